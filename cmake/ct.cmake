@@ -1,0 +1,95 @@
+# Shared build helpers for our own targets.
+
+set(CT_CLAP_HEADERS /usr/share/dpf/distrho/src CACHE PATH "Folder holding the CLAP ABI headers (clap/...)")
+if(NOT EXISTS "${CT_CLAP_HEADERS}/clap/entry.h")
+  message(FATAL_ERROR "CLAP headers not found under ${CT_CLAP_HEADERS} (install Debian's dpf-source)")
+endif()
+
+# Warnings are errors in our own code only.
+function(ct_warnings target)
+  target_compile_options(${target} PRIVATE
+    $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+      -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Werror>
+    $<$<COMPILE_LANGUAGE:C>:-Wall -Wextra -Werror>)
+endfunction()
+
+function(ct_sanitize target)
+  if(CT_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(CT_TSAN)
+    target_compile_options(${target} PRIVATE -fsanitize=thread)
+    target_link_options(${target} PRIVATE -fsanitize=thread)
+  endif()
+endfunction()
+
+# ct_library(name SOURCES ... [DEPS ...]): a static library of ours, PIC, warnings as errors.
+function(ct_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;PUBLIC_INCLUDE" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${name} SYSTEM PUBLIC ${CT_CLAP_HEADERS})
+  if(A_DEPS)
+    target_link_libraries(${name} PUBLIC ${A_DEPS})
+  endif()
+  ct_warnings(${name})
+  ct_sanitize(${name})
+endfunction()
+
+# ct_test(name SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT s]): a GoogleTest program registered with CTest.
+function(ct_test name)
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_include_directories(${name} SYSTEM PRIVATE ${CT_CLAP_HEADERS})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
+  ct_warnings(${name})
+  ct_sanitize(${name})
+  include(GoogleTest)
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  set(props TIMEOUT ${A_TIMEOUT})
+  if(A_LABELS)
+    list(APPEND props LABELS "${A_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()
+
+# ct_bench(name SOURCES ... [DEPS ...]): a Google Benchmark program (run by hand or by the bench label).
+function(ct_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark Threads::Threads)
+  ct_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.05)
+  set_tests_properties(${name} PROPERTIES LABELS bench TIMEOUT 600)
+endfunction()
+
+# ct_clap_plugin(target NAME "CT KAVO" SOURCES ... DEPS ...): a .clap bundle file, installed into CT_CLAP_INSTALL_DIR.
+function(ct_clap_plugin target)
+  cmake_parse_arguments(A "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_library(${target} MODULE ${A_SOURCES})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_include_directories(${target} SYSTEM PRIVATE ${CT_CLAP_HEADERS})
+  target_link_libraries(${target} PRIVATE ${A_DEPS})
+  set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".clap" OUTPUT_NAME "${A_NAME}"
+    LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/clap-bundles")
+  target_link_options(${target} PRIVATE -Wl,--no-undefined -Wl,-z,defs)
+  ct_warnings(${target})
+  ct_sanitize(${target})
+  install(TARGETS ${target} LIBRARY DESTINATION "${CT_CLAP_INSTALL_DIR}")
+endfunction()
+
+# Every sub-folder of DIR that has a CMakeLists.txt, in name order.
+function(ct_add_subdirs)
+  file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(c ${children})
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${c}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${c}/CMakeLists.txt")
+      add_subdirectory(${c})
+    endif()
+  endforeach()
+endfunction()
