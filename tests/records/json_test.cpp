@@ -1,0 +1,138 @@
+#include "records/json.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "records/record.h"
+
+namespace ct::records {
+namespace {
+
+std::string float_text(float v) {
+  std::string s;
+  Writer w(s, false);
+  w.float_(v);
+  return s;
+}
+
+TEST(FloatText, ShortestWithPointOrExponent) {
+  struct Case {
+    float v;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.1f, "0.1"},      {1.0f, "1.0"},        {0.0f, "0.0"},         {-0.0f, "-0.0"},
+      {0.5f, "0.5"},      {-45.0f, "-45.0"},    {7000.0f, "7000.0"},   {1e-7f, "1e-7"},
+      {1e20f, "1e20"},    {-2.5e-10f, "-2.5e-10"}, {0.0666667f, "0.0666667"},
+      {std::numeric_limits<float>::max(), "3.4028235e38"},
+      {std::numeric_limits<float>::denorm_min(), "1e-45"},
+      {std::numeric_limits<float>::quiet_NaN(), "null"},
+      {std::numeric_limits<float>::infinity(), "null"},
+      {-std::numeric_limits<float>::infinity(), "null"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(float_text(c.v), c.text) << c.text;
+}
+
+TEST(FloatText, EveryFiniteFloatReadsBackBitIdentical) {
+  std::mt19937 rng(12345);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  int checked = 0;
+  while (checked < 200000) {
+    const float v = std::bit_cast<float>(bits(rng));
+    if (!std::isfinite(v)) continue;
+    ++checked;
+    const std::string text = float_text(v);
+    auto back = read_json<float>(text);
+    ASSERT_TRUE(back.has_value()) << text << ": " << back.error();
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(*back), std::bit_cast<std::uint32_t>(v)) << text;
+  }
+}
+
+TEST(StringText, EscapesOnlyQuoteBackslashAndControls) {
+  std::string s;
+  append_string(s, std::string("a\"b\\c/\n\t\r\b\f\x01\x1f\x7f\xc3\xa9", 16));
+  EXPECT_EQ(s, "\"a\\\"b\\\\c/\\n\\t\\r\\b\\f\\u0001\\u001f\x7f\xc3\xa9\"");
+  auto back = read_json<std::string>(s);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, std::string("a\"b\\c/\n\t\r\b\f\x01\x1f\x7f\xc3\xa9", 16));
+}
+
+std::string nested_arrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST(Tokenize, AcceptsAndRefusesTexts) {
+  struct Case {
+    std::string text;
+    bool ok;
+    const char* message_part;
+  };
+  const Case cases[] = {
+      {" \t\r\n{\"a\" :\n[1, 2.5,\t\"x\"]} \r\n", true, ""},
+      {nested_arrays(128), true, ""},
+      {nested_arrays(129), false, "recursion limit"},
+      {"{} x", false, "trailing characters"},
+      {"[1] [2]", false, "trailing characters"},
+      {"1 2", false, "trailing characters"},
+      {"", false, "EOF"},
+      {"   ", false, "EOF"},
+      {"[1,", false, ""},
+      {"{\"a\":1,}", false, ""},
+      {"\f{}", false, ""},  // form feed is not JSON whitespace
+      {"\"\xff\"", false, ""},
+      {"nul", false, ""},
+  };
+  for (const auto& c : cases) {
+    auto t = tokenize(c.text);
+    EXPECT_EQ(t.has_value(), c.ok) << c.text.substr(0, 40);
+    if (!c.ok && t.has_value() == false) {
+      EXPECT_NE(t.error().find(c.message_part), std::string::npos) << t.error();
+    }
+  }
+}
+
+TEST(Tokenize, KeepsDuplicateKeysAndContainerEnds) {
+  auto t = tokenize(R"({"a":1,"a":[true,null]})");
+  ASSERT_TRUE(t.has_value());
+  const Tape& tape = *t;
+  ASSERT_EQ(tape.size(), 9u);
+  EXPECT_EQ(tape[0].end, 8u);
+  EXPECT_EQ(tape[1].text, "a");
+  EXPECT_EQ(tape[3].text, "a");
+  EXPECT_EQ(tape[4].kind, Tok::begin_array);
+  EXPECT_EQ(tape[4].end, 7u);
+}
+
+TEST(Writer, CompactAndPrettyLayouts) {
+  auto build = [](Writer& w) {
+    w.begin_object();
+    w.key("a");
+    w.begin_array();
+    w.element();
+    w.unsigned_(1);
+    w.element();
+    w.begin_object();
+    w.end_object();
+    w.end_array();
+    w.key("b");
+    w.begin_array();
+    w.end_array();
+    w.key("c");
+    w.string("x");
+    w.end_object();
+  };
+  std::string compact, pretty;
+  Writer wc(compact, false);
+  build(wc);
+  Writer wp(pretty, true);
+  build(wp);
+  EXPECT_EQ(compact, R"({"a":[1,{}],"b":[],"c":"x"})");
+  EXPECT_EQ(pretty, "{\n  \"a\": [\n    1,\n    {}\n  ],\n  \"b\": [],\n  \"c\": \"x\"\n}");
+}
+
+}  // namespace
+}  // namespace ct::records
