@@ -1,0 +1,116 @@
+#include "ui/painted_text.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+namespace ctui {
+namespace {
+
+struct GlyphRef {
+  const ImFont* font;
+  const ImFontGlyph* glyph;
+};
+
+std::uint64_t uv_key(ImVec2 uv) {
+  return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(uv.x)) << 32) |
+         std::bit_cast<std::uint32_t>(uv.y);
+}
+
+void append_utf8(std::string& out, unsigned cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+bool same(ImVec2 a, ImVec2 b) { return a.x == b.x && a.y == b.y; }
+
+}  // namespace
+
+std::vector<PaintedText> painted_text(const ImDrawData* data, const ImFontAtlas& atlas) {
+  std::vector<PaintedText> runs;
+  if (data == nullptr || !data->Valid) return runs;
+
+  // Glyph quads carry the glyph's atlas corner as the first vertex's UV. Several glyphs can
+  // share pixels only when they are the same glyph, so the top-left corner identifies it.
+  std::unordered_map<std::uint64_t, GlyphRef> by_uv;
+  for (const ImFont* font : atlas.Fonts) {
+    for (const ImFontGlyph& g : font->Glyphs) {
+      if (!g.Visible) continue;
+      by_uv.emplace(uv_key(ImVec2(g.U0, g.V0)), GlyphRef{font, &g});
+    }
+  }
+
+  for (int l = 0; l < data->CmdListsCount; ++l) {
+    const ImDrawList* list = data->CmdLists[l];
+    const ImVector<ImDrawVert>& vtx = list->VtxBuffer;
+    PaintedText run;
+    float pen_expected = 0.0f;  // where the next glyph's pen would be without a gap
+    float line_top = 0.0f;
+    float space = 0.0f;
+    auto flush = [&] {
+      if (!run.text.empty()) runs.push_back(run);
+      run = PaintedText{};
+    };
+    for (int i = 0; i + 3 < vtx.Size; ++i) {
+      auto it = by_uv.find(uv_key(vtx[i].uv));
+      if (it == by_uv.end()) continue;
+      const ImFontGlyph& g = *it->second.glyph;
+      if (!same(vtx[i + 1].uv, ImVec2(g.U1, g.V0)) || !same(vtx[i + 2].uv, ImVec2(g.U1, g.V1)) ||
+          !same(vtx[i + 3].uv, ImVec2(g.U0, g.V1))) {
+        continue;
+      }
+      const float quad_w = vtx[i + 1].pos.x - vtx[i].pos.x;
+      const float glyph_w = g.X1 - g.X0;
+      const float quad_h = vtx[i + 3].pos.y - vtx[i].pos.y;
+      const float glyph_h = g.Y1 - g.Y0;
+      float scale = glyph_w > 0.0f ? quad_w / glyph_w : glyph_h > 0.0f ? quad_h / glyph_h : 1.0f;
+      if (!(scale > 0.0f)) scale = 1.0f;
+      const float pen = vtx[i].pos.x - g.X0 * scale;
+      const float top = vtx[i].pos.y - g.Y0 * scale;
+      const float size = it->second.font->FontSize * scale;
+      const bool new_line = run.text.empty() || std::fabs(top - line_top) > 0.25f * size ||
+                            pen < pen_expected - 0.5f * size || std::fabs(size - run.size) > 0.01f;
+      if (new_line) {
+        flush();
+        run.min = vtx[i].pos;
+        run.size = size;
+        line_top = top;
+        const ImFontGlyph* sp = it->second.font->FindGlyphNoFallback(' ');
+        space = (sp != nullptr ? sp->AdvanceX : it->second.font->FontSize * 0.3f) * scale;
+      } else if (pen - pen_expected > 0.5f * space) {
+        run.text += ' ';
+      }
+      append_utf8(run.text, g.Codepoint);
+      run.max = vtx[i + 2].pos;
+      pen_expected = pen + g.AdvanceX * scale;
+      i += 3;
+    }
+    flush();
+  }
+  return runs;
+}
+
+std::string painted_text_joined(const ImDrawData* data, const ImFontAtlas& atlas) {
+  std::string out;
+  for (const PaintedText& r : painted_text(data, atlas)) {
+    if (!out.empty()) out += '\n';
+    out += r.text;
+  }
+  return out;
+}
+
+}  // namespace ctui
