@@ -77,8 +77,7 @@ void full_design(CorrectionDesign& d) {
     std::array<Phasor, kMaxBands> centre{};
     for (int i = 0; i < n; ++i) {
         const float f = band_centre(i + 1);
-        target[static_cast<std::size_t>(i)] =
-            static_cast<float>(row->curve[static_cast<std::size_t>(i + 1)]) / 10.0f + d.cached_tilt * std::log2(f / 1000.0f);
+        target[static_cast<std::size_t>(i)] = correction_target_db(*row, i + 1, d.cached_tilt);
         centre[static_cast<std::size_t>(i)] = phasor_at(f, d.sample_rate);
     }
     gain = target;
@@ -108,6 +107,12 @@ void full_design(CorrectionDesign& d) {
 
 float band_centre(int k) { return 20.0f * std::exp2(static_cast<float>(k) / 6.0f); }
 
+float band_quality(int k) { return band_centre(k) < 6000.0f ? 5.0f : 3.0f; }
+
+float correction_target_db(const HeadphoneModel& row, int k, float tilt) {
+    return static_cast<float>(row.curve[static_cast<std::size_t>(k)]) / 10.0f + tilt * std::log2(band_centre(k) / 1000.0f);
+}
+
 int band_count_for_rate(float sample_rate) {
     const float limit = 0.45f * sample_rate;
     int n = 0;
@@ -119,7 +124,7 @@ Section peaking_section(int band, float gain_db, float sample_rate) {
     const float f = band_centre(band);
     const float a = std::pow(10.0f, gain_db / 40.0f);
     const float w = kTwoPiF * f / sample_rate;
-    const float alpha = std::sin(w) / (f < 6000.0f ? 10.0f : 6.0f);
+    const float alpha = std::sin(w) / (2.0f * band_quality(band));
     const float cw = std::cos(w);
     const float a0 = 1.0f + alpha / a;
     Section s;

@@ -10,6 +10,8 @@
 
 namespace veld {
 
+struct HeadphoneModel;
+
 inline constexpr int kMaxBands = 60;
 inline constexpr int kPreampPoints = 121;
 
@@ -38,6 +40,13 @@ void reset_correction_design(CorrectionDesign& design, float sample_rate);
 
 // Centre of band k (k = 1..60), or of curve point k (k = 0..60), in Hz.
 float band_centre(int k);
+
+// Quality of band k: 5 below 6 kHz, 3 from there on.
+float band_quality(int k);
+
+// Target of curve point k (0..60) in dB: the row's correction plus the tilt,
+// which pivots at 1 kHz.
+float correction_target_db(const HeadphoneModel& row, int k, float tilt);
 
 // Number of bands whose centre lies below 0.45 x the sample rate.
 int band_count_for_rate(float sample_rate);
