@@ -55,7 +55,14 @@ class ValueText {
   constexpr ValueText(FloatFn f) : float_fn_(f) {}  // NOLINT: implicit on purpose, tables read better
   constexpr ValueText(IntFn f) : int_fn_(f) {}      // NOLINT
   constexpr ValueText(BoolFn f) : bool_fn_(f) {}    // NOLINT
-  constexpr ValueText(BandFn f, float captured) : band_fn_(f), captured_(captured) {}
+  constexpr ValueText(BandFn f, float captured = 0.0f) : band_fn_(f), captured_(captured) {}  // NOLINT
+
+  // The same operation with another captured value (only `match_band_text` uses it).
+  constexpr ValueText with_captured(float c) const {
+    ValueText t = *this;
+    t.captured_ = c;
+    return t;
+  }
 
   constexpr explicit operator bool() const {
     return float_fn_ != nullptr || int_fn_ != nullptr || bool_fn_ != nullptr || band_fn_ != nullptr;

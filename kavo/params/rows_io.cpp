@@ -1,0 +1,58 @@
+#include "kavo/params/rows.h"
+
+#include <array>
+
+#include "kavo/params/labels.h"
+#include "kavo/params/value_text.h"
+
+namespace kavo::params {
+
+namespace {
+using namespace rowdef;
+
+constexpr Row table[] = {
+    /*   1 */ F("in", "Input", Range::linear(-24.0f, 24.0f), 0.0f, 0.1f, " dB", db_text),
+    /*   2 */ F("out", "Output", Range::linear(-24.0f, 12.0f), 0.0f, 0.1f, " dB", db_text),
+    /*   3 */ F("outpan", "Output Pan", Range::linear(-100.0f, 100.0f), 0.0f, 1.0f, "", pan_text).typed(parse_pan),
+    /*   4 */ F("mix", "Mix", Range::linear(0.0f, 100.0f), 100.0f, 0.1f, "%", whole_text),
+    /*   5 */ B("byp", "Bypass", false),
+    /*   6 */ F("ceil", "Ceiling", Range::linear(-12.0f, 0.0f), -1.0f, 0.1f, " dB", db_text),
+    /*   7 */ B("lon", "Limiter On", true),
+    /*   8 */ F("ldrv", "Limiter Drive", Range::linear(0.0f, 24.0f), 0.0f, 0.1f, " dB", db_text),
+    /*   9 */ F("lrel", "Limiter Release", Range::skewed(5.0f, 500.0f, skew_time), 60.0f, 0.0f, " ms", ms_text),
+    /*  10 */ B("micon", "Mic Modeler On", false),
+    /*  11 */ I("micfrom", "Mic: Recorded With", 0, 7, 0, mic_kind_text),
+    /*  12 */ I("micto", "Mic: Sound Like", 0, 9, 0, mic_style_text),
+    /*  13 */ F("micamt", "Mic Modeler Amount", Range::linear(0.0f, 100.0f), 100.0f, 0.1f, "%", whole_text),
+    /*  14 */ I("micfromdb", "Mic: Recorded With (list)", 0, 4095, 0, mic_name_text),
+    /*  15 */ I("mictodb", "Mic: Sound Like (list)", 0, 4095, 0, mic_name_text),
+    /*  16 */ F("micdist", "Mic: Distance", Range::linear(0.0f, 60.0f), 0.0f, 1.0f, "", mic_distance_text),
+    /*  17 */ I("micfromsw", "Mic: Recorded With (setting)", 0, 31, 0, mic_setting_text),
+    /*  18 */ I("mictosw", "Mic: Sound Like (setting)", 0, 31, 0, mic_setting_text),
+    /*  19 */ B("clipon", "Clipper On", false),
+    /*  20 */ F("clipdrv", "Clipper Push", Range::linear(0.0f, 12.0f), 0.0f, 0.1f, " dB", db_text),
+    /*  21 */ F("clipsoft", "Clipper Softness", Range::linear(0.0f, 100.0f), 50.0f, 0.1f, "%", whole_text),
+    /*  22 */ I("omode", "Monitor", 0, 5, 0, output_mode_text),
+    /*  23 */ I("latmode", "Latency Mode", 0, 2, 0, latency_mode_text),
+    /*  49 */ B("os", "Oversampling", true),
+    /*  50 */ B("tp", "True Peak Limiting", true),
+    /*  51 */ B("lmatch", "Level-Matched Bypass", true),
+    /*  52 */ B("track", "Tracking Mode", false),
+    /*  53 */ B("aut_on", "Auto Loudness", false),
+    /*  54 */ B("aut_ctr", "Auto Center", false),
+    /*  55 */ F("aut_tgt", "Loudness Target", Range::linear(-30.0f, -4.0f), -14.0f, 0.5f, " LUFS", {}),
+    /* 294 */ B("tmpown", "Own Tempo", false),
+    /* 295 */ F("tmpbpm", "Plugin Tempo", Range::linear(40.0f, 240.0f), 120.0f, 0.1f, " BPM", tenths_text),
+    /* 300 */ B("hqexp", "Best Quality On Export", true),
+    /* 446 */ B("mt_on", "Match EQ On", false),
+    /* 447 */ F("mtamt", "Match Amount", Range::linear(-100.0f, 100.0f), 0.0f, 0.1f, "%", {}),
+    /* 448 */ F("mtg", "Match Band {}", Range::linear(-12.0f, 12.0f), 0.0f, 0.1f, " dB", match_band_text).in(Group::MatchEq).capturing(match_band_centres),
+    /* 460 */ B("pk_on", "Beat Pocket On", false),
+    /* 461 */ F("pkamt", "Beat Pocket Amount", Range::linear(0.0f, 100.0f), 50.0f, 0.1f, "%", whole_text),
+    /* 462 */ F("pkmax", "Beat Pocket Max Lift", Range::linear(0.0f, 9.0f), 4.0f, 0.1f, " dB", db_text),
+};
+}  // namespace
+
+std::span<const Row> io_rows() { return table; }
+
+}  // namespace kavo::params

@@ -1,0 +1,43 @@
+#include "kavo/params/rows.h"
+
+#include <array>
+
+#include "kavo/params/labels.h"
+#include "kavo/params/value_text.h"
+
+namespace kavo::params {
+
+namespace {
+using namespace rowdef;
+
+constexpr std::string_view note_names[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+
+constexpr Row table[] = {
+    /*  28 */ F("tmix", "Tune Mix", Range::linear(0.0f, 100.0f), 100.0f, 0.1f, "%", whole_text),
+    /*  96 */ B("tmidi", "MIDI Tune", false),
+    /*  98 */ F("vibd", "Vibrato Depth", Range::linear(0.0f, 100.0f), 0.0f, 1.0f, " ct", whole_text),
+    /*  99 */ F("vibr", "Vibrato Rate", Range::linear(0.5f, 12.0f), 5.5f, 0.0f, " Hz", tenths_text),
+    /* 100 */ F("vibdl", "Vibrato Delay", Range::skewed(0.0f, 1500.0f, skew_time), 250.0f, 0.0f, " ms", ms_text),
+    /* 101 */ F("trans", "Note Transition", Range::skewed(0.0f, 500.0f, skew_time), 0.0f, 0.0f, " ms", ms_text),
+    /* 317 */ F("octdnf", "Octave Down Character", Range::linear(-6.0f, 6.0f), 0.0f, 0.1f, "", character_text),
+    /* 318 */ F("octupf", "Octave Up Character", Range::linear(-6.0f, 6.0f), 0.0f, 0.1f, "", character_text),
+    /* 348 */ F("throat", "Throat", Range::linear(-100.0f, 100.0f), 0.0f, 1.0f, "", throat_text),
+    /* 349 */ F("nasal", "Nasal", Range::linear(-100.0f, 100.0f), 0.0f, 1.0f, "", nasal_text),
+    /* 358 */ B("pe_on", "Pitch Edits On", true),
+    /* 665 */ B("t_on", "Tune On", true),
+    /* 666 */ I("key", "Key", 0, 11, 0, key_text),
+    /* 667 */ I("scale", "Scale", 0, 31, 2, scale_text),
+    /* 668 */ F("speed", "Retune Speed", Range::linear(0.0f, 100.0f), 80.0f, 0.1f, "%", whole_text),
+    /* 669 */ F("amt", "Tune Amount", Range::linear(0.0f, 100.0f), 100.0f, 0.1f, "%", whole_text),
+    /* 670 */ F("human", "Humanize", Range::linear(0.0f, 100.0f), 0.0f, 0.1f, "%", whole_text),
+    /* 671 */ F("shift", "Pitch Shift", Range::linear(-24.0f, 24.0f), 0.0f, 1.0f, " st", signed_whole_text),
+    /* 672 */ F("formant", "Formant", Range::linear(-6.0f, 6.0f), 0.0f, 0.1f, " st", db_text),
+    /* 673 */ F("octdn", "Octave Down", Range::linear(0.0f, 100.0f), 0.0f, 0.1f, "%", whole_text),
+    /* 674 */ F("octup", "Octave Up", Range::linear(0.0f, 100.0f), 0.0f, 0.1f, "%", whole_text),
+    /* 675 */ I("n", "Note {}", 0, 2, 0, note_mode_text).in(Group::Note).named(note_names),
+};
+}  // namespace
+
+std::span<const Row> tune_rows() { return table; }
+
+}  // namespace kavo::params
