@@ -1,0 +1,183 @@
+// Runs under Xvfb (see CMakeLists.txt); every test skips when no X display answers.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+// After gtest: Xlib's None macro would clash with gtest's own None type.
+#include <X11/Xlib.h>
+#undef None
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <limits>
+#include <string>
+#include <unistd.h>
+
+#include "ui/editor.h"
+#include "ui/placeholder_editor.h"
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ctui::x11_available()) GTEST_SKIP() << "no X display";
+    display_ = XOpenDisplay(nullptr);
+    ASSERT_NE(display_, nullptr);
+    parent_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1300, 1000, 0, 0,
+                                  0);
+    XMapWindow(display_, parent_);
+    XSync(display_, False);
+  }
+  void TearDown() override {
+    if (display_ != nullptr) {
+      XDestroyWindow(display_, parent_);
+      XCloseDisplay(display_);
+    }
+  }
+
+  static void pump(ctclap::Editor& ed, int ticks) {
+    for (int i = 0; i < ticks; ++i) ed.on_timer(0);
+  }
+
+  std::unique_ptr<ctclap::Editor> placeholder(const char* name, ctui::EditorSize size) {
+    return ctui::make_placeholder_editor(nullptr, name, "1.2.0", size);
+  }
+
+  Display* display_ = nullptr;
+  Window parent_ = 0;
+};
+
+TEST_F(WindowTest, OpensShowsAndRendersTheExpectedPicture) {
+  const std::filesystem::path png =
+      std::filesystem::temp_directory_path() / ("ct_ui_window_" + std::to_string(getpid()) + ".png");
+  setenv("CTUI_CAPTURE", png.c_str(), 1);
+  setenv("CTUI_CAPTURE_FRAME", "2", 1);
+  bool open = false;
+  ctui::EditorCallbacks cb = ctui::placeholder_callbacks("CT VELD", "1.2.0", {760, 520});
+  cb.set_open = [&](bool o) { open = o; };
+  auto ed = ctui::make_editor(nullptr, cb);
+  unsetenv("CTUI_CAPTURE");
+  unsetenv("CTUI_CAPTURE_FRAME");
+  ASSERT_NE(ed, nullptr);
+  uint32_t w = 0, h = 0;
+  ASSERT_TRUE(ed->get_size(&w, &h)) << "size is known before a parent";
+  EXPECT_EQ(w, 760u);
+  EXPECT_EQ(h, 520u);
+  EXPECT_FALSE(ed->can_resize());
+  EXPECT_FALSE(ed->set_size(800, 600));
+  EXPECT_TRUE(ed->set_size(760, 520));
+  EXPECT_FALSE(ed->show()) << "show before set_parent";
+  EXPECT_FALSE(ed->set_parent(0x7ffffff0)) << "no such window";
+  EXPECT_FALSE(ed->set_parent(0));
+  ASSERT_TRUE(ed->set_parent(parent_));
+  EXPECT_FALSE(ed->set_parent(parent_)) << "one parent per editor";
+  ASSERT_TRUE(ed->show());
+  EXPECT_TRUE(open);
+  for (int i = 0; i < 20 && !std::filesystem::exists(png); ++i) {
+    ed->on_timer(0);
+    // The placeholder sleeps until input; moving over it keeps frames coming.
+    XWarpPointer(display_, 0, parent_, 0, 0, 0, 0, 100 + i, 100);
+    XSync(display_, False);
+  }
+  ASSERT_TRUE(std::filesystem::exists(png));
+  int pw = 0, ph = 0, ch = 0;
+  unsigned char* pixels = stbi_load(png.c_str(), &pw, &ph, &ch, 4);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(pw, 760);
+  EXPECT_EQ(ph, 520);
+  // The theme background fills the corner; the title's pixels are brighter.
+  const auto at = [&](int x, int y) { return pixels + (y * pw + x) * 4; };
+  EXPECT_EQ(at(5, 200)[0], 0x10);
+  EXPECT_EQ(at(5, 200)[1], 0x0C);
+  EXPECT_EQ(at(5, 200)[2], 0x1E);
+  int bright = 0;
+  for (int y = 220; y < 260; ++y) {
+    for (int x = 250; x < 510; ++x) bright += at(x, y)[0] > 0x80 ? 1 : 0;
+  }
+  EXPECT_GT(bright, 100) << "the name is drawn";
+  stbi_image_free(pixels);
+  std::filesystem::remove(png);
+  EXPECT_TRUE(ed->hide());
+  EXPECT_FALSE(open);
+  pump(*ed, 2);
+  ed.reset();  // destroyed while hidden
+}
+
+TEST_F(WindowTest, TwoEditorsOpenAndCloseInAnyOrder) {
+  for (int order = 0; order < 2; ++order) {
+    auto a = placeholder("CT KAVO", {1240, 954});
+    auto b = placeholder("CT VELD", {760, 520});
+    ASSERT_TRUE(a && b);
+    ASSERT_TRUE(a->set_parent(parent_));
+    ASSERT_TRUE(b->set_parent(parent_));
+    ASSERT_TRUE(a->show());
+    ASSERT_TRUE(b->show());
+    for (int i = 0; i < 3; ++i) {
+      a->on_timer(0);
+      b->on_timer(0);
+    }
+    if (order == 0) {
+      a.reset();
+      pump(*b, 2);
+      b.reset();
+    } else {
+      b.reset();
+      pump(*a, 2);
+      a.reset();
+    }
+  }
+  // An editor that never got a parent, and one that was never shown.
+  auto c = placeholder("CT KAVO", {1240, 954});
+  auto d = placeholder("CT VELD", {760, 520});
+  ASSERT_TRUE(d->set_parent(parent_));
+  c.reset();
+  d.reset();
+}
+
+TEST_F(WindowTest, ScaleAndResizeLimits) {
+  ctui::EditorCallbacks cb = ctui::placeholder_callbacks("CT KAVO", "0.57.0", {1000, 800});
+  cb.resizable = true;
+  cb.min_size = {600, 400};
+  cb.max_size = {1600, 1200};
+  ctui::EditorSize stored{1240, 954};
+  cb.read_size = [&] { return stored; };
+  cb.write_size = [&](ctui::EditorSize s) { stored = s; };
+  auto ed = ctui::make_editor(nullptr, cb);
+  ASSERT_NE(ed, nullptr);
+  EXPECT_FALSE(ed->set_scale(0.0));
+  EXPECT_FALSE(ed->set_scale(std::numeric_limits<double>::quiet_NaN()));
+  ASSERT_TRUE(ed->set_scale(2.0));
+  uint32_t w = 0, h = 0;
+  ASSERT_TRUE(ed->get_size(&w, &h));
+  EXPECT_EQ(w, 2480u);
+  EXPECT_EQ(h, 1908u);
+  w = 100;
+  h = 99999;
+  ASSERT_TRUE(ed->adjust_size(&w, &h));
+  EXPECT_EQ(w, 1200u);
+  EXPECT_EQ(h, 2400u);
+  EXPECT_TRUE(ed->set_size(1600, 1000));
+  EXPECT_EQ(stored, (ctui::EditorSize{800, 500}));
+  ASSERT_TRUE(ed->set_parent(parent_));
+  ASSERT_TRUE(ed->show());
+  pump(*ed, 3);
+  EXPECT_FALSE(ed->set_scale(1.0)) << "fonts are baked once the window exists";
+}
+
+TEST(WindowNoDisplay, EditorIsRefusedWithoutX11) {
+  const char* old = std::getenv("DISPLAY");
+  const std::string saved = old != nullptr ? old : "";
+  unsetenv("DISPLAY");
+  EXPECT_FALSE(ctui::x11_available());
+  EXPECT_EQ(ctui::make_editor(nullptr, {}), nullptr);
+  setenv("DISPLAY", ":99999", 1);  // a server that does not exist
+  EXPECT_FALSE(ctui::x11_available());
+  EXPECT_EQ(ctui::make_editor(nullptr, {}), nullptr);
+  if (old != nullptr) {
+    setenv("DISPLAY", saved.c_str(), 1);
+  } else {
+    unsetenv("DISPLAY");
+  }
+}
+
+}  // namespace

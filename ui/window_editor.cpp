@@ -1,0 +1,425 @@
+// The CLAP GUI editor: a pugl child view with an OpenGL 3 context inside the host's X11 window,
+// driven entirely from the host's main thread through the timer the framework registered.
+#include <GL/gl.h>
+#include <X11/Xlib.h>
+#include <backends/imgui_impl_opengl3.h>
+// Debian's pugl copy (shipped for DPF, which compiles it as C++) drops the headers' C linkage;
+// we compile pugl as C, so the declarations need it back.
+extern "C" {
+#include <pugl/gl.h>
+#include <pugl/pugl.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/editor.h"
+#include "ui/png_capture.h"
+#include "ui/session.h"
+
+namespace ctui {
+namespace {
+
+// XGetWindowAttributes on a window id the host made up raises BadWindow through Xlib's global
+// error handler, whose default exits the process. The check swaps in a handler that only notes
+// the error, for the length of one synchronous request.
+bool g_x_error = false;
+int note_x_error(Display*, XErrorEvent*) {
+  g_x_error = true;
+  return 0;
+}
+
+bool window_exists(Display* display, unsigned long window) {
+  if (display == nullptr || window == 0) return false;
+  XSync(display, False);
+  g_x_error = false;
+  auto* previous = XSetErrorHandler(note_x_error);
+  XWindowAttributes attrs;
+  const Status ok = XGetWindowAttributes(display, static_cast<Window>(window), &attrs);
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  return ok != 0 && !g_x_error;
+}
+
+std::optional<Key> key_of(std::uint32_t k) {
+  switch (k) {
+    case '\t': return Key::tab;
+    case PUGL_KEY_LEFT: return Key::left;
+    case PUGL_KEY_RIGHT: return Key::right;
+    case PUGL_KEY_UP: return Key::up;
+    case PUGL_KEY_DOWN: return Key::down;
+    case PUGL_KEY_PAGE_UP: return Key::page_up;
+    case PUGL_KEY_PAGE_DOWN: return Key::page_down;
+    case PUGL_KEY_HOME: return Key::home;
+    case PUGL_KEY_END: return Key::end;
+    case PUGL_KEY_INSERT: return Key::insert;
+    case PUGL_KEY_DELETE: return Key::del;
+    case PUGL_KEY_BACKSPACE: return Key::backspace;
+    case ' ': return Key::space;
+    case '\r': case '\n': return Key::enter;
+    case PUGL_KEY_ESCAPE: return Key::escape;
+    case 'a': case 'A': return Key::a;
+    case 'c': case 'C': return Key::c;
+    case 'v': case 'V': return Key::v;
+    case 'x': case 'X': return Key::x;
+    case 'y': case 'Y': return Key::y;
+    case 'z': case 'Z': return Key::z;
+    default: return std::nullopt;
+  }
+}
+
+Mods mods_of(PuglMods m) {
+  return Mods{(m & PUGL_MOD_CTRL) != 0, (m & PUGL_MOD_SHIFT) != 0, (m & PUGL_MOD_ALT) != 0,
+              (m & PUGL_MOD_SUPER) != 0};
+}
+
+PuglCursor cursor_of(ImGuiMouseCursor c) {
+  switch (c) {
+    case ImGuiMouseCursor_TextInput: return PUGL_CURSOR_CARET;
+    case ImGuiMouseCursor_ResizeAll: return PUGL_CURSOR_CROSSHAIR;
+    case ImGuiMouseCursor_ResizeNS: return PUGL_CURSOR_UP_DOWN;
+    case ImGuiMouseCursor_ResizeEW: return PUGL_CURSOR_LEFT_RIGHT;
+    case ImGuiMouseCursor_ResizeNESW: return PUGL_CURSOR_ANTI_DIAGONAL;
+    case ImGuiMouseCursor_ResizeNWSE: return PUGL_CURSOR_DIAGONAL;
+    case ImGuiMouseCursor_Hand: return PUGL_CURSOR_HAND;
+    case ImGuiMouseCursor_NotAllowed: return PUGL_CURSOR_NO;
+    default: return PUGL_CURSOR_ARROW;
+  }
+}
+
+class WindowEditor final : public ctclap::Editor {
+ public:
+  WindowEditor(PuglWorld* world, EditorCallbacks cb) : world_(world), cb_(std::move(cb)) {
+    size_ = clamp_size(cb_, cb_.read_size ? cb_.read_size() : cb_.default_size);
+    if (const char* cap = std::getenv("CTUI_CAPTURE"); cap != nullptr && *cap != '\0') {
+      capture_path_ = cap;
+      const char* n = std::getenv("CTUI_CAPTURE_FRAME");
+      capture_frame_ = n != nullptr ? std::max(1L, std::strtol(n, nullptr, 10)) : 3;
+    }
+  }
+
+  ~WindowEditor() override {
+    if (view_ != nullptr) {
+      if (visible_) puglHide(view_);
+      puglFreeView(view_);  // sends the destroy event, which shuts the renderer down
+      view_ = nullptr;
+    }
+    session_.reset();
+    puglFreeWorld(world_);
+    if (cb_.set_open) cb_.set_open(false);
+  }
+
+  bool set_scale(double scale) override {
+    if (!(scale >= 0.5 && scale <= 4.0)) return false;
+    if (view_ != nullptr) return std::fabs(scale - scale_) < 1e-6;  // fonts are baked by now
+    scale_ = scale;
+    return true;
+  }
+
+  bool get_size(uint32_t* width, uint32_t* height) override {
+    if (width == nullptr || height == nullptr) return false;
+    *width = to_pixels(size_.width);
+    *height = to_pixels(size_.height);
+    return true;
+  }
+
+  bool can_resize() override { return cb_.resizable; }
+
+  bool get_resize_hints(bool* h, bool* v, bool* preserve, uint32_t* aw, uint32_t* ah) override {
+    if (h != nullptr) *h = cb_.resizable;
+    if (v != nullptr) *v = cb_.resizable;
+    if (preserve != nullptr) *preserve = false;
+    if (aw != nullptr) *aw = 0;
+    if (ah != nullptr) *ah = 0;
+    return true;
+  }
+
+  bool adjust_size(uint32_t* width, uint32_t* height) override {
+    if (width == nullptr || height == nullptr) return false;
+    const EditorSize s = cb_.resizable ? clamp_size(cb_, {to_points(*width), to_points(*height)})
+                                       : size_;
+    *width = to_pixels(s.width);
+    *height = to_pixels(s.height);
+    return true;
+  }
+
+  bool set_size(uint32_t width, uint32_t height) override {
+    const EditorSize wanted{to_points(width), to_points(height)};
+    if (!cb_.resizable) return wanted == size_;
+    const EditorSize s = clamp_size(cb_, wanted);
+    apply_size(s);
+    return s == wanted;
+  }
+
+  bool set_parent(unsigned long x11_window) override {
+    if (view_ != nullptr) return false;  // one parent per editor
+    auto* display = static_cast<Display*>(puglGetNativeWorld(world_));
+    if (!window_exists(display, x11_window)) return false;
+    session_ = std::make_unique<Session>(static_cast<float>(scale_));
+    session_->on_copy = [this](const std::string& text) {
+      if (view_ != nullptr) puglSetClipboard(view_, "text/plain", text.data(), text.size());
+    };
+    view_ = puglNewView(world_);
+    if (view_ == nullptr) return fail();
+    puglSetHandle(view_, this);
+    puglSetBackend(view_, puglGlBackend());
+    puglSetViewHint(view_, PUGL_USE_COMPAT_PROFILE, PUGL_FALSE);
+    puglSetViewHint(view_, PUGL_CONTEXT_VERSION_MAJOR, 3);
+    puglSetViewHint(view_, PUGL_CONTEXT_VERSION_MINOR, 3);
+    puglSetViewHint(view_, PUGL_DOUBLE_BUFFER, PUGL_TRUE);
+    // The host's main thread must never wait for a vertical blank.
+    puglSetViewHint(view_, PUGL_SWAP_INTERVAL, 0);
+    puglSetViewHint(view_, PUGL_RESIZABLE, cb_.resizable ? PUGL_TRUE : PUGL_FALSE);
+    puglSetViewHint(view_, PUGL_IGNORE_KEY_REPEAT, PUGL_FALSE);
+    puglSetSizeHint(view_, PUGL_DEFAULT_SIZE, static_cast<PuglSpan>(to_pixels(size_.width)),
+                    static_cast<PuglSpan>(to_pixels(size_.height)));
+    puglSetParentWindow(view_, static_cast<PuglNativeView>(x11_window));
+    puglSetEventFunc(view_, &WindowEditor::on_event);
+    if (puglRealize(view_) != PUGL_SUCCESS || !renderer_ok_) return fail();
+    return true;
+  }
+
+  bool show() override {
+    if (view_ == nullptr) return false;
+    if (puglShow(view_) != PUGL_SUCCESS) return false;
+    visible_ = true;
+    session_->schedule().invalidate();
+    if (cb_.set_open) cb_.set_open(true);
+    return true;
+  }
+
+  bool hide() override {
+    if (view_ == nullptr) return false;
+    puglHide(view_);
+    visible_ = false;
+    if (cb_.set_open) cb_.set_open(false);
+    return true;
+  }
+
+  void on_timer(clap_id) override {
+    if (view_ == nullptr) return;
+    puglUpdate(world_, 0.0);
+    const double now = puglGetTime(world_);
+    if (paste_pending_ && now > paste_deadline_) finish_paste();
+    if (visible_ && session_->schedule().due(now)) {
+      puglPostRedisplay(view_);
+      puglUpdate(world_, 0.0);
+    }
+  }
+
+ private:
+  uint32_t to_pixels(uint32_t points) const {
+    return static_cast<uint32_t>(std::lround(static_cast<double>(points) * scale_));
+  }
+  uint32_t to_points(uint32_t pixels) const {
+    return static_cast<uint32_t>(std::lround(static_cast<double>(pixels) / scale_));
+  }
+
+  bool fail() {
+    if (view_ != nullptr) puglFreeView(view_);
+    view_ = nullptr;
+    session_.reset();
+    return false;
+  }
+
+  void apply_size(EditorSize s) {
+    if (s == size_) return;
+    size_ = s;
+    if (cb_.write_size) cb_.write_size(size_);
+    if (view_ != nullptr) {
+      puglSetSize(view_, to_pixels(size_.width), to_pixels(size_.height));
+      session_->schedule().invalidate();
+    }
+  }
+
+  static PuglStatus on_event(PuglView* view, const PuglEvent* event) {
+    auto* self = static_cast<WindowEditor*>(puglGetHandle(view));
+    return self != nullptr ? self->handle(*event) : PUGL_SUCCESS;
+  }
+
+  PuglStatus handle(const PuglEvent& e) {
+    InputQueue& in = session_->input();
+    const auto pts = [this](double v) { return static_cast<float>(v / scale_); };
+    switch (e.type) {
+      case PUGL_CREATE: {
+        ContextScope scope(session_->context());
+        renderer_ok_ = ImGui_ImplOpenGL3_Init("#version 330 core");
+        break;
+      }
+      case PUGL_DESTROY: {
+        ContextScope scope(session_->context());
+        if (renderer_ok_) ImGui_ImplOpenGL3_Shutdown();
+        renderer_ok_ = false;
+        break;
+      }
+      case PUGL_CONFIGURE:
+        pixel_w_ = e.configure.width;
+        pixel_h_ = e.configure.height;
+        break;
+      case PUGL_EXPOSE:
+        draw();
+        break;
+      case PUGL_MOTION:
+        in.mods(mods_of(e.motion.state));
+        in.move(pts(e.motion.x), pts(e.motion.y));
+        break;
+      case PUGL_BUTTON_PRESS:
+      case PUGL_BUTTON_RELEASE:
+        if (e.type == PUGL_BUTTON_PRESS) puglGrabFocus(view_);
+        in.mods(mods_of(e.button.state));
+        in.move(pts(e.button.x), pts(e.button.y));
+        in.button(static_cast<int>(e.button.button), e.type == PUGL_BUTTON_PRESS);
+        break;
+      case PUGL_SCROLL:
+        in.mods(mods_of(e.scroll.state));
+        in.move(pts(e.scroll.x), pts(e.scroll.y));
+        in.wheel(static_cast<float>(e.scroll.dx), static_cast<float>(e.scroll.dy));
+        break;
+      case PUGL_KEY_PRESS:
+      case PUGL_KEY_RELEASE: {
+        const bool down = e.type == PUGL_KEY_PRESS;
+        const Mods m = mods_of(e.key.state);
+        in.mods(m);
+        const std::optional<Key> k = key_of(e.key.key);
+        if (!k) break;
+        if (*k == Key::v && (m.ctrl || m.super)) {
+          // The system clipboard answers asynchronously: ask for it now and let ImGui see the
+          // paste keys once the text is here (or after a short wait if nobody answers).
+          if (down && !paste_pending_) {
+            paste_pending_ = true;
+            paste_deadline_ = puglGetTime(world_) + 0.3;
+            paste_mods_ = m;
+            puglPaste(view_);
+          }
+          break;
+        }
+        in.key(*k, down);
+        break;
+      }
+      case PUGL_TEXT: {
+        const Mods m = mods_of(e.text.state);
+        const char32_t c = e.text.character;
+        if (!m.ctrl && !m.super && c >= 0x20 && c != 0x7F) in.text(c);
+        break;
+      }
+      case PUGL_POINTER_OUT:
+        in.leave();
+        break;
+      case PUGL_FOCUS_IN:
+      case PUGL_FOCUS_OUT:
+        in.focus(e.type == PUGL_FOCUS_IN);
+        break;
+      case PUGL_DATA_OFFER:
+        for (uint32_t i = 0; i < puglGetNumClipboardTypes(view_); ++i) {
+          const char* type = puglGetClipboardType(view_, i);
+          if (type != nullptr && std::strcmp(type, "text/plain") == 0) {
+            puglAcceptOffer(view_, &e.offer, i);
+            return PUGL_SUCCESS;
+          }
+        }
+        finish_paste();
+        break;
+      case PUGL_DATA: {
+        std::size_t len = 0;
+        const void* data = puglGetClipboard(view_, e.data.typeIndex, &len);
+        if (data != nullptr) {
+          session_->clipboard().assign(static_cast<const char*>(data), len);
+          // ImGui reads it as a C string; cut at an embedded NUL rather than run past it.
+          session_->clipboard().resize(std::strlen(session_->clipboard().c_str()));
+        }
+        finish_paste();
+        break;
+      }
+      default:
+        break;
+    }
+    if (e.type != PUGL_EXPOSE && e.type != PUGL_UPDATE && !in.empty()) {
+      session_->schedule().invalidate();
+    }
+    return PUGL_SUCCESS;
+  }
+
+  void finish_paste() {
+    if (!paste_pending_) return;
+    paste_pending_ = false;
+    InputQueue& in = session_->input();
+    in.mods(paste_mods_);
+    in.key(Key::v, true);
+    in.key(Key::v, false);
+    session_->schedule().invalidate();
+  }
+
+  void draw() {
+    if (!renderer_ok_) return;
+    const float w = pixel_w_ > 0 ? static_cast<float>(pixel_w_ / scale_)
+                                 : static_cast<float>(size_.width);
+    const float h = pixel_h_ > 0 ? static_cast<float>(pixel_h_ / scale_)
+                                 : static_cast<float>(size_.height);
+    {
+      ContextScope scope(session_->context());
+      ImGui_ImplOpenGL3_NewFrame();
+    }
+    session_->frame(puglGetTime(world_), w, h, cb_.build, cb_.update);
+    ContextScope scope(session_->context());
+    const int fb_w = pixel_w_ > 0 ? static_cast<int>(pixel_w_) : static_cast<int>(to_pixels(size_.width));
+    const int fb_h = pixel_h_ > 0 ? static_cast<int>(pixel_h_) : static_cast<int>(to_pixels(size_.height));
+    glViewport(0, 0, fb_w, fb_h);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(session_->draw_data());
+    if (!texture_released_) {
+      // The atlas pixels live on the GPU now; the CPU copy is several megabytes per editor.
+      ImGui::GetIO().Fonts->ClearTexData();
+      texture_released_ = true;
+    }
+    const ImGuiMouseCursor c = ImGui::GetMouseCursor();
+    if (c != cursor_) {
+      cursor_ = c;
+      puglSetCursor(view_, cursor_of(c));
+    }
+    if (!capture_path_.empty() &&
+        session_->frame_count() == static_cast<std::uint64_t>(capture_frame_)) {
+      capture_framebuffer_png(capture_path_, fb_w, fb_h);
+    }
+  }
+
+  PuglWorld* world_;
+  EditorCallbacks cb_;
+  PuglView* view_ = nullptr;
+  std::unique_ptr<Session> session_;
+  EditorSize size_;
+  double scale_ = 1.0;
+  PuglSpan pixel_w_ = 0;
+  PuglSpan pixel_h_ = 0;
+  bool visible_ = false;
+  bool renderer_ok_ = false;
+  bool texture_released_ = false;
+  ImGuiMouseCursor cursor_ = ImGuiMouseCursor_Arrow;
+  bool paste_pending_ = false;
+  double paste_deadline_ = 0.0;
+  Mods paste_mods_;
+  std::string capture_path_;
+  long capture_frame_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ctclap::Editor> make_editor(const clap_host_t*, EditorCallbacks callbacks) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') return nullptr;
+  PuglWorld* world = puglNewWorld(PUGL_MODULE, 0);
+  if (world == nullptr) return nullptr;
+  if (puglGetNativeWorld(world) == nullptr) {
+    puglFreeWorld(world);
+    return nullptr;
+  }
+  puglSetClassName(world, "CT editor");
+  return std::make_unique<WindowEditor>(world, std::move(callbacks));
+}
+
+}  // namespace ctui
