@@ -29,14 +29,17 @@ constexpr float kPi = 3.14159265f;
 std::array<float, kOsTaps> design_os_taps() noexcept {
     std::array<float, kOsTaps> h{};
     float sum = 0.0f;
-    for (std::size_t k = 0; k < kOsTaps; ++k) {
+    // The upper half mirrors the lower so the filter is exactly linear-phase
+    // (computing both halves lets cos rounding break the symmetry).
+    for (std::size_t k = 0; k <= 16; ++k) {
         const float m = float(k) - 16.0f;
         const float sinc = std::fabs(m) < 1e-6f ? 0.45f : std::sin(m * 1.4137167f) / (m * kPi);
         const float w = 0.42f - 0.5f * std::cos(kTwoPi * float(k) / 32.0f) +
                         0.08f * std::cos(2.0f * kTwoPi * float(k) / 32.0f);
         h[k] = w * sinc;
-        sum += h[k];
+        h[32 - k] = h[k];
     }
+    for (const float v : h) sum += v;
     for (auto& v : h) v /= sum;
     return h;
 }
@@ -70,6 +73,17 @@ float os_decimate(Oversampler2x& o, float v) noexcept {
     return dot(o.down_ring.data() + o.down_pos, o.down_taps);
 }
 
+float os_down2(Oversampler2x& o, float even, float odd) noexcept {
+    // The filtered value is taken at the even phase: the up and down filters
+    // together then delay by exactly 16 base samples.  Taking it at the odd
+    // phase would add half a sample, a fractional delay that dulls the top
+    // octave (about -2 dB at 10 kHz, -8 dB at 18 kHz at 48 kHz) and misaligns
+    // the stage against its dry path.
+    const float y = os_decimate(o, even);
+    os_decimate_push(o, odd);
+    return y;
+}
+
 float os_distortion_tick(Oversampler2x& o, bool on, FxVoicingFilters& t, unsigned kind_a, unsigned kind_b,
                          float blend, float drive, float tone_hz, float mix, float x) noexcept {
     auto [e, od] = os_upsample2(o, 2.0f * x);
@@ -77,8 +91,7 @@ float os_distortion_tick(Oversampler2x& o, bool on, FxVoicingFilters& t, unsigne
         e = distortion_tick(t, kind_a, kind_b, e, blend, drive, tone_hz, mix).out;
         od = distortion_tick(t, kind_a, kind_b, od, blend, drive, tone_hz, mix).out;
     }
-    os_decimate_push(o, e);
-    return os_decimate(o, od);
+    return os_down2(o, e, od);
 }
 
 float saturate_blend(unsigned a, unsigned b, float blend, float drive, float s) noexcept {
@@ -99,8 +112,7 @@ float os_saturation_tick(OsSaturationStage& st, bool oversample, bool on, float 
     auto sat = [&](float s) { return on ? saturate_blend(kind_a, kind_b, blend, drive, s) : s; };
     if (oversample) {
         const auto [e, od] = os_upsample2(st.os, 2.0f * x);
-        os_decimate_push(st.os, sat(e));
-        return os_decimate(st.os, sat(od));
+        return os_down2(st.os, sat(e), sat(od));
     }
     st.bypass_ring[st.bypass_pos] = sat(x);
     st.bypass_pos = st.bypass_pos == 16 ? 0 : st.bypass_pos + 1;

@@ -45,9 +45,12 @@ struct OsPair {
 OsPair os_upsample2(Oversampler2x& o, float v) noexcept;
 // Pushes one doubled-rate sample and returns the filtered value there.
 float os_decimate(Oversampler2x& o, float v) noexcept;
-// Pushes a doubled-rate sample whose filtered value is not needed (the
-// first of each pair in a 2x stage).
+// Pushes a doubled-rate sample whose filtered value is not needed.
 void os_decimate_push(Oversampler2x& o, float v) noexcept;
+// The down half of a 2x stage: takes the two doubled-rate samples of one base
+// sample in time order and returns the base-rate sample, 16 samples late
+// counting the upsampler.
+float os_down2(Oversampler2x& o, float even, float odd) noexcept;
 
 // The FX distortion at twice the rate; with distortion off the stage only
 // filters (its latency stays).
