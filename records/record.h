@@ -362,6 +362,7 @@ constexpr Field<R, std::optional<T>> omitted_when_none(std::string_view key, std
 //   static constexpr Form form;               // optional, Form::record when absent
 //   static T make();                          // value the reader starts from (record default)
 //   static constexpr auto fields = std::tuple{required("x", &T::x), ...};
+//   static T as_stored(const T&);             // optional: the value actually written
 template <class T>
 struct RecordTraits {};
 
@@ -428,6 +429,15 @@ struct Codec<R> {
   }
 
   static void write(Writer& w, const R& r) {
+    if constexpr (requires { { Tr::as_stored(r) } -> std::same_as<R>; }) {
+      write_fields(w, Tr::as_stored(r));
+    } else {
+      write_fields(w, r);
+    }
+  }
+
+ private:
+  static void write_fields(Writer& w, const R& r) {
     if constexpr (form == Form::tuple) {
       w.begin_array();
       std::apply([&](const auto&... f) { ((w.element(), write_value(w, r.*(f.member))), ...); }, Tr::fields);
@@ -439,7 +449,6 @@ struct Codec<R> {
     }
   }
 
- private:
   template <class T>
   static void write_value(Writer& w, const T& v) {
     Codec<T>::write(w, v);
