@@ -209,12 +209,65 @@ void CorrectionProcessor::process(float* const* channels, std::uint32_t channel_
     }
     const float step = (target - current_gain_) / static_cast<float>(frame_count);
     FlushDenormals flush;
-    for (std::uint32_t c = 0; c < channel_count; ++c) {
+    std::uint32_t first = 0;
+    if (active && channel_count >= 2 && channels[0] != nullptr && channels[1] != nullptr) {
+        run_pair(channels[0], channels[1], frame_count, step);
+        first = 2;
+    }
+    for (std::uint32_t c = first; c < channel_count; ++c) {
         if (channels[c] == nullptr) continue;
         SectionBank* bank = !active ? nullptr : c == 0 ? &design_.bank0 : c == 1 ? &design_.bank1 : nullptr;
         run_channel(channels[c], frame_count, bank, step);
     }
     current_gain_ = target;
+}
+
+namespace {
+
+inline float run_cascade(SectionBank& bank, int n, float x) {
+    for (int i = 0; i < n; ++i) {
+        Section& q = bank[static_cast<std::size_t>(i)];
+        const float y = q.b0 * x + q.z1;
+        q.z1 = q.b1 * x - q.a1 * y + q.z2;
+        q.z2 = q.b2 * x - q.a2 * y;
+        x = y;
+    }
+    // A NaN or infinity reaching the state would otherwise stay there and keep
+    // the channel silent until the next initialisation.
+    if (!std::isfinite(x)) clear_state(bank);
+    return x;
+}
+
+inline float finite_or_zero(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+}  // namespace
+
+// Both channels advance together: their cascades are independent chains, so
+// interleaving them lets the processor overlap the two.
+void CorrectionProcessor::run_pair(float* left, float* right, std::uint32_t frame_count, float step) noexcept {
+    float gain = current_gain_;
+    const int n = std::clamp(design_.band_count, 0, kMaxBands);
+    for (std::uint32_t s = 0; s < frame_count; ++s) {
+        gain += step;
+        float l = left[s];
+        float r = right[s];
+        for (int i = 0; i < n; ++i) {
+            Section& p = design_.bank0[static_cast<std::size_t>(i)];
+            Section& q = design_.bank1[static_cast<std::size_t>(i)];
+            const float yl = p.b0 * l + p.z1;
+            const float yr = q.b0 * r + q.z1;
+            p.z1 = p.b1 * l - p.a1 * yl + p.z2;
+            q.z1 = q.b1 * r - q.a1 * yr + q.z2;
+            p.z2 = p.b2 * l - p.a2 * yl;
+            q.z2 = q.b2 * r - q.a2 * yr;
+            l = yl;
+            r = yr;
+        }
+        if (!std::isfinite(l)) clear_state(design_.bank0);
+        if (!std::isfinite(r)) clear_state(design_.bank1);
+        left[s] = finite_or_zero(l * gain);
+        right[s] = finite_or_zero(r * gain);
+    }
 }
 
 void CorrectionProcessor::run_channel(float* samples, std::uint32_t frame_count, SectionBank* bank,
@@ -224,20 +277,8 @@ void CorrectionProcessor::run_channel(float* samples, std::uint32_t frame_count,
     for (std::uint32_t s = 0; s < frame_count; ++s) {
         gain += step;
         float x = samples[s];
-        if (bank != nullptr) {
-            for (int i = 0; i < n; ++i) {
-                Section& q = (*bank)[static_cast<std::size_t>(i)];
-                const float y = q.b0 * x + q.z1;
-                q.z1 = q.b1 * x - q.a1 * y + q.z2;
-                q.z2 = q.b2 * x - q.a2 * y;
-                x = y;
-            }
-            // A NaN or infinity reaching the state would otherwise stay there
-            // and keep the channel silent until the next initialisation.
-            if (!std::isfinite(x)) clear_state(*bank);
-        }
-        const float out = x * gain;
-        samples[s] = std::isfinite(out) ? out : 0.0f;
+        if (bank != nullptr) x = run_cascade(*bank, n, x);
+        samples[s] = finite_or_zero(x * gain);
     }
 }
 

@@ -106,6 +106,7 @@ private:
     void request_design(std::int64_t index, float amount, float tilt) noexcept;
     void take_worker_result() noexcept;
     void run_channel(float* samples, std::uint32_t frame_count, SectionBank* bank, float step) noexcept;
+    void run_pair(float* left, float* right, std::uint32_t frame_count, float step) noexcept;
 
     std::shared_ptr<CorrectionPublished> published_ = std::make_shared<CorrectionPublished>();
     CorrectionDesign design_;

@@ -213,6 +213,13 @@ TEST(CorrectionProcessor, MonoUsesTheFirstBankOnly) {
         EXPECT_EQ(p.design().bank1[u].z2, 0.0f);
     }
     EXPECT_TRUE(first_moved);
+
+    // The left channel of a stereo run sounds exactly like the mono run.
+    InlineProcessor stereo;
+    Buffer pair = noise(2, 1024);
+    pair[0] = noise(1, 1024)[0];
+    run(stereo, pair, 128, with_model(540));
+    EXPECT_EQ(pair[0], b[0]);
 }
 
 TEST(CorrectionProcessor, BlockSizeOnlyShapesTheFirstRamp) {
