@@ -1,0 +1,47 @@
+# Bad input on the command line: each case must fail with a clear message, not crash.
+#   cmake -DHOST=<clap-host> -DWORK=<dir> -DZAM=<a third-party .clap> -P expect_cli_errors.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(failures "")
+
+function(expect_failure regex)
+  execute_process(COMMAND "${HOST}" ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(rc EQUAL 0 OR NOT rc MATCHES "^[0-9]+$" OR rc GREATER 2)
+    set(failures "${failures}\n  clap-host ${ARGN}: exit ${rc} (expected 1 or 2)" PARENT_SCOPE)
+  elseif(NOT "${out}${err}" MATCHES "${regex}")
+    set(failures "${failures}\n  clap-host ${ARGN}: message \"${out}${err}\" lacks \"${regex}\"" PARENT_SCOPE)
+  endif()
+endfunction()
+
+execute_process(COMMAND "${HOST}" gen-vocal "${WORK}/good.wav" --seconds 0.5 --rate 44100 RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "gen-vocal failed")
+endif()
+# The first 100 bytes of a longer file: a data chunk that claims more than follows.
+execute_process(COMMAND head -c 100 "${WORK}/good.wav" OUTPUT_FILE "${WORK}/truncated.wav")
+file(WRITE "${WORK}/text.wav" "this is not audio at all, just some text\n")
+
+expect_failure("unknown command" frobnicate)
+expect_failure("wrong number of arguments" describe)
+expect_failure("unknown option --bogus" describe "${WORK}/good.wav" --bogus 1)
+expect_failure("cannot load" describe "${WORK}/does-not-exist.clap")
+expect_failure("cannot load" describe "${WORK}/text.wav")
+expect_failure("bad --seconds" gen-vocal "${WORK}/x.wav" --seconds -3)
+expect_failure("needs a value" gen-vocal "${WORK}/x.wav" --rate)
+
+if(EXISTS "${ZAM}")
+  expect_failure("truncated WAV file" render "${ZAM}" "${WORK}/truncated.wav" "${WORK}/o.wav")
+  expect_failure("not a WAV file" render "${ZAM}" "${WORK}/text.wav" "${WORK}/o.wav")
+  expect_failure("no plug-in with id" describe "${ZAM}" --id com.zamaudio.ZamCompX)
+  expect_failure("no plug-in with id" describe "${ZAM}" --id com.zamaudio.ZamCom)
+  expect_failure("unknown parameter" render "${ZAM}" "${WORK}/good.wav" "${WORK}/o.wav" --set nosuch=1)
+  expect_failure("not a number" render "${ZAM}" "${WORK}/good.wav" "${WORK}/o.wav" "--set" "#4=loud")
+  expect_failure("outside" render "${ZAM}" "${WORK}/good.wav" "${WORK}/o.wav" "--set" "#4=12")
+  expect_failure("bad --block" render "${ZAM}" "${WORK}/good.wav" "${WORK}/o.wav" --block 0)
+  expect_failure("cannot open" render "${ZAM}" "${WORK}/missing.wav" "${WORK}/o.wav")
+endif()
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()

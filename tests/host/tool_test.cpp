@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "tools/clap-host/host.h"
+#include "tools/clap-host/vocal.h"
+
+namespace clihost {
+namespace {
+
+TEST(ParamIds, AreFnv1aOfTheIdentifier) {
+  struct Case {
+    const char* ident;
+    uint32_t id;
+  };
+  // Reference values of 32-bit FNV-1a.
+  for (const auto& c : {Case{"", 2166136261u}, Case{"a", 0xE40C292Cu}, Case{"foobar", 0xBF9CF968u}})
+    EXPECT_EQ(param_id_from_identifier(c.ident), c.id) << c.ident;
+}
+
+TEST(ParamIds, FindParamTakesIdentifiersAndRawIds) {
+  std::vector<ParamInfo> params(2);
+  params[0].id = param_id_from_identifier("amount");
+  params[0].name = "Amount";
+  params[1].id = 7;
+  params[1].name = "Seven";
+  auto byName = find_param(params, "amount");
+  ASSERT_TRUE(byName);
+  EXPECT_EQ(byName->name, "Amount");
+  auto byId = find_param(params, "#7");
+  ASSERT_TRUE(byId);
+  EXPECT_EQ(byId->name, "Seven");
+  for (const char* bad : {"", "#", "#7x", "#-1", "amoun", "amount "}) EXPECT_FALSE(find_param(params, bad)) << bad;
+}
+
+TEST(EventList, KeepsTimeOrderAndArrivalOrderForEqualTimes) {
+  EventList list;
+  list.param_value(10, 1, 0.0);
+  list.param_value(0, 2, 0.0);
+  list.param_value(10, 3, 0.0);
+  list.param_value(5, 4, 0.0);
+  const auto* in = list.input();
+  ASSERT_EQ(in->size(in), 4u);
+  std::vector<clap_id> order;
+  for (uint32_t i = 0; i < 4; ++i)
+    order.push_back(reinterpret_cast<const clap_event_param_value_t*>(in->get(in, i))->param_id);
+  EXPECT_EQ(order, (std::vector<clap_id>{2, 4, 1, 3}));
+  EXPECT_EQ(in->get(in, 4), nullptr);
+}
+
+TEST(EventList, OutputRefusesMalformedEvents) {
+  EventList list;
+  const auto* out = list.output();
+  EXPECT_FALSE(out->try_push(out, nullptr));
+  clap_event_header_t tiny{};
+  tiny.size = 4;
+  EXPECT_FALSE(out->try_push(out, &tiny));
+  clap_event_note_t note{};
+  note.header.size = sizeof(note);
+  note.header.type = CLAP_EVENT_NOTE_ON;
+  note.key = 60;
+  EXPECT_TRUE(out->try_push(out, &note.header));
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(reinterpret_cast<const clap_event_note_t*>(list.at(0))->key, 60);
+}
+
+TEST(Streams, ShortReadsAndWritesDeliverEveryByte) {
+  std::vector<std::uint8_t> data(1000);
+  std::iota(data.begin(), data.end(), 0);
+  InStream in(data, 7);
+  std::vector<std::uint8_t> got;
+  std::uint8_t buf[64];
+  for (;;) {
+    const auto n = in.clap()->read(in.clap(), buf, sizeof buf);
+    ASSERT_GE(n, 0);
+    ASSERT_LE(n, 7);
+    if (n == 0) break;
+    got.insert(got.end(), buf, buf + n);
+  }
+  EXPECT_EQ(got, data);
+
+  OutStream out(5, 12);
+  EXPECT_EQ(out.clap()->write(out.clap(), data.data(), 100), 5);
+  EXPECT_EQ(out.clap()->write(out.clap(), data.data(), 100), 5);
+  EXPECT_EQ(out.clap()->write(out.clap(), data.data(), 100), 2);
+  EXPECT_EQ(out.clap()->write(out.clap(), data.data(), 100), -1);
+  EXPECT_EQ(out.bytes.size(), 12u);
+}
+
+// Fundamental of a stretch of signal: the shortest lag between 1 and 14 ms whose
+// autocorrelation peak comes within 10 % of the best one (multiples of the period score
+// about as high as the period itself).
+double pitch_of(const std::vector<float>& x, std::size_t from, std::size_t len, double rate) {
+  const auto lo = static_cast<std::size_t>(rate / 1000.0);
+  const auto hi = static_cast<std::size_t>(rate / 70.0);
+  std::vector<double> r(hi + 2, 0.0);
+  for (std::size_t lag = lo - 1; lag <= hi + 1; ++lag)
+    for (std::size_t i = from; i < from + len; ++i) r[lag] += static_cast<double>(x[i]) * x[i + lag];
+  const double best = *std::max_element(r.begin() + static_cast<std::ptrdiff_t>(lo), r.begin() + static_cast<std::ptrdiff_t>(hi) + 1);
+  for (std::size_t lag = lo; lag <= hi; ++lag)
+    if (r[lag] >= 0.9 * best && r[lag] >= r[lag - 1] && r[lag] >= r[lag + 1]) return rate / static_cast<double>(lag);
+  return 0.0;
+}
+
+TEST(Vocal, IsDeterministicBoundedAndSingsTheMelody) {
+  const double rate = 48000.0;
+  const auto a = generate_vocal(4.0, 48000);
+  const auto b = generate_vocal(4.0, 48000);
+  ASSERT_EQ(a.size(), 192000u);
+  EXPECT_EQ(a, b);
+  float peak = 0.0f;
+  for (float v : a) {
+    ASSERT_TRUE(std::isfinite(v));
+    peak = std::max(peak, std::abs(v));
+  }
+  EXPECT_NEAR(peak, 0.5f, 1e-3f);
+  // The first note is A3 (220 Hz), the second D4 (293.7 Hz); measured early in each
+  // note, before the vibrato sets in, and allowing for the glide.
+  EXPECT_NEAR(pitch_of(a, static_cast<std::size_t>(0.15 * rate), 2048, rate), 220.0, 220.0 * 0.03);
+  EXPECT_NEAR(pitch_of(a, static_cast<std::size_t>(0.65 * rate), 2048, rate), 293.7, 293.7 * 0.03);
+  EXPECT_TRUE(generate_vocal(0.0, 48000).empty());
+  EXPECT_TRUE(generate_vocal(-1.0, 48000).empty());
+}
+
+}  // namespace
+}  // namespace clihost

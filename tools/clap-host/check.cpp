@@ -1,0 +1,582 @@
+// check: what real hosts exercise, run against every plug-in of a .clap file, with a
+// PASS/FAIL line per check and a non-zero exit status when anything failed.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+#include <fmt/core.h>
+
+#include "tools/clap-host/commands.h"
+#include "tools/clap-host/host.h"
+#include "tools/clap-host/tool_util.h"
+
+namespace clihost {
+
+namespace {
+
+constexpr uint32_t kMaxBlock = 4096;
+
+class Report {
+ public:
+  void pass(const std::string& name, const std::string& detail) {
+    line("PASS", name, detail);
+    ++passed;
+  }
+  void fail(const std::string& name, const std::string& detail) {
+    line("FAIL", name, detail);
+    ++failed;
+  }
+  void note(const std::string& name, const std::string& detail) { line("NOTE", name, detail); }
+  // One line for a check that collected its problems in a list.
+  void verdict(const std::string& name, const std::vector<std::string>& problems, const std::string& ok_detail) {
+    if (problems.empty()) {
+      pass(name, ok_detail);
+      return;
+    }
+    fail(name, fmt::format("{} problem{}", problems.size(), problems.size() == 1 ? "" : "s"));
+    for (std::size_t i = 0; i < problems.size() && i < 12; ++i) std::printf("       %s\n", problems[i].c_str());
+    if (problems.size() > 12) std::printf("       ... and %zu more\n", problems.size() - 12);
+  }
+  int passed = 0;
+  int failed = 0;
+
+ private:
+  static void line(const char* what, const std::string& name, const std::string& detail) {
+    std::printf("%s %s%s%s\n", what, name.c_str(), detail.empty() ? "" : ": ", detail.c_str());
+    std::fflush(stdout);
+  }
+};
+
+// What the outputs of a run looked like.
+struct Scan {
+  uint64_t samples = 0;
+  uint64_t non_finite = 0;
+  uint64_t subnormal = 0;
+  float peak = 0.0f;
+  std::string first_problem;
+
+  void add(Instance& inst, uint32_t frames, const std::string& where) {
+    auto& outs = inst.outputs();
+    for (std::size_t p = 0; p < outs.size(); ++p)
+      for (std::size_t c = 0; c < outs[p].size(); ++c)
+        for (uint32_t i = 0; i < frames; ++i) {
+          const float v = outs[p][c][i];
+          ++samples;
+          if (!std::isfinite(v)) {
+            if (!non_finite++ && first_problem.empty())
+              first_problem = fmt::format("{} at output port {} channel {} frame {} {}", v, p, c, i, where);
+          } else if (v != 0.0f && std::abs(v) < FLT_MIN) {
+            if (!subnormal++ && first_problem.empty())
+              first_problem = fmt::format("subnormal {:g} at output port {} channel {} frame {} {}", v, p, c, i, where);
+          } else {
+            peak = std::max(peak, std::abs(v));
+          }
+        }
+  }
+  bool ok() const { return non_finite == 0 && subnormal == 0; }
+  std::string summary() const {
+    if (!ok()) return fmt::format("{} non-finite, {} subnormal of {} samples; first: {}", non_finite, subnormal, samples,
+                                  first_problem);
+    return fmt::format("{} samples finite, no subnormals, peak {:.1f} dBFS", samples,
+                       peak > 0.0f ? 20.0 * std::log10(static_cast<double>(peak)) : -999.0);
+  }
+};
+
+class Driver {
+ public:
+  Driver(Instance& inst, std::mt19937& rng) : inst_(inst), rng_(rng), params_(inst.param_infos()) {
+    notes_in_ = inst.notes(true);
+  }
+
+  // Fills every input channel with noise at a level picked per block (sometimes silence).
+  void fill_noise() {
+    static constexpr float levels[] = {1.0f, 0.5f, 0.1f, 0.01f, 0.0f};
+    const float level = levels[std::uniform_int_distribution<int>(0, 4)(rng_)];
+    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+    for (auto& port : inst_.inputs())
+      for (auto& ch : port)
+        for (auto& v : ch) v = level * u(rng_);
+  }
+  void fill_silence() {
+    for (auto& port : inst_.inputs())
+      for (auto& ch : port) std::fill(ch.begin(), ch.end(), 0.0f);
+  }
+
+  // Random parameter moves and notes inside a block of `frames`.
+  void random_events(uint32_t frames) {
+    events_.clear();
+    std::uniform_int_distribution<uint32_t> at(0, frames - 1);
+    if (!params_.empty() && std::bernoulli_distribution(0.3)(rng_)) {
+      const int n = std::uniform_int_distribution<int>(1, 3)(rng_);
+      for (int k = 0; k < n; ++k) {
+        const auto& p = params_[std::uniform_int_distribution<std::size_t>(0, params_.size() - 1)(rng_)];
+        if (p.flags & CLAP_PARAM_IS_READONLY || !(p.max >= p.min)) continue;
+        double v = std::uniform_real_distribution<double>(p.min, p.max)(rng_);
+        if (p.flags & CLAP_PARAM_IS_STEPPED) v = std::clamp(std::round(v), p.min, p.max);
+        events_.param_value(at(rng_), p.id, v, p.cookie);
+      }
+    }
+    if (!notes_in_.empty() && std::bernoulli_distribution(0.2)(rng_)) {
+      const auto& port = notes_in_.front();
+      const int16_t key = static_cast<int16_t>(std::uniform_int_distribution<int>(36, 84)(rng_));
+      const bool clap_dialect = port.supported_dialects & CLAP_NOTE_DIALECT_CLAP || port.supported_dialects == 0;
+      const uint32_t t_on = at(rng_);
+      const uint32_t t_off = std::min(frames - 1, t_on + at(rng_));
+      if (clap_dialect) {
+        events_.note(CLAP_EVENT_NOTE_ON, t_on, key, 0.8, 0);
+        events_.note(CLAP_EVENT_NOTE_OFF, t_off, key, 0.0, 0);
+      } else if (port.supported_dialects & CLAP_NOTE_DIALECT_MIDI) {
+        for (const auto& [t, status, vel] : {std::tuple{t_on, 0x90, 100}, std::tuple{t_off, 0x80, 0}}) {
+          clap_event_midi_t m{};
+          m.header.size = sizeof(m);
+          m.header.time = t;
+          m.header.space_id = CLAP_CORE_EVENT_SPACE_ID;
+          m.header.type = CLAP_EVENT_MIDI;
+          m.port_index = 0;
+          m.data[0] = static_cast<uint8_t>(status);
+          m.data[1] = static_cast<uint8_t>(key);
+          m.data[2] = static_cast<uint8_t>(vel);
+          events_.push(&m.header);
+        }
+      }
+    }
+  }
+
+  // One block; problems with the call itself go to `problems`.
+  bool block(uint32_t frames, Scan& scan, std::vector<std::string>& problems, const std::string& where, bool with_events) {
+    if (with_events) {
+      random_events(frames);
+    } else {
+      events_.clear();
+    }
+    const auto transport = make_transport(inst_.steady_time(), inst_.sample_rate());
+    const auto status = inst_.process(frames, events_, out_events_, &transport);
+    if (status == CLAP_PROCESS_ERROR) {
+      problems.push_back(fmt::format("process returned an error {} ({} frames)", where, frames));
+      return false;
+    }
+    for (uint32_t i = 0; i < out_events_.size(); ++i) {
+      const auto* e = out_events_.at(i);
+      if (e->time >= frames) {
+        problems.push_back(fmt::format("output event of type {} at time {} in a block of {} frames {}", e->type, e->time,
+                                       frames, where));
+        break;
+      }
+    }
+    scan.add(inst_, frames, where);
+    if (auto r = inst_.handle_requests(); !r) {
+      problems.push_back(fmt::format("re-activation after a restart request failed: {}", r.error()));
+      return false;
+    }
+    return true;
+  }
+
+  const std::vector<ParamInfo>& params() const { return params_; }
+
+ private:
+  Instance& inst_;
+  std::mt19937& rng_;
+  std::vector<ParamInfo> params_;
+  std::vector<NotePortInfo> notes_in_;
+  EventList events_;
+  EventList out_events_;
+};
+
+std::vector<uint32_t> block_sizes(std::mt19937& rng, bool quick) {
+  std::vector<uint32_t> sizes = {1, 2, 3, 5, 7, 13, 16, 31, 64, 100, 127, 128, 255, 256, 441, 480, 512, 1000, 1023,
+                                 1024, 2047, 2048, 4095, 4096};
+  const int random_count = quick ? 24 : 96;
+  std::uniform_int_distribution<uint32_t> any(1, kMaxBlock);
+  std::uniform_int_distribution<uint32_t> small(1, 64);
+  for (int i = 0; i < random_count; ++i) sizes.push_back(i % 3 == 0 ? small(rng) : any(rng));
+  return sizes;
+}
+
+// Random audio, then silence, reset and re-activation at one sample rate. Returns false
+// when the plug-in refused the rate.
+bool check_rate(Instance& inst, double rate, std::mt19937& rng, bool quick, Report& report) {
+  const std::string name = fmt::format("audio {} Hz", rate);
+  if (auto r = inst.activate(rate, 1, kMaxBlock); !r) {
+    report.note(name, fmt::format("activation refused ({})", r.error()));
+    return false;
+  }
+  Driver d(inst, rng);
+  std::vector<std::string> problems;
+  Scan scan;
+  const auto sizes = block_sizes(rng, quick);
+  for (uint32_t n : sizes) {
+    d.fill_noise();
+    if (!d.block(n, scan, problems, "with random audio", true)) break;
+  }
+  if (!scan.ok()) problems.push_back(scan.summary());
+  report.verdict(name + ", random audio and block sizes", problems,
+                 fmt::format("{} blocks of 1..{} frames, {}", sizes.size(), kMaxBlock, scan.summary()));
+
+  // Decaying tails are where denormals appear.
+  problems.clear();
+  Scan tail;
+  d.fill_silence();
+  const uint32_t silence = static_cast<uint32_t>(rate * (quick ? 0.5 : 2.0));
+  for (uint32_t done = 0; done < silence && problems.empty(); done += 512) d.block(512, tail, problems, "in silence after noise", false);
+  if (!tail.ok()) problems.push_back(tail.summary());
+  report.verdict(name + ", silence after noise", problems, tail.summary());
+
+  problems.clear();
+  Scan after_reset;
+  inst.reset();
+  for (int i = 0; i < 16 && problems.empty(); ++i) {
+    d.fill_noise();
+    d.block(std::uniform_int_distribution<uint32_t>(1, kMaxBlock)(rng), after_reset, problems, "after reset", true);
+  }
+  if (!after_reset.ok()) problems.push_back(after_reset.summary());
+  report.verdict(name + ", after reset", problems, after_reset.summary());
+
+  problems.clear();
+  Scan again;
+  inst.deactivate();
+  if (auto r = inst.activate(rate, 1, kMaxBlock); !r) {
+    problems.push_back(fmt::format("second activation refused: {}", r.error()));
+  } else {
+    for (int i = 0; i < 16 && problems.empty(); ++i) {
+      d.fill_noise();
+      d.block(std::uniform_int_distribution<uint32_t>(1, kMaxBlock)(rng), again, problems, "after re-activation", true);
+    }
+    if (!again.ok()) problems.push_back(again.summary());
+  }
+  report.verdict(name + ", after re-activation", problems, again.summary());
+  inst.deactivate();
+  return true;
+}
+
+void check_param_infos(Instance& inst, Report& report) {
+  const auto params = inst.param_infos();
+  std::vector<std::string> problems;
+  if (inst.params) {
+    const uint32_t declared = inst.params->count(inst.plugin());
+    if (declared != params.size())
+      problems.push_back(fmt::format("count says {} but only {} infos could be read", declared, params.size()));
+  }
+  std::vector<clap_id> ids;
+  for (const auto& p : params) {
+    const std::string who = fmt::format("\"{}\" (id {})", p.name, p.id);
+    ids.push_back(p.id);
+    if (p.id == CLAP_INVALID_ID) problems.push_back(who + ": the invalid id");
+    if (p.name.empty()) problems.push_back(fmt::format("parameter id {} has no name", p.id));
+    if (!std::isfinite(p.min) || !std::isfinite(p.max) || !std::isfinite(p.def))
+      problems.push_back(who + ": non-finite range or default");
+    else if (p.min > p.max)
+      problems.push_back(fmt::format("{}: min {} above max {}", who, p.min, p.max));
+    else if (p.def < p.min || p.def > p.max)
+      problems.push_back(fmt::format("{}: default {} outside {} .. {}", who, p.def, p.min, p.max));
+    const auto v = inst.param_value(p.id);
+    if (!v)
+      problems.push_back(who + ": get_value failed");
+    else if (!std::isfinite(*v) || *v < p.min - 1e-9 || *v > p.max + 1e-9)
+      problems.push_back(fmt::format("{}: value {} outside {} .. {}", who, *v, p.min, p.max));
+  }
+  std::sort(ids.begin(), ids.end());
+  if (const auto dup = std::adjacent_find(ids.begin(), ids.end()); dup != ids.end())
+    problems.push_back(fmt::format("id {} is used twice", *dup));
+  report.verdict("parameter infos", problems, fmt::format("{} parameters, ids unique, ranges and values sane", params.size()));
+}
+
+std::vector<double> probe_values(const ParamInfo& p) {
+  std::vector<double> vs{p.def, p.min, p.max};
+  const double span = p.max - p.min;
+  if (p.flags & CLAP_PARAM_IS_STEPPED) {
+    const double steps = std::round(span);
+    if (steps <= 16) {
+      for (double s = 0; s <= steps; ++s) vs.push_back(p.min + s);
+    } else {
+      for (int k = 1; k < 8; ++k) vs.push_back(std::round(p.min + span * k / 8.0));
+    }
+  } else {
+    for (int k = 1; k < 8; ++k) vs.push_back(p.min + span * k / 8.0);
+  }
+  return vs;
+}
+
+void check_value_text(Instance& inst, Report& report) {
+  const auto params = inst.param_infos();
+  if (!inst.params || !inst.params->value_to_text) {
+    report.note("value/text round trip", "the plug-in offers no value_to_text");
+    return;
+  }
+  const bool can_parse = inst.params->text_to_value != nullptr;
+  std::vector<std::string> problems;
+  std::size_t probes = 0;
+  for (const auto& p : params) {
+    if (!std::isfinite(p.min) || !std::isfinite(p.max) || p.min > p.max) continue;
+    for (double v : probe_values(p)) {
+      ++probes;
+      const std::string who = fmt::format("\"{}\" (id {}) at {}", p.name, p.id, v);
+      const auto t1 = inst.value_to_text(p.id, v);
+      if (!t1) {
+        problems.push_back(who + ": no text");
+        continue;
+      }
+      if (!can_parse) continue;
+      const auto v2 = inst.text_to_value(p.id, *t1);
+      if (!v2) {
+        problems.push_back(fmt::format("{}: its own text \"{}\" is refused by text_to_value", who, *t1));
+        continue;
+      }
+      // Texts are rounded, so a value at the range's end may read back a hair outside it;
+      // a host clamps that, anything more is a fault.
+      const double slack = 1e-6 * std::max(1.0, p.max - p.min);
+      if (!std::isfinite(*v2) || *v2 < p.min - slack || *v2 > p.max + slack) {
+        problems.push_back(fmt::format("{}: \"{}\" reads back as {} (outside the range)", who, *t1, *v2));
+        continue;
+      }
+      const auto t2 = inst.value_to_text(p.id, std::clamp(*v2, p.min, p.max));
+      if (!t2 || *t2 != *t1)
+        problems.push_back(fmt::format("{}: \"{}\" reads back as {}, shown as \"{}\"", who, *t1, *v2, t2 ? *t2 : "(none)"));
+    }
+  }
+  report.verdict("value/text round trip", problems,
+                 fmt::format("{} values over {} parameters{}", probes, params.size(),
+                             can_parse ? ", value -> text -> value -> same text" : " (no text_to_value: texts only)"));
+}
+
+// A fresh instance of the same plug-in, for the state checks.
+std::unique_ptr<Instance> fresh(const Library& lib, const std::string& id, std::vector<std::string>& problems) {
+  auto inst = Instance::create(lib, id);
+  if (!inst) {
+    problems.push_back("cannot create another instance: " + inst.error());
+    return nullptr;
+  }
+  return std::move(*inst);
+}
+
+// Short processing run used to show an instance still works; empty string when it does.
+std::string still_works(Instance& inst, std::mt19937& rng) {
+  if (auto r = inst.activate(48000.0, 1, 1024); !r) return "cannot be activated any more: " + r.error();
+  Driver d(inst, rng);
+  std::vector<std::string> problems;
+  Scan scan;
+  for (int i = 0; i < 8 && problems.empty(); ++i) {
+    d.fill_noise();
+    d.block(std::uniform_int_distribution<uint32_t>(1, 1024)(rng), scan, problems, "after the refused state", false);
+  }
+  inst.deactivate();
+  if (!problems.empty()) return problems.front();
+  if (!scan.ok()) return scan.summary();
+  return {};
+}
+
+void check_state(const Library& lib, const std::string& id, std::mt19937& rng, Report& report) {
+  std::vector<std::string> problems;
+  auto a = fresh(lib, id, problems);
+  if (!a) {
+    report.verdict("state round trip", problems, "");
+    return;
+  }
+  if (!a->state) {
+    report.note("state", "the plug-in has no state extension");
+    return;
+  }
+  // Move every writable parameter off its default, so the block carries real values.
+  const auto params = a->param_infos();
+  std::vector<ParamChange> changes;
+  for (const auto& p : params) {
+    if (p.flags & CLAP_PARAM_IS_READONLY || !(p.max > p.min)) continue;
+    double v = std::uniform_real_distribution<double>(p.min, p.max)(rng);
+    if (p.flags & CLAP_PARAM_IS_STEPPED) v = std::clamp(std::round(v), p.min, p.max);
+    changes.push_back({p.id, v});
+  }
+  a->flush(changes);
+  auto saved = a->save_state();
+  if (!saved) {
+    report.fail("state round trip", saved.error());
+    return;
+  }
+  if (auto again = a->save_state(); !again || *again != *saved)
+    problems.push_back("saving twice without a change gives different blocks");
+
+  for (const std::size_t chunk : {SIZE_MAX, std::size_t{1}, std::size_t{7}}) {
+    auto b = fresh(lib, id, problems);
+    if (!b) break;
+    const std::string how = chunk == SIZE_MAX ? "" : fmt::format(" (reads of at most {} bytes)", chunk);
+    if (auto r = b->load_state(*saved, chunk); !r) {
+      problems.push_back(fmt::format("a fresh instance refused the saved block{}: {}", how, r.error()));
+      continue;
+    }
+    auto resaved = b->save_state();
+    if (!resaved) {
+      problems.push_back(fmt::format("saving after a load failed{}: {}", how, resaved.error()));
+      continue;
+    }
+    if (*resaved != *saved) {
+      const auto& x = *saved;
+      const auto& y = *resaved;
+      std::size_t at = 0;
+      while (at < x.size() && at < y.size() && x[at] == y[at]) ++at;
+      problems.push_back(fmt::format("load then save{} is not byte-identical: {} vs {} bytes, first difference at byte {}",
+                                     how, x.size(), y.size(), at));
+    }
+    for (const auto& p : params) {
+      const auto va = a->param_value(p.id);
+      const auto vb = b->param_value(p.id);
+      if (va && vb && std::abs(*va - *vb) > 1e-6 * std::max(1.0, std::abs(*va))) {
+        problems.push_back(fmt::format("\"{}\" was {} when saved and is {} after loading{}", p.name, *va, *vb, how));
+        break;
+      }
+    }
+  }
+  report.verdict("state round trip", problems,
+                 fmt::format("{} bytes, load into fresh instances (also with short reads) and save again is byte-identical",
+                             saved->size()));
+
+  // Bad blocks: refused, nothing changed, the instance still works.
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> bad;
+  bad.emplace_back("an empty block", std::vector<std::uint8_t>{});
+  for (const std::size_t n : {std::size_t{1}, std::size_t{16}, std::size_t{1000}}) {
+    std::vector<std::uint8_t> r(n);
+    for (auto& byte : r) byte = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 255)(rng));
+    bad.emplace_back(fmt::format("{} random bytes", n), std::move(r));
+  }
+  problems.clear();
+  std::vector<std::string> notes;
+  auto victim = fresh(lib, id, problems);
+  if (victim) {
+    victim->flush(changes);
+    const auto before = victim->save_state();
+    auto try_block = [&](const std::string& what, const std::vector<std::uint8_t>& block, bool must_refuse) {
+      const auto r = victim->load_state(block);
+      if (r) {
+        if (must_refuse) problems.push_back(what + " was accepted");
+        else notes.push_back(what + " was accepted");
+        // Put the instance back the way it was for the next probe.
+        if (before) (void)victim->load_state(*before);
+        return;
+      }
+      if (const auto after = victim->save_state(); before && (!after || *after != *before))
+        problems.push_back(fmt::format("refusing {} changed the instance's state", what));
+      if (const auto err = still_works(*victim, rng); !err.empty()) problems.push_back(fmt::format("after {}: {}", what, err));
+    };
+    for (const auto& [what, block] : bad) try_block(what, block, true);
+    if (saved->size() > 2) {
+      const std::vector<std::uint8_t> half(saved->begin(), saved->begin() + static_cast<std::ptrdiff_t>(saved->size() / 2));
+      try_block("the saved block cut in half", half, false);
+    }
+  }
+  report.verdict("bad state blocks", problems,
+                 "empty and random blocks refused, state unchanged, the instance still processes");
+  for (const auto& n : notes) report.note("bad state blocks", n);
+}
+
+void check_port_configs(Instance& inst, std::mt19937& rng, Report& report) {
+  if (!inst.ports_config) return;
+  const auto configs = inst.port_configs();
+  if (configs.empty()) {
+    report.note("port configurations", "the extension is there but lists none");
+    return;
+  }
+  for (std::size_t i = 0; i < configs.size(); ++i) {
+    const auto& c = configs[i];
+    const std::string name = fmt::format("port configuration {} \"{}\"", i + 1, c.name);
+    std::vector<std::string> problems;
+    if (!inst.ports_config->select(inst.plugin(), c.id)) {
+      report.fail(name, "select refused while inactive");
+      continue;
+    }
+    const auto ins = inst.ports(true);
+    const auto outs = inst.ports(false);
+    if (ins.size() != c.input_port_count || outs.size() != c.output_port_count)
+      problems.push_back(fmt::format("declares {} in / {} out but the audio ports show {} / {}", c.input_port_count,
+                                     c.output_port_count, ins.size(), outs.size()));
+    auto main_channels = [](const std::vector<PortInfo>& ps) -> std::optional<uint32_t> {
+      for (const auto& p : ps)
+        if (p.flags & CLAP_AUDIO_PORT_IS_MAIN) return p.channels;
+      return std::nullopt;
+    };
+    const auto mi = main_channels(ins);
+    const auto mo = main_channels(outs);
+    if (c.has_main_input != mi.has_value() || (mi && *mi != c.main_input_channels))
+      problems.push_back("the main input does not match the configuration");
+    if (c.has_main_output != mo.has_value() || (mo && *mo != c.main_output_channels))
+      problems.push_back("the main output does not match the configuration");
+    Scan scan;
+    if (auto r = inst.activate(48000.0, 1, 1024); !r) {
+      problems.push_back("activation refused: " + r.error());
+    } else {
+      Driver d(inst, rng);
+      for (int k = 0; k < 24 && problems.empty(); ++k) {
+        d.fill_noise();
+        d.block(std::uniform_int_distribution<uint32_t>(1, 1024)(rng), scan, problems, "", true);
+      }
+      if (!scan.ok()) problems.push_back(scan.summary());
+      inst.deactivate();
+    }
+    report.verdict(name, problems,
+                   fmt::format("{} in / {} out ports as declared, {}", ins.size(), outs.size(), scan.summary()));
+  }
+  inst.ports_config->select(inst.plugin(), configs.front().id);
+}
+
+void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool quick, Report& report) {
+  std::printf("== %s in %s\n", id.c_str(), lib.path().c_str());
+  std::mt19937 rng(seed);
+  auto made = Instance::create(lib, id);
+  if (!made) {
+    report.fail("create", made.error());
+    return;
+  }
+  Instance& inst = **made;
+  const auto* d = inst.descriptor();
+  {
+    std::vector<std::string> problems;
+    if (!d) {
+      problems.push_back("no descriptor");
+    } else {
+      // Only the id and the name are mandatory; hosts cope without the rest.
+      if (!d->id || id != d->id) problems.push_back("the instance's descriptor id differs from the factory's");
+      if (!d->name || !*d->name) problems.push_back("no name");
+      if (!d->version || !*d->version) report.note("descriptor", "no version");
+      if (!d->features || !d->features[0]) report.note("descriptor", "no features");
+    }
+    report.verdict("descriptor", problems, d && d->name ? fmt::format("\"{}\" version {}", d->name, d->version ? d->version : "") : "");
+  }
+  check_param_infos(inst, report);
+  check_value_text(inst, report);
+  int accepted = 0;
+  const std::vector<double> rates = quick ? std::vector<double>{48000.0} : std::vector<double>{44100.0, 48000.0, 96000.0};
+  for (double rate : rates) accepted += check_rate(inst, rate, rng, quick, report) ? 1 : 0;
+  if (accepted == 0) report.fail("sample rates", "the plug-in refused every sample rate tried");
+  check_port_configs(inst, rng, report);
+  check_state(lib, id, rng, report);
+  if (const int n = inst.host().misbehaviour_reports())
+    report.note("host behaviour", fmt::format("the plug-in logged {} host-misbehaving message{}", n, n == 1 ? "" : "s"));
+}
+
+}  // namespace
+
+int run_check(int argc, char** argv) {
+  const Args a = Args::parse(argc, argv, 2, {"quick"});
+  if (!check_args(a, {"id", "plugin", "quick", "seed"}, 1, 1, "check")) return 2;
+  uint32_t seed = 1;
+  if (auto s = a.get("seed")) {
+    const auto v = parse_count(*s);
+    if (!v) return fail(fmt::format("check: bad --seed \"{}\"", *s));
+    seed = *v;
+  }
+  auto lib = Library::open(a.positional[0]);
+  if (!lib) return fail(lib.error());
+  std::vector<std::string> ids;
+  if (auto wanted = a.get_any({"id", "plugin"})) {
+    auto id = (*lib)->resolve_id(*wanted);
+    if (!id) return fail(id.error());
+    ids.push_back(*id);
+  } else {
+    for (const auto* d : (*lib)->descriptors()) ids.emplace_back(d->id);
+    if (ids.empty()) return fail(a.positional[0] + " offers no plug-ins");
+  }
+  Report report;
+  for (const auto& id : ids) check_plugin(**lib, id, seed, a.has("quick"), report);
+  std::printf("check: %d passed, %d failed\n", report.passed, report.failed);
+  return report.failed ? 1 : 0;
+}
+
+}  // namespace clihost

@@ -1,0 +1,54 @@
+// clap-host: a small command-line CLAP host for tests and for people.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string_view>
+
+#include "tools/clap-host/commands.h"
+
+namespace {
+
+void usage(std::FILE* to) {
+  std::fputs(
+      "usage:\n"
+      "  clap-host list FILE.clap...\n"
+      "  clap-host describe FILE.clap [--id ID] [--json] [--ids a,b,...]\n"
+      "  clap-host render FILE.clap IN.wav OUT.wav [--id ID] [--rate R] [--block N] [--config NAME|INDEX]\n"
+      "                   [--set ident=value | --set ident=text:TEXT | --set #id=value]...\n"
+      "                   [--state-in F] [--state-out F] [--tail SECONDS] [--realtime]\n"
+      "  clap-host save-state FILE.clap OUT [--id ID] [--set ...]...\n"
+      "  clap-host load-state FILE.clap IN [OUT] [--id ID] [--save OUT]\n"
+      "  clap-host check FILE.clap [--id ID] [--quick] [--seed N]\n"
+      "  clap-host gen-vocal OUT.wav [--seconds S] [--rate R]\n"
+      "--plugin is accepted as another spelling of --id.\n",
+      to);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    usage(stderr);
+    return 2;
+  }
+  const std::string_view cmd = argv[1];
+  try {
+    if (cmd == "list") return clihost::run_list(argc, argv);
+    if (cmd == "describe") return clihost::run_describe(argc, argv);
+    if (cmd == "render") return clihost::run_render(argc, argv);
+    if (cmd == "save-state") return clihost::run_save_state(argc, argv);
+    if (cmd == "load-state") return clihost::run_load_state(argc, argv);
+    if (cmd == "check") return clihost::run_check(argc, argv);
+    if (cmd == "gen-vocal") return clihost::run_gen_vocal(argc, argv);
+    if (cmd == "help" || cmd == "--help" || cmd == "-h") {
+      usage(stdout);
+      return 0;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "clap-host %s: %s\n", argv[1], e.what());
+    return 1;
+  }
+  std::fprintf(stderr, "clap-host: unknown command \"%s\"\n", argv[1]);
+  usage(stderr);
+  return 2;
+}
