@@ -58,4 +58,13 @@ std::unique_ptr<ctclap::Editor> make_placeholder_editor(
   return make_editor(host, std::move(cb));
 }
 
+std::unique_ptr<ctclap::Editor> make_placeholder_editor(const clap_host_t* host, std::string name,
+                                                        std::string version,
+                                                        EditorSize default_size,
+                                                        std::shared_ptr<EditorWindowState> state) {
+  EditorCallbacks cb = placeholder_callbacks(std::move(name), std::move(version), default_size);
+  connect_window_state(cb, std::move(state));
+  return make_editor(host, std::move(cb));
+}
+
 }  // namespace ctui

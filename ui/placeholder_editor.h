@@ -9,6 +9,7 @@
 
 #include "clap/gui_seam.h"
 #include "ui/editor.h"
+#include "ui/window_state.h"
 
 namespace ctui {
 
@@ -21,5 +22,11 @@ std::unique_ptr<ctclap::Editor> make_placeholder_editor(
     const clap_host_t* host, std::string name, std::string version, EditorSize default_size,
     std::function<EditorSize()> read_size = {},
     std::function<void(EditorSize)> write_size = {});
+
+// The same, sized by (and reporting open and closed to) the plug-in's editor window state.
+std::unique_ptr<ctclap::Editor> make_placeholder_editor(const clap_host_t* host, std::string name,
+                                                        std::string version,
+                                                        EditorSize default_size,
+                                                        std::shared_ptr<EditorWindowState> state);
 
 }  // namespace ctui
