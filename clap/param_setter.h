@@ -1,0 +1,60 @@
+// The editor's way to change parameters: begin, set, end of one gesture.
+//
+//   auto& s = plugin.setter();
+//   s.begin(p);  s.set(p, -6.0);  s.set(p, -6.5);  s.end(p);
+//
+// Values are plain (the parameter's own unit). Each call updates the parameter object at
+// once (so audio and editor agree) and queues an event for the host; the framework sends
+// the queue as CLAP output events from process or flush. Main thread only.
+#pragma once
+
+#include "clap/param.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+namespace ctclap {
+
+class ParamTable;
+
+struct QueuedParamEvent {
+    enum class Type : std::uint8_t { Begin, Value, End };
+    Type type = Type::Value;
+    std::uint32_t index = 0;  // position in the parameter table
+    double host_value = 0.0;
+};
+
+// Single producer (main thread), single consumer (whoever sends the host events: process
+// or flush, which never run at the same time).
+class ParamEventQueue {
+public:
+    static constexpr std::uint32_t kCapacity = 4096;
+    bool push(const QueuedParamEvent& e);
+    bool pop(QueuedParamEvent& e);
+
+private:
+    std::array<QueuedParamEvent, kCapacity> slots_{};
+    std::atomic<std::uint32_t> head_{0};  // next to read
+    std::atomic<std::uint32_t> tail_{0};  // next to write
+};
+
+class ParamSetter {
+public:
+    ParamSetter(const ParamTable& table, ParamEventQueue& queue, std::function<void()> request_flush);
+    void begin(Param& p);
+    void set(Param& p, double plain);
+    void set_normalized(Param& p, double normalized);
+    void end(Param& p);
+    // begin + set + end.
+    void set_once(Param& p, double plain);
+
+private:
+    void push(QueuedParamEvent::Type t, Param& p);
+    const ParamTable& table_;
+    ParamEventQueue& queue_;
+    std::function<void()> request_flush_;
+};
+
+}  // namespace ctclap

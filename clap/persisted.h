@@ -1,0 +1,96 @@
+// Persisted fields: named cells of plug-in state that travel with the host project but are
+// not host parameters. Each cell holds its value (JSON text for PersistedField) behind its
+// own reader-writer lock.
+//
+//   read()/write()       block until the lock is free (main thread, editor)
+//   try_read/try_write   fail at once when the cell is busy (the audio side uses these)
+//   edit(f)              runs f on the value under the exclusive lock
+// If an edit function throws, the cell is marked poisoned: the value it left stays readable,
+// poisoned() reports it, and clear_poison() accepts the value again.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <utility>
+
+namespace ctclap {
+
+template <class T>
+class LockedCell {
+public:
+    explicit LockedCell(T initial = T{}) : value_(std::move(initial)) {}
+    LockedCell(const LockedCell&) = delete;
+    LockedCell& operator=(const LockedCell&) = delete;
+
+    T read() const {
+        std::shared_lock lock(mutex_);
+        return value_;
+    }
+    std::optional<T> try_read() const {
+        std::shared_lock lock(mutex_, std::try_to_lock);
+        if (!lock.owns_lock()) return std::nullopt;
+        return value_;
+    }
+    // Calls f(const T&) under the shared lock and returns its result.
+    template <class F>
+    auto with_read(F&& f) const {
+        std::shared_lock lock(mutex_);
+        return std::forward<F>(f)(static_cast<const T&>(value_));
+    }
+    void write(T v) {
+        std::unique_lock lock(mutex_);
+        value_ = std::move(v);
+    }
+    bool try_write(T v) {
+        std::unique_lock lock(mutex_, std::try_to_lock);
+        if (!lock.owns_lock()) return false;
+        value_ = std::move(v);
+        return true;
+    }
+    // f(T&) under the exclusive lock; false when f threw (the cell is then poisoned).
+    template <class F>
+    bool edit(F&& f) {
+        std::unique_lock lock(mutex_);
+        return run_edit(std::forward<F>(f));
+    }
+    // As edit, but gives up at once when the cell is busy.
+    template <class F>
+    bool try_edit(F&& f) {
+        std::unique_lock lock(mutex_, std::try_to_lock);
+        if (!lock.owns_lock()) return false;
+        return run_edit(std::forward<F>(f));
+    }
+    bool poisoned() const { return poisoned_.load(std::memory_order_acquire); }
+    void clear_poison() { poisoned_.store(false, std::memory_order_release); }
+
+private:
+    template <class F>
+    bool run_edit(F&& f) {
+        try {
+            std::forward<F>(f)(value_);
+            return true;
+        } catch (...) {
+            poisoned_.store(true, std::memory_order_release);
+            return false;
+        }
+    }
+    mutable std::shared_mutex mutex_;
+    T value_;
+    std::atomic<bool> poisoned_{false};
+};
+
+// A named cell holding the JSON text of one persisted field.
+class PersistedField : public LockedCell<std::string> {
+public:
+    PersistedField(std::string key, std::string json_default)
+        : LockedCell<std::string>(std::move(json_default)), key_(std::move(key)) {}
+    const std::string& key() const { return key_; }
+
+private:
+    std::string key_;
+};
+
+}  // namespace ctclap

@@ -1,0 +1,33 @@
+#include "kavo/core/vocal_plugin.h"
+
+#include "kavo/core/descriptor.h"
+#include "kavo/core/passthrough.h"
+
+namespace kavo {
+
+VocalPlugin::VocalPlugin(const clap_host_t* host) : ctclap::PluginBase(host) {}
+
+std::vector<ctclap::AudioPortConfig> VocalPlugin::audio_port_configs() const { return audio_layouts(); }
+
+std::vector<ctclap::NotePortSpec> VocalPlugin::note_ports(bool is_input) const { return kavo::note_ports(is_input); }
+
+bool VocalPlugin::initialize(const ctclap::Activation& a) {
+    sample_rate_ = static_cast<float>(a.sample_rate);
+    offline_ = a.offline;
+    input_is_mono_ = a.config != nullptr && a.config->main_in && a.config->main_in->channels == 1;
+    report_latency(0);
+    return true;
+}
+
+void VocalPlugin::reset() {}
+
+clap_process_status VocalPlugin::process(const ctclap::ProcessBlock& block) {
+    pass_main_through(block);
+    return CLAP_PROCESS_CONTINUE;
+}
+
+std::unique_ptr<ctclap::PluginBase> default_plugin(const clap_host_t* host) {
+    return std::make_unique<VocalPlugin>(host);
+}
+
+}  // namespace kavo

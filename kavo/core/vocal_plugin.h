@@ -1,0 +1,34 @@
+// VocalPlugin: the CT KAVO plug-in object the framework drives.
+#pragma once
+
+#include "clap/plugin_base.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace kavo {
+
+class VocalPlugin : public ctclap::PluginBase {
+public:
+    explicit VocalPlugin(const clap_host_t* host);
+
+    std::vector<ctclap::AudioPortConfig> audio_port_configs() const override;
+    std::vector<ctclap::NotePortSpec> note_ports(bool is_input) const override;
+    bool initialize(const ctclap::Activation& a) override;
+    void reset() override;
+    clap_process_status process(const ctclap::ProcessBlock& block) override;
+
+    bool input_is_mono() const { return input_is_mono_; }
+    bool offline() const { return offline_; }
+    float sample_rate() const { return sample_rate_; }
+
+private:
+    float sample_rate_ = 48000.0f;
+    bool input_is_mono_ = false;
+    bool offline_ = false;
+};
+
+// The constructor the framework calls once per instance.
+std::unique_ptr<ctclap::PluginBase> default_plugin(const clap_host_t* host);
+
+}  // namespace kavo

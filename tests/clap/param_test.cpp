@@ -1,0 +1,260 @@
+#include "clap/param.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using ctclap::BoolParam;
+using ctclap::FloatParam;
+using ctclap::FloatRange;
+using ctclap::IntParam;
+
+struct RangeCase {
+    const char* what;
+    FloatRange range;
+    float plain;
+    float normalized;
+};
+
+class RangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeTest, MapsBothWays) {
+    const auto& c = GetParam();
+    EXPECT_NEAR(c.range.normalize(c.plain), c.normalized, 1e-5f) << c.what;
+    EXPECT_NEAR(c.range.unnormalize(c.normalized), c.plain, std::fabs(c.plain) * 1e-4f + 1e-4f) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, RangeTest,
+    ::testing::Values(RangeCase{"linear mid", FloatRange::linear(-12, 12), 0.0f, 0.5f},
+                      RangeCase{"linear min", FloatRange::linear(-12, 12), -12.0f, 0.0f},
+                      RangeCase{"linear max", FloatRange::linear(-12, 12), 12.0f, 1.0f},
+                      RangeCase{"skewed quarter", FloatRange::skewed(20, 20000, 0.25f), 20.0f + 19980.0f * 0.0625f, 0.5f},
+                      RangeCase{"skewed ends", FloatRange::skewed(20, 20000, 0.25f), 20000.0f, 1.0f},
+                      RangeCase{"symmetric centre", FloatRange::symmetric(0, 300, 100, 1), 100.0f, 0.5f},
+                      RangeCase{"symmetric low", FloatRange::symmetric(0, 300, 100, 1), 0.0f, 0.0f},
+                      RangeCase{"symmetric high", FloatRange::symmetric(0, 300, 100, 1), 300.0f, 1.0f},
+                      RangeCase{"symmetric upper half", FloatRange::symmetric(0, 300, 100, 1), 200.0f, 0.75f},
+                      RangeCase{"symmetric skewed", FloatRange::symmetric(0, 300, 100, 2), 200.0f, 0.625f},
+                      RangeCase{"reversed min", FloatRange::linear(0, 10).reverse(), 0.0f, 1.0f},
+                      RangeCase{"reversed quarter", FloatRange::linear(0, 10).reverse(), 2.5f, 0.75f}));
+
+TEST(Range, OutsideValuesGoToTheNearestEnd) {
+    const auto r = FloatRange::skewed(1, 20, 0.35355338f);
+    EXPECT_EQ(r.normalize(-100.0f), 0.0f);
+    EXPECT_EQ(r.normalize(1e9f), 1.0f);
+    EXPECT_EQ(r.normalize(std::numeric_limits<float>::quiet_NaN()), 0.0f);
+    EXPECT_EQ(r.unnormalize(2.0f), 20.0f);
+    EXPECT_EQ(r.unnormalize(std::numeric_limits<float>::quiet_NaN()), 1.0f);
+}
+
+TEST(Range, RoundTripsAcrossTheTravel) {
+    for (const auto& r : {FloatRange::linear(-1.5f, 1.5f), FloatRange::skewed(0.05f, 5, 0.35355338f),
+                          FloatRange::symmetric(0, 300, 100, 1.5f), FloatRange::skewed(20, 20000, 0.25f).reverse()}) {
+        for (int i = 0; i <= 100; ++i) {
+            const float n = static_cast<float>(i) / 100.0f;
+            EXPECT_NEAR(r.normalize(r.unnormalize(n)), n, 2e-4f);
+        }
+    }
+}
+
+struct TextCase {
+    const char* what;
+    std::function<std::unique_ptr<ctclap::Param>()> make;
+    double plain;
+    const char* text;
+};
+
+class TextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TextTest, ShowsAndReadsBack) {
+    const auto& c = GetParam();
+    auto p = c.make();
+    EXPECT_EQ(p->plain_text(c.plain), c.text) << c.what;
+    auto back = p->plain_from_text(c.text);
+    ASSERT_TRUE(back.has_value()) << c.what;
+    EXPECT_NEAR(*back, c.plain, 1e-6) << c.what;
+}
+
+std::unique_ptr<ctclap::Param> db() {
+    return std::make_unique<FloatParam>("Input", 0.0f, FloatRange::linear(-24, 24), ctclap::FloatOptions{.step = 0.1f, .unit = " dB"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Defaults, TextTest,
+    ::testing::Values(
+        TextCase{"step 0.1 with unit", &db, -6.5, "-6.5 dB"},
+        TextCase{"step 0.1 zero", &db, 0.0, "0.0 dB"},
+        TextCase{"step 0.5 LUFS",
+                 [] {
+                     return std::make_unique<FloatParam>("Target", -14.0f, FloatRange::linear(-30, 0),
+                                                         ctclap::FloatOptions{.step = 0.5f, .unit = " LUFS"});
+                 },
+                 -14.0, "-14.0 LUFS"},
+        TextCase{"step 1 percent",
+                 [] {
+                     return std::make_unique<FloatParam>("Amount", 100.0f, FloatRange::linear(0, 100),
+                                                         ctclap::FloatOptions{.step = 1.0f, .unit = " %"});
+                 },
+                 100.0, "100 %"},
+        TextCase{"no step shortest", [] { return std::make_unique<FloatParam>("Rate", 1.6f, FloatRange::linear(0, 10)); },
+                 static_cast<double>(1.6f), "1.6"},
+        TextCase{"no step whole", [] { return std::make_unique<FloatParam>("Len", 16.0f, FloatRange::linear(0, 100)); },
+                 16.0, "16"},
+        TextCase{"tiny value without exponent",
+                 [] { return std::make_unique<FloatParam>("Tiny", 0.0f, FloatRange::linear(0, 1)); },
+                 static_cast<double>(1e-5f), "0.00001"},
+        TextCase{"integer", [] { return std::make_unique<IntParam>("Count", 3, 0, 10); }, 3.0, "3"},
+        TextCase{"integer with unit",
+                 [] { return std::make_unique<IntParam>("Semis", -12, -24, 24, ctclap::IntOptions{.unit = " st"}); },
+                 -12.0, "-12 st"},
+        TextCase{"bool on", [] { return std::make_unique<BoolParam>("On", true); }, 1.0, "On"},
+        TextCase{"bool off", [] { return std::make_unique<BoolParam>("On", true); }, 0.0, "Off"},
+        TextCase{"bool labels",
+                 [] {
+                     return std::make_unique<BoolParam>(
+                         "Mode", false, ctclap::BoolOptions{.to_text = [](bool b) { return std::string(b ? "Scale" : "Semitones"); }});
+                 },
+                 1.0, "Scale"}));
+
+TEST(ParamText, TypedTextRules) {
+    auto p = db();
+    EXPECT_EQ(p->plain_from_text("-6 dB"), -6.0);
+    EXPECT_EQ(p->plain_from_text("  -6  "), -6.0);
+    EXPECT_EQ(p->plain_from_text("+3"), 3.0);
+    EXPECT_FALSE(p->plain_from_text("-6dB"));  // the unit starts with a blank
+    EXPECT_FALSE(p->plain_from_text("abc"));
+    EXPECT_FALSE(p->plain_from_text(""));
+    EXPECT_FALSE(p->plain_from_text("nan"));
+    EXPECT_FALSE(p->plain_from_text("inf"));
+    EXPECT_EQ(p->plain_from_text("100"), 24.0);  // clamped
+    EXPECT_NEAR(*p->plain_from_text("1.26"), 1.3, 1e-6);  // snapped to the step
+
+    IntParam choice("Kind", 0, 0, 5, {.to_text = [](int v) { return std::string(v == 3 ? "three" : "x"); }});
+    EXPECT_EQ(choice.plain_from_text("3"), 3.0);
+    EXPECT_FALSE(choice.plain_from_text("three"));
+    EXPECT_FALSE(choice.plain_from_text("2.5"));
+    EXPECT_EQ(choice.plain_from_text("99999999999999999999"), 5.0);
+}
+
+TEST(ParamText, StepSnapsHalvesAwayFromZero) {
+    FloatParam p("P", 0.0f, FloatRange::linear(-10, 10), {.step = 0.5f});
+    p.set_value(0.25f);
+    EXPECT_EQ(p.value(), 0.5f);
+    p.set_value(-0.25f);
+    EXPECT_EQ(p.value(), -0.5f);
+    p.set_value(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(p.value(), -0.5f);  // NaN is ignored
+}
+
+TEST(ParamText, FixedKeepsMinusOnRoundedZero) {
+    EXPECT_EQ(ctclap::fixed_text(-0.04f, 1), "-0.0");
+    EXPECT_EQ(ctclap::fixed_text(-0.0f, 1), "-0.0");
+    EXPECT_EQ(ctclap::fixed_text(999.6f, 0), "1000");
+    EXPECT_EQ(ctclap::decimals_for_step(0.041666668f), 2);
+    EXPECT_EQ(ctclap::shortest_text(1.5e20f), "150000000000000000000");
+}
+
+TEST(ParamHostView, FloatIsNormalisedAndSteppedKindsAreIntegers) {
+    FloatParam f("F", 1000.0f, FloatRange::skewed(20, 20000, 0.25f));
+    EXPECT_EQ(f.host_min(), 0.0);
+    EXPECT_EQ(f.host_max(), 1.0);
+    EXPECT_FALSE(f.host_stepped());
+    EXPECT_NEAR(f.host_default(), FloatRange::skewed(20, 20000, 0.25f).normalize(1000.0f), 1e-7);
+    f.set_host_value(1.0);
+    EXPECT_EQ(f.value(), 20000.0f);
+
+    IntParam i("Hp", 0, 0, 4095);
+    EXPECT_TRUE(i.host_stepped());
+    EXPECT_EQ(i.host_max(), 4095.0);
+    i.set_host_value(300.4);
+    EXPECT_EQ(i.value(), 300);
+    EXPECT_NEAR(i.normalized(), 300.0 / 4095.0, 1e-12);
+    i.set_host_value(1e12);
+    EXPECT_EQ(i.value(), 4095);
+
+    BoolParam b("B", false);
+    b.set_host_value(0.7);
+    EXPECT_TRUE(b.value());
+}
+
+TEST(ParamHostView, EveryHostValueRoundTripsThroughItsText) {
+    std::vector<std::unique_ptr<ctclap::Param>> ps;
+    ps.push_back(db());
+    ps.push_back(std::make_unique<FloatParam>("Hz", 440.0f, FloatRange::skewed(20, 20000, 0.25f),
+                                              ctclap::FloatOptions{.step = 1.0f, .unit = " Hz"}));
+    ps.push_back(std::make_unique<IntParam>("I", 2, -3, 7));
+    ps.push_back(std::make_unique<BoolParam>("B", true));
+    for (const auto& p : ps) {
+        for (int k = 0; k <= 20; ++k) {
+            const double host = p->host_min() + (p->host_max() - p->host_min()) * k / 20.0;
+            const double shown = p->plain_to_host(p->host_to_plain(host));
+            auto back = p->host_from_text(p->host_text(shown));
+            ASSERT_TRUE(back.has_value()) << p->name() << " " << p->host_text(shown);
+            EXPECT_EQ(p->host_text(*back), p->host_text(shown)) << p->name();
+        }
+    }
+}
+
+TEST(ParamModulation, OffsetsAddInNormalisedUnitsAndClamp) {
+    FloatParam f("F", 0.0f, FloatRange::linear(-10, 10));
+    f.set_modulation(0.25f);
+    EXPECT_FLOAT_EQ(f.modulated_value(), 5.0f);
+    EXPECT_EQ(f.value(), 0.0f);  // the saved value has no modulation
+    f.set_host_modulation(0.5);
+    EXPECT_FLOAT_EQ(f.modulated_value(), 10.0f);  // clamped
+    f.set_host_modulation(std::numeric_limits<double>::quiet_NaN());  // ignored
+    EXPECT_FLOAT_EQ(f.modulated_value(), 10.0f);
+
+    IntParam i("I", 0, 0, 10);
+    i.set_modulation(0.33f);
+    EXPECT_EQ(i.modulated_value(), 3);
+    BoolParam b("B", false);
+    b.set_modulation(0.6f);
+    EXPECT_TRUE(b.modulated_value());
+}
+
+TEST(ParamSmoothing, LinearRampReachesTheTargetAndJumpSkipsIt) {
+    FloatParam f("F", 0.0f, FloatRange::linear(0, 1),
+                 {.smoothing = {ctclap::Smoothing::Style::Linear, 10.0f}});
+    f.smoother_prepare(1000.0f);  // 10 samples
+    f.set_value(1.0f);
+    float last = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+        const float v = f.smoothed_next();
+        EXPECT_GT(v, last);
+        last = v;
+    }
+    EXPECT_FLOAT_EQ(last, 1.0f);
+    f.set_value(0.0f);
+    f.smoother_request_jump();
+    EXPECT_EQ(f.smoothed_next(), 0.0f);
+}
+
+TEST(ParamSmoothing, ExponentialSettles) {
+    FloatParam f("F", 0.0f, FloatRange::linear(0, 1), {.smoothing = {ctclap::Smoothing::Style::Exponential, 5.0f}});
+    f.smoother_prepare(48000.0f);
+    f.set_value(1.0f);
+    float v = 0.0f;
+    for (int i = 0; i < 240; ++i) v = f.smoothed_next();
+    EXPECT_NEAR(v, 1.0f, 0.011f);
+    for (int i = 0; i < 48000; ++i) v = f.smoothed_next();
+    EXPECT_EQ(v, 1.0f);
+}
+
+TEST(ParamMove, BuilderFunctionsCanReturnParams) {
+    auto make = [] {
+        FloatParam p("Gain", 0.0f, FloatRange::linear(-1, 1));
+        p.set_unit(" dB");
+        p.set_value(0.5f);
+        return p;
+    };
+    FloatParam q = make();
+    EXPECT_EQ(q.value(), 0.5f);
+    EXPECT_EQ(q.text(), "0.5 dB");
+}
+
+}  // namespace

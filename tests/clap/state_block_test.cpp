@@ -1,0 +1,136 @@
+#include "clap/state_block.h"
+
+#include "tests/clap/test_host.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using ctclap::StateRecord;
+using ctclap::StateValue;
+
+StateRecord sample() {
+    StateRecord r;
+    r.version = "0.57.0";
+    r.params["out"] = StateValue::of_f32(-6.5f);
+    r.params["amount"] = StateValue::of_f32(0.9f);
+    r.params["hp"] = StateValue::of_i32(300);
+    r.params["on"] = StateValue::of_bool(true);
+    r.params["legacy"] = StateValue::of_string("x");
+    r.fields["editor-state"] = "{\"size\":[760,520]}";
+    r.fields["preset-name"] = "\"Init \\\"quoted\\\" \xC3\xA9\"";
+    return r;
+}
+
+TEST(StateBlock, WritesLengthPrefixAndOrderedCompactJson) {
+    const std::string block = ctclap::encode_state_block(sample());
+    ASSERT_GE(block.size(), 8u);
+    std::uint64_t n = 0;
+    for (int i = 0; i < 8; ++i) n |= static_cast<std::uint64_t>(static_cast<unsigned char>(block[i])) << (8 * i);
+    EXPECT_EQ(n, block.size() - 8);
+    const std::string text = block.substr(8);
+    EXPECT_EQ(text.rfind("{\"version\":\"0.57.0\",\"params\":{\"amount\":{\"f32\":0.9},", 0), 0u) << text;
+    EXPECT_NE(text.find("\"hp\":{\"i32\":300}"), std::string::npos);
+    EXPECT_NE(text.find("\"on\":{\"bool\":true}"), std::string::npos);
+    EXPECT_LT(text.find("\"fields\""), text.size());
+}
+
+TEST(StateBlock, FloatTextsAreShortestAndReadBack) {
+    EXPECT_EQ(ctclap::json_float_text(0.9f), "0.9");
+    EXPECT_EQ(ctclap::json_float_text(1.0f), "1.0");
+    EXPECT_EQ(ctclap::json_float_text(-14.0f), "-14.0");
+    EXPECT_EQ(ctclap::json_float_text(1e-5f), "1e-5");
+    EXPECT_EQ(ctclap::json_float_text(std::numeric_limits<float>::infinity()), "null");
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> d(-1e6f, 1e6f);
+    for (int i = 0; i < 1000; ++i) {
+        StateRecord r;
+        r.params["x"] = StateValue::of_f32(d(rng) * (i % 2 ? 1e-6f : 1.0f));
+        r.fields = {};
+        auto back = ctclap::decode_state_json(ctclap::encode_state_json(r));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->params["x"].f32, r.params["x"].f32);
+    }
+}
+
+TEST(StateBlock, RoundTripsThroughStreamsWithShortReadsAndWrites) {
+    for (std::size_t chunk : {0u, 1u, 3u, 7u, 4096u}) {
+        cttest::MemoryOut out;
+        out.chunk = chunk;
+        ASSERT_TRUE(ctclap::write_state_block(&out.stream, sample()));
+        cttest::MemoryIn in(out.data, chunk);
+        auto back = ctclap::read_state_block(&in.stream);
+        ASSERT_TRUE(back) << back.error();
+        EXPECT_EQ(*back, sample());
+    }
+}
+
+TEST(StateBlock, FailingStreamsFail) {
+    cttest::MemoryOut out;
+    out.chunk = 4;
+    out.fail_after = 2;
+    EXPECT_FALSE(ctclap::write_state_block(&out.stream, sample()));
+    EXPECT_FALSE(ctclap::write_state_block(nullptr, sample()));
+    EXPECT_FALSE(ctclap::read_state_block(nullptr));
+}
+
+struct BadBlock {
+    const char* what;
+    std::string bytes;
+};
+
+std::string with_length(const std::string& text) {
+    std::string b(8, '\0');
+    std::uint64_t n = text.size();
+    for (int i = 0; i < 8; ++i) b[i] = static_cast<char>((n >> (8 * i)) & 0xFF);
+    return b + text;
+}
+
+class BadBlockTest : public ::testing::TestWithParam<BadBlock> {};
+
+TEST_P(BadBlockTest, IsRefused) {
+    cttest::MemoryIn in(GetParam().bytes, 5);
+    EXPECT_FALSE(ctclap::read_state_block(&in.stream)) << GetParam().what;
+    EXPECT_FALSE(ctclap::decode_state_block(GetParam().bytes)) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, BadBlockTest,
+    ::testing::Values(
+        BadBlock{"empty", ""}, BadBlock{"short header", std::string("\x05\x00\x00", 3)},
+        BadBlock{"zero length", std::string(8, '\0')},
+        BadBlock{"huge length", std::string("\xff\xff\xff\xff\xff\xff\xff\x7f{}", 10)},
+        BadBlock{"cut off", with_length("{\"params\":{},\"fields\":{}}").substr(0, 20)},
+        BadBlock{"not json", with_length("hello")},
+        BadBlock{"not an object", with_length("[1,2]")},
+        BadBlock{"no params", with_length("{\"version\":\"1\",\"fields\":{}}")},
+        BadBlock{"no fields", with_length("{\"version\":\"1\",\"params\":{}}")},
+        BadBlock{"bad form", with_length("{\"params\":{\"a\":{\"f64\":1}},\"fields\":{}}")},
+        BadBlock{"two forms", with_length("{\"params\":{\"a\":{\"f32\":1,\"i32\":1}},\"fields\":{}}")},
+        BadBlock{"fraction for i32", with_length("{\"params\":{\"a\":{\"i32\":1.5}},\"fields\":{}}")},
+        BadBlock{"i32 out of range", with_length("{\"params\":{\"a\":{\"i32\":4294967296}},\"fields\":{}}")},
+        BadBlock{"f32 out of range", with_length("{\"params\":{\"a\":{\"f32\":1e300}},\"fields\":{}}")},
+        BadBlock{"field not text", with_length("{\"params\":{},\"fields\":{\"k\":5}}")},
+        BadBlock{"version not text", with_length("{\"version\":5,\"params\":{},\"fields\":{}}")}));
+
+TEST(StateBlock, RandomBytesAreRefused) {
+    std::mt19937 rng(1234);
+    for (int i = 0; i < 200; ++i) {
+        std::string bytes(static_cast<std::size_t>(rng() % 300), '\0');
+        for (auto& c : bytes) c = static_cast<char>(rng());
+        cttest::MemoryIn in(bytes);
+        EXPECT_FALSE(ctclap::read_state_block(&in.stream));
+    }
+}
+
+TEST(StateBlock, MissingVersionReadsAsEmpty) {
+    auto r = ctclap::decode_state_json("{\"params\":{\"a\":{\"i32\":-3}},\"fields\":{\"k\":\"v\"},\"extra\":1}");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->version, "");
+    EXPECT_EQ(r->params["a"].i32, -3);
+    EXPECT_EQ(r->fields["k"], "v");
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "veld/plugin/correction_params.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace veld {
+
+CorrectionParams::CorrectionParams()
+    : on("Correction On", true),
+      headphones("Headphones", 0, 0, kHeadphoneSlots, {.unit = {}, .to_text = &headphone_label, .from_text = {}, .flags = 0}),
+      amount("Amount", 100.0f, ctclap::FloatRange::linear(0.0f, 100.0f), {.step = 1.0f, .unit = " %"}),
+      tilt("Tilt", 0.0f, ctclap::FloatRange::linear(-1.5f, 1.5f), {.step = 0.1f, .unit = " dB/oct"}),
+      out("Output", 0.0f, ctclap::FloatRange::linear(-12.0f, 12.0f), {.step = 0.1f, .unit = " dB"}) {}
+
+std::shared_ptr<CorrectionParams> new_correction_params() { return std::make_shared<CorrectionParams>(); }
+
+ctclap::ParamMap correction_param_map(CorrectionParams& p) {
+    return {{"on", &p.on, ""}, {"hp", &p.headphones, ""}, {"amount", &p.amount, ""}, {"tilt", &p.tilt, ""},
+            {"out", &p.out, ""}};
+}
+
+std::string headphone_label(std::int32_t value) {
+    if (value < 1) return "none";
+    return fmt::format("slot {} (empty)", value);
+}
+
+std::map<std::string, std::string> correction_serialize_fields(const CorrectionParams& p) {
+    return {{"editor-state", fmt::format("{{\"size\":[{},{}]}}", p.editor_state.width.load(),
+                                         p.editor_state.height.load())}};
+}
+
+void correction_deserialize_fields(CorrectionParams& p, const std::map<std::string, std::string>& fields) {
+    auto it = fields.find("editor-state");
+    if (it == fields.end()) return;
+    const auto doc = nlohmann::json::parse(it->second, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return;
+    auto size = doc.find("size");
+    if (size == doc.end() || !size->is_array() || size->size() != 2) return;
+    const auto& w = (*size)[0];
+    const auto& h = (*size)[1];
+    auto fits = [](const nlohmann::json& v) {
+        return v.is_number_unsigned() && v.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max();
+    };
+    if (!fits(w) || !fits(h)) return;
+    p.editor_state.width.store(w.get<std::uint32_t>());
+    p.editor_state.height.store(h.get<std::uint32_t>());
+}
+
+ctclap::Descriptor correction_descriptor() {
+    ctclap::Descriptor d;
+    d.id = "com.corvanetiderecords.ctveld";
+    d.name = "CT VELD";
+    d.vendor = "Corvane Tide Kavo";
+    d.url = "https://www.corvanetiderecords.com/ctveld";
+    d.version = "1.2.0";
+    d.description = "Headphone correction to neutral: hear what is really in your mix";
+    d.features = {"audio-effect", "stereo", "equalizer", "utility"};
+    return d;
+}
+
+}  // namespace veld

@@ -1,0 +1,44 @@
+// CT VELD's parameters, its persisted editor field and its descriptor.
+#pragma once
+
+#include "clap/factory.h"
+#include "clap/param_map.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace veld {
+
+// Rows of the headphone table (1..kHeadphoneRows); values above are empty slots.
+inline constexpr std::int32_t kHeadphoneRows = 645;
+inline constexpr std::int32_t kHeadphoneSlots = 4095;
+
+struct EditorSize {
+    std::atomic<std::uint32_t> width{760};
+    std::atomic<std::uint32_t> height{520};
+};
+
+struct CorrectionParams {
+    CorrectionParams();
+    ctclap::BoolParam on;
+    ctclap::IntParam headphones;
+    ctclap::FloatParam amount;
+    ctclap::FloatParam tilt;
+    ctclap::FloatParam out;
+    EditorSize editor_state;
+};
+
+std::shared_ptr<CorrectionParams> new_correction_params();
+// "on", "hp", "amount", "tilt", "out", every group path empty.
+ctclap::ParamMap correction_param_map(CorrectionParams& p);
+// Value text of "Headphones": "none" below 1, otherwise the table row's name; until the
+// table is linked every index names an empty slot ("slot 12 (empty)").
+std::string headphone_label(std::int32_t value);
+std::map<std::string, std::string> correction_serialize_fields(const CorrectionParams& p);
+void correction_deserialize_fields(CorrectionParams& p, const std::map<std::string, std::string>& fields);
+ctclap::Descriptor correction_descriptor();
+
+}  // namespace veld
