@@ -65,6 +65,7 @@ void new_limiter(LimiterState& s, std::size_t lookahead, float fs) {
     s.queue.assign(lookahead + 2, LimiterState::Entry{0, 1.0f});
     s.box.assign(len, 1.0f);
     s.box_sum = double(len);
+    s.fast_coeff = 1.0f - std::exp(-1.0f / (0.0003f * fs));
 }
 
 StereoPair limiter_process(LimiterState& s, StereoPair x, float d, float c, float r) noexcept {
@@ -125,7 +126,7 @@ StereoPair limiter_process(LimiterState& s, StereoPair x, float d, float c, floa
         y = {old.l * g, old.r * g};
     } else {
         if (s.smoothed > w)
-            s.smoothed += (w - s.smoothed) * (1.0f - std::exp(-1.0f / (0.0003f * fs)));
+            s.smoothed += (w - s.smoothed) * s.fast_coeff;
         else
             s.smoothed = w;
         s.gr_db = gr_meter(s.smoothed);

@@ -56,6 +56,7 @@ struct LimiterState {
     float ceiling_gain = 1.0f;
     float drive_gain = 1.0f;
     float release_coeff = 0.0f;
+    float fast_coeff = 0.0f;  // 0.3 ms glide of the gain without look-ahead
     float target = 1.0f;    // last target gain w
     float smoothed = 1.0f;  // the no-look-ahead gain
     float gr_db = 0.0f;     // meter
