@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace kp = kavo::params;
@@ -158,6 +159,27 @@ TEST_F(OwnDescs, HostPositions) {
   EXPECT_DOUBLE_EQ(kp::normalized(at("wddy"), 100.0), 0.5);
   EXPECT_DOUBLE_EQ(kp::normalized(at("key"), 11.0), 1.0);
   EXPECT_DOUBLE_EQ(kp::normalized(at("key"), -4.0), 0.0);
+}
+
+TEST_F(OwnDescs, RangesStepsAndLimits) {
+  const struct {
+    const char* id;
+    double typed;  // a plain value asked for
+    double got;    // what the parameter takes
+  } cases[] = {{"ceil", 3.0, 0.0},        {"ceil", -1.04, -1.0},     {"out", 30.0, 12.0},      {"in", 30.0, 24.0},
+               {"rrsize", 0.123, 0.15},   {"rrsize", 0.506, 0.51},   {"rrsize", 5.0, 2.0},     {"shift", 2.4, 2.0},
+               {"shift", -30.0, -24.0},   {"formant", 1.26, 1.3},    {"mbdep", 250.0, 200.0},  {"sm_lo", 150.4, 150.0},
+               {"grange", 40.3, 40.5},    {"gate", -95.0, -90.0},    {"mtg_1", 13.0, 12.0},    {"mtg_12", -13.0, -12.0},
+               {"key", 11.6, 11.0},       {"scale", 31.4, 31.0},     {"tmpbpm", 120.04, 120.0}, {"vibd", 10.6, 11.0}};
+  for (const auto& c : cases) EXPECT_NEAR(kp::settle(at(c.id), c.typed), c.got, 1e-6) << c.id << " " << c.typed;
+  EXPECT_EQ(at("sm_mid").def, 100.0f);
+  EXPECT_EQ(at("mbdep").def, 100.0f);
+  for (int n = 1; n <= 12; ++n) {
+    const auto& g = at(fmt::format("mtg_{}", n));
+    EXPECT_EQ(g.def, 0.0f);
+    EXPECT_EQ(g.range.min, -12.0f);
+    EXPECT_EQ(g.range.max, 12.0f);
+  }
 }
 
 TEST_F(OwnDescs, Flags) {
