@@ -9,7 +9,7 @@ namespace veld {
 
 CorrectionParams::CorrectionParams()
     : on("Correction On", true),
-      headphones("Headphones", 0, 0, kHeadphoneSlots, {.unit = {}, .to_text = &headphone_label, .from_text = {}, .flags = 0}),
+      headphones("Headphones", 0, 0, kHeadphoneSlots, {.unit = {}, .to_text = &headphone_label, .from_text = &headphone_from_text, .flags = 0}),
       amount("Amount", 100.0f, ctclap::FloatRange::linear(0.0f, 100.0f), {.step = 1.0f, .unit = " %"}),
       tilt("Tilt", 0.0f, ctclap::FloatRange::linear(-1.5f, 1.5f), {.step = 0.1f, .unit = " dB/oct"}),
       out("Output", 0.0f, ctclap::FloatRange::linear(-12.0f, 12.0f), {.step = 0.1f, .unit = " dB"}) {}
@@ -24,6 +24,27 @@ ctclap::ParamMap correction_param_map(CorrectionParams& p) {
 std::string headphone_label(std::int32_t value) {
     if (value < 1) return "none";
     return fmt::format("slot {} (empty)", value);
+}
+
+std::optional<std::int32_t> headphone_from_text(std::string_view text) {
+    const std::string_view t = ctclap::trim(text);
+    if (t == "none") return 0;
+    std::string_view digits = t;
+    constexpr std::string_view kSlot = "slot ";
+    constexpr std::string_view kEmpty = " (empty)";
+    if (t.starts_with(kSlot) && t.ends_with(kEmpty)) {
+        digits = t.substr(kSlot.size(), t.size() - kSlot.size() - kEmpty.size());
+    }
+    if (digits.empty() || digits.size() > 9) return std::nullopt;
+    std::int32_t v = 0;
+    std::size_t i = 0;
+    if (digits.front() == '+' || digits.front() == '-') i = 1;
+    if (i == digits.size()) return std::nullopt;
+    for (; i < digits.size(); ++i) {
+        if (digits[i] < '0' || digits[i] > '9') return std::nullopt;
+        v = v * 10 + (digits[i] - '0');
+    }
+    return digits.front() == '-' ? -v : v;
 }
 
 std::map<std::string, std::string> correction_serialize_fields(const CorrectionParams& p) {

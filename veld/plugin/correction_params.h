@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 
 namespace veld {
@@ -37,6 +39,9 @@ ctclap::ParamMap correction_param_map(CorrectionParams& p);
 // Value text of "Headphones": "none" below 1, otherwise the table row's name; until the
 // table is linked every index names an empty slot ("slot 12 (empty)").
 std::string headphone_label(std::int32_t value);
+// Typed text of "Headphones": a whole number, "none", or a label headphone_label gives
+// ("slot 12 (empty)"), so the host's text round trip holds. Nothing else is accepted.
+std::optional<std::int32_t> headphone_from_text(std::string_view text);
 std::map<std::string, std::string> correction_serialize_fields(const CorrectionParams& p);
 void correction_deserialize_fields(CorrectionParams& p, const std::map<std::string, std::string>& fields);
 ctclap::Descriptor correction_descriptor();

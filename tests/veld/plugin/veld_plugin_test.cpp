@@ -91,6 +91,13 @@ TEST(VeldParams, TextsAndSteps) {
     EXPECT_EQ(p->amount.text(), "50 %");
     EXPECT_EQ(p->on.plain_text(0.0), "Off");
     EXPECT_EQ(p->headphones.plain_text(300), "slot 300 (empty)");
+    EXPECT_EQ(p->headphones.plain_from_text("slot 300 (empty)"), 300.0);
+    EXPECT_EQ(p->headphones.plain_from_text(" none "), 0.0);
+    EXPECT_EQ(p->headphones.plain_from_text("12"), 12.0);
+    EXPECT_EQ(p->headphones.plain_from_text("99999"), 4095.0);
+    EXPECT_FALSE(p->headphones.plain_from_text("slot x (empty)"));
+    EXPECT_FALSE(p->headphones.plain_from_text("slot  (empty)"));
+    EXPECT_FALSE(p->headphones.plain_from_text("AKG"));
 }
 
 TEST(VeldFields, EditorSizeRoundTripsAndBadTextIsDropped) {
