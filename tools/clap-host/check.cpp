@@ -250,6 +250,30 @@ bool check_rate(Instance& inst, double rate, std::mt19937& rng, bool quick, Repo
   return true;
 }
 
+void check_ports(Instance& inst, Report& report) {
+  std::vector<std::string> problems;
+  for (const bool input : {true, false}) {
+    const char* dir = input ? "input" : "output";
+    if (inst.audio_ports) {
+      const uint32_t declared = inst.audio_ports->count(inst.plugin(), input);
+      const auto got = inst.ports(input);
+      if (declared != got.size())
+        problems.push_back(fmt::format("audio {} count says {} but {} could be read", dir, declared, got.size()));
+      for (const auto& p : got)
+        if (p.channels == 0) problems.push_back(fmt::format("audio {} \"{}\" has no channels", dir, p.name));
+    }
+    if (inst.note_ports) {
+      const uint32_t declared = inst.note_ports->count(inst.plugin(), input);
+      const auto got = inst.notes(input);
+      if (declared != got.size())
+        problems.push_back(fmt::format("note {} count says {} but {} could be read", dir, declared, got.size()));
+    }
+  }
+  report.verdict("ports", problems,
+                 fmt::format("{} audio in, {} audio out, {} note in, {} note out", inst.ports(true).size(),
+                             inst.ports(false).size(), inst.notes(true).size(), inst.notes(false).size()));
+}
+
 void check_param_infos(Instance& inst, Report& report) {
   const auto params = inst.param_infos();
   std::vector<std::string> problems;
@@ -281,6 +305,9 @@ void check_param_infos(Instance& inst, Report& report) {
     problems.push_back(fmt::format("id {} is used twice", *dup));
   report.verdict("parameter infos", problems, fmt::format("{} parameters, ids unique, ranges and values sane", params.size()));
 }
+
+// Plug-in texts in problem lines, cut so one broken formatter cannot flood the report.
+std::string shorten(const std::string& t) { return t.size() <= 60 ? t : t.substr(0, 57) + "..."; }
 
 std::vector<double> probe_values(const ParamInfo& p) {
   std::vector<double> vs{p.def, p.min, p.max};
@@ -320,19 +347,20 @@ void check_value_text(Instance& inst, Report& report) {
       if (!can_parse) continue;
       const auto v2 = inst.text_to_value(p.id, *t1);
       if (!v2) {
-        problems.push_back(fmt::format("{}: its own text \"{}\" is refused by text_to_value", who, *t1));
+        problems.push_back(fmt::format("{}: its own text \"{}\" is refused by text_to_value", who, shorten(*t1)));
         continue;
       }
       // Texts are rounded, so a value at the range's end may read back a hair outside it;
       // a host clamps that, anything more is a fault.
       const double slack = 1e-6 * std::max(1.0, p.max - p.min);
       if (!std::isfinite(*v2) || *v2 < p.min - slack || *v2 > p.max + slack) {
-        problems.push_back(fmt::format("{}: \"{}\" reads back as {} (outside the range)", who, *t1, *v2));
+        problems.push_back(fmt::format("{}: \"{}\" reads back as {} (outside the range)", who, shorten(*t1), *v2));
         continue;
       }
       const auto t2 = inst.value_to_text(p.id, std::clamp(*v2, p.min, p.max));
       if (!t2 || *t2 != *t1)
-        problems.push_back(fmt::format("{}: \"{}\" reads back as {}, shown as \"{}\"", who, *t1, *v2, t2 ? *t2 : "(none)"));
+        problems.push_back(
+            fmt::format("{}: \"{}\" reads back as {}, shown as \"{}\"", who, shorten(*t1), *v2, t2 ? shorten(*t2) : "(none)"));
     }
   }
   report.verdict("value/text round trip", problems,
@@ -425,8 +453,33 @@ void check_state(const Library& lib, const std::string& id, std::mt19937& rng, R
       }
     }
   }
+  // Hosts load presets and undo steps into running instances.
+  if (auto b = fresh(lib, id, problems)) {
+    Scan scan;
+    std::vector<std::string> run_problems;
+    if (auto r = b->activate(48000.0, 1, 1024); !r) {
+      problems.push_back("activation refused: " + r.error());
+    } else {
+      Driver d(*b, rng);
+      for (int i = 0; i < 4; ++i) {
+        d.fill_noise();
+        d.block(256, scan, run_problems, "before a load while active", false);
+      }
+      if (auto r2 = b->load_state(*saved); !r2) problems.push_back("loading while active failed: " + r2.error());
+      for (int i = 0; i < 8 && b->active(); ++i) {
+        d.fill_noise();
+        d.block(256, scan, run_problems, "after a load while active", false);
+      }
+      b->deactivate();
+      if (auto resaved = b->save_state(); !resaved || *resaved != *saved)
+        problems.push_back("a block loaded while active does not save back byte-identical");
+    }
+    if (!scan.ok()) problems.push_back(scan.summary());
+    problems.insert(problems.end(), run_problems.begin(), run_problems.end());
+  }
   report.verdict("state round trip", problems,
-                 fmt::format("{} bytes, load into fresh instances (also with short reads) and save again is byte-identical",
+                 fmt::format("{} bytes; load into fresh instances (also with short reads and while active), save "
+                             "again: byte-identical",
                              saved->size()));
 
   // Bad blocks: refused, nothing changed, the instance still works.
@@ -539,6 +592,7 @@ void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool
     }
     report.verdict("descriptor", problems, d && d->name ? fmt::format("\"{}\" version {}", d->name, d->version ? d->version : "") : "");
   }
+  check_ports(inst, report);
   check_param_infos(inst, report);
   check_value_text(inst, report);
   int accepted = 0;

@@ -763,6 +763,13 @@ std::expected<void, std::string> Instance::activate(double rate, uint32_t min_fr
   max_frames_ = max_frames;
   rate_ = rate;
   build_buffers();
+  // A port wider than we are willing to allocate would have the plug-in index past the
+  // channel pointers we hand it, so such a plug-in is not activated at all.
+  for (const auto* list : {&in_ports_, &out_ports_})
+    for (const auto& p : *list)
+      if (p.channels > kMaxChannels)
+        return std::unexpected(fmt::format("port \"{}\" declares {} channels (at most {} supported)", p.name,
+                                           p.channels, kMaxChannels));
   if (!plugin_->activate(plugin_, rate, min_frames, max_frames)) {
     host_->pump();
     return std::unexpected(fmt::format("the plug-in refused activation at {} Hz", rate));

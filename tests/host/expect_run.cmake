@@ -1,0 +1,20 @@
+# Runs clap-host once and checks its exit status and output.
+#   cmake -DHOST=<clap-host> -DARGS=a|b|c -DRC=<status> -DREGEX=<regex> -DWORK=<dir> -P expect_run.cmake
+# In ARGS, @IN@ stands for a short generated WAV file and @WORK@ for the work folder.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(COMMAND "${HOST}" gen-vocal "${WORK}/in.wav" --seconds 0.5 --rate 48000 OUTPUT_QUIET RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "gen-vocal failed")
+endif()
+string(REPLACE "@IN@" "${WORK}/in.wav" ARGS "${ARGS}")
+string(REPLACE "@WORK@" "${WORK}" ARGS "${ARGS}")
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(COMMAND "${HOST}" ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT "${rc}" STREQUAL "${RC}")
+  message(FATAL_ERROR "clap-host ${args}: exit ${rc}, expected ${RC}\n${out}${err}")
+endif()
+if(NOT "${out}${err}" MATCHES "${REGEX}")
+  message(FATAL_ERROR "clap-host ${args}: output lacks \"${REGEX}\"\n${out}${err}")
+endif()
