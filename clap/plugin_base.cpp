@@ -324,6 +324,12 @@ clap_process_status PluginBase::do_process(const clap_process_t* p) {
             }
             ++ej;
         }
+        // A host that sends more frames than it promised at activation still gets stretches
+        // no longer than the product prepared for.
+        if (seg_end - cursor > activation_.max_frames) {
+            seg_end = cursor + activation_.max_frames;
+            while (ej > ei && ev_time(ej - 1) >= seg_end) --ej;
+        }
         if (seg_end > cursor) {
             point_at(cursor);
             block.offset = cursor;

@@ -19,6 +19,9 @@ public:
     ctclap::BoolParam bypass{"Bypass", false, {.flags = ctclap::kParamBypass}};
     ctclap::FloatParam fixed{"Fixed", 0.0f, ctclap::FloatRange::linear(0, 1), {.flags = ctclap::kParamNotAutomatable}};
     ctclap::PersistedField name{"name", "\"Init\""};
+    std::vector<std::pair<uint32_t, uint32_t>> seen_notes;  // (absolute time, key)
+    std::vector<uint32_t> block_lengths;
+    clap_process_status status = CLAP_PROCESS_CONTINUE;
     int initialize_calls = 0;
     int reset_calls = 0;
     bool last_offline = false;
@@ -62,6 +65,14 @@ public:
         return editor_factory ? editor_factory() : nullptr;
     }
     clap_process_status process(const ctclap::ProcessBlock& b) override {
+        block_lengths.push_back(b.frames);
+        for (uint32_t e = b.event_begin; e < b.event_end; ++e) {
+            const auto* h = b.event(e);
+            if (h->type != CLAP_EVENT_NOTE_ON) continue;
+            EXPECT_GE(h->time, b.offset);
+            EXPECT_LT(h->time, b.offset + b.frames);
+            seen_notes.emplace_back(h->time, static_cast<uint32_t>(reinterpret_cast<const clap_event_note_t*>(h)->key));
+        }
         const float g = bypass.value() ? 1.0f : gain.value();
         const auto& in = b.inputs[0];
         for (std::uint32_t o = 0; o < b.outputs.size(); ++o) {
@@ -71,7 +82,7 @@ public:
                 for (std::uint32_t i = 0; i < b.frames; ++i) d[i] = s ? s[i] * g : 0.0f;
             }
         }
-        return CLAP_PROCESS_CONTINUE;
+        return status;
     }
 };
 
@@ -260,6 +271,52 @@ TEST(Plugin, AutomationIsSampleAccurateWhateverTheBlockSize) {
     for (const auto& sizes : std::vector<std::vector<uint32_t>>{{1}, {7}, {64, 13, 1}, {511}, {2999, 1}}) {
         EXPECT_EQ(render(input, sizes, 1234), ref);
     }
+}
+
+TEST(Plugin, NotesReachTheStretchTheyFallInAndLongBlocksAreCut) {
+    Instance in;
+    ASSERT_TRUE(in.plugin->activate(in.plugin, 48000, 1, 100));
+    cttest::Buffers b({2, 2}, {2, 2}, 512);
+    cttest::EventList ev;
+    auto note = [&](uint32_t t, int16_t key) {
+        clap_event_note_t n{};
+        n.header = {sizeof(n), t, CLAP_CORE_EVENT_SPACE_ID, CLAP_EVENT_NOTE_ON, 0};
+        n.note_id = -1;
+        n.port_index = 0;
+        n.channel = 0;
+        n.key = key;
+        n.velocity = 1.0;
+        ev.push(&n.header);
+    };
+    note(0, 60);
+    ev.add_param(10, ctclap::param_clap_id("gain"), 0.5);
+    note(10, 61);
+    note(11, 62);
+    note(150, 63);
+    note(511, 64);
+    // A host that sends more than the promised 100 frames.
+    EXPECT_EQ(cttest::run_process(in.plugin, b, 0, 512, &ev), CLAP_PROCESS_CONTINUE);
+    EXPECT_EQ(in.impl().seen_notes, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 60}, {10, 61}, {11, 62}, {150, 63}, {511, 64}}));
+    uint32_t total = 0;
+    for (auto n : in.impl().block_lengths) {
+        EXPECT_LE(n, 100u);
+        total += n;
+    }
+    EXPECT_EQ(total, 512u);
+    in.plugin->deactivate(in.plugin);
+}
+
+TEST(Plugin, KeepAliveTurnsQuietRequestsIntoContinue) {
+    Instance in;
+    ASSERT_TRUE(in.plugin->activate(in.plugin, 48000, 1, 64));
+    cttest::Buffers b({2, 2}, {2, 2}, 64);
+    in.impl().status = CLAP_PROCESS_SLEEP;
+    EXPECT_EQ(cttest::run_process(in.plugin, b, 0, 64), CLAP_PROCESS_SLEEP);
+    in.impl().set_keep_alive(true);
+    EXPECT_EQ(cttest::run_process(in.plugin, b, 0, 64), CLAP_PROCESS_CONTINUE);
+    in.impl().status = CLAP_PROCESS_TAIL;
+    EXPECT_EQ(cttest::run_process(in.plugin, b, 0, 64), CLAP_PROCESS_TAIL);
+    in.plugin->deactivate(in.plugin);
 }
 
 TEST(Plugin, OutputStaysFiniteForNonFiniteInput) {
