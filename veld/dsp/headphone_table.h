@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,9 @@ const HeadphoneModel* headphone_row(std::int64_t value);
 
 // Value-to-text of the "Headphones" parameter.
 std::string headphone_label(std::int32_t value);
+
+// The Headphones value of the row whose label (brand, one blank, model) is
+// exactly the text, so that a label typed or pasted back reads as its value.
+std::optional<std::int32_t> headphone_value_of_label(std::string_view text);
 
 }  // namespace veld

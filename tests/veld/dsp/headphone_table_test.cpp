@@ -142,5 +142,12 @@ TEST(HeadphoneLabel, NamesRowsAndEmptySlots) {
     for (const auto& [value, text] : cases) EXPECT_EQ(headphone_label(value), text) << value;
 }
 
+TEST(HeadphoneLabel, EveryRowLabelReadsBackAsItsValue) {
+    for (std::int32_t v = 1; v <= kHeadphoneCount; ++v) ASSERT_EQ(headphone_value_of_label(headphone_label(v)), v);
+    for (std::string_view text : {"", "AKG", "Sennheiser", "SennheiserHD600", "Sennheiser  HD600", "sennheiser hd600",
+                                  "HD600", "Sennheiser HD600 ", "none", "slot 646 (empty)"})
+        EXPECT_EQ(headphone_value_of_label(text), std::nullopt) << text;
+}
+
 }  // namespace
 }  // namespace veld
