@@ -152,6 +152,12 @@ StereoPair limiter_passthrough(LimiterState& s, StereoPair x) noexcept {
     return old;
 }
 
+StereoPair ClipAndLimit::operator()(StereoPair x) noexcept {
+    if (clip_on) x = clip_pair(clipper, x, clip_ratio);
+    if (limiter == nullptr) return x;
+    return lim_on ? limiter_process(*limiter, x, drive_db, ceiling_db, release_ms) : limiter_passthrough(*limiter, x);
+}
+
 void balance_follower(BalanceState& b, std::size_t n, bool auto_center, float fs) noexcept {
     const double N = double(std::max<std::size_t>(n, 1));
     const float T = float(n) / fs;

@@ -73,6 +73,23 @@ StereoPair limiter_process(LimiterState& s, StereoPair x, float drive_db, float 
 // latency does not change; gains return to 1 and the meter to 0 dB.
 StereoPair limiter_passthrough(LimiterState& s, StereoPair x) noexcept;
 
+// The clipper (when on) followed by the limiter, or by its look-ahead delay
+// alone when the limiter is off; built once per block with that block's
+// settings and run on every pair of the output path (both phases of the
+// oversampled path).
+struct ClipAndLimit {
+    ClipperSettings clipper{};
+    bool clip_on = false;
+    bool lim_on = false;
+    float drive_db = 0.0f;
+    float ceiling_db = 0.0f;
+    float release_ms = 100.0f;
+    float clip_ratio = 1.0f;  // smallest output/input ratio since the caller last reset it
+    LimiterState* limiter = nullptr;
+
+    StereoPair operator()(StereoPair x) noexcept;
+};
+
 struct BalanceState {
     float balance_db = 0.0f;
     float correction_db = 0.0f;

@@ -152,6 +152,27 @@ TEST(Limiter, NonFiniteInputDoesNotStick) {
     EXPECT_LE(std::fabs(r.out.back().l), 1.0f);
 }
 
+TEST(ClipAndLimit, ClipsThenLimitsOrOnlyDelays) {
+    LimiterState s;
+    new_limiter(s, 4, kFs);
+    ClipAndLimit stage{.clipper = make_clipper(0, 0, 0), .clip_on = true, .lim_on = false, .limiter = &s};
+    std::vector<StereoPair> out;
+    for (int i = 0; i < 8; ++i) out.push_back(stage({i == 0 ? 3.0f : 0.5f, 0.25f}));
+    EXPECT_EQ(out[4].l, 1.0f);  // clipped, then delayed by the look-ahead
+    EXPECT_EQ(out[5].l, 0.5f);
+    EXPECT_FLOAT_EQ(stage.clip_ratio, 1.0f / 3.0f);
+
+    stage.lim_on = true;
+    stage.ceiling_db = -6.0f;
+    float peak = 0.0f;
+    for (int i = 0; i < 400; ++i) peak = std::max(peak, std::fabs(stage({0.9f, 0.9f}).l));
+    EXPECT_LE(peak, std::pow(10.0f, -6.0f / 20.0f));
+    EXPECT_GT(s.gr_db, 0.0f);
+
+    ClipAndLimit bare{.clip_on = false, .limiter = nullptr};
+    EXPECT_EQ(bare({2.0f, -3.0f}).r, -3.0f);
+}
+
 TEST(Balance, AutoCenterSettlesAtThreeDb) {
     BalanceState b;
     const std::size_t n = 480;
