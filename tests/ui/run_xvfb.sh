@@ -1,0 +1,32 @@
+#!/bin/sh
+# run_xvfb.sh COMMAND [ARG]...: runs COMMAND against a private Xvfb server (with GLX).
+# The server picks a free display number itself (-displayfd), so tests that run at the same
+# time never race for one, as "xvfb-run -a" can.
+command -v Xvfb >/dev/null 2>&1 || { echo "run_xvfb.sh: Xvfb is not installed" >&2; exit 1; }
+tmp=$(mktemp -d) || exit 1
+Xvfb -displayfd 3 -screen 0 1600x1200x24 +extension GLX -nolisten tcp 3>"$tmp/display" \
+  >"$tmp/log" 2>&1 &
+pid=$!
+cleanup() {
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT INT TERM
+n=0
+# The number is written, with a newline, once the server accepts connections.
+while ! grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null; do
+  n=$((n + 1))
+  if [ "$n" -gt 200 ] || ! kill -0 "$pid" 2>/dev/null; then
+    echo "run_xvfb.sh: Xvfb did not start:" >&2
+    cat "$tmp/log" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
+DISPLAY=":$(head -n 1 "$tmp/display")"
+export DISPLAY
+unset XAUTHORITY
+"$@"
+rc=$?
+exit $rc
