@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tools/clap-host/commands.h"
+#include "tools/clap-host/gui_cmd.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void usage(std::FILE* to) {
       "  clap-host load-state FILE.clap IN [OUT] [--id ID] [--save OUT]\n"
       "  clap-host check FILE.clap [--id ID] [--quick] [--seed N]\n"
       "  clap-host gen-vocal OUT.wav [--seconds S] [--rate R]\n"
+      "  clap-host gui FILE.clap [--plugin ID] [--screenshot FILE.png] [--frames N]\n"
       "--plugin is accepted as another spelling of --id.\n",
       to);
 }
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     if (cmd == "load-state") return clihost::run_load_state(argc, argv);
     if (cmd == "check") return clihost::run_check(argc, argv);
     if (cmd == "gen-vocal") return clihost::run_gen_vocal(argc, argv);
+    if (cmd == "gui") return clihost::run_gui_command(argc, argv);
     if (cmd == "help" || cmd == "--help" || cmd == "-h") {
       usage(stdout);
       return 0;
