@@ -21,14 +21,10 @@ ctclap::ParamMap correction_param_map(CorrectionParams& p) {
             {"out", &p.out, ""}};
 }
 
-std::string headphone_label(std::int32_t value) {
-    if (value < 1) return "none";
-    return fmt::format("slot {} (empty)", value);
-}
-
 std::optional<std::int32_t> headphone_from_text(std::string_view text) {
     const std::string_view t = ctclap::trim(text);
     if (t == "none") return 0;
+    if (const auto row = headphone_value_of_label(t)) return row;
     std::string_view digits = t;
     constexpr std::string_view kSlot = "slot ";
     constexpr std::string_view kEmpty = " (empty)";

@@ -3,6 +3,7 @@
 
 #include "clap/factory.h"
 #include "clap/param_map.h"
+#include "veld/dsp/headphone_table.h"
 
 #include <atomic>
 #include <cstdint>
@@ -36,11 +37,11 @@ struct CorrectionParams {
 std::shared_ptr<CorrectionParams> new_correction_params();
 // "on", "hp", "amount", "tilt", "out", every group path empty.
 ctclap::ParamMap correction_param_map(CorrectionParams& p);
-// Value text of "Headphones": "none" below 1, otherwise the table row's name; until the
-// table is linked every index names an empty slot ("slot 12 (empty)").
-std::string headphone_label(std::int32_t value);
+// Value text of "Headphones" is headphone_label (veld/dsp/headphone_table.h): "none" below 1,
+// the table row's brand and model, or "slot 646 (empty)" above the table.
 // Typed text of "Headphones": a whole number, "none", or a label headphone_label gives
-// ("slot 12 (empty)"), so the host's text round trip holds. Nothing else is accepted.
+// ("Sennheiser HD600", "slot 12 (empty)"), so the host's text round trip holds. Nothing else
+// is accepted.
 std::optional<std::int32_t> headphone_from_text(std::string_view text);
 std::map<std::string, std::string> correction_serialize_fields(const CorrectionParams& p);
 void correction_deserialize_fields(CorrectionParams& p, const std::map<std::string, std::string>& fields);

@@ -90,7 +90,8 @@ TEST(VeldParams, TextsAndSteps) {
     p->amount.set_value(49.5f);
     EXPECT_EQ(p->amount.text(), "50 %");
     EXPECT_EQ(p->on.plain_text(0.0), "Off");
-    EXPECT_EQ(p->headphones.plain_text(300), "slot 300 (empty)");
+    EXPECT_EQ(p->headphones.plain_text(300), "Hifiman Arya Stealth Magnet Version");
+    EXPECT_EQ(p->headphones.plain_from_text("Sennheiser HD600"), 506.0);
     EXPECT_EQ(p->headphones.plain_from_text("slot 300 (empty)"), 300.0);
     EXPECT_EQ(p->headphones.plain_from_text(" none "), 0.0);
     EXPECT_EQ(p->headphones.plain_from_text("12"), 12.0);
