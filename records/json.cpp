@@ -37,8 +37,13 @@ class TapeBuilder final : public nlohmann::json_sax<json> {
   }
   bool number_integer(number_integer_t v) override {
     Token t;
-    t.kind = Tok::integer;
-    t.i = v;
+    if (v >= 0) {  // "-0" is zero, and zero fits every integer field
+      t.kind = Tok::unsigned_;
+      t.u = static_cast<std::uint64_t>(v);
+    } else {
+      t.kind = Tok::integer;
+      t.i = v;
+    }
     return push(std::move(t));
   }
   bool number_unsigned(number_unsigned_t v) override {

@@ -150,6 +150,7 @@ TEST(RecordReader, IntegerRanges) {
   };
   const Case cases[] = {
       {"0", true, true, true, true},
+      {"-0", true, true, true, true},
       {"255", true, false, true, true},
       {"256", false, false, true, true},
       {"127", true, true, true, true},

@@ -189,6 +189,26 @@ TEST(ModConfigJson, CompactAndPrettyRoundTrip) {
   EXPECT_TRUE(mod_cfg_eq((*presets)[1].cfg, c));
 }
 
+TEST(ModConfigJson, CutOrDamagedTextIsRefusedOrReadNeverCrashes) {
+  ModConfig c = default_mod_config();
+  c.routes.push_back({"dly", 41, -0.3f, {{0.0f, 0.1f, 0.5f}}});
+  std::string text;
+  serialize_mod_config(c, text);
+  for (std::size_t cut = 0; cut < text.size(); ++cut)
+    EXPECT_FALSE(deserialize_mod_config(std::string_view(text).substr(0, cut)).has_value()) << cut;
+  const char replacements[] = {'"', '[', ']', '{', '}', ',', ':', '-', '1', 'x', ' ', '\0'};
+  for (std::size_t at = 0; at < text.size(); at += 5) {
+    for (char r : replacements) {
+      std::string damaged = text;
+      damaged[at] = r;
+      auto read = deserialize_mod_config(damaged);  // either result is fine; it must only come back
+      if (read) {
+        EXPECT_LE(read->routes.size(), 1u);
+      }
+    }
+  }
+}
+
 TEST(ModConfigJson, KeyMatchers) {
   EXPECT_EQ(lfo_def_field("shape"), 0u);
   EXPECT_EQ(lfo_def_field("retrig"), 6u);
