@@ -6,6 +6,37 @@ namespace kavo::presets {
 
 namespace rec = ct::records;
 
+namespace {
+
+// Positions in the 19-step pad division list ("1/64T" at 0 .. "1 Bar" at 1)
+// of the divisions THROW and STUTTER start at.
+constexpr float kQuarterPosition = 13.0f / 18.0f;    // "1/4"
+constexpr float kSixteenthPosition = 7.0f / 18.0f;   // "1/16"
+
+}  // namespace
+
+const std::array<PadEffectDef, 9> pad_effect_table = {{
+    {"THROW", "echo throw · tail rings on", {"Time", "Feedback", "Level"}, {kQuarterPosition, 0.6f, 0.8f}},
+    {"WASH", "huge reverb · tail rings on", {"Size", "Darkness", "Level"}, {0.92f, 0.35f, 0.9f}},
+    {"STUTTER", "repeats the last beat slice", {"Length", "Decay", ""}, {kSixteenthPosition, 0.15f, 0.0f}},
+    {"TAPE STOP", "slows down to a stop", {"Stop Time", "Start Time", ""}, {0.22f, 0.08f, 0.0f}},
+    {"FILTER", "dark filter sweep", {"Depth", "Speed", "Resonance"}, {0.62f, 0.82f, 0.55f}},
+    {"PHONE", "telephone sound", {"Band", "Width", "Grit"}, {0.62f, 0.35f, 0.5f}},
+    {"OCT DOWN", "one octave down", {"Amount", "", ""}, {1.0f, 0.0f, 0.0f}},
+    {"ROBOT", "metallic robot voice", {"Pitch", "Amount", ""}, {0.45f, 0.85f, 0.0f}},
+    {"OCT UP", "one octave up (chipmunk)", {"Amount", "", ""}, {1.0f, 0.0f, 0.0f}},
+}};
+
+std::vector<PadConfig> default_pads(std::size_t begin, std::size_t end) {
+  std::vector<PadConfig> pads;
+  for (std::size_t n = begin; n < end; ++n) {
+    const std::size_t effect = std::min<std::size_t>(n, pad_effect_table.size() - 1);
+    const auto& d = pad_effect_table[effect].defaults;
+    pads.push_back({effect, d[0], d[1], d[2], 1.0f, "", static_cast<std::uint8_t>(n % 4)});
+  }
+  return pads;
+}
+
 std::vector<MacroDef> default_macros() {
   return {
       {"SPACE", {{"rev", 8, 45}, {"rsize", 40, 85}, {"dly", 0, 30}, {"dbl", 0, 55}}},

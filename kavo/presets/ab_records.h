@@ -69,6 +69,21 @@ struct AbState {
 };
 
 inline constexpr std::size_t kMacroCount = 8;
+inline constexpr std::size_t kPadCount = 8;
+
+// The nine pad effects, numbered as a pad's "effect" 0..8.
+struct PadEffectDef {
+  std::string_view name;
+  std::string_view desc;
+  std::array<std::string_view, 3> knobs;  // empty: the effect has no such knob
+  std::array<float, 3> defaults;          // knob positions a, b, c
+};
+extern const std::array<PadEffectDef, 9> pad_effect_table;
+
+// One pad per index n in [begin, end): effect min(n, 8) with that effect's
+// knob defaults, mix 1, no name, colour n mod 4. 0..8 gives the pad board of
+// a new project.
+std::vector<PadConfig> default_pads(std::size_t begin = 0, std::size_t end = kPadCount);
 
 std::vector<MacroDef> default_macros();
 // Appends the defaults missing after the list's end; never replaces an entry.

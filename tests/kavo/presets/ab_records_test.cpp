@@ -192,6 +192,29 @@ TEST(Macros, DefaultsTopUpAndEquality) {
   EXPECT_FALSE(macro_defs_equal(d, zero, 8));
 }
 
+TEST(Pads, DefaultBoard) {
+  const auto pads = default_pads();
+  ASSERT_EQ(pads.size(), 8u);
+  for (std::size_t i = 0; i < pads.size(); ++i) {
+    EXPECT_EQ(pads[i].effect, i);
+    EXPECT_EQ(pads[i].mix, 1.0f);
+    EXPECT_EQ(pads[i].name, "");
+    EXPECT_EQ(pads[i].color, i % 4);
+  }
+  EXPECT_EQ(pads[0].a, 13.0f / 18.0f);
+  EXPECT_EQ(pads[0].b, 0.6f);
+  EXPECT_EQ(pads[2].a, 7.0f / 18.0f);
+  EXPECT_EQ(pads[2].c, 0.0f);
+  EXPECT_EQ(pads[4].c, 0.55f);
+  const auto tail = default_pads(7, 10);
+  ASSERT_EQ(tail.size(), 3u);
+  EXPECT_EQ(tail[1].effect, 8u);
+  EXPECT_EQ(tail[2].effect, 8u);
+  EXPECT_EQ(tail[2].color, 1);
+  EXPECT_EQ(pad_effect_table[0].desc, "echo throw · tail rings on");
+  EXPECT_EQ(pad_effect_table[8].name, "OCT UP");
+}
+
 TEST(TableIndices, ClampOrFallBackBeforeIndexing) {
   EXPECT_EQ(pad_effect_index(0), 0u);
   EXPECT_EQ(pad_effect_index(40), 40u);
