@@ -29,7 +29,7 @@ void CorrectionPlugin::deserialize_fields(const std::map<std::string, std::strin
 }
 
 bool CorrectionPlugin::initialize(const ctclap::Activation& a) {
-    prepare_correction(state_, static_cast<float>(a.sample_rate), a.max_frames);
+    prepare_correction(state_, static_cast<float>(a.sample_rate), a.max_frames, params_.get(), a.offline);
     return true;
 }
 
@@ -47,7 +47,9 @@ clap_process_status CorrectionPlugin::process(const ctclap::ProcessBlock& block)
         // A host that connected one input channel to a stereo layout feeds both sides.
         src[c] = in.channel_count == 0 ? nullptr : in.channel(std::min(c, in.channel_count - 1));
     }
-    process_correction(state_, *params_, src.data(), dst.data(), channels, block.frames);
+    const clap_event_transport_t* transport = block.host_process != nullptr ? block.host_process->transport : nullptr;
+    const bool playing = transport != nullptr && (transport->flags & CLAP_TRANSPORT_IS_PLAYING) != 0;
+    process_correction(state_, *params_, src.data(), dst.data(), channels, block.frames, playing);
     return CLAP_PROCESS_CONTINUE;
 }
 

@@ -22,6 +22,8 @@ public:
     clap_process_status process(const ctclap::ProcessBlock& block) override;
 
     const std::shared_ptr<CorrectionParams>& correction_params() const { return params_; }
+    // Preamp in dB and the transport's playing flag, written by the audio thread every block.
+    std::shared_ptr<CorrectionPublished> published() const { return state_.processor.published(); }
 
 private:
     std::shared_ptr<CorrectionParams> params_;
