@@ -29,6 +29,9 @@ public:
     virtual bool hide() = 0;
     // Called on the host's main thread from the timer the framework registered.
     virtual void on_timer(clap_id timer_id) = 0;
+    // Parameter values changed all at once (a state was loaded); editors that cache
+    // values refresh them. Main thread.
+    virtual void params_changed() {}
 };
 
 }  // namespace ctclap

@@ -450,6 +450,7 @@ bool PluginBase::apply_state_record(StateRecord r) {
     if (auto* hp = static_cast<const clap_host_params_t*>(host_ext(CLAP_EXT_PARAMS)); hp != nullptr && hp->rescan) {
         hp->rescan(host_, CLAP_PARAM_RESCAN_VALUES);
     }
+    if (editor_) editor_->params_changed();
     return ok;
 }
 
@@ -491,6 +492,8 @@ struct Glue {
         if (s == nullptr) return;
         gui_destroy(p);
         if (s->active_.load()) s->do_deactivate();
+        // Background tasks may reach into the product: finish them while it still exists.
+        s->tasks_.stop();
         delete s;
     }
     static bool activate(const clap_plugin_t* p, double sr, uint32_t mn, uint32_t mx) {

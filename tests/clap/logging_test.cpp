@@ -29,12 +29,16 @@ TEST(Logging, WritesTimestampedLinesToTheFileNamedByTheEnvironment) {
     EXPECT_TRUE(std::regex_search(text, std::regex(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z \[INFO\] hello 42\n)")))
         << text;
     EXPECT_NE(text.find("[ERROR] second\n"), std::string::npos);
+    ctclap::log_fatal_with_trace("gave up");
+    const std::string with_trace = read_all(path);
+    EXPECT_NE(with_trace.find("[FATAL] gave up\n"), std::string::npos);
+    EXPECT_GT(with_trace.size(), with_trace.find("gave up") + 20);  // the stack frames follow
 
     unsetenv("CTKAVO_LOG");
     ctclap::log_reconfigure();
     EXPECT_FALSE(ctclap::log_enabled());
     ctclap::log_info("not written");
-    EXPECT_EQ(read_all(path), text);
+    EXPECT_EQ(read_all(path), with_trace);
 
     setenv("CTKAVO_LOG", "/nonexistent-folder/x/log.txt", 1);
     ctclap::log_reconfigure();

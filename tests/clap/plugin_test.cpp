@@ -22,6 +22,7 @@ public:
     std::vector<std::pair<uint32_t, uint32_t>> seen_notes;  // (absolute time, key)
     std::vector<uint32_t> block_lengths;
     clap_process_status status = CLAP_PROCESS_CONTINUE;
+    bool switch_bypass_on = false;  // the product flips its own bypass (as MIDI learn would)
     int initialize_calls = 0;
     int reset_calls = 0;
     bool last_offline = false;
@@ -72,6 +73,11 @@ public:
             EXPECT_GE(h->time, b.offset);
             EXPECT_LT(h->time, b.offset + b.frames);
             seen_notes.emplace_back(h->time, static_cast<uint32_t>(reinterpret_cast<const clap_event_note_t*>(h)->key));
+        }
+        if (switch_bypass_on) {
+            switch_bypass_on = false;
+            bypass.set_value(true);
+            b.send_param_value(bypass);
         }
         const float g = bypass.value() ? 1.0f : gain.value();
         const auto& in = b.inputs[0];
@@ -319,6 +325,40 @@ TEST(Plugin, KeepAliveTurnsQuietRequestsIntoContinue) {
     in.plugin->deactivate(in.plugin);
 }
 
+TEST(Plugin, HostModulationAndPluginOwnChangesAreHandledInProcess) {
+    Instance in;
+    ASSERT_TRUE(in.plugin->activate(in.plugin, 48000, 1, 64));
+    cttest::Buffers b({2, 2}, {2, 2}, 64);
+    cttest::EventList ev, out;
+    clap_event_param_mod_t m{};
+    m.header = {sizeof(m), 0, CLAP_CORE_EVENT_SPACE_ID, CLAP_EVENT_PARAM_MOD, 0};
+    m.param_id = ctclap::param_clap_id("gain");
+    m.note_id = -1;
+    m.port_index = -1;
+    m.channel = -1;
+    m.key = -1;
+    m.amount = 0.25;
+    ev.push(&m.header);
+    ev.add_param(0, ctclap::param_clap_id("mode"), std::nan(""));  // ignored
+    ev.add_param(0, 0xDEADBEEF, 1.0);                              // unknown id: ignored
+    cttest::run_process(in.plugin, b, 0, 64, &ev, &out);
+    EXPECT_FLOAT_EQ(in.impl().gain.modulated_value(), 1.5f);
+    EXPECT_EQ(in.impl().gain.value(), 1.0f);
+    EXPECT_EQ(in.impl().mode.value(), 1);
+    EXPECT_TRUE(out.slots.empty());
+
+    in.impl().switch_bypass_on = true;
+    cttest::EventList at_five;
+    at_five.add_param(5, ctclap::param_clap_id("gain"), 0.5);
+    cttest::run_process(in.plugin, b, 0, 64, &at_five, &out);
+    ASSERT_EQ(out.slots.size(), 1u);
+    const auto* pv = reinterpret_cast<const clap_event_param_value_t*>(out.at(0));
+    EXPECT_EQ(pv->param_id, ctclap::param_clap_id("byp"));
+    EXPECT_EQ(pv->value, 1.0);
+    EXPECT_EQ(pv->header.time, 0u);
+    in.plugin->deactivate(in.plugin);
+}
+
 TEST(Plugin, OutputStaysFiniteForNonFiniteInput) {
     std::vector<float> input(257, 0.5f);
     input[3] = std::nanf("");
@@ -481,6 +521,8 @@ TEST(Plugin, RenderModeReachesTheNextActivation) {
 
 struct FakeEditor : ctclap::Editor {
     static inline int timers = 0;
+    static inline int refreshes = 0;
+    void params_changed() override { ++refreshes; }
     static inline unsigned long parent = 0;
     bool set_scale(double) override { return true; }
     bool get_size(uint32_t* w, uint32_t* h) override {
@@ -533,6 +575,12 @@ TEST(Plugin, GuiForwardsToTheEditorAndItsTimer) {
     EXPECT_TRUE(gui->set_parent(in.plugin, &win));
     EXPECT_EQ(FakeEditor::parent, 42ul);
     EXPECT_FALSE(gui->set_parent(in.plugin, nullptr));
+    FakeEditor::refreshes = 0;
+    cttest::MemoryOut saved;
+    ASSERT_TRUE(in.ext<clap_plugin_state_t>(CLAP_EXT_STATE)->save(in.plugin, &saved.stream));
+    cttest::MemoryIn again(saved.data);
+    ASSERT_TRUE(in.ext<clap_plugin_state_t>(CLAP_EXT_STATE)->load(in.plugin, &again.stream));
+    EXPECT_EQ(FakeEditor::refreshes, 1);
     FakeEditor::timers = 0;
     timer->on_timer(in.plugin, in.host.timers[0]);
     timer->on_timer(in.plugin, 9999);  // not ours
