@@ -127,10 +127,13 @@ class TapeBuilder final : public nlohmann::json_sax<json> {
   }
 };
 
-void tokenize_into(const json& v, Tape& tape) {
+// A parsed value can be nested without limit; the same limit as for texts
+// keeps this recursion off the end of the stack.
+bool tokenize_into(const json& v, Tape& tape, int depth) {
   Token t;
   switch (v.type()) {
     case json::value_t::object: {
+      if (depth >= kMaxDepth) return false;
       std::size_t at = tape.size();
       t.kind = Tok::begin_object;
       tape.push_back(std::move(t));
@@ -139,24 +142,26 @@ void tokenize_into(const json& v, Tape& tape) {
         key.kind = Tok::key;
         key.text = k;
         tape.push_back(std::move(key));
-        tokenize_into(member, tape);
+        if (!tokenize_into(member, tape, depth + 1)) return false;
       }
       tape[at].end = tape.size();
       Token e;
       e.kind = Tok::end_object;
       tape.push_back(std::move(e));
-      return;
+      return true;
     }
     case json::value_t::array: {
+      if (depth >= kMaxDepth) return false;
       std::size_t at = tape.size();
       t.kind = Tok::begin_array;
       tape.push_back(std::move(t));
-      for (const auto& element : v) tokenize_into(element, tape);
+      for (const auto& element : v)
+        if (!tokenize_into(element, tape, depth + 1)) return false;
       tape[at].end = tape.size();
       Token e;
       e.kind = Tok::end_array;
       tape.push_back(std::move(e));
-      return;
+      return true;
     }
     case json::value_t::string:
       t.kind = Tok::string;
@@ -187,6 +192,7 @@ void tokenize_into(const json& v, Tape& tape) {
       break;
   }
   tape.push_back(std::move(t));
+  return true;
 }
 
 }  // namespace
@@ -208,9 +214,9 @@ std::expected<Tape, std::string> tokenize(std::string_view text) {
   return std::move(b.tape);
 }
 
-Tape tokenize_value(const json& value) {
+std::expected<Tape, std::string> tokenize_value(const json& value) {
   Tape tape;
-  tokenize_into(value, tape);
+  if (!tokenize_into(value, tape, 0)) return std::unexpected(std::string("recursion limit exceeded"));
   return tape;
 }
 

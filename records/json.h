@@ -49,8 +49,9 @@ using Tape = std::vector<Token>;
 
 // Tokenises one JSON text; refusals carry a short message. Never throws.
 std::expected<Tape, std::string> tokenize(std::string_view text);
-// Turns an already parsed value into the same tape (no duplicates can remain there).
-Tape tokenize_value(const nlohmann::json& value);
+// Turns an already parsed value into the same tape (no duplicates can remain
+// there); refused when nested deeper than kMaxDepth.
+std::expected<Tape, std::string> tokenize_value(const nlohmann::json& value);
 
 // How a token is named in "invalid type: X, expected Y" messages.
 std::string describe_token(const Token& t);

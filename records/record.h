@@ -566,7 +566,9 @@ Result<T> read_json(std::string_view text) {
 // Reads a T from an already parsed value (which can no longer hold a duplicate key).
 template <class T>
 Result<T> read_json_value(const nlohmann::json& value) {
-  return read_tape<T>(tokenize_value(value));
+  auto tape = tokenize_value(value);
+  if (!tape) return std::unexpected(std::move(tape.error()));
+  return read_tape<T>(*tape);
 }
 
 }  // namespace ct::records

@@ -14,8 +14,9 @@ rec::Result<CustomTheme> deserialize_custom_theme(std::string_view text) { retur
 
 rec::Result<CustomTheme> deserialize_custom_theme_seq(const nlohmann::json& value) {
   if (!value.is_array()) {
-    const rec::Tape tape = rec::tokenize_value(value);
-    return std::unexpected(rec::invalid_type(tape.front(), "struct CustomTheme"));
+    const auto tape = rec::tokenize_value(value);
+    if (!tape) return std::unexpected(tape.error());
+    return std::unexpected(rec::invalid_type(tape->front(), "struct CustomTheme"));
   }
   return rec::read_json_value<CustomTheme>(value);
 }

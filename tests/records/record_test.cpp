@@ -207,6 +207,12 @@ TEST(RecordReader, ReadsFromAnAlreadyParsedValue) {
   ASSERT_TRUE(t.has_value());
   EXPECT_EQ(t->from, 0.25f);
   EXPECT_FALSE(read_json_value<Target>(nlohmann::json::parse("[1]")).has_value());
+
+  nlohmann::json deep = nlohmann::json::array();
+  for (int i = 0; i < 200; ++i) deep = nlohmann::json::array({std::move(deep)});
+  auto refused = read_json_value<std::vector<float>>(deep);
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_NE(refused.error().find("recursion limit"), std::string::npos);
 }
 
 TEST(RecordWriter, WritesEveryFieldInOrderAndOmitsNoneOnlyWhereAsked) {
