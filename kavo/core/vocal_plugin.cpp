@@ -2,10 +2,16 @@
 
 #include "kavo/core/descriptor.h"
 #include "kavo/core/passthrough.h"
+#include "ui/placeholder_editor.h"
 
 namespace kavo {
 
 VocalPlugin::VocalPlugin(const clap_host_t* host) : ctclap::PluginBase(host) {}
+
+// A stand-in page until the editor is built; it already proves the window path end to end.
+std::unique_ptr<ctclap::Editor> VocalPlugin::create_editor(const clap_host_t* host) {
+    return ctui::make_placeholder_editor(host, "CT KAVO", kVersion, {1240, 954});
+}
 
 std::vector<ctclap::AudioPortConfig> VocalPlugin::audio_port_configs() const { return audio_layouts(); }
 

@@ -17,6 +17,7 @@ public:
     bool initialize(const ctclap::Activation& a) override;
     void reset() override;
     clap_process_status process(const ctclap::ProcessBlock& block) override;
+    std::unique_ptr<ctclap::Editor> create_editor(const clap_host_t* host) override;
 
     bool input_is_mono() const { return input_is_mono_; }
     bool offline() const { return offline_; }
