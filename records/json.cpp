@@ -91,10 +91,15 @@ class TapeBuilder final : public nlohmann::json_sax<json> {
                std::string_view(ex.what()).find("unexpected end of input") != std::string_view::npos) {
       error = "EOF while parsing a value";
     } else {
-      // nlohmann's text starts with "[json.exception.parse_error.101] parse error at ...:";
-      // keep only what it says about the input.
+      // nlohmann's text starts with "[json.exception.parse_error.101] parse error at ...: "
+      // (or "[json.exception.out_of_range.406] "); keep only what it says about the input.
       std::string_view what = ex.what();
-      if (auto colon = what.find(": "); colon != std::string_view::npos) what.remove_prefix(colon + 2);
+      if (what.starts_with('[')) {
+        if (auto close = what.find("] "); close != std::string_view::npos) what.remove_prefix(close + 2);
+      }
+      if (what.starts_with("parse error")) {
+        if (auto colon = what.find(": "); colon != std::string_view::npos) what.remove_prefix(colon + 2);
+      }
       error = fmt::format("syntax error at byte {}: {}", position > 0 ? position - 1 : 0, what);
     }
     return false;
