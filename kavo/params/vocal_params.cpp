@@ -1,0 +1,147 @@
+#include "kavo/params/vocal_params.h"
+
+#include <cmath>
+#include <utility>
+
+#include "kavo/params/labels.h"
+#include "kavo/params/param_set.h"
+#include "platform/threads.h"
+
+namespace kavo::params {
+
+namespace {
+
+std::uint32_t framework_flags(const ParamDesc& d) {
+  std::uint32_t f = 0;
+  if ((d.flags & flag_bypass) != 0) f |= ctclap::kParamBypass;
+  if ((d.flags & flag_not_automatable) != 0) f |= ctclap::kParamNotAutomatable;
+  return f;
+}
+
+bool is_label_text(const ValueText& t) {
+  for (const auto& l : label_lists())
+    if (t == ValueText(l.text)) return true;
+  return false;
+}
+
+ctclap::FloatRange framework_range(const Range& r) {
+  switch (r.shape) {
+    case RangeShape::Skewed:
+      return ctclap::FloatRange::skewed(r.min, r.max, r.factor);
+    case RangeShape::Symmetrical:
+      return ctclap::FloatRange::symmetric(r.min, r.max, r.centre, r.factor);
+    case RangeShape::Linear:
+      break;
+  }
+  return ctclap::FloatRange::linear(r.min, r.max);
+}
+
+}  // namespace
+
+std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d) {
+  switch (d.kind) {
+    case ParamKind::Float: {
+      ctclap::FloatOptions o;
+      if (d.step > 0.0f) o.step = d.step;
+      o.unit = std::string(d.unit);
+      // Our own texts and parsing, so the shown number form and the accepted input follow
+      // one rule set whether or not a row has an operation.
+      o.to_text = [d](float x) { return format_value(d, x, false); };
+      o.from_text = [d](std::string_view t) -> std::optional<float> {
+        const auto v = parse_value(d, t);
+        if (!v) return std::nullopt;
+        return static_cast<float>(*v);
+      };
+      o.flags = framework_flags(d);
+      return std::make_unique<ctclap::FloatParam>(d.name, d.def, framework_range(d.range), std::move(o));
+    }
+    case ParamKind::Int: {
+      ctclap::IntOptions o;
+      o.unit = std::string(d.unit);
+      o.to_text = [d](std::int32_t v) { return format_value(d, v, false); };
+      o.from_text = [d](std::string_view t) -> std::optional<std::int32_t> {
+        const auto v = parse_value(d, t);
+        if (!v) return std::nullopt;
+        return static_cast<std::int32_t>(*v);
+      };
+      o.flags = framework_flags(d) | (is_label_text(d.text) ? ctclap::kParamEnum : 0u);
+      return std::make_unique<ctclap::IntParam>(d.name, static_cast<std::int32_t>(std::lround(d.def)),
+                                                static_cast<std::int32_t>(d.range.min),
+                                                static_cast<std::int32_t>(d.range.max), std::move(o));
+    }
+    case ParamKind::Bool: {
+      ctclap::BoolOptions o;
+      if (d.text) o.to_text = [t = d.text](bool v) { return t(v ? 1.0 : 0.0); };
+      o.flags = framework_flags(d);
+      return std::make_unique<ctclap::BoolParam>(d.name, d.def >= 0.5f, std::move(o));
+    }
+  }
+  return nullptr;
+}
+
+VocalParams::VocalParams(bool copy, const std::optional<SavedMic>& mic) : copy_(copy) {
+  const auto descs = own_descs(mic);
+  own_.resize(own_count);
+  for (std::size_t k = 0; k < own_count; ++k)
+    if (descs[k]) own_[k] = make_param(*descs[k]);
+  // The section-copy sets arrive with the copy parameter tables; until then the main set
+  // has none and its host table keeps their place empty.
+}
+
+VocalParams::~VocalParams() = default;
+
+ctclap::ParamMap VocalParams::param_map() const {
+  ctclap::ParamMap map;
+  const auto rows = own_rows();
+  map.reserve(rows.size() + copy_rows_.size());
+  std::size_t k = 0;
+  for (const auto& s : slots) {
+    if (s.group == Group::SectionCopies) {
+      for (const auto& r : copy_rows_)
+        map.push_back({r.id, r.param, r.group.empty() ? std::string("Section Copies") : "Section Copies/" + r.group});
+      continue;
+    }
+    const GroupDef* g = s.group == Group::None ? nullptr : group_def(s.group);
+    const std::size_t n = g == nullptr ? 1 : static_cast<std::size_t>(g->count) * g->inner.size();
+    for (std::size_t e = 0; e < n; ++e, ++k)
+      if (own_[k]) map.push_back({rows[k].id, own_[k].get(), rows[k].group});
+  }
+  return map;
+}
+
+ctclap::Param* VocalParams::param(std::size_t own_index) const {
+  return own_index < own_.size() ? own_[own_index].get() : nullptr;
+}
+
+ctclap::Param* VocalParams::find(std::string_view id) const {
+  const auto rows = own_rows();
+  for (std::size_t k = 0; k < rows.size(); ++k)
+    if (rows[k].id == id) return param(k);
+  return nullptr;
+}
+
+ctclap::FloatParam& VocalParams::f(std::size_t own_index) const {
+  return static_cast<ctclap::FloatParam&>(*own_[own_index]);
+}
+ctclap::IntParam& VocalParams::i(std::size_t own_index) const {
+  return static_cast<ctclap::IntParam&>(*own_[own_index]);
+}
+ctclap::BoolParam& VocalParams::b(std::size_t own_index) const {
+  return static_cast<ctclap::BoolParam&>(*own_[own_index]);
+}
+
+VocalParams new_params(bool copy) { return VocalParams(copy, load_my_mic()); }
+
+std::shared_ptr<VocalParams> params_thread_main() { return std::make_shared<VocalParams>(new_params(false)); }
+
+std::shared_ptr<VocalParams> build_params(const ThreadRunner& runner) {
+  std::shared_ptr<VocalParams> out;
+  const auto body = [&out] { out = params_thread_main(); };
+  const bool ran = runner ? runner(params_thread_name, params_thread_stack, body)
+                          : ctplatform::run_on_thread_and_join(params_thread_name, params_thread_stack, body);
+  // A thread that could not start (or failed) leaves the work to the calling thread.
+  if (!ran || !out) out = params_thread_main();
+  return out;
+}
+
+}  // namespace kavo::params

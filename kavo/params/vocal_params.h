@@ -1,0 +1,85 @@
+// VocalParams: the whole host parameter set of CT KAVO on the framework's parameter objects.
+//
+// The set owns one framework parameter object per row of its own table (ids.h), kept in
+// host order; rows that no table defines yet have no object and are left out of the host
+// table. Objects live on the heap, so a set may be moved (new_params returns it by value)
+// without invalidating the references the host table and the editor hold.
+//
+// Reading values (any thread, lock-free): `f(pid("in"))`, `i(pid("key"))`, `b(pid("byp"))`
+// or `param(index)`; positions are compile-time checked through `pid`.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "clap/param.h"
+#include "clap/param_map.h"
+#include "kavo/params/ids.h"
+#include "kavo/params/mic.h"
+#include "kavo/params/param_desc.h"
+
+namespace kavo::params {
+
+class VocalParams {
+ public:
+  VocalParams(bool copy, const std::optional<SavedMic>& mic);
+  VocalParams(VocalParams&&) noexcept = default;
+  VocalParams& operator=(VocalParams&&) noexcept = default;
+  VocalParams(const VocalParams&) = delete;
+  VocalParams& operator=(const VocalParams&) = delete;
+  ~VocalParams();
+
+  // The host rows in host order: every defined own row with its group path, and (in the
+  // main set) the section-copy rows at their place after the rack slots. Each call builds
+  // a new list; the objects stay owned by the set.
+  ctclap::ParamMap param_map() const;
+
+  // The object at an own-table position, or nullptr when that row is not defined yet.
+  ctclap::Param* param(std::size_t own_index) const;
+  // The object of an identifier of the own table ("in", "rkk_3"), or nullptr.
+  ctclap::Param* find(std::string_view id) const;
+  // Typed access; the position must hold an object of that kind.
+  ctclap::FloatParam& f(std::size_t own_index) const;
+  ctclap::IntParam& i(std::size_t own_index) const;
+  ctclap::BoolParam& b(std::size_t own_index) const;
+
+  bool is_copy() const { return copy_; }
+  // The section-copy sets (copy numbers 2..5) and their host rows; empty in a copy set.
+  const std::vector<std::shared_ptr<VocalParams>>& copy_sets() const { return copy_sets_; }
+  const ctclap::ParamMap& copy_rows() const { return copy_rows_; }
+
+ private:
+  bool copy_ = false;
+  std::vector<std::unique_ptr<ctclap::Param>> own_;  // own_count entries, in host order
+  std::vector<std::shared_ptr<VocalParams>> copy_sets_;
+  ctclap::ParamMap copy_rows_;
+};
+
+// A framework parameter object made from a description.
+std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d);
+
+// The set as the constructor makes it: the saved recording microphone is read once from
+// the user data folder. `copy` builds a copy set (no copy sets of its own).
+VocalParams new_params(bool copy);
+
+// Body of the construction thread: the main set in a new shared cell.
+std::shared_ptr<VocalParams> params_thread_main();
+
+// Runs `body` on a thread with the given name and stack size and joins it; false when the
+// thread could not be made or the body failed.
+using ThreadRunner = std::function<bool(const std::string& name, std::size_t stack_bytes, const std::function<void()>& body)>;
+
+inline constexpr std::size_t params_thread_stack = 64u * 1024u * 1024u;
+inline constexpr const char* params_thread_name = "ctkavo-params";
+
+// Builds the main set on the "ctkavo-params" thread (64 MiB of stack) and joins it at once;
+// when that thread cannot run, builds it on the calling thread. `runner` replaces the
+// platform's thread start (tests use it to force the fallback).
+std::shared_ptr<VocalParams> build_params(const ThreadRunner& runner = {});
+
+}  // namespace kavo::params
