@@ -239,5 +239,26 @@ TEST(Wav, EveryPrefixOfAFileIsRefusedOrReadWithoutCrashing) {
   EXPECT_TRUE(parse_wav(good));
 }
 
+TEST(Wav, RandomCorruptionGivesAMessageOrAudioNeverACrash) {
+  const auto good = encode_wav(test_signal(2, 64, 48000), SampleFormat::pcm16);
+  uint32_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    auto b = good;
+    const int flips = 1 + static_cast<int>(next() % 4);
+    // Header bytes are where a corruption changes the meaning of the rest.
+    for (int k = 0; k < flips; ++k) b[next() % 64] = static_cast<std::uint8_t>(next());
+    const auto a = parse_wav(b);
+    if (a) {
+      for (const auto& ch : a->channels) ASSERT_EQ(ch.size(), a->frames());
+    } else {
+      ASSERT_FALSE(a.error().empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace clihost

@@ -151,8 +151,10 @@ class Driver {
     } else {
       events_.clear();
     }
+    // Hosts without a transport (or stopped offline ones) hand none.
     const auto transport = make_transport(inst_.steady_time(), inst_.sample_rate());
-    const auto status = inst_.process(frames, events_, out_events_, &transport);
+    const bool no_transport = ++blocks_ % 5 == 0;
+    const auto status = inst_.process(frames, events_, out_events_, no_transport ? nullptr : &transport);
     if (status == CLAP_PROCESS_ERROR) {
       problems.push_back(fmt::format("process returned an error {} ({} frames)", where, frames));
       return false;
@@ -182,6 +184,7 @@ class Driver {
   std::vector<NotePortInfo> notes_in_;
   EventList events_;
   EventList out_events_;
+  uint64_t blocks_ = 0;
 };
 
 std::vector<uint32_t> block_sizes(std::mt19937& rng, bool quick) {
@@ -569,7 +572,40 @@ void check_port_configs(Instance& inst, std::mt19937& rng, Report& report) {
   inst.ports_config->select(inst.plugin(), configs.front().id);
 }
 
-void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool quick, Report& report) {
+// Only the main ports connected (or none at all), in every configuration: a plug-in must
+// treat what is missing as silence, not read through the buffers it did not get.
+void check_fewer_ports(Instance& inst, std::mt19937& rng, Report& report) {
+  std::vector<PortConfig> configs = inst.port_configs();
+  if (configs.empty()) configs.push_back({});  // the plug-in's one layout
+  for (std::size_t i = 0; i < configs.size(); ++i) {
+    if (inst.ports_config && !inst.ports_config->select(inst.plugin(), configs[i].id)) continue;
+    std::vector<std::string> problems;
+    Scan scan;
+    if (auto r = inst.activate(48000.0, 1, 1024); !r) {
+      problems.push_back("activation refused: " + r.error());
+    } else {
+      Driver d(inst, rng);
+      for (const auto& [ins, outs] : {std::pair<std::size_t, std::size_t>{1, 1}, {0, 1}, {1, 0}, {0, 0}}) {
+        inst.connect_ports(ins, outs);
+        for (int k = 0; k < 6 && problems.empty(); ++k) {
+          d.fill_noise();
+          d.block(std::uniform_int_distribution<uint32_t>(1, 1024)(rng), scan, problems,
+                  fmt::format("with {} input and {} output ports connected", ins, outs), true);
+        }
+      }
+      inst.connect_ports(SIZE_MAX, SIZE_MAX);
+      if (!scan.ok()) problems.push_back(scan.summary());
+      inst.deactivate();
+    }
+    const std::string name = inst.ports_config ? fmt::format("fewer ports connected, configuration {}", i + 1)
+                                               : std::string("fewer ports connected");
+    report.verdict(name, problems, "main ports only, or none: " + scan.summary());
+  }
+  if (inst.ports_config && !configs.empty()) inst.ports_config->select(inst.plugin(), configs.front().id);
+}
+
+void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool quick, bool fewer_ports,
+                  Report& report) {
   std::printf("== %s in %s\n", id.c_str(), lib.path().c_str());
   std::mt19937 rng(seed);
   auto made = Instance::create(lib, id);
@@ -600,6 +636,7 @@ void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool
   for (double rate : rates) accepted += check_rate(inst, rate, rng, quick, report) ? 1 : 0;
   if (accepted == 0) report.fail("sample rates", "the plug-in refused every sample rate tried");
   check_port_configs(inst, rng, report);
+  if (fewer_ports) check_fewer_ports(inst, rng, report);
   check_state(lib, id, rng, report);
   if (const int n = inst.host().misbehaviour_reports())
     report.note("host behaviour", fmt::format("the plug-in logged {} host-misbehaving message{}", n, n == 1 ? "" : "s"));
@@ -608,8 +645,8 @@ void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool
 }  // namespace
 
 int run_check(int argc, char** argv) {
-  const Args a = Args::parse(argc, argv, 2, {"quick"});
-  if (!check_args(a, {"id", "plugin", "quick", "seed"}, 1, 1, "check")) return 2;
+  const Args a = Args::parse(argc, argv, 2, {"quick", "fewer-ports"});
+  if (!check_args(a, {"id", "plugin", "quick", "seed", "fewer-ports"}, 1, 1, "check")) return 2;
   uint32_t seed = 1;
   if (auto s = a.get("seed")) {
     const auto v = parse_count(*s);
@@ -628,7 +665,7 @@ int run_check(int argc, char** argv) {
     if (ids.empty()) return fail(a.positional[0] + " offers no plug-ins");
   }
   Report report;
-  for (const auto& id : ids) check_plugin(**lib, id, seed, a.has("quick"), report);
+  for (const auto& id : ids) check_plugin(**lib, id, seed, a.has("quick"), a.has("fewer-ports"), report);
   std::printf("check: %d passed, %d failed\n", report.passed, report.failed);
   return report.failed ? 1 : 0;
 }

@@ -857,8 +857,10 @@ clap_process_status Instance::process(uint32_t frames, const EventList& in_event
   p.transport = transport;
   p.audio_inputs = in_bufs_.empty() ? nullptr : in_bufs_.data();
   p.audio_outputs = out_bufs_.empty() ? nullptr : out_bufs_.data();
-  p.audio_inputs_count = static_cast<uint32_t>(in_bufs_.size());
-  p.audio_outputs_count = static_cast<uint32_t>(out_bufs_.size());
+  p.audio_inputs_count = static_cast<uint32_t>(std::min(in_bufs_.size(), connected_in_));
+  p.audio_outputs_count = static_cast<uint32_t>(std::min(out_bufs_.size(), connected_out_));
+  if (p.audio_inputs_count == 0) p.audio_inputs = nullptr;
+  if (p.audio_outputs_count == 0) p.audio_outputs = nullptr;
   p.in_events = in_events.input();
   p.out_events = out_events.output();
   clap_process_status status;

@@ -333,6 +333,12 @@ class Instance {
   clap_process_status process(uint32_t frames, const EventList& in_events, EventList& out_events,
                               const clap_event_transport_t* transport = nullptr);
   int64_t steady_time() const { return steady_time_; }
+  // Hands the plug-in only the first `inputs` / `outputs` port buffers in process calls,
+  // as hosts do that leave a sidechain or extra outputs unconnected. SIZE_MAX: all.
+  void connect_ports(std::size_t inputs, std::size_t outputs) {
+    connected_in_ = inputs;
+    connected_out_ = outputs;
+  }
 
   // State.
   std::expected<std::vector<std::uint8_t>, std::string> save_state();
@@ -350,6 +356,8 @@ class Instance {
   double rate_ = 0.0;
   uint32_t max_frames_ = 0;
   int64_t steady_time_ = 0;
+  std::size_t connected_in_ = SIZE_MAX;
+  std::size_t connected_out_ = SIZE_MAX;
   std::vector<PortInfo> in_ports_;
   std::vector<PortInfo> out_ports_;
   std::vector<std::vector<std::vector<float>>> in_audio_;

@@ -19,7 +19,7 @@ void usage(std::FILE* to) {
       "                   [--state-in F] [--state-out F] [--tail SECONDS] [--realtime]\n"
       "  clap-host save-state FILE.clap OUT [--id ID] [--set ...]...\n"
       "  clap-host load-state FILE.clap IN [OUT] [--id ID] [--save OUT]\n"
-      "  clap-host check FILE.clap [--id ID] [--quick] [--seed N]\n"
+      "  clap-host check FILE.clap [--id ID] [--quick] [--seed N] [--fewer-ports]\n"
       "  clap-host gen-vocal OUT.wav [--seconds S] [--rate R]\n"
       "  clap-host gui FILE.clap [--plugin ID] [--screenshot FILE.png] [--frames N]\n"
       "--plugin is accepted as another spelling of --id.\n",
