@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <atomic>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -500,6 +502,31 @@ TEST(Plugin, LoadWhileActiveReactivatesAndReportsTheNewLatency) {
     in.plugin->deactivate(in.plugin);
     in.impl().report_latency(32);
     EXPECT_EQ(in.host.latency_changes, 1);
+}
+
+TEST(Plugin, LoadsWhileTheAudioThreadRunsAreSafe) {
+    Instance in;
+    ASSERT_TRUE(in.plugin->activate(in.plugin, 48000, 1, 128));
+    in.plugin->start_processing(in.plugin);
+    const std::string block = save(in);
+    std::atomic<bool> done{false};
+    std::atomic<int> bad{0};
+    std::thread audio([&] {
+        cttest::Buffers b({2, 2}, {2, 2}, 128);
+        for (auto& ch : b.in[0]) ch.assign(128, 0.5f);
+        while (!done.load()) {
+            cttest::run_process(in.plugin, b, 0, 128);
+            for (float x : b.out[0][0])
+                if (!(x == 0.0f || x == 0.5f)) ++bad;  // silence while re-activating, else the input
+        }
+    });
+    for (int i = 0; i < 50; ++i) EXPECT_TRUE(load(in, block, 64));
+    done = true;
+    audio.join();
+    EXPECT_EQ(bad.load(), 0);
+    EXPECT_EQ(in.impl().initialize_calls, 51);
+    in.plugin->stop_processing(in.plugin);
+    in.plugin->deactivate(in.plugin);
 }
 
 TEST(Plugin, RenderModeReachesTheNextActivation) {
