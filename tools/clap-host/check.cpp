@@ -604,8 +604,30 @@ void check_fewer_ports(Instance& inst, std::mt19937& rng, Report& report) {
   if (inst.ports_config && !configs.empty()) inst.ports_config->select(inst.plugin(), configs.front().id);
 }
 
-void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool quick, bool fewer_ports,
-                  Report& report) {
+// The factory should answer only the exact id: no prefix, no id with trailing text.
+// Single-plug-in factories often ignore the id, which hosts tolerate; under --strict it
+// is a failure.
+void check_factory(const Library& lib, const std::string& id, bool strict, Report& report) {
+  std::vector<std::string> problems;
+  Host host;
+  const auto* f = lib.factory();
+  for (const std::string& wrong : {id + "x", id + " ", id.substr(0, id.size() - 1), std::string(), id + ".2"}) {
+    const clap_plugin_t* p = f->create_plugin(f, host.clap(), wrong.c_str());
+    if (p) {
+      problems.push_back(fmt::format("create_plugin(\"{}\") gave a plug-in", wrong));
+      if (p->destroy) p->destroy(p);
+    }
+  }
+  if (!strict && !problems.empty()) {
+    report.note("factory", fmt::format("lenient: {}", problems.front()));
+    return;
+  }
+  report.verdict("factory", problems, "only the exact id creates a plug-in");
+}
+
+// `strict` adds what hosts tolerate but our plug-ins promise: an exact factory and
+// coping with unconnected ports.
+void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool quick, bool strict, Report& report) {
   std::printf("== %s in %s\n", id.c_str(), lib.path().c_str());
   std::mt19937 rng(seed);
   auto made = Instance::create(lib, id);
@@ -614,6 +636,9 @@ void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool
     return;
   }
   Instance& inst = **made;
+  check_factory(lib, id, strict, report);
+  if (inst.plugin()->get_extension(inst.plugin(), "com.example.no-such-extension") != nullptr)
+    report.fail("extensions", "an unknown extension id gets an answer");
   const auto* d = inst.descriptor();
   {
     std::vector<std::string> problems;
@@ -636,7 +661,7 @@ void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool
   for (double rate : rates) accepted += check_rate(inst, rate, rng, quick, report) ? 1 : 0;
   if (accepted == 0) report.fail("sample rates", "the plug-in refused every sample rate tried");
   check_port_configs(inst, rng, report);
-  if (fewer_ports) check_fewer_ports(inst, rng, report);
+  if (strict) check_fewer_ports(inst, rng, report);
   check_state(lib, id, rng, report);
   if (const int n = inst.host().misbehaviour_reports())
     report.note("host behaviour", fmt::format("the plug-in logged {} host-misbehaving message{}", n, n == 1 ? "" : "s"));
@@ -645,8 +670,8 @@ void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool
 }  // namespace
 
 int run_check(int argc, char** argv) {
-  const Args a = Args::parse(argc, argv, 2, {"quick", "fewer-ports"});
-  if (!check_args(a, {"id", "plugin", "quick", "seed", "fewer-ports"}, 1, 1, "check")) return 2;
+  const Args a = Args::parse(argc, argv, 2, {"quick", "strict"});
+  if (!check_args(a, {"id", "plugin", "quick", "seed", "strict"}, 1, 1, "check")) return 2;
   uint32_t seed = 1;
   if (auto s = a.get("seed")) {
     const auto v = parse_count(*s);
@@ -665,7 +690,7 @@ int run_check(int argc, char** argv) {
     if (ids.empty()) return fail(a.positional[0] + " offers no plug-ins");
   }
   Report report;
-  for (const auto& id : ids) check_plugin(**lib, id, seed, a.has("quick"), a.has("fewer-ports"), report);
+  for (const auto& id : ids) check_plugin(**lib, id, seed, a.has("quick"), a.has("strict"), report);
   std::printf("check: %d passed, %d failed\n", report.passed, report.failed);
   return report.failed ? 1 : 0;
 }

@@ -312,6 +312,13 @@ int Host::pump() {
         static_cast<const clap_plugin_timer_support_t*>(plugin_->get_extension(plugin_, CLAP_EXT_TIMER_SUPPORT));
     if (ts && ts->on_timer)
       for (clap_id id : due) {
+        // An earlier timer callback may have unregistered this one.
+        bool live = false;
+        {
+          std::lock_guard lock(mutex_);
+          live = std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.id == id; });
+        }
+        if (!live) continue;
         ts->on_timer(plugin_, id);
         ++calls;
       }
@@ -471,7 +478,7 @@ std::expected<std::unique_ptr<Instance>, std::string> Instance::create(const Lib
   if (!f) return std::unexpected(std::string("no plug-in factory"));
   const clap_plugin_t* p = f->create_plugin(f, inst->host_->clap(), plugin_id.c_str());
   if (!p) return std::unexpected(fmt::format("the factory refused to create \"{}\"", plugin_id));
-  if (!p->init || !p->destroy || !p->activate || !p->deactivate || !p->process || !p->get_extension) {
+  if (!p->desc || !p->init || !p->destroy || !p->activate || !p->deactivate || !p->process || !p->get_extension) {
     if (p->destroy) p->destroy(p);
     return std::unexpected(fmt::format("\"{}\" returned an incomplete plug-in object", plugin_id));
   }

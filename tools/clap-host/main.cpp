@@ -19,10 +19,11 @@ void usage(std::FILE* to) {
       "                   [--state-in F] [--state-out F] [--tail SECONDS] [--realtime]\n"
       "  clap-host save-state FILE.clap OUT [--id ID] [--set ...]...\n"
       "  clap-host load-state FILE.clap IN [OUT] [--id ID] [--save OUT]\n"
-      "  clap-host check FILE.clap [--id ID] [--quick] [--seed N] [--fewer-ports]\n"
+      "  clap-host check FILE.clap [--id ID] [--quick] [--seed N] [--strict]\n"
       "  clap-host gen-vocal OUT.wav [--seconds S] [--rate R]\n"
       "  clap-host gui FILE.clap [--plugin ID] [--screenshot FILE.png] [--frames N]\n"
-      "--plugin is accepted as another spelling of --id.\n",
+      "--plugin is accepted as another spelling of --id. check --strict adds what hosts tolerate but\n"
+      "careful plug-ins promise: an exact factory id match and coping with unconnected ports.\n",
       to);
 }
 
