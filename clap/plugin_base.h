@@ -3,6 +3,7 @@
 // A product derives from PluginBase and overrides the hooks it needs:
 //   audio_port_configs()   the layouts offered to the host, in order (at least one)
 //   note_ports(is_input)   note ports (CLAP and MIDI dialects, CLAP preferred by default)
+//   param_set()            the product's ParamSet (param_set.h), or override the three hooks:
 //   param_map()            the ordered parameter map; called once, right after construction
 //   serialize_fields / deserialize_fields / filter_state   the saved-state hooks
 //   initialize(Activation) activation (main thread; may allocate); false refuses it
@@ -18,6 +19,7 @@
 
 #include "clap/gui_seam.h"
 #include "clap/param_map.h"
+#include "clap/param_set.h"
 #include "clap/param_setter.h"
 #include "clap/persisted.h"
 #include "clap/state_block.h"
@@ -120,9 +122,19 @@ public:
     // ---- hooks ----
     virtual std::vector<AudioPortConfig> audio_port_configs() const = 0;
     virtual std::vector<NotePortSpec> note_ports(bool /*is_input*/) const { return {}; }
-    virtual ParamMap param_map() { return {}; }
-    virtual std::map<std::string, std::string> serialize_fields() { return {}; }
-    virtual void deserialize_fields(const std::map<std::string, std::string>& /*fields*/) {}
+    // The product's parameter set; the three hooks below forward to it by default.
+    virtual ParamSet* param_set() { return nullptr; }
+    virtual ParamMap param_map() {
+        const ParamSet* s = param_set();
+        return s != nullptr ? s->param_map() : ParamMap{};
+    }
+    virtual std::map<std::string, std::string> serialize_fields() {
+        const ParamSet* s = param_set();
+        return s != nullptr ? s->serialize_fields() : std::map<std::string, std::string>{};
+    }
+    virtual void deserialize_fields(const std::map<std::string, std::string>& fields) {
+        if (auto* s = param_set()) s->deserialize_fields(fields);
+    }
     // Sees the parsed record before anything is applied; may change it. false refuses the load.
     virtual bool filter_state(StateRecord& /*record*/) { return true; }
     virtual bool accepts_sample_rate(double sr) const { return sr >= 8000.0 && sr <= 384000.0; }

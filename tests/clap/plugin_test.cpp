@@ -529,6 +529,53 @@ TEST(Plugin, LoadsWhileTheAudioThreadRunsAreSafe) {
     in.plugin->deactivate(in.plugin);
 }
 
+// A product that hands the framework a ParamSet instead of overriding the hooks.
+struct TinySet : ctclap::ParamSet {
+    ctclap::IntParam steps{"Steps", 4, 1, 16};
+    ctclap::PersistedField label{"label", "\"a\""};
+    ctclap::ParamMap param_map() const override { return {{"steps", const_cast<ctclap::IntParam*>(&steps), "Seq"}}; }
+    std::map<std::string, std::string> serialize_fields() const override { return {{"label", label.read()}}; }
+    void deserialize_fields(const std::map<std::string, std::string>& f) override {
+        if (auto it = f.find("label"); it != f.end()) label.write(it->second);
+    }
+};
+
+class SetPlugin : public ctclap::PluginBase {
+public:
+    using PluginBase::PluginBase;
+    TinySet set;
+    ctclap::ParamSet* param_set() override { return &set; }
+    std::vector<ctclap::AudioPortConfig> audio_port_configs() const override { return {ctclap::AudioPortConfig{}}; }
+    clap_process_status process(const ctclap::ProcessBlock&) override { return CLAP_PROCESS_CONTINUE; }
+};
+
+TEST(Plugin, AParamSetWiresMapAndFields) {
+    cttest::TestHost host;
+    clap_plugin_descriptor_t desc{};
+    desc.clap_version = CLAP_VERSION_INIT;
+    desc.id = "test.set";
+    desc.name = "Set";
+    desc.version = "2.0";
+    SetPlugin a(host.get()), b(host.get());
+    for (SetPlugin* p : {&a, &b}) {
+        p->attach(&desc);
+        ASSERT_TRUE(p->clap_plugin()->init(p->clap_plugin()));
+    }
+    ASSERT_EQ(a.params().size(), 1u);
+    EXPECT_EQ(a.params().entry(0).group, "Seq");
+    a.set.steps.set_value(9);
+    a.set.label.write("\"b\"");
+    cttest::MemoryOut out;
+    ASSERT_TRUE(a.save_state(&out.stream));
+    EXPECT_NE(out.data.find("{\"version\":\"2.0\",\"params\":{\"steps\":{\"i32\":9}},\"fields\":{\"label\":\"\\\"b\\\"\"}}"),
+              std::string::npos)
+        << out.data.substr(8);
+    cttest::MemoryIn in(out.data, 1);
+    ASSERT_TRUE(b.load_state(&in.stream));
+    EXPECT_EQ(b.set.steps.value(), 9);
+    EXPECT_EQ(b.set.label.read(), "\"b\"");
+}
+
 TEST(Plugin, RenderModeReachesTheNextActivation) {
     Instance in;
     const auto* render = in.ext<clap_plugin_render_t>(CLAP_EXT_RENDER);
