@@ -616,12 +616,12 @@ struct Glue {
         return &s->configs_[s->config_index_];
     }
     static void fill_port(const AudioPortConfig& c, uint32_t index, bool is_input, clap_audio_port_info_t* info) {
-        const AudioPortSpec* spec = c.port(is_input, index);
+        const AudioPortSpec* declared = c.port(is_input, index);
         std::memset(info, 0, sizeof(*info));
-        if (spec == nullptr) return;
+        if (declared == nullptr) return;
         info->id = index;
         const bool main = index == 0 && (is_input ? c.main_in.has_value() : c.main_out.has_value());
-        std::string name = spec->name;
+        std::string name = declared->name;
         if (name.empty()) {
             if (main) {
                 name = is_input ? "Main Input" : "Main Output";
@@ -631,8 +631,8 @@ struct Glue {
         }
         copy_text(info->name, sizeof(info->name), name);
         info->flags = main ? CLAP_AUDIO_PORT_IS_MAIN : 0;
-        info->channel_count = spec->channels;
-        info->port_type = port_type(spec->channels);
+        info->channel_count = declared->channels;
+        info->port_type = port_type(declared->channels);
         info->in_place_pair = CLAP_INVALID_ID;
     }
     static uint32_t ports_count(const clap_plugin_t* p, bool is_input) {
