@@ -155,6 +155,15 @@ TEST(Parse, TypedInputThroughTheDescription) {
   EXPECT_FALSE(kp::parse_value(scale, "Minor"));
   EXPECT_EQ(kp::parse_value(scale, "99"), 31.0);
 
+  // Amounts shown negated read back as shown.
+  const auto range = kp::float_param("Gate Range", 40.0f, kp::Range::linear(3.0f, 80.0f), 0.5f, " dB", kp::minus_whole_text);
+  EXPECT_EQ(kp::format_value(range, 40.0), "-40 dB");
+  EXPECT_EQ(kp::parse_value(range, "-40 dB"), 40.0);
+  EXPECT_EQ(kp::parse_value(range, "40"), 40.0);
+  const auto duck = kp::float_param("Duck", 4.0f, kp::Range::linear(0.0f, 12.0f), 0.1f, " dB", kp::minus_db_text);
+  EXPECT_NEAR(*kp::parse_value(duck, kp::format_value(duck, 4.0)), 4.0, 1e-6);
+  EXPECT_EQ(kp::parse_value(duck, "-0.0 dB"), 0.0);
+
   const auto on = kp::bool_param("On", false);
   EXPECT_EQ(kp::parse_value(on, "On"), 1.0);
   EXPECT_EQ(kp::parse_value(on, " off "), 0.0);
