@@ -10,4 +10,7 @@ namespace ctplatform {
 // Does not wait for the handler; the child is reaped by a detached helper thread.
 bool open_external(const std::string& target);
 
+// As open_external, but waits for xdg-open and answers whether it exited with status 0.
+bool open_external_and_wait(const std::string& target);
+
 }  // namespace ctplatform

@@ -314,6 +314,46 @@ TEST(Plugin, NotesReachTheStretchTheyFallInAndLongBlocksAreCut) {
     in.plugin->deactivate(in.plugin);
 }
 
+TEST(Plugin, MisbehavingEventListsNeitherCrashNorLoseAudio) {
+    Instance in;
+    ASSERT_TRUE(in.plugin->activate(in.plugin, 48000, 1, 256));
+    std::mt19937 rng(21);
+    for (int round = 0; round < 200; ++round) {
+        const uint32_t frames = rng() % 300;  // sometimes more than promised, sometimes 0
+        cttest::Buffers b({2, 2}, {2, 2}, std::max(frames, 1u));
+        for (auto& ch : b.in[0]) ch.assign(ch.size(), 0.5f);
+        cttest::EventList ev;
+        const int n = static_cast<int>(rng() % 12);
+        for (int e = 0; e < n; ++e) {
+            const uint32_t t = rng() % 400;  // unsorted, some past the end
+            switch (rng() % 4) {
+                case 0: ev.add_param(t, ctclap::param_clap_id("gain"), (rng() % 300) / 100.0 - 0.5); break;
+                case 1: ev.add_param(t, static_cast<clap_id>(rng()), 1.0); break;
+                case 2: {
+                    clap_event_header_t h{sizeof(h), t, static_cast<uint16_t>(rng() % 3), CLAP_EVENT_PARAM_VALUE, 0};
+                    ev.push(&h);  // too small to be a parameter event
+                    break;
+                }
+                default: {
+                    clap_event_note_t note{};
+                    note.header = {sizeof(note), t, CLAP_CORE_EVENT_SPACE_ID, CLAP_EVENT_NOTE_OFF, 0};
+                    ev.push(&note.header);
+                }
+            }
+        }
+        in.impl().block_lengths.clear();
+        in.impl().seen_notes.clear();
+        cttest::run_process(in.plugin, b, 0, frames, &ev);
+        uint32_t total = 0;
+        for (auto len : in.impl().block_lengths) total += len;
+        EXPECT_EQ(total, frames);
+        for (uint32_t i = 0; i < frames; ++i) ASSERT_TRUE(std::isfinite(b.out[0][0][i]));
+        const float g = in.impl().gain.value();
+        EXPECT_TRUE(g >= 0.0f && g <= 2.0f);
+    }
+    in.plugin->deactivate(in.plugin);
+}
+
 TEST(Plugin, KeepAliveTurnsQuietRequestsIntoContinue) {
     Instance in;
     ASSERT_TRUE(in.plugin->activate(in.plugin, 48000, 1, 64));

@@ -100,4 +100,33 @@ TEST(OpenExternal, RefusesEmptyTargets) {
     EXPECT_EQ(ctplatform::choose_wav_file().error, "not available");
 }
 
+TEST(OpenExternal, PassesTheTargetAsOneArgumentWithoutAShell) {
+    EnvGuard env;
+    const auto dir = std::filesystem::temp_directory_path() / "ct-open-test";
+    std::filesystem::create_directories(dir);
+    const auto record = dir / "args.txt";
+    {
+        // A stand-in opener that records its arguments, one per line.
+        std::ofstream f(dir / "xdg-open");
+        f << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << record.string() << "'; done\n";
+    }
+    std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+    env.set("PATH", (dir.string() + ":/usr/bin:/bin").c_str());
+    const std::string tricky = "/tmp/a b; touch /tmp/ct-pwned $(id) `id`";
+    ASSERT_TRUE(ctplatform::open_external_and_wait(tricky));
+    ASSERT_TRUE(ctplatform::open_external_and_wait("-rf"));
+    std::ifstream in(record);
+    std::string l1, l2, extra;
+    std::getline(in, l1);
+    std::getline(in, l2);
+    EXPECT_EQ(l1, tricky);
+    EXPECT_EQ(l2, "./-rf");
+    EXPECT_FALSE(std::getline(in, extra));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/ct-pwned"));
+    env.set("PATH", dir.c_str());
+    std::filesystem::remove(dir / "xdg-open");
+    EXPECT_FALSE(ctplatform::open_external("https://example.org"));  // no opener installed
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
