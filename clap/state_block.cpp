@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -10,22 +11,47 @@ namespace ctclap {
 
 std::string json_float_text(float v) {
     if (!std::isfinite(v)) return "null";
-    std::string s = fmt::format("{}", v);
-    const auto e = s.find('e');
-    if (e == std::string::npos) {
-        if (s.find('.') == std::string::npos) s += ".0";
-        return s;
+    // Shortest digits first, then the layout serde_json/ryu use: plain decimals while the
+    // point sits within 16 places of the digits (1e-5 -> "0.00001", 1e5 -> "100000.0"),
+    // an exponent beyond ("1e-6", "1.5e16").
+    char buf[48];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    if (ec != std::errc{}) return "0.0";
+    std::string_view sci(buf, static_cast<std::size_t>(end - buf));
+    std::string out;
+    if (!sci.empty() && sci.front() == '-') {
+        out.push_back('-');
+        sci.remove_prefix(1);
     }
-    // fmt writes "1e-05"/"1e+20": drop the '+' and the exponent's leading zeros.
-    std::string mant = s.substr(0, e);
-    std::string ex = s.substr(e + 1);
-    bool neg = false;
-    if (!ex.empty() && (ex.front() == '+' || ex.front() == '-')) {
-        neg = ex.front() == '-';
-        ex.erase(0, 1);
+    const auto e = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, e)) {
+        if (c != '.') digits.push_back(c);
     }
-    while (ex.size() > 1 && ex.front() == '0') ex.erase(0, 1);
-    return mant + "e" + (neg ? "-" : "") + ex;
+    const int exp10 = std::stoi(std::string(sci.substr(e + 1)));
+    const int n = static_cast<int>(digits.size());
+    const int kk = exp10 + 1;  // where the decimal point falls, counted from the first digit
+    if (n <= kk && kk <= 16) {
+        out += digits;
+        out.append(static_cast<std::size_t>(kk - n), '0');
+        out += ".0";
+    } else if (0 < kk && kk <= 16) {
+        out += digits.substr(0, static_cast<std::size_t>(kk));
+        out.push_back('.');
+        out += digits.substr(static_cast<std::size_t>(kk));
+    } else if (-5 < kk && kk <= 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-kk), '0');
+        out += digits;
+    } else {
+        out.push_back(digits[0]);
+        if (n > 1) {
+            out.push_back('.');
+            out += digits.substr(1);
+        }
+        out += fmt::format("e{}", kk - 1);
+    }
+    return out;
 }
 
 std::string json_string_literal(std::string_view s) {

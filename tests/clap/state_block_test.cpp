@@ -41,7 +41,15 @@ TEST(StateBlock, FloatTextsAreShortestAndReadBack) {
     EXPECT_EQ(ctclap::json_float_text(0.9f), "0.9");
     EXPECT_EQ(ctclap::json_float_text(1.0f), "1.0");
     EXPECT_EQ(ctclap::json_float_text(-14.0f), "-14.0");
-    EXPECT_EQ(ctclap::json_float_text(1e-5f), "1e-5");
+    EXPECT_EQ(ctclap::json_float_text(1e-5f), "0.00001");
+    EXPECT_EQ(ctclap::json_float_text(1e-6f), "1e-6");
+    EXPECT_EQ(ctclap::json_float_text(1.5e-7f), "1.5e-7");
+    EXPECT_EQ(ctclap::json_float_text(100000.0f), "100000.0");
+    EXPECT_EQ(ctclap::json_float_text(1e16f), "1e16");
+    EXPECT_EQ(ctclap::json_float_text(123.456f), "123.456");
+    EXPECT_EQ(ctclap::json_float_text(-0.0f), "-0.0");
+    EXPECT_EQ(ctclap::json_float_text(0.0f), "0.0");
+    EXPECT_EQ(ctclap::json_float_text(-0.001f), "-0.001");
     EXPECT_EQ(ctclap::json_float_text(std::numeric_limits<float>::infinity()), "null");
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> d(-1e6f, 1e6f);
