@@ -106,9 +106,9 @@ double pitch_of(const std::vector<float>& x, std::size_t from, std::size_t len, 
 
 TEST(Vocal, IsDeterministicBoundedAndSingsTheMelody) {
   const double rate = 48000.0;
-  const auto a = generate_vocal(4.0, 48000);
-  const auto b = generate_vocal(4.0, 48000);
-  ASSERT_EQ(a.size(), 192000u);
+  const auto a = generate_vocal(5.0, 48000);
+  const auto b = generate_vocal(5.0, 48000);
+  ASSERT_EQ(a.size(), 240000u);
   EXPECT_EQ(a, b);
   float peak = 0.0f;
   for (float v : a) {
@@ -116,10 +116,20 @@ TEST(Vocal, IsDeterministicBoundedAndSingsTheMelody) {
     peak = std::max(peak, std::abs(v));
   }
   EXPECT_NEAR(peak, 0.5f, 1e-3f);
-  // The first note is A3 (220 Hz), the second D4 (293.7 Hz); measured early in each
-  // note, before the vibrato sets in, and allowing for the glide.
-  EXPECT_NEAR(pitch_of(a, static_cast<std::size_t>(0.15 * rate), 2048, rate), 220.0, 220.0 * 0.03);
-  EXPECT_NEAR(pitch_of(a, static_cast<std::size_t>(0.65 * rate), 2048, rate), 293.7, 293.7 * 0.03);
+  // The phrase at 120 BPM: A3 D4 E4 F4 E4 D4 C4 D4, then half a second of breath. Each
+  // note is measured 100 ms in, after the glide and before the vibrato.
+  struct NoteCase {
+    double start;
+    double hz;
+  };
+  for (const auto& n : {NoteCase{0.0, 220.0}, NoteCase{0.5, 293.66}, NoteCase{1.25, 329.63}, NoteCase{1.5, 349.23},
+                        NoteCase{2.0, 329.63}, NoteCase{2.5, 293.66}, NoteCase{3.25, 261.63}, NoteCase{3.5, 293.66}})
+    EXPECT_NEAR(pitch_of(a, static_cast<std::size_t>((n.start + 0.1) * rate), 2048, rate), n.hz, n.hz * 0.03)
+        << "note at " << n.start << " s";
+  double rest = 0.0;
+  for (std::size_t i = static_cast<std::size_t>(4.75 * rate); i < static_cast<std::size_t>(4.95 * rate); ++i)
+    rest = std::max(rest, static_cast<double>(std::abs(a[i])));
+  EXPECT_LT(rest, 1e-3) << "the breath between phrases is silent";
   EXPECT_TRUE(generate_vocal(0.0, 48000).empty());
   EXPECT_TRUE(generate_vocal(-1.0, 48000).empty());
 }

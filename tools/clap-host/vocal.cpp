@@ -79,6 +79,8 @@ std::vector<float> generate_vocal(double seconds, uint32_t rate) {
   std::array<Resonator, 4> res{};
   double phase = 0.0;
   double midi_now = kMelody[0].midi;
+  double level_now = 0.0;
+  Vowel formant = kVowels[static_cast<std::size_t>(kMelody[0].vowel)];
   uint32_t noise = 22222u;
   for (std::size_t i = 0; i < frames; ++i) {
     const double t = static_cast<double>(i) / fs;
@@ -91,8 +93,7 @@ std::vector<float> generate_vocal(double seconds, uint32_t rate) {
     }
     const bool resting = k >= kMelody.size();
     const Note& note = kMelody[std::min(k, kMelody.size() - 1)];
-    const double len = note.beats * kBeatSeconds;
-    const double in_note = resting ? len : tp - start;
+    const double in_note = resting ? note.beats * kBeatSeconds : tp - start;
 
     // Portamento: glide towards the note's pitch over about 60 ms.
     midi_now += (note.midi - midi_now) * (1.0 - std::exp(-1.0 / (0.02 * fs)));
@@ -101,11 +102,12 @@ std::vector<float> generate_vocal(double seconds, uint32_t rate) {
     const double midi = midi_now + vib_depth * std::sin(2.0 * std::numbers::pi * 5.5 * t);
     const double f0 = 440.0 * std::exp2((midi - 69.0) / 12.0);
 
-    // Level: soft attack and release per note, a slow swell over the phrase.
-    double env = std::min(1.0, in_note / 0.04) * std::clamp((len - in_note) / 0.06, 0.0, 1.0);
-    if (resting) env = 0.0;
+    // Sung legato: level and vowel glide from note to note; the breath between repeats
+    // of the phrase is silent.
+    const double target_level = resting ? 0.0 : note.level;
+    level_now += (target_level - level_now) * (1.0 - std::exp(-1.0 / (0.04 * fs)));
     const double swell = 0.85 + 0.15 * std::sin(2.0 * std::numbers::pi * t / phrase);
-    const double level = env * note.level * swell;
+    const double level = level_now * swell;
 
     phase += f0 / fs;
     if (phase >= 1.0) phase -= std::floor(phase);
@@ -114,8 +116,14 @@ std::vector<float> generate_vocal(double seconds, uint32_t rate) {
     const double src = (glottal(phase) + breath) * level;
 
     const Vowel& v = kVowels[static_cast<std::size_t>(note.vowel)];
+    const double glide = 1.0 - std::exp(-1.0 / (0.03 * fs));
     double y = 0.0;
-    for (std::size_t r = 0; r < 4; ++r) y += v.gain[r] * res[r].run(src, v.freq[r], v.bw[r], fs);
+    for (std::size_t r = 0; r < 4; ++r) {
+      formant.freq[r] += (v.freq[r] - formant.freq[r]) * glide;
+      formant.bw[r] += (v.bw[r] - formant.bw[r]) * glide;
+      formant.gain[r] += (v.gain[r] - formant.gain[r]) * glide;
+      y += formant.gain[r] * res[r].run(src, formant.freq[r], formant.bw[r], fs);
+    }
     out[i] = y;
   }
   double peak = 0.0;
