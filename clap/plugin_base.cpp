@@ -34,11 +34,6 @@ const char* port_type(std::uint32_t channels) {
     return nullptr;
 }
 
-bool is_param_event(const clap_event_header_t* ev) {
-    return ev != nullptr && ev->space_id == CLAP_CORE_EVENT_SPACE_ID &&
-           (ev->type == CLAP_EVENT_PARAM_VALUE || ev->type == CLAP_EVENT_PARAM_MOD);
-}
-
 }  // namespace
 
 const AudioPortSpec* AudioPortConfig::port(bool is_input, std::uint32_t i) const {
@@ -52,6 +47,11 @@ const AudioPortSpec* AudioPortConfig::port(bool is_input, std::uint32_t i) const
 }
 
 // ---------------------------------------------------------------- ProcessBlock
+
+bool ProcessBlock::is_param_event(const clap_event_header_t* ev) {
+    return ev != nullptr && ev->space_id == CLAP_CORE_EVENT_SPACE_ID &&
+           (ev->type == CLAP_EVENT_PARAM_VALUE || ev->type == CLAP_EVENT_PARAM_MOD);
+}
 
 const clap_event_header_t* ProcessBlock::event(std::uint32_t i) const {
     if (host_process == nullptr || host_process->in_events == nullptr) return nullptr;
@@ -308,7 +308,7 @@ clap_process_status PluginBase::do_process(const clap_process_t* p) {
         // Apply the parameter changes that take effect at the cursor.
         while (ei < n_events && ev_time(ei) <= cursor) {
             const auto* e = ev_at(ei);
-            if (is_param_event(e)) apply_param_event(e);
+            if (ProcessBlock::is_param_event(e)) apply_param_event(e);
             ++ei;
         }
         // The stretch runs to the next parameter change (or the block's end).
@@ -318,7 +318,7 @@ clap_process_status PluginBase::do_process(const clap_process_t* p) {
             const auto* e = ev_at(ej);
             const std::uint32_t t = ev_time(ej);
             if (t >= frames) break;
-            if (is_param_event(e)) {
+            if (ProcessBlock::is_param_event(e)) {
                 seg_end = t;
                 break;
             }
@@ -346,7 +346,7 @@ clap_process_status PluginBase::do_process(const clap_process_t* p) {
     // Events stamped at or past the end (a host fault) still take effect.
     for (; ei < n_events; ++ei) {
         const auto* e = ev_at(ei);
-        if (is_param_event(e)) apply_param_event(e);
+        if (ProcessBlock::is_param_event(e)) apply_param_event(e);
     }
 
     // Whatever the product did, the host gets finite samples.
@@ -604,7 +604,7 @@ struct Glue {
         const std::uint32_t n = (in != nullptr && in->size != nullptr) ? in->size(in) : 0;
         for (std::uint32_t i = 0; i < n; ++i) {
             const auto* e = in->get(in, i);
-            if (is_param_event(e)) s->apply_param_event(e);
+            if (ProcessBlock::is_param_event(e)) s->apply_param_event(e);
         }
         s->drain_queued(out, 0);
     }

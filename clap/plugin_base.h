@@ -105,6 +105,10 @@ struct ProcessBlock {
     std::uint32_t event_begin = 0;
     std::uint32_t event_end = 0;
     const clap_event_header_t* event(std::uint32_t i) const;
+    // True for the core parameter value/modulation events the framework has applied.
+    static bool is_param_event(const clap_event_header_t* ev);
+    // The host's transport for this block, or nullptr (free-running or not given).
+    const clap_event_transport_t* transport() const { return host_process ? host_process->transport : nullptr; }
     // Sends an event to the host (time is relative to this stretch).
     bool send(const clap_event_header_t* ev) const;
     // Tells the host the plug-in changed a parameter itself (audio thread).
