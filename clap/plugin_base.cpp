@@ -91,7 +91,12 @@ void ProcessBlock::send_param_value(const Param& p) const {
 
 // ---------------------------------------------------------------- PluginBase
 
-PluginBase::PluginBase(const clap_host_t* host) : host_(host) {}
+PluginBase::PluginBase(const clap_host_t* host) : host_(host) {
+    setter_ = std::make_unique<ParamSetter>(table_, queue_, [this] {
+        auto* hp = static_cast<const clap_host_params_t*>(host_ext(CLAP_EXT_PARAMS));
+        if (hp != nullptr && hp->request_flush != nullptr) hp->request_flush(host_);
+    });
+}
 
 PluginBase::~PluginBase() { tasks_.stop(); }
 
@@ -105,6 +110,7 @@ const void* PluginBase::host_ext(const char* id) const {
 }
 
 bool PluginBase::do_init() {
+    if (initialised_) return true;  // a second init must not rebuild what the host already saw
     configs_ = audio_port_configs();
     if (configs_.empty()) {
         log_error("{}: no audio port configuration", desc_ ? desc_->id : "?");
@@ -114,10 +120,7 @@ bool PluginBase::do_init() {
     for (const auto& c : find_id_collisions(table_.rows())) {
         log_error("parameter id collision: '{}' and '{}' ({:08x})", c.first, c.second, c.id);
     }
-    setter_ = std::make_unique<ParamSetter>(table_, queue_, [this] {
-        auto* hp = static_cast<const clap_host_params_t*>(host_ext(CLAP_EXT_PARAMS));
-        if (hp != nullptr && hp->request_flush != nullptr) hp->request_flush(host_);
-    });
+    initialised_ = true;
     return true;
 }
 

@@ -209,6 +209,7 @@ private:
     std::unique_ptr<ParamSetter> setter_;
     TaskRunner tasks_;
     std::mutex object_mutex_;  // held by activation changes; process only try-locks it
+    bool initialised_ = false;
     std::atomic<bool> active_{false};
     bool activated_once_ = false;
     bool processing_ = false;

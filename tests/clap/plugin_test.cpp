@@ -146,7 +146,13 @@ TEST(Factory, CreatesOnlyExactIdsAndSurvivesNulls) {
     EXPECT_EQ(f->create_plugin(f, nullptr, "test.gain"), nullptr);
     const auto* p = f->create_plugin(f, host.get(), "test.gain");
     ASSERT_NE(p, nullptr);
+    // Before init: nothing to show, nothing to activate, and nothing breaks.
+    EXPECT_FALSE(p->activate(p, 48000, 1, 64));
+    const auto* params = static_cast<const clap_plugin_params_t*>(p->get_extension(p, CLAP_EXT_PARAMS));
+    EXPECT_EQ(params->count(p), 0u);
     EXPECT_TRUE(p->init(p));
+    EXPECT_TRUE(p->init(p));  // twice: harmless
+    EXPECT_EQ(params->count(p), 4u);
     p->destroy(p);
 }
 
