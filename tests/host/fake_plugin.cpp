@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class Kind { good, nan, denormal, lax_state, bad_text, rude, wide, only_48k, no_rates };
+enum class Kind { good, nan, denormal, lax_state, bad_text, rude, wide, only_48k, no_rates, deaf };
 
 struct Def {
   Kind kind;
@@ -35,6 +35,7 @@ const Def kDefs[] = {
     {Kind::wide, describe("test.wide", "Absurdly wide")},
     {Kind::only_48k, describe("test.only-48k", "Only 48 kHz")},
     {Kind::no_rates, describe("test.no-rates", "No rate at all")},
+    {Kind::deaf, describe("test.deaf", "Ignores parameter changes")},
 };
 
 // FNV-1a, as the plug-ins under test derive their parameter ids.
@@ -121,7 +122,7 @@ bool CLAP_ABI params_from_text(const clap_plugin_t* p, clap_id id, const char* t
   return false;
 }
 void apply(Fake* f, const clap_input_events_t* in) {
-  if (!in || !in->size || !in->get) return;
+  if (!in || !in->size || !in->get || f->kind == Kind::deaf) return;
   for (uint32_t i = 0, n = in->size(in); i < n; ++i) {
     const auto* e = in->get(in, i);
     if (!e || e->space_id != CLAP_CORE_EVENT_SPACE_ID || e->type != CLAP_EVENT_PARAM_VALUE) continue;

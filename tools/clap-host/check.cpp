@@ -208,6 +208,9 @@ bool check_rate(Instance& inst, double rate, std::mt19937& rng, bool quick, Repo
   Driver d(inst, rng);
   std::vector<std::string> problems;
   Scan scan;
+  const uint32_t latency = inst.latency();
+  const uint32_t tail = inst.tail();
+  if (latency > 10.0 * rate) problems.push_back(fmt::format("a latency of {} samples", latency));
   const auto sizes = block_sizes(rng, quick);
   for (uint32_t n : sizes) {
     d.fill_noise();
@@ -215,16 +218,18 @@ bool check_rate(Instance& inst, double rate, std::mt19937& rng, bool quick, Repo
   }
   if (!scan.ok()) problems.push_back(scan.summary());
   report.verdict(name + ", random audio and block sizes", problems,
-                 fmt::format("{} blocks of 1..{} frames, {}", sizes.size(), kMaxBlock, scan.summary()));
+                 fmt::format("{} blocks of 1..{} frames, latency {}, tail {}, {}", sizes.size(), kMaxBlock, latency,
+                             tail == UINT32_MAX ? std::string("endless") : std::to_string(tail), scan.summary()));
 
   // Decaying tails are where denormals appear.
   problems.clear();
-  Scan tail;
+  Scan quiet;
   d.fill_silence();
   const uint32_t silence = static_cast<uint32_t>(rate * (quick ? 0.5 : 2.0));
-  for (uint32_t done = 0; done < silence && problems.empty(); done += 512) d.block(512, tail, problems, "in silence after noise", false);
-  if (!tail.ok()) problems.push_back(tail.summary());
-  report.verdict(name + ", silence after noise", problems, tail.summary());
+  for (uint32_t done = 0; done < silence && problems.empty(); done += 512)
+    d.block(512, quiet, problems, "in silence after noise", false);
+  if (!quiet.ok()) problems.push_back(quiet.summary());
+  report.verdict(name + ", silence after noise", problems, quiet.summary());
 
   problems.clear();
   Scan after_reset;
@@ -627,6 +632,83 @@ void check_factory(const Library& lib, const std::string& id, bool strict, Repor
 
 // `strict` adds what hosts tolerate but our plug-ins promise: an exact factory and
 // coping with unconnected ports.
+// What a host writes must be what it reads back: by flush while inactive and by events
+// in process while active. Values are compared as the plug-in shows them, since a
+// plug-in may hold a value to its own grid.
+void check_param_changes(const Library& lib, const std::string& id, Report& report) {
+  std::vector<std::string> problems;
+  auto made = Instance::create(lib, id);
+  if (!made) return;
+  Instance& inst = **made;
+  if (!inst.params || !inst.params->flush) {
+    report.note("parameter changes", "the plug-in offers no flush");
+    return;
+  }
+  std::vector<ParamInfo> params;
+  for (const auto& p : inst.param_infos())
+    if (!(p.flags & CLAP_PARAM_IS_READONLY) && p.max > p.min && std::isfinite(p.min) && std::isfinite(p.max))
+      params.push_back(p);
+  auto target = [](const ParamInfo& p, double fraction) {
+    const double v = p.min + fraction * (p.max - p.min);
+    return p.flags & CLAP_PARAM_IS_STEPPED ? std::round(v) : v;
+  };
+  auto same = [&](const ParamInfo& p, double want, double got) {
+    if (std::abs(want - got) <= 1e-6 * (p.max - p.min)) return true;
+    const auto a = inst.value_to_text(p.id, want);
+    const auto b = inst.value_to_text(p.id, got);
+    return a && b && *a == *b;
+  };
+  auto verify = [&](double fraction, const char* how) {
+    for (const auto& p : params) {
+      const double want = target(p, fraction);
+      const auto got = inst.param_value(p.id);
+      if (!got || !same(p, want, *got)) {
+        problems.push_back(fmt::format("\"{}\" set to {} {} reads back as {}", p.name, want, how,
+                                       got ? fmt::format("{}", *got) : std::string("nothing")));
+        if (problems.size() > 20) return;
+      }
+    }
+  };
+  std::vector<ParamChange> changes;
+  for (const auto& p : params) changes.push_back({p.id, target(p, 0.3)});
+  inst.flush(changes);
+  verify(0.3, "by flush while inactive");
+  if (auto r = inst.activate(48000.0, 1, 512); r) {
+    EventList in;
+    EventList out;
+    for (const auto& p : params) in.param_value(0, p.id, target(p, 0.7), p.cookie);
+    inst.process(256, in, out);
+    verify(0.7, "by an event in process");
+    inst.deactivate();
+  }
+  report.verdict("parameter changes", problems,
+                 fmt::format("{} writable parameters follow flush and process events", params.size()));
+}
+
+void check_render_mode(Instance& inst, std::mt19937& rng, Report& report) {
+  if (!inst.render) return;
+  std::vector<std::string> problems;
+  if (inst.render->has_hard_realtime_requirement && inst.render->has_hard_realtime_requirement(inst.plugin())) {
+    report.note("offline render mode", "the plug-in has a hard real-time requirement");
+    return;
+  }
+  if (!inst.set_offline(true)) problems.push_back("the plug-in refused offline mode");
+  Scan scan;
+  if (auto r = inst.activate(48000.0, 1, 1024); !r) {
+    problems.push_back("activation in offline mode refused: " + r.error());
+  } else {
+    Driver d(inst, rng);
+    for (int k = 0; k < 16 && problems.empty(); ++k) {
+      d.fill_noise();
+      d.block(std::uniform_int_distribution<uint32_t>(1, 1024)(rng), scan, problems, "in offline mode", true);
+    }
+    if (!scan.ok()) problems.push_back(scan.summary());
+    inst.deactivate();
+  }
+  if (!inst.set_offline(false)) problems.push_back("the plug-in refused going back to real-time mode");
+  report.verdict("offline render mode", problems, scan.summary());
+}
+
 void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool quick, bool strict, Report& report) {
   std::printf("== %s in %s\n", id.c_str(), lib.path().c_str());
   std::mt19937 rng(seed);
@@ -661,6 +743,8 @@ void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool
   for (double rate : rates) accepted += check_rate(inst, rate, rng, quick, report) ? 1 : 0;
   if (accepted == 0) report.fail("sample rates", "the plug-in refused every sample rate tried");
   check_port_configs(inst, rng, report);
+  check_render_mode(inst, rng, report);
+  check_param_changes(lib, id, report);
   if (strict) check_fewer_ports(inst, rng, report);
   check_state(lib, id, rng, report);
   if (const int n = inst.host().misbehaviour_reports())

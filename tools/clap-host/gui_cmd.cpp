@@ -112,7 +112,12 @@ int run_gui_command(int argc, char** argv) {
   if (!gui->is_api_supported(plugin, CLAP_WINDOW_API_X11, false)) {
     return fail("the plug-in offers no embedded X11 editor (is DISPLAY set?)");
   }
-  Display* display = XOpenDisplay(nullptr);
+  // A busy X server may refuse one connection; try a few times before giving up.
+  Display* display = nullptr;
+  for (int attempt = 0; attempt < 4 && display == nullptr; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10 << attempt));
+    display = XOpenDisplay(nullptr);
+  }
   if (display == nullptr) return fail("cannot open the X display (is DISPLAY set?)");
 
   int status = 0;
