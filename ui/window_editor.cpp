@@ -11,6 +11,8 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -20,30 +22,55 @@ extern "C" {
 
 #include "ui/editor.h"
 #include "ui/png_capture.h"
+#include "ui/x11_probe.h"
 #include "ui/session.h"
 
 namespace ctui {
 namespace {
 
-// XGetWindowAttributes on a window id the host made up raises BadWindow through Xlib's global
-// error handler, whose default exits the process. The check swaps in a handler that only notes
-// the error, for the length of one synchronous request.
+// Xlib reports a failed request (a window id the host made up, or our child window destroyed
+// together with the host's window) through one process-wide error handler whose default ends
+// the process. Every call we make into X runs under this trap, which only notes the error; the
+// previous handler is back in place when the trap ends.
 bool g_x_error = false;
 int note_x_error(Display*, XErrorEvent*) {
   g_x_error = true;
   return 0;
 }
 
+class XErrorTrap {
+ public:
+  explicit XErrorTrap(Display* d) : display_(d) {
+    if (display_ != nullptr) XSync(display_, False);  // errors of earlier requests are not ours
+    saved_flag_ = g_x_error;
+    g_x_error = false;
+    previous_ = XSetErrorHandler(note_x_error);
+  }
+  ~XErrorTrap() {
+    if (display_ != nullptr) XSync(display_, False);
+    XSetErrorHandler(previous_);
+    g_x_error = saved_flag_ || g_x_error;
+  }
+  XErrorTrap(const XErrorTrap&) = delete;
+  XErrorTrap& operator=(const XErrorTrap&) = delete;
+  // Whether a request failed so far (pending requests are flushed first).
+  bool failed() {
+    if (display_ != nullptr) XSync(display_, False);
+    return g_x_error;
+  }
+
+ private:
+  Display* display_;
+  XErrorHandler previous_ = nullptr;
+  bool saved_flag_ = false;
+};
+
 bool window_exists(Display* display, unsigned long window) {
   if (display == nullptr || window == 0) return false;
-  XSync(display, False);
-  g_x_error = false;
-  auto* previous = XSetErrorHandler(note_x_error);
+  XErrorTrap trap(display);
   XWindowAttributes attrs;
   const Status ok = XGetWindowAttributes(display, static_cast<Window>(window), &attrs);
-  XSync(display, False);
-  XSetErrorHandler(previous);
-  return ok != 0 && !g_x_error;
+  return ok != 0 && !trap.failed();
 }
 
 std::optional<Key> key_of(std::uint32_t k) {
@@ -105,7 +132,8 @@ class WindowEditor final : public ctclap::Editor {
 
   ~WindowEditor() override {
     if (view_ != nullptr) {
-      if (visible_) puglHide(view_);
+      XErrorTrap trap(display());
+      if (visible_ && !window_gone_) puglHide(view_);
       puglFreeView(view_);  // sends the destroy event, which shuts the renderer down
       view_ = nullptr;
     }
@@ -158,8 +186,8 @@ class WindowEditor final : public ctclap::Editor {
 
   bool set_parent(unsigned long x11_window) override {
     if (view_ != nullptr) return false;  // one parent per editor
-    auto* display = static_cast<Display*>(puglGetNativeWorld(world_));
-    if (!window_exists(display, x11_window)) return false;
+    if (!window_exists(display(), x11_window)) return false;
+    XErrorTrap trap(display());
     session_ = std::make_unique<Session>(static_cast<float>(scale_));
     session_->on_copy = [this](const std::string& text) {
       if (view_ != nullptr) puglSetClipboard(view_, "text/plain", text.data(), text.size());
@@ -180,13 +208,17 @@ class WindowEditor final : public ctclap::Editor {
                     static_cast<PuglSpan>(to_pixels(size_.height)));
     puglSetParentWindow(view_, static_cast<PuglNativeView>(x11_window));
     puglSetEventFunc(view_, &WindowEditor::on_event);
-    if (puglRealize(view_) != PUGL_SUCCESS || !renderer_ok_) return fail();
+    if (puglRealize(view_) != PUGL_SUCCESS || !renderer_ok_ || trap.failed()) return fail();
     return true;
   }
 
   bool show() override {
-    if (view_ == nullptr) return false;
-    if (puglShow(view_) != PUGL_SUCCESS) return false;
+    if (view_ == nullptr || window_gone_) return false;
+    XErrorTrap trap(display());
+    if (puglShow(view_) != PUGL_SUCCESS || trap.failed()) {
+      window_gone_ = true;
+      return false;
+    }
     visible_ = true;
     session_->schedule().invalidate();
     if (cb_.set_open) cb_.set_open(true);
@@ -195,14 +227,19 @@ class WindowEditor final : public ctclap::Editor {
 
   bool hide() override {
     if (view_ == nullptr) return false;
-    puglHide(view_);
+    if (!window_gone_) {
+      XErrorTrap trap(display());
+      puglHide(view_);
+      if (trap.failed()) window_gone_ = true;
+    }
     visible_ = false;
     if (cb_.set_open) cb_.set_open(false);
     return true;
   }
 
   void on_timer(clap_id) override {
-    if (view_ == nullptr) return;
+    if (view_ == nullptr || window_gone_) return;
+    XErrorTrap trap(display());
     puglUpdate(world_, 0.0);
     const double now = puglGetTime(world_);
     if (paste_pending_ && now > paste_deadline_) finish_paste();
@@ -210,9 +247,13 @@ class WindowEditor final : public ctclap::Editor {
       puglPostRedisplay(view_);
       puglUpdate(world_, 0.0);
     }
+    // Our window went away with the host's: stop drawing into it; only destroy remains.
+    if (trap.failed()) window_gone_ = true;
   }
 
  private:
+  Display* display() const { return static_cast<Display*>(puglGetNativeWorld(world_)); }
+
   uint32_t to_pixels(uint32_t points) const {
     return static_cast<uint32_t>(std::lround(static_cast<double>(points) * scale_));
   }
@@ -231,7 +272,8 @@ class WindowEditor final : public ctclap::Editor {
     if (s == size_) return;
     size_ = s;
     if (cb_.write_size) cb_.write_size(size_);
-    if (view_ != nullptr) {
+    if (view_ != nullptr && !window_gone_) {
+      XErrorTrap trap(display());
       puglSetSize(view_, to_pixels(size_.width), to_pixels(size_.height));
       session_->schedule().invalidate();
     }
@@ -397,6 +439,7 @@ class WindowEditor final : public ctclap::Editor {
   PuglSpan pixel_w_ = 0;
   PuglSpan pixel_h_ = 0;
   bool visible_ = false;
+  bool window_gone_ = false;
   bool renderer_ok_ = false;
   bool texture_released_ = false;
   ImGuiMouseCursor cursor_ = ImGuiMouseCursor_Arrow;
@@ -412,7 +455,16 @@ class WindowEditor final : public ctclap::Editor {
 std::unique_ptr<ctclap::Editor> make_editor(const clap_host_t*, EditorCallbacks callbacks) {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') return nullptr;
-  PuglWorld* world = puglNewWorld(PUGL_MODULE, 0);
+  // pugl opens its own connection and gives up at the first refusal; a busy server gets a
+  // few more chances first.
+  Display* probe = open_display_retrying(display);
+  if (probe == nullptr) return nullptr;
+  PuglWorld* world = nullptr;
+  for (int attempt = 0; attempt < 4 && world == nullptr; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10 << attempt));
+    world = puglNewWorld(PUGL_MODULE, 0);
+  }
+  XCloseDisplay(probe);
   if (world == nullptr) return nullptr;
   if (puglGetNativeWorld(world) == nullptr) {
     puglFreeWorld(world);

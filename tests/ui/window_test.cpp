@@ -14,6 +14,7 @@
 
 #include "ui/editor.h"
 #include "ui/placeholder_editor.h"
+#include "ui/x11_probe.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!ctui::x11_available()) GTEST_SKIP() << "no X display";
-    display_ = XOpenDisplay(nullptr);
+    display_ = ctui::open_display_retrying(nullptr);
     ASSERT_NE(display_, nullptr);
     parent_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1300, 1000, 0, 0,
                                   0);
@@ -132,6 +133,20 @@ TEST_F(WindowTest, TwoEditorsOpenAndCloseInAnyOrder) {
   ASSERT_TRUE(d->set_parent(parent_));
   c.reset();
   d.reset();
+}
+
+TEST_F(WindowTest, HostDestroysItsWindowBeforeTheEditor) {
+  auto ed = placeholder("CT VELD", {760, 520});
+  ASSERT_TRUE(ed->set_parent(parent_));
+  ASSERT_TRUE(ed->show());
+  pump(*ed, 3);
+  XDestroyWindow(display_, parent_);
+  XSync(display_, False);
+  parent_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 10, 10, 0, 0, 0);
+  // Xlib's default error handler would end the process on the first BadWindow.
+  pump(*ed, 3);
+  EXPECT_TRUE(ed->hide());
+  ed.reset();
 }
 
 TEST_F(WindowTest, ScaleAndResizeLimits) {
