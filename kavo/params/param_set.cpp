@@ -8,7 +8,8 @@
 namespace kavo::params {
 
 std::span<const RowTable> row_tables() {
-  static constexpr RowTable tables[] = {io_rows, cleanup_eq_rows, dynamics_rows, tune_rows};
+  static constexpr RowTable tables[] = {io_rows,     cleanup_eq_rows, dynamics_rows, tune_rows,         harmony_rows,
+                                         tone_fx_rack_rows, arp_rows,  perform_rows,  space_delay_rows, reverb_imager_rows};
   return tables;
 }
 

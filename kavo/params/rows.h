@@ -99,6 +99,18 @@ std::span<const Row> cleanup_eq_rows();
 std::span<const Row> dynamics_rows();
 // Tune, key, scale and the twelve note settings.
 std::span<const Row> tune_rows();
+// Harmony and its seven voices.
+std::span<const Row> harmony_rows();
+// Tone, FX and the six rack slots.
+std::span<const Row> tone_fx_rack_rows();
+// The vocal arpeggiator and MIDI out.
+std::span<const Row> arp_rows();
+// Macros, quick knobs, chain morph, pads, morph pad, scenes and the vocal bus.
+std::span<const Row> perform_rows();
+// Space switch, doubler (with its four voices) and delay (with its six taps).
+std::span<const Row> space_delay_rows();
+// Reverb with its layers, and the imager.
+std::span<const Row> reverb_imager_rows();
 
 // Every table, in the order above.
 using RowTable = std::span<const Row> (*)();

@@ -93,6 +93,22 @@ TEST(Rows, EachLandsOnceWithTheKindOfItsPlace) {
     }
 }
 
+TEST(Rows, EveryPlaceIsDefined) {
+  const auto descs = kp::own_descs(std::nullopt);
+  std::size_t floats = 0, ints = 0, bools = 0;
+  for (std::size_t i = 0; i < descs.size(); ++i) {
+    ASSERT_TRUE(descs[i].has_value()) << "no row for " << kp::own_rows()[i].id;
+    switch (descs[i]->kind) {
+      case kp::ParamKind::Float: ++floats; break;
+      case kp::ParamKind::Int: ++ints; break;
+      case kp::ParamKind::Bool: ++bools; break;
+    }
+  }
+  EXPECT_EQ(floats, 473u);
+  EXPECT_EQ(ints, 105u);
+  EXPECT_EQ(bools, 153u);
+}
+
 class OwnDescs : public ::testing::Test {
  protected:
   const kp::ParamDesc& at(std::string_view id) {

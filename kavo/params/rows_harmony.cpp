@@ -1,0 +1,54 @@
+#include "kavo/params/rows.h"
+
+#include "kavo/params/labels.h"
+#include "kavo/params/value_text.h"
+
+namespace kavo::params {
+
+namespace {
+using namespace rowdef;
+
+// The seven voices start as a spread stack: thirds, fifths and a sixth around the lead,
+// panned in pairs, the later voices a little later in time so they do not phase.
+constexpr float voice_interval_defaults[7] = {2, 4, -3, 7, -7, 6, 9};
+constexpr float voice_pan_defaults[7] = {-60, 60, -30, 30, -90, 90, 0};
+constexpr float voice_delay_defaults[7] = {0, 12, 6, 18, 9, 15, 24};
+
+constexpr Row table[] = {
+    /*  38 */ F("hsec", "Harmony Mix", Range::linear(0.0f, 100.0f), 100.0f, 0.1f, "%", whole_text),
+    /*  39 */ F("hlead", "Harmony Lead Level", Range::skewed(-60.0f, 0.0f, 2.0f), 0.0f, 0.0f, " dB", lead_level_text),
+    /*  97 */ B("hmidi", "MIDI Harmony", false),
+    /* 223 */ F("pnhm", "Harmonies Pan", Range::linear(-100.0f, 100.0f), 0.0f, 1.0f, "", pan_text),
+    /* 234 */ F("wdhm", "Harmonies Mix Width", Range::symmetrical(0.0f, 300.0f, 100.0f, 1.0f), 100.0f, 1.0f, "", width_text),
+    /* 296 */ I("hbstyle", "Backing Style", 0, 30, 0, backing_style_text),
+    /* 297 */ F("hbtone", "Backing Tone", Range::linear(-100.0f, 100.0f), 0.0f, 1.0f, "", backing_tone_text),
+    /* 298 */ F("hbdist", "Backing Distance", Range::linear(0.0f, 100.0f), 0.0f, 0.1f, "%", whole_text),
+    /* 299 */ F("hbglue", "Backing Glue", Range::linear(0.0f, 100.0f), 0.0f, 0.1f, "%", whole_text),
+    /* 347 */ F("hgender", "Harmony Gender", Range::linear(-100.0f, 100.0f), 0.0f, 1.0f, "", gender_text),
+    /* 359 */ B("h_on", "Harmony On", true),
+    /* 360 */ F("hmix", "Harmony Level", Range::linear(0.0f, 100.0f), 100.0f, 0.1f, "%", whole_text),
+    /* 361 */ B("harm3d", "Harmony 3D Headphones", false),
+    /* 362 */ I("hroom", "Harmony Room", 0, 6, 0, room_text),
+    /* 363 */ F("hrsize", "Harmony Room Size", Range::skewed(3.0f, 40.0f, skew_half), 10.0f, 0.5f, " m", {}),
+    /* 364 */ I("hmotion", "Harmony Motion", 0, 8, 0, motion_text),
+    /* 365 */ I("hmrate", "Harmony Motion Speed", 0, 6, 2, motion_speed_text),
+    /* 366 */ F("hmsize", "Harmony Motion Size", Range::linear(0.0f, 100.0f), 100.0f, 0.1f, "%", whole_text),
+    /* 367 */ B("hmode", "Harmony In Scale", true, harmony_in_scale_text),
+    /* 368 */ F("hhum", "Harmony Humanize", Range::linear(0.0f, 100.0f), 30.0f, 0.1f, "%", whole_text),
+    /* 369 */ B("hon", "Harmony {} On", false).in(Group::HarmonyVoice),
+    /* 370 */ I("hint", "Harmony {} Interval", -24, 24, 0, interval_text).in(Group::HarmonyVoice).per(voice_interval_defaults),
+    /* 371 */ F("hfor", "Harmony {} Formant", Range::linear(-6.0f, 6.0f), 0.0f, 0.1f, " st", db_text).in(Group::HarmonyVoice),
+    /* 372 */ F("hpan", "Harmony {} Pan", Range::linear(-100.0f, 100.0f), 0.0f, 1.0f, "", pan_text).in(Group::HarmonyVoice).per(voice_pan_defaults),
+    /* 373 */ F("hlev", "Harmony {} Level", Range::linear(-40.0f, 12.0f), -6.0f, 0.1f, " dB", level_db_text).in(Group::HarmonyVoice),
+    /* 374 */ F("hdel", "Harmony {} Delay", Range::skewed(0.0f, 250.0f, skew_time), 0.0f, 0.0f, " ms", ms_text).in(Group::HarmonyVoice).per(voice_delay_defaults),
+    /* 375 */ I("hsm", "Harmony {} Mode", 0, 2, 0, harmony_mode_text).in(Group::HarmonyVoice),
+    /* 376 */ B("hlock", "Harmony {} Lock", false).in(Group::HarmonyVoice),
+    /* 377 */ B("hback", "Harmony {} Behind", false).in(Group::HarmonyVoice),
+    /* 378 */ F("hfb", "Harmony {} Front/Back", Range::linear(-100.0f, 100.0f), 100.0f, 1.0f, "", front_back_text).in(Group::HarmonyVoice),
+    /* 379 */ F("hz", "Harmony {} Height", Range::linear(-100.0f, 100.0f), 0.0f, 1.0f, "", height_text).in(Group::HarmonyVoice),
+};
+}  // namespace
+
+std::span<const Row> harmony_rows() { return table; }
+
+}  // namespace kavo::params

@@ -1,0 +1,123 @@
+#include "kavo/params/rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "kavo/params/labels.h"
+#include "kavo/params/value_text.h"
+
+namespace kavo::params {
+
+namespace {
+using namespace rowdef;
+
+constexpr Range percent = Range::linear(0.0f, 100.0f);
+constexpr Range rate = Range::skewed(0.05f, 5.0f, skew_time);
+constexpr Range bipolar = Range::linear(-100.0f, 100.0f);
+constexpr Range frequency = Range::skewed(20.0f, 20000.0f, skew_freq);
+
+// Doubler voices: a close pair hard left and right, and a wider, later, quieter pair that
+// starts switched off. Percent defaults are fractions scaled in single precision, as the
+// voice presets store them.
+constexpr float voice_on_defaults[4] = {1, 1, 0, 0};
+constexpr float voice_gain_defaults[4] = {-3, -3, -6, -6};
+constexpr float voice_pan_defaults[4] = {-80, 80, -40, 40};
+constexpr float voice_delay_defaults[4] = {12, 19, 27, 34};
+constexpr float voice_detune_defaults[4] = {-8, 8, -14, 14};
+constexpr float voice_depth_defaults[4] = {0.2f * 100.0f, 0.2f * 100.0f, 0.3f * 100.0f, 0.3f * 100.0f};
+constexpr float voice_rate_defaults[4] = {0.3f, 0.37f, 0.5f, 0.43f};
+
+// A voice sounds further back the later it comes and the nearer the centre it sits: the
+// arrival distance (0.343 m per ms plus 1.5 m, over 10 m, kept within 0.15..1) seen
+// through the angle of its pan.
+float voice_front_back(float delay_ms, float pan) {
+  const double p = static_cast<double>(pan) / 100.0;
+  const double near = std::clamp((static_cast<double>(delay_ms) * 0.343 + 1.5) / 10.0, 0.15, 1.0);
+  const double fb = std::clamp(std::cos(p * std::numbers::pi / 2.0) * near, -1.0, 1.0);
+  return static_cast<float>(std::round(100.0 * fb));  // halves away from zero
+}
+
+const float voice_front_back_defaults[4] = {
+    voice_front_back(voice_delay_defaults[0], voice_pan_defaults[0]),
+    voice_front_back(voice_delay_defaults[1], voice_pan_defaults[1]),
+    voice_front_back(voice_delay_defaults[2], voice_pan_defaults[2]),
+    voice_front_back(voice_delay_defaults[3], voice_pan_defaults[3]),
+};
+
+// Delay taps: a ping-ponging eighth-note ladder fading out, the last two taps in reserve.
+constexpr float tap_on_defaults[6] = {1, 1, 1, 1, 0, 0};
+constexpr float tap_time_defaults[6] = {2, 4, 6, 8, 10, 12};
+constexpr float tap_level_defaults[6] = {0.6f * 100.0f,  0.52f * 100.0f, 0.44f * 100.0f,
+                                         0.36f * 100.0f, 0.28f * 100.0f, 0.2f * 100.0f};
+constexpr float tap_pan_defaults[6] = {-0.6f * 100.0f, 0.6f * 100.0f,  -0.3f * 100.0f,
+                                       0.3f * 100.0f,  -0.9f * 100.0f, 0.9f * 100.0f};
+
+constexpr Row table[] = {
+    /*  32 */ B("dbl_on", "Doubler On", true),
+    /*  33 */ B("dly_on", "Delay On", true),
+    /*  35 */ F("dblsec", "Doubler Mix", percent, 100.0f, 0.1f, "%", whole_text),
+    /*  36 */ F("dlysec", "Delay Mix", percent, 100.0f, 0.1f, "%", whole_text),
+    /*  40 */ F("dlyduck", "Delay Ducking", percent, 0.0f, 0.1f, "%", whole_text),
+    /* 108 */ F("dblrnd", "Doubler Humanize", Range::skewed(0.0f, 60.0f, skew_time), 0.0f, 0.0f, " ms", ms_text),
+    /* 109 */ B("dbl3d", "Doubler 3D Headphones", false),
+    /* 110 */ I("droom", "Doubler Room", 0, 6, 0, room_text),
+    /* 111 */ F("drsize", "Doubler Room Size", Range::skewed(3.0f, 40.0f, skew_half), 10.0f, 0.5f, " m", {}),
+    /* 112 */ I("dmotion", "Doubler Motion", 0, 8, 0, motion_text),
+    /* 113 */ I("dmrate", "Doubler Motion Speed", 0, 6, 2, motion_speed_text),
+    /* 114 */ F("dmsize", "Doubler Motion Size", percent, 100.0f, 0.1f, "%", whole_text),
+    /* 115 */ B("echoms", "Echo Time in ms", false),
+    /* 116 */ F("echot", "Echo Time ms", Range::skewed(1.0f, 4000.0f, skew_time), 350.0f, 0.0f, " ms", ms_text),
+    /* 117 */ B("thrmode", "Throw Mode", false),
+    /* 118 */ B("throw", "Throw", false),
+    /* 119 */ F("echodrv", "Echo Drive", percent, 0.0f, 0.1f, "%", whole_text),
+    /* 120 */ F("echoptc", "Echo Pitch", Range::linear(-12.0f, 12.0f), 0.0f, 1.0f, "", echo_pitch_text),
+    /* 121 */ F("sweepd", "Echo Sweep", percent, 0.0f, 0.1f, "%", whole_text),
+    /* 122 */ F("sweepr", "Echo Sweep Rate", rate, 0.2f, 0.0f, " Hz", hundredths_text),
+    /* 227 */ F("pndb", "Doubler Pan", bipolar, 0.0f, 1.0f, "", pan_text),
+    /* 228 */ F("pndl", "Delay Pan", bipolar, 0.0f, 1.0f, "", pan_text),
+    /* 238 */ F("wddb", "Doubler Mix Width", Range::symmetrical(0.0f, 300.0f, 100.0f, 1.0f), 100.0f, 1.0f, "", width_text),
+    /* 239 */ F("wddl", "Delay Mix Width", Range::symmetrical(0.0f, 300.0f, 100.0f, 1.0f), 100.0f, 1.0f, "", width_text),
+    /* 301 */ I("athrow", "Auto Throw", 0, 3, 0, auto_throw_text),
+    /* 302 */ F("athrowlv", "Auto Throw Level", percent, 70.0f, 0.1f, "%", whole_text),
+    /* 303 */ I("athrowev", "Auto Throw Every", 0, 2, 0, throw_every_text),
+    /* 463 */ F("dbllc", "Doubler Low Cut", frequency, 150.0f, 0.0f, " Hz", hz_text),
+    /* 464 */ F("dblhc", "Doubler High Cut", frequency, 12000.0f, 0.0f, " Hz", hz_text),
+    /* 465 */ I("dbllcs", "Doubler Low Cut Slope", 0, 3, 0, slope_text),
+    /* 466 */ I("dblhcs", "Doubler High Cut Slope", 0, 3, 0, slope_text),
+    /* 467 */ F("dbllcr", "Doubler Low Cut Resonance", percent, 0.0f, 0.1f, "", reso_text),
+    /* 468 */ F("dblhcr", "Doubler High Cut Resonance", percent, 0.0f, 0.1f, "", reso_text),
+    /* 469 */ B("von", "Double {} On", false).in(Group::DoublerVoice).per(voice_on_defaults),
+    /* 470 */ F("vgain", "Double {} Gain", Range::linear(-40.0f, 12.0f), 0.0f, 0.1f, " dB", db_text).in(Group::DoublerVoice).per(voice_gain_defaults),
+    /* 471 */ F("vpan", "Double {} Pan", bipolar, 0.0f, 1.0f, "", pan_text).in(Group::DoublerVoice).per(voice_pan_defaults),
+    /* 472 */ F("vdel", "Double {} Delay", Range::skewed(0.0f, 100.0f, skew_time), 0.0f, 0.0f, " ms", ms_text).in(Group::DoublerVoice).per(voice_delay_defaults),
+    /* 473 */ F("vdet", "Double {} Detune", bipolar, 0.0f, 0.1f, " ct", signed_whole_text).in(Group::DoublerVoice).per(voice_detune_defaults),
+    /* 474 */ F("vdep", "Double {} Depth", percent, 0.0f, 0.1f, "%", whole_text).in(Group::DoublerVoice).per(voice_depth_defaults),
+    /* 475 */ F("vrate", "Double {} Rate", rate, 0.0f, 0.0f, " Hz", hundredths_text).in(Group::DoublerVoice).per(voice_rate_defaults),
+    /* 476 */ I("voct", "Double {} Octave", -2, 2, 0, octave_text).in(Group::DoublerVoice),
+    /* 477 */ F("vchar", "Double {} Character", Range::linear(-6.0f, 6.0f), 0.0f, 0.1f, "", db_text).in(Group::DoublerVoice),
+    /* 478 */ B("vback", "Double {} Behind", false).in(Group::DoublerVoice),
+    /* 479 */ F("vfb", "Double {} Front/Back", bipolar, 0.0f, 1.0f, "", front_back_text).in(Group::DoublerVoice).per(voice_front_back_defaults),
+    /* 480 */ F("vz", "Double {} Height", bipolar, 0.0f, 1.0f, "", height_text).in(Group::DoublerVoice),
+    /* 481 */ B("vlock", "Double {} Lock", false).in(Group::DoublerVoice),
+    /* 521 */ F("tapmix", "Taps", percent, 0.0f, 0.1f, "%", whole_text),
+    /* 522 */ F("tapmr", "Taps Mod Rate", rate, 0.3f, 0.0f, " Hz", hundredths_text),
+    /* 523 */ F("tapmd", "Taps Mod Depth", percent, 0.0f, 0.1f, "%", whole_text),
+    /* 524 */ B("pon", "Tap {} On", false).in(Group::DelayTap).per(tap_on_defaults),
+    /* 525 */ F("ptime", "Tap {} Time", Range::linear(1.0f / 6.0f, 32.0f), 0.0f, tap_step, "", tap_time_text).in(Group::DelayTap).per(tap_time_defaults),
+    /* 526 */ F("plev", "Tap {} Level", percent, 0.0f, 0.1f, "%", whole_text).in(Group::DelayTap).per(tap_level_defaults),
+    /* 527 */ F("ppan", "Tap {} Pan", bipolar, 0.0f, 1.0f, "", pan_text).in(Group::DelayTap).per(tap_pan_defaults),
+    /* 528 */ F("pcut", "Tap {} Tone", frequency, 7000.0f, 0.0f, " Hz", hz_text).in(Group::DelayTap),
+    /* 714 */ B("s_on", "Space On", true),
+    /* 715 */ F("dbl", "Doubler", percent, 0.0f, 0.1f, "%", whole_text),
+    /* 716 */ F("dly", "Delay", percent, 0.0f, 0.1f, "%", whole_text),
+    /* 717 */ I("dlydiv", "Delay Time", 0, 19, 14, delay_division_text),
+    /* 718 */ F("dlyfb", "Feedback", Range::linear(0.0f, 95.0f), 30.0f, 0.0f, "%", whole_text),
+    /* 719 */ F("dlytone", "Delay Tone", frequency, 5000.0f, 0.0f, " Hz", hz_text),
+    /* 720 */ B("pp", "Ping-Pong", false),
+};
+}  // namespace
+
+std::span<const Row> space_delay_rows() { return table; }
+
+}  // namespace kavo::params
