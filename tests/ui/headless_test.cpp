@@ -91,6 +91,33 @@ TEST(Headless, DraggingMovesTheValueByTheDistance) {
   EXPECT_EQ(page.value, 0.0f);
 }
 
+TEST(Headless, DoubleClickAndHeldModifiersReachThePage) {
+  int doubles = 0;
+  float moved = 0.0f;
+  ctui::Headless ed([&](ctui::Frame&) {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(400, 300));
+    ImGui::Begin("p", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    ImGui::SetCursorPos(ImVec2(20, 20));
+    ImGui::InvisibleButton("box", ImVec2(200, 28));
+    if (ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(0)) ++doubles;
+    if (ImGui::IsItemActive()) {
+      // Fine adjustment with Shift, as the products' value boxes do.
+      moved += ImGui::GetIO().MouseDelta.x * (ImGui::GetIO().KeyShift ? 0.2f : 1.0f);
+    }
+    ImGui::End();
+  });
+  ed.frames(1);
+  ed.double_click(50, 30);
+  EXPECT_EQ(doubles, 1);
+  ed.click(50, 30);
+  EXPECT_EQ(doubles, 1) << "a single click is not a double click";
+  ed.hold({.shift = true});
+  ed.drag({30, 30}, {130, 30});
+  ed.hold({});
+  EXPECT_NEAR(moved, 20.0f, 1e-3);
+}
+
 TEST(Headless, TypingAndKeysReachTheFocusedField) {
   TinyPage page;
   ctui::Headless ed(page.callbacks());
