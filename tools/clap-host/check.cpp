@@ -548,6 +548,17 @@ void check_port_configs(Instance& inst, std::mt19937& rng, Report& report) {
     if (ins.size() != c.input_port_count || outs.size() != c.output_port_count)
       problems.push_back(fmt::format("declares {} in / {} out but the audio ports show {} / {}", c.input_port_count,
                                      c.output_port_count, ins.size(), outs.size()));
+    // What the info extension said about this configuration must be what selecting it shows.
+    if (inst.ports_config_info && c.ports_known) {
+      auto same = [](const std::vector<PortInfo>& a, const std::vector<PortInfo>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t k = 0; k < a.size(); ++k)
+          if (a[k].name != b[k].name || a[k].channels != b[k].channels || a[k].flags != b[k].flags) return false;
+        return true;
+      };
+      if (!same(c.inputs, ins) || !same(c.outputs, outs))
+        problems.push_back("the config-info ports differ from the audio ports once selected");
+    }
     auto main_channels = [](const std::vector<PortInfo>& ps) -> std::optional<uint32_t> {
       for (const auto& p : ps)
         if (p.flags & CLAP_AUDIO_PORT_IS_MAIN) return p.channels;
