@@ -38,6 +38,10 @@ Session::Session(float pixel_scale) {
   io.GetClipboardTextFn = get_clipboard;
   io.SetClipboardTextFn = set_clipboard;
   io.BackendPlatformName = "ct_ui";
+  // Large pages may need more than 65536 vertices in one draw list; the OpenGL backend draws
+  // with vertex offsets, and headless frames are never drawn, so both can promise it. Without the
+  // flag ImGui stops the process on such a page.
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
   InputQueue::install_key_map(io);
   add_fonts(*io.Fonts, pixel_scale_);
   // Baked now so the first frame of a headless session needs no renderer; the window editor's

@@ -188,3 +188,22 @@ TEST(Headless, SizeComesFromThePersistedField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Headless, PagesBeyondSixteenBitIndicesStillDraw) {
+  ctui::Headless ed([](ctui::Frame&) {
+    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    for (int i = 0; i < 20000; ++i) {
+      const float x = static_cast<float>(i % 200) * 4.0f;
+      const float y = static_cast<float>(i / 200) * 4.0f;
+      dl->AddRectFilled(ImVec2(x, y), ImVec2(x + 3, y + 3), IM_COL32(255, 0, 0, 255));
+    }
+  });
+  ed.frames(2);
+  ImDrawData* data = ed.session().draw_data();
+  ASSERT_NE(data, nullptr);
+  EXPECT_GT(data->TotalVtxCount, 65536);
+}
+
+}  // namespace
