@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <random>
 
 #include <fmt/core.h>
@@ -643,9 +644,10 @@ void check_factory(const Library& lib, const std::string& id, bool strict, Repor
 
 // `strict` adds what hosts tolerate but our plug-ins promise: an exact factory and
 // coping with unconnected ports.
-// What a host writes must be what it reads back: by flush while inactive and by events
-// in process while active. Values are compared as the plug-in shows them, since a
-// plug-in may hold a value to its own grid.
+// What a host writes must be what it reads back, by flush while inactive and by events
+// in process while active, except where the plug-in changed a value itself and told the
+// host so with an output event (macros, scene recalls and the like). Values are compared
+// as the plug-in shows them, since a plug-in may hold a value to its own grid.
 void check_param_changes(const Library& lib, const std::string& id, Report& report) {
   std::vector<std::string> problems;
   auto made = Instance::create(lib, id);
@@ -669,9 +671,22 @@ void check_param_changes(const Library& lib, const std::string& id, Report& repo
     const auto b = inst.value_to_text(p.id, got);
     return a && b && *a == *b;
   };
-  auto verify = [&](double fraction, const char* how) {
+  std::map<clap_id, double> belief;  // what a host would now show for each parameter
+  std::size_t told = 0;
+  auto learn = [&](const EventList& out) {
+    for (uint32_t i = 0; i < out.size(); ++i) {
+      const auto* e = out.at(i);
+      if (e->space_id != CLAP_CORE_EVENT_SPACE_ID || e->type != CLAP_EVENT_PARAM_VALUE ||
+          e->size < sizeof(clap_event_param_value_t))
+        continue;
+      const auto* pv = reinterpret_cast<const clap_event_param_value_t*>(e);
+      belief[pv->param_id] = pv->value;
+      ++told;
+    }
+  };
+  auto verify = [&](const char* how) {
     for (const auto& p : params) {
-      const double want = target(p, fraction);
+      const double want = belief[p.id];
       const auto got = inst.param_value(p.id);
       if (!got || !same(p, want, *got)) {
         problems.push_back(fmt::format("\"{}\" set to {} {} reads back as {}", p.name, want, how,
@@ -681,19 +696,28 @@ void check_param_changes(const Library& lib, const std::string& id, Report& repo
     }
   };
   std::vector<ParamChange> changes;
-  for (const auto& p : params) changes.push_back({p.id, target(p, 0.3)});
-  inst.flush(changes);
-  verify(0.3, "by flush while inactive");
+  for (const auto& p : params) {
+    changes.push_back({p.id, target(p, 0.3)});
+    belief[p.id] = target(p, 0.3);
+  }
+  EventList out;
+  inst.flush(changes, &out);
+  learn(out);
+  verify("by flush while inactive");
   if (auto r = inst.activate(48000.0, 1, 512); r) {
     EventList in;
-    EventList out;
-    for (const auto& p : params) in.param_value(0, p.id, target(p, 0.7), p.cookie);
+    for (const auto& p : params) {
+      in.param_value(0, p.id, target(p, 0.7), p.cookie);
+      belief[p.id] = target(p, 0.7);
+    }
     inst.process(256, in, out);
-    verify(0.7, "by an event in process");
+    learn(out);
+    verify("by an event in process");
     inst.deactivate();
   }
   report.verdict("parameter changes", problems,
-                 fmt::format("{} writable parameters follow flush and process events", params.size()));
+                 fmt::format("{} writable parameters follow flush and process events{}", params.size(),
+                             told ? fmt::format(" ({} changes the plug-in reported itself)", told) : ""));
 }
 
 void check_render_mode(Instance& inst, std::mt19937& rng, Report& report) {

@@ -725,17 +725,19 @@ std::optional<double> Instance::text_to_value(clap_id id, const std::string& tex
   return v;
 }
 
-void Instance::flush(const std::vector<ParamChange>& changes) {
+void Instance::flush(const std::vector<ParamChange>& changes, EventList* out) {
   if (!params || !params->flush) return;
   EventList in;
-  EventList out;
+  EventList scratch;
+  EventList& sink = out ? *out : scratch;
+  sink.clear();
   for (const auto& c : changes) in.param_value(0, c.id, c.value);
   if (active_) {
     // While active, flush belongs to the audio thread.
     Host::AudioScope audio;
-    params->flush(plugin_, in.input(), out.output());
+    params->flush(plugin_, in.input(), sink.output());
   } else {
-    params->flush(plugin_, in.input(), out.output());
+    params->flush(plugin_, in.input(), sink.output());
   }
   host_->pump();
 }

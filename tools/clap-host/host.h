@@ -298,7 +298,8 @@ class Instance {
   std::optional<std::string> value_to_text(clap_id id, double value) const;
   std::optional<double> text_to_value(clap_id id, const std::string& text) const;
   // Hands parameter changes to the plug-in through flush (inactive or not processing).
-  void flush(const std::vector<ParamChange>& changes);
+  // The plug-in's own output events land in `out` when given.
+  void flush(const std::vector<ParamChange>& changes, EventList* out = nullptr);
 
   // Life cycle.
   std::expected<void, std::string> activate(double rate, uint32_t min_frames, uint32_t max_frames);
