@@ -48,7 +48,8 @@ EditorSize clamp_size(const EditorCallbacks& cb, EditorSize wanted);
 bool x11_available();
 
 // The CLAP GUI editor in a pugl child view. Returns null when no X11 display can be opened, so
-// the GUI extension can refuse instead of crashing.
+// the GUI extension can refuse instead of crashing. For developers: with CTUI_CAPTURE=FILE.png in
+// the environment the editor saves its frame number CTUI_CAPTURE_FRAME (default 3) as a PNG.
 std::unique_ptr<ctclap::Editor> make_editor(const clap_host_t* host, EditorCallbacks callbacks);
 
 }  // namespace ctui
