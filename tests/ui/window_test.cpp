@@ -3,6 +3,7 @@
 #include <stb_image.h>
 // After gtest: Xlib's None macro would clash with gtest's own None type.
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #undef None
 
 #include <cstdlib>
@@ -133,6 +134,95 @@ TEST_F(WindowTest, TwoEditorsOpenAndCloseInAnyOrder) {
   ASSERT_TRUE(d->set_parent(parent_));
   c.reset();
   d.reset();
+}
+
+// Input sent to the editor's own X window reaches the page through pugl and the input queue.
+TEST_F(WindowTest, PointerAndKeysReachThePage) {
+  int clicks = 0;
+  char text[32] = "";
+  ctui::EditorCallbacks cb;
+  cb.default_size = {400, 300};
+  cb.update = [&](ctui::Frame& f) {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(f.width(), f.height()));
+    ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    ImGui::SetCursorPos(ImVec2(20, 20));
+    if (ImGui::Button("COUNT", ImVec2(100, 30))) ++clicks;
+    ImGui::SetCursorPos(ImVec2(20, 100));
+    ImGui::SetNextItemWidth(200);
+    ImGui::InputText("##t", text, sizeof(text));
+    ImGui::End();
+    f.repaint_after(10);
+  };
+  auto ed = ctui::make_editor(nullptr, cb);
+  ASSERT_NE(ed, nullptr);
+  ASSERT_TRUE(ed->set_parent(parent_));
+  ASSERT_TRUE(ed->show());
+  pump(*ed, 3);
+  Window root_ret = 0, parent_ret = 0, *children = nullptr;
+  unsigned n = 0;
+  XQueryTree(display_, parent_, &root_ret, &parent_ret, &children, &n);
+  ASSERT_EQ(n, 1u);
+  const Window view = children[0];
+  XFree(children);
+
+  const auto send = [&](int type, int x, int y, unsigned detail, unsigned state) {
+    XEvent ev{};
+    // Key, button and motion events share their first fields; the union member per type sets
+    // the rest.
+    XKeyEvent& k = ev.xkey;
+    k.type = type;
+    k.send_event = True;
+    k.display = display_;
+    k.window = view;
+    k.root = DefaultRootWindow(display_);
+    k.time = CurrentTime;
+    k.x = k.x_root = x;
+    k.y = k.y_root = y;
+    k.state = state;
+    k.same_screen = True;
+    if (type == ButtonPress || type == ButtonRelease) {
+      ev.xbutton.button = detail;
+    } else if (type == KeyPress || type == KeyRelease) {
+      k.keycode = detail;
+    }
+    XSendEvent(display_, view, False, 0, &ev);
+    XSync(display_, False);
+    pump(*ed, 2);
+  };
+  const auto click = [&](int x, int y) {
+    send(MotionNotify, x, y, 0, 0);
+    send(ButtonPress, x, y, Button1, 0);
+    send(ButtonRelease, x, y, Button1, Button1Mask);
+  };
+  click(60, 35);
+  click(60, 35);
+  EXPECT_EQ(clicks, 2);
+
+  click(60, 110);  // focus the text field
+  const unsigned a = XKeysymToKeycode(display_, XK_a);
+  const unsigned b = XKeysymToKeycode(display_, XK_b);
+  for (unsigned k : {a, b}) {
+    send(KeyPress, 60, 110, k, 0);
+    send(KeyRelease, 60, 110, k, 0);
+  }
+  EXPECT_STREQ(text, "ab");
+  // Select all and copy: the editor's view takes the X clipboard.
+  send(KeyPress, 60, 110, a, ControlMask);
+  send(KeyRelease, 60, 110, a, ControlMask);
+  const unsigned c = XKeysymToKeycode(display_, XK_c);
+  send(KeyPress, 60, 110, c, ControlMask);
+  send(KeyRelease, 60, 110, c, ControlMask);
+  EXPECT_EQ(XGetSelectionOwner(display_, XInternAtom(display_, "CLIPBOARD", False)), view);
+  // Paste at the end: the text comes back through the X selection, asynchronously.
+  const unsigned end = XKeysymToKeycode(display_, XK_End);
+  send(KeyPress, 60, 110, end, 0);
+  send(KeyRelease, 60, 110, end, 0);
+  const unsigned v = XKeysymToKeycode(display_, XK_v);
+  send(KeyPress, 60, 110, v, ControlMask);
+  send(KeyRelease, 60, 110, v, ControlMask);
+  pump(*ed, 10);
+  EXPECT_STREQ(text, "abab");
 }
 
 TEST_F(WindowTest, HostDestroysItsWindowBeforeTheEditor) {
