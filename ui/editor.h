@@ -21,6 +21,8 @@ struct EditorSize {
 
 using FrameFn = std::function<void(Frame&)>;
 
+// The callbacks may run until the editor is destroyed (set_open(false) runs from its destructor):
+// capture the product's state by shared_ptr, not as a raw pointer to the plug-in object.
 struct EditorCallbacks {
   // Once, on the first frame after the window (or headless context) exists.
   FrameFn build;

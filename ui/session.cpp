@@ -64,6 +64,10 @@ void Session::frame(double now, float width, float height, const FrameFn& build,
                     const FrameFn& update) {
   if (in_frame_) return;  // a callback that tries to re-enter the frame loop is ignored
   in_frame_ = true;
+  struct Leave {
+    bool& flag;
+    ~Leave() { flag = false; }
+  } leave{in_frame_};
   ContextScope scope(ctx_);
   ImGuiIO& io = ImGui::GetIO();
   double dt = now - last_time_;
@@ -93,7 +97,6 @@ void Session::frame(double now, float width, float height, const FrameFn& build,
   RepaintRequest req = f.request();
   if (!input_.empty()) req = RepaintRequest::now();  // queued input still waits for its frame
   schedule_.frame_done(now, req);
-  in_frame_ = false;
 }
 
 ImDrawData* Session::draw_data() const {

@@ -281,7 +281,13 @@ class WindowEditor final : public ctclap::Editor {
 
   static PuglStatus on_event(PuglView* view, const PuglEvent* event) {
     auto* self = static_cast<WindowEditor*>(puglGetHandle(view));
-    return self != nullptr ? self->handle(*event) : PUGL_SUCCESS;
+    if (self == nullptr || event == nullptr) return PUGL_SUCCESS;
+    // Nothing may unwind through pugl's C event loop.
+    try {
+      return self->handle(*event);
+    } catch (...) {
+      return PUGL_FAILURE;
+    }
   }
 
   PuglStatus handle(const PuglEvent& e) {
