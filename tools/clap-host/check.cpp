@@ -342,7 +342,10 @@ void check_value_text(Instance& inst, Report& report) {
   }
   const bool can_parse = inst.params->text_to_value != nullptr;
   std::vector<std::string> problems;
+  std::vector<std::string> refused;
   std::size_t probes = 0;
+  std::size_t refusals = 0;
+  std::size_t accepted = 0;
   for (const auto& p : params) {
     if (!std::isfinite(p.min) || !std::isfinite(p.max) || p.min > p.max) continue;
     for (double v : probe_values(p)) {
@@ -356,9 +359,15 @@ void check_value_text(Instance& inst, Report& report) {
       if (!can_parse) continue;
       const auto v2 = inst.text_to_value(p.id, *t1);
       if (!v2) {
-        problems.push_back(fmt::format("{}: its own text \"{}\" is refused by text_to_value", who, shorten(*t1)));
+        // A plug-in may show texts it does not take back (a choice typed by its index,
+        // "1.2k Hz" typed as 1200): CLAP lets text_to_value refuse. Only a plug-in that
+        // refuses every one of its own texts is broken.
+        if (refused.size() < 3)
+          refused.push_back(fmt::format("{}: \"{}\"", who, shorten(*t1)));
+        ++refusals;
         continue;
       }
+      ++accepted;
       // Texts are rounded, so a value at the range's end may read back a hair outside it;
       // a host clamps that, anything more is a fault.
       const double slack = 1e-6 * std::max(1.0, p.max - p.min);
@@ -371,6 +380,14 @@ void check_value_text(Instance& inst, Report& report) {
         problems.push_back(
             fmt::format("{}: \"{}\" reads back as {}, shown as \"{}\"", who, shorten(*t1), *v2, t2 ? shorten(*t2) : "(none)"));
     }
+  }
+  if (refusals > 0 && accepted == 0) {
+    for (const auto& r : refused) problems.push_back(r + " is refused by text_to_value");
+    problems.push_back("every one of the plug-in's own texts is refused by text_to_value");
+  } else if (refusals > 0) {
+    report.note("value/text round trip",
+                fmt::format("{} of {} shown texts are not taken back as typed input, e.g. {}", refusals, probes,
+                            refused.front()));
   }
   report.verdict("value/text round trip", problems,
                  fmt::format("{} values over {} parameters{}", probes, params.size(),
