@@ -3,8 +3,11 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "kavo/params/labels.h"
 #include "kavo/params/param_set.h"
+#include "kavo/params/sections.h"
 #include "platform/threads.h"
 
 namespace kavo::params {
@@ -79,13 +82,27 @@ std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d) {
   return nullptr;
 }
 
-VocalParams::VocalParams(bool copy, const std::optional<SavedMic>& mic) : copy_(copy) {
-  const auto descs = own_descs(mic);
+VocalParams::VocalParams(bool copy, const std::optional<SavedMic>& mic) : VocalParams(copy, mic, 0) {}
+
+VocalParams::VocalParams(bool copy, const std::optional<SavedMic>& mic, int copy_number)
+    : copy_(copy), copy_number_(copy ? copy_number : 0) {
+  auto descs = own_descs(mic);
+  // The host sees a copy's parameters beside the main set's, so the name says which copy.
+  // Named before the objects exist: the framework's objects keep their names for life.
+  if (copy_number_ != 0) {
+    const auto rows = own_rows();
+    const std::string prefix = fmt::format("[{}] ", copy_number_);
+    for (std::size_t k = 0; k < own_count; ++k)
+      if (descs[k] && copied_section_of(rows[k].id)) descs[k]->name = prefix + descs[k]->name;
+  }
   own_.resize(own_count);
   for (std::size_t k = 0; k < own_count; ++k)
     if (descs[k]) own_[k] = make_param(*descs[k]);
-  // The section-copy sets arrive with the copy parameter tables; until then the main set
-  // has none and its host table keeps their place empty.
+  if (!copy_) {
+    auto copies = new_copy_params(mic);
+    copy_sets_ = std::move(copies.sets);
+    copy_rows_ = std::move(copies.rows);
+  }
 }
 
 VocalParams::~VocalParams() = default;
@@ -128,6 +145,26 @@ ctclap::IntParam& VocalParams::i(std::size_t own_index) const {
 }
 ctclap::BoolParam& VocalParams::b(std::size_t own_index) const {
   return static_cast<ctclap::BoolParam&>(*own_[own_index]);
+}
+
+std::string copy_prefix(int copy_number) { return fmt::format("x{}_", copy_number); }
+
+CopyParams new_copy_params(const std::optional<SavedMic>& mic) {
+  CopyParams out;
+  out.sets.reserve(4);
+  for (int n = 2; n <= 5; ++n) {
+    auto set = std::make_shared<VocalParams>(true, mic, n);
+    const std::string prefix = copy_prefix(n);
+    for (auto& row : set->param_map()) {
+      const auto section = copied_section_of(row.id);
+      if (!section) continue;
+      std::string group = fmt::format("Copy {} {}", n, *section);
+      if (!row.group.empty()) group += "/" + row.group;
+      out.rows.push_back({prefix + row.id, row.param, std::move(group)});
+    }
+    out.sets.push_back(std::move(set));
+  }
+  return out;
 }
 
 VocalParams new_params(bool copy) { return VocalParams(copy, load_my_mic()); }

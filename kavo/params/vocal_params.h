@@ -1,8 +1,9 @@
 // VocalParams: the whole host parameter set of CT KAVO on the framework's parameter objects.
 //
 // The set owns one framework parameter object per row of its own table (ids.h), kept in
-// host order; rows that no table defines yet have no object and are left out of the host
-// table. Objects live on the heap, so a set may be moved (new_params returns it by value)
+// host order. The main set also owns the four copy sets of the section copies; its host
+// table shows their copyable parameters right after the rack slots (2,179 rows in all).
+// Objects live on the heap, so a set may be moved (new_params returns it by value)
 // without invalidating the references the host table and the editor hold.
 //
 // Reading values (any thread, lock-free): `f(pid("in"))`, `i(pid("key"))`, `b(pid("byp"))`
@@ -27,7 +28,11 @@ namespace kavo::params {
 
 class VocalParams {
  public:
+  // `copy` builds a copy set: no copy sets of its own. The main set builds its four copy
+  // sets with their copy numbers 2..5; the copied parameters of such a set carry the
+  // display-name prefix "[n] " (its other parameters keep their names and stay hidden).
   VocalParams(bool copy, const std::optional<SavedMic>& mic);
+  VocalParams(bool copy, const std::optional<SavedMic>& mic, int copy_number);
   VocalParams(VocalParams&&) noexcept = default;
   VocalParams& operator=(VocalParams&&) noexcept = default;
   VocalParams(const VocalParams&) = delete;
@@ -39,7 +44,7 @@ class VocalParams {
   // a new list; the objects stay owned by the set.
   ctclap::ParamMap param_map() const;
 
-  // The object at an own-table position, or nullptr when that row is not defined yet.
+  // The object at an own-table position, or nullptr past the end.
   ctclap::Param* param(std::size_t own_index) const;
   // The object of an identifier of the own table ("in", "rkk_3"), or nullptr.
   ctclap::Param* find(std::string_view id) const;
@@ -49,16 +54,32 @@ class VocalParams {
   ctclap::BoolParam& b(std::size_t own_index) const;
 
   bool is_copy() const { return copy_; }
+  // 2..5 for the copy sets the main set built, 0 otherwise.
+  int copy_number() const { return copy_number_; }
   // The section-copy sets (copy numbers 2..5) and their host rows; empty in a copy set.
   const std::vector<std::shared_ptr<VocalParams>>& copy_sets() const { return copy_sets_; }
   const ctclap::ParamMap& copy_rows() const { return copy_rows_; }
 
  private:
   bool copy_ = false;
+  int copy_number_ = 0;
   std::vector<std::unique_ptr<ctclap::Param>> own_;  // own_count entries, in host order
   std::vector<std::shared_ptr<VocalParams>> copy_sets_;
   ctclap::ParamMap copy_rows_;
 };
+
+// Host identifier prefix of copy number n ("x2_" .. "x5_").
+std::string copy_prefix(int copy_number);
+
+// The four copy sets (copy numbers 2, 3, 4, 5 in this order) and their host rows:
+// copy-major, each copy's rows in host order, identifiers prefixed ("x2_eqmix"), group
+// paths "Copy n SECTION" with the row's own group after a "/" ("Copy 4 RACK/Rack Slot 6").
+// Only the parameters of the copyable sections get rows.
+struct CopyParams {
+  std::vector<std::shared_ptr<VocalParams>> sets;
+  ctclap::ParamMap rows;
+};
+CopyParams new_copy_params(const std::optional<SavedMic>& mic);
 
 // A framework parameter object made from a description.
 std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d);

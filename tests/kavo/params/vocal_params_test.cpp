@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "clap/param_map.h"
+#include "user_folder.h"
 
 namespace kp = kavo::params;
 namespace fs = std::filesystem;
@@ -18,31 +19,7 @@ using kp::pid;
 
 namespace {
 
-// Points the user data folder at an empty temporary HOME for the test's lifetime.
-class UserFolder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (const char* h = std::getenv("HOME")) old_home_ = h;
-    if (const char* a = std::getenv("APPDATA")) old_appdata_ = a;
-    dir_ = fs::temp_directory_path() / ("kavo-params-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    ::setenv("HOME", dir_.c_str(), 1);
-    ::unsetenv("APPDATA");
-  }
-  void TearDown() override {
-    if (old_home_) ::setenv("HOME", old_home_->c_str(), 1);
-    if (old_appdata_) ::setenv("APPDATA", old_appdata_->c_str(), 1);
-    fs::remove_all(dir_);
-  }
-  void save_mic(const std::string& text) {
-    const fs::path folder = dir_ / ".config" / "Corvane Tide" / "CT KAVO";
-    fs::create_directories(folder);
-    std::ofstream(folder / "my_mic.txt") << text;
-  }
-  fs::path dir_;
-  std::optional<std::string> old_home_, old_appdata_;
-};
+using kavo_test::UserFolder;
 
 class VocalParamsTest : public UserFolder {
  protected:
@@ -66,6 +43,7 @@ TEST_F(VocalParamsTest, HostTableKeepsHostOrder) {
   const auto rows = kp::own_rows();
   std::size_t last = 0;
   for (std::size_t k = 0; k < map.size(); ++k) {
+    if (map[k].group.rfind("Section Copies", 0) == 0) continue;  // the copy sets' rows
     std::size_t at = rows.size();
     for (std::size_t r = 0; r < rows.size(); ++r)
       if (rows[r].id == map[k].id) at = r;
@@ -131,7 +109,10 @@ TEST_F(VocalParamsTest, FlagsReachTheFramework) {
   const auto p = kp::new_params(false);
   for (const auto& e : p.param_map()) {
     EXPECT_EQ((e.param->flags() & ctclap::kParamBypass) != 0, e.id == "byp") << e.id;
-    const bool na = e.id == "latmode" || e.id == "sm_lis" || e.id == "os_tone" || e.id == "os_fx";
+    // A section copy's row keeps the flags of the parameter it copies.
+    const bool copied = e.group.rfind("Section Copies", 0) == 0;
+    const std::string id = copied ? e.id.substr(3) : e.id;
+    const bool na = id == "latmode" || id == "sm_lis" || id == "os_tone" || id == "os_fx";
     EXPECT_EQ((e.param->flags() & ctclap::kParamNotAutomatable) != 0, na) << e.id;
   }
   EXPECT_NE(p.i(pid("scale")).flags() & ctclap::kParamEnum, 0u);
