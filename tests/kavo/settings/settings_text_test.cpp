@@ -349,6 +349,19 @@ const Change changes[] = {
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsTextChange, ::testing::ValuesIn(changes),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
+// The plug-in fills the same record chunk after chunk: nothing of the last chunk may stay.
+TEST(SettingsText, RefillingARecordLeavesNothingOfItsLastContent) {
+  testing::Chain c;
+  const std::string fresh = debug_settings(c.read());
+  Settings s = c.read();
+  for (const auto& ch : changes) ch.apply(s);
+  s.tune.harm[3].scale = true;
+  s.pad_fx[0].effect = 9;
+  ASSERT_NE(debug_settings(s), fresh);
+  read_params_into_settings(c.params, &c.fields, s);
+  EXPECT_EQ(debug_settings(s), fresh);
+}
+
 TEST(SettingsText, NumbersAreExact) {
   Settings s;
   s.mix = 0.1f;
