@@ -13,6 +13,8 @@ std::unique_ptr<ctclap::Editor> VocalPlugin::create_editor(const clap_host_t* ho
     return ctui::make_placeholder_editor(host, "CT KAVO", kVersion, {1240, 954});
 }
 
+ctclap::ParamMap VocalPlugin::param_map() { return params_->param_map(); }
+
 std::vector<ctclap::AudioPortConfig> VocalPlugin::audio_port_configs() const { return audio_layouts(); }
 
 std::vector<ctclap::NotePortSpec> VocalPlugin::note_ports(bool is_input) const { return kavo::note_ports(is_input); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "clap/plugin_base.h"
+#include "kavo/params/vocal_params.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,12 +19,16 @@ public:
     void reset() override;
     clap_process_status process(const ctclap::ProcessBlock& block) override;
     std::unique_ptr<ctclap::Editor> create_editor(const clap_host_t* host) override;
+    ctclap::ParamMap param_map() override;
+
+    const std::shared_ptr<kavo::params::VocalParams>& vocal_params() const { return params_; }
 
     bool input_is_mono() const { return input_is_mono_; }
     bool offline() const { return offline_; }
     float sample_rate() const { return sample_rate_; }
 
 private:
+    std::shared_ptr<kavo::params::VocalParams> params_ = kavo::params::build_params();
     float sample_rate_ = 48000.0f;
     bool input_is_mono_ = false;
     bool offline_ = false;
