@@ -3,6 +3,9 @@
 #include <imgui.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/repaint.h"
 
@@ -33,6 +36,11 @@ class Frame {
   void repaint_on_input() { request_ = RepaintRequest::on_input(); }
   RepaintRequest request() const { return request_; }
 
+  // Files dropped on the window since the previous frame (local paths), at the pointer position
+  // of this frame; empty in most frames.
+  const std::vector<std::string>& dropped_files() const { return dropped_; }
+  void set_dropped_files(std::vector<std::string> files) { dropped_ = std::move(files); }
+
  private:
   ImGuiContext* ctx_;
   double time_;
@@ -41,6 +49,7 @@ class Frame {
   std::uint64_t index_;
   bool had_input_;
   RepaintRequest request_ = RepaintRequest::on_input();
+  std::vector<std::string> dropped_;
 };
 
 }  // namespace ctui

@@ -96,6 +96,13 @@ void Headless::key(Key k, Mods mods) {
   frames(1);
 }
 
+void Headless::drop_files(float x, float y, std::vector<std::string> paths) {
+  session_.input().move(x, y);
+  frames(1);
+  session_.drop_files(std::move(paths));
+  frames(1);
+}
+
 void Headless::hold(Mods mods) { session_.input().mods(mods); }
 
 std::vector<PaintedText> Headless::painted() const {

@@ -39,6 +39,8 @@ class Headless {
   void type(std::string_view utf8);
   // Press and release of a key with modifiers held; two frames.
   void key(Key k, Mods mods = {});
+  // Files dropped at (x, y): a move frame, then the frame that receives them.
+  void drop_files(float x, float y, std::vector<std::string> paths);
   // Holds modifiers for the following frames (until changed again).
   void hold(Mods mods);
 

@@ -78,7 +78,12 @@ void Session::frame(double now, float width, float height, const FrameFn& build,
   io.DisplaySize = ImVec2(std::max(1.0f, width), std::max(1.0f, height));
   last_had_input_ = input_.apply(io);
   ImGui::NewFrame();
-  Frame f(ctx_, ImGui::GetTime(), io.DisplaySize.x, io.DisplaySize.y, frames_, last_had_input_);
+  Frame f(ctx_, ImGui::GetTime(), io.DisplaySize.x, io.DisplaySize.y, frames_,
+          last_had_input_ || !dropped_.empty());
+  if (!dropped_.empty()) {
+    f.set_dropped_files(std::move(dropped_));
+    dropped_.clear();
+  }
   try {
     if (!built_) {
       built_ = true;
@@ -97,6 +102,17 @@ void Session::frame(double now, float width, float height, const FrameFn& build,
   RepaintRequest req = f.request();
   if (!input_.empty()) req = RepaintRequest::now();  // queued input still waits for its frame
   schedule_.frame_done(now, req);
+}
+
+void Session::drop_files(std::vector<std::string> files) {
+  if (files.empty()) return;
+  // A drop that waits for its frame is joined by the next one rather than lost.
+  constexpr std::size_t kMaxPending = 4096;
+  for (std::string& f : files) {
+    if (dropped_.size() >= kMaxPending) break;
+    dropped_.push_back(std::move(f));
+  }
+  schedule_.invalidate();
 }
 
 ImDrawData* Session::draw_data() const {

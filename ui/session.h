@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/editor.h"
 #include "ui/input.h"
@@ -52,6 +53,9 @@ class Session {
   std::uint64_t frame_count() const { return frames_; }
   bool last_frame_had_input() const { return last_had_input_; }
 
+  // Files dropped on the window; the next frame hands them to the page.
+  void drop_files(std::vector<std::string> files);
+
   // Text ImGui copies goes here; `paste_text` is what it pastes.
   std::string& clipboard() { return clipboard_; }
   // Called when ImGui copies text (the window editor hands it to the system clipboard).
@@ -68,6 +72,7 @@ class Session {
   bool last_had_input_ = false;
   bool in_frame_ = false;
   std::string clipboard_;
+  std::vector<std::string> dropped_;
 };
 
 }  // namespace ctui

@@ -23,6 +23,7 @@ extern "C" {
 #include "ui/editor.h"
 #include "ui/png_capture.h"
 #include "ui/x11_probe.h"
+#include "ui/xdnd.h"
 #include "ui/session.h"
 
 namespace ctui {
@@ -134,6 +135,7 @@ class WindowEditor final : public ctclap::Editor {
     if (view_ != nullptr) {
       XErrorTrap trap(display());
       if (visible_ && !window_gone_) puglHide(view_);
+      xdnd_.reset();
       puglFreeView(view_);  // sends the destroy event, which shuts the renderer down
       view_ = nullptr;
     }
@@ -209,6 +211,7 @@ class WindowEditor final : public ctclap::Editor {
     puglSetParentWindow(view_, static_cast<PuglNativeView>(x11_window));
     puglSetEventFunc(view_, &WindowEditor::on_event);
     if (puglRealize(view_) != PUGL_SUCCESS || !renderer_ok_ || trap.failed()) return fail();
+    xdnd_ = std::make_unique<XdndReceiver>(display(), static_cast<Window>(puglGetNativeView(view_)));
     return true;
   }
 
@@ -240,6 +243,14 @@ class WindowEditor final : public ctclap::Editor {
   void on_timer(clap_id) override {
     if (view_ == nullptr || window_gone_) return;
     XErrorTrap trap(display());
+    if (xdnd_) {
+      xdnd_->pump(
+          [this](int x, int y) {
+            session_->input().move(static_cast<float>(x / scale_), static_cast<float>(y / scale_));
+            session_->schedule().invalidate();
+          },
+          [this](std::vector<std::string> files) { session_->drop_files(std::move(files)); });
+    }
     puglUpdate(world_, 0.0);
     const double now = puglGetTime(world_);
     if (paste_pending_ && now > paste_deadline_) finish_paste();
@@ -262,6 +273,7 @@ class WindowEditor final : public ctclap::Editor {
   }
 
   bool fail() {
+    xdnd_.reset();
     if (view_ != nullptr) puglFreeView(view_);
     view_ = nullptr;
     session_.reset();
@@ -440,6 +452,7 @@ class WindowEditor final : public ctclap::Editor {
   EditorCallbacks cb_;
   PuglView* view_ = nullptr;
   std::unique_ptr<Session> session_;
+  std::unique_ptr<XdndReceiver> xdnd_;
   EditorSize size_;
   double scale_ = 1.0;
   PuglSpan pixel_w_ = 0;

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 // After gtest: Xlib's None macro would clash with gtest's own None type.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/keysym.h>
 #undef None
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <limits>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "ui/editor.h"
@@ -223,6 +225,105 @@ TEST_F(WindowTest, PointerAndKeysReachThePage) {
   send(KeyRelease, 60, 110, v, ControlMask);
   pump(*ed, 10);
   EXPECT_STREQ(text, "abab");
+}
+
+// A file manager's side of the X drag-and-drop protocol, played by the test.
+TEST_F(WindowTest, FilesDroppedFromAFileManagerReachThePage) {
+  std::vector<std::string> dropped;
+  ctui::EditorCallbacks cb;
+  cb.default_size = {400, 300};
+  cb.update = [&](ctui::Frame& f) {
+    for (const std::string& p : f.dropped_files()) dropped.push_back(p);
+  };
+  auto ed = ctui::make_editor(nullptr, cb);
+  ASSERT_NE(ed, nullptr);
+  ASSERT_TRUE(ed->set_parent(parent_));
+  ASSERT_TRUE(ed->show());
+  pump(*ed, 3);
+  Window root_ret = 0, parent_ret = 0, *children = nullptr;
+  unsigned n = 0;
+  XQueryTree(display_, parent_, &root_ret, &parent_ret, &children, &n);
+  ASSERT_EQ(n, 1u);
+  const Window view = children[0];
+  XFree(children);
+
+  const auto atom = [&](const char* name) { return XInternAtom(display_, name, False); };
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, rest = 0;
+  unsigned char* data = nullptr;
+  ASSERT_EQ(XGetWindowProperty(display_, view, atom("XdndAware"), 0, 1, False, XA_ATOM, &type,
+                               &format, &count, &rest, &data),
+            Success);
+  ASSERT_EQ(count, 1u);
+  XFree(data);
+
+  const Window source = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(display_, atom("XdndSelection"), source, CurrentTime);
+  const auto message = [&](const char* name, long l1, long l2, long l3, long l4) {
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = view;
+    ev.xclient.message_type = atom(name);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(source);
+    ev.xclient.data.l[1] = l1;
+    ev.xclient.data.l[2] = l2;
+    ev.xclient.data.l[3] = l3;
+    ev.xclient.data.l[4] = l4;
+    XSendEvent(display_, view, False, 0, &ev);
+    XSync(display_, False);
+  };
+  // Replies the editor sends to the source, by type.
+  const auto next_reply = [&](const char* name, XEvent& out) {
+    for (int i = 0; i < 50; ++i) {
+      pump(*ed, 1);
+      while (XPending(display_) > 0) {
+        XNextEvent(display_, &out);
+        if (out.type == SelectionRequest) {
+          const std::string uris = "file:///tmp/My%20Voice.ctkavo\r\nfile:///tmp/b.ctkavo\r\n";
+          const XSelectionRequestEvent& r = out.xselectionrequest;
+          XChangeProperty(display_, r.requestor, r.property, r.target, 8, PropModeReplace,
+                          reinterpret_cast<const unsigned char*>(uris.data()),
+                          static_cast<int>(uris.size()));
+          XEvent note{};
+          note.xselection.type = SelectionNotify;
+          note.xselection.requestor = r.requestor;
+          note.xselection.selection = r.selection;
+          note.xselection.target = r.target;
+          note.xselection.property = r.property;
+          note.xselection.time = r.time;
+          XSendEvent(display_, r.requestor, False, 0, &note);
+          XSync(display_, False);
+        } else if (out.type == ClientMessage && out.xclient.message_type == atom(name)) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  message("XdndEnter", 5L << 24, static_cast<long>(atom("text/uri-list")), 0, 0);
+  message("XdndPosition", 0, (150L << 16) | 120L, CurrentTime, static_cast<long>(atom("XdndActionCopy")));
+  XEvent reply{};
+  ASSERT_TRUE(next_reply("XdndStatus", reply));
+  EXPECT_EQ(reply.xclient.data.l[1] & 1, 1) << "a uri-list is accepted";
+  message("XdndDrop", 0, CurrentTime, 0, 0);
+  ASSERT_TRUE(next_reply("XdndFinished", reply));
+  EXPECT_EQ(reply.xclient.data.l[1] & 1, 1);
+  pump(*ed, 3);
+  EXPECT_EQ(dropped, (std::vector<std::string>{"/tmp/My Voice.ctkavo", "/tmp/b.ctkavo"}));
+
+  // A drag of something else is refused and drops nothing.
+  dropped.clear();
+  message("XdndEnter", 5L << 24, static_cast<long>(XA_STRING), 0, 0);
+  message("XdndPosition", 0, (150L << 16) | 120L, CurrentTime, 0);
+  ASSERT_TRUE(next_reply("XdndStatus", reply));
+  EXPECT_EQ(reply.xclient.data.l[1] & 1, 0);
+  message("XdndDrop", 0, CurrentTime, 0, 0);
+  ASSERT_TRUE(next_reply("XdndFinished", reply));
+  EXPECT_EQ(reply.xclient.data.l[1] & 1, 0);
+  EXPECT_TRUE(dropped.empty());
+  XDestroyWindow(display_, source);
 }
 
 TEST_F(WindowTest, HostDestroysItsWindowBeforeTheEditor) {
