@@ -20,8 +20,10 @@ constexpr float kFs = 8000.0f;  // 32 samples a frame, a publication every 2000 
 // Every frame carries its own number in channel 0, every publication its
 // own number in level_db, every captured sample its position: a reader can
 // tell a whole frame or publication from a torn one.
-void audio_thread(SharedAnalysis& s) {
+void audio_thread(SharedAnalysis& s, CopyHistory& copy) {
   HistoryWriter w = new_history_writer(kFs);
+  HistoryWriter copy_writer = new_history_writer(kFs);
+  std::uint64_t copy_eq = 0;
   AnalysisFeed feed;
   std::uint64_t frame = 0, sample = 0, published = 0;
   for (int b = 0; b < kBlocks; ++b) {
@@ -34,6 +36,14 @@ void audio_thread(SharedAnalysis& s) {
       ++sample;
       history_chain_sample(w);
       if (w.chain_samples == 0) ++frame;
+    }
+    if (copy_history_active(&copy)) {
+      for (std::size_t i = 0; i < kBlock; ++i) {
+        ring_write(copy.eq_ring, copy_eq, 0.5f);
+        frame_raise(copy_writer.chain, hist::kSectionPeak + 1, 0.5f);
+        history_chain_sample(copy_writer);
+      }
+      history_copy_publish(copy_writer, copy, copy_eq);
     }
     for (std::size_t i = 0; i < kBlock; ++i) {
       if (monitored(&s)) {
@@ -60,11 +70,12 @@ void audio_thread(SharedAnalysis& s) {
 
 TEST(SharedAnalysisThreads, EditorReadsWhileTheAudioThreadWrites) {
   const auto s = new_shared_analysis();
+  const auto copies = new_copy_histories();
   set_analysis_tap(*s, AnalysisTap::main_input);
   std::atomic<bool> done{false};
 
   std::thread audio([&] {
-    audio_thread(*s);
+    audio_thread(*s, *copies[1]);
     done.store(true);
   });
 
@@ -96,8 +107,13 @@ TEST(SharedAnalysisThreads, EditorReadsWhileTheAudioThreadWrites) {
     const std::uint64_t end = s->take_end.load(std::memory_order_relaxed);
     if (end > 0) {
       const auto [l, r] = take_read_frame(*s, end - 1);
-      EXPECT_TRUE(l == 0.0f || l == -r);
+      // A page being cleared for a new take may read half cleared.
+      EXPECT_TRUE(l == 0.0f || r == 0.0f || l == -r);
     }
+    if (count % 5 == 4) s->take_generation.fetch_add(1, std::memory_order_relaxed);
+    copies[1]->active.store(count % 3 != 0 ? 1 : 0, std::memory_order_relaxed);
+    const float copy_peak = copy_history_value(*copies[1], hist::kSectionPeak + 1, 0);
+    EXPECT_TRUE(std::isnan(copy_peak) || copy_peak == 0.5f);
     (void)s->out_ring_left[7].load(std::memory_order_relaxed);
     (void)s->section_activity[3].load(std::memory_order_relaxed);
     s->tap_slot.store(count % 2 == 0 ? 4 : -1, std::memory_order_relaxed);
@@ -108,9 +124,8 @@ TEST(SharedAnalysisThreads, EditorReadsWhileTheAudioThreadWrites) {
   EXPECT_EQ(s->frames_written.load(), kBlocks * kBlock / history_period(kFs));
   EXPECT_EQ(history_value(*s, hist::kLeadNote, 0), static_cast<float>(kBlocks * kBlock / 32 - 1));
   EXPECT_GT(s->analysis_count.load(), 0u);
-  const auto [l, r] = take_read_frame(*s, 1000);
-  EXPECT_EQ(l, 1000.0f);
-  EXPECT_EQ(r, -1000.0f);
+  const auto [l, r] = take_read_frame(*s, s->take_end.load() - 1);
+  EXPECT_TRUE(l == 0.0f || l == -r);
   (void)completed;  // how many requests finished depends on scheduling
 }
 
