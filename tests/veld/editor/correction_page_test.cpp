@@ -104,6 +104,7 @@ TEST_F(VeldPage, FreshPageShowsEveryPartAndAsksToPick) {
         at(t);
     }
     EXPECT_FALSE(ed_->shows("CT VELD correction")) << "no legend without a model";
+    EXPECT_FALSE(painted_colour(kSelection)) << "nothing picked, nothing highlighted";
     const auto title = at("CT VELD");
     EXPECT_NEAR(title.min.x, 72.0f, 3.0f);
     EXPECT_NEAR(title.size, 24.0f, 0.01f);
@@ -167,9 +168,19 @@ TEST_F(VeldPage, ClickingARowPicksItAndSwitchesTheCorrectionOn) {
     for (const char* t : {"your headphones as they are", "CT VELD correction", "result: neutral"}) at(t);
     EXPECT_FALSE(ed_->shows("Pick your headphones on the left"));
 
-    // A second pick while the correction is on is a single gesture.
-    ed_->click(row.min.x + 20, (row.min.y + row.max.y) * 0.5f);
+    // In the full list the first row is highlighted once it is the current model, and picking
+    // it while the correction is on is a single gesture.
+    ed_->click(150, 101);
+    for (int i = 0; i < 4; ++i) ed_->key(ctui::Key::backspace);
+    ed_->frames(1);
+    EXPECT_FALSE(painted_colour(kSelection)) << "row 540 is scrolled out of view";
+    const auto first = at("1MORE SonoFlow");
+    events();
+    ed_->click(first.min.x + 20, (first.min.y + first.max.y) * 0.5f);
+    EXPECT_EQ(hp_.value(), 1);
     EXPECT_EQ(events().size(), 3u);
+    ed_->frames(1);
+    EXPECT_TRUE(painted_colour(kSelection));
 }
 
 TEST_F(VeldPage, HoveringARowExplainsItOnlyWhileThePointerIsThere) {
