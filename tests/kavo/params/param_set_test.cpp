@@ -198,6 +198,46 @@ TEST_F(OwnDescs, RangesStepsAndLimits) {
   }
 }
 
+TEST_F(OwnDescs, VoiceAndTapDefaults) {
+  // Percentages of the per-element tables are fractions scaled in single precision; the
+  // parameter object snaps them onto its step.
+  EXPECT_EQ(at("vdep_3").def, 0.3f * 100.0f);
+  EXPECT_EQ(at("plev_2").def, 0.52f * 100.0f);
+  EXPECT_EQ(at("ppan_5").def, -0.9f * 100.0f);
+  EXPECT_EQ(kp::settle(at("vdep_3"), at("vdep_3").def), 30.0);
+  // Front/back follows from each voice's delay and pan.
+  const float front_back[4] = {17, 25, 81, 81};
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(at(fmt::format("vfb_{}", n)).def, front_back[n - 1]) << n;
+  const struct {
+    const char* id;
+    float def;
+  } cases[] = {{"hint_1", 2},  {"hint_7", 9},   {"hpan_5", -90}, {"hpan_7", 0},  {"hdel_7", 24},  {"hlev_4", -6},
+               {"hfb_2", 100}, {"von_1", 1},    {"von_3", 0},    {"vgain_3", -6}, {"vdel_4", 34}, {"vdet_3", -14},
+               {"vrate_2", 0.37f}, {"pon_4", 1}, {"pon_5", 0},   {"ptime_1", 2}, {"ptime_6", 12}, {"plev_1", 0.6f * 100.0f},
+               {"pcut_3", 7000}, {"rko_6", 1},  {"rka_6", 0.5f}, {"rkg_2", 0}};
+  for (const auto& c : cases) EXPECT_EQ(at(c.id).def, c.def) << c.id;
+  EXPECT_EQ(at("hz_7").name, "Harmony 7 Height");
+  EXPECT_EQ(at("vlock_4").name, "Double 4 Lock");
+  EXPECT_EQ(at("ptime_6").name, "Tap 6 Time");
+  EXPECT_EQ(at("rkg_6").name, "Rack 6 Delay");
+}
+
+TEST_F(OwnDescs, LimitsOfTheLaterSections) {
+  const struct {
+    const char* id;
+    double typed;
+    double got;
+  } cases[] = {{"arprat", 2.0, 4.0},   {"arprat", 20.0, 15.0}, {"dlyfb", 99.0, 95.0},  {"arpoct", 0.0, 1.0},
+               {"ptime_1", 0.0, 1.0 / 6.0}, {"ptime_1", 1.01, 1.0}, {"ptime_1", 40.0, 32.0}, {"hint_1", -30.0, -24.0},
+               {"voct_1", 3.0, 2.0},   {"rkk_1", 40.0, 32.0},  {"sglide", -5.0, 0.0},  {"arpgrd", 2.2, 2.0}};
+  for (const auto& c : cases) EXPECT_NEAR(kp::settle(at(c.id), c.typed), c.got, 1e-6) << c.id << " " << c.typed;
+  // More travel near 0 dB for the lead level: -45 dB, a quarter of the way up, sits at 1/16.
+  EXPECT_NEAR(kp::normalized(at("hlead"), -45.0), 0.0625, 1e-9);
+  EXPECT_DOUBLE_EQ(kp::normalized(at("hlead"), 0.0), 1.0);
+  EXPECT_DOUBLE_EQ(kp::normalized(at("wdar"), 100.0), 0.5);
+  EXPECT_EQ(at("rkg_1").parse, &kp::parse_rack_delay);
+}
+
 TEST_F(OwnDescs, Flags) {
   for (std::size_t i = 0; i < descs.size(); ++i) {
     if (!descs[i]) continue;
