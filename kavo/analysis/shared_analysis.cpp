@@ -177,6 +177,12 @@ void history_columns(HistoryView v, std::size_t channel, std::size_t columns, in
   }
 }
 
+void request_loudness_reset(SharedAnalysis& s) noexcept { s.loudness_reset.store(1, std::memory_order_release); }
+
+bool take_loudness_reset(SharedAnalysis& s) noexcept {
+  return s.loudness_reset.exchange(0, std::memory_order_acq_rel) != 0;
+}
+
 // ---- Take storage ----
 
 void take_store_frame(SharedAnalysis& s, std::uint64_t position, float left, float right) noexcept {

@@ -181,6 +181,11 @@ enum class ColumnReduction : int { largest = 0, smallest = 1, newest = 2 };
 void history_columns(HistoryView v, std::size_t channel, std::size_t columns, int reduction, std::size_t first,
                      std::span<float> out);
 
+// The editor asks for the integrated loudness to start again; the plug-in
+// core takes the request at the start of a block (at most once per request).
+void request_loudness_reset(SharedAnalysis& s) noexcept;
+bool take_loudness_reset(SharedAnalysis& s) noexcept;
+
 // ---- Take storage ----
 
 // Stores one captured pair at an absolute position of the song. Creates the

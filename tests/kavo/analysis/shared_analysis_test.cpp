@@ -174,6 +174,15 @@ TEST(AnalysisRequest, ReadyOnlyAfterTwoPublications) {
   EXPECT_EQ(u.count_at_request, 7u);
 }
 
+TEST(LoudnessReset, TakenOncePerRequest) {
+  const auto s = new_shared_analysis();
+  EXPECT_FALSE(take_loudness_reset(*s));
+  request_loudness_reset(*s);
+  request_loudness_reset(*s);
+  EXPECT_TRUE(take_loudness_reset(*s));
+  EXPECT_FALSE(take_loudness_reset(*s));
+}
+
 TEST(TakeStorage, StoresWhereTheSongIsAndNothingElse) {
   const auto s = new_shared_analysis();
   const std::uint64_t bar10 = 9ull * 4 * 24000;  // 120 BPM at 48 kHz
