@@ -135,6 +135,14 @@ inline constexpr Slot slots[] = {
 inline constexpr std::size_t top_level_count = 392;
 inline constexpr std::size_t own_count = 731;  // the set's own parameters, arrays included
 
+// Rows an array slot adds to the own table (0 for the section-copy slot). Written without
+// pointer tests so that constant evaluation also works in sanitizer builds.
+constexpr std::size_t group_rows(Group g) {
+  for (const auto& d : group_defs)
+    if (d.group == g) return static_cast<std::size_t>(d.count) * d.inner.size();
+  return 0;
+}
+
 // Position (from 0) of a top-level identifier in the set's own table of 731 rows; 731
 // when it is not a top-level identifier.
 constexpr std::size_t own_index(std::string_view id) {
@@ -143,8 +151,8 @@ constexpr std::size_t own_index(std::string_view id) {
     if (s.group == Group::None) {
       if (s.id == id) return pos;
       ++pos;
-    } else if (const GroupDef* d = group_def(s.group)) {
-      pos += static_cast<std::size_t>(d->count) * d->inner.size();
+    } else {
+      pos += group_rows(s.group);
     }
   }
   return own_count;
@@ -158,15 +166,16 @@ constexpr std::size_t own_index(Group g, std::string_view inner, std::int32_t n)
       ++pos;
       continue;
     }
-    const GroupDef* d = group_def(s.group);
-    if (d == nullptr) continue;
     if (s.group == g) {
-      if (n < 1 || n > d->count) return own_count;
-      for (std::size_t k = 0; k < d->inner.size(); ++k)
-        if (d->inner[k].id == inner) return pos + static_cast<std::size_t>(n - 1) * d->inner.size() + k;
+      for (const auto& d : group_defs) {
+        if (d.group != g) continue;
+        if (n < 1 || n > d.count) return own_count;
+        for (std::size_t k = 0; k < d.inner.size(); ++k)
+          if (d.inner[k].id == inner) return pos + static_cast<std::size_t>(n - 1) * d.inner.size() + k;
+      }
       return own_count;
     }
-    pos += static_cast<std::size_t>(d->count) * d->inner.size();
+    pos += group_rows(s.group);
   }
   return own_count;
 }
