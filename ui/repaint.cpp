@@ -26,7 +26,10 @@ bool RepaintSchedule::due(double now) const {
   if (!timed_) return false;
   // A clock that jumps backwards (or a NaN time) must not stall the editor for ever.
   if (!std::isfinite(now) || now < at_ - 60.0) return true;
-  return now >= at_ - 1e-6;
+  // The host's timer ticks at its own phase; a tick a little before the wanted time draws now
+  // rather than a whole period late (which would halve a 60 Hz rate).
+  constexpr double kTickSlack = 0.004;
+  return now >= at_ - kTickSlack;
 }
 
 double RepaintSchedule::wait(double now) const {

@@ -23,6 +23,8 @@ TEST(RepaintSchedule, HonoursEachKindOfRequest) {
       {RepaintRequest::now(), 10.0, true},
       {RepaintRequest::after(100), 10.05, false},
       {RepaintRequest::after(100), 10.1, true},
+      {RepaintRequest::after(16), 10.0145, true},  // a timer tick just before the wanted time
+      {RepaintRequest::after(16), 10.010, false},
       {RepaintRequest::after(250), 10.3, true},
       {RepaintRequest::on_input(), 1000.0, false},
       // A clock that went backwards a long way, or broke, never stalls the editor.
