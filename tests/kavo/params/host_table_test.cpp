@@ -120,7 +120,11 @@ TEST_F(HostTable, CopyRowsPerSection) {
     EXPECT_TRUE(copy.copy_rows().empty());
     const auto own = copy.param_map();
     EXPECT_EQ(own.size(), kp::own_count);
-    for (const auto& e : own) EXPECT_NE(e.id.rfind('x', 0) == 0 && e.id.size() > 2 && e.id[2] == '_', true) << e.id;
+    for (const auto& e : own) {
+      const bool prefixed = e.id.size() > 3 && e.id[0] == 'x' && e.id[1] >= '2' && e.id[1] <= '5' && e.id[2] == '_';
+      EXPECT_FALSE(prefixed) << e.id;
+      EXPECT_EQ(e.group.rfind("Section Copies", 0), std::string::npos) << e.id;
+    }
 
     std::map<std::string, std::size_t> seen;
     const std::string prefix = fmt::format("x{}_", n);
