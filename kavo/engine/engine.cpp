@@ -1,0 +1,159 @@
+#include "kavo/engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace kavo::engine {
+
+DspEngine::~DspEngine() = default;
+
+bool sample_rate_supported(float fs) noexcept { return fs >= kMinSampleRate && fs <= kMaxSampleRate; }
+
+namespace {
+
+std::size_t to_count(float v) noexcept {
+  if (!(v > 0.0f)) return 0;
+  if (v >= 1.0e18f) return std::size_t{1} << 60;
+  return static_cast<std::size_t>(v);
+}
+
+}  // namespace
+
+std::size_t tracker_lookahead(unsigned lookahead_mode, float fs) noexcept {
+  static constexpr std::array<float, 3> kMinPitch = {70.0f, 95.0f, 140.0f};
+  static constexpr std::array<float, 3> kMinGrain = {0.70f, 0.84f, 0.95f};
+  const unsigned m = std::min(lookahead_mode, 2u);
+  const std::size_t longest = to_count(std::ceil(fs / kMinPitch[m]));
+  const std::size_t stretch = to_count(std::ceil(static_cast<float>(longest) / kMinGrain[m]));
+  return longest + stretch + 6;
+}
+
+std::size_t restore_frame(float fs) noexcept {
+  if (fs <= 50000.0f) return 1024;
+  if (fs <= 100000.0f) return 2048;
+  return 4096;
+}
+
+std::size_t limiter_lookahead(EngineMode mode, float fs) noexcept {
+  if (mode >= kModeTracking) return 0;
+  return std::max<std::size_t>(to_count(std::round(0.0015f * fs)), 1);
+}
+
+std::size_t lineq_latency_before(bool active, const dsp::ChainOrder& order, std::uint8_t code) noexcept {
+  if (!active) return 0;
+  const dsp::ChainOrder o = dsp::normalize_chain_order(order.data(), order.size());
+  const auto eq = std::find(o.begin(), o.end(), dsp::kSecEq);
+  const auto at = std::find(o.begin(), o.end(), code);
+  return eq != o.end() && at != o.end() && eq < at ? kLineqLatency : 0;
+}
+
+std::size_t engine_latency(const DspEngine& e) noexcept {
+  std::size_t d = 3 * e.os_latency_unit;
+  if (!e.no_tune_tracking) d += e.tune_lookahead;
+  d += e.restore_latency;
+  if (e.os_latency_unit != 0 && e.tone_4x) d += 8;
+  d += e.arp_latency;
+  if (e.os_latency_unit != 0 && e.fx_4x) d += 8;
+  if (e.harmony_own_tracker) d += e.harmony_lookahead;
+  d += e.limiter_la;
+  if (e.lineq_active) d += kLineqLatency;
+  return d;
+}
+
+std::size_t engine_max_latency(const DspEngine& e) noexcept {
+  const bool full = e.quality_mode < kModeTracking;
+  std::size_t d = 3 * e.os_latency_unit;
+  if (!e.no_tune_tracking) d += e.tune_lookahead + e.harmony_lookahead;
+  if (full) d += e.restore_size - 1 + kLineqLatency;
+  if (e.os_latency_unit != 0) d += 16;
+  if (e.arp_compensate) d += e.arp_lookahead;
+  return d + e.limiter_la;
+}
+
+void engine_set_chain_order(DspEngine& e, const std::uint8_t* data, std::size_t len) noexcept {
+  e.order = dsp::normalize_chain_order(data, len);
+  e.harmony_own_tracker = dsp::harmony_needs_own_tracker(e.quality_mode, e.order.data(), e.order.size());
+}
+
+std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_index, float fs) {
+  if (!std::isfinite(fs) || !sample_rate_supported(fs))
+    return std::unexpected(fmt::format("CT KAVO cannot run at {} Hz; it needs a sample rate from {} to {} Hz", fs,
+                                       kMinSampleRate, kMaxSampleRate));
+  if (mode > kModeTrackingNoTune) return std::unexpected(fmt::format("unknown quality mode {}", mode));
+  if (copy_index > 4) return std::unexpected(fmt::format("unknown section copy {}", copy_index));
+
+  DspEngine e;
+  e.quality_mode = mode;
+  e.copy_index = copy_index;
+  e.sample_rate = fs;
+  e.os_latency_unit = mode < kModeTracking ? dsp::kOsLatency2x : 0;
+  e.no_tune_tracking = mode == kModeTrackingNoTune;
+
+  // The tracking mode with TUNE builds Live trackers and then runs them with
+  // no look-ahead at all.
+  const std::size_t tracker = tracker_lookahead(std::min(mode, 2u), fs);
+  e.tune_lookahead = mode == kModeTracking ? 0 : tracker;
+  e.harmony_lookahead = e.tune_lookahead;
+  e.arp_lookahead = tracker_lookahead(0, fs);
+  e.arp_compensate = mode < kModeTracking;
+  e.restore_size = restore_frame(fs);
+  e.limiter_la = limiter_lookahead(mode, fs);
+
+  const std::size_t tune_max = e.no_tune_tracking ? 0 : e.tune_lookahead;
+  e.restore_delay = dsp::DelayRing(mode < kModeTracking ? e.restore_size : 1);
+  e.eq_delay = PairDelay(mode < kModeTracking ? kLineqLatency : 0);
+  e.tune_delay = PairDelay(tune_max);
+  e.harmony_delay = PairDelay(tune_max);
+  e.arp_delay = PairDelay(e.arp_compensate ? e.arp_lookahead : 0);
+  e.tone_delay = PairDelay(63);
+  e.fx_delay = PairDelay(63);
+
+  // Both limiters exist in every mode; the 2x one serves the oversampled path.
+  dsp::new_limiter(e.limiter_2x, 2 * e.limiter_la, 2.0f * fs);
+  dsp::new_limiter(e.limiter_1x, e.limiter_la, fs);
+  for (auto& o : e.os_out) o = dsp::new_oversampler2x();
+  e.os_bypass = PairDelay(dsp::kOsLatency2x);
+  auto meter = dsp::new_loudness_meter(fs);
+  if (!meter) return std::unexpected(meter.error());
+  e.loudness = *meter;
+  e.compare = dsp::new_compare(fs);
+
+  e.history_scratch.assign(kHistoryScratchFrames * kHistoryFrameValues, 0.0f);
+  e.sec_width_now.fill(1.0f);
+
+  // The dry path behind the Mix knob and bypass must reach the largest delay
+  // any setting of this mode can ask for, not just today's.
+  const std::size_t dry = engine_max_latency(e) + 1;
+  for (auto& r : e.dry_rings) r = dsp::DelayRing(dry);
+
+  e.chain_out = std::make_unique<BlockBuffersB>();
+  for (auto& b : e.copy_dry) b.assign(kMaxPiece, 0.0f);
+  e.carry = std::make_unique<BlockBuffersA>();
+  for (auto& p : e.copy_places) p.fill(kPlaceNone);
+
+  if (copy_index == 0) {
+    for (unsigned k = 1; k <= 4; ++k) {
+      auto copy = new_engine(kModeTrackingNoTune, k, fs);
+      if (!copy) return std::unexpected(copy.error());
+      e.copies.push_back(std::make_unique<DspEngine>(std::move(*copy)));
+    }
+  }
+  return e;
+}
+
+void reset(DspEngine& e) {
+  std::vector<std::shared_ptr<analysis::CopyHistory>> links;
+  for (const auto& c : e.copies)
+    if (c && c->copy_history_link) links.push_back(c->copy_history_link);
+  auto own = e.copy_history_link;
+  const dsp::ChainOrder order = e.order;
+  auto fresh = new_engine(e.quality_mode, e.copy_index, e.sample_rate);
+  if (!fresh) return;  // the rate and mode were accepted once; they still are
+  e = std::move(*fresh);
+  e.copy_history_link = std::move(own);
+  engine_set_chain_order(e, order.data(), order.size());
+  for (std::size_t j = 0; j < e.copies.size() && j < links.size(); ++j) e.copies[j]->copy_history_link = links[j];
+}
+
+}  // namespace kavo::engine

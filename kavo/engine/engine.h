@@ -1,0 +1,287 @@
+#pragma once
+// The vocal chain's engine: one instance's whole signal path, built once per
+// quality mode and sample rate, then run block by block on the audio thread.
+//
+// Everything the block processing touches is sized at construction; a block
+// never allocates.  Sections whose processors are not in the engine yet are
+// entry points that pass the sample through, but they keep the delay their
+// processors will have, so the latency the engine reports is always the delay
+// it really applies.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kavo/dsp/chain_order.h"
+#include "kavo/dsp/filters.h"
+#include "kavo/dsp/limiter.h"
+#include "kavo/dsp/loudness.h"
+#include "kavo/dsp/os.h"
+#include "kavo/dsp/output_tools.h"
+#include "kavo/dsp/timing.h"
+#include "kavo/settings/settings.h"
+
+namespace kavo::analysis {
+struct SharedAnalysis;
+struct CopyHistory;
+}  // namespace kavo::analysis
+
+namespace kavo::engine {
+
+using settings::Settings;
+using CopyOpt = settings::CopyOpt;
+
+// 0 Studio, 1 Live, 2 Ultra-Low, 3 tracking with TUNE or HARMONY, 4 tracking
+// without them (also every copy engine).
+using EngineMode = unsigned;
+inline constexpr EngineMode kModeStudio = 0;
+inline constexpr EngineMode kModeLive = 1;
+inline constexpr EngineMode kModeUltraLow = 2;
+inline constexpr EngineMode kModeTracking = 3;
+inline constexpr EngineMode kModeTrackingNoTune = 4;
+
+inline constexpr std::size_t kMaxPiece = 2048;
+inline constexpr std::size_t kSectionCodes = 14;
+inline constexpr std::size_t kStageSlots = 11;
+inline constexpr std::size_t kCpuMeters = 40;
+inline constexpr std::size_t kHistoryFrameValues = 54;
+inline constexpr std::size_t kHistoryScratchFrames = 64;
+inline constexpr std::size_t kLineqLatency = 3072;
+
+// The rates the engine can run: the tracking pitch shifter needs 0.002*fs of
+// at least 32 samples, and the largest RESTORE frame stops growing at 384 kHz.
+inline constexpr float kMinSampleRate = 16000.0f;
+inline constexpr float kMaxSampleRate = 384000.0f;
+bool sample_rate_supported(float fs) noexcept;
+
+// Stage slot of each section code (11 shares TUNE's slot); slot 9 is the
+// chain's output.
+inline constexpr std::array<std::uint8_t, kSectionCodes> kStageSlot = {0, 1, 2, 3, 4, 5, 6, 7, 7, 7, 8, 3, 3, 10};
+inline constexpr std::uint8_t kChainOutSlot = 9;
+
+// Copy placement bytes.
+inline constexpr std::uint8_t kPlaceChainStart = 0xFD;
+inline constexpr std::uint8_t kPlaceNone = 0xFE;
+inline constexpr std::uint8_t kPlaceChainEnd = 0xFF;
+
+// Block-rate meters of the main engine, rewritten at the end of each
+// processed block and read by the plug-in core right after the call.
+struct EngineMeters {
+  float in_peak_l = 0.0f, in_peak_r = 0.0f;
+  float out_peak_l = 0.0f;
+  float compare_power = 0.0f, compare_gain = 0.0f;
+  float out_peak_r = 0.0f;
+  float comp1_gr = 0.0f;
+  float deess_gr = 0.0f;
+  float leveler_db = 0.0f;
+  float correlation = 0.0f;
+  float limiter_gr = 0.0f;
+  float clip_gr = 0.0f;
+  float gate_gain = 0.0f;
+  float gate_level_max = 0.0f;  // dB + 200; 0 = nothing seen yet
+  float breath_gr = 0.0f;
+  float in_raw_peak = 0.0f;
+  float voice_rms = 0.0f;
+  float comp2_gr = 0.0f;
+  float lufs_momentary = 0.0f, lufs_short = 0.0f, lufs_integrated = 0.0f;
+  std::array<float, 12> eq_dyn_db{};
+  std::array<float, 3> mb_gr{};
+  std::array<float, 3> img_width{};
+  float rider_db = 0.0f;
+  float tune_confidence = 0.0f;
+  std::array<float, kCpuMeters> cpu_meters{};
+  std::uint8_t throw_active = 0;
+};
+
+// Per-sample state carried across a copy position (entry k = sample k).
+struct BlockBuffersA {
+  std::array<float, kMaxPiece> left{}, right{};
+  std::array<std::uint8_t, kMaxPiece> stereo{};
+  std::array<float, kMaxPiece> tap_in{}, tap_out{};
+  std::array<float, kMaxPiece> layer0{}, layer1{}, layer2{};
+  std::array<std::uint8_t, kMaxPiece> layer_clear{};
+  std::array<float, kMaxPiece> layer_level{};
+  std::array<std::uint8_t, kMaxPiece> pending{};
+  std::array<float, kMaxPiece> pending_l{}, pending_r{};
+  std::array<double, kMaxPiece> host_beat{}, fx_beat{};
+  std::array<std::int32_t, kMaxPiece> frame_a{}, frame_b{};
+  BlockBuffersA() {
+    frame_a.fill(-1);
+    frame_b.fill(-1);
+    layer_level.fill(-1.0f);
+  }
+};
+
+// The chain pass's result, read by the output pass.
+struct BlockBuffersB {
+  std::array<float, kMaxPiece> left{}, right{};
+  std::array<float, kMaxPiece> tap_in{}, tap_out{};
+  std::array<double, kMaxPiece> host_beat{}, fx_beat{};
+  std::array<float, kMaxPiece> mono_input{};
+  std::array<std::int32_t, kMaxPiece> frame{};
+  BlockBuffersB() { frame.fill(-1); }
+};
+
+// A whole-sample delay of a stereo pair whose length changes only between
+// blocks; its rings hold the longest delay it may be asked for.
+struct PairDelay {
+  dsp::DelayRing l, r;
+  PairDelay() = default;
+  explicit PairDelay(std::size_t max_delay) : l(max_delay + 1), r(max_delay + 1) {}
+  std::size_t capacity() const noexcept { return l.size() - 1; }
+  void clear() noexcept {
+    l.clear();
+    r.clear();
+  }
+  // Pushes the pair and returns it as it was `delay` samples ago.
+  dsp::StereoPair tick(float x_l, float x_r, std::size_t delay) noexcept {
+    l.push(x_l);
+    r.push(x_r);
+    return {l.read(delay), r.read(delay)};
+  }
+};
+
+// Look-ahead (samples) of a pitch tracker built for a look-ahead mode at fs.
+// The arithmetic is single precision on purpose: it is the tracker's own
+// sizing, and in double some rates come out one sample longer.
+std::size_t tracker_lookahead(unsigned lookahead_mode, float fs) noexcept;
+
+// RESTORE's FFT size at fs (the delay it adds is this, or half of it in its
+// fast setting, minus one).
+std::size_t restore_frame(float fs) noexcept;
+
+// Output limiter look-ahead for a mode at fs.
+std::size_t limiter_lookahead(EngineMode mode, float fs) noexcept;
+
+struct DspEngine {
+  EngineMode quality_mode = 0;
+  unsigned copy_index = 0;
+  float sample_rate = 48000.0f;
+  std::vector<std::unique_ptr<DspEngine>> copies;
+  std::shared_ptr<analysis::CopyHistory> copy_history_link;
+
+  // Latency facts fixed at construction.
+  std::size_t os_latency_unit = 0;
+  bool no_tune_tracking = false;
+  std::size_t tune_lookahead = 0;     // T; 0 in the tracking mode with TUNE
+  std::size_t harmony_lookahead = 0;  // the HARMONY tracker's
+  std::size_t arp_lookahead = 0;      // the arpeggiator tracker's (always Studio)
+  bool arp_compensate = false;
+  std::size_t restore_size = 0;  // RESTORE's full FFT size
+  std::size_t limiter_la = 0;    // L
+
+  // Flags the block processing keeps from each block's settings.
+  bool lineq_active = false;
+  bool tone_4x = false;
+  bool fx_4x = false;
+  bool harmony_own_tracker = false;
+  std::size_t restore_latency = 0;
+  std::size_t arp_latency = 0;
+  bool arp_was_on = false;
+
+  dsp::ChainOrder order = dsp::kStandardChainOrder;  // set by engine_set_chain_order
+
+  std::array<std::optional<Settings>, 4> copy_settings{};
+  std::optional<Settings> previous_settings{};
+  std::array<std::array<std::uint8_t, 7>, 4> copy_places{};
+  std::array<std::array<CopyOpt, 7>, 4> copy_options{};
+
+  // Idle state.
+  bool asleep = false;
+  std::uint32_t wake_counter = 0;
+  std::uint64_t silent_samples = 0;
+  std::uint64_t block_counter = 0;
+
+  // Ramps.
+  float input_gain_now = 1.0f, output_gain_now = 1.0f, mix_now = 1.0f, out_pan_now = 0.0f;
+  std::array<float, kSectionCodes> sec_pan_now{};
+  std::array<float, kSectionCodes> sec_width_now{};
+
+  // Clocks.
+  double fx_beat = 0.0;
+  double motion_beat = 0.0;
+  std::array<dsp::VoicePos, 7> motion_positions{};
+  std::array<settings::DblVoice, 4> voice_copy{};
+
+  float mono_input = 0.0f;
+  std::uint8_t analysis_tap_seen = 0;
+  std::uint64_t analysis_request_seen = 0;
+  std::array<float, kCpuMeters> cpu_meters{};
+  std::array<float, kSectionCodes> activity_in{}, activity_diff{};
+
+  std::unique_ptr<BlockBuffersA> carry;
+  std::unique_ptr<BlockBuffersB> chain_out;
+  std::vector<float> history_scratch;
+  std::array<std::vector<float>, 2> copy_dry;
+
+  // Time alignment of the sections' own delays.
+  dsp::DelayRing restore_delay;  // the mono voice through RESTORE's frame
+  PairDelay eq_delay;            // linear-phase EQ
+  PairDelay tune_delay;          // TUNE look-ahead
+  PairDelay harmony_delay;       // HARMONY's own tracker
+  PairDelay arp_delay;           // KAVO ARP look-ahead
+  PairDelay tone_delay;          // TONE oversampling
+  PairDelay fx_delay;            // FX oversampling
+
+  // Output stage.
+  std::array<dsp::DelayRing, 2> dry_rings;
+  dsp::LimiterState limiter_2x, limiter_1x;
+  std::array<dsp::Oversampler2x, 2> os_out{};
+  PairDelay os_bypass;  // 16 samples on the plain path
+  dsp::LoudnessMeter loudness{};
+  dsp::BalanceState balance{};
+  dsp::DryMatch dry_match{};
+  dsp::CompareState compare{};
+  float auto_loud_db = 0.0f;
+  float auto_loud_now = 1.0f;
+
+  EngineMeters meters{};
+
+  DspEngine() = default;
+  DspEngine(DspEngine&&) noexcept = default;
+  DspEngine& operator=(DspEngine&&) noexcept = default;
+  DspEngine(const DspEngine&) = delete;
+  DspEngine& operator=(const DspEngine&) = delete;
+  ~DspEngine();
+};
+
+// Builds an engine for a quality mode, copy index (0 = main, 1..4 = copy) and
+// sample rate.  Refuses rates outside kMinSampleRate..kMaxSampleRate and
+// modes above 4 with a message; allocates everything it will ever use.
+std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_index, float fs);
+
+// Rebuilds in place from its own mode, copy index and rate, keeping the
+// copy-history links (the engine's own and those of its copies, in order).
+void reset(DspEngine& e);
+
+// Stores the chain order (any bytes; normalised) and the HARMONY tracker flag
+// that follows from it.
+void engine_set_chain_order(DspEngine& e, const std::uint8_t* data, std::size_t len) noexcept;
+
+// The latency the plug-in core reports, summed from the engine's fields.
+std::size_t engine_latency(const DspEngine& e) noexcept;
+
+// The worst latency the engine can reach in its mode and rate (every
+// delaying section on); the dry rings hold at least this.
+std::size_t engine_max_latency(const DspEngine& e) noexcept;
+
+// The delay the linear-phase EQ adds ahead of section `code`.
+std::size_t lineq_latency_before(bool lineq_active, const dsp::ChainOrder& order, std::uint8_t code) noexcept;
+
+struct Sidechain {
+  const float* left = nullptr;
+  const float* right = nullptr;
+};
+
+// Runs one block in place.  `right` (and the sidechain, when given) hold at
+// least n samples.  Never allocates, never throws; output is always finite.
+void engine_process(DspEngine& e, float* left, float* right, std::size_t n, std::optional<Sidechain> sidechain,
+                    double tempo, double beat, const Settings& s, bool playing,
+                    analysis::SharedAnalysis* shared) noexcept;
+
+}  // namespace kavo::engine

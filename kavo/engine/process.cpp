@@ -1,0 +1,497 @@
+// Block processing: the chain pass walks the chain order one sample at a
+// time, the output pass runs the fixed output stage, and the block end keeps
+// meters, CPU figures and the idle state.
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "kavo/engine/engine.h"
+#include "kavo/engine/output_pass.h"
+
+namespace kavo::engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using dsp::StereoPair;
+
+inline double seconds_since(Clock::time_point t) noexcept {
+  return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
+// Largest magnitude, a NaN never raising it.
+inline float peak_of(float peak, float x) noexcept {
+  const float a = std::fabs(x);
+  return a > peak ? a : peak;
+}
+
+constexpr float kWakeLevel = 1e-5f;
+
+// Per-sample values the chain walk works on.
+struct Voice {
+  float l = 0.0f, r = 0.0f;
+  bool stereo = false;
+  double host_beat = 0.0, fx_beat = 0.0;
+  std::int32_t frame_a = -1, frame_b = -1;
+  float tap_in = 0.0f, tap_out = 0.0f;
+};
+
+struct BlockPlan {
+  dsp::ChainOrder order{};
+  std::size_t positions[16]{};  // copy positions (main engine), ascending, distinct
+  std::size_t position_count = 0;
+  std::uint8_t codes[dsp::kChainLength]{};  // a copy engine's own codes
+  std::size_t code_count = 0;
+  double beats_per_sample = 0.0;
+  double fx_beats_per_sample = 0.0;
+  double host_beat = 0.0, fx_beat = 0.0;
+  bool playing = false, fx_playing = false;
+  double frame_delay_a = 0.0, frame_delay_b = 0.0;  // in beats
+  float ramp = 0.0f;
+  float input_target = 1.0f;
+  bool probe = false;
+  int tapped_slot = -1;
+};
+
+std::size_t tone_delay_samples(const DspEngine& e, bool four_x) noexcept {
+  return e.os_latency_unit + (e.os_latency_unit != 0 && four_x ? 8 : 0);
+}
+
+// One section on one sample.  Sections whose processors are not in the engine
+// yet pass the voice through, delayed exactly as their processors delay it,
+// and hand back the dry pair they would blend against (same delay).
+StereoPair run_section(DspEngine& e, std::uint8_t code, Voice& v, const Settings& s) noexcept {
+  switch (code) {
+    case dsp::kSecEq:
+      if (e.lineq_active) {
+        const StereoPair d = e.eq_delay.tick(v.l, v.r, kLineqLatency);
+        v.l = d.l;
+        v.r = d.r;
+      }
+      break;
+    case dsp::kSecTune:
+      if (!e.no_tune_tracking && e.tune_lookahead != 0) {
+        const StereoPair d = e.tune_delay.tick(v.l, v.r, e.tune_lookahead);
+        v.l = d.l;
+        v.r = d.r;
+      }
+      break;
+    case dsp::kSecHarmony:
+      if (e.harmony_own_tracker && e.harmony_lookahead != 0) {
+        const StereoPair d = e.harmony_delay.tick(v.l, v.r, e.harmony_lookahead);
+        v.l = d.l;
+        v.r = d.r;
+      }
+      break;
+    case dsp::kSecArp:
+      if (e.arp_latency != 0) {
+        const StereoPair d = e.arp_delay.tick(v.l, v.r, e.arp_latency);
+        v.l = d.l;
+        v.r = d.r;
+      }
+      break;
+    case dsp::kSecTone:
+    case dsp::kSecFx: {
+      // The oversampled path delays by D; the dry side of the section's mix
+      // is read at the same D so the blend never combs.
+      const bool tone = code == dsp::kSecTone;
+      const std::size_t delay = tone_delay_samples(e, tone ? e.tone_4x : e.fx_4x);
+      PairDelay& ring = tone ? e.tone_delay : e.fx_delay;
+      const StereoPair dry = ring.tick(v.l, v.r, delay);
+      const StereoPair wet = dry;
+      const float mix = std::clamp(tone ? s.tone_mix : s.fx_mix, 0.0f, 1.0f);
+      v.l = dry.l + (wet.l - dry.l) * mix;
+      v.r = dry.r + (wet.r - dry.r) * mix;
+      return dry;
+    }
+    default:
+      break;
+  }
+  return {v.l, v.r};
+}
+
+void fill_plan_positions(const DspEngine& e, BlockPlan& p) noexcept {
+  bool used[dsp::kChainLength + 1] = {};
+  for (std::size_t j = 0; j < e.copy_settings.size(); ++j) {
+    if (!e.copy_settings[j]) continue;
+    for (std::uint8_t place : e.copy_places[j]) {
+      std::size_t pos = 0;
+      if (place == kPlaceChainStart) {
+        pos = 0;
+      } else if (place == kPlaceChainEnd) {
+        pos = dsp::kChainLength;
+      } else if (dsp::is_section_code(place)) {
+        const auto it = std::find(p.order.begin(), p.order.end(), place);
+        if (it == p.order.end()) continue;
+        pos = static_cast<std::size_t>(it - p.order.begin()) + 1;
+      } else {
+        continue;
+      }
+      used[pos] = true;
+    }
+  }
+  for (std::size_t pos = 0; pos <= dsp::kChainLength; ++pos)
+    if (used[pos]) p.positions[p.position_count++] = pos;
+}
+
+void fill_copy_codes(const Settings& s, BlockPlan& p) noexcept {
+  for (std::uint8_t c : p.order) {
+    bool on = false;
+    switch (c) {
+      case dsp::kSecEq: on = s.eq_on; break;
+      case dsp::kSecDynamics: on = s.dyn_on || s.ds_on || s.mb_on || s.comp2_on || s.sm_on; break;
+      case dsp::kSecTone: on = s.tone_on; break;
+      case dsp::kSecFx: on = s.fx_on; break;
+      case dsp::kSecRack: on = s.rack_on; break;
+      case dsp::kSecDelay: on = s.dly_on; break;
+      case dsp::kSecReverb: on = s.rev_on; break;
+      default: break;
+    }
+    if (on) p.codes[p.code_count++] = c;
+  }
+}
+
+std::int32_t sixteenth(double beat, double delay_beats, bool playing) noexcept {
+  if (!playing) return -1;
+  const double b = beat - delay_beats;
+  if (!(b >= 0.0)) return -1;
+  return static_cast<std::int32_t>(std::min(std::trunc(16.0 * b), 65535.0));
+}
+
+void move_voices(DspEngine& e, const Settings& s, double beat) noexcept {
+  unsigned on_count = 0;
+  for (const auto& h : s.tune.harm) on_count += h.on ? 1u : 0u;
+  const unsigned count = std::max(on_count, 1u);
+  const auto idx = [](settings::Index v) { return static_cast<unsigned>(std::min<settings::Index>(v, 255)); };
+  unsigned before = 0;
+  for (std::size_t k = 0; k < 7; ++k) {
+    const dsp::VoicePos rest{s.harm_pan[k], s.harm_front[k], s.harm_z[k]};
+    e.motion_positions[k] = dsp::voice_motion_position(idx(s.harm_motion), idx(s.harm_motion_rate), before, count,
+                                                       beat, s.harm_motion_size, rest);
+    if (s.tune.harm[k].on) ++before;
+  }
+  e.voice_copy = s.dbl_voices;
+  if (s.dbl_motion == 0) return;
+  unsigned dbl_on = 0;
+  for (const auto& d : e.voice_copy) dbl_on += d.on ? 1u : 0u;
+  before = 0;
+  for (auto& d : e.voice_copy) {
+    const dsp::VoicePos p = dsp::voice_motion_position(idx(s.dbl_motion), idx(s.dbl_motion_rate), before, dbl_on,
+                                                       beat, s.dbl_motion_size, {d.pan, d.front, d.z});
+    d.pan = p.x;
+    d.front = p.y;
+    d.z = p.z;
+    if (!(d.front <= -1.0f && d.behind >= 1.0f)) d.behind = std::clamp(0.5f - 0.5f * d.front, 0.0f, 1.0f);
+    if (d.on) ++before;
+  }
+}
+
+// Answers a block of a sleeping engine without processing it.
+void idle_block(DspEngine& e, float* left, float* right, std::size_t n, const Settings& s, Clock::time_point t0) noexcept {
+  std::fill(left, left + n, 0.0f);
+  std::fill(right, right + n, 0.0f);
+  const float fs = e.sample_rate;
+  const float decay = std::exp(-static_cast<float>(n) / (0.25f * fs));
+  EngineMeters& m = e.meters;
+  m.in_peak_l *= decay;
+  m.in_peak_r *= decay;
+  m.out_peak_l *= decay;
+  m.out_peak_r *= decay;
+  m.comp1_gr = m.deess_gr = m.breath_gr = m.in_raw_peak = m.comp2_gr = 0.0f;
+  m.mb_gr = {};
+  m.limiter_gr = m.clip_gr = 0.0f;
+  if (s.fx_tempo > 1.0) e.fx_beat += static_cast<double>(n) * std::clamp(s.fx_tempo, 20.0, 400.0) / 60.0 / fs;
+  if (n > 0) {
+    const double T = static_cast<double>(n) / fs;
+    e.cpu_meters[0] = static_cast<float>(0.9 * e.cpu_meters[0] + 0.1 * (seconds_since(t0) / T * 100.0));
+    m.cpu_meters[0] = e.cpu_meters[0];
+  }
+}
+
+// The copies placed at a chain position would run here on the carried block
+// and be mixed back under their options; until they are, the signal passes.
+void run_copies_at(DspEngine& e, std::size_t position, std::size_t n) noexcept {
+  (void)position;
+  std::copy_n(e.carry->left.begin(), n, e.copy_dry[0].begin());
+  std::copy_n(e.carry->right.begin(), n, e.copy_dry[1].begin());
+}
+
+void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::optional<Sidechain> sc,
+                   double tempo, double beat, const Settings& s, bool playing,
+                   analysis::SharedAnalysis* shared) noexcept {
+  const Clock::time_point t0 = Clock::now();
+  (void)sc;  // the sidechain feeds sections and meters that read it once they are in
+  const float fs = e.sample_rate;
+  const bool main_engine = e.copy_index == 0;
+
+  // Block start: the delaying sections' latencies for this block.
+  {
+    const bool restore_on = e.quality_mode < kModeTracking && (s.restore.noise || s.restore.room);
+    const std::size_t want = restore_on ? (s.restore.fast ? e.restore_size / 2 : e.restore_size) - 1 : 0;
+    if (want != e.restore_latency) {
+      if (want != 0) e.restore_delay.clear();
+      e.restore_latency = want;
+    }
+    const bool lineq = e.quality_mode < kModeTracking && s.eq_linear;
+    if (lineq != e.lineq_active) {
+      e.lineq_active = lineq;
+      e.eq_delay.clear();
+    }
+    e.tone_4x = s.os_tone == 3;
+    e.fx_4x = s.os_fx == 3;
+    const std::size_t arp_want = s.arp.on && e.arp_compensate ? e.arp_lookahead : 0;
+    if (arp_want != e.arp_latency || (s.arp.on && !e.arp_was_on)) {
+      e.arp_delay.clear();
+      e.arp_latency = arp_want;
+    }
+    e.arp_was_on = s.arp.on;
+  }
+
+  float in_peak = 0.0f;
+  for (std::size_t i = 0; i < n; ++i) in_peak = peak_of(peak_of(in_peak, left[i]), right[i]);
+  const bool wake = in_peak >= kWakeLevel || s.capture_on;
+
+  if (main_engine && e.asleep) {
+    ++e.wake_counter;
+    if (!(e.wake_counter % 16 == 0 || wake)) {
+      idle_block(e, left, right, n, s, t0);
+      return;
+    }
+    if (wake) {
+      e.asleep = false;
+      e.silent_samples = 0;
+    }
+  }
+
+  ++e.block_counter;
+  BlockPlan p;
+  p.probe = s.cpu_probe && e.block_counter % 8 == 0;
+  std::array<double, kStageSlots> stage_seconds{};
+  Clock::time_point stage_clock = Clock::now();
+
+  // Transport.
+  p.order = dsp::normalize_chain_order(s.order.data(), s.order.size());
+  e.harmony_own_tracker = dsp::harmony_needs_own_tracker(e.quality_mode, s.order.data(), s.order.size());
+  p.beats_per_sample = tempo / 60.0 / fs;
+  p.playing = playing;
+  p.host_beat = beat;
+  double fx_tempo = tempo;
+  if (s.fx_tempo > 1.0) {
+    fx_tempo = std::clamp(s.fx_tempo, 20.0, 400.0);
+    p.fx_beat = e.fx_beat;
+    e.fx_beat += static_cast<double>(n) * fx_tempo / 60.0 / fs;
+    p.fx_playing = true;
+  } else {
+    p.fx_beat = playing ? beat : 0.0;
+    p.fx_playing = playing;
+  }
+  p.fx_beats_per_sample = fx_tempo / 60.0 / fs;
+  if (std::isfinite(fx_tempo)) e.motion_beat += static_cast<double>(n) * fx_tempo / 60.0 / fs;
+
+  move_voices(e, s, p.fx_playing ? p.fx_beat : e.motion_beat);
+
+  // Where the voice sections' song positions lie behind the host's.
+  {
+    const std::size_t ahead_tune = lineq_latency_before(e.lineq_active, p.order, dsp::kSecTune) + e.restore_latency;
+    const std::size_t tune_la = e.no_tune_tracking ? 0 : e.tune_lookahead;
+    const std::size_t harm_la = e.harmony_own_tracker ? e.harmony_lookahead : 0;
+    const auto at = [&](std::uint8_t c) { return std::find(p.order.begin(), p.order.end(), c) - p.order.begin(); };
+    const bool harmony_first = at(dsp::kSecHarmony) < at(dsp::kSecTune);
+    const std::size_t a = ahead_tune + tune_la + (harmony_first ? harm_la : 0);
+    const std::size_t b = e.restore_latency + lineq_latency_before(e.lineq_active, p.order, dsp::kSecHarmony) +
+                          harm_la + (e.harmony_own_tracker && harmony_first ? 0 : tune_la);
+    p.frame_delay_a = static_cast<double>(a) * p.beats_per_sample;
+    p.frame_delay_b = static_cast<double>(b) * p.beats_per_sample;
+  }
+
+  // Frame values.
+  p.ramp = 1.0f - std::exp(-1.0f / (0.02f * fs));
+  p.input_target = dsp::db_to_gain(s.input_db);
+  if (!std::isfinite(p.input_target)) p.input_target = 1.0f;
+  const bool monitor = shared != nullptr;
+
+  if (main_engine) {
+    fill_plan_positions(e, p);
+  } else {
+    fill_copy_codes(s, p);
+  }
+
+  float raw_peak = 0.0f;
+  float in_peak_l = e.meters.in_peak_l * std::exp(-static_cast<float>(n) / (0.25f * fs));
+  float in_peak_r = e.meters.in_peak_r * std::exp(-static_cast<float>(n) / (0.25f * fs));
+  BlockBuffersA& carry = *e.carry;
+  BlockBuffersB& out = *e.chain_out;
+
+  const std::size_t segments = main_engine ? p.position_count + 1 : 1;
+  for (std::size_t k = 0; k < segments; ++k) {
+    const std::size_t start = k == 0 ? 0 : p.positions[k - 1];
+    const std::size_t end = main_engine ? (k < p.position_count ? p.positions[k] : dsp::kChainLength) : p.code_count;
+    const bool last = k + 1 == segments;
+
+    for (std::size_t i = 0; i < n; ++i) {
+      Voice v;
+      if (k == 0) {
+        e.input_gain_now += (p.input_target - e.input_gain_now) * p.ramp;
+        for (std::size_t c = 0; c < 12; ++c) {
+          const float pan_t = std::isfinite(s.sec_pan[c]) ? std::clamp(s.sec_pan[c], -1.0f, 1.0f) : 0.0f;
+          const float width_t = std::isfinite(s.sec_width[c]) ? std::clamp(s.sec_width[c], 0.0f, 3.0f) : 1.0f;
+          e.sec_pan_now[c] += (pan_t - e.sec_pan_now[c]) * p.ramp;
+          if (std::fabs(pan_t - e.sec_pan_now[c]) < 1e-4f) e.sec_pan_now[c] = pan_t;
+          e.sec_width_now[c] += (width_t - e.sec_width_now[c]) * p.ramp;
+        }
+        raw_peak = peak_of(peak_of(raw_peak, left[i]), right[i]);
+        const double di = static_cast<double>(i);
+        v.host_beat = p.host_beat + di * p.beats_per_sample;
+        v.fx_beat = p.fx_beat + di * p.fx_beats_per_sample;
+        v.frame_a = sixteenth(v.host_beat, p.frame_delay_a, p.playing);
+        v.frame_b = sixteenth(v.host_beat, p.frame_delay_b, p.playing);
+        const float g = e.input_gain_now;
+        const float gl = g * left[i], gr = g * right[i];
+        float m = (gl + gr) * 0.5f;
+        in_peak_l = peak_of(in_peak_l, gl);
+        in_peak_r = peak_of(in_peak_r, gr);
+        if (e.restore_latency != 0) {
+          e.restore_delay.push(m);
+          m = e.restore_delay.read(e.restore_latency);
+        }
+        e.mono_input = m;
+        if (main_engine) {
+          v.l = v.r = m;
+          v.stereo = false;
+        } else {
+          v.l = gl;
+          v.r = gr;
+          v.stereo = true;
+        }
+      } else {
+        v.l = carry.left[i];
+        v.r = carry.right[i];
+        v.stereo = carry.stereo[i] != 0;
+        v.tap_in = carry.tap_in[i];
+        v.tap_out = carry.tap_out[i];
+        v.host_beat = carry.host_beat[i];
+        v.fx_beat = carry.fx_beat[i];
+        v.frame_a = carry.frame_a[i];
+        v.frame_b = carry.frame_b[i];
+      }
+
+      for (std::size_t pos = start; pos < end; ++pos) {
+        const std::uint8_t c = main_engine ? p.order[pos] : p.codes[pos];
+        const int slot = kStageSlot[c];
+        if (slot == p.tapped_slot) v.tap_in = v.stereo ? (v.l + v.r) * 0.5f : v.l;
+        const StereoPair dry = run_section(e, c, v, s);
+        if (p.probe) {
+          const Clock::time_point now = Clock::now();
+          stage_seconds[static_cast<std::size_t>(slot)] += std::chrono::duration<double>(now - stage_clock).count();
+          stage_clock = now;
+        }
+        if (monitor) {
+          e.activity_in[c] += dry.l * dry.l + dry.r * dry.r;
+          const float dl = v.l - dry.l, dr = v.r - dry.r;
+          e.activity_diff[c] += dl * dl + dr * dr;
+        }
+        if (slot == p.tapped_slot) v.tap_out = v.stereo ? (v.l + v.r) * 0.5f : v.l;
+      }
+
+      if (!last) {
+        carry.left[i] = v.l;
+        carry.right[i] = v.r;
+        carry.stereo[i] = v.stereo ? 1 : 0;
+        carry.tap_in[i] = v.tap_in;
+        carry.tap_out[i] = v.tap_out;
+        carry.host_beat[i] = v.host_beat;
+        carry.fx_beat[i] = v.fx_beat;
+        carry.frame_a[i] = v.frame_a;
+        carry.frame_b[i] = v.frame_b;
+      } else {
+        out.left[i] = v.l;
+        out.right[i] = v.r;
+        out.tap_in[i] = p.tapped_slot == kChainOutSlot ? (v.l + v.r) * 0.5f : v.tap_in;
+        out.tap_out[i] = v.tap_out;
+        out.host_beat[i] = v.host_beat;
+        out.fx_beat[i] = v.fx_beat;
+        out.mono_input[i] = e.mono_input;
+        out.frame[i] = v.frame_a;
+      }
+    }
+    if (!last && main_engine) run_copies_at(e, p.positions[k], n);
+  }
+
+  if (!main_engine) {
+    // A copy engine hands its chain result straight back.
+    std::copy_n(out.left.begin(), n, left);
+    std::copy_n(out.right.begin(), n, right);
+    return;
+  }
+
+  OutputPeaks peaks = output_pass(e, left, right, n, s);
+
+  // Block end.
+  e.auto_loud_db = dsp::auto_loudness_update(e.auto_loud_db, s.auto_loud, e.loudness.short_term, n, fs);
+  dsp::balance_follower(e.balance, n, s.auto_center, fs);
+
+  if (n > 0) {
+    const double T = static_cast<double>(n) / fs;
+    e.cpu_meters[0] = static_cast<float>(0.9 * e.cpu_meters[0] + 0.1 * (seconds_since(t0) / T * 100.0));
+    if (p.probe) {
+      for (std::size_t slot = 0; slot < kStageSlots; ++slot)
+        e.cpu_meters[1 + slot] =
+            static_cast<float>(0.7 * e.cpu_meters[1 + slot] + 0.3 * (stage_seconds[slot] / T * 100.0));
+      for (std::size_t j = 12; j < kCpuMeters; ++j) e.cpu_meters[j] = 0.7f * e.cpu_meters[j];
+    }
+  }
+
+  // Sleep decision.
+  if (in_peak >= kWakeLevel || peaks.any >= kWakeLevel || s.capture_on) {
+    e.silent_samples = 0;
+    e.asleep = false;
+  } else {
+    e.silent_samples += n;
+    const double limit = s.space_on || s.rack_on || s.athrow_mode != 0 ? 6.5 : 0.5;
+    if (static_cast<double>(e.silent_samples) > limit * fs && !e.asleep) {
+      e.asleep = true;
+      e.wake_counter = 0;
+    }
+  }
+
+  EngineMeters& m = e.meters;
+  m.in_peak_l = in_peak_l;
+  m.in_peak_r = in_peak_r;
+  m.out_peak_l = peaks.l;
+  m.out_peak_r = peaks.r;
+  m.compare_power = static_cast<float>(e.compare.power);
+  m.compare_gain = static_cast<float>(e.compare.gain);
+  m.comp1_gr = m.deess_gr = m.breath_gr = m.comp2_gr = 0.0f;
+  m.mb_gr = {};
+  m.correlation = 1.0f;
+  m.gate_gain = 1.0f;
+  m.limiter_gr = peaks.limiter_gr;
+  m.clip_gr = peaks.clip_gr;
+  m.in_raw_peak = raw_peak;
+  m.lufs_momentary = e.loudness.momentary;
+  m.lufs_short = e.loudness.short_term;
+  m.lufs_integrated = e.loudness.integrated;
+  m.cpu_meters = e.cpu_meters;
+}
+
+}  // namespace
+
+void engine_process(DspEngine& e, float* left, float* right, std::size_t n, std::optional<Sidechain> sidechain,
+                    double tempo, double beat, const Settings& s, bool playing,
+                    analysis::SharedAnalysis* shared) noexcept {
+  if (n > kMaxPiece) {
+    for (std::size_t off = 0; off < n; off += kMaxPiece) {
+      const std::size_t len = std::min(kMaxPiece, n - off);
+      std::optional<Sidechain> piece_sc;
+      if (sidechain) piece_sc = Sidechain{sidechain->left + off, sidechain->right + off};
+      const double piece_beat =
+          playing ? beat + static_cast<double>(off) * tempo / 60.0 / static_cast<double>(e.sample_rate) : beat;
+      engine_process(e, left + off, right + off, len, piece_sc, tempo, piece_beat, s, playing, shared);
+    }
+    return;
+  }
+  process_piece(e, left, right, n, sidechain, tempo, beat, s, playing, shared);
+}
+
+}  // namespace kavo::engine

@@ -1,0 +1,109 @@
+// The block processing runs on the audio thread: it must not touch the heap.
+// This program replaces the global allocation functions and counts the calls
+// made while a window is open.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "engine_fixture.h"
+
+namespace {
+thread_local bool counting = false;
+thread_local std::size_t allocations = 0;
+
+void* counted_alloc(std::size_t n) {
+  if (counting) ++allocations;
+  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+  throw std::bad_alloc();
+}
+void* counted_aligned(std::size_t n, std::align_val_t al) {
+  if (counting) ++allocations;
+  const auto a = static_cast<std::size_t>(al);
+  const std::size_t size = ((n == 0 ? 1 : n) + a - 1) / a * a;
+  if (void* p = std::aligned_alloc(a, size)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return counted_alloc(n); }
+void* operator new[](std::size_t n) { return counted_alloc(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  try {
+    return counted_alloc(n);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
+void* operator new(std::size_t n, std::align_val_t al) { return counted_aligned(n, al); }
+void* operator new[](std::size_t n, std::align_val_t al) { return counted_aligned(n, al); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace kavo::engine {
+namespace {
+
+struct Window {
+  Window() {
+    allocations = 0;
+    counting = true;
+  }
+  ~Window() { counting = false; }
+  std::size_t count() const { return allocations; }
+};
+
+TEST(EngineAllocation, ProcessingAllocatesNothing) {
+  DspEngine e = testing::make_engine(kModeStudio);
+  for (std::size_t j = 0; j < 4; ++j) e.copy_settings[j] = testing::quiet_settings();
+  e.copy_places[1][0] = dsp::kSecEq;
+  e.copy_places[2][3] = kPlaceChainEnd;
+
+  // Switches that change the delays and paths from block to block.
+  std::vector<Settings> variants(6, testing::quiet_settings());
+  variants[1].eq_linear = true;
+  variants[1].restore.noise = true;
+  variants[2].arp.on = true;
+  variants[2].os_tone = 3;
+  variants[2].order = {0, 1, 2, 3, 4, 12, 13, 5, 6, 7, 8, 9, 10};
+  variants[3].lim_on = variants[3].clip_on = true;
+  variants[3].cpu_probe = true;
+  variants[3].auto_loud = -14.0f;
+  variants[4].dbl_motion = 2;
+  variants[4].harm_motion = 3;
+  variants[4].fx_tempo = 90.0;
+  variants[5].mix = 0.4f;
+  variants[5].bypass = true;
+
+  std::vector<float> l(5000), r(5000), sl(5000, 0.1f), sr(5000, 0.1f);
+  for (std::size_t i = 0; i < l.size(); ++i) l[i] = r[i] = 0.3f * std::sin(0.01f * static_cast<float>(i));
+  std::size_t total = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (const Settings& s : variants) {
+      for (std::size_t n : {std::size_t{5000}, std::size_t{64}, std::size_t{1}, std::size_t{0}}) {
+        Window w;
+        engine_process(e, l.data(), r.data(), n, Sidechain{sl.data(), sr.data()}, 120.0, 1.0, s, true, nullptr);
+        total += w.count();
+      }
+    }
+  }
+  // And while asleep.
+  std::fill(l.begin(), l.end(), 0.0f);
+  std::fill(r.begin(), r.end(), 0.0f);
+  for (int k = 0; k < 40; ++k) {
+    Window w;
+    engine_process(e, l.data(), r.data(), 2048, std::nullopt, 120.0, 0.0, variants[0], false, nullptr);
+    total += w.count();
+  }
+  EXPECT_TRUE(e.asleep);
+  EXPECT_EQ(total, 0u);
+}
+
+}  // namespace
+}  // namespace kavo::engine

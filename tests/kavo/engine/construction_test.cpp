@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine_fixture.h"
+
+namespace kavo::engine {
+namespace {
+
+using testing::make_engine;
+
+TEST(EngineConstruction, MainEngineOwnsFourCopiesInTrackingMode) {
+  const DspEngine e = make_engine(kModeStudio);
+  EXPECT_EQ(e.copy_index, 0u);
+  ASSERT_EQ(e.copies.size(), 4u);
+  for (unsigned k = 0; k < 4; ++k) {
+    EXPECT_EQ(e.copies[k]->copy_index, k + 1);
+    EXPECT_EQ(e.copies[k]->quality_mode, kModeTrackingNoTune);
+    EXPECT_EQ(e.copies[k]->sample_rate, 48000.0f);
+    EXPECT_TRUE(e.copies[k]->copies.empty());
+  }
+  auto copy = new_engine(kModeTrackingNoTune, 3, 48000.0f);
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->copies.empty());
+}
+
+TEST(EngineConstruction, LatencyWithEverythingOff) {
+  struct Case {
+    EngineMode mode;
+    float fs;
+    std::size_t latency;
+  };
+  for (const Case c : {Case{kModeStudio, 48000.0f, 1792}, Case{kModeLive, 48000.0f, 1235},
+                       Case{kModeUltraLow, 48000.0f, 831}, Case{kModeTracking, 48000.0f, 0},
+                       Case{kModeTrackingNoTune, 48000.0f, 0}, Case{kModeStudio, 96000.0f, 3530},
+                       Case{kModeLive, 96000.0f, 2413}, Case{kModeUltraLow, 96000.0f, 1607},
+                       Case{kModeTracking, 96000.0f, 0}}) {
+    const DspEngine e = make_engine(c.mode, c.fs);
+    EXPECT_EQ(engine_latency(e), c.latency) << "mode " << c.mode << " at " << c.fs;
+  }
+}
+
+TEST(EngineConstruction, TrackerLookAheadUsesSinglePrecision) {
+  // In double, 686 / 0.7 lands just above 980 and would round up to 981.
+  EXPECT_EQ(tracker_lookahead(0, 48000.0f), 1672u);
+  EXPECT_EQ(tracker_lookahead(1, 48000.0f), 1115u);
+  EXPECT_EQ(tracker_lookahead(2, 48000.0f), 711u);
+  EXPECT_EQ(tracker_lookahead(7, 48000.0f), 711u);
+  EXPECT_EQ(tracker_lookahead(0, 96000.0f), 3338u);
+  EXPECT_EQ(tracker_lookahead(1, 96000.0f), 2221u);
+  EXPECT_EQ(tracker_lookahead(2, 96000.0f), 1415u);
+}
+
+TEST(EngineConstruction, LimiterLookAhead) {
+  EXPECT_EQ(limiter_lookahead(kModeStudio, 44100.0f), 66u);
+  EXPECT_EQ(limiter_lookahead(kModeStudio, 48000.0f), 72u);
+  EXPECT_EQ(limiter_lookahead(kModeUltraLow, 96000.0f), 144u);
+  EXPECT_EQ(limiter_lookahead(kModeTracking, 96000.0f), 0u);
+  EXPECT_EQ(make_engine(kModeLive, 44100.0f).limiter_1x.lookahead, 66u);
+  EXPECT_EQ(make_engine(kModeLive, 44100.0f).limiter_2x.lookahead, 132u);
+}
+
+TEST(EngineConstruction, RefusesRatesItCannotRun) {
+  for (float fs : {0.0f, 22.0f, 8000.0f, 15999.0f, 384001.0f, 1.0e9f, -48000.0f,
+                   std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    const auto e = new_engine(kModeStudio, 0, fs);
+    ASSERT_FALSE(e) << fs;
+    EXPECT_NE(e.error().find("sample rate"), std::string::npos);
+  }
+  for (float fs : {16000.0f, 22050.0f, 44100.0f, 192000.0f, 384000.0f}) EXPECT_TRUE(new_engine(kModeStudio, 0, fs)) << fs;
+  EXPECT_FALSE(new_engine(5, 0, 48000.0f));
+  EXPECT_FALSE(new_engine(kModeTrackingNoTune, 5, 48000.0f));
+}
+
+TEST(EngineConstruction, DryRingsHoldTheWorstLatencyOfTheMode) {
+  // Everything that delays, on at once: linear-phase EQ, RESTORE at full size,
+  // both oversampled stages at 4x, the arpeggiator and a HARMONY that needs its
+  // own tracker.
+  for (float fs : {44100.0f, 48000.0f, 96000.0f, 192000.0f}) {
+    for (EngineMode mode : {kModeStudio, kModeLive, kModeUltraLow, kModeTracking}) {
+      DspEngine e = make_engine(mode, fs);
+      Settings s = testing::quiet_settings();
+      s.eq_linear = true;
+      s.restore.noise = true;
+      s.os_tone = 3;
+      s.os_fx = 3;
+      s.arp.on = true;
+      s.order = {0, 1, 2, 3, 4, 12, 13, 5, 6, 7, 8, 9, 10};
+      std::vector<float> l(64, 0.0f), r(64, 0.0f);
+      engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 0.0, s, false, nullptr);
+      const std::size_t d = engine_latency(e);
+      EXPECT_EQ(d, engine_max_latency(e)) << mode << " " << fs;
+      EXPECT_GT(e.dry_rings[0].size(), d);
+      EXPECT_GT(e.dry_rings[1].size(), d);
+    }
+  }
+}
+
+TEST(EngineConstruction, LinearEqAndFourTimesStagesAddTheirDelay) {
+  DspEngine e = make_engine(kModeStudio);
+  Settings s = testing::quiet_settings();
+  s.eq_linear = true;
+  s.os_tone = 3;
+  s.os_fx = 3;
+  std::vector<float> l(16, 0.0f), r(16, 0.0f);
+  engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 0.0, s, false, nullptr);
+  EXPECT_EQ(engine_latency(e), 1792u + 3072u + 16u);
+  EXPECT_EQ(lineq_latency_before(true, dsp::kStandardChainOrder, dsp::kSecTune), 3072u);
+  EXPECT_EQ(lineq_latency_before(true, dsp::kStandardChainOrder, dsp::kSecCleanup), 0u);
+  EXPECT_EQ(lineq_latency_before(false, dsp::kStandardChainOrder, dsp::kSecTune), 0u);
+}
+
+TEST(EngineConstruction, ResetKeepsModeRateAndCopyLinksAndRestsTheState) {
+  DspEngine e = make_engine(kModeLive, 44100.0f);
+  std::array<int, 5> tags{};
+  auto link = [&](int k) {
+    return std::shared_ptr<analysis::CopyHistory>(std::make_shared<int>(k),
+                                                  reinterpret_cast<analysis::CopyHistory*>(&tags[k]));
+  };
+  for (int k = 0; k < 4; ++k) e.copies[k]->copy_history_link = link(k + 1);
+  std::vector<float> l(4096, 0.5f), r(4096, -0.25f);
+  engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 0.0, testing::quiet_settings(), false, nullptr);
+  ASSERT_GT(e.meters.in_peak_l, 0.0f);
+
+  reset(e);
+  EXPECT_EQ(e.quality_mode, kModeLive);
+  EXPECT_EQ(e.sample_rate, 44100.0f);
+  ASSERT_EQ(e.copies.size(), 4u);
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(e.copies[k]->copy_history_link.get(), reinterpret_cast<analysis::CopyHistory*>(&tags[k + 1]));
+  EXPECT_EQ(e.meters.in_peak_l, 0.0f);
+  EXPECT_FALSE(e.asleep);
+  EXPECT_EQ(e.block_counter, 0u);
+}
+
+}  // namespace
+}  // namespace kavo::engine

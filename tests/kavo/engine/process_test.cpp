@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
+
+#include "engine_fixture.h"
+
+namespace kavo::engine {
+namespace {
+
+using testing::Stereo;
+
+Stereo noise(std::size_t n, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<float> d(-0.5f, 0.5f);
+  Stereo x{std::vector<float>(n), std::vector<float>(n)};
+  for (std::size_t i = 0; i < n; ++i) {
+    x.l[i] = d(rng);
+    x.r[i] = d(rng);
+  }
+  return x;
+}
+
+std::size_t loudest(const std::vector<float>& v) {
+  return static_cast<std::size_t>(std::max_element(v.begin(), v.end(), [](float a, float b) {
+                                    return std::fabs(a) < std::fabs(b);
+                                  }) - v.begin());
+}
+
+// The output impulse must land exactly where the reported latency says, for
+// every combination of the delaying sections, and a dry/wet blend anywhere
+// must not smear it.
+TEST(EngineProcess, ImpulseLandsAtTheReportedLatency) {
+  struct Case {
+    const char* name;
+    EngineMode mode;
+    float fs;
+    std::function<void(Settings&)> set;
+  };
+  const std::vector<Case> cases = {
+      {"all off, Studio", kModeStudio, 48000.0f, [](Settings&) {}},
+      {"all off, Live 44.1k", kModeLive, 44100.0f, [](Settings&) {}},
+      {"all off, Ultra-Low 96k", kModeUltraLow, 96000.0f, [](Settings&) {}},
+      {"tracking", kModeTracking, 48000.0f, [](Settings&) {}},
+      {"tracking without tune", kModeTrackingNoTune, 48000.0f, [](Settings&) {}},
+      {"TONE and FX on at 50 %", kModeStudio, 48000.0f,
+       [](Settings& s) {
+         s.tone_on = s.fx_on = true;
+         s.tone_mix = s.fx_mix = 0.5f;
+       }},
+      {"TONE and FX at 4x, half mix", kModeStudio, 48000.0f,
+       [](Settings& s) {
+         s.tone_on = s.fx_on = true;
+         s.tone_mix = s.fx_mix = 0.5f;
+         s.os_tone = s.os_fx = 3;
+         s.mix = 0.5f;
+       }},
+      {"linear-phase EQ", kModeStudio, 48000.0f, [](Settings& s) { s.eq_linear = true; }},
+      {"restore, fast", kModeLive, 48000.0f,
+       [](Settings& s) {
+         s.restore.room = true;
+         s.restore.fast = true;
+       }},
+      {"arpeggiator", kModeStudio, 48000.0f, [](Settings& s) { s.arp.on = true; }},
+      {"harmony on its own tracker", kModeStudio, 48000.0f,
+       [](Settings& s) { s.order = {0, 1, 2, 3, 4, 12, 13, 5, 6, 7, 8, 9, 10}; }},
+      {"limiter and true peak", kModeStudio, 48000.0f,
+       [](Settings& s) {
+         s.lim_on = true;
+         s.true_peak = true;
+       }},
+      {"mix 30 %", kModeUltraLow, 48000.0f, [](Settings& s) { s.mix = 0.3f; }},
+  };
+  for (const Case& c : cases) {
+    DspEngine e = testing::make_engine(c.mode, c.fs);
+    Settings s = testing::quiet_settings();
+    c.set(s);
+    const std::size_t n = 12000;
+    Stereo out = testing::run(e, testing::impulse(n, 0, 0.5f), s, 512);
+    const std::size_t d = engine_latency(e);
+    ASSERT_LT(d, n) << c.name;
+    EXPECT_EQ(loudest(out.l), d) << c.name;
+    EXPECT_EQ(loudest(out.r), d) << c.name;
+    // The oversampled output path band-limits the click a little.
+    EXPECT_GT(out.l[d], 0.4f) << c.name;
+    EXPECT_LT(out.l[d], 0.51f) << c.name;
+    // Nothing of the impulse elsewhere: a dry read off by one would show here.
+    for (std::size_t i = 0; i < n; ++i)
+      if (i + 40 < d || i > d + 40) {
+        ASSERT_LT(std::fabs(out.l[i]), 1e-6f) << c.name << " at " << i;
+      }
+  }
+}
+
+TEST(EngineProcess, StereoInputBecomesTheMonoVoice) {
+  DspEngine e = testing::make_engine(kModeStudio);
+  const Settings s = testing::quiet_settings();
+  const Stereo in = noise(6000, 7);
+  const Stereo out = testing::run(e, in, s, 256);
+  const std::size_t d = engine_latency(e);
+  for (std::size_t i = 0; i + d < in.l.size(); ++i) {
+    const float mono = (in.l[i] + in.r[i]) * 0.5f;
+    ASSERT_NEAR(out.l[i + d], mono, 1e-6f) << i;
+    ASSERT_NEAR(out.r[i + d], mono, 1e-6f) << i;
+  }
+}
+
+TEST(EngineProcess, LongBlocksMatchTheirPieces) {
+  Settings s = testing::quiet_settings();
+  s.input_db = 3.0f;  // a ramp crossing the piece boundaries
+  s.tone_on = true;
+  s.tone_mix = 0.5f;
+  const Stereo in = noise(5000, 11);
+  const double tempo = 97.0;
+
+  DspEngine whole = testing::make_engine(kModeStudio);
+  Stereo a = in;
+  engine_process(whole, a.l.data(), a.r.data(), 5000, std::nullopt, tempo, 3.0, s, true, nullptr);
+
+  DspEngine pieces = testing::make_engine(kModeStudio);
+  Stereo b = in;
+  std::size_t off = 0;
+  for (std::size_t len : {2048u, 2048u, 904u}) {
+    const double beat = 3.0 + static_cast<double>(off) * tempo / 60.0 / 48000.0;
+    engine_process(pieces, b.l.data() + off, b.r.data() + off, len, std::nullopt, tempo, beat, s, true, nullptr);
+    off += len;
+  }
+  EXPECT_EQ(a.l, b.l);
+  EXPECT_EQ(a.r, b.r);
+  EXPECT_EQ(whole.block_counter, 3u);
+
+  // And the sound does not depend on the host's block size at all.
+  DspEngine small = testing::make_engine(kModeStudio);
+  const Stereo c = testing::run(small, in, s, 64, tempo, true);
+  for (std::size_t i = 0; i < in.l.size(); ++i) ASSERT_NEAR(a.l[i], c.l[i], 1e-6f) << i;
+}
+
+TEST(EngineProcess, InvalidOrdersRunAsTheStandardOrder) {
+  const Stereo in = noise(4000, 3);
+  Settings standard = testing::quiet_settings();
+  standard.eq_linear = true;
+  standard.tone_on = true;
+  DspEngine ref = testing::make_engine(kModeStudio);
+  const Stereo want = testing::run(ref, in, standard, 512);
+  for (const dsp::ChainOrder bad : {dsp::ChainOrder{0, 0, 2, 3, 12, 4, 13, 5, 6, 7, 8, 9, 10},
+                                    dsp::ChainOrder{0, 1, 2, 3, 11, 4, 13, 5, 6, 7, 8, 9, 10},
+                                    dsp::ChainOrder{0, 1, 2, 3, 12, 4, 99, 5, 6, 7, 8, 9, 10}}) {
+    Settings s = standard;
+    s.order = bad;
+    DspEngine e = testing::make_engine(kModeStudio);
+    EXPECT_EQ(testing::run(e, in, s, 512).l, want.l);
+    EXPECT_EQ(engine_latency(e), engine_latency(ref));
+  }
+}
+
+TEST(EngineProcess, SleepsAfterHalfASecondOfSilenceAndWakesOnSignal) {
+  DspEngine e = testing::make_engine(kModeStudio);
+  Settings s = testing::quiet_settings();
+  const std::size_t block = 480;
+  std::vector<float> l(block), r(block);
+  auto block_of = [&](float v) {
+    std::fill(l.begin(), l.end(), v);
+    std::fill(r.begin(), r.end(), v);
+    engine_process(e, l.data(), r.data(), block, std::nullopt, 120.0, 0.0, s, false, nullptr);
+  };
+  block_of(0.3f);
+  int blocks = 0;
+  while (!e.asleep && blocks < 200) {
+    block_of(0.0f);
+    ++blocks;
+  }
+  ASSERT_TRUE(e.asleep);
+  // Sound keeps coming out for the latency, then 0.5 s of silence must pass.
+  const double silent = static_cast<double>(blocks) * block / 48000.0;
+  EXPECT_GT(silent, 0.5);
+  EXPECT_LT(silent, 0.5 + (1792.0 + 2.0 * block) / 48000.0);
+
+  // Asleep: exact zeros, whatever tiny noise comes in.
+  const std::uint64_t processed = e.block_counter;
+  for (int k = 0; k < 15; ++k) {
+    block_of(9e-6f);
+    for (float x : l) ASSERT_EQ(x, 0.0f);
+  }
+  EXPECT_EQ(e.block_counter, processed);
+  block_of(0.0f);  // the 16th block is processed, and stays asleep
+  EXPECT_EQ(e.block_counter, processed + 1);
+  EXPECT_TRUE(e.asleep);
+
+  std::fill(l.begin(), l.end(), 0.0f);
+  std::fill(r.begin(), r.end(), 0.0f);
+  l[100] = 1e-5f;
+  engine_process(e, l.data(), r.data(), block, std::nullopt, 120.0, 0.0, s, false, nullptr);
+  EXPECT_FALSE(e.asleep);
+  EXPECT_EQ(e.block_counter, processed + 2);
+}
+
+TEST(EngineProcess, SpaceSectionsKeepTheEngineAwakeLonger) {
+  DspEngine e = testing::make_engine(kModeStudio);
+  Settings s = testing::quiet_settings();
+  s.space_on = true;
+  std::vector<float> l(4800, 0.0f), r(4800, 0.0f);
+  for (int k = 0; k < 60; ++k)  // 6 s
+    engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 0.0, s, false, nullptr);
+  EXPECT_FALSE(e.asleep);
+  for (int k = 0; k < 6; ++k)
+    engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 0.0, s, false, nullptr);
+  EXPECT_TRUE(e.asleep);
+}
+
+TEST(EngineProcess, EffectsClockRunsWhileAsleep) {
+  DspEngine e = testing::make_engine(kModeStudio);
+  Settings s = testing::quiet_settings();
+  s.fx_tempo = 128.0;
+  std::vector<float> l(4800, 0.0f), r(4800, 0.0f);
+  while (!e.asleep) engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 0.0, s, false, nullptr);
+  const double fx = e.fx_beat, motion = e.motion_beat;
+  engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 0.0, s, false, nullptr);
+  EXPECT_DOUBLE_EQ(e.fx_beat - fx, 4800.0 * 128.0 / 60.0 / 48000.0);
+  EXPECT_EQ(e.motion_beat, motion);
+}
+
+TEST(EngineProcess, InputGainRampsOverTwentyMilliseconds) {
+  DspEngine e = testing::make_engine(kModeTrackingNoTune);  // no latency to account for
+  Settings s = testing::quiet_settings();
+  s.input_db = 6.0f;
+  Stereo x{std::vector<float>(960, 1.0f), std::vector<float>(960, 1.0f)};
+  x = testing::run(e, x, s, 960);
+  const float target = std::pow(10.0f, 6.0f / 20.0f);
+  const float reached = (x.l[959] - 1.0f) / (target - 1.0f);
+  EXPECT_NEAR(reached, 1.0f - std::exp(-1.0f), 0.01f);
+
+  DspEngine unity = testing::make_engine(kModeTrackingNoTune);
+  Stereo y{std::vector<float>(64, 0.25f), std::vector<float>(64, 0.25f)};
+  y = testing::run(unity, y, testing::quiet_settings(), 64);
+  for (float v : y.l) EXPECT_EQ(v, 0.25f);
+}
+
+TEST(EngineProcess, BrokenInputNeverLeavesAsBrokenOutput) {
+  DspEngine e = testing::make_engine(kModeStudio);
+  Settings s = testing::quiet_settings();
+  s.lim_on = true;
+  Stereo x = noise(3000, 5);
+  x.l[10] = std::numeric_limits<float>::quiet_NaN();
+  x.r[20] = std::numeric_limits<float>::infinity();
+  x.l[30] = 1e30f;
+  const Stereo out = testing::run(e, x, s, 300);
+  for (std::size_t i = 0; i < out.l.size(); ++i) {
+    ASSERT_TRUE(std::isfinite(out.l[i]) && std::isfinite(out.r[i])) << i;
+    ASSERT_LE(std::fabs(out.l[i]), 1.0f) << i;
+  }
+  EXPECT_TRUE(std::isfinite(e.meters.in_peak_l));
+  EXPECT_TRUE(std::isfinite(e.meters.in_raw_peak));
+}
+
+TEST(EngineProcess, MeterRecordFollowsTheBlock) {
+  DspEngine e = testing::make_engine(kModeStudio);
+  Settings s = testing::quiet_settings();
+  s.input_db = 0.0f;
+  Stereo x{std::vector<float>(4800, 0.8f), std::vector<float>(4800, -0.4f)};
+  testing::run(e, x, s, 4800);
+  EXPECT_FLOAT_EQ(e.meters.in_peak_l, 0.8f);
+  EXPECT_FLOAT_EQ(e.meters.in_peak_r, 0.4f);
+  EXPECT_FLOAT_EQ(e.meters.in_raw_peak, 0.8f);
+  EXPECT_EQ(e.meters.correlation, 1.0f);
+  EXPECT_GT(e.meters.cpu_meters[0], 0.0f);
+
+  // Silence after full scale: the input peak falls by e every 0.25 s.
+  Stereo quiet{std::vector<float>(12000, 0.0f), std::vector<float>(12000, 0.0f)};
+  testing::run(e, quiet, s, 12000);
+  EXPECT_NEAR(e.meters.in_peak_l, 0.8f * std::exp(-1.0f), 1e-5f);
+  EXPECT_EQ(e.meters.in_raw_peak, 0.0f);
+}
+
+TEST(EngineProcess, CpuProbeUpdatesStageMetersEveryEighthBlock) {
+  DspEngine e = testing::make_engine(kModeStudio);
+  Settings s = testing::quiet_settings();
+  s.cpu_probe = true;
+  Stereo x = noise(256, 1);
+  for (int k = 0; k < 7; ++k) {
+    Stereo y = x;
+    engine_process(e, y.l.data(), y.r.data(), 256, std::nullopt, 120.0, 0.0, s, false, nullptr);
+  }
+  for (std::size_t j = 1; j < kCpuMeters; ++j) EXPECT_EQ(e.cpu_meters[j], 0.0f);
+  Stereo y = x;
+  engine_process(e, y.l.data(), y.r.data(), 256, std::nullopt, 120.0, 0.0, s, false, nullptr);
+  float stages = 0.0f;
+  for (std::size_t j = 1; j <= kStageSlots; ++j) stages += e.cpu_meters[j];
+  EXPECT_GT(stages, 0.0f);
+}
+
+TEST(EngineProcess, CopyPositionsCutTheChainWithoutChangingTheSound) {
+  const Stereo in = noise(3000, 9);
+  Settings s = testing::quiet_settings();
+  s.tone_on = true;
+  DspEngine plain = testing::make_engine(kModeStudio);
+  const Stereo want = testing::run(plain, in, s, 1000);
+
+  DspEngine cut = testing::make_engine(kModeStudio);
+  for (std::size_t j = 0; j < 4; ++j) cut.copy_settings[j] = testing::quiet_settings();
+  cut.copy_places[0] = {kPlaceChainStart, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone};
+  cut.copy_places[1] = {dsp::kSecTone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceChainEnd};
+  cut.copy_places[2] = {dsp::kSecTune, 0x7F, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone};
+  EXPECT_EQ(testing::run(cut, in, s, 1000).l, want.l);
+}
+
+}  // namespace
+}  // namespace kavo::engine
