@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
@@ -121,6 +123,19 @@ TEST_F(CopyFixture, SectionMaskIsForTheMainChainOnly) {
   EXPECT_TRUE(copy_block_settings(in, main_settings)[0]->eq_on);
 }
 
+TEST_F(CopyFixture, CopySetsOfTheMainSetInCopyOrder) {
+  const auto sets = copy_set_pointers(main.params);
+  const auto& owned = main.params.copy_sets();
+  for (std::size_t k = 0; k < kCopyCount; ++k)
+    EXPECT_EQ(sets[k], k < owned.size() ? owned[k].get() : nullptr) << k;
+}
+
+TEST_F(CopyFixture, NoSharedRecordMeansNoCopies) {
+  in.held[0][idx(CopyableSection::Rack)] = true;
+  in.shared = nullptr;
+  EXPECT_FALSE(copy_block_settings(in, main_settings)[0].has_value());
+}
+
 // ---- section mask -------------------------------------------------------------------------
 
 struct MaskCase {
@@ -128,6 +143,7 @@ struct MaskCase {
   unsigned bit;
   std::function<bool(const Settings&)> cleared;  // what a clear bit must have switched off
 };
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
 
 class SectionMask : public ::testing::TestWithParam<MaskCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -301,6 +303,7 @@ struct Change {
   const char* name;
   std::function<void(Settings&)> apply;
 };
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
 class SettingsTextChange : public ::testing::TestWithParam<Change> {};
 

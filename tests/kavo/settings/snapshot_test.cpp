@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -66,6 +68,7 @@ struct Conversion {
   double want;
   double tol = 0.0;
 };
+void PrintTo(const Conversion& c, std::ostream* os) { *os << c.name; }
 
 class Conversions : public ::testing::TestWithParam<Conversion> {};
 
@@ -283,6 +286,7 @@ struct SyncCase {
   std::function<float(const Settings&)> get;
   float want;
 };
+void PrintTo(const SyncCase& c, std::ostream* os) { *os << c.name; }
 
 class TempoSync : public ::testing::TestWithParam<SyncCase> {};
 
