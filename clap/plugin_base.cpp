@@ -459,7 +459,7 @@ bool PluginBase::apply_state_record(StateRecord r) {
 
 bool PluginBase::load_state(const clap_istream_t* stream) {
     try {
-        auto r = read_state_block(stream);
+        auto r = read_state_block(stream, state_cap_);
         if (!r) {
             log_warning("state load refused: {}", r.error());
             return false;

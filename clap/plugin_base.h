@@ -175,6 +175,9 @@ public:
     // Save/load as the host would call them (also used by tests).
     bool save_state(const clap_ostream_t* stream);
     bool load_state(const clap_istream_t* stream);
+    // The longest saved text a load accepts; a longer one is refused unread (main thread).
+    void set_state_length_cap(std::uint64_t bytes) { state_cap_ = bytes; }
+    std::uint64_t state_length_cap() const { return state_cap_; }
     StateRecord make_state_record();
     bool apply_state_record(StateRecord record);
     // Version written into saved states (the descriptor's version by default).
@@ -219,6 +222,7 @@ private:
     std::atomic<bool> keep_alive_{false};
     std::atomic<bool> offline_next_{false};
     std::unique_ptr<Editor> editor_;
+    std::uint64_t state_cap_ = kDefaultMaxStateText;
     std::optional<clap_id> timer_id_;
     // process scratch, sized at activation
     std::vector<AudioBus> in_buses_, out_buses_;

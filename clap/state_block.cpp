@@ -1,5 +1,7 @@
 #include "clap/state_block.h"
 
+#include "records/json.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -11,46 +13,8 @@ namespace ctclap {
 
 std::string json_float_text(float v) {
     if (!std::isfinite(v)) return "null";
-    // Shortest digits first, then the layout serde_json/ryu use: plain decimals while the
-    // point sits within 16 places of the digits (1e-5 -> "0.00001", 1e5 -> "100000.0"),
-    // an exponent beyond ("1e-6", "1.5e16").
-    char buf[48];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    if (ec != std::errc{}) return "0.0";
-    std::string_view sci(buf, static_cast<std::size_t>(end - buf));
     std::string out;
-    if (!sci.empty() && sci.front() == '-') {
-        out.push_back('-');
-        sci.remove_prefix(1);
-    }
-    const auto e = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(0, e)) {
-        if (c != '.') digits.push_back(c);
-    }
-    const int exp10 = std::stoi(std::string(sci.substr(e + 1)));
-    const int n = static_cast<int>(digits.size());
-    const int kk = exp10 + 1;  // where the decimal point falls, counted from the first digit
-    if (n <= kk && kk <= 16) {
-        out += digits;
-        out.append(static_cast<std::size_t>(kk - n), '0');
-        out += ".0";
-    } else if (0 < kk && kk <= 16) {
-        out += digits.substr(0, static_cast<std::size_t>(kk));
-        out.push_back('.');
-        out += digits.substr(static_cast<std::size_t>(kk));
-    } else if (-5 < kk && kk <= 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-kk), '0');
-        out += digits;
-    } else {
-        out.push_back(digits[0]);
-        if (n > 1) {
-            out.push_back('.');
-            out += digits.substr(1);
-        }
-        out += fmt::format("e{}", kk - 1);
-    }
+    ct::records::append_float(out, v);
     return out;
 }
 
@@ -174,19 +138,19 @@ std::string encode_state_block(const StateRecord& record) {
 
 namespace {
 
-std::expected<std::uint64_t, std::string> read_length(std::string_view head) {
+std::expected<std::uint64_t, std::string> read_length(std::string_view head, std::uint64_t max_text) {
     if (head.size() < 8) return std::unexpected("state block is too short");
     std::uint64_t n = 0;
     for (int i = 0; i < 8; ++i) n |= static_cast<std::uint64_t>(static_cast<unsigned char>(head[static_cast<std::size_t>(i)])) << (8 * i);
     if (n == 0) return std::unexpected("state block is empty");
-    if (n > kMaxStateText) return std::unexpected("state block length is implausible");
+    if (n > max_text) return std::unexpected(fmt::format("state block length {} is above the limit of {} bytes", n, max_text));
     return n;
 }
 
 }  // namespace
 
-std::expected<StateRecord, std::string> decode_state_block(std::string_view block) {
-    auto n = read_length(block);
+std::expected<StateRecord, std::string> decode_state_block(std::string_view block, std::uint64_t max_text) {
+    auto n = read_length(block, max_text);
     if (!n) return std::unexpected(n.error());
     if (block.size() - 8 < *n) return std::unexpected("state block is cut off");
     if (block.size() - 8 > *n) return std::unexpected("state block has bytes after its text");
@@ -226,11 +190,11 @@ bool read_exact(const clap_istream_t* stream, std::string& out, std::uint64_t n)
 
 }  // namespace
 
-std::expected<StateRecord, std::string> read_state_block(const clap_istream_t* stream) {
+std::expected<StateRecord, std::string> read_state_block(const clap_istream_t* stream, std::uint64_t max_text) {
     if (stream == nullptr || stream->read == nullptr) return std::unexpected("no state stream");
     std::string head;
     if (!read_exact(stream, head, 8)) return std::unexpected("state block is too short");
-    auto n = read_length(head);
+    auto n = read_length(head, max_text);
     if (!n) return std::unexpected(n.error());
     std::string text;
     if (!read_exact(stream, text, *n)) return std::unexpected("state block is cut off");

@@ -43,22 +43,25 @@ struct StateRecord {
     bool operator==(const StateRecord&) const = default;
 };
 
-// The largest JSON text a load accepts (a longer length is refused before reading it).
-inline constexpr std::uint64_t kMaxStateText = 256ull * 1024 * 1024;
+// The largest JSON text a load accepts by default. The length comes from the host's project
+// file: a longer one is refused before a byte of the text is read or allocated.
+inline constexpr std::uint64_t kDefaultMaxStateText = 64ull * 1024 * 1024;
 
 std::string encode_state_json(const StateRecord& record);
 std::expected<StateRecord, std::string> decode_state_json(std::string_view text);
 
 // The whole block (length prefix + text).
 std::string encode_state_block(const StateRecord& record);
-std::expected<StateRecord, std::string> decode_state_block(std::string_view block);
+std::expected<StateRecord, std::string> decode_state_block(std::string_view block,
+                                                         std::uint64_t max_text = kDefaultMaxStateText);
 
 // Stream forms: short writes/reads are continued; a call that returns 0 or an error fails.
 bool write_state_block(const clap_ostream_t* stream, const StateRecord& record);
-std::expected<StateRecord, std::string> read_state_block(const clap_istream_t* stream);
+std::expected<StateRecord, std::string> read_state_block(const clap_istream_t* stream,
+                                                        std::uint64_t max_text = kDefaultMaxStateText);
 
-// Shortest float text that reads back to the same float, with ".0" on whole values
-// (JSON number form used by the state block). Non-finite values give "null".
+// Shortest float text that reads back to the same float, always with a '.' or an exponent
+// ("0.9", "1.0", "1e5"): the same text every stored record uses. Non-finite values give "null".
 std::string json_float_text(float v);
 // A JSON string literal (with quotes) for UTF-8 text.
 std::string json_string_literal(std::string_view s);

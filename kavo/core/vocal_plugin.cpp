@@ -2,6 +2,7 @@
 
 #include "kavo/core/descriptor.h"
 #include "kavo/core/passthrough.h"
+#include "kavo/core/state_filter.h"
 #include "ui/placeholder_editor.h"
 
 namespace kavo {
@@ -14,6 +15,18 @@ std::unique_ptr<ctclap::Editor> VocalPlugin::create_editor(const clap_host_t* ho
 }
 
 ctclap::ParamMap VocalPlugin::param_map() { return params_->param_map(); }
+
+std::map<std::string, std::string> VocalPlugin::serialize_fields() { return fields_.serialize_fields(); }
+
+void VocalPlugin::deserialize_fields(const std::map<std::string, std::string>& fields) {
+    fields_.deserialize_fields(fields);
+}
+
+// Older projects are brought to the current layout before anything is applied; never refused.
+bool VocalPlugin::filter_state(ctclap::StateRecord& record) {
+    kavo::filter_state(record);
+    return true;
+}
 
 std::vector<ctclap::AudioPortConfig> VocalPlugin::audio_port_configs() const { return audio_layouts(); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "clap/plugin_base.h"
+#include "kavo/core/persisted_fields.h"
 #include "kavo/params/vocal_params.h"
 
 #include <cstdint>
@@ -20,8 +21,13 @@ public:
     clap_process_status process(const ctclap::ProcessBlock& block) override;
     std::unique_ptr<ctclap::Editor> create_editor(const clap_host_t* host) override;
     ctclap::ParamMap param_map() override;
+    std::map<std::string, std::string> serialize_fields() override;
+    void deserialize_fields(const std::map<std::string, std::string>& fields) override;
+    bool filter_state(ctclap::StateRecord& record) override;
 
     const std::shared_ptr<kavo::params::VocalParams>& vocal_params() const { return params_; }
+    VocalFields& fields() { return fields_; }
+    const VocalFields& fields() const { return fields_; }
 
     bool input_is_mono() const { return input_is_mono_; }
     bool offline() const { return offline_; }
@@ -29,6 +35,7 @@ public:
 
 private:
     std::shared_ptr<kavo::params::VocalParams> params_ = kavo::params::build_params();
+    VocalFields fields_;
     float sample_rate_ = 48000.0f;
     bool input_is_mono_ = false;
     bool offline_ = false;

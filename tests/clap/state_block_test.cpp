@@ -41,10 +41,11 @@ TEST(StateBlock, FloatTextsAreShortestAndReadBack) {
     EXPECT_EQ(ctclap::json_float_text(0.9f), "0.9");
     EXPECT_EQ(ctclap::json_float_text(1.0f), "1.0");
     EXPECT_EQ(ctclap::json_float_text(-14.0f), "-14.0");
-    EXPECT_EQ(ctclap::json_float_text(1e-5f), "0.00001");
+    EXPECT_EQ(ctclap::json_float_text(1e-5f), "1e-5");
     EXPECT_EQ(ctclap::json_float_text(1e-6f), "1e-6");
     EXPECT_EQ(ctclap::json_float_text(1.5e-7f), "1.5e-7");
-    EXPECT_EQ(ctclap::json_float_text(100000.0f), "100000.0");
+    EXPECT_EQ(ctclap::json_float_text(100000.0f), "1e5");
+    EXPECT_EQ(ctclap::json_float_text(123456.0f), "123456.0");
     EXPECT_EQ(ctclap::json_float_text(1e16f), "1e16");
     EXPECT_EQ(ctclap::json_float_text(123.456f), "123.456");
     EXPECT_EQ(ctclap::json_float_text(-0.0f), "-0.0");
@@ -122,6 +123,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadBlock{"f32 out of range", with_length("{\"params\":{\"a\":{\"f32\":1e300}},\"fields\":{}}")},
         BadBlock{"field not text", with_length("{\"params\":{},\"fields\":{\"k\":5}}")},
         BadBlock{"version not text", with_length("{\"version\":5,\"params\":{},\"fields\":{}}")}));
+
+TEST(StateBlock, LengthAboveTheCapIsRefusedBeforeTheTextIsRead) {
+    const std::string text = "{\"params\":{},\"fields\":{}}";
+    const std::string block = with_length(text);
+    EXPECT_TRUE(ctclap::decode_state_block(block, text.size()));
+    EXPECT_FALSE(ctclap::decode_state_block(block, text.size() - 1));
+    {
+        cttest::MemoryIn in(block);
+        EXPECT_FALSE(ctclap::read_state_block(&in.stream, text.size() - 1));
+        EXPECT_EQ(in.pos, 8u);
+    }
+    // The default cap: 64 MiB of text pass the length check, one byte more does not.
+    for (std::uint64_t n : {ctclap::kDefaultMaxStateText, ctclap::kDefaultMaxStateText + 1}) {
+        std::string head(8, '\0');
+        for (int i = 0; i < 8; ++i) head[static_cast<std::size_t>(i)] = static_cast<char>((n >> (8 * i)) & 0xFF);
+        cttest::MemoryIn in(head + text);
+        auto r = ctclap::read_state_block(&in.stream);
+        ASSERT_FALSE(r);
+        if (n > ctclap::kDefaultMaxStateText) {
+            EXPECT_EQ(in.pos, 8u) << r.error();
+            EXPECT_NE(r.error().find("limit"), std::string::npos) << r.error();
+        } else {
+            EXPECT_EQ(r.error(), "state block is cut off");
+        }
+    }
+}
 
 TEST(StateBlock, RandomBytesAreRefused) {
     std::mt19937 rng(1234);

@@ -1,0 +1,255 @@
+#include "kavo/core/persisted_fields.h"
+
+#include "kavo/analysis/profile_json.h"
+#include "kavo/editor/custom_theme.h"
+#include "kavo/modulation/mod_config.h"
+#include "kavo/modulation/mod_json.h"
+#include "kavo/params/user_settings.h"
+#include "kavo/presets/ab_records.h"
+#include "kavo/presets/chain_records.h"
+#include "kavo/presets/value_list.h"
+#include "records/record.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <functional>
+#include <tuple>
+#include <vector>
+
+namespace kavo {
+
+struct EditorSize {
+    std::array<std::uint32_t, 2> size{1240, 954};
+};
+
+}  // namespace kavo
+
+template <>
+struct ct::records::RecordTraits<kavo::EditorSize> {
+    using R = kavo::EditorSize;
+    static constexpr std::string_view name = "EditorState";
+    static R make() { return {}; }
+    static constexpr auto fields = std::tuple{required("size", &R::size)};
+};
+
+namespace kavo {
+namespace {
+
+using presets::SceneSlots;
+using presets::ValueList;
+using u8 = std::uint8_t;
+using u32 = std::uint32_t;
+
+using Normalize = std::function<std::optional<std::string>(std::string_view)>;
+using MakeDefault = std::function<std::string()>;
+
+struct FieldDef {
+    std::string_view key;
+    MakeDefault make_default;
+    Normalize normalize;
+};
+
+template <class T>
+std::optional<std::string> reread(std::string_view text) {
+    auto v = ct::records::read_json<T>(text);
+    if (!v) return std::nullopt;
+    return ct::records::to_compact(*v);
+}
+
+template <class T>
+FieldDef typed(std::string_view key, std::function<T()> make) {
+    return {key, [make] { return ct::records::to_compact(make()); }, &reread<T>};
+}
+
+template <class T>
+FieldDef typed(std::string_view key) {
+    return typed<T>(key, [] { return T{}; });
+}
+
+std::vector<modulation::ArpStep> default_arp_grid() {
+    std::vector<modulation::ArpStep> steps(32);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i] = modulation::ArpStep{};
+        steps[i].on = true;
+        steps[i].vel = i % 4 == 0 ? 1.0f : 0.75f;
+    }
+    return steps;
+}
+
+std::string default_theme_custom() {
+    if (auto text = params::load_custom_theme()) {
+        if (auto t = editor::deserialize_custom_theme(*text)) {
+            std::string out;
+            editor::serialize_theme_custom(std::optional<editor::CustomTheme>(*t), out);
+            return out;
+        }
+    }
+    return "null";
+}
+
+std::optional<std::string> normalize_theme_custom(std::string_view text) {
+    auto t = editor::deserialize_theme_custom(text);
+    if (!t) return std::nullopt;
+    std::string out;
+    editor::serialize_theme_custom(*t, out);
+    return out;
+}
+
+std::optional<std::string> normalize_match_ref(std::string_view text) {
+    auto r = analysis::deserialize_match_ref(text);
+    if (!r) return std::nullopt;
+    std::string out;
+    analysis::serialize_match_ref(*r, out);
+    return out;
+}
+
+const std::array<FieldDef, kFieldCount>& defs() {
+    static const std::array<FieldDef, kFieldCount> table = {
+        typed<EditorSize>("editor-state"),
+        typed<std::string>("preset-name", [] { return std::string("Init"); }),
+        typed<std::uint64_t>("theme", [] { return std::uint64_t{params::load_theme_index()}; }),
+        FieldDef{"theme-custom", &default_theme_custom, &normalize_theme_custom},
+        typed<float>("ui-scale", [] { return 0.9f; }),
+        typed<presets::AbState>("ab-slots"),
+        typed<SceneSlots>("harm-snaps", [] { return SceneSlots(5); }),
+        typed<std::vector<presets::MacroDef>>("macros", [] { return presets::default_macros(); }),
+        typed<std::vector<std::tuple<u8, std::string>>>("midi-map"),
+        typed<std::vector<std::tuple<u8, float, float, u8>>>("midi-map-opts"),
+        typed<u8>("midi-takeover", [] { return u8{2}; }),
+        typed<SceneSlots>("scenes", [] { return SceneSlots(4); }),
+        typed<modulation::ModConfig>("mod-cfg", [] { return modulation::default_mod_config(); }),
+        typed<std::vector<presets::PadConfig>>("pad-cfg", [] { return presets::default_pads(); }),
+        typed<std::vector<std::string>>("locks"),
+        typed<std::vector<std::tuple<u32, float>>>("pitch-edits"),
+        typed<std::vector<std::tuple<u32, float>>>("pitch-capture"),
+        typed<std::vector<std::tuple<u32, float>>>("pitch-gains"),
+        typed<std::vector<u32>>("pitch-cuts"),
+        typed<std::vector<std::tuple<u32, std::uint16_t>>>("pitch-fx"),
+        typed<std::vector<std::tuple<u32, float>>>("pitch-shifts"),
+        typed<bool>("dbl-mirror"),
+        typed<bool>("harm-mirror"),
+        typed<std::vector<std::tuple<u8, u8>>>("section-copies"),
+        typed<std::vector<std::tuple<u8, u8, u8>>>("section-copies-at"),
+        typed<std::vector<std::tuple<u8, u8, presets::CopyOpt>>>("section-copies-opts"),
+        typed<std::vector<std::tuple<u8, u8, std::string, u8>>>("section-copies-names"),
+        typed<bool>("chain-locked"),
+        typed<std::vector<presets::SectionOpt>>("section-opts"),
+        typed<presets::ChainMorph>("chain-morph"),
+        typed<presets::SceneChains>("scene-chains"),
+        typed<std::vector<std::tuple<u8, u8, ValueList>>>("copy-frozen"),
+        typed<u8>("harm-anchor", [] { return u8{3}; }),
+        typed<std::vector<modulation::ArpStep>>("arp-grid", &default_arp_grid),
+        typed<std::vector<std::tuple<float, float>>>("morph-path"),
+        typed<u8>("pe-capture-at", [] { return u8{255}; }),
+        typed<std::uint64_t>("pe-out"),
+        typed<std::vector<u8>>("chain-order", [] { return std::vector<u8>{0, 1, 2, 3, 12, 4, 13, 5, 6, 7, 8, 9, 10}; }),
+        typed<std::vector<std::tuple<std::string, std::int32_t>>>("ms-sync"),
+        typed<u32>("place-off"),
+        typed<std::vector<std::tuple<std::string, std::string>>>("section-names"),
+        typed<ValueList>("preset-base"),
+        FieldDef{"match-ref", [] { return std::string("null"); }, &normalize_match_ref},
+    };
+    return table;
+}
+
+}  // namespace
+
+const std::array<std::string_view, kFieldCount>& field_keys() {
+    static const std::array<std::string_view, kFieldCount> keys = [] {
+        std::array<std::string_view, kFieldCount> k{};
+        for (std::size_t i = 0; i < kFieldCount; ++i) k[i] = defs()[i].key;
+        return k;
+    }();
+    return keys;
+}
+
+std::optional<std::size_t> field_index(std::string_view key) {
+    const auto& keys = field_keys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == key) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> normalize_field(std::size_t index, std::string_view text) {
+    if (index >= kFieldCount) return std::nullopt;
+    try {
+        return defs()[index].normalize(text);
+    } catch (const std::exception&) {
+        return std::nullopt;  // a reader that throws counts as a text that does not read
+    }
+}
+
+std::string default_field_text(std::size_t index) { return defs()[index].make_default(); }
+
+FieldSet::FieldSet() {
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        cells_[i] = std::make_shared<FieldCell>(std::string(defs()[i].key), default_field_text(i));
+    }
+}
+
+std::shared_ptr<FieldCell> FieldSet::cell(std::string_view key) const {
+    const auto i = field_index(key);
+    return i ? cells_[*i] : nullptr;
+}
+
+std::string FieldSet::text(std::string_view key) const {
+    const auto c = cell(key);
+    return c ? c->read() : std::string{};
+}
+
+std::map<std::string, std::string> FieldSet::serialize() const {
+    std::map<std::string, std::string> out;
+    for (const auto& c : cells_) out.emplace(c->key(), c->read());
+    return out;
+}
+
+void FieldSet::deserialize(const std::map<std::string, std::string>& fields) {
+    for (const auto& [key, text] : fields) {
+        const auto i = field_index(key);
+        if (!i) continue;
+        if (auto v = normalize_field(*i, text)) cells_[*i]->write(std::move(*v));
+    }
+}
+
+std::string copy_field_prefix(int copy_number) { return fmt::format("x{}:", copy_number); }
+
+std::optional<std::pair<std::string, std::string>> strip_key_prefix(std::string_view prefix,
+                                                                     const std::pair<const std::string, std::string>& entry) {
+    if (!entry.first.starts_with(prefix)) return std::nullopt;
+    return std::pair<std::string, std::string>(entry.first.substr(prefix.size()), entry.second);
+}
+
+std::map<std::string, std::string> VocalFields::serialize_copy_fields() const {
+    std::map<std::string, std::string> out;
+    for (std::size_t i = 0; i < copies_.size(); ++i) {
+        const std::string prefix = copy_field_prefix(static_cast<int>(i) + 2);
+        for (auto& [key, text] : copies_[i].serialize()) out.emplace(prefix + key, std::move(text));
+    }
+    return out;
+}
+
+std::map<std::string, std::string> VocalFields::serialize_fields() const {
+    std::map<std::string, std::string> out = main_.serialize();
+    out.merge(serialize_copy_fields());
+    return out;
+}
+
+void VocalFields::deserialize_copy_fields(const std::map<std::string, std::string>& fields) {
+    for (std::size_t i = 0; i < copies_.size(); ++i) {
+        const std::string prefix = copy_field_prefix(static_cast<int>(i) + 2);
+        std::map<std::string, std::string> mine;
+        for (const auto& entry : fields) {
+            if (auto e = strip_key_prefix(prefix, entry)) mine.insert(std::move(*e));
+        }
+        if (!mine.empty()) copies_[i].deserialize(mine);
+    }
+}
+
+void VocalFields::deserialize_fields(const std::map<std::string, std::string>& fields) {
+    main_.deserialize(fields);
+    deserialize_copy_fields(fields);
+}
+
+}  // namespace kavo

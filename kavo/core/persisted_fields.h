@@ -1,0 +1,89 @@
+// The persisted fields of CT KAVO: plug-in state that travels with the host project
+// without being a host parameter (preset name, chain order, scenes, MIDI map, ...).
+//
+// Every field lives in its own shared cell holding the field's compact JSON text; pages
+// and the audio side keep references to the cells (`FieldSet::cell`), which live as long
+// as the set. A restore replaces values, never cells. A text is only stored after it has
+// been read as the field's own form and written back compactly, so whatever sits in a cell
+// is always a valid value of that field.
+#pragma once
+
+#include "clap/persisted.h"
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace kavo {
+
+inline constexpr std::size_t kFieldCount = 43;
+inline constexpr std::size_t kFieldCopyCount = 4;  // copy sets 2..5
+
+// The keys in the order the cells are declared (and saved).
+const std::array<std::string_view, kFieldCount>& field_keys();
+// Position of an exact key (case-sensitive), or nothing.
+std::optional<std::size_t> field_index(std::string_view key);
+
+// The text read as field `index`'s form and written back compactly; nothing when it does
+// not read (malformed JSON, wrong type, integer out of range, a fraction for an integer,
+// null for a non-optional value, a missing required record member).
+std::optional<std::string> normalize_field(std::size_t index, std::string_view text);
+// The default text of field `index` (theme and custom palette come from the settings file).
+std::string default_field_text(std::size_t index);
+
+using FieldCell = ctclap::PersistedField;
+
+// The 43 fields of one parameter set.
+class FieldSet {
+public:
+    FieldSet();
+    FieldSet(const FieldSet&) = delete;
+    FieldSet& operator=(const FieldSet&) = delete;
+
+    const std::shared_ptr<FieldCell>& cell(std::size_t index) const { return cells_[index]; }
+    // The cell of a key; nullptr for a key that is none of the 43.
+    std::shared_ptr<FieldCell> cell(std::string_view key) const;
+    std::string text(std::string_view key) const;
+
+    // Key -> compact text of every field.
+    std::map<std::string, std::string> serialize() const;
+    // Restores each known key whose text reads; every other field keeps its value.
+    void deserialize(const std::map<std::string, std::string>& fields);
+
+private:
+    std::array<std::shared_ptr<FieldCell>, kFieldCount> cells_;
+};
+
+// "x" + n + ":" for copy number n (2..5).
+std::string copy_field_prefix(int copy_number);
+// The entry with `prefix` removed from its key, or nothing when the key lacks the prefix.
+std::optional<std::pair<std::string, std::string>> strip_key_prefix(std::string_view prefix,
+                                                                     const std::pair<const std::string, std::string>& entry);
+
+// The main set's fields and those of its four copy sets.
+class VocalFields {
+public:
+    FieldSet& main() { return main_; }
+    const FieldSet& main() const { return main_; }
+    // Copy set i (0..3) is copy number i + 2.
+    FieldSet& copy(std::size_t i) { return copies_[i]; }
+    const FieldSet& copy(std::size_t i) const { return copies_[i]; }
+
+    // The main set's 43 entries and each copy set's under its prefix: 215 in all.
+    std::map<std::string, std::string> serialize_fields() const;
+    void deserialize_fields(const std::map<std::string, std::string>& fields);
+
+    std::map<std::string, std::string> serialize_copy_fields() const;
+    void deserialize_copy_fields(const std::map<std::string, std::string>& fields);
+
+private:
+    FieldSet main_;
+    std::array<FieldSet, kFieldCopyCount> copies_;
+};
+
+}  // namespace kavo
