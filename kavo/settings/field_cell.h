@@ -1,7 +1,7 @@
 // A persisted value under a reader-writer lock, readable from the audio thread without
 // waiting: `try_visit` looks at the value in place (no copy, so no allocation) or gives up
-// at once when a writer holds or waits for the lock, or when a writer failed inside the
-// lock and left it poisoned.
+// at once when a writer holds the lock, or when a writer failed inside the lock and left it
+// poisoned.
 #pragma once
 
 #include <atomic>

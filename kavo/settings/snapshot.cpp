@@ -863,4 +863,6 @@ CopySettings copy_block_settings(const CopyInputs& in, const Settings& main) noe
   return out;
 }
 
+#undef KS_EL
+
 }  // namespace kavo::settings
