@@ -1,5 +1,7 @@
 #include "kavo/core/persisted_fields.h"
 
+#include "clap/editor_state.h"
+
 #include "kavo/analysis/profile_json.h"
 #include "kavo/editor/custom_theme.h"
 #include "kavo/modulation/mod_config.h"
@@ -16,22 +18,6 @@
 #include <functional>
 #include <tuple>
 #include <vector>
-
-namespace kavo {
-
-struct EditorSize {
-    std::array<std::uint32_t, 2> size{1240, 954};
-};
-
-}  // namespace kavo
-
-template <>
-struct ct::records::RecordTraits<kavo::EditorSize> {
-    using R = kavo::EditorSize;
-    static constexpr std::string_view name = "EditorState";
-    static R make() { return {}; }
-    static constexpr auto fields = std::tuple{required("size", &R::size)};
-};
 
 namespace kavo {
 namespace {
@@ -96,6 +82,12 @@ std::optional<std::string> normalize_theme_custom(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> normalize_editor_state(std::string_view text) {
+    auto size = ctclap::read_editor_state(text);
+    if (!size) return std::nullopt;
+    return ctclap::editor_state_text(*size);
+}
+
 std::optional<std::string> normalize_match_ref(std::string_view text) {
     auto r = analysis::deserialize_match_ref(text);
     if (!r) return std::nullopt;
@@ -106,7 +98,7 @@ std::optional<std::string> normalize_match_ref(std::string_view text) {
 
 const std::array<FieldDef, kFieldCount>& defs() {
     static const std::array<FieldDef, kFieldCount> table = {
-        typed<EditorSize>("editor-state"),
+        FieldDef{"editor-state", [] { return ctclap::editor_state_text({1240, 954}); }, &normalize_editor_state},
         typed<std::string>("preset-name", [] { return std::string("Init"); }),
         typed<std::uint64_t>("theme", [] { return std::uint64_t{params::load_theme_index()}; }),
         FieldDef{"theme-custom", &default_theme_custom, &normalize_theme_custom},

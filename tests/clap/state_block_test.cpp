@@ -1,4 +1,5 @@
 #include "clap/state_block.h"
+#include "clap/editor_state.h"
 
 #include "tests/clap/test_host.h"
 
@@ -169,3 +170,15 @@ TEST(StateBlock, MissingVersionReadsAsEmpty) {
 }
 
 }  // namespace
+
+TEST(EditorStateField, ReadsOnlyTwoUnsigned32BitNumbersUnderSize) {
+    EXPECT_EQ(ctclap::editor_state_text({1240, 954}), "{\"size\":[1240,954]}");
+    auto ok = ctclap::read_editor_state(" { \"size\" : [800, 600] } ");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(*ok, (ctclap::EditorSize{800, 600}));
+    EXPECT_EQ(ctclap::read_editor_state("{\"size\":[4294967295,0]}"), (ctclap::EditorSize{4294967295u, 0}));
+    for (const char* bad : {"{\"size\":[1]}", "{\"size\":[1,2,3]}", "not json", "{\"size\":[-1,5]}", "{\"size\":[1.5,2]}",
+                            "{\"size\":[4294967296,1]}", "[]", "{}", "null", "{\"size\":[1,2]} x"}) {
+        EXPECT_FALSE(ctclap::read_editor_state(bad)) << bad;
+    }
+}

@@ -1,9 +1,6 @@
 #include "veld/plugin/correction_params.h"
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
-#include <limits>
+#include "clap/editor_state.h"
 
 namespace veld {
 
@@ -44,25 +41,16 @@ std::optional<std::int32_t> headphone_from_text(std::string_view text) {
 }
 
 std::map<std::string, std::string> correction_serialize_fields(const CorrectionParams& p) {
-    return {{"editor-state", fmt::format("{{\"size\":[{},{}]}}", p.editor_state.width.load(),
-                                         p.editor_state.height.load())}};
+    return {{"editor-state", ctclap::editor_state_text({p.editor_state.width.load(), p.editor_state.height.load()})}};
 }
 
 void correction_deserialize_fields(CorrectionParams& p, const std::map<std::string, std::string>& fields) {
     auto it = fields.find("editor-state");
     if (it == fields.end()) return;
-    const auto doc = nlohmann::json::parse(it->second, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return;
-    auto size = doc.find("size");
-    if (size == doc.end() || !size->is_array() || size->size() != 2) return;
-    const auto& w = (*size)[0];
-    const auto& h = (*size)[1];
-    auto fits = [](const nlohmann::json& v) {
-        return v.is_number_unsigned() && v.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max();
-    };
-    if (!fits(w) || !fits(h)) return;
-    p.editor_state.width.store(w.get<std::uint32_t>());
-    p.editor_state.height.store(h.get<std::uint32_t>());
+    const auto size = ctclap::read_editor_state(it->second);
+    if (!size) return;  // a text that does not read keeps the size the editor has
+    p.editor_state.width.store(size->width);
+    p.editor_state.height.store(size->height);
 }
 
 ctclap::Descriptor correction_descriptor() {
