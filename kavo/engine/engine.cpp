@@ -119,7 +119,8 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   e.loudness = *meter;
   e.compare = dsp::new_compare(fs);
 
-  e.history_scratch.assign(kHistoryScratchFrames * kHistoryFrameValues, 0.0f);
+  e.history = std::make_unique<analysis::HistoryWriter>(analysis::new_history_writer(fs));
+  e.analyzer = analysis::new_voice_analyzer(fs);
   e.sec_width_now.fill(1.0f);
 
   // The dry path behind the Mix knob and bypass must reach the largest delay

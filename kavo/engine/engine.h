@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "kavo/analysis/history_writer.h"
+#include "kavo/analysis/publication.h"
+#include "kavo/analysis/shared_analysis.h"
+#include "kavo/analysis/voice_analyzer.h"
 #include "kavo/dsp/chain_order.h"
 #include "kavo/dsp/filters.h"
 #include "kavo/dsp/limiter.h"
@@ -25,11 +29,6 @@
 #include "kavo/dsp/output_tools.h"
 #include "kavo/dsp/timing.h"
 #include "kavo/settings/settings.h"
-
-namespace kavo::analysis {
-struct SharedAnalysis;
-struct CopyHistory;
-}  // namespace kavo::analysis
 
 namespace kavo::engine {
 
@@ -49,8 +48,6 @@ inline constexpr std::size_t kMaxPiece = 2048;
 inline constexpr std::size_t kSectionCodes = 14;
 inline constexpr std::size_t kStageSlots = 11;
 inline constexpr std::size_t kCpuMeters = 40;
-inline constexpr std::size_t kHistoryFrameValues = 54;
-inline constexpr std::size_t kHistoryScratchFrames = 64;
 inline constexpr std::size_t kLineqLatency = 3072;
 
 // The rates the engine can run: the tracking pitch shifter needs 0.002*fs of
@@ -209,14 +206,14 @@ struct DspEngine {
   std::array<settings::DblVoice, 4> voice_copy{};
 
   float mono_input = 0.0f;
-  std::uint8_t analysis_tap_seen = 0;
-  std::uint64_t analysis_request_seen = 0;
+  analysis::AnalysisFeed analysis_feed{};
+  analysis::VoiceAnalyzer analyzer{};
   std::array<float, kCpuMeters> cpu_meters{};
   std::array<float, kSectionCodes> activity_in{}, activity_diff{};
 
   std::unique_ptr<BlockBuffersA> carry;
   std::unique_ptr<BlockBuffersB> chain_out;
-  std::vector<float> history_scratch;
+  std::unique_ptr<analysis::HistoryWriter> history;  // frames built during the block
   std::array<std::vector<float>, 2> copy_dry;
 
   // Time alignment of the sections' own delays.

@@ -18,7 +18,8 @@ inline float peak_of(float peak, float x) noexcept {
 
 }  // namespace
 
-OutputPeaks output_pass(DspEngine& e, float* left, float* right, std::size_t n, const Settings& s) noexcept {
+OutputPeaks output_pass(DspEngine& e, float* left, float* right, std::size_t n, const Settings& s,
+                        const OutputContext& ctx) noexcept {
   const float fs = e.sample_rate;
   const float a = 1.0f - std::exp(-1.0f / (0.02f * fs));
   const float out_target = finite_or(dsp::db_to_gain(s.output_db), 1.0f);
@@ -57,6 +58,7 @@ OutputPeaks output_pass(DspEngine& e, float* left, float* right, std::size_t n, 
     e.dry_rings[0].push(finite_or(left[i], 0.0f));
     e.dry_rings[1].push(finite_or(right[i], 0.0f));
     dsp::StereoPair x{cb.left[i], cb.right[i]};
+    if (ctx.feed == analysis::AnalysisTap::output) analysis::analyzer_push(e.analyzer, x.l, x.r);
 
     e.auto_loud_now += (auto_target - e.auto_loud_now) * a;
     const float G = e.auto_loud_now * e.output_gain_now;
@@ -85,7 +87,11 @@ OutputPeaks output_pass(DspEngine& e, float* left, float* right, std::size_t n, 
       x = stage(x);
       if (e.os_latency_unit != 0) x = e.os_bypass.tick(x.l, x.r, dsp::kOsLatency2x);
     }
-    if (s.lim_on) pk.limiter_gr = std::max(pk.limiter_gr, used.gr_db);
+    if (s.lim_on) {
+      pk.limiter_gr = std::max(pk.limiter_gr, used.gr_db);
+      if (ctx.shared != nullptr)
+        analysis::frame_raise(e.history->output, analysis::hist::kLimiterReduction, used.gr_db);
+    }
     if (stage.clip_ratio < 0.9999f)
       pk.clip_gr = std::max(pk.clip_gr, -20.0f * std::log10(std::max(stage.clip_ratio, 1e-9f)));
 
@@ -103,6 +109,11 @@ OutputPeaks output_pass(DspEngine& e, float* left, float* right, std::size_t n, 
 
     pk.l = peak_of(pk.l, x.l);
     pk.r = peak_of(pk.r, x.r);
+    const float mid = (x.l + x.r) * 0.5f;
+    if (ctx.shared != nullptr) {
+      analysis::frame_raise(e.history->output, analysis::hist::kOutputPeak, std::max(std::fabs(x.l), std::fabs(x.r)));
+      analysis::history_output_bands(*e.history, mid);
+    }
     dsp::loudness_tick(e.loudness, x.l, x.r);
     x = dsp::compare_step(e.compare, x, finite_or(s.cmp_ref, 0.0f), bound);
 
@@ -110,6 +121,12 @@ OutputPeaks output_pass(DspEngine& e, float* left, float* right, std::size_t n, 
     x.l = finite_or(x.l, 0.0f);
     x.r = finite_or(x.r, 0.0f);
     pk.any = peak_of(peak_of(pk.any, x.l), x.r);
+    if (ctx.shared != nullptr) {
+      const float tap_out = ctx.tapped_slot == kChainOutSlot ? finite_or(mid, 0.0f) : cb.tap_out[i];
+      analysis::write_output_rings(*ctx.shared, *ctx.cursors, x.l, x.r);
+      analysis::write_tap_rings(*ctx.shared, *ctx.cursors, cb.tap_in[i], tap_out);
+      analysis::history_output_sample(*e.history, *ctx.shared, s.rider_mode != 0, e.loudness.short_term);
+    }
     left[i] = x.l;
     right[i] = x.r;
   }

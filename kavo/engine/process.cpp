@@ -188,7 +188,8 @@ void move_voices(DspEngine& e, const Settings& s, double beat) noexcept {
 }
 
 // Answers a block of a sleeping engine without processing it.
-void idle_block(DspEngine& e, float* left, float* right, std::size_t n, const Settings& s, Clock::time_point t0) noexcept {
+void idle_block(DspEngine& e, float* left, float* right, std::size_t n, const Settings& s, Clock::time_point t0,
+                bool sidechain, bool playing, double beat, analysis::SharedAnalysis* shared) noexcept {
   std::fill(left, left + n, 0.0f);
   std::fill(right, right + n, 0.0f);
   const float fs = e.sample_rate;
@@ -202,6 +203,8 @@ void idle_block(DspEngine& e, float* left, float* right, std::size_t n, const Se
   m.mb_gr = {};
   m.limiter_gr = m.clip_gr = 0.0f;
   if (s.fx_tempo > 1.0) e.fx_beat += static_cast<double>(n) * std::clamp(s.fx_tempo, 20.0, 400.0) / 60.0 / fs;
+  if (shared != nullptr)
+    analysis::publish_transport(*shared, fs, sidechain, playing, static_cast<float>(std::max(beat, 0.0)));
   if (n > 0) {
     const double T = static_cast<double>(n) / fs;
     e.cpu_meters[0] = static_cast<float>(0.9 * e.cpu_meters[0] + 0.1 * (seconds_since(t0) / T * 100.0));
@@ -221,7 +224,6 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
                    double tempo, double beat, const Settings& s, bool playing,
                    analysis::SharedAnalysis* shared) noexcept {
   const Clock::time_point t0 = Clock::now();
-  (void)sc;  // the sidechain feeds sections and meters that read it once they are in
   const float fs = e.sample_rate;
   const bool main_engine = e.copy_index == 0;
 
@@ -255,7 +257,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   if (main_engine && e.asleep) {
     ++e.wake_counter;
     if (!(e.wake_counter % 16 == 0 || wake)) {
-      idle_block(e, left, right, n, s, t0);
+      idle_block(e, left, right, n, s, t0, sc.has_value(), playing, beat, shared);
       return;
     }
     if (wake) {
@@ -309,7 +311,13 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   p.ramp = 1.0f - std::exp(-1.0f / (0.02f * fs));
   p.input_target = dsp::db_to_gain(s.input_db);
   if (!std::isfinite(p.input_target)) p.input_target = 1.0f;
-  const bool monitor = shared != nullptr;
+  const bool monitor = analysis::monitored(shared);
+  p.tapped_slot = monitor ? analysis::tapped_slot(*shared) : -1;
+  if (analysis::analysis_block_start(e.analysis_feed, shared)) analysis::analyzer_reset(e.analyzer);
+  const analysis::AnalysisTap feed = analysis::feed_tap(e.analysis_feed);
+  analysis::RingCursors cursors{};
+  if (monitor) cursors = analysis::load_ring_cursors(*shared);
+  analysis::HistoryWriter& history = *e.history;
 
   if (main_engine) {
     fill_plan_positions(e, p);
@@ -331,6 +339,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
 
     for (std::size_t i = 0; i < n; ++i) {
       Voice v;
+      const float sc_mono = sc ? (sc->left[i] + sc->right[i]) * 0.5f : 0.0f;
       if (k == 0) {
         e.input_gain_now += (p.input_target - e.input_gain_now) * p.ramp;
         for (std::size_t c = 0; c < 12; ++c) {
@@ -349,6 +358,12 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
         const float g = e.input_gain_now;
         const float gl = g * left[i], gr = g * right[i];
         float m = (gl + gr) * 0.5f;
+        if (sc && monitor) analysis::write_sidechain_ring(*shared, cursors, sc_mono);
+        if (feed == analysis::AnalysisTap::main_input) {
+          analysis::analyzer_push(e.analyzer, gl, gr);
+        } else if (feed == analysis::AnalysisTap::sidechain && sc) {
+          analysis::analyzer_push(e.analyzer, sc->left[i], sc->right[i]);
+        }
         in_peak_l = peak_of(in_peak_l, gl);
         in_peak_r = peak_of(in_peak_r, gr);
         if (e.restore_latency != 0) {
@@ -356,6 +371,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
           m = e.restore_delay.read(e.restore_latency);
         }
         e.mono_input = m;
+        analysis::frame_raise(history.chain, analysis::hist::kVoicePeak, std::fabs(m));
         if (main_engine) {
           v.l = v.r = m;
           v.stereo = false;
@@ -391,6 +407,10 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
           const float dl = v.l - dry.l, dr = v.r - dry.r;
           e.activity_diff[c] += dl * dl + dr * dr;
         }
+        const int peak_channel = analysis::section_peak_channel(c);
+        if (peak_channel >= 0)
+          analysis::frame_raise(history.chain, static_cast<std::size_t>(peak_channel),
+                                std::max(std::fabs(v.l), std::fabs(v.r)));
         if (slot == p.tapped_slot) v.tap_out = v.stereo ? (v.l + v.r) * 0.5f : v.l;
       }
 
@@ -413,6 +433,8 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
         out.fx_beat[i] = v.fx_beat;
         out.mono_input[i] = e.mono_input;
         out.frame[i] = v.frame_a;
+        analysis::frame_raise(history.chain, analysis::hist::kSidechainPeak, std::fabs(sc_mono));
+        analysis::history_chain_sample(history);
       }
     }
     if (!last && main_engine) run_copies_at(e, p.positions[k], n);
@@ -422,10 +444,21 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
     // A copy engine hands its chain result straight back.
     std::copy_n(out.left.begin(), n, left);
     std::copy_n(out.right.begin(), n, right);
+    if (analysis::copy_history_active(e.copy_history_link.get()))
+      analysis::history_copy_publish(history, *e.copy_history_link, 0);
     return;
   }
 
-  OutputPeaks peaks = output_pass(e, left, right, n, s);
+  OutputContext ctx;
+  ctx.shared = monitor ? shared : nullptr;
+  ctx.cursors = &cursors;
+  ctx.feed = feed;
+  ctx.tapped_slot = p.tapped_slot;
+  OutputPeaks peaks = output_pass(e, left, right, n, s, ctx);
+  if (monitor) {
+    analysis::publish_section_activity(*shared, e.activity_in, e.activity_diff);
+    analysis::store_ring_cursors(*shared, cursors);
+  }
 
   // Block end.
   e.auto_loud_db = dsp::auto_loudness_update(e.auto_loud_db, s.auto_loud, e.loudness.short_term, n, fs);
@@ -440,6 +473,16 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
             static_cast<float>(0.7 * e.cpu_meters[1 + slot] + 0.3 * (stage_seconds[slot] / T * 100.0));
       for (std::size_t j = 12; j < kCpuMeters; ++j) e.cpu_meters[j] = 0.7f * e.cpu_meters[j];
     }
+  }
+
+  if (shared != nullptr) {
+    const std::size_t ahead = lineq_latency_before(e.lineq_active, p.order, dsp::kSecTune) + e.restore_latency +
+                              (e.no_tune_tracking ? 0 : e.tune_lookahead);
+    analysis::publish_transport(*shared, fs, sc.has_value(), playing,
+                                analysis::audible_playhead(beat, n, tempo, fs, static_cast<double>(ahead)));
+    analysis::publish_pocket(*shared, false, {}, {});
+    if (analysis::analysis_publication_due(e.analysis_feed, n, fs))
+      analysis::publish_analysis(*shared, analysis::analyzer_profile(e.analyzer));
   }
 
   // Sleep decision.

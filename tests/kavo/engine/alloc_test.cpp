@@ -83,12 +83,20 @@ TEST(EngineAllocation, ProcessingAllocatesNothing) {
 
   std::vector<float> l(5000), r(5000), sl(5000, 0.1f), sr(5000, 0.1f);
   for (std::size_t i = 0; i < l.size(); ++i) l[i] = r[i] = 0.3f * std::sin(0.01f * static_cast<float>(i));
+  // The editor watches, taps a stage and asks for the voice analysis.
+  auto shared = analysis::new_shared_analysis();
+  shared->monitor.store(1);
+  shared->tap_slot.store(4);
+  analysis::set_analysis_tap(*shared, analysis::AnalysisTap::main_input);
+  analysis::request_analysis(*shared);
+
   std::size_t total = 0;
   for (int round = 0; round < 3; ++round) {
     for (const Settings& s : variants) {
       for (std::size_t n : {std::size_t{5000}, std::size_t{64}, std::size_t{1}, std::size_t{0}}) {
         Window w;
-        engine_process(e, l.data(), r.data(), n, Sidechain{sl.data(), sr.data()}, 120.0, 1.0, s, true, nullptr);
+        engine_process(e, l.data(), r.data(), n, Sidechain{sl.data(), sr.data()}, 120.0, 1.0, s, true,
+                       round == 1 ? nullptr : shared.get());
         total += w.count();
       }
     }
@@ -98,10 +106,11 @@ TEST(EngineAllocation, ProcessingAllocatesNothing) {
   std::fill(r.begin(), r.end(), 0.0f);
   for (int k = 0; k < 40; ++k) {
     Window w;
-    engine_process(e, l.data(), r.data(), 2048, std::nullopt, 120.0, 0.0, variants[0], false, nullptr);
+    engine_process(e, l.data(), r.data(), 2048, std::nullopt, 120.0, 0.0, variants[0], false, shared.get());
     total += w.count();
   }
   EXPECT_TRUE(e.asleep);
+  EXPECT_GT(shared->analysis_count.load(), 0u);
   EXPECT_EQ(total, 0u);
 }
 

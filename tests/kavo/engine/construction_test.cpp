@@ -113,12 +113,8 @@ TEST(EngineConstruction, LinearEqAndFourTimesStagesAddTheirDelay) {
 
 TEST(EngineConstruction, ResetKeepsModeRateAndCopyLinksAndRestsTheState) {
   DspEngine e = make_engine(kModeLive, 44100.0f);
-  std::array<int, 5> tags{};
-  auto link = [&](int k) {
-    return std::shared_ptr<analysis::CopyHistory>(std::make_shared<int>(k),
-                                                  reinterpret_cast<analysis::CopyHistory*>(&tags[k]));
-  };
-  for (int k = 0; k < 4; ++k) e.copies[k]->copy_history_link = link(k + 1);
+  const analysis::CopyHistories links = analysis::new_copy_histories();
+  for (std::size_t k = 0; k < 4; ++k) e.copies[k]->copy_history_link = links[k];
   std::vector<float> l(4096, 0.5f), r(4096, -0.25f);
   engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 0.0, testing::quiet_settings(), false, nullptr);
   ASSERT_GT(e.meters.in_peak_l, 0.0f);
@@ -127,8 +123,7 @@ TEST(EngineConstruction, ResetKeepsModeRateAndCopyLinksAndRestsTheState) {
   EXPECT_EQ(e.quality_mode, kModeLive);
   EXPECT_EQ(e.sample_rate, 44100.0f);
   ASSERT_EQ(e.copies.size(), 4u);
-  for (int k = 0; k < 4; ++k)
-    EXPECT_EQ(e.copies[k]->copy_history_link.get(), reinterpret_cast<analysis::CopyHistory*>(&tags[k + 1]));
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(e.copies[k]->copy_history_link, links[k]);
   EXPECT_EQ(e.meters.in_peak_l, 0.0f);
   EXPECT_FALSE(e.asleep);
   EXPECT_EQ(e.block_counter, 0u);

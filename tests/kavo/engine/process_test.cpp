@@ -307,3 +307,38 @@ TEST(EngineProcess, CopyPositionsCutTheChainWithoutChangingTheSound) {
 
 }  // namespace
 }  // namespace kavo::engine
+
+namespace kavo::engine {
+namespace {
+
+TEST(EngineShared, MonitoredRecordGetsRingsHistoryTransportAndTheTap) {
+  auto shared = analysis::new_shared_analysis();
+  shared->monitor.store(1);
+  shared->tap_slot.store(kChainOutSlot);
+  DspEngine e = testing::make_engine(kModeStudio);
+  const Settings s = testing::quiet_settings();
+  std::vector<float> l(4800, 0.25f), r(4800, 0.25f), sl(4800, 0.5f), sr(4800, 0.5f);
+  engine_process(e, l.data(), r.data(), l.size(), Sidechain{sl.data(), sr.data()}, 120.0, 8.0, s, true,
+                 shared.get());
+  EXPECT_EQ(shared->sample_rate.load(), 48000.0f);
+  EXPECT_EQ(shared->sidechain_present.load(), 1);
+  EXPECT_EQ(shared->playing.load(), 1);
+  // 0.1 s played from beat 8 at 120 BPM, heard a tracker look-ahead later.
+  EXPECT_NEAR(shared->playhead.load(), 8.0 + 0.2 - 1672.0 / 24000.0, 1e-4);
+  EXPECT_EQ(shared->frames_written.load(), 4800u / 192u);
+  EXPECT_EQ(shared->out_ring_pos.load(), 4800u % analysis::kOutRingSize);
+  EXPECT_GT(shared->sidechain_ring_pos.load(), 0u);
+  EXPECT_GT(shared->tap_ring_pos.load(), 0u);
+
+  // Without the monitor flag the rings stand still.
+  shared->monitor.store(0);
+  const auto out_pos = shared->out_ring_pos.load();
+  const auto frames = shared->frames_written.load();
+  engine_process(e, l.data(), r.data(), 480, std::nullopt, 120.0, 8.2, s, false, shared.get());
+  EXPECT_EQ(shared->out_ring_pos.load(), out_pos);
+  EXPECT_EQ(shared->frames_written.load(), frames);
+  EXPECT_EQ(shared->sidechain_present.load(), 0);
+}
+
+}  // namespace
+}  // namespace kavo::engine
