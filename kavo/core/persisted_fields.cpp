@@ -13,6 +13,7 @@
 #include "records/record.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -40,7 +41,11 @@ template <class T>
 std::optional<std::string> reread(std::string_view text) {
     auto v = ct::records::read_json<T>(text);
     if (!v) return std::nullopt;
-    return ct::records::to_compact(*v);
+    std::string out = ct::records::to_compact(*v);
+    // A number beyond the float range reads as infinity and would be written as null,
+    // which no longer reads: such a text is refused like any other that does not read.
+    if (!ct::records::read_json<T>(out)) return std::nullopt;
+    return out;
 }
 
 template <class T>
@@ -64,14 +69,19 @@ std::vector<modulation::ArpStep> default_arp_grid() {
 }
 
 std::string default_theme_custom() {
-    if (auto text = params::load_custom_theme()) {
-        if (auto t = editor::deserialize_custom_theme(*text)) {
-            std::string out;
-            editor::serialize_theme_custom(std::optional<editor::CustomTheme>(*t), out);
-            return out;
-        }
+    auto text = params::load_custom_theme();
+    if (!text) return "null";
+    auto t = editor::deserialize_custom_theme(*text);
+    if (!t) {
+        // the settings file may also hold the palette as [name, slots]
+        const auto doc = nlohmann::json::parse(*text, nullptr, false);
+        if (doc.is_discarded()) return "null";
+        t = editor::deserialize_custom_theme_seq(doc);
+        if (!t) return "null";
     }
-    return "null";
+    std::string out;
+    editor::serialize_theme_custom(std::optional<editor::CustomTheme>(*t), out);
+    return out;
 }
 
 std::optional<std::string> normalize_theme_custom(std::string_view text) {

@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"editor-state", "{\"size\":[800]}"}, Refusal{"editor-state", "{}"},
                       Refusal{"editor-state", "{\"size\":[800,-600]}"}, Refusal{"scenes", "[[\"a\"]]"},
                       Refusal{"locks", "5"}, Refusal{"pe-out", "1e3"}, Refusal{"locks", "[\"a\"] x"},
-                      Refusal{"match-ref", "[\"name\"]"}, Refusal{"dbl-mirror", "1"}));
+                      Refusal{"match-ref", "[\"name\"]"}, Refusal{"dbl-mirror", "1"},
+                      Refusal{"ui-scale", "1e300"}, Refusal{"morph-path", "[[0.5,-1e40]]"}));
 
 TEST(PersistedFields, RestoreTouchesOnlyWhatTheMapNames) {
     kavo::VocalFields f;
