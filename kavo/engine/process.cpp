@@ -20,11 +20,14 @@ inline double seconds_since(Clock::time_point t) noexcept {
   return std::chrono::duration<double>(Clock::now() - t).count();
 }
 
-// Largest magnitude, a NaN never raising it.
+// Largest magnitude; a sample that is not a finite number never raises it.
 inline float peak_of(float peak, float x) noexcept {
   const float a = std::fabs(x);
-  return a > peak ? a : peak;
+  return a > peak && a <= 3.4e38f ? a : peak;
 }
+
+// What a host sends that is not a number enters the chain as silence.
+inline float host_sample(float x) noexcept { return std::isfinite(x) ? x : 0.0f; }
 
 constexpr float kWakeLevel = 1e-5f;
 
@@ -274,7 +277,11 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
 
   // Transport.
   p.order = dsp::normalize_chain_order(s.order.data(), s.order.size());
-  e.harmony_own_tracker = dsp::harmony_needs_own_tracker(e.quality_mode, s.order.data(), s.order.size());
+  const bool own_tracker = dsp::harmony_needs_own_tracker(e.quality_mode, s.order.data(), s.order.size());
+  if (own_tracker != e.harmony_own_tracker) {
+    e.harmony_own_tracker = own_tracker;
+    e.harmony_delay.clear();  // nothing from the last time it ran may come out again
+  }
   p.beats_per_sample = tempo / 60.0 / fs;
   p.playing = playing;
   p.host_beat = beat;
@@ -339,7 +346,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
 
     for (std::size_t i = 0; i < n; ++i) {
       Voice v;
-      const float sc_mono = sc ? (sc->left[i] + sc->right[i]) * 0.5f : 0.0f;
+      const float sc_mono = sc ? (host_sample(sc->left[i]) + host_sample(sc->right[i])) * 0.5f : 0.0f;
       if (k == 0) {
         e.input_gain_now += (p.input_target - e.input_gain_now) * p.ramp;
         for (std::size_t c = 0; c < 12; ++c) {
@@ -356,13 +363,13 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
         v.frame_a = sixteenth(v.host_beat, p.frame_delay_a, p.playing);
         v.frame_b = sixteenth(v.host_beat, p.frame_delay_b, p.playing);
         const float g = e.input_gain_now;
-        const float gl = g * left[i], gr = g * right[i];
+        const float gl = g * host_sample(left[i]), gr = g * host_sample(right[i]);
         float m = (gl + gr) * 0.5f;
         if (sc && monitor) analysis::write_sidechain_ring(*shared, cursors, sc_mono);
         if (feed == analysis::AnalysisTap::main_input) {
           analysis::analyzer_push(e.analyzer, gl, gr);
         } else if (feed == analysis::AnalysisTap::sidechain && sc) {
-          analysis::analyzer_push(e.analyzer, sc->left[i], sc->right[i]);
+          analysis::analyzer_push(e.analyzer, host_sample(sc->left[i]), host_sample(sc->right[i]));
         }
         in_peak_l = peak_of(in_peak_l, gl);
         in_peak_r = peak_of(in_peak_r, gr);

@@ -245,13 +245,15 @@ TEST(EngineProcess, BrokenInputNeverLeavesAsBrokenOutput) {
   x.l[10] = std::numeric_limits<float>::quiet_NaN();
   x.r[20] = std::numeric_limits<float>::infinity();
   x.l[30] = 1e30f;
-  const Stereo out = testing::run(e, x, s, 300);
+  const Stereo out = testing::run(e, x, s, 3000);
   for (std::size_t i = 0; i < out.l.size(); ++i) {
     ASSERT_TRUE(std::isfinite(out.l[i]) && std::isfinite(out.r[i])) << i;
     ASSERT_LE(std::fabs(out.l[i]), 1.0f) << i;
   }
   EXPECT_TRUE(std::isfinite(e.meters.in_peak_l));
-  EXPECT_TRUE(std::isfinite(e.meters.in_raw_peak));
+  EXPECT_TRUE(std::isfinite(e.meters.in_peak_r));
+  EXPECT_LE(e.meters.in_raw_peak, 1e30f);
+  EXPECT_TRUE(std::isfinite(e.meters.lufs_short));
 }
 
 TEST(EngineProcess, MeterRecordFollowsTheBlock) {
