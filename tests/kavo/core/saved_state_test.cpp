@@ -191,6 +191,36 @@ TEST(SavedState, OldStatesAreMigratedOnLoad) {
     EXPECT_EQ(k.impl().params().param(static_cast<std::size_t>(i)).plain(), 5.0);
 }
 
+TEST(SavedState, RecordWithoutVersionRunsEveryMigration) {
+    Kavo k;
+    auto r = ctclap::decode_state_json(text_of(k.save()));
+    ASSERT_TRUE(r);
+    std::string text = ctclap::encode_state_json(*r);
+    text.replace(0, std::string("{\"version\":\"0.57.0\",").size(), "{");
+    std::string fields_at = "\"chain-order\":\"[0,1,2,3,12,4,13,5,6,7,8,9,10]\"";
+    const auto at = text.find(fields_at);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, fields_at.size(), "\"chain-order\":\"[0,1,2,3,4,5,6,7,8,9,10,13]\"");
+    ASSERT_TRUE(k.load(with_length(text)));
+    EXPECT_EQ(k.impl().fields().main().text("chain-order"), "[0,1,2,3,12,4,13,5,6,7,8,9,10]");
+}
+
+TEST(SavedState, ModulationIsNotSaved) {
+    Kavo k;
+    const auto& table = k.impl().params();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        auto& p = table.param(i);
+        if (p.kind() != ctclap::ParamKind::Float) continue;
+        p.set_normalized(0.5);
+        const std::string before = k.save();
+        p.set_modulation(0.3f);
+        EXPECT_EQ(k.save(), before) << table.entry(i).id;
+        p.set_modulation(0.0f);
+        return;
+    }
+    FAIL() << "no float parameter";
+}
+
 TEST(SavedState, LoadIntoAnActiveInstanceReactivates) {
     Kavo k;
     ASSERT_TRUE(k.plugin->activate(k.plugin, 48000.0, 32, 512));
