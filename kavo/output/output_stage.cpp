@@ -1,0 +1,268 @@
+#include "kavo/output/output_stage.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace kavo::output {
+namespace {
+
+inline float finite_or(float x, float fallback) noexcept { return std::isfinite(x) ? x : fallback; }
+
+// NaN compares false, so it never raises a peak.
+inline void raise(float& peak, float v) noexcept {
+  const float a = std::fabs(v);
+  if (a > peak) peak = a;
+}
+
+// Block-rate updates happen every this many samples at 48 kHz (scaled with
+// the rate): close to a common host block, and fixed, so that the sound does
+// not follow the host's block size.
+constexpr double kUpdateSamplesAt48k = 256.0;
+
+}  // namespace
+
+std::size_t output_lookahead(unsigned quality_mode, float fs) noexcept {
+  if (quality_mode > 2 || !(fs > 0.0f)) return 0;
+  return std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(0.0015 * double(fs))));
+}
+
+std::size_t output_latency(const OutputConfig& c) noexcept {
+  return c.limiter_lookahead + (c.oversampling ? dsp::kOsLatency2x : 0);
+}
+
+std::expected<OutputStage, std::string> OutputStage::create(const OutputConfig& config) {
+  if (!(config.sample_rate >= 1000.0f) || !std::isfinite(config.sample_rate))
+    return std::unexpected("output stage: unusable sample rate");
+  auto loud = dsp::new_loudness_meter(config.sample_rate);
+  if (!loud) return std::unexpected("output stage: " + loud.error());
+
+  OutputStage st;
+  st.config_ = config;
+  const float fs = config.sample_rate;
+  st.fs_ = fs;
+  st.update_period_ =
+      std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(kUpdateSamplesAt48k * double(fs) / 48000.0)));
+  st.loudness_ = *loud;
+
+  const std::size_t dry_min =
+      std::max(config.max_dry_delay + 1, static_cast<std::size_t>(std::ceil(0.15 * double(fs))) + 64);
+  const std::size_t dry_size = std::bit_ceil(dry_min);
+  for (auto& r : st.dry_rings_) r.assign(dry_size, 0.0f);
+  st.dry_mask_ = dry_size - 1;
+
+  st.pocket_ = dsp::new_pocket(fs);
+  st.rider_ = dsp::new_rider(fs);
+  dsp::new_limiter(st.limiter_2x_, 2 * config.limiter_lookahead, 2.0f * fs);
+  dsp::new_limiter(st.limiter_1x_, config.limiter_lookahead, fs);
+  for (auto& o : st.os_out_) o = dsp::new_oversampler2x();
+  st.compare_ = dsp::new_compare(fs);
+  dsp::biquad_bandpass(st.bus_presence_band_, fs, std::min(0.45f * fs, 2800.0f), 0.7f);
+  return st;
+}
+
+void OutputStage::block_update(const OutputParams& p) noexcept {
+  auto_loud_db_ = dsp::auto_loudness_update(auto_loud_db_, p.auto_loud, loudness_.short_term, update_period_, fs_);
+  dsp::balance_follower(balance_, update_period_, p.auto_center, fs_);
+  bus_carve_db_ = dsp::bus_carve_move(bus_carve_db_, dsp::bus_carve_target(p.bus_carve, p.bus_lead_pres));
+  if (bus_carve_db_ < -0.05f)
+    for (auto& f : bus_carve_filters_) dsp::design_bus_carve(f, fs_, bus_carve_db_);
+}
+
+void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHooks* hooks,
+                          const OutputAnalysis& an) noexcept {
+  const std::size_t n = io.n;
+  if (n == 0 || io.left == nullptr || io.right == nullptr) return;
+  const float fs = fs_;
+
+  // Per-block preparation.
+  const float a = dsp::ramp_coeff(fs, 0.02f);
+  const float out_target = dsp::db_to_gain(p.output_db);
+  const float mix_target = p.bypass ? 0.0f : p.mix;
+  const float pan_target = std::clamp(p.out_pan, -1.0f, 1.0f);
+  const float C = dsp::db_to_gain(p.ceiling);
+  const float u = 0.985f * C;
+  const float bound = p.lim_on ? C : 4.0f;
+  const bool oversampled = config_.oversampling && (p.clip_on || p.true_peak);
+  const std::size_t dry_delay = std::min(io.dry_delay, dry_mask_);
+  float auto_target = dsp::db_to_gain(auto_loud_db_);
+
+  dsp::ClipAndLimit stage;
+  stage.clipper = dsp::make_clipper(p.clip_push, p.ceiling, p.clip_soft);
+  stage.clip_on = p.clip_on;
+  stage.lim_on = p.lim_on;
+  stage.drive_db = p.lim_drive;
+  stage.ceiling_db = p.ceiling;
+  stage.release_ms = p.lim_release;
+  stage.limiter = oversampled ? &limiter_2x_ : &limiter_1x_;
+  const dsp::LimiterState& used = *stage.limiter;
+
+  const float duck_target = dsp::bus_duck_target(p.bus_duck_db, p.bus_lead);
+  const float duck_fall = dsp::ramp_coeff(fs, 0.01f);
+  const float duck_rise = dsp::ramp_coeff(fs, 0.25f);
+  const float env_rise = dsp::ramp_coeff(fs, 0.005f);
+  const float env_fall = dsp::ramp_coeff(fs, 0.12f);
+
+  // A host may connect one sidechain channel only: it then stands for both.
+  const float* sc_l = io.side_left != nullptr ? io.side_left : io.side_right;
+  const float* sc_r = io.side_right != nullptr ? io.side_right : io.side_left;
+  const bool has_sc = sc_l != nullptr;
+
+  const bool monitored = analysis::monitored(an.shared) && an.history != nullptr && an.cursors != nullptr;
+  const bool tap_out = monitored && analysis::tapped_slot(*an.shared) == 9;
+  const bool rider_on = p.rider.mode != dsp::kRiderOff;
+
+  OutputMeters m{};
+  float bus_level_max = 0.0f, bus_presence_max = 0.0f;
+
+  for (std::size_t i = 0; i < n; ++i) {
+    output_gain_now_ += (out_target - output_gain_now_) * a;
+    mix_now_ += (mix_target - mix_now_) * a;
+
+    // Raw input into the dry rings, every sample, so mix and bypass changes
+    // are click-free and aligned.
+    dry_rings_[0][dry_pos_] = finite_or(io.left[i], 0.0f);
+    dry_rings_[1][dry_pos_] = finite_or(io.right[i], 0.0f);
+    dry_pos_ = (dry_pos_ + 1) & dry_mask_;
+
+    // A non-finite chain sample would poison every filter and follower below
+    // for good; it is replaced by silence here.
+    dsp::StereoPair x{io.chain_left != nullptr ? finite_or(io.chain_left[i], 0.0f) : 0.0f,
+                      io.chain_right != nullptr ? finite_or(io.chain_right[i], 0.0f) : 0.0f};
+    const float sc = has_sc ? finite_or(0.5f * (sc_l[i] + sc_r[i]), 0.0f) : 0.0f;
+
+    if (hooks != nullptr) x = hooks->shape(i, x);
+    if (p.pocket_on) x = dsp::pocket_step(pocket_, p.pocket, x, sc, has_sc);
+    x = dsp::rider_step(rider_, p.rider, x, sc, has_sc);
+    if (hooks != nullptr) x = hooks->perform(i, x, sc);
+
+    // Gain and channel balance.
+    auto_loud_now_ += (auto_target - auto_loud_now_) * a;
+    const float G = auto_loud_now_ * output_gain_now_;
+    const float gl = G * x.l, gr = G * x.r;
+    if (std::isfinite(gl)) balance_.sum_l += double(gl) * gl;
+    if (std::isfinite(gr)) balance_.sum_r += double(gr) * gr;
+    balance_.ramp_l += (balance_.gain_l - balance_.ramp_l) * a;
+    balance_.ramp_r += (balance_.gain_r - balance_.ramp_r) * a;
+    x.l = gl * balance_.ramp_l;
+    x.r = gr * balance_.ramp_r;
+
+    out_pan_now_ += (pan_target - out_pan_now_) * a;
+    if (std::fabs(out_pan_now_) > 1e-4f) {
+      x.l *= 1.0f - std::max(out_pan_now_, 0.0f);
+      x.r *= 1.0f + std::min(out_pan_now_, 0.0f);
+    }
+
+    // Clipper and limiter.
+    stage.clip_ratio = 1.0f;
+    if (oversampled) {
+      const dsp::OsPair ul = dsp::os_upsample2(os_out_[0], 2.0f * x.l);
+      const dsp::OsPair ur = dsp::os_upsample2(os_out_[1], 2.0f * x.r);
+      const dsp::StereoPair even = stage({ul.even, ur.even});
+      const dsp::StereoPair odd = stage({ul.odd, ur.odd});
+      x.l = dsp::os_down2(os_out_[0], even.l, odd.l);
+      x.r = dsp::os_down2(os_out_[1], even.r, odd.r);
+    } else {
+      x = stage(x);
+      if (config_.oversampling) {
+        // Written, then read one slot further: 16 samples of delay, the
+        // oversampled path's latency.
+        auto& rl = os_bypass_rings_[0];
+        auto& rr = os_bypass_rings_[1];
+        rl[os_bypass_pos_] = x.l;
+        rr[os_bypass_pos_] = x.r;
+        os_bypass_pos_ = os_bypass_pos_ + 1 == rl.size() ? 0 : os_bypass_pos_ + 1;
+        x.l = rl[os_bypass_pos_];
+        x.r = rr[os_bypass_pos_];
+      }
+    }
+
+    const float lim_gr = p.lim_on ? used.gr_db : 0.0f;
+    m.limiter_gr = std::max(m.limiter_gr, lim_gr);
+    if (stage.clip_ratio < 0.9999f)
+      m.clip_gr = std::max(m.clip_gr, -20.0f * std::log10(std::max(stage.clip_ratio, 1e-9f)));
+
+    // Safety.
+    if (p.lim_on) {
+      x.l = dsp::safety_curve(x.l, u, C);
+      x.r = dsp::safety_curve(x.r, u, C);
+    } else {
+      x.l = std::clamp(x.l, -4.0f, 4.0f);
+      x.r = std::clamp(x.r, -4.0f, 4.0f);
+    }
+
+    // Dry/wet against the raw input, read the engine's latency back.
+    const std::size_t back = (dry_pos_ - 1 - dry_delay) & dry_mask_;
+    const dsp::StereoPair dry{dry_rings_[0][back], dry_rings_[1][back]};
+    x = dsp::dry_wet_step(dry_match_, dry, x, mix_now_, p.bypass, p.lmatch);
+
+    x = dsp::monitor_mode(x, p.out_mode);
+
+    // Bus ducking and carving.
+    if (duck_target < 0.9999f || bus_duck_now_ < 0.9999f) {
+      bus_duck_now_ += (duck_target - bus_duck_now_) * (duck_target < bus_duck_now_ ? duck_fall : duck_rise);
+      x.l *= bus_duck_now_;
+      x.r *= bus_duck_now_;
+    }
+    if (bus_carve_db_ < -0.05f) {
+      x.l = dsp::biquad_tick(bus_carve_filters_[0], x.l);
+      x.r = dsp::biquad_tick(bus_carve_filters_[1], x.r);
+    }
+
+    // Bus level followers and output peaks.
+    const float mid = 0.5f * (x.l + x.r);
+    if (std::isfinite(mid)) {
+      const float lv = std::fabs(mid);
+      bus_level_env_ += (lv - bus_level_env_) * (lv > bus_level_env_ ? env_rise : env_fall);
+      const float pv = std::fabs(dsp::biquad_tick(bus_presence_band_, mid));
+      bus_presence_env_ += (pv - bus_presence_env_) * (pv > bus_presence_env_ ? env_rise : env_fall);
+    }
+    bus_level_max = std::max(bus_level_max, bus_level_env_);
+    bus_presence_max = std::max(bus_presence_max, bus_presence_env_);
+    raise(m.out_peak_l, x.l);
+    raise(m.out_peak_r, x.r);
+
+    if (monitored) {
+      analysis::HistoryFrame& f = an.history->output;
+      analysis::frame_set(f, analysis::hist::kRiderGain, rider_on ? rider_.published_db : 0.0f);
+      analysis::frame_raise(f, analysis::hist::kLimiterReduction, lim_gr);
+      analysis::history_output_bands(*an.history, mid);
+      if (tap_out)
+        analysis::write_tap_rings(*an.shared, *an.cursors, an.tap_in != nullptr ? an.tap_in[i] : 0.0f, mid);
+    }
+
+    dsp::loudness_tick(loudness_, x.l, x.r);
+
+    x = dsp::compare_step(compare_, x, p.cmp_ref, bound);
+
+    // Nothing that is not a number leaves the plug-in.
+    x.l = finite_or(x.l, 0.0f);
+    x.r = finite_or(x.r, 0.0f);
+    raise(m.final_peak, x.l);
+    raise(m.final_peak, x.r);
+
+    if (monitored) {
+      analysis::frame_raise(an.history->output, analysis::hist::kOutputPeak, std::max(std::fabs(x.l), std::fabs(x.r)));
+      analysis::write_output_rings(*an.shared, *an.cursors, x.l, x.r);
+      analysis::history_output_sample(*an.history, *an.shared, rider_on, loudness_.short_term);
+    }
+    io.left[i] = x.l;
+    io.right[i] = x.r;
+
+    if (++since_update_ >= update_period_) {
+      since_update_ = 0;
+      block_update(p);
+      auto_target = dsp::db_to_gain(auto_loud_db_);
+    }
+  }
+
+  m.compare_power = static_cast<float>(compare_.power);
+  m.compare_gain = static_cast<float>(compare_.gain);
+  m.rider_db = rider_on ? rider_.published_db : 0.0f;
+  m.bus_level = bus_level_max;
+  m.bus_presence = bus_presence_max;
+  m.bus_action_db = -20.0f * std::log10(std::max(bus_duck_now_, 1e-4f)) - 0.5f * bus_carve_db_;
+  meters_ = m;
+}
+
+}  // namespace kavo::output

@@ -1,0 +1,330 @@
+#include "kavo/output/output_stage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "kavo/settings/settings.h"
+#include "rig.h"
+
+namespace kavo::output {
+namespace {
+
+using testing::peak;
+using testing::Rig;
+using testing::Signal;
+
+constexpr float kFs = 48000.0f;
+
+OutputParams limiter_params(float ceiling_db) {
+  OutputParams p;
+  p.lim_on = true;
+  p.ceiling = ceiling_db;
+  p.lim_release = 80.0f;
+  return p;
+}
+
+// A full-scale sine with a +12 dB burst in its middle.
+Signal sine_with_burst() {
+  Signal s = testing::sine(std::size_t(kFs), kFs, 1000.0f, 1.0f);
+  for (std::size_t i = 24000; i < 28800; ++i) {
+    s.l[i] *= 4.0f;
+    s.r[i] *= 4.0f;
+  }
+  return s;
+}
+
+TEST(OutputLimiter, CeilingHoldsOnEveryPath) {
+  struct Row {
+    const char* name;
+    OutputConfig config;
+    bool clip_on, true_peak;
+    float limiter_gr;  // dB on the steady sine
+  };
+  const float ceiling = std::pow(10.0f, -1.0f / 20.0f);
+  const float alone = -20.0f * std::log10(0.985f * ceiling);  // about 1.13 dB
+  const float after_clipper = -20.0f * std::log10(0.985f);    // the clipper already holds C
+  const Row rows[] = {
+      {"studio plain with alignment", testing::studio(), false, false, alone},
+      {"studio oversampled (true peak)", testing::studio(), false, true, alone},
+      {"studio oversampled (clipper)", testing::studio(), true, false, after_clipper},
+      {"tracking plain", testing::tracking(), false, false, alone},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Rig rig(row.config);
+    OutputParams p = limiter_params(-1.0f);
+    p.clip_on = row.clip_on;
+    p.true_peak = row.true_peak;
+    // The sine alone first: the meter reads the reduction of its peak.
+    const Signal steady = testing::sine(std::size_t(kFs / 2), kFs, 1000.0f, 1.0f);
+    const Signal out0 = rig.run(steady, p, 480);
+    EXPECT_LE(peak(out0.l), 0.891f);
+    EXPECT_NEAR(rig.stage.meters().limiter_gr, row.limiter_gr, 0.05f);
+    const Signal out = rig.run(sine_with_burst(), p, 480);
+    EXPECT_LE(peak(out.l), 0.891f);
+    EXPECT_LE(peak(out.r), 0.891f);
+    EXPECT_GT(peak(out.l), 0.85f);
+  }
+}
+
+// Where the largest output magnitude of an impulse lands.
+std::size_t impulse_delay(Rig& rig, const OutputParams& p) {
+  Signal in(400);
+  in.l[10] = in.r[10] = 0.25f;
+  const Signal out = rig.run(in, p, 64);
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < out.size(); ++i)
+    if (std::fabs(out.l[i]) > std::fabs(out.l[at])) at = i;
+  return at - 10;
+}
+
+TEST(OutputLatency, SameWhateverPathAndLimiterSwitch) {
+  struct Row {
+    bool oversampling, lim_on, clip_on, true_peak;
+  };
+  const Row rows[] = {
+      {true, true, false, false}, {true, false, false, false}, {true, true, true, false},
+      {true, false, true, false}, {true, false, false, true},  {false, true, false, false},
+      {false, false, false, false}, {false, false, true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::Message() << "os " << row.oversampling << " lim " << row.lim_on << " clip "
+                                      << row.clip_on << " tp " << row.true_peak);
+    const OutputConfig c = row.oversampling ? testing::studio() : testing::tracking();
+    Rig rig(c);
+    OutputParams p;
+    p.lim_on = row.lim_on;
+    p.clip_on = row.clip_on;
+    p.true_peak = row.true_peak;
+    EXPECT_EQ(impulse_delay(rig, p), output_latency(c));
+  }
+  EXPECT_EQ(output_latency(testing::studio()), 72u + 16u);
+  EXPECT_EQ(output_latency(testing::tracking()), 0u);
+}
+
+TEST(OutputMonitor, ModesActOnTheFinalPair) {
+  struct Row {
+    unsigned mode;
+    float l, r;
+  };
+  const Row rows[] = {{0, 0.5f, 0.1f}, {1, 0.3f, 0.3f}, {2, 0.5f, 0.0f}, {3, 0.0f, 0.1f},
+                      {4, 0.3f, 0.3f}, {5, 0.2f, 0.2f}, {9, 0.5f, 0.1f}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.mode);
+    Rig rig(testing::tracking());
+    Signal in(256);
+    std::fill(in.l.begin(), in.l.end(), 0.5f);
+    std::fill(in.r.begin(), in.r.end(), 0.1f);
+    OutputParams p;
+    p.out_mode = row.mode;
+    p = sanitized(p);
+    const Signal out = rig.run(in, p, 64);
+    EXPECT_NEAR(out.l.back(), row.l, 1e-6f);
+    EXPECT_NEAR(out.r.back(), row.r, 1e-6f);
+  }
+}
+
+TEST(OutputRider, WordsAtFullSpeedWithoutSidechain) {
+  Rig rig(testing::tracking());
+  OutputParams p;
+  p.rider = {dsp::kRiderWords, 0.0f, 18.0f, 1.0f, 0.0f};
+  // Voice at 0.1 peak: its mean square is 0.005, -23 dB.
+  const float level = 10.0f * std::log10(0.005f);
+  const Signal voice = testing::sine(std::size_t(kFs), kFs, 1000.0f, 0.1f);
+  rig.run(voice, p, 256);
+  EXPECT_NEAR(rig.stage.meters().rider_db, -6.0f - level, 0.1f);
+
+  // A new target: the gain covers 1 - 1/e of the step in 5 ms.
+  const float before = rig.stage.meters().rider_db;
+  p.rider.target_db = -3.0f;
+  const Signal more = testing::sine(240, kFs, 1000.0f, 0.1f);
+  rig.run(more, p, 240);
+  const float moved = before - rig.stage.meters().rider_db;
+  EXPECT_NEAR(moved, 3.0f * (1.0f - std::exp(-1.0f)), 0.1f);
+}
+
+TEST(OutputRider, RangeBoundsTheMove) {
+  Rig rig(testing::tracking());
+  OutputParams p;
+  p.rider = {dsp::kRiderAuto, 0.0f, 3.0f, 1.0f, 0.0f};
+  const Signal voice = testing::sine(std::size_t(kFs), kFs, 1000.0f, 0.02f);
+  const Signal out = rig.run(voice, p, 128);
+  EXPECT_NEAR(rig.stage.meters().rider_db, 3.0f, 0.01f);
+  EXPECT_LE(peak(out.l), 0.02f * std::pow(10.0f, 3.0f / 20.0f) * 1.001f);
+}
+
+// Everything with a state or a block-rate update switched on.
+OutputParams busy_params() {
+  OutputParams p;
+  p.output_db = 2.0f;
+  p.mix = 0.8f;
+  p.out_pan = 0.3f;
+  p.clip_on = true;
+  p.clip_push = 3.0f;
+  p.clip_soft = 0.5f;
+  p.ceiling = -0.5f;
+  p.lim_on = true;
+  p.lim_drive = 2.0f;
+  p.lim_release = 60.0f;
+  p.lmatch = true;
+  p.cmp_ref = 0.01f;
+  p.auto_loud = -16.0f;
+  p.auto_center = true;
+  p.bus_duck_db = 6.0f;
+  p.bus_lead = 0.05f;
+  p.bus_carve = 0.7f;
+  p.bus_lead_pres = 0.1f;
+  p.pocket_on = true;
+  p.pocket = {1.0f, 6.0f};
+  p.rider = {dsp::kRiderPhrase, 1.0f, 6.0f, 0.7f, 0.0f};
+  return p;
+}
+
+TEST(OutputStageBlocks, SoundDoesNotDependOnBlockSize) {
+  const std::size_t n = std::size_t(1.5f * kFs);
+  Signal chain = testing::noise(n, 0.3f, 7);
+  for (std::size_t i = 0; i < n; ++i) chain.l[i] *= 1.6f;  // a lopsided voice for the balance
+  const Signal dry = testing::noise(n, 0.2f, 11);
+  const Signal side = testing::noise(n, 0.5f, 13);
+  const OutputParams p = busy_params();
+  const std::size_t latency = output_latency(testing::studio());
+
+  Rig ref_rig(testing::studio());
+  const Signal ref = ref_rig.run(chain, p, 64, dry, side, latency);
+  for (std::size_t block : {1u, 37u, 480u, 2048u}) {
+    SCOPED_TRACE(block);
+    Rig rig(testing::studio());
+    const Signal out = rig.run(chain, p, block, dry, side, latency);
+    EXPECT_EQ(0, std::memcmp(out.l.data(), ref.l.data(), n * sizeof(float)));
+    EXPECT_EQ(0, std::memcmp(out.r.data(), ref.r.data(), n * sizeof(float)));
+    EXPECT_EQ(rig.stage.auto_loud_db(), ref_rig.stage.auto_loud_db());
+    EXPECT_EQ(rig.stage.bus_carve_db(), ref_rig.stage.bus_carve_db());
+  }
+  // The tools were really at work.
+  EXPECT_LT(ref_rig.stage.bus_carve_db(), -0.05f);
+  EXPECT_GT(ref_rig.stage.balance().correction_db, 0.5f);
+  EXPECT_NE(ref_rig.stage.auto_loud_db(), 0.0f);
+}
+
+TEST(OutputStageBlocks, DamagedSamplesNeitherEscapeNorStick) {
+  const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity()};
+  for (float b : bad) {
+    SCOPED_TRACE(b);
+    Rig rig(testing::studio());
+    Signal chain = testing::sine(9600, kFs, 440.0f, 0.3f);
+    Signal dry = chain;
+    Signal side = testing::noise(9600, 0.3f, 3);
+    for (std::size_t i = 100; i < 140; ++i) chain.l[i] = chain.r[i] = dry.l[i] = side.r[i] = b;
+    OutputParams p = busy_params();
+    const Signal out = rig.run(chain, p, 128, dry, side, output_latency(testing::studio()));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      ASSERT_TRUE(std::isfinite(out.l[i]) && std::isfinite(out.r[i])) << i;
+    }
+    EXPECT_GT(peak(out.l, 4800), 0.01f);  // the filters were not poisoned
+    EXPECT_TRUE(std::isfinite(rig.stage.meters().out_peak_l));
+  }
+}
+
+TEST(OutputStageBlocks, DryLinesUpWithTheProcessedPair) {
+  // With the engine's latency as the dry delay, a half mix of a signal with
+  // itself (the chain only delaying) is the signal, delayed.
+  const OutputConfig c = testing::studio();
+  Rig rig(c);
+  const std::size_t d = output_latency(c);
+  const Signal x = testing::sine(4800, kFs, 300.0f, 0.25f);
+  OutputParams p;
+  p.mix = 0.5f;
+  const Signal out = rig.run(x, p, 100, x, Signal{}, d);
+  for (std::size_t i = 2000; i < 4800; ++i) ASSERT_NEAR(out.l[i], x.l[i - d], 1e-4f) << i;
+}
+
+TEST(OutputStageBlocks, HooksRunAtTheirPlace) {
+  struct Swap : OutputHooks {
+    dsp::StereoPair shape(std::size_t, dsp::StereoPair x) noexcept override { return {x.r, x.l}; }
+    dsp::StereoPair perform(std::size_t, dsp::StereoPair x, float sc) noexcept override {
+      return {x.l + sc, x.r};
+    }
+  } hooks;
+  Rig rig(testing::tracking());
+  Signal in(64), side(64);
+  std::fill(in.l.begin(), in.l.end(), 0.5f);
+  std::fill(side.l.begin(), side.l.end(), 0.2f);  // sidechain mono 0.1
+  const Signal out = rig.run(in, OutputParams{}, 64, Signal{}, side, 0, &hooks);
+  EXPECT_NEAR(out.l.back(), 0.1f, 1e-6f);
+  EXPECT_NEAR(out.r.back(), 0.5f, 1e-6f);
+}
+
+TEST(OutputStageBlocks, MonitoredRunWritesHistoryAndRings) {
+  auto shared = analysis::new_shared_analysis();
+  shared->monitor.store(1);
+  shared->tap_slot.store(9);
+  analysis::HistoryWriter history = analysis::new_history_writer(kFs);
+  analysis::RingCursors cursors = analysis::load_ring_cursors(*shared);
+  Rig rig(testing::studio());
+  const Signal loud = testing::sine(std::size_t(kFs / 10), kFs, 1000.0f, 1.0f);
+  rig.run(loud, limiter_params(-1.0f), 256, Signal{}, Signal{}, 0, nullptr,
+          OutputAnalysis{shared.get(), &history, &cursors, nullptr});
+  const std::uint64_t frames = shared->frames_written.load();
+  EXPECT_EQ(frames, loud.size() / history.period);
+  const std::size_t last = (frames - 1) % 1024;
+  EXPECT_GT(shared->history[54 * last + analysis::hist::kLimiterReduction].load(), 1.0f);
+  EXPECT_NEAR(shared->history[54 * last + analysis::hist::kOutputPeak].load(), 0.88f, 0.02f);
+  EXPECT_EQ(shared->history[54 * last + analysis::hist::kRiderGain].load(), 0.0f);
+  EXPECT_NE(cursors.out, 0u);
+  EXPECT_NE(cursors.tap, 0u);
+}
+
+TEST(OutputParamsAdapter, SettingsAreReadAndMadeSafe) {
+  auto s = std::make_unique<settings::Settings>();
+  s->output_db = 3.0f;
+  s->mix = std::numeric_limits<float>::quiet_NaN();
+  s->out_pan = 4.0f;
+  s->out_mode = 99;
+  s->ceiling = -1.0f;
+  s->lim_on = true;
+  s->lim_release = std::numeric_limits<float>::infinity();
+  s->auto_loud = std::numeric_limits<float>::quiet_NaN();
+  s->rider_mode = 4;
+  s->rider_range = 0.0f;
+  s->rider_speed = 1.0f;
+  s->pocket_on = true;
+  s->pocket_amt = 0.5f;
+  s->pocket_max = 20.0f;
+  const OutputParams p = output_params(*s);
+  EXPECT_EQ(p.output_db, 3.0f);
+  EXPECT_EQ(p.mix, 1.0f);
+  EXPECT_EQ(p.out_pan, 1.0f);
+  EXPECT_EQ(p.out_mode, 0u);
+  EXPECT_EQ(p.ceiling, -1.0f);
+  EXPECT_TRUE(p.lim_on);
+  EXPECT_EQ(p.lim_release, 100.0f);
+  EXPECT_FALSE(p.auto_loud.has_value());
+  EXPECT_EQ(p.rider.mode, unsigned(dsp::kRiderWords));
+  EXPECT_EQ(p.rider.range_db, 1.0f);
+  EXPECT_EQ(p.rider.speed, 1.0f);
+  EXPECT_TRUE(p.pocket_on);
+  EXPECT_EQ(p.pocket.amount, 0.5f);
+  EXPECT_EQ(p.pocket.max_db, 9.0f);
+
+  s->rider_mode = 77;
+  s->auto_loud = -14.0f;
+  const OutputParams q = output_params(*s);
+  EXPECT_EQ(q.rider.mode, unsigned(dsp::kRiderOff));
+  EXPECT_EQ(q.auto_loud, -14.0f);
+}
+
+TEST(OutputStageCreate, RefusesUnusableRates) {
+  for (float fs : {0.0f, -48000.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_FALSE(OutputStage::create(OutputConfig{fs, true, 1, 0}).has_value());
+  }
+  EXPECT_EQ(output_lookahead(0, 48000.0f), 72u);
+  EXPECT_EQ(output_lookahead(2, 8000.0f), 12u);
+  EXPECT_EQ(output_lookahead(3, 48000.0f), 0u);
+}
+
+}  // namespace
+}  // namespace kavo::output
