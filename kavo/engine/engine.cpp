@@ -109,24 +109,22 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   e.tone_delay = PairDelay(63);
   e.fx_delay = PairDelay(63);
 
-  // Both limiters exist in every mode; the 2x one serves the oversampled path.
-  dsp::new_limiter(e.limiter_2x, 2 * e.limiter_la, 2.0f * fs);
-  dsp::new_limiter(e.limiter_1x, e.limiter_la, fs);
-  for (auto& o : e.os_out) o = dsp::new_oversampler2x();
-  e.os_bypass = PairDelay(dsp::kOsLatency2x);
-  auto meter = dsp::new_loudness_meter(fs);
-  if (!meter) return std::unexpected(meter.error());
-  e.loudness = *meter;
-  e.compare = dsp::new_compare(fs);
-
   e.history = std::make_unique<analysis::HistoryWriter>(analysis::new_history_writer(fs));
   e.analyzer = analysis::new_voice_analyzer(fs);
   e.sec_width_now.fill(1.0f);
 
-  // The dry path behind the Mix knob and bypass must reach the largest delay
-  // any setting of this mode can ask for, not just today's.
-  const std::size_t dry = engine_max_latency(e) + 1;
-  for (auto& r : e.dry_rings) r = dsp::DelayRing(dry);
+  if (copy_index == 0) {
+    // The dry path behind the Mix knob and bypass must reach the largest
+    // delay any setting of this mode can ask for, not just today's.
+    output::OutputConfig config;
+    config.sample_rate = fs;
+    config.oversampling = e.os_latency_unit != 0;
+    config.limiter_lookahead = e.limiter_la;
+    config.max_dry_delay = engine_max_latency(e);
+    auto stage = output::OutputStage::create(config);
+    if (!stage) return std::unexpected(stage.error());
+    e.output = std::make_unique<output::OutputStage>(std::move(*stage));
+  }
 
   e.chain_out = std::make_unique<BlockBuffersB>();
   for (auto& b : e.copy_dry) b.assign(kMaxPiece, 0.0f);

@@ -28,6 +28,7 @@
 #include "kavo/dsp/os.h"
 #include "kavo/dsp/output_tools.h"
 #include "kavo/dsp/timing.h"
+#include "kavo/output/output_stage.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::engine {
@@ -195,7 +196,7 @@ struct DspEngine {
   std::uint64_t block_counter = 0;
 
   // Ramps.
-  float input_gain_now = 1.0f, output_gain_now = 1.0f, mix_now = 1.0f, out_pan_now = 0.0f;
+  float input_gain_now = 1.0f;
   std::array<float, kSectionCodes> sec_pan_now{};
   std::array<float, kSectionCodes> sec_width_now{};
 
@@ -225,17 +226,9 @@ struct DspEngine {
   PairDelay tone_delay;          // TONE oversampling
   PairDelay fx_delay;            // FX oversampling
 
-  // Output stage.
-  std::array<dsp::DelayRing, 2> dry_rings;
-  dsp::LimiterState limiter_2x, limiter_1x;
-  std::array<dsp::Oversampler2x, 2> os_out{};
-  PairDelay os_bypass;  // 16 samples on the plain path
-  dsp::LoudnessMeter loudness{};
-  dsp::BalanceState balance{};
-  dsp::DryMatch dry_match{};
-  dsp::CompareState compare{};
-  float auto_loud_db = 0.0f;
-  float auto_loud_now = 1.0f;
+  // The output stage; the main engine's only (copies never run it).  Its dry
+  // rings reach engine_max_latency.
+  std::unique_ptr<output::OutputStage> output;
 
   EngineMeters meters{};
 
@@ -264,7 +257,7 @@ void engine_set_chain_order(DspEngine& e, const std::uint8_t* data, std::size_t 
 std::size_t engine_latency(const DspEngine& e) noexcept;
 
 // The worst latency the engine can reach in its mode and rate (every
-// delaying section on); the dry rings hold at least this.
+// delaying section on); the output stage's dry rings hold at least this.
 std::size_t engine_max_latency(const DspEngine& e) noexcept;
 
 // The delay the linear-phase EQ adds ahead of section `code`.

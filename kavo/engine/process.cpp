@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "kavo/engine/engine.h"
-#include "kavo/engine/output_pass.h"
+#include "kavo/output/output_params.h"
 
 namespace kavo::engine {
 
@@ -189,6 +189,21 @@ void move_voices(DspEngine& e, const Settings& s, double beat) noexcept {
     if (d.on) ++before;
   }
 }
+
+// The output stage's per-sample extension points that the engine serves.
+class EngineOutputHooks final : public output::OutputHooks {
+ public:
+  EngineOutputHooks(DspEngine& e, bool feed) noexcept : e_(e), feed_(feed) {}
+  dsp::StereoPair shape(std::size_t i, dsp::StereoPair x) noexcept override {
+    (void)i;
+    if (feed_) analysis::analyzer_push(e_.analyzer, x.l, x.r);
+    return x;
+  }
+
+ private:
+  DspEngine& e_;
+  bool feed_;
+};
 
 // Answers a block of a sleeping engine without processing it.
 void idle_block(DspEngine& e, float* left, float* right, std::size_t n, const Settings& s, Clock::time_point t0,
@@ -456,21 +471,38 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
     return;
   }
 
-  OutputContext ctx;
-  ctx.shared = monitor ? shared : nullptr;
-  ctx.cursors = &cursors;
-  ctx.feed = feed;
-  ctx.tapped_slot = p.tapped_slot;
-  OutputPeaks peaks = output_pass(e, left, right, n, s, ctx);
+  output::OutputStage& stage = *e.output;
+  {
+    output::OutputBlock io;
+    io.chain_left = out.left.data();
+    io.chain_right = out.right.data();
+    io.left = left;
+    io.right = right;
+    if (sc) {
+      io.side_left = sc->left;
+      io.side_right = sc->right;
+    }
+    io.n = n;
+    io.dry_delay = engine_latency(e);
+    output::OutputAnalysis an;
+    an.shared = shared;
+    an.history = &history;
+    an.cursors = &cursors;
+    an.tap_in = out.tap_in.data();
+    EngineOutputHooks hooks(e, feed == analysis::AnalysisTap::output);
+    stage.process(io, output::output_params(s), &hooks, an);
+  }
+  const output::OutputMeters& om = stage.meters();
+  if (monitor && p.tapped_slot >= 0 && p.tapped_slot != kChainOutSlot) {
+    // The stage writes the chain output's tap itself; a section's tap is ours.
+    for (std::size_t i = 0; i < n; ++i) analysis::write_tap_rings(*shared, cursors, out.tap_in[i], out.tap_out[i]);
+  }
   if (monitor) {
     analysis::publish_section_activity(*shared, e.activity_in, e.activity_diff);
     analysis::store_ring_cursors(*shared, cursors);
   }
 
   // Block end.
-  e.auto_loud_db = dsp::auto_loudness_update(e.auto_loud_db, s.auto_loud, e.loudness.short_term, n, fs);
-  dsp::balance_follower(e.balance, n, s.auto_center, fs);
-
   if (n > 0) {
     const double T = static_cast<double>(n) / fs;
     e.cpu_meters[0] = static_cast<float>(0.9 * e.cpu_meters[0] + 0.1 * (seconds_since(t0) / T * 100.0));
@@ -493,7 +525,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   }
 
   // Sleep decision.
-  if (in_peak >= kWakeLevel || peaks.any >= kWakeLevel || s.capture_on) {
+  if (in_peak >= kWakeLevel || om.final_peak >= kWakeLevel || s.capture_on) {
     e.silent_samples = 0;
     e.asleep = false;
   } else {
@@ -508,20 +540,23 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   EngineMeters& m = e.meters;
   m.in_peak_l = in_peak_l;
   m.in_peak_r = in_peak_r;
-  m.out_peak_l = peaks.l;
-  m.out_peak_r = peaks.r;
-  m.compare_power = static_cast<float>(e.compare.power);
-  m.compare_gain = static_cast<float>(e.compare.gain);
+  const float out_decay = std::exp(-static_cast<float>(n) / (0.25f * fs));
+  m.out_peak_l = std::max(m.out_peak_l * out_decay, om.out_peak_l);
+  m.out_peak_r = std::max(m.out_peak_r * out_decay, om.out_peak_r);
+  m.compare_power = om.compare_power;
+  m.compare_gain = om.compare_gain;
+  m.rider_db = om.rider_db;
   m.comp1_gr = m.deess_gr = m.breath_gr = m.comp2_gr = 0.0f;
   m.mb_gr = {};
   m.correlation = 1.0f;
   m.gate_gain = 1.0f;
-  m.limiter_gr = peaks.limiter_gr;
-  m.clip_gr = peaks.clip_gr;
+  m.limiter_gr = om.limiter_gr;
+  m.clip_gr = om.clip_gr;
   m.in_raw_peak = raw_peak;
-  m.lufs_momentary = e.loudness.momentary;
-  m.lufs_short = e.loudness.short_term;
-  m.lufs_integrated = e.loudness.integrated;
+  const dsp::LoudnessMeter& loud = stage.loudness();
+  m.lufs_momentary = loud.momentary;
+  m.lufs_short = loud.short_term;
+  m.lufs_integrated = loud.integrated;
   m.cpu_meters = e.cpu_meters;
 }
 

@@ -19,6 +19,7 @@ TEST(EngineConstruction, MainEngineOwnsFourCopiesInTrackingMode) {
     EXPECT_EQ(e.copies[k]->quality_mode, kModeTrackingNoTune);
     EXPECT_EQ(e.copies[k]->sample_rate, 48000.0f);
     EXPECT_TRUE(e.copies[k]->copies.empty());
+    EXPECT_EQ(e.copies[k]->output, nullptr);  // copies never run the output stage
   }
   auto copy = new_engine(kModeTrackingNoTune, 3, 48000.0f);
   ASSERT_TRUE(copy);
@@ -57,8 +58,11 @@ TEST(EngineConstruction, LimiterLookAhead) {
   EXPECT_EQ(limiter_lookahead(kModeStudio, 48000.0f), 72u);
   EXPECT_EQ(limiter_lookahead(kModeUltraLow, 96000.0f), 144u);
   EXPECT_EQ(limiter_lookahead(kModeTracking, 96000.0f), 0u);
-  EXPECT_EQ(make_engine(kModeLive, 44100.0f).limiter_1x.lookahead, 66u);
-  EXPECT_EQ(make_engine(kModeLive, 44100.0f).limiter_2x.lookahead, 132u);
+  const DspEngine live = make_engine(kModeLive, 44100.0f);
+  EXPECT_EQ(live.output->config().limiter_lookahead, 66u);
+  EXPECT_TRUE(live.output->config().oversampling);
+  EXPECT_EQ(live.output->latency(), 66u + 16u);
+  EXPECT_FALSE(make_engine(kModeTracking, 44100.0f).output->config().oversampling);
 }
 
 TEST(EngineConstruction, RefusesRatesItCannotRun) {
@@ -91,8 +95,7 @@ TEST(EngineConstruction, DryRingsHoldTheWorstLatencyOfTheMode) {
       engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 0.0, s, false, nullptr);
       const std::size_t d = engine_latency(e);
       EXPECT_EQ(d, engine_max_latency(e)) << mode << " " << fs;
-      EXPECT_GT(e.dry_rings[0].size(), d);
-      EXPECT_GT(e.dry_rings[1].size(), d);
+      EXPECT_GE(e.output->config().max_dry_delay, d);
     }
   }
 }
