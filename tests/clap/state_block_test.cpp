@@ -182,3 +182,7 @@ TEST(EditorStateField, ReadsOnlyTwoUnsigned32BitNumbersUnderSize) {
         EXPECT_FALSE(ctclap::read_editor_state(bad)) << bad;
     }
 }
+
+TEST(StateBlock, StringLiteralsEscapeOnlyWhatJsonRequires) {
+    EXPECT_EQ(ctclap::json_string_literal("a\"\\\n\t\x01\x7f\xc3\xa9/"), "\"a\\\"\\\\\\n\\t\\u0001\x7f\xc3\xa9/\"");
+}
