@@ -278,6 +278,101 @@ TEST(OutputStageBlocks, MonitoredRunWritesHistoryAndRings) {
   EXPECT_NE(cursors.tap, 0u);
 }
 
+// Pink-ish noise (an economy three-pole filter over white noise).
+Signal pink(std::size_t n, float amp) {
+  Signal w = testing::noise(n, 1.0f, 17);
+  float b0 = 0, b1 = 0, b2 = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float x = w.l[i];
+    b0 = 0.99765f * b0 + x * 0.0990460f;
+    b1 = 0.96300f * b1 + x * 0.2965164f;
+    b2 = 0.57000f * b2 + x * 1.0526913f;
+    w.l[i] = w.r[i] = amp * 0.05f * (b0 + b1 + b2 + x * 0.1848f);
+  }
+  return w;
+}
+
+TEST(OutputBlockRate, AutoLoudnessReachesItsTarget) {
+  for (float amp : {1.0f, 4.0f, 0.05f}) {  // below, above, and far below (more than 12 dB off)
+    SCOPED_TRACE(amp);
+    Rig rig(testing::tracking());
+    OutputParams p;
+    p.auto_loud = -14.0f;
+    const Signal in = pink(std::size_t(40 * kFs), amp);
+    float extreme = 0.0f;
+    const std::size_t step = std::size_t(kFs);
+    for (std::size_t at = 0; at < in.size(); at += step) {
+      Signal part(step);
+      std::copy_n(in.l.begin() + at, step, part.l.begin());
+      std::copy_n(in.r.begin() + at, step, part.r.begin());
+      rig.run(part, p, 512);
+      extreme = std::max(extreme, std::fabs(rig.stage.auto_loud_db()));
+    }
+    EXPECT_LE(extreme, 12.0f);
+    if (std::fabs(rig.stage.auto_loud_db()) < 11.9f) {
+      EXPECT_NEAR(rig.stage.loudness().short_term, -14.0f, 0.5f);
+    } else {
+      EXPECT_EQ(amp, 0.05f);  // only the far-off level may rest at the limit
+    }
+  }
+  // Switched off: back to 0 dB at the next update.
+  Rig rig(testing::tracking());
+  OutputParams p;
+  p.auto_loud = -6.0f;
+  rig.run(pink(std::size_t(4 * kFs), 1.0f), p, 512);
+  EXPECT_GT(rig.stage.auto_loud_db(), 1.0f);
+  p.auto_loud.reset();
+  rig.run(pink(rig.stage.update_period(), 1.0f), p, 512);
+  EXPECT_EQ(rig.stage.auto_loud_db(), 0.0f);
+}
+
+TEST(OutputBlockRate, AutoCenterEvensALopsidedVoice) {
+  Rig rig(testing::tracking());
+  OutputParams p;
+  p.auto_center = true;
+  Signal in = testing::noise(std::size_t(3 * kFs), 0.1f, 23);
+  for (std::size_t i = 0; i < in.size(); ++i) in.l[i] = 2.0f * in.r[i];  // left 6 dB louder
+  const Signal first = rig.run(Signal(in), p, 333);
+  EXPECT_NEAR(rig.stage.balance().correction_db, 3.0f, 0.01f);
+  // The two channels now leave at the same level.
+  const Signal out = rig.run(in, p, 333);
+  double el = 0, er = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    el += double(out.l[i]) * out.l[i];
+    er += double(out.r[i]) * out.r[i];
+  }
+  EXPECT_NEAR(10.0 * std::log10(el / er), 0.0, 0.05);
+  (void)first;
+}
+
+TEST(OutputBlockRate, BusDuckingAndCarvingFollowTheLead) {
+  struct Row {
+    float lead;
+    float min_action_db, max_action_db;
+  };
+  // -45 dBFS or less: nothing; -25 dBFS or more: the full 6 dB duck plus
+  // half of the 6 dB carve.
+  const Row rows[] = {{0.0056f, 0.0f, 0.0f}, {0.001f, 0.0f, 0.0f}, {0.02f, 2.0f, 8.0f}, {0.2f, 8.9f, 9.0f}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.lead);
+    Rig rig(testing::tracking());
+    OutputParams p;
+    p.bus_duck_db = 6.0f;
+    p.bus_lead = row.lead;
+    p.bus_carve = 1.0f;
+    p.bus_lead_pres = row.lead / 2.0f;  // the presence counts twice
+    const Signal in = testing::sine(std::size_t(2 * kFs), kFs, 2800.0f, 0.3f);
+    const Signal out = rig.run(in, p, 512);
+    EXPECT_GE(rig.stage.meters().bus_action_db, row.min_action_db);
+    EXPECT_LE(rig.stage.meters().bus_action_db, row.max_action_db);
+    EXPECT_GT(rig.stage.meters().bus_level, 0.02f);
+    EXPECT_GT(rig.stage.meters().bus_presence, 0.01f);
+    if (row.max_action_db == 0.0f) {
+      EXPECT_NEAR(peak(out.l, out.size() / 2), 0.3f, 1e-4f);
+    }
+  }
+}
+
 TEST(OutputParamsAdapter, SettingsAreReadAndMadeSafe) {
   auto s = std::make_unique<settings::Settings>();
   s->output_db = 3.0f;
