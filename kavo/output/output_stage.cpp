@@ -20,6 +20,21 @@ inline void raise(float& peak, float v) noexcept {
 // not follow the host's block size.
 constexpr double kUpdateSamplesAt48k = 256.0;
 
+// Back to the state of a new limiter without touching the heap.
+void clear_limiter(dsp::LimiterState& s) noexcept {
+  std::fill(s.delay.begin(), s.delay.end(), dsp::StereoPair{});
+  s.delay_pos = 0;
+  s.q_head = 0;
+  s.q_len = 0;
+  std::fill(s.box.begin(), s.box.end(), 1.0f);
+  s.box_pos = 0;
+  s.box_sum = double(s.box.size());
+  s.target = 1.0f;
+  s.smoothed = 1.0f;
+  s.gr_db = 0.0f;
+  s.at_rest = true;
+}
+
 }  // namespace
 
 std::size_t output_lookahead(unsigned quality_mode, float fs) noexcept {
@@ -96,6 +111,20 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
   stage.release_ms = p.lim_release;
   stage.limiter = oversampled ? &limiter_2x_ : &limiter_1x_;
   const dsp::LimiterState& used = *stage.limiter;
+
+  // A path taken up again still holds the audio it had when it was left,
+  // perhaps minutes ago; it starts from silence instead of replaying that.
+  if (oversampled != oversampled_last_) {
+    if (oversampled) {
+      for (auto& o : os_out_) o = dsp::new_oversampler2x();
+      clear_limiter(limiter_2x_);
+    } else {
+      for (auto& r : os_bypass_rings_) r.fill(0.0f);
+      os_bypass_pos_ = 0;
+      clear_limiter(limiter_1x_);
+    }
+    oversampled_last_ = oversampled;
+  }
 
   const float duck_target = dsp::bus_duck_target(p.bus_duck_db, p.bus_lead);
   const float duck_fall = dsp::ramp_coeff(fs, 0.01f);
@@ -226,6 +255,7 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
       analysis::HistoryFrame& f = an.history->output;
       analysis::frame_set(f, analysis::hist::kRiderGain, rider_on ? rider_.published_db : 0.0f);
       analysis::frame_raise(f, analysis::hist::kLimiterReduction, lim_gr);
+      analysis::frame_raise(f, analysis::hist::kOutputPeak, std::max(std::fabs(x.l), std::fabs(x.r)));
       analysis::history_output_bands(*an.history, mid);
       if (tap_out)
         analysis::write_tap_rings(*an.shared, *an.cursors, an.tap_in != nullptr ? an.tap_in[i] : 0.0f, mid);
@@ -242,7 +272,6 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
     raise(m.final_peak, x.r);
 
     if (monitored) {
-      analysis::frame_raise(an.history->output, analysis::hist::kOutputPeak, std::max(std::fabs(x.l), std::fabs(x.r)));
       analysis::write_output_rings(*an.shared, *an.cursors, x.l, x.r);
       analysis::history_output_sample(*an.history, *an.shared, rider_on, loudness_.short_term);
     }

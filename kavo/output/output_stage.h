@@ -157,6 +157,7 @@ class OutputStage {
   std::array<dsp::Oversampler2x, 2> os_out_{};
   std::array<std::array<float, 17>, 2> os_bypass_rings_{};
   std::size_t os_bypass_pos_ = 0;
+  bool oversampled_last_ = false;  // the path the last block took
 
   dsp::DryMatch dry_match_{};
   dsp::CompareState compare_{};

@@ -242,6 +242,23 @@ TEST(OutputStageBlocks, DryLinesUpWithTheProcessedPair) {
   for (std::size_t i = 2000; i < 4800; ++i) ASSERT_NEAR(out.l[i], x.l[i - d], 1e-4f) << i;
 }
 
+TEST(OutputStageBlocks, ASwitchOfPathReplaysNothingOld) {
+  Rig rig(testing::studio());
+  OutputParams clip;
+  clip.clip_on = true;  // the oversampled path
+  OutputParams plain;
+  const Signal loud = testing::sine(4800, kFs, 1000.0f, 0.9f);
+  const Signal quiet(4800);
+  rig.run(loud, clip, 256);
+  rig.run(loud, plain, 256);
+  rig.run(quiet, plain, 256);
+  // Back on the oversampled path with silence coming in: silence comes out.
+  EXPECT_LT(peak(rig.run(quiet, clip, 256).l), 1e-6f);
+  rig.run(loud, clip, 256);
+  rig.run(quiet, clip, 256);
+  EXPECT_LT(peak(rig.run(quiet, plain, 256).l), 1e-6f);
+}
+
 TEST(OutputStageBlocks, HooksRunAtTheirPlace) {
   struct Swap : OutputHooks {
     dsp::StereoPair shape(std::size_t, dsp::StereoPair x) noexcept override { return {x.r, x.l}; }
