@@ -141,6 +141,10 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   return e;
 }
 
+void engine_reset_integrated_loudness(DspEngine& e) noexcept {
+  if (e.output) dsp::loudness_reset_integrated(e.output->loudness());
+}
+
 void reset(DspEngine& e) {
   std::vector<std::shared_ptr<analysis::CopyHistory>> links;
   for (const auto& c : e.copies)

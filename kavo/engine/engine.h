@@ -263,6 +263,10 @@ std::size_t engine_max_latency(const DspEngine& e) noexcept;
 // The delay the linear-phase EQ adds ahead of section `code`.
 std::size_t lineq_latency_before(bool lineq_active, const dsp::ChainOrder& order, std::uint8_t code) noexcept;
 
+// The editor's request to restart the integrated loudness (taken by the
+// plug-in core at block start).
+void engine_reset_integrated_loudness(DspEngine& e) noexcept;
+
 struct Sidechain {
   const float* left = nullptr;
   const float* right = nullptr;

@@ -344,3 +344,75 @@ TEST(EngineShared, MonitoredRecordGetsRingsHistoryTransportAndTheTap) {
 
 }  // namespace
 }  // namespace kavo::engine
+
+namespace kavo::engine {
+namespace {
+
+TEST(EngineVoices, MotionMovesHarmonyAndDoublerVoicesOncePerBlock) {
+  DspEngine e = testing::make_engine(kModeStudio);
+  Settings s = testing::quiet_settings();
+  s.harm_pan = {-0.5f, 0.5f, 0.0f, 0.2f, -0.2f, 0.7f, -0.7f};
+  s.tune.harm[0].on = s.tune.harm[1].on = true;
+  std::vector<float> l(256, 0.0f), r(256, 0.0f);
+
+  // Still: every voice at rest, the doubler copied as given.
+  s.dbl_voices[2].on = true;
+  s.dbl_voices[2].pan = 0.3f;
+  s.dbl_voices[2].behind = 0.9f;
+  engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 1.3, s, true, nullptr);
+  for (std::size_t k = 0; k < 7; ++k) EXPECT_EQ(e.motion_positions[k].x, s.harm_pan[k]);
+  EXPECT_EQ(e.voice_copy[2].pan, 0.3f);
+  EXPECT_EQ(e.voice_copy[2].behind, 0.9f);
+
+  // Moving: the positions follow the motion law at the block's beat, and a
+  // moved doubler voice sits behind as far as it went back.
+  s.harm_motion = dsp::kMotionOrbit;
+  s.harm_motion_size = 1.0f;
+  s.dbl_motion = dsp::kMotionOrbit;
+  s.dbl_motion_size = 1.0f;
+  engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 1.3, s, true, nullptr);
+  const dsp::VoicePos want = dsp::voice_motion_position(dsp::kMotionOrbit, 0, 1, 2, 1.3, 1.0f, {0.5f, 0.0f, 0.0f});
+  EXPECT_EQ(e.motion_positions[1].x, want.x);
+  EXPECT_EQ(e.motion_positions[1].y, want.y);
+  const dsp::VoicePos dbl = dsp::voice_motion_position(dsp::kMotionOrbit, 0, 0, 1, 1.3, 1.0f, {0.3f, 0.0f, 0.0f});
+  EXPECT_EQ(e.voice_copy[2].pan, dbl.x);
+  EXPECT_FLOAT_EQ(e.voice_copy[2].behind, std::clamp(0.5f - 0.5f * dbl.y, 0.0f, 1.0f));
+}
+
+TEST(EngineVoices, SongPositionOfTheVoiceSectionsLagsByTheirLatency) {
+  DspEngine e = testing::make_engine(kModeStudio);
+  const Settings s = testing::quiet_settings();
+  std::vector<float> l(64, 0.1f), r(64, 0.1f);
+  engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 4.0, s, true, nullptr);
+  // Sample 0 at beat 4 is heard by the tracker 1672 samples (1672/24000 beat) later.
+  EXPECT_EQ(e.chain_out->frame[0], static_cast<std::int32_t>(std::trunc(16.0 * (4.0 - 1672.0 / 24000.0))));
+  EXPECT_DOUBLE_EQ(e.chain_out->host_beat[10], 4.0 + 10.0 / 24000.0);
+
+  engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 0.01, s, true, nullptr);
+  EXPECT_EQ(e.chain_out->frame[0], -1);  // before the song's start
+  engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 4.0, s, false, nullptr);
+  EXPECT_EQ(e.chain_out->frame[0], -1);  // stopped
+}
+
+TEST(EngineVoices, LinearEqLatencyCountsOnlyAheadOfTheSection) {
+  const dsp::ChainOrder eq_late = {0, 2, 3, 12, 4, 13, 5, 1, 6, 7, 8, 9, 10};
+  EXPECT_EQ(lineq_latency_before(true, eq_late, dsp::kSecTune), 0u);
+  EXPECT_EQ(lineq_latency_before(true, eq_late, dsp::kSecRack), kLineqLatency);
+  EXPECT_EQ(lineq_latency_before(true, eq_late, dsp::kSecEq), 0u);
+  // A broken order is read as the standard one.
+  const dsp::ChainOrder broken = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  EXPECT_EQ(lineq_latency_before(true, broken, dsp::kSecTune), kLineqLatency);
+}
+
+TEST(EngineVoices, IntegratedLoudnessRestartsOnRequest) {
+  DspEngine e = testing::make_engine(kModeStudio);
+  Stereo x = testing::Stereo{std::vector<float>(48000, 0.3f), std::vector<float>(48000, 0.3f)};
+  for (std::size_t i = 0; i < x.l.size(); ++i) x.l[i] = x.r[i] = 0.3f * std::sin(0.06f * static_cast<float>(i));
+  testing::run(e, x, testing::quiet_settings(), 1024);
+  ASSERT_GT(e.meters.lufs_integrated, -40.0f);
+  engine_reset_integrated_loudness(e);
+  EXPECT_LT(e.output->loudness().integrated, -60.0f);
+}
+
+}  // namespace
+}  // namespace kavo::engine
