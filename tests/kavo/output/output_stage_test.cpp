@@ -259,6 +259,39 @@ TEST(OutputStageBlocks, ASwitchOfPathReplaysNothingOld) {
   EXPECT_LT(peak(rig.run(quiet, plain, 256).l), 1e-6f);
 }
 
+TEST(OutputStageBlocks, BypassWithLoudnessMatchKeepsTheLevel) {
+  // The chain doubles the voice; bypassed with the match on, the dry voice
+  // comes out at the processed level.
+  Rig rig(testing::tracking());
+  const Signal dry = testing::sine(std::size_t(3 * kFs), kFs, 200.0f, 0.1f);
+  Signal wet = dry;
+  for (std::size_t i = 0; i < wet.size(); ++i) wet.l[i] = wet.r[i] = 2.0f * dry.l[i];
+  OutputParams p;
+  p.lmatch = true;
+  rig.run(wet, p, 512, dry);
+  p.bypass = true;
+  const Signal out = rig.run(wet, p, 512, dry);
+  for (std::size_t i = std::size_t(kFs); i < out.size(); ++i) ASSERT_NEAR(out.l[i], 2.0f * dry.l[i], 2e-3f) << i;
+  p.lmatch = false;
+  const Signal plain = rig.run(wet, p, 512, dry);
+  EXPECT_NEAR(peak(plain.l, std::size_t(kFs)), 0.1f, 1e-3f);
+}
+
+TEST(OutputStageBlocks, CompareHoldsTheReferenceLoudness) {
+  Rig rig(testing::tracking());
+  OutputParams p;
+  p.cmp_ref = 0.01f;  // a sine of 0.1414 peak
+  const Signal in = testing::sine(std::size_t(4 * kFs), kFs, 500.0f, 0.5f);
+  const Signal out = rig.run(in, p, 256);
+  const OutputMeters& m = rig.stage.meters();
+  EXPECT_NEAR(m.compare_gain, std::sqrt(0.01f / 0.125f), 0.01f);
+  EXPECT_NEAR(m.out_peak_l, 0.5f, 1e-3f);  // the meter reads before the compare
+  EXPECT_NEAR(peak(out.l, out.size() - 4800), 0.5f * m.compare_gain, 1e-3f);
+  p.cmp_ref = 0.0f;
+  rig.run(in, p, 256);
+  EXPECT_NEAR(rig.stage.meters().compare_gain, 1.0f, 1e-4f);
+}
+
 TEST(OutputStageBlocks, HooksRunAtTheirPlace) {
   struct Swap : OutputHooks {
     dsp::StereoPair shape(std::size_t, dsp::StereoPair x) noexcept override { return {x.r, x.l}; }
