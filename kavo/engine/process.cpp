@@ -565,6 +565,8 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
 void engine_process(DspEngine& e, float* left, float* right, std::size_t n, std::optional<Sidechain> sidechain,
                     double tempo, double beat, const Settings& s, bool playing,
                     analysis::SharedAnalysis* shared) noexcept {
+  if (left == nullptr || right == nullptr) return;  // the plug-in core hands over both channels or none
+  if (sidechain && (sidechain->left == nullptr || sidechain->right == nullptr)) sidechain.reset();
   if (n > kMaxPiece) {
     for (std::size_t off = 0; off < n; off += kMaxPiece) {
       const std::size_t len = std::min(kMaxPiece, n - off);

@@ -254,6 +254,16 @@ TEST(EngineProcess, BrokenInputNeverLeavesAsBrokenOutput) {
   EXPECT_TRUE(std::isfinite(e.meters.in_peak_r));
   EXPECT_LE(e.meters.in_raw_peak, 1e30f);
   EXPECT_TRUE(std::isfinite(e.meters.lufs_short));
+
+  // Missing buffers are not touched; a half-given sidechain counts as none.
+  std::vector<float> one(64, 0.5f);
+  engine_process(e, one.data(), nullptr, one.size(), std::nullopt, 120.0, 0.0, s, false, nullptr);
+  EXPECT_EQ(one[0], 0.5f);
+  engine_process(e, one.data(), one.data() + 0, 0, Sidechain{one.data(), nullptr}, 120.0, 0.0, s, false, nullptr);
+  std::vector<float> r2(64, 0.5f);
+  engine_process(e, one.data(), r2.data(), one.size(), Sidechain{nullptr, one.data()}, 120.0, 0.0, s, false,
+                 nullptr);
+  for (float v : one) EXPECT_TRUE(std::isfinite(v));
 }
 
 TEST(EngineProcess, MeterRecordFollowsTheBlock) {
