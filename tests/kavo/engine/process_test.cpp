@@ -315,6 +315,19 @@ TEST(EngineProcess, CopyPositionsCutTheChainWithoutChangingTheSound) {
   cut.copy_places[1] = {dsp::kSecTone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceChainEnd};
   cut.copy_places[2] = {dsp::kSecTune, 0x7F, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone};
   EXPECT_EQ(testing::run(cut, in, s, 1000).l, want.l);
+
+  // A copy engine works on the stereo signal it is given, with no delay of
+  // its own and no output stage.
+  DspEngine& copy = *cut.copies[1];
+  Settings cs = testing::quiet_settings();
+  cs.eq_on = cs.tone_on = cs.fx_on = cs.dly_on = true;
+  cs.mix = 0.0f;  // would mute the dry side if an output stage ran
+  Stereo y = in;
+  engine_process(copy, y.l.data(), y.r.data(), 1000, std::nullopt, 120.0, 0.0, cs, false, nullptr);
+  for (std::size_t i = 0; i < 1000; ++i) {
+    ASSERT_EQ(y.l[i], in.l[i]) << i;
+    ASSERT_EQ(y.r[i], in.r[i]) << i;
+  }
 }
 
 }  // namespace
