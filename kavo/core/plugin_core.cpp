@@ -1,0 +1,428 @@
+#include "kavo/core/plugin_core.h"
+
+#include "kavo/dsp/chain_order.h"
+#include "kavo/presets/ab_records.h"
+#include "records/record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <tuple>
+
+namespace kavo::core {
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// A persisted field's JSON text read as T; nothing when the cell is poisoned or the text
+// does not read (the cells only ever hold valid texts, so that is a poisoned cell).
+template <class T>
+std::optional<T> read_field(const VocalFields& fields, std::size_t copy, std::string_view key, bool main) {
+    const FieldSet& set = main ? fields.main() : fields.copy(copy);
+    const auto cell = set.cell(key);
+    if (!cell || cell->poisoned()) return std::nullopt;
+    const std::string text = cell->read();
+    auto v = ct::records::read_json<T>(text);
+    if (!v) return std::nullopt;
+    return std::move(*v);
+}
+
+template <class T>
+std::optional<T> read_main(const VocalFields& fields, std::string_view key) {
+    return read_field<T>(fields, 0, key, true);
+}
+
+bool param_on(const params::VocalParams& p, std::string_view id) {
+    const ctclap::Param* q = p.find(id);
+    return q != nullptr && q->plain() >= 0.5;
+}
+
+double param_plain(const params::VocalParams& p, std::string_view id) {
+    const ctclap::Param* q = p.find(id);
+    return q != nullptr ? q->plain() : 0.0;
+}
+
+void copy_channel(const float* in, float* out, std::uint32_t n) {
+    if (in == nullptr || out == nullptr || in == out) return;
+    std::memmove(out, in, sizeof(float) * n);
+}
+
+}  // namespace
+
+std::shared_ptr<CoreShared> new_core_shared() {
+    auto s = std::make_shared<CoreShared>();
+    s->analysis = analysis::new_shared_analysis();
+    s->copy_histories = analysis::new_copy_histories();
+    return s;
+}
+
+bool PitchEditLists::operator==(const PitchEditLists& o) const {
+    // Floats by IEEE equality: a NaN edit never equals itself, so such lists are rewritten.
+    auto pairs_equal = [](const auto& a, const auto& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i].first != b[i].first || !(a[i].second == b[i].second)) return false;
+        }
+        return true;
+    };
+    return pairs_equal(edits, o.edits) && pairs_equal(capture, o.capture) && pairs_equal(gains, o.gains) &&
+           cuts == o.cuts && pairs_equal(fx, o.fx);
+}
+
+CopyLayout::CopyLayout() {
+    for (auto& row : places) row.fill(engine::kPlaceNone);
+    for (auto& row : options) row.fill(settings::kDefaultCopyOpt);
+}
+
+engine::EngineMode choose_quality_mode(const params::VocalParams& p, bool offline) {
+    if (offline && param_on(p, "hqexp")) return engine::kModeStudio;
+    if (param_on(p, "track")) {
+        return param_on(p, "t_on") || param_on(p, "h_on") ? engine::kModeTracking : engine::kModeTrackingNoTune;
+    }
+    const double m = param_plain(p, "latmode");
+    return static_cast<engine::EngineMode>(std::clamp(m, 0.0, 2.0));
+}
+
+BlockPosition block_position(const clap_event_transport_t* t, double /*sample_rate*/) {
+    BlockPosition b;
+    if (t == nullptr) return b;
+    if ((t->flags & CLAP_TRANSPORT_HAS_TEMPO) != 0 && std::isfinite(t->tempo) && t->tempo > 0.0) b.tempo = t->tempo;
+    if ((t->flags & CLAP_TRANSPORT_IS_PLAYING) == 0) return b;
+    if ((t->flags & CLAP_TRANSPORT_HAS_BEATS_TIMELINE) != 0) {
+        b.beats = static_cast<double>(t->song_pos_beats) / static_cast<double>(CLAP_BEATTIME_FACTOR);
+        b.known = true;
+    } else if ((t->flags & CLAP_TRANSPORT_HAS_SECONDS_TIMELINE) != 0 && (t->flags & CLAP_TRANSPORT_HAS_TEMPO) != 0) {
+        b.beats = static_cast<double>(t->song_pos_seconds) / static_cast<double>(CLAP_SECTIME_FACTOR) * b.tempo / 60.0;
+        b.known = true;
+    }
+    if (!std::isfinite(b.beats)) {
+        b.beats = 0.0;
+        b.known = false;
+    }
+    return b;
+}
+
+PluginCore::PluginCore(std::shared_ptr<params::VocalParams> params, VocalFields& fields)
+    : params_(std::move(params)), fields_(fields), shared_(new_core_shared()) {
+    quick_positions_.fill(-1);
+    reset_pickups(cc_pickup_);
+    for (auto& c : quick_captures_) c.reserve(8);
+    for (auto& c : macro_captures_) c.reserve(64);
+    last_macro_values_.fill(kNaN);
+    feedback_sent_.fill(255);
+    macro_bases_.fill(kNaN);
+    last_quick_values_.fill(kNaN);
+    quick_bases_.fill(kNaN);
+    modulated_params_.reserve(64);
+}
+
+std::optional<std::size_t> PluginCore::position_of(const std::string& id) const {
+    const auto it = param_positions_.find(id);
+    if (it == param_positions_.end()) return std::nullopt;
+    return it->second;
+}
+
+void PluginCore::write_sync_maps() {
+    auto sync_one = [&](std::size_t chain, bool main, std::size_t copy) {
+        settings::SyncMap m = settings::kAllFree;
+        if (auto list = read_field<std::vector<std::tuple<std::string, std::int32_t>>>(fields_, copy, "ms-sync", main)) {
+            for (const auto& [key, division] : *list) {
+                if (auto slot = settings::sync_slot_of(key)) m[*slot] = division;
+            }
+        }
+        shared_->settings.set_sync_map(chain, m);
+    };
+    sync_one(0, true, 0);
+    const std::size_t copies = std::min<std::size_t>(params_->copy_sets().size(), settings::kCopyCount);
+    for (std::size_t i = 0; i < copies; ++i) sync_one(i + 1, false, i);
+}
+
+void PluginCore::restore_pitch_edits() {
+    PitchEditLists now;
+    auto pairs = [&](std::string_view key, auto& out) {
+        using Out = std::remove_reference_t<decltype(out)>;
+        using V = typename Out::value_type::second_type;
+        if (auto l = read_main<std::vector<std::tuple<std::uint32_t, V>>>(fields_, key)) {
+            for (const auto& [slot, v] : *l) out.emplace_back(slot, v);
+        }
+    };
+    pairs("pitch-edits", now.edits);
+    pairs("pitch-capture", now.capture);
+    pairs("pitch-gains", now.gains);
+    if (auto l = read_main<std::vector<std::uint32_t>>(fields_, "pitch-cuts")) now.cuts = *l;
+    pairs("pitch-fx", now.fx);
+    if (pitch_edit_cache_ && *pitch_edit_cache_ == now) return;
+
+    auto& a = *shared_->analysis;
+    constexpr std::size_t n = analysis::kTakeFrames;
+    for (std::size_t i = 0; i < n; ++i) {
+        a.take_pitch_offset[i].store(kNaN, std::memory_order_relaxed);
+        a.take_pitch[i].store(0.0f, std::memory_order_relaxed);
+        a.take_level_edit[i].store(kNaN, std::memory_order_relaxed);
+        a.take_breaks[i].store(0, std::memory_order_relaxed);
+        a.take_word_fx[i].store(0, std::memory_order_relaxed);
+    }
+    for (const auto& [slot, v] : now.edits)
+        if (slot < n) a.take_pitch_offset[slot].store(v, std::memory_order_relaxed);
+    for (const auto& [slot, v] : now.capture)
+        if (slot < n) a.take_pitch[slot].store(v, std::memory_order_relaxed);
+    for (const auto& [slot, v] : now.gains)
+        if (slot < n) a.take_level_edit[slot].store(v, std::memory_order_relaxed);
+    for (std::uint32_t slot : now.cuts)
+        if (slot < n) a.take_breaks[slot].store(1, std::memory_order_relaxed);
+    for (const auto& [slot, code] : now.fx)
+        if (slot < n) a.take_word_fx[slot].store(code, std::memory_order_relaxed);
+    pitch_edit_cache_ = std::move(now);
+}
+
+void PluginCore::prepare_engine(engine::DspEngine& e) {
+    for (std::size_t j = 0; j < e.copies.size(); ++j) {
+        if (!e.copies[j]) continue;
+        e.copies[j]->copy_history_link = j < shared_->copy_histories.size() ? shared_->copy_histories[j] : nullptr;
+    }
+    // RESTORE's frame delay and the linear-phase EQ are part of the latency from the first
+    // block on, so they are set up before the latency is reported.
+    const bool restore_on = e.quality_mode <= engine::kModeUltraLow && (param_on(*params_, "rnoise") || param_on(*params_, "rroom"));
+    std::size_t restore_delay = 0;
+    if (restore_on) {
+        const std::size_t frame = param_on(*params_, "rfast") ? e.restore_size / 2 : e.restore_size;
+        restore_delay = frame > 1 ? frame - 1 : 0;
+    }
+    if (restore_delay != e.restore_latency) {
+        e.restore_delay.clear();
+        e.restore_latency = restore_delay;
+    }
+    const bool lineq = e.quality_mode < engine::kModeTracking && param_on(*params_, "eqlin");
+    if (lineq != e.lineq_active) {
+        e.lineq_active = lineq;
+        e.eq_delay.clear();
+    }
+    std::vector<std::uint8_t> order;
+    if (auto o = read_main<std::vector<std::uint8_t>>(fields_, "chain-order")) order = std::move(*o);
+    engine::engine_set_chain_order(e, order.data(), order.size());
+    shared_->settings.set_order(e.order);
+}
+
+void PluginCore::top_up_macros() {
+    const auto cell = fields_.main().cell("macros");
+    if (!cell || cell->poisoned()) return;
+    cell->edit([](std::string& text) {
+        auto list = ct::records::read_json<std::vector<presets::MacroDef>>(text);
+        if (!list || list->size() >= presets::kMacroCount) return;
+        presets::top_up_macros(*list);
+        text = ct::records::to_compact(*list);
+    });
+}
+
+void PluginCore::rebuild_midi_map() {
+    auto text_of = [&](std::string_view key) -> std::optional<std::string> {
+        const auto cell = fields_.main().cell(key);
+        if (!cell || cell->poisoned()) return std::nullopt;
+        return cell->read();
+    };
+    const auto map = text_of("midi-map");
+    const auto opts = text_of("midi-map-opts");
+    const auto takeover = text_of("midi-takeover");
+    rebuild_midi_table(shared_->midi, cc_pickup_, param_index_,
+                       {map ? &*map : nullptr, opts ? &*opts : nullptr, takeover ? &*takeover : nullptr});
+}
+
+std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames, bool offline,
+                                   std::uint32_t main_in_channels) {
+    if (auto cell = fields_.main().cell("ui-scale"); cell && !cell->poisoned()) cell->write("0.9");
+
+    param_index_.clear();
+    for (auto& row : params_->param_map()) param_index_.push_back({std::move(row.id), row.param});
+    write_sync_maps();
+    quick_positions_ = find_quick_positions(param_index_);
+    param_positions_.clear();
+    for (std::size_t i = 0; i < param_index_.size(); ++i) param_positions_.emplace(param_index_[i].id, i);
+    arp_latch_ = params_->find("arplat");
+    instant_layout_ = params_->find("midiinst");
+
+    offline_ = offline;
+    shared_->offline.store(offline ? 1 : 0, std::memory_order_relaxed);
+    last_scene_ = static_cast<std::int32_t>(param_plain(*params_, "scene"));
+    for (auto& s : scratch_) s.assign(max_frames, 0.0f);
+    restore_pitch_edits();
+
+    const float fs = static_cast<float>(sample_rate);
+    const engine::EngineMode mode = choose_quality_mode(*params_, offline_);
+    auto built = engine::new_engine(mode, 0, fs);
+    if (built) {
+        prepare_engine(*built);
+        latency_ = static_cast<std::uint32_t>(engine::engine_latency(*built));
+        engine_ = std::move(*built);
+    } else {
+        // A rate the chain cannot run at: the instance passes its input through.
+        engine_.reset();
+        latency_ = 0;
+    }
+    top_up_macros();
+
+    sample_rate_ = fs;
+    last_mod_counter_ = std::numeric_limits<std::uint32_t>::max();
+    input_is_mono_ = main_in_channels == 1;
+    // A reloaded project drives its learned controllers from the first block, not only
+    // once the editor has been opened.
+    rebuild_midi_map();
+    return latency_;
+}
+
+void PluginCore::reset() {
+    if (engine_) engine::reset(*engine_);
+}
+
+bool PluginCore::switch_on(const char* id) const { return param_on(*params_, id); }
+
+void PluginCore::note_param_change(void* ctx, std::size_t position) {
+    auto* self = static_cast<PluginCore*>(ctx);
+    if (self->current_block_ == nullptr || position >= self->param_index_.size()) return;
+    self->current_block_->send_param_value(*self->param_index_[position].param);
+}
+
+void PluginCore::read_input_events(const ctclap::ProcessBlock& block) {
+    InputContext ctx{notes_,         midi_sources_, shared_->midi, param_index_, cc_pickup_, quick_positions_,
+                     arp_latch_,     instant_layout_, {&PluginCore::note_param_change, this}};
+    for (std::uint32_t i = block.event_begin; i < block.event_end; ++i) {
+        const clap_event_header_t* ev = block.event(i);
+        if (ev == nullptr || ctclap::ProcessBlock::is_param_event(ev)) continue;
+        if (auto in = decode_input_event(ev)) handle_input_event(ctx, *in);
+    }
+}
+
+BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report_latency)(void*, std::uint32_t),
+                                void* report_ctx) {
+    const std::uint32_t n = block.frames;
+    auto report = [&](std::uint32_t l) {
+        if (report_latency != nullptr) report_latency(report_ctx, l);
+    };
+
+    // 1. Quality mode: a changed mode rebuilds the engine here (one of the few places the
+    //    audio thread allocates) and is heard from this block on.
+    if (engine_) {
+        const engine::EngineMode mode = choose_quality_mode(*params_, offline_);
+        if (engine_->quality_mode != mode) {
+            if (auto built = engine::new_engine(mode, 0, sample_rate_)) {
+                prepare_engine(*built);
+                latency_ = static_cast<std::uint32_t>(engine::engine_latency(*built));
+                report(latency_);
+                engine_ = std::move(*built);
+            }
+        }
+    }
+
+    // 2. Stems start silent; only what the engine writes reaches them.
+    for (std::size_t o = 1; o < block.outputs.size(); ++o) {
+        for (std::uint32_t c = 0; c < block.outputs[o].channel_count; ++c) {
+            if (float* d = block.outputs[o].channel(c)) std::fill_n(d, n, 0.0f);
+        }
+    }
+
+    // The main output holds the main input from here on; the engine works in place.
+    const ctclap::AudioBus* in = block.inputs.empty() ? nullptr : &block.inputs[0];
+    const ctclap::AudioBus* out = block.outputs.empty() ? nullptr : &block.outputs[0];
+    float* left = out != nullptr ? out->channel(0) : nullptr;
+    float* right = out != nullptr ? out->channel(1) : nullptr;
+    const float* in_l = in != nullptr ? in->channel(0) : nullptr;
+    const float* in_r = in != nullptr ? in->channel(1) : nullptr;
+    if (in_r == nullptr) in_r = in_l;
+    for (float* d : {left, right}) {
+        if (d == nullptr) continue;
+        const float* src = d == left ? in_l : in_r;
+        if (src == nullptr) {
+            std::fill_n(d, n, 0.0f);
+        } else {
+            copy_channel(src, d, n);
+        }
+    }
+
+    // 3. Not activated yet: the input passes through.
+    if (!engine_ || left == nullptr) return {};
+    engine::DspEngine& e = *engine_;
+
+    // 4. Loudness-meter reset asked for by the editor.
+    if (analysis::take_loudness_reset(*shared_->analysis)) engine::engine_reset_integrated_loudness(e);
+
+    // 5. Notes and controllers of the block.
+    current_block_ = &block;
+    read_input_events(block);
+    current_block_ = nullptr;
+
+    // 6-12. Macros and quick controls, scenes and the editor's hand-over, morphs, the solo
+    //       watch, the vocal bus and the modulation routes take their place here.
+    const BlockPosition pos = block_position(block.transport(), sample_rate_);
+
+    // 13. The main chain's settings for this block.
+    settings::BlockInputs bi;
+    bi.host_tempo = pos.tempo;
+    bi.best_quality = offline_ && switch_on("hqexp");
+    bi.tune_held = {notes_.held[0], notes_.held[1]};
+    if (!switch_on("arplat")) notes_.latched = notes_.held;
+    bi.arp_held = {notes_.latched[0], notes_.latched[1]};
+    bi.played = notes_.order;
+    bi.played_n = notes_.count;
+    bi.capture_on = shared_->capture_request.load(std::memory_order_relaxed) != 0;
+    bi.stage_timing = shared_->cpu_probe.load(std::memory_order_relaxed) != 0;
+    settings::block_settings(bi, *params_, nullptr, shared_->settings, block_settings_);
+
+    // 14. Section-copy layout from the cache, then the copies' settings.
+    e.copy_options = copy_layout_cache_.options;
+
+    // 17. Sidechain, through the scratch buffers so a mono sidechain feeds both sides.
+    std::optional<engine::Sidechain> sidechain;
+    if (block.inputs.size() > 1 && n <= scratch_[0].size()) {
+        const ctclap::AudioBus& sc = block.inputs[1];
+        const float* sc_l = sc.channel(0);
+        const float* sc_r = sc.channel_count >= 2 ? sc.channel(1) : sc_l;
+        if (sc_l != nullptr && sc_r != nullptr) {
+            std::copy_n(sc_l, n, scratch_[0].data());
+            std::copy_n(sc_r, n, scratch_[1].data());
+            sidechain = engine::Sidechain{scratch_[0].data(), scratch_[1].data()};
+        }
+    }
+
+    // 19. The engine over the main buffer.
+    if (input_is_mono_ && right != nullptr) std::copy_n(left, n, right);
+    settings::CopyInputs ci;
+    ci.held = copy_layout_cache_.held;
+    ci.sets = settings::copy_set_pointers(*params_);
+    ci.shared = &shared_->settings;
+    ci.host_tempo = pos.tempo;
+    settings::copy_block_settings(ci, block_settings_, copy_settings_);
+    e.copy_settings = copy_settings_;
+    e.copy_places = copy_layout_cache_.places;
+    if (right != nullptr) {
+        engine::engine_process(e, left, right, n, sidechain, pos.tempo, pos.beats, block_settings_, pos.known,
+                               shared_->analysis.get());
+    } else {
+        // A host that connected one output channel still gets the processed left side.
+        float* r = scratch_[1].size() >= n ? scratch_[1].data() : nullptr;
+        if (r != nullptr) {
+            std::copy_n(left, n, r);
+            engine::engine_process(e, left, r, n, std::nullopt, pos.tempo, pos.beats, block_settings_, pos.known,
+                                   shared_->analysis.get());
+        }
+    }
+    sample_counter_ += n;
+    samples_since_routes_ += n;
+
+    // 20-23. Publication, MIDI note output and the instance status take their place here.
+
+    // 24. Sections that switched their delay on or off change the latency.
+    const auto now = static_cast<std::uint32_t>(engine::engine_latency(e));
+    if (now != latency_) {
+        latency_ = now;
+        report(latency_);
+    }
+
+    // 25. FREEZE holds the voice as an endless pad; otherwise ten seconds of tail.
+    if (block_settings_.freeze) return {true, 0};
+    const double tail = std::clamp(std::trunc(10.0 * static_cast<double>(sample_rate_)), 0.0, 4294967295.0);
+    const std::uint64_t total = static_cast<std::uint64_t>(tail) + latency_;
+    return {false, static_cast<std::uint32_t>(std::min<std::uint64_t>(total, 0xFFFFFFFFu))};
+}
+
+}  // namespace kavo::core

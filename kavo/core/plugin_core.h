@@ -1,0 +1,176 @@
+// The working heart of the CT KAVO plug-in object: everything activation builds, the
+// per-block state the process step carries from one block to the next, and the block
+// step itself. `VocalPlugin` owns one and forwards the framework's entry points to it.
+//
+// Threads: construction, `activate`, `reset` and `rebuild_midi_map` run on the host's main
+// thread; `process` on the audio thread. The framework never overlaps them for one
+// instance. The editor reaches only `params`, the persisted fields and `shared`.
+#pragma once
+
+#include "clap/plugin_base.h"
+#include "kavo/analysis/shared_analysis.h"
+#include "kavo/core/midi_table.h"
+#include "kavo/core/note_input.h"
+#include "kavo/core/persisted_fields.h"
+#include "kavo/engine/engine.h"
+#include "kavo/params/vocal_params.h"
+#include "kavo/settings/snapshot.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace kavo::core {
+
+// What the core shares with the editor besides the analysis record: the MIDI live table,
+// the tempo-sync maps and chain order the settings snapshot reads, the copy histories and
+// the flags the editor pages show. Lock-free; one writer per field.
+struct CoreShared {
+    std::shared_ptr<analysis::SharedAnalysis> analysis;
+    analysis::CopyHistories copy_histories;
+    settings::SettingsShared settings;
+    MidiLiveTable midi;
+    std::atomic<std::uint8_t> offline{0};
+    std::atomic<std::uint8_t> capture_request{0};
+    std::atomic<std::uint8_t> cpu_probe{0};
+    std::atomic<std::uint8_t> safe{0};
+    std::atomic<std::uint32_t> mod_change_counter{0};
+};
+std::shared_ptr<CoreShared> new_core_shared();
+
+// The five pitch lists of the captured take as activation last pushed them.
+struct PitchEditLists {
+    std::vector<std::pair<std::uint32_t, float>> edits, capture, gains;
+    std::vector<std::uint32_t> cuts;
+    std::vector<std::pair<std::uint32_t, std::uint16_t>> fx;
+    bool operator==(const PitchEditLists& o) const;
+};
+
+// The section-copy layout last read from the persisted fields.
+struct CopyLayout {
+    std::array<std::array<bool, settings::kCopyableCount>, settings::kCopyCount> held{};
+    std::array<std::array<std::uint8_t, settings::kCopyableCount>, settings::kCopyCount> places{};
+    std::array<std::array<settings::CopyOpt, settings::kCopyableCount>, settings::kCopyCount> options{};
+    CopyLayout();
+};
+
+// The quality mode the parameters ask for (0 Studio ... 4 tracking without tune).
+engine::EngineMode choose_quality_mode(const params::VocalParams& p, bool offline);
+
+// The block's position in beats from the host's transport: known only while playing.
+struct BlockPosition {
+    double tempo = 120.0;
+    double beats = 0.0;
+    bool known = false;
+};
+BlockPosition block_position(const clap_event_transport_t* t, double sample_rate);
+
+// How the block ends: a tail of some samples, or keep-alive.
+struct BlockStatus {
+    bool keep_alive = false;
+    std::uint32_t tail = 0;
+};
+
+class PluginCore {
+public:
+    PluginCore(std::shared_ptr<params::VocalParams> params, VocalFields& fields);
+    PluginCore(const PluginCore&) = delete;
+    PluginCore& operator=(const PluginCore&) = delete;
+
+    // Activation: index, maps, scratch, pitch arrays, engine, latency, macro top-up.
+    // Returns the latency to report. `main_in_channels` is the active layout's main input.
+    std::uint32_t activate(double sample_rate, std::uint32_t max_frames, bool offline, std::uint32_t main_in_channels);
+    void reset();
+    // One block (the framework's stretch). `report_latency` is told of a changed latency.
+    BlockStatus process(const ctclap::ProcessBlock& block, void (*report_latency)(void*, std::uint32_t),
+                        void* report_ctx);
+    // The MIDI live table from the stored map (activation, state load, editor open).
+    void rebuild_midi_map();
+
+    const std::shared_ptr<params::VocalParams>& params() const { return params_; }
+    const std::shared_ptr<CoreShared>& shared() const { return shared_; }
+    const engine::DspEngine* engine() const { return engine_ ? &*engine_ : nullptr; }
+    const ParamIndex& param_index() const { return param_index_; }
+    const QuickPositions& quick_positions() const { return quick_positions_; }
+    const NoteState& notes() const { return notes_; }
+    const MidiSourceValues& midi_sources() const { return midi_sources_; }
+    std::optional<std::size_t> position_of(const std::string& id) const;
+    std::uint32_t latency() const { return latency_; }
+    float sample_rate() const { return sample_rate_; }
+    bool input_is_mono() const { return input_is_mono_; }
+    bool offline() const { return offline_; }
+    std::size_t scratch_size() const { return scratch_[0].size(); }
+    std::int32_t last_scene() const { return last_scene_; }
+
+private:
+    // Activation steps 12-16 on a new engine: copy-history links, restore and linear-phase
+    // state, chain order; returns its latency.
+    void prepare_engine(engine::DspEngine& e);
+    void write_sync_maps();
+    void restore_pitch_edits();
+    void top_up_macros();
+    void read_input_events(const ctclap::ProcessBlock& block);
+    bool switch_on(const char* id) const;
+    static void note_param_change(void* ctx, std::size_t position);
+
+    std::shared_ptr<params::VocalParams> params_;
+    VocalFields& fields_;
+    std::shared_ptr<CoreShared> shared_;
+
+    std::optional<engine::DspEngine> engine_;
+    std::unordered_map<std::string, std::size_t> param_positions_;
+    ParamIndex param_index_;
+    QuickPositions quick_positions_;
+    PickupTable cc_pickup_;
+    NoteState notes_;
+    MidiSourceValues midi_sources_;
+
+    // Gesture, feedback and MIDI-output memory the later block steps keep.
+    std::array<std::vector<float>, 6> quick_captures_;
+    std::array<std::vector<float>, 8> macro_captures_;
+    std::array<float, 8> last_macro_values_;
+    std::array<std::uint8_t, 128> feedback_sent_;
+    std::array<float, 8> macro_bases_;
+    std::array<std::uint32_t, 8> macro_idle_{};
+    std::array<float, 6> last_quick_values_;
+    std::array<float, 6> quick_bases_;
+    std::array<std::uint32_t, 6> quick_idle_{};
+    std::array<std::pair<std::uint8_t, std::uint8_t>, 4> arp_out_notes_{};
+    std::vector<std::uint32_t> modulated_params_;
+    std::vector<std::pair<std::uint32_t, float>> frozen_values_;
+    std::vector<std::uint8_t> frozen_mask_;
+    std::optional<std::pair<float, float>> pad_position_;
+    std::uint64_t sample_counter_ = 0;
+    std::uint64_t solo_stamp_ = 0, solo_age_ = 0;
+    std::uint64_t samples_since_routes_ = 0;
+    bool voice_out_held_ = false;
+    std::uint8_t voice_out_note_ = 0;
+
+    std::array<std::vector<float>, 2> scratch_;
+    std::optional<PitchEditLists> pitch_edit_cache_;
+    CopyLayout copy_layout_cache_;
+    settings::Settings block_settings_{};
+    settings::CopySettings copy_settings_{};
+
+    float sample_rate_ = 48000.0f;
+    std::uint32_t latency_ = 0;
+    std::int32_t last_scene_ = -1;
+    std::uint32_t last_mod_counter_ = std::numeric_limits<std::uint32_t>::max();
+    bool input_is_mono_ = false;
+    bool offline_ = false;
+
+    // Params read by identifier every block, found once at activation.
+    const ctclap::Param* arp_latch_ = nullptr;
+    const ctclap::Param* instant_layout_ = nullptr;
+    // Parameter changes made by the MIDI input of the current block, told to the host.
+    const ctclap::ProcessBlock* current_block_ = nullptr;
+};
+
+}  // namespace kavo::core

@@ -1,0 +1,288 @@
+#include "kavo/core/plugin_core.h"
+
+#include "kavo/presets/ab_records.h"
+#include "records/record.h"
+#include "tests/clap/test_host.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using kavo::core::PluginCore;
+
+std::shared_ptr<kavo::params::VocalParams> shared_params() {
+    // Built once: every test sets the switches it relies on and puts them back.
+    static auto p = kavo::params::build_params();
+    return p;
+}
+
+void set(const char* id, double plain) {
+    ctclap::Param* p = shared_params()->find(id);
+    ASSERT_NE(p, nullptr) << id;
+    p->set_plain(plain);
+}
+
+// Puts a switch back to its default at the end of a test.
+struct Restore {
+    std::vector<const char*> ids;
+    ~Restore() {
+        for (auto* id : ids) {
+            ctclap::Param* p = shared_params()->find(id);
+            p->set_plain(p->default_plain());
+        }
+    }
+};
+
+struct Harness {
+    kavo::VocalFields fields;
+    PluginCore core{shared_params(), fields};
+    std::vector<std::uint32_t> reported;
+    cttest::EventList events;
+
+    std::uint32_t activate(std::uint32_t main_in = 2, double fs = 48000.0, bool offline = false) {
+        return core.activate(fs, 512, offline, main_in);
+    }
+
+    // One block through the core: `ins`/`outs` are [port][channel] sample vectors.
+    kavo::core::BlockStatus run(std::vector<std::vector<std::vector<float>>>& ins,
+                                std::vector<std::vector<std::vector<float>>>& outs, std::uint32_t n) {
+        std::vector<std::vector<float*>> ip, op;
+        for (auto& port : ins) {
+            auto& v = ip.emplace_back();
+            for (auto& ch : port) v.push_back(ch.data());
+        }
+        for (auto& port : outs) {
+            auto& v = op.emplace_back();
+            for (auto& ch : port) v.push_back(ch.data());
+        }
+        std::vector<ctclap::AudioBus> ib, ob;
+        for (auto& v : ip) ib.push_back({v.data(), static_cast<std::uint32_t>(v.size())});
+        for (auto& v : op) ob.push_back({v.data(), static_cast<std::uint32_t>(v.size())});
+        clap_process_t proc{};
+        proc.frames_count = n;
+        proc.in_events = &events.in;
+        ctclap::ProcessBlock block;
+        block.frames = n;
+        block.inputs = ib;
+        block.outputs = ob;
+        block.host_process = &proc;
+        block.event_begin = 0;
+        block.event_end = static_cast<std::uint32_t>(events.slots.size());
+        auto status = core.process(
+            block, [](void* ctx, std::uint32_t l) { static_cast<std::vector<std::uint32_t>*>(ctx)->push_back(l); },
+            &reported);
+        events.clear();
+        return status;
+    }
+
+    void cc(int number, int value) {
+        clap_event_midi_t m{};
+        m.header = {sizeof(m), 0, CLAP_CORE_EVENT_SPACE_ID, CLAP_EVENT_MIDI, 0};
+        m.data[0] = 0xB0;
+        m.data[1] = static_cast<std::uint8_t>(number);
+        m.data[2] = static_cast<std::uint8_t>(value);
+        events.push(&m.header);
+    }
+};
+
+using Ports = std::vector<std::vector<std::vector<float>>>;
+
+Ports ports(std::initializer_list<std::uint32_t> channels, std::uint32_t n, float fill) {
+    Ports p;
+    for (auto c : channels) p.emplace_back(c, std::vector<float>(n, fill));
+    return p;
+}
+
+std::vector<float> sine(std::uint32_t n) {
+    std::vector<float> v(n);
+    for (std::uint32_t i = 0; i < n; ++i) v[i] = 0.3f * std::sin(0.05f * static_cast<float>(i));
+    return v;
+}
+
+TEST(PluginCore, BeforeActivationThePlugInPassesThrough) {
+    Harness h;
+    EXPECT_EQ(h.core.engine(), nullptr);
+    h.core.reset();  // nothing to reset yet
+    auto in = ports({2, 2}, 64, 0.25f);
+    auto out = ports({2, 2}, 64, 9.0f);
+    const auto status = h.run(in, out, 64);
+    EXPECT_FALSE(status.keep_alive);
+    EXPECT_EQ(out[0][0], in[0][0]);
+    EXPECT_EQ(out[1][1], std::vector<float>(64, 0.0f));
+}
+
+TEST(PluginCore, TailIsTenSecondsPlusLatencyAndFreezeKeepsAlive) {
+    Restore r{{"freeze", "track", "t_on", "h_on"}};
+    Harness h;
+    set("track", 1);
+    set("t_on", 0);
+    set("h_on", 0);
+    h.activate();
+    auto in = ports({2}, 128, 0.0f);
+    in[0][0] = in[0][1] = sine(128);
+    auto out = ports({2}, 128, 0.0f);
+    auto status = h.run(in, out, 128);
+    EXPECT_FALSE(status.keep_alive);
+    EXPECT_EQ(status.tail, 480000u + h.core.latency());
+    set("freeze", 1);
+    status = h.run(in, out, 128);
+    EXPECT_TRUE(status.keep_alive);
+}
+
+TEST(PluginCore, MonoLayoutFeedsBothSidesAndStemsStaySilent) {
+    Harness h;
+    h.activate(1);
+    EXPECT_TRUE(h.core.input_is_mono());
+    auto in = ports({1, 2}, 256, 0.0f);
+    in[0][0] = sine(256);
+    auto out = ports({2}, 256, 5.0f);
+    h.run(in, out, 256);
+    EXPECT_EQ(out[0][0], out[0][1]);
+
+    Harness stems;
+    stems.activate(2);
+    EXPECT_FALSE(stems.core.input_is_mono());
+    auto in2 = ports({2, 2}, 256, 0.0f);
+    in2[0][0] = in2[0][1] = in2[1][0] = sine(256);
+    auto out2 = ports({2, 2, 2, 2, 2, 2, 2, 2, 2}, 256, 7.0f);
+    for (int b = 0; b < 3; ++b) stems.run(in2, out2, 256);
+    for (std::size_t port = 1; port < out2.size(); ++port)
+        for (const auto& ch : out2[port]) EXPECT_EQ(ch, std::vector<float>(256, 0.0f)) << port;
+    for (const auto& ch : out2[0])
+        for (float x : ch) ASSERT_TRUE(std::isfinite(x));
+}
+
+TEST(PluginCore, LinearPhaseEqAddsItsLatencyAtActivation) {
+    Restore r{{"eqlin", "latmode"}};
+    Harness h;
+    set("latmode", 0);
+    const std::uint32_t plain = h.activate();
+    set("eqlin", 1);
+    const std::uint32_t linear = h.activate();
+    EXPECT_EQ(linear, plain + 3072u);
+    EXPECT_EQ(h.core.engine()->quality_mode, 0u);
+}
+
+TEST(PluginCore, TrackingWithoutTuneRebuildsInModeFourAndReports) {
+    Restore r{{"track", "t_on", "h_on", "latmode"}};
+    Harness h;
+    set("latmode", 0);
+    h.activate();
+    ASSERT_EQ(h.core.engine()->quality_mode, 0u);
+    set("track", 1);
+    set("t_on", 0);
+    set("h_on", 0);
+    auto in = ports({2}, 64, 0.0f);
+    auto out = ports({2}, 64, 0.0f);
+    h.run(in, out, 64);
+    EXPECT_EQ(h.core.engine()->quality_mode, 4u);
+    ASSERT_FALSE(h.reported.empty());
+    EXPECT_EQ(h.reported.front(), h.core.latency());
+    set("t_on", 1);
+    h.run(in, out, 64);
+    EXPECT_EQ(h.core.engine()->quality_mode, 3u);
+}
+
+TEST(PluginCore, OfflineBestQualityChoosesStudio) {
+    Restore r{{"hqexp", "track"}};
+    set("hqexp", 1);
+    set("track", 1);
+    EXPECT_EQ(kavo::core::choose_quality_mode(*shared_params(), true), 0u);
+    EXPECT_NE(kavo::core::choose_quality_mode(*shared_params(), false), 0u);
+}
+
+TEST(PluginCore, ActivationTopsMacrosUpToEight) {
+    Harness h;
+    auto defaults = kavo::presets::default_macros();
+    std::vector<kavo::presets::MacroDef> three(defaults.begin(), defaults.begin() + 3);
+    three[1].name = "Mine";
+    h.fields.main().cell("macros")->write(ct::records::to_compact(three));
+    h.activate();
+    h.activate();
+    auto after = ct::records::read_json<std::vector<kavo::presets::MacroDef>>(h.fields.main().text("macros"));
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->size(), 8u);
+    EXPECT_EQ((*after)[1].name, "Mine");
+    EXPECT_EQ((*after)[7].name, defaults[7].name);
+}
+
+TEST(PluginCore, InstantLayoutAndStoredLinksWorkWithoutTheEditor) {
+    Restore r{{"midiinst", "qk1", "mac1", "mac2"}};
+    Harness h;
+    set("midiinst", 1);
+    h.activate();
+    auto in = ports({2}, 32, 0.0f);
+    auto out = ports({2}, 32, 0.0f);
+    h.cc(21, 127);
+    h.cc(77, 100);
+    h.run(in, out, 32);
+    EXPECT_DOUBLE_EQ(shared_params()->find("qk1")->normalized(), 1.0);
+    EXPECT_GT(shared_params()->find("mac2")->normalized(), 0.0);
+
+    // A saved link on controller 27 (otherwise "mac1" in the layout) is live after the
+    // next activation, as after a project load.
+    Harness loaded;
+    loaded.fields.main().cell("midi-map")->write(R"([[27,"rev"]])");
+    loaded.activate();
+    const double mac1_before = shared_params()->find("mac1")->normalized();
+    const auto rev = loaded.core.position_of("rev");
+    ASSERT_TRUE(rev);
+    EXPECT_EQ(loaded.core.shared()->midi.target[27].load(), static_cast<std::int32_t>(*rev));
+    loaded.cc(27, 0);
+    loaded.cc(27, 127);
+    loaded.run(in, out, 32);
+    EXPECT_DOUBLE_EQ(shared_params()->find("rev")->normalized(), 1.0);
+    EXPECT_DOUBLE_EQ(shared_params()->find("mac1")->normalized(), mac1_before);
+    shared_params()->find("rev")->set_plain(shared_params()->find("rev")->default_plain());
+}
+
+TEST(PluginCore, ActivationBuildsTheIndexAndScratch) {
+    Harness h;
+    h.activate(2, 44100.0);
+    EXPECT_EQ(h.core.param_index().size(), shared_params()->param_map().size());
+    EXPECT_EQ(h.core.scratch_size(), 512u);
+    EXPECT_EQ(h.core.sample_rate(), 44100.0f);
+    for (std::size_t k = 0; k < 8; ++k) {
+        const auto q = h.core.quick_positions()[k];
+        ASSERT_GE(q, 0);
+        EXPECT_EQ(h.core.param_index()[static_cast<std::size_t>(q)].id, kavo::core::kQuickIds[k]);
+    }
+    EXPECT_EQ(h.core.last_scene(), static_cast<std::int32_t>(shared_params()->find("scene")->plain()));
+}
+
+TEST(PluginCore, UnsupportedRateLeavesTheInputAlone) {
+    Harness h;
+    EXPECT_EQ(h.activate(2, 8000.0), 0u);
+    EXPECT_EQ(h.core.engine(), nullptr);
+    auto in = ports({2}, 16, 0.5f);
+    auto out = ports({2}, 16, 0.0f);
+    h.run(in, out, 16);
+    EXPECT_EQ(out[0][1], in[0][1]);
+}
+
+TEST(BlockPosition, ComesFromTheTransportWhilePlaying) {
+    clap_event_transport_t t{};
+    EXPECT_EQ(kavo::core::block_position(nullptr, 48000).tempo, 120.0);
+    t.flags = CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_BEATS_TIMELINE;
+    t.tempo = 90.0;
+    t.song_pos_beats = 4 * CLAP_BEATTIME_FACTOR;
+    auto b = kavo::core::block_position(&t, 48000);
+    EXPECT_EQ(b.tempo, 90.0);
+    EXPECT_FALSE(b.known);  // stopped
+    t.flags |= CLAP_TRANSPORT_IS_PLAYING;
+    b = kavo::core::block_position(&t, 48000);
+    EXPECT_TRUE(b.known);
+    EXPECT_DOUBLE_EQ(b.beats, 4.0);
+    t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_SECONDS_TIMELINE;
+    t.song_pos_seconds = 2 * CLAP_SECTIME_FACTOR;
+    b = kavo::core::block_position(&t, 48000);
+    EXPECT_DOUBLE_EQ(b.beats, 3.0);
+    t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_SECONDS_TIMELINE;  // no tempo: no position
+    EXPECT_FALSE(kavo::core::block_position(&t, 48000).known);
+}
+
+}  // namespace
