@@ -1,5 +1,7 @@
 #include "veld/plugin/correction_plugin.h"
 
+#include "veld/editor/correction_editor.h"
+
 #include <algorithm>
 #include <array>
 
@@ -51,6 +53,11 @@ clap_process_status CorrectionPlugin::process(const ctclap::ProcessBlock& block)
     const bool playing = transport != nullptr && (transport->flags & CLAP_TRANSPORT_IS_PLAYING) != 0;
     process_correction(state_, *params_, src.data(), dst.data(), channels, block.frames, playing);
     return CLAP_PROCESS_CONTINUE;
+}
+
+std::unique_ptr<ctclap::Editor> CorrectionPlugin::create_editor(const clap_host_t* host) {
+    if (!editor_) editor_ = new_correction_editor_state(params_, published());
+    return correction_editor(host, editor_, setter());
 }
 
 std::unique_ptr<ctclap::PluginBase> correction_default(const clap_host_t* host) {

@@ -9,6 +9,8 @@
 
 namespace veld {
 
+struct CorrectionEditorState;
+
 class CorrectionPlugin : public ctclap::PluginBase {
 public:
     explicit CorrectionPlugin(const clap_host_t* host);
@@ -20,6 +22,7 @@ public:
     bool initialize(const ctclap::Activation& a) override;
     void reset() override;
     clap_process_status process(const ctclap::ProcessBlock& block) override;
+    std::unique_ptr<ctclap::Editor> create_editor(const clap_host_t* host) override;
 
     const std::shared_ptr<CorrectionParams>& correction_params() const { return params_; }
     // Preamp in dB and the transport's playing flag, written by the audio thread every block.
@@ -28,6 +31,8 @@ public:
 private:
     std::shared_ptr<CorrectionParams> params_;
     CorrectionState state_;
+    // The editor's search text and graph, kept while the instance lives (made on first open).
+    std::shared_ptr<CorrectionEditorState> editor_;
 };
 
 std::unique_ptr<ctclap::PluginBase> correction_default(const clap_host_t* host);
