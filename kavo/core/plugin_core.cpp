@@ -409,7 +409,11 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
     sample_counter_ += n;
     samples_since_routes_ += n;
 
-    // 20-23. Publication, MIDI note output and the instance status take their place here.
+    // 20. Publication of the engine's state takes its place here.
+    // 21. MIDI note output and controller feedback queue their events, which reach the
+    //     host sorted by time.
+    output_events_.flush(block);
+    // 22-23. The take preview, meters and the instance status take their place here.
 
     // 24. Sections that switched their delay on or off change the latency.
     const auto now = static_cast<std::uint32_t>(engine::engine_latency(e));

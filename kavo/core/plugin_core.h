@@ -11,6 +11,7 @@
 #include "kavo/analysis/shared_analysis.h"
 #include "kavo/core/midi_table.h"
 #include "kavo/core/note_input.h"
+#include "kavo/core/output_events.h"
 #include "kavo/core/persisted_fields.h"
 #include "kavo/engine/engine.h"
 #include "kavo/params/vocal_params.h"
@@ -153,6 +154,8 @@ private:
     bool voice_out_held_ = false;
     std::uint8_t voice_out_note_ = 0;
 
+    // Notes and controller messages of the block, sent sorted by time after the engine.
+    OutputEvents output_events_;
     std::array<std::vector<float>, 2> scratch_;
     std::optional<PitchEditLists> pitch_edit_cache_;
     CopyLayout copy_layout_cache_;
