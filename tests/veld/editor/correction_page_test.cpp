@@ -246,6 +246,8 @@ TEST_F(VeldPage, ValueBoxesDragOverTheirRangeAndResetOnDoubleClick) {
 }
 
 TEST_F(VeldPage, ToggleFlipsTheCorrectionInOneGesture) {
+    constexpr ImU32 kActiveFill = IM_COL32(0x28, 0xDC, 0xE6, 89);  // cyan at 35 %
+    EXPECT_TRUE(painted_colour(kActiveFill));
     const auto button = at("CORRECTION ON");
     ed_->click((button.min.x + button.max.x) * 0.5f, (button.min.y + button.max.y) * 0.5f);
     EXPECT_FALSE(on_.value());
@@ -253,6 +255,7 @@ TEST_F(VeldPage, ToggleFlipsTheCorrectionInOneGesture) {
     ed_->frames(1);
     at("OFF (as is)");
     EXPECT_FALSE(ed_->shows("CORRECTION ON"));
+    EXPECT_FALSE(painted_colour(kActiveFill)) << "idle colours while off";
 }
 
 TEST_F(VeldPage, ExportReminderAndHelpFollowTheAudioSide) {
