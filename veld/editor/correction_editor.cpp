@@ -393,7 +393,9 @@ ctui::EditorCallbacks correction_editor_callbacks(std::shared_ptr<CorrectionEdit
                                                   ctclap::ParamSetter& setter) {
     ctui::EditorCallbacks cb;
     cb.default_size = {760, 520};
-    cb.min_size = {600, 440};
+    // The help line and the footer sit at fixed heights under the graph: the page can grow
+    // (a longer list, a wider graph) but not shrink below its designed size.
+    cb.min_size = {760, 520};
     cb.max_size = {2400, 1600};
     cb.resizable = true;
     if (state->params) {

@@ -314,4 +314,32 @@ TEST(VeldPageCallbacks, DefaultsWithoutAParameterRecord) {
     EXPECT_FALSE(ed.shows("CT VELD"));
 }
 
+TEST(VeldPageCallbacks, WindowSizeComesFromTheParameterRecord) {
+    struct Case {
+        std::uint32_t w, h;
+        ctui::EditorSize expected;
+    };
+    const Case cases[] = {
+        {760, 520, {760, 520}},
+        {1000, 700, {1000, 700}},  // a larger window keeps its size
+        {300, 200, {760, 520}},    // never below the designed size
+        {0, 0, {760, 520}},
+    };
+    for (const Case& c : cases) {
+        auto params = veld::new_correction_params();
+        params->editor_state.width.store(c.w);
+        params->editor_state.height.store(c.h);
+        ctclap::ParamTable table(veld::correction_param_map(*params));
+        ctclap::ParamEventQueue queue;
+        ctclap::ParamSetter setter(table, queue, {});
+        ctui::Headless ed(veld::correction_editor_callbacks(veld::new_correction_editor_state(params, nullptr), setter));
+        EXPECT_EQ(ed.size(), c.expected) << c.w << "x" << c.h;
+        ed.frames(2);
+        const auto toggle = ed.find("CORRECTION ON");
+        ASSERT_TRUE(toggle.has_value());
+        // The header keeps to the right edge of whatever width the window has.
+        EXPECT_NEAR((toggle->min.x + toggle->max.x) * 0.5f, static_cast<float>(c.expected.width) - 191.0f, 2.0f);
+    }
+}
+
 }  // namespace
