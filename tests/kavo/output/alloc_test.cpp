@@ -3,50 +3,10 @@
 // counts the calls made while a window is open.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
+#include "tests/support/alloc_counter.h"
 
 #include "kavo/output/output_stage.h"
 #include "rig.h"
-
-namespace {
-thread_local bool counting = false;
-thread_local std::size_t allocations = 0;
-
-void* counted_alloc(std::size_t n) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void* counted_aligned(std::size_t n, std::align_val_t al) {
-  if (counting) ++allocations;
-  const auto a = static_cast<std::size_t>(al);
-  const std::size_t size = ((n == 0 ? 1 : n) + a - 1) / a * a;
-  if (void* p = std::aligned_alloc(a, size)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return counted_alloc(n); }
-void* operator new[](std::size_t n) { return counted_alloc(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return counted_alloc(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void* operator new(std::size_t n, std::align_val_t al) { return counted_aligned(n, al); }
-void* operator new[](std::size_t n, std::align_val_t al) { return counted_aligned(n, al); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace kavo::output {
 namespace {
@@ -85,26 +45,28 @@ TEST(OutputStageAlloc, BlocksDoNotAllocate) {
     p.pocket = {1.0f, 9.0f};
     p.rider = {dsp::kRiderLoudness, 0.0f, 9.0f, 0.5f, 0.0f};
 
-    allocations = 0;
-    counting = true;
-    for (std::size_t at = 0; at < n; at += 512) {
-      OutputBlock b;
-      b.n = std::min<std::size_t>(512, n - at);
-      b.chain_left = chain.l.data() + at;
-      b.chain_right = chain.r.data() + at;
-      b.left = io.l.data() + at;
-      b.right = io.r.data() + at;
-      b.side_left = side.l.data() + at;
-      b.side_right = side.r.data() + at;
-      b.dry_delay = st->latency();
-      OutputAnalysis blk = an;
-      blk.tap_in = chain.l.data() + at;
-      st->process(b, p, nullptr, blk);
+    std::size_t allocations = 0;
+    {
+      ct_test::AllocationWindow window;
+      for (std::size_t at = 0; at < n; at += 512) {
+        OutputBlock b;
+        b.n = std::min<std::size_t>(512, n - at);
+        b.chain_left = chain.l.data() + at;
+        b.chain_right = chain.r.data() + at;
+        b.left = io.l.data() + at;
+        b.right = io.r.data() + at;
+        b.side_left = side.l.data() + at;
+        b.side_right = side.r.data() + at;
+        b.dry_delay = st->latency();
+        OutputAnalysis blk = an;
+        blk.tap_in = chain.l.data() + at;
+        st->process(b, p, nullptr, blk);
+      }
+      allocations = window.count();
     }
-    counting = false;
     EXPECT_EQ(allocations, 0u);
   }
 }
 
-}  // namespace
-}  // namespace kavo::output
+} // namespace
+} // namespace kavo::output
