@@ -34,13 +34,14 @@ std::optional<T> read_main(const VocalFields& fields, std::string_view key) {
     return read_field<T>(fields, 0, key, true);
 }
 
-bool param_on(const params::VocalParams& p, std::string_view id) {
-    const ctclap::Param* q = p.find(id);
+// Parameters read by identifier, at positions fixed when compiling.
+bool param_on(const params::VocalParams& p, std::size_t own_index) {
+    const ctclap::Param* q = p.param(own_index);
     return q != nullptr && q->plain() >= 0.5;
 }
 
-double param_plain(const params::VocalParams& p, std::string_view id) {
-    const ctclap::Param* q = p.find(id);
+double param_plain(const params::VocalParams& p, std::size_t own_index) {
+    const ctclap::Param* q = p.param(own_index);
     return q != nullptr ? q->plain() : 0.0;
 }
 
@@ -77,11 +78,12 @@ CopyLayout::CopyLayout() {
 }
 
 engine::EngineMode choose_quality_mode(const params::VocalParams& p, bool offline) {
-    if (offline && param_on(p, "hqexp")) return engine::kModeStudio;
-    if (param_on(p, "track")) {
-        return param_on(p, "t_on") || param_on(p, "h_on") ? engine::kModeTracking : engine::kModeTrackingNoTune;
+    if (offline && param_on(p, params::pid("hqexp"))) return engine::kModeStudio;
+    if (param_on(p, params::pid("track"))) {
+        const bool tuning = param_on(p, params::pid("t_on")) || param_on(p, params::pid("h_on"));
+        return tuning ? engine::kModeTracking : engine::kModeTrackingNoTune;
     }
-    const double m = param_plain(p, "latmode");
+    const double m = param_plain(p, params::pid("latmode"));
     return static_cast<engine::EngineMode>(std::clamp(m, 0.0, 2.0));
 }
 
@@ -184,17 +186,18 @@ void PluginCore::prepare_engine(engine::DspEngine& e) {
     }
     // RESTORE's frame delay and the linear-phase EQ are part of the latency from the first
     // block on, so they are set up before the latency is reported.
-    const bool restore_on = e.quality_mode <= engine::kModeUltraLow && (param_on(*params_, "rnoise") || param_on(*params_, "rroom"));
+    const bool restore_on = e.quality_mode <= engine::kModeUltraLow &&
+                            (param_on(*params_, params::pid("rnoise")) || param_on(*params_, params::pid("rroom")));
     std::size_t restore_delay = 0;
     if (restore_on) {
-        const std::size_t frame = param_on(*params_, "rfast") ? e.restore_size / 2 : e.restore_size;
+        const std::size_t frame = param_on(*params_, params::pid("rfast")) ? e.restore_size / 2 : e.restore_size;
         restore_delay = frame > 1 ? frame - 1 : 0;
     }
     if (restore_delay != e.restore_latency) {
         e.restore_delay.clear();
         e.restore_latency = restore_delay;
     }
-    const bool lineq = e.quality_mode < engine::kModeTracking && param_on(*params_, "eqlin");
+    const bool lineq = e.quality_mode < engine::kModeTracking && param_on(*params_, params::pid("eqlin"));
     if (lineq != e.lineq_active) {
         e.lineq_active = lineq;
         e.eq_delay.clear();
@@ -244,7 +247,7 @@ std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames,
 
     offline_ = offline;
     shared_->offline.store(offline ? 1 : 0, std::memory_order_relaxed);
-    last_scene_ = static_cast<std::int32_t>(param_plain(*params_, "scene"));
+    last_scene_ = static_cast<std::int32_t>(param_plain(*params_, params::pid("scene")));
     for (auto& s : scratch_) s.assign(max_frames, 0.0f);
     restore_pitch_edits();
 
@@ -274,8 +277,6 @@ std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames,
 void PluginCore::reset() {
     if (engine_) engine::reset(*engine_);
 }
-
-bool PluginCore::switch_on(const char* id) const { return param_on(*params_, id); }
 
 void PluginCore::note_param_change(void* ctx, std::size_t position) {
     auto* self = static_cast<PluginCore*>(ctx);
@@ -358,9 +359,9 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
     // 13. The main chain's settings for this block.
     settings::BlockInputs bi;
     bi.host_tempo = pos.tempo;
-    bi.best_quality = offline_ && switch_on("hqexp");
+    bi.best_quality = offline_ && param_on(*params_, params::pid("hqexp"));
     bi.tune_held = {notes_.held[0], notes_.held[1]};
-    if (!switch_on("arplat")) notes_.latched = notes_.held;
+    if (!param_on(*params_, params::pid("arplat"))) notes_.latched = notes_.held;
     bi.arp_held = {notes_.latched[0], notes_.latched[1]};
     bi.played = notes_.order;
     bi.played_n = notes_.count;

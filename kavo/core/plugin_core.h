@@ -118,7 +118,6 @@ private:
     void restore_pitch_edits();
     void top_up_macros();
     void read_input_events(const ctclap::ProcessBlock& block);
-    bool switch_on(const char* id) const;
     static void note_param_change(void* ctx, std::size_t position);
 
     std::shared_ptr<params::VocalParams> params_;
