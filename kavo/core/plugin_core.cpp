@@ -202,6 +202,18 @@ void PluginCore::prepare_engine(engine::DspEngine& e) {
         e.lineq_active = lineq;
         e.eq_delay.clear();
     }
+    // The oversampled stages and the arpeggiator's look-ahead would otherwise enter the
+    // latency only with the first block. A latency that changes right after activation
+    // makes the host restart the plug-in, whose new engine starts without them again:
+    // the instance would be restarted after every first block, forever.
+    settings::block_settings(settings::BlockInputs{}, *params_, nullptr, shared_->settings, block_settings_);
+    e.tone_4x = block_settings_.os_tone == 3;
+    e.fx_4x = block_settings_.os_fx == 3;
+    const std::size_t arp_delay = block_settings_.arp.on && e.arp_compensate ? e.arp_lookahead : 0;
+    if (arp_delay != e.arp_latency) {
+        e.arp_delay.clear();
+        e.arp_latency = arp_delay;
+    }
     std::vector<std::uint8_t> order;
     if (auto o = read_main<std::vector<std::uint8_t>>(fields_, "chain-order")) order = std::move(*o);
     engine::engine_set_chain_order(e, order.data(), order.size());

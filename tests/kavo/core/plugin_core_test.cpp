@@ -286,3 +286,26 @@ TEST(BlockPosition, ComesFromTheTransportWhilePlaying) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PluginCore, FirstBlocksKeepTheLatencyReportedAtActivation) {
+    // A change here would make the host restart the plug-in after every activation.
+    for (const char* mode : {"0", "1", "2"}) {
+        Restore r{{"latmode", "os_tone", "os_fx", "arp_on"}};
+        set("latmode", std::stod(mode));
+        // Stages whose delay the engine only learns from a block's settings.
+        set("os_tone", 3);
+        set("os_fx", 3);
+        set("arp_on", 1);
+        Harness h;
+        const std::uint32_t at_activation = h.activate();
+        auto in = ports({2, 2}, 256, 0.0f);
+        in[0][0] = in[0][1] = sine(256);
+        auto out = ports({2}, 256, 0.0f);
+        for (int b = 0; b < 4; ++b) h.run(in, out, 256);
+        EXPECT_TRUE(h.reported.empty()) << mode << ": " << at_activation << " then " << h.core.latency();
+    }
+}
+
+}  // namespace
