@@ -2,6 +2,8 @@
 
 #include "clap/param_map.h"
 
+#include <algorithm>
+
 namespace ctclap {
 
 bool ParamEventQueue::push(const QueuedParamEvent& e) {
@@ -32,7 +34,12 @@ void ParamSetter::push(QueuedParamEvent::Type t, Param& p) {
     if (request_flush_) request_flush_();
 }
 
-void ParamSetter::begin(Param& p) { push(QueuedParamEvent::Type::Begin, p); }
+void ParamSetter::begin(Param& p) {
+    // A second begin without an end would nest gestures, which CLAP does not allow.
+    if (gesture_open(p)) return;
+    open_.push_back(&p);
+    push(QueuedParamEvent::Type::Begin, p);
+}
 
 void ParamSetter::set(Param& p, double plain) {
     p.set_plain(plain);
@@ -44,7 +51,20 @@ void ParamSetter::set_normalized(Param& p, double normalized) {
     push(QueuedParamEvent::Type::Value, p);
 }
 
-void ParamSetter::end(Param& p) { push(QueuedParamEvent::Type::End, p); }
+void ParamSetter::end(Param& p) {
+    const auto it = std::find(open_.begin(), open_.end(), &p);
+    if (it == open_.end()) return;  // an end without its begin would confuse the host
+    open_.erase(it);
+    push(QueuedParamEvent::Type::End, p);
+}
+
+void ParamSetter::end_all() {
+    while (!open_.empty()) end(*open_.back());
+}
+
+bool ParamSetter::gesture_open(const Param& p) const {
+    return std::find(open_.begin(), open_.end(), &p) != open_.end();
+}
 
 void ParamSetter::set_once(Param& p, double plain) {
     begin(p);

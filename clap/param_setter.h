@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace ctclap {
 
@@ -49,9 +50,14 @@ public:
     void end(Param& p);
     // begin + set + end.
     void set_once(Param& p, double plain);
+    // Ends every gesture still open: an editor closed in the middle of a drag must not
+    // leave the host waiting for an end it will never get.
+    void end_all();
+    bool gesture_open(const Param& p) const;
 
 private:
     void push(QueuedParamEvent::Type t, Param& p);
+    std::vector<Param*> open_;
     const ParamTable& table_;
     ParamEventQueue& queue_;
     std::function<void()> request_flush_;

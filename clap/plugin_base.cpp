@@ -766,6 +766,7 @@ struct Glue {
             s->timer_id_.reset();
         }
         s->editor_.reset();
+        if (s->setter_) s->setter_->end_all();
     }
     static Editor* ed(const clap_plugin_t* p) {
         auto* s = self(p);

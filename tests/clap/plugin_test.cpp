@@ -459,6 +459,23 @@ TEST(Plugin, EditorSetterSendsGesturesToTheHost) {
     EXPECT_EQ(impl.mode.value(), 2);
 }
 
+TEST(Plugin, EditorClosedMidGestureEndsItAndStrayCallsAreDropped) {
+    Instance in;
+    auto& impl = in.impl();
+    impl.setter().end(impl.mode);       // no begin: nothing to end
+    impl.setter().begin(impl.gain);
+    impl.setter().begin(impl.gain);     // already open: not nested
+    impl.setter().set(impl.gain, 1.5);
+    in.ext<clap_plugin_gui_t>(CLAP_EXT_GUI)->destroy(in.plugin);  // closed mid-drag
+    impl.setter().end(impl.gain);       // the drag's own end arrives too late
+    cttest::EventList out, none;
+    in.ext<clap_plugin_params_t>(CLAP_EXT_PARAMS)->flush(in.plugin, &none.in, &out.out);
+    ASSERT_EQ(out.slots.size(), 3u);
+    EXPECT_EQ(out.at(0)->type, CLAP_EVENT_PARAM_GESTURE_BEGIN);
+    EXPECT_EQ(out.at(1)->type, CLAP_EVENT_PARAM_VALUE);
+    EXPECT_EQ(out.at(2)->type, CLAP_EVENT_PARAM_GESTURE_END);
+}
+
 std::string save(const Instance& in) {
     cttest::MemoryOut out;
     out.chunk = 5;
