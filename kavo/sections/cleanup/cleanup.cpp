@@ -1,0 +1,333 @@
+#include "kavo/sections/cleanup/cleanup.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kavo::sections::cleanup {
+namespace {
+
+// Pole of a one-pole follower with time constant t seconds.
+float time_coeff(float fs, float seconds) noexcept {
+  return static_cast<float>(std::exp(-1.0 / (static_cast<double>(fs) * static_cast<double>(seconds))));
+}
+
+float finite_or(float v, float fallback) noexcept { return std::isfinite(v) ? v : fallback; }
+
+float amount(float v) noexcept { return std::clamp(finite_or(v, 0.0f), 0.0f, 1.0f); }
+
+// The engine's dB-to-gain (exp of dB * ln10/20, exactly 1 at 0 dB).
+float db_to_amp(double db) noexcept { return dsp::db_to_gain(static_cast<float>(db)); }
+
+// A host sample that is not a number counts as silence; anything beyond
+// +-1e4 (80 dB over full scale) is held there so squares stay finite.
+float sane_input(float x) noexcept {
+  if (!std::isfinite(x)) return 0.0f;
+  return std::clamp(x, -1.0e4f, 1.0e4f);
+}
+
+}  // namespace
+
+Cleanup::Cleanup(float sample_rate) noexcept {
+  // The filter designers need 0.45 fs >= 10 Hz; a rate that cannot give that
+  // is not one the engine runs at, so fall back to a usual one.
+  fs_ = (std::isfinite(sample_rate) && sample_rate >= 1000.0f) ? sample_rate : 48000.0f;
+  dsp::one_pole_coeff(c_plos_lp_, fs_, 150.0f);
+  c_plos_att_ = time_coeff(fs_, 0.0002f);
+  c_plos_rel_ = time_coeff(fs_, 0.06f);
+  dsp::one_pole_coeff(c_click_lp_, fs_, 2800.0f);
+  c_click_fast_ = time_coeff(fs_, 0.001f);
+  c_click_slow_ = time_coeff(fs_, 0.03f);
+  c_click_down_ = time_coeff(fs_, 0.0001f);
+  c_click_up_ = time_coeff(fs_, 0.004f);
+  c_gate_att_ = time_coeff(fs_, 0.0005f);
+  c_gate_rel_ = time_coeff(fs_, 0.03f);
+  c_gate_open_ = time_coeff(fs_, 0.001f);
+  gate_hold_len_ = static_cast<std::int64_t>(0.05 * static_cast<double>(fs_));
+  dsp::one_pole_coeff(c_breath_lp_, fs_, 2500.0f);
+  c_breath_pow_ = time_coeff(fs_, 0.02f);
+  c_breath_hold_ = time_coeff(fs_, 1.5f);
+  c_breath_down_ = time_coeff(fs_, 0.008f);
+  c_breath_up_ = time_coeff(fs_, 0.015f);
+  c_lev_pow_ = time_coeff(fs_, 0.25f);
+  c_lev_gain_ = time_coeff(fs_, 0.12f);
+  reset();
+}
+
+void Cleanup::reset() noexcept {
+  lc1_ = {};
+  lc2_ = {};
+  lc_for_ = -1.0f;
+  for (dsp::Biquad& n : notch_) n = {};
+  hum_for_ = 0.0f;
+  plos_lp_ = plos_env_ = 0.0f;
+  plos_for_ = -1.0f;
+  plos_thr_ = 0.0f;
+  click_lp_ = click_fast_ = click_slow_ = 0.0f;
+  click_gain_ = 1.0f;
+  click_flag_ = false;
+  gate_env_ = 0.0f;
+  gate_gain_ = 1.0f;
+  gate_open_ = false;
+  gate_hold_ = 0;
+  gate_db_for_ = range_for_ = release_for_ = -1.0f;
+  gate_open_thr_ = gate_close_thr_ = 0.0f;
+  range_gain_ = 1.0f;
+  c_gate_close_ = 0.0f;
+  breath_lp_ = breath_p_ = breath_h_ = breath_held_ = 0.0f;
+  breath_gain_ = 1.0f;
+  breath_for_ = -1.0f;
+  breath_target_ = 1.0f;
+  lev_q_ = lev_db_ = 0.0f;
+  voice_ms_ = 0.0f;
+  taps_ = {};
+  begin_block();
+}
+
+void Cleanup::begin_block() noexcept {
+  blk_in_peak_ = blk_out_peak_ = blk_click_ = 0.0f;
+  blk_gate_min_ = 1.0f;
+  blk_gate_env_max_ = 0.0f;
+  blk_breath_min_ = 1.0f;
+}
+
+CleanupBlockMeters Cleanup::block() const noexcept {
+  CleanupBlockMeters m;
+  m.in_peak = blk_in_peak_;
+  m.out_peak = blk_out_peak_;
+  m.click_max = blk_click_;
+  m.gate_gain_min = blk_gate_min_;
+  m.gate_level_max_db = 20.0f * std::log10(std::max(blk_gate_env_max_, 1e-6f));
+  m.breath_max_db = blk_breath_min_ < 1.0f ? -20.0f * std::log10(std::max(blk_breath_min_, 1e-9f)) : 0.0f;
+  return m;
+}
+
+float Cleanup::voice_rms() const noexcept { return std::sqrt(std::max(voice_ms_, 0.0f)); }
+
+void Cleanup::design_low_cut(float hpf) noexcept {
+  lc_for_ = hpf;
+  const double fs = fs_;
+  const double fc = std::min(std::max(static_cast<double>(hpf), 10.0), 0.45 * fs);
+  const double w = 2.0 * 3.14159265358979323846 * fc / fs;
+  const double cs = std::cos(w), sn = std::sin(w);
+  // A fourth-order Butterworth as two sections, Q 0.54 and 1.31.
+  const double denominators[2] = {1.08, 2.62};
+  dsp::Biquad* stages[2] = {&lc1_, &lc2_};
+  for (int k = 0; k < 2; ++k) {
+    const double alpha = sn / denominators[k];
+    const double a0 = 1.0 + alpha;
+    dsp::Biquad& f = *stages[k];
+    f.b0 = static_cast<float>((1.0 + cs) / 2.0 / a0);
+    f.b1 = static_cast<float>(-(1.0 + cs) / a0);
+    f.b2 = f.b0;
+    f.a1 = static_cast<float>(-2.0 * cs / a0);
+    f.a2 = static_cast<float>((1.0 - alpha) / a0);
+  }
+}
+
+void Cleanup::design_notches(float hum) noexcept {
+  hum_for_ = hum;
+  for (int k = 0; k < 4; ++k) {
+    dsp::Band band;
+    band.on = true;
+    band.kind = dsp::kBandNotch;
+    band.freq = hum * static_cast<float>(k + 1);
+    band.gain = 0.0f;
+    band.q = 12.0f;
+    dsp::set_eq_band(notch_[k], band, fs_);
+  }
+}
+
+// A state that went non-finite would stay so for good; start the stages over
+// instead, keeping the designs.
+void Cleanup::recover() noexcept {
+  const float lc = lc_for_, hum = hum_for_;
+  const dsp::Biquad l1 = lc1_, l2 = lc2_;
+  dsp::Biquad n[4];
+  std::copy(std::begin(notch_), std::end(notch_), n);
+  reset();
+  lc_for_ = lc;
+  hum_for_ = hum;
+  lc1_ = l1;
+  lc2_ = l2;
+  for (int k = 0; k < 4; ++k) {
+    notch_[k] = n[k];
+    notch_[k].s1 = notch_[k].s2 = 0.0f;
+  }
+  lc1_.s1 = lc1_.s2 = lc2_.s1 = lc2_.s2 = 0.0f;
+}
+
+float Cleanup::run_stages(float m, const settings::Settings& s) noexcept {
+  // Low cut: always on while the section is.
+  const float hpf = finite_or(s.hpf, 0.0f);
+  if (hpf != lc_for_) design_low_cut(hpf);
+  float x = dsp::biquad_tick(lc2_, dsp::biquad_tick(lc1_, m));
+
+  // Hum notches at the fundamental and three harmonics.
+  const float hum = finite_or(s.dehum, 0.0f);
+  if (hum > 0.0f) {
+    if (hum != hum_for_) design_notches(hum);
+    for (dsp::Biquad& n : notch_) x = dsp::biquad_tick(n, x);
+  }
+
+  // Plosive control: only the band under 150 Hz is pressed down.
+  const float plosive = amount(s.plosive);
+  if (plosive > 0.001f) {
+    if (plosive != plos_for_) {
+      plos_for_ = plosive;
+      plos_thr_ = db_to_amp(-12.0 - 26.0 * static_cast<double>(plosive));
+    }
+    plos_lp_ = c_plos_lp_ * plos_lp_ + (1.0f - c_plos_lp_) * x;
+    const float e = std::fabs(plos_lp_);
+    const float c = e > plos_env_ ? c_plos_att_ : c_plos_rel_;
+    plos_env_ = e + (plos_env_ - e) * c;
+    if (plos_env_ > plos_thr_) x = (x - plos_lp_) + plos_lp_ * std::pow(plos_thr_ / plos_env_, 0.85f);
+  }
+
+  // De-click: a fast high-band peak far above its slow average is a click.
+  float click = 0.0f;
+  const float declick = amount(s.declick);
+  if (declick > 0.001f) {
+    const float x_in = x;
+    click_lp_ = c_click_lp_ * click_lp_ + (1.0f - c_click_lp_) * x;
+    const float h = x - click_lp_;
+    const float e = std::fabs(h);
+    click_fast_ = e > click_fast_ ? e : e + (click_fast_ - e) * c_click_fast_;
+    click_slow_ = e + (click_slow_ - e) * c_click_slow_;
+    const float ratio = 7.0f - 4.5f * declick;
+    float target = 1.0f;
+    if (click_fast_ > 0.002f && click_fast_ > std::max(click_slow_, 1e-5f) * ratio)
+      target = std::clamp(click_slow_ * ratio / click_fast_, 0.02f, 1.0f);
+    const float c = target < click_gain_ ? c_click_down_ : c_click_up_;
+    click_gain_ = target + (click_gain_ - target) * c;
+    if (click_gain_ < 0.7f) click_flag_ = true;
+    x = click_lp_ + click_gain_ * h;
+    click = std::fabs(x - x_in);
+  }
+  taps_.click = click;
+  blk_click_ = std::max(blk_click_, click);
+
+  // Gate.  The detector and the slow mean square run whether the gate is on
+  // or not, so the meters keep showing the level at this place.
+  voice_ms_ += (x * x - voice_ms_) * 0.0005f;
+  const float ax = std::fabs(x);
+  gate_env_ = ax + (gate_env_ - ax) * (ax > gate_env_ ? c_gate_att_ : c_gate_rel_);
+  blk_gate_env_max_ = std::max(blk_gate_env_max_, gate_env_);
+  const float gate_db = finite_or(s.gate_db, -80.0f);
+  if (gate_db <= -79.9f) {
+    gate_gain_ = 1.0f;
+  } else {
+    if (gate_db != gate_db_for_) {
+      // Compared on the linear detector: the same decisions as in dB.
+      gate_db_for_ = gate_db;
+      gate_open_thr_ = db_to_amp(gate_db);
+      gate_close_thr_ = db_to_amp(static_cast<double>(gate_db) - 4.0);
+    }
+    const float level = std::max(gate_env_, 1e-9f);
+    if (level > gate_open_thr_) {
+      gate_open_ = true;
+      gate_hold_ = gate_hold_len_;
+    } else if (level < gate_close_thr_) {
+      if (gate_hold_ == 0)
+        gate_open_ = false;
+      else
+        --gate_hold_;
+    }
+    const float range = std::max(finite_or(s.gate_range, 0.0f), 0.0f);
+    if (range != range_for_) {
+      range_for_ = range;
+      range_gain_ = db_to_amp(-static_cast<double>(range));
+    }
+    const float release = std::max(finite_or(s.gate_release, 0.0f), 0.0f);
+    if (release != release_for_) {
+      release_for_ = release;
+      c_gate_close_ = release > 0.0f ? time_coeff(fs_, release / 1000.0f) : 0.0f;
+    }
+    const float target = (gate_open_ || range == 0.0f) ? 1.0f : range_gain_;
+    const float k = gate_open_ ? c_gate_open_ : c_gate_close_;
+    gate_gain_ = target + k * (gate_gain_ - target);
+    x *= gate_gain_;
+  }
+  taps_.gate_gain = gate_gain_;
+  blk_gate_min_ = std::min(blk_gate_min_, gate_gain_);
+
+  // Breath reduction: a quiet passage, well under the recent peak, whose
+  // energy is mostly above 2.5 kHz.
+  const float breath = amount(s.breath);
+  if (breath > 0.001f) {
+    if (breath != breath_for_) {
+      breath_for_ = breath;
+      breath_target_ = db_to_amp(-24.0 * static_cast<double>(breath));
+    }
+    breath_lp_ = c_breath_lp_ * breath_lp_ + (1.0f - c_breath_lp_) * x;
+    const float h = x - breath_lp_;
+    const float x2 = x * x, h2 = h * h;
+    breath_p_ = x2 + c_breath_pow_ * (breath_p_ - x2);
+    breath_h_ = h2 + c_breath_pow_ * (breath_h_ - h2);
+    breath_held_ = breath_p_ > breath_held_ ? breath_p_ : breath_p_ + (breath_held_ - breath_p_) * c_breath_hold_;
+    // r >= -18 dB, compared without the logarithm.
+    constexpr float kMinus18Db = 0.015848932f;
+    const float rel = std::max(breath_p_ / std::max(breath_held_, 1e-12f), 1e-12f);
+    const bool breathy = rel < kMinus18Db && breath_h_ / std::max(breath_p_, 1e-12f) > 0.35f && breath_p_ > 1e-9f;
+    const float target = breathy ? breath_target_ : 1.0f;
+    const float c = breath_gain_ > target ? c_breath_up_ : c_breath_down_;
+    breath_gain_ = target + (breath_gain_ - target) * c;
+    x *= breath_gain_;
+    taps_.breath_db = breath_gain_ < 1.0f ? -20.0f * std::log10(std::max(breath_gain_, 1e-9f)) : 0.0f;
+    blk_breath_min_ = std::min(blk_breath_min_, breath_gain_);
+  } else {
+    taps_.breath_db = 0.0f;
+  }
+
+  // Leveler: slow power against the target, at most 12 dB either way.
+  const float leveler = amount(s.leveler);
+  if (leveler > 0.001f) {
+    const float x2 = x * x;
+    lev_q_ = x2 + (lev_q_ - x2) * c_lev_pow_;
+    const float level = 10.0f * std::log10(std::max(lev_q_, 1e-12f));
+    float target;
+    if (level > -50.0f)
+      target = std::clamp((finite_or(s.lev_target, 0.0f) - level) * leveler, -12.0f, 12.0f);
+    else
+      target = 0.9995f * lev_db_;  // drifts back to 0 dB in silence
+    lev_db_ = target + (lev_db_ - target) * c_lev_gain_;
+    if (lev_db_ != 0.0f) x *= dsp::db_to_gain(lev_db_);
+    taps_.leveler_db = lev_db_;
+  } else {
+    taps_.leveler_db = 0.0f;
+  }
+  return x;
+}
+
+CleanupPair Cleanup::process(float left, float right, bool stereo, const settings::Settings& s) noexcept {
+  const float l_in = sane_input(left);
+  const float r_in = stereo ? sane_input(right) : l_in;
+  const float m = stereo ? (l_in + r_in) * 0.5f : l_in;
+  const float am = std::fabs(m);
+  taps_.in_abs = am;
+  blk_in_peak_ = std::max(blk_in_peak_, am);
+
+  if (!s.clean_on) {
+    voice_ms_ += (m * m - voice_ms_) * 0.0005f;
+    taps_.out_abs = am;
+    taps_.click = 0.0f;
+    taps_.gate_gain = 1.0f;
+    taps_.breath_db = 0.0f;
+    blk_out_peak_ = std::max(blk_out_peak_, am);
+    return stereo ? CleanupPair{l_in, r_in} : CleanupPair{l_in, l_in};
+  }
+
+  float x = run_stages(m, s);
+  if (!std::isfinite(x) || !std::isfinite(voice_ms_)) {
+    recover();
+    x = m;
+  }
+  const float mix = amount(s.clean_mix);
+  const float out = m + (x - m) * mix;
+  taps_.out_abs = std::fabs(out);
+  blk_out_peak_ = std::max(blk_out_peak_, taps_.out_abs);
+  if (!stereo) return {out, out};
+  const float side = (l_in - r_in) * 0.5f;
+  return {out + side, out - side};
+}
+
+}  // namespace kavo::sections::cleanup

@@ -1,0 +1,163 @@
+#pragma once
+// CLEANUP (section code 0): the first fix of a raw vocal.  On the mid signal,
+// one sample at a time and in this order: a fourth-order low cut, four hum
+// notches, plosive control, de-click, noise gate, breath reduction and a
+// leveler, then the section's dry/wet mix.  The side signal of a stereo pair
+// passes untouched.
+//
+// How the engine calls it
+// -----------------------
+//   Construction (main thread, with the engine):   Cleanup c(sample_rate);
+//   Engine reset / rebuild:                          c.reset();
+//   Chain dispatch, code 0, once per sample:
+//       const CleanupPair out = c.process(v.l, v.r, v.stereo, settings);
+//       v.l = out.l; v.r = out.r;         // stereo flag unchanged
+//       dry pair for pan/width, stage options and activity = the input pair
+//   Latency: 0 samples (no delay ring; nothing to add to the latency sum).
+//   Nothing here allocates or throws; construction does not allocate either.
+//
+// Settings fields read: clean_on, hpf, dehum, plosive, declick, gate_db,
+// gate_range, gate_release, breath, leveler, lev_target, clean_mix.
+// Out-of-range values are clamped where used (amounts and the mix to 0..1,
+// gate range and release to >= 0, a non-finite number counts as 0 / off).
+// The low cut is redesigned only when `hpf` changes and the notches only when
+// `dehum` changes, so the per-block trigger the engine has for its tone-group
+// filters is not needed here: the result is the same whatever the block size.
+//
+// Meters
+// ------
+//   taps()  -- the values of the last sample, for the history frame under
+//              construction:  in_abs  -> raise channel "cleanup in" (1),
+//              out_abs -> raise "cleanup out" (2), gate_gain -> lower
+//              "gate gain" (3), breath_db -> raise "breath cut" (4),
+//              click -> raise "click removed" (5), leveler_db -> set
+//              "leveler gain" (33).
+//   block() -- accumulated since the last begin_block():
+//              gate_gain_min, gate_level_max_db (the detector, taken whether
+//              the gate is on or off; -120 dB when nothing was seen),
+//              breath_max_db, click_max, in_peak, out_peak.  For the engine
+//              meter record: breath_gr = block().breath_max_db, gate_level_max
+//              = max(kept, block().gate_level_max_db + 200).
+//   gate_gain(), leveler_db(), voice_rms() -- current ("last") values:
+//              gate_gain, leveler_db and voice_rms of the engine meter record.
+//   Call begin_block() at the start of every processed block.
+//
+// While `clean_on` is off the pair passes bit-exact; only the slow mean square
+// and the peaks follow the signal, and every stage keeps its state so it picks
+// up where it was when the section comes back.
+
+#include <cstdint>
+
+#include "kavo/dsp/filters.h"
+#include "kavo/settings/settings.h"
+
+namespace kavo::sections::cleanup {
+
+struct CleanupPair {
+  float l = 0.0f;
+  float r = 0.0f;
+};
+
+// Values of the most recent sample (see the header comment for their use).
+struct CleanupTaps {
+  float in_abs = 0.0f;
+  float out_abs = 0.0f;
+  float click = 0.0f;        // |de-click output - de-click input|
+  float gate_gain = 1.0f;    // linear, 1 = open
+  float breath_db = 0.0f;    // reduction, positive dB
+  float leveler_db = 0.0f;   // leveler gain, dB (0 while the leveler is off)
+};
+
+// Accumulated over the current block.
+struct CleanupBlockMeters {
+  float in_peak = 0.0f;
+  float out_peak = 0.0f;
+  float click_max = 0.0f;
+  float gate_gain_min = 1.0f;
+  float gate_level_max_db = -120.0f;
+  float breath_max_db = 0.0f;
+};
+
+class Cleanup {
+public:
+  explicit Cleanup(float sample_rate = 48000.0f) noexcept;
+
+  // Everything back to the engine's start: gains at 1, gate closed, hum
+  // notches undesigned, meters cleared.
+  void reset() noexcept;
+
+  // One sample of the chain.  With `stereo` false only `left` is read and
+  // both outputs are equal.
+  CleanupPair process(float left, float right, bool stereo, const settings::Settings& s) noexcept;
+
+  void begin_block() noexcept;
+
+  const CleanupTaps& taps() const noexcept { return taps_; }
+  CleanupBlockMeters block() const noexcept;
+  float gate_gain() const noexcept { return gate_gain_; }
+  float leveler_db() const noexcept { return taps_.leveler_db; }
+  float voice_rms() const noexcept;
+  bool click_seen() const noexcept { return click_flag_; }
+  void clear_click_seen() noexcept { click_flag_ = false; }
+  float sample_rate() const noexcept { return fs_; }
+
+private:
+  float run_stages(float m, const settings::Settings& s) noexcept;
+  void design_low_cut(float hpf) noexcept;
+  void design_notches(float hum) noexcept;
+  void recover() noexcept;
+
+  float fs_ = 48000.0f;
+
+  // Time constants that depend only on the rate.
+  float c_plos_lp_ = 0.0f, c_plos_att_ = 0.0f, c_plos_rel_ = 0.0f;
+  float c_click_lp_ = 0.0f, c_click_fast_ = 0.0f, c_click_slow_ = 0.0f;
+  float c_click_down_ = 0.0f, c_click_up_ = 0.0f;
+  float c_gate_att_ = 0.0f, c_gate_rel_ = 0.0f, c_gate_open_ = 0.0f;
+  std::int64_t gate_hold_len_ = 0;
+  float c_breath_lp_ = 0.0f, c_breath_pow_ = 0.0f, c_breath_hold_ = 0.0f;
+  float c_breath_down_ = 0.0f, c_breath_up_ = 0.0f;
+  float c_lev_pow_ = 0.0f, c_lev_gain_ = 0.0f;
+
+  // Low cut.
+  dsp::Biquad lc1_{}, lc2_{};
+  float lc_for_ = -1.0f;
+
+  // Hum notches.
+  dsp::Biquad notch_[4]{};
+  float hum_for_ = 0.0f;
+
+  // Plosive control.
+  float plos_lp_ = 0.0f, plos_env_ = 0.0f;
+  float plos_for_ = -1.0f, plos_thr_ = 0.0f;
+
+  // De-click.
+  float click_lp_ = 0.0f, click_fast_ = 0.0f, click_slow_ = 0.0f, click_gain_ = 1.0f;
+  bool click_flag_ = false;
+
+  // Gate.
+  float gate_env_ = 0.0f, gate_gain_ = 1.0f;
+  bool gate_open_ = false;
+  std::int64_t gate_hold_ = 0;
+  float gate_db_for_ = -1.0f, gate_open_thr_ = 0.0f, gate_close_thr_ = 0.0f;
+  float range_for_ = -1.0f, range_gain_ = 1.0f;
+  float release_for_ = -1.0f, c_gate_close_ = 0.0f;
+
+  // Breath reduction.
+  float breath_lp_ = 0.0f, breath_p_ = 0.0f, breath_h_ = 0.0f, breath_held_ = 0.0f;
+  float breath_gain_ = 1.0f;
+  float breath_for_ = -1.0f, breath_target_ = 1.0f;
+
+  // Leveler.
+  float lev_q_ = 0.0f, lev_db_ = 0.0f;
+
+  float voice_ms_ = 0.0f;
+
+  CleanupTaps taps_{};
+  // Block accumulators; the detector maximum and the breath gain stay linear
+  // until read so no logarithm runs per sample for them.
+  float blk_in_peak_ = 0.0f, blk_out_peak_ = 0.0f, blk_click_ = 0.0f;
+  float blk_gate_min_ = 1.0f, blk_gate_env_max_ = 0.0f, blk_breath_min_ = 1.0f;
+};
+
+}  // namespace kavo::sections::cleanup

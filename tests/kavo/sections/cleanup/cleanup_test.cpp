@@ -1,0 +1,512 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "fixture.h"
+
+namespace kavo::sections::cleanup {
+namespace {
+
+using namespace testing;
+
+// Steady-state gain in dB of the section for a sine.
+float sine_gain_db(const settings::Settings& s, double freq, float amp = 0.25f) {
+  Cleanup c(kFs);
+  const std::size_t n = 48000;
+  const std::vector<float> in = sine(freq, amp, n);
+  const std::vector<float> out = run_mono(c, in, s);
+  return db(rms(out, n / 2, n) / rms(in, n / 2, n));
+}
+
+// ---- low cut ---------------------------------------------------------------
+
+struct LowCutCase {
+  float hpf;
+  double freq;
+  float want_db;
+  float tol_db;
+};
+
+TEST(CleanupLowCut, FourthOrderButterworthResponse) {
+  // |H|^2 = 1 / (1 + (fc/f)^8) of a fourth-order Butterworth high-pass.
+  const auto butter = [](double fc, double f) {
+    return static_cast<float>(-10.0 * std::log10(1.0 + std::pow(fc / f, 8.0)));
+  };
+  const LowCutCase cases[] = {
+      {100.0f, 100.0, butter(100.0, 100.0), 0.2f},
+      {100.0f, 50.0, butter(100.0, 50.0), 0.5f},
+      {100.0f, 200.0, butter(100.0, 200.0), 0.1f},
+      {100.0f, 1000.0, 0.0f, 0.05f},
+      {300.0f, 150.0, butter(300.0, 150.0), 0.5f},
+      // hpf 0 still runs a 10 Hz low cut.
+      {0.0f, 10.0, butter(10.0, 10.0), 0.3f},
+      {0.0f, 5.0, butter(10.0, 5.0), 1.0f},
+      {0.0f, 100.0, 0.0f, 0.05f},
+  };
+  for (const LowCutCase& k : cases) {
+    settings::Settings s = plain();
+    s.hpf = k.hpf;
+    EXPECT_NEAR(sine_gain_db(s, k.freq), k.want_db, k.tol_db) << "hpf " << k.hpf << " at " << k.freq << " Hz";
+  }
+}
+
+TEST(CleanupLowCut, LimitedBelowNyquist) {
+  // An absurd corner is held at 0.45 fs: the filter stays stable and finite.
+  settings::Settings s = plain();
+  s.hpf = 1.0e6f;
+  Cleanup c(kFs);
+  const std::vector<float> out = run_mono(c, sine(15000.0, 0.5f, 4800), s);
+  for (float v : out) ASSERT_TRUE(std::isfinite(v));
+  EXPECT_LT(rms(out, 2400, 4800), 0.5f * 0.7071f);
+}
+
+// ---- hum notches -----------------------------------------------------------
+
+TEST(CleanupHum, NotchesAtTheFundamentalAndThreeHarmonics) {
+  settings::Settings s = plain();
+  s.dehum = 50.0f;
+  struct Case {
+    double freq;
+    bool notched;
+  };
+  const Case cases[] = {{50.0, true}, {100.0, true}, {150.0, true}, {200.0, true},
+                        {75.0, false}, {250.0, false}, {1000.0, false}};
+  for (const Case& k : cases) {
+    const float g = sine_gain_db(s, k.freq);
+    if (k.notched)
+      EXPECT_LT(g, -30.0f) << k.freq;
+    else
+      EXPECT_GT(g, -1.5f) << k.freq;
+  }
+  s.dehum = 60.0f;
+  EXPECT_LT(sine_gain_db(s, 180.0), -30.0f);
+  EXPECT_GT(sine_gain_db(s, 50.0), -1.5f);
+  s.dehum = 0.0f;
+  EXPECT_GT(sine_gain_db(s, 50.0), -0.1f);
+}
+
+TEST(CleanupHum, QTwelveWidth) {
+  // A Q 12 notch at 100 Hz is about 8.3 Hz wide at -3 dB.
+  settings::Settings s = plain();
+  s.dehum = 100.0f;
+  const float near = sine_gain_db(s, 100.0 + 4.2);
+  EXPECT_NEAR(near, -3.0f, 1.0f);
+  EXPECT_GT(sine_gain_db(s, 125.0), -1.0f);
+}
+
+// ---- plosive control -------------------------------------------------------
+
+TEST(CleanupPlosive, PressesOnlyLoudLowBursts) {
+  struct Case {
+    float plosive;
+    double freq;
+    float amp;
+    float min_db, max_db;
+  };
+  const Case cases[] = {
+      {0.0f, 60.0, 0.7f, -0.2f, 0.2f},    // off
+      {1.0f, 60.0, 0.7f, -40.0f, -8.0f},  // a loud 60 Hz thump is pressed
+      {1.0f, 60.0, 0.01f, -0.6f, 0.2f},   // under the -38 dB threshold it passes
+      {1.0f, 3000.0, 0.7f, -0.5f, 0.2f},  // high band untouched
+      {0.3f, 60.0, 0.7f, -20.0f, -3.0f},
+  };
+  for (const Case& k : cases) {
+    settings::Settings s = plain();
+    s.plosive = k.plosive;
+    const float g = sine_gain_db(s, k.freq, k.amp);
+    EXPECT_GT(g, k.min_db) << k.plosive << " " << k.freq << " " << k.amp;
+    EXPECT_LT(g, k.max_db) << k.plosive << " " << k.freq << " " << k.amp;
+  }
+}
+
+// ---- de-click --------------------------------------------------------------
+
+TEST(CleanupDeclick, RemovesAClickLeavesTheVoice) {
+  const std::size_t n = 24000, at = 12000;
+  std::vector<float> in = vowel(0.3f, n);
+  for (std::size_t i = 0; i < 4; ++i) in[at + i] += (i % 2 ? -0.6f : 0.6f);
+
+  settings::Settings s = plain();
+  Cleanup off(kFs);
+  const std::vector<float> ref = run_mono(off, in, s);
+
+  s.declick = 1.0f;
+  Cleanup on(kFs);
+  std::vector<float> out(n);
+  float largest = 0.0f;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i % 64 == 0) {
+      largest = std::max(largest, on.block().click_max);
+      on.begin_block();
+    }
+    out[i] = on.process(in[i], in[i], false, s).l;
+  }
+  largest = std::max(largest, on.block().click_max);
+
+  // Error energy against the clean voice around the click.
+  double err_ref = 0.0, err_out = 0.0;
+  const std::vector<float> clean = vowel(0.3f, n);
+  for (std::size_t i = at; i < at + 48; ++i) {
+    err_ref += (ref[i] - clean[i]) * (ref[i] - clean[i]);
+    err_out += (out[i] - clean[i]) * (out[i] - clean[i]);
+  }
+  EXPECT_LT(err_out, 0.5 * err_ref);
+  EXPECT_TRUE(on.click_seen());
+  EXPECT_GT(largest, 0.2f);
+  // Away from the click the voice is left as it was.
+  EXPECT_NEAR(rms(out, 2000, 11000), rms(ref, 2000, 11000), 0.01f * rms(ref, 2000, 11000));
+}
+
+TEST(CleanupDeclick, SteadyToneNeverCountsAsClick) {
+  // At a moderate amount a held vowel is left alone.  (At full amount the
+  // crest of its upper harmonics alone may already pass for clicks.)
+  settings::Settings s = plain();
+  s.declick = 0.5f;
+  Cleanup c(kFs);
+  const std::vector<float> v = vowel(0.5f, 48000);
+  // The hard onset of the test tone may count; the held vowel must not.
+  run_mono(c, std::vector<float>(v.begin(), v.begin() + 4800), s);
+  c.clear_click_seen();
+  run_mono(c, std::vector<float>(v.begin() + 4800, v.end()), s);
+  EXPECT_FALSE(c.click_seen());
+  EXPECT_NEAR(sine_gain_db(s, 5000.0, 0.5f), 0.0f, 0.3f);
+}
+
+// ---- gate ------------------------------------------------------------------
+
+struct GateRun {
+  Cleanup c{kFs};
+  settings::Settings s = plain();
+  std::size_t t = 0;
+  // Runs a 1 kHz tone of the given peak level; returns the gate gain after.
+  float tone(float level_db, double seconds) {
+    const float amp = std::pow(10.0f, level_db / 20.0f);
+    const std::size_t n = static_cast<std::size_t>(seconds * kFs);
+    for (std::size_t i = 0; i < n; ++i, ++t)
+      c.process(amp * static_cast<float>(std::sin(2.0 * kPi * 1000.0 * static_cast<double>(t) / kFs)), 0.0f, false, s);
+    return c.gate_gain();
+  }
+};
+
+TEST(CleanupGate, HysteresisAndHold) {
+  GateRun g;
+  g.s.gate_db = -30.0f;
+  g.s.gate_range = 40.0f;
+  g.s.gate_release = 0.0f;
+  EXPECT_EQ(g.tone(-60.0f, 0.2), 0.01f) << "starts closed";
+  EXPECT_NEAR(g.tone(-20.0f, 0.2), 1.0f, 1e-4f);
+  // Under the threshold but within 4 dB: no change, however long.
+  EXPECT_NEAR(g.tone(-32.0f, 1.0), 1.0f, 1e-4f);
+  // Below the hysteresis: still open during the 50 ms hold...
+  EXPECT_NEAR(g.tone(-50.0f, 0.04), 1.0f, 1e-4f);
+  // ...then closed at once with a release of 0.
+  EXPECT_FLOAT_EQ(g.tone(-50.0f, 0.2), 0.01f);
+  // Between the two thresholds a closed gate stays closed.
+  EXPECT_FLOAT_EQ(g.tone(-32.0f, 0.5), 0.01f);
+}
+
+TEST(CleanupGate, ReleaseZeroClosesWithinOneSample) {
+  GateRun g;
+  g.s.gate_db = -30.0f;
+  g.s.gate_range = 30.0f;
+  g.s.gate_release = 0.0f;
+  g.tone(-10.0f, 0.1);
+  float prev = 1.0f;
+  bool closed = false;
+  for (std::size_t i = 0; i < 48000 && !closed; ++i) {
+    g.c.process(0.0f, 0.0f, false, g.s);
+    const float now = g.c.gate_gain();
+    if (now < 0.5f) {
+      EXPECT_GT(prev, 0.999f);
+      EXPECT_FLOAT_EQ(now, std::pow(10.0f, -30.0f / 20.0f));
+      closed = true;
+    }
+    prev = now;
+  }
+  EXPECT_TRUE(closed);
+}
+
+TEST(CleanupGate, ReleaseTimeShapesTheClose) {
+  GateRun g;
+  g.s.gate_db = -30.0f;
+  g.s.gate_range = 60.0f;
+  g.s.gate_release = 100.0f;
+  g.tone(-10.0f, 0.1);
+  // Silence: the detector falls for ~70 ms, the hold takes 50 ms, then the
+  // gain falls with a 100 ms time constant.
+  const float after_150ms = g.tone(-200.0f, 0.15);
+  EXPECT_GT(after_150ms, 0.2f);
+  const float after_1s = g.tone(-200.0f, 0.85);
+  EXPECT_LT(after_1s, 0.01f);
+}
+
+TEST(CleanupGate, RangeZeroAndOffNeverAttenuate) {
+  struct Case {
+    float gate_db, range;
+  };
+  for (const Case k : {Case{-30.0f, 0.0f}, Case{-79.9f, 40.0f}, Case{-100.0f, 40.0f}}) {
+    GateRun g;
+    g.s.gate_db = k.gate_db;
+    g.s.gate_range = k.range;
+    g.tone(-10.0f, 0.1);
+    EXPECT_EQ(g.tone(-90.0f, 0.5), 1.0f) << k.gate_db << " " << k.range;
+    EXPECT_EQ(g.c.block().gate_gain_min, 1.0f);
+  }
+}
+
+TEST(CleanupGate, DetectorLevelMeteredEvenWhenOff) {
+  GateRun g;
+  g.s.gate_db = -80.0f;
+  g.c.begin_block();
+  EXPECT_NEAR(g.c.block().gate_level_max_db, -120.0f, 1e-3f);
+  g.tone(-12.0f, 0.1);
+  EXPECT_NEAR(g.c.block().gate_level_max_db, -12.0f, 0.5f);
+  EXPECT_GT(g.c.voice_rms(), 0.15f);
+}
+
+// ---- breath reduction ------------------------------------------------------
+
+// Half a second of loud vowel, then a passage 20 dB under it: hissy noise or
+// a low hum.  Returns the breath meter at the end.
+float breath_after(float breath, bool hissy, float* out_gain_db = nullptr) {
+  settings::Settings s = plain();
+  s.breath = breath;
+  Cleanup c(kFs);
+  run_mono(c, vowel(0.5f, 24000), s);
+  const float loud = rms(vowel(0.5f, 24000), 0, 24000);
+  std::vector<float> quiet(19200);
+  if (hissy) {
+    Noise nz;
+    float prev = 0.0f;
+    for (float& v : quiet) {
+      const float w = nz.next();
+      v = w - prev;  // first difference: energy mostly high
+      prev = w;
+    }
+  } else {
+    quiet = sine(150.0, 1.0f, quiet.size());
+  }
+  const float scale = 0.1f * loud / rms(quiet, 0, quiet.size());
+  for (float& v : quiet) v *= scale;
+  const std::vector<float> out = run_mono(c, quiet, s);
+  if (out_gain_db) *out_gain_db = db(rms(out, 14400, 19200) / rms(quiet, 14400, 19200));
+  return c.taps().breath_db;
+}
+
+TEST(CleanupBreath, HissUnderThePeakIsReduced) {
+  struct Case {
+    float breath;
+    bool hissy;
+    float want_db;
+  };
+  const Case cases[] = {{1.0f, true, 24.0f}, {0.5f, true, 12.0f}, {1.0f, false, 0.0f}, {0.0f, true, 0.0f}};
+  for (const Case& k : cases) {
+    float gain_db = 0.0f;
+    EXPECT_NEAR(breath_after(k.breath, k.hissy, &gain_db), k.want_db, 0.5f) << k.breath << " " << k.hissy;
+    EXPECT_NEAR(gain_db, -k.want_db, 1.0f) << k.breath << " " << k.hissy;
+  }
+}
+
+TEST(CleanupBreath, LoudPassageIsNotABreath) {
+  settings::Settings s = plain();
+  s.breath = 1.0f;
+  Cleanup c(kFs);
+  Noise nz;
+  std::vector<float> in(48000);
+  for (float& v : in) v = 0.3f * nz.next();
+  run_mono(c, in, s);
+  EXPECT_LT(c.block().breath_max_db, 0.5f);
+}
+
+// ---- leveler ---------------------------------------------------------------
+
+TEST(CleanupLeveler, MovesTowardsTargetAtMostTwelveDb) {
+  struct Case {
+    float level_db, target_db, amount, want_db;
+  };
+  const Case cases[] = {
+      {-40.0f, -20.0f, 1.0f, 12.0f},   // would need +20, held at +12
+      {-3.0f, -20.0f, 1.0f, -12.0f},   // would need -17, held at -12
+      {-26.0f, -20.0f, 1.0f, 6.0f},    // the whole distance, measured before the gain
+      {-26.0f, -20.0f, 0.5f, 3.0f},    // half of it
+      {-26.0f, -20.0f, 0.0f, 0.0f},    // off
+  };
+  for (const Case& k : cases) {
+    settings::Settings s = plain();
+    s.leveler = k.amount;
+    s.lev_target = k.target_db;
+    Cleanup c(kFs);
+    // Sine peak 10^(dB/20)*sqrt2 so the power level is level_db.
+    const float amp = std::pow(10.0f, k.level_db / 20.0f) * std::sqrt(2.0f);
+    const std::vector<float> in = sine(440.0, amp, 48000 * 4);
+    float most = 0.0f;
+    for (float v : in) {
+      c.process(v, v, false, s);
+      most = std::max(most, std::fabs(c.leveler_db()));
+    }
+    EXPECT_NEAR(c.leveler_db(), k.want_db, 0.6f) << k.level_db << " " << k.target_db;
+    EXPECT_LE(most, 12.0f);
+  }
+}
+
+TEST(CleanupLeveler, DriftsBackSlowlyInSilence) {
+  settings::Settings s = plain();
+  s.leveler = 1.0f;
+  s.lev_target = -10.0f;
+  Cleanup c(kFs);
+  run_mono(c, sine(440.0, 0.01f, 48000 * 3), s);
+  const float raised = c.leveler_db();
+  ASSERT_GT(raised, 11.0f);
+  run_mono(c, std::vector<float>(48000 * 2, 0.0f), s);
+  const float later = c.leveler_db();
+  EXPECT_GT(later, 0.0f);
+  EXPECT_LT(later, raised);
+  EXPECT_GT(later, 0.5f * raised);  // slow, not a jump
+}
+
+// ---- mix, switch, stereo ---------------------------------------------------
+
+TEST(CleanupSection, OffPassesExactlyAndKeepsStageState) {
+  settings::Settings s = plain();
+  s.gate_db = -30.0f;
+  s.gate_range = 40.0f;
+  s.gate_release = 0.0f;
+  GateRun g;
+  g.s = s;
+  g.tone(-60.0f, 0.2);
+  const float closed = g.c.gate_gain();
+  ASSERT_LT(closed, 1.0f);
+  g.s.clean_on = false;
+  const CleanupPair p = g.c.process(0.25f, -0.125f, true, g.s);
+  EXPECT_EQ(p.l, 0.25f);
+  EXPECT_EQ(p.r, -0.125f);
+  g.tone(-10.0f, 0.5);
+  EXPECT_EQ(g.c.gate_gain(), closed) << "a switched-off section leaves its gate alone";
+}
+
+TEST(CleanupSection, MixBlendsDryAndWet) {
+  settings::Settings s = plain();
+  s.hpf = 1000.0f;
+  const std::vector<float> in = sine(100.0, 0.5f, 24000);
+  for (float mix : {0.0f, 0.5f, 1.0f}) {
+    s.clean_mix = mix;
+    Cleanup c(kFs);
+    Cleanup wet_only(kFs);
+    settings::Settings w = s;
+    w.clean_mix = 1.0f;
+    for (float v : in) {
+      const float out = c.process(v, v, false, s).l;
+      const float wet = wet_only.process(v, v, false, w).l;
+      ASSERT_NEAR(out, v + (wet - v) * mix, 1e-6f);
+    }
+  }
+}
+
+TEST(CleanupSection, StereoKeepsTheSide) {
+  settings::Settings s = plain();
+  s.hpf = 200.0f;
+  s.leveler = 1.0f;
+  s.lev_target = -10.0f;
+  Cleanup c(kFs);
+  const std::vector<float> l = sine(100.0, 0.3f, 9600), r = sine(1000.0, 0.2f, 9600);
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    const CleanupPair p = c.process(l[i], r[i], true, s);
+    ASSERT_NEAR(p.l - p.r, l[i] - r[i], 1e-6f);
+  }
+  // Mono: the right input is not read.
+  const CleanupPair m = c.process(0.1f, std::numeric_limits<float>::quiet_NaN(), false, s);
+  EXPECT_EQ(m.l, m.r);
+  EXPECT_TRUE(std::isfinite(m.l));
+}
+
+TEST(CleanupSection, NonFiniteInputGivesFiniteOutputAndRecovers) {
+  settings::Settings s = plain();
+  s.dehum = 50.0f;
+  s.plosive = 1.0f;
+  s.declick = 1.0f;
+  s.gate_db = -40.0f;
+  s.gate_range = 20.0f;
+  s.breath = 1.0f;
+  s.leveler = 1.0f;
+  s.lev_target = -18.0f;
+  Cleanup c(kFs);
+  const std::vector<float> v = vowel(0.3f, 9600);
+  const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity(), 3.0e38f, -3.0e38f};
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const float x = (i % 997 == 5) ? bad[(i / 997) % 5] : v[i];
+    const CleanupPair p = c.process(x, -x, true, s);
+    ASSERT_TRUE(std::isfinite(p.l) && std::isfinite(p.r)) << i;
+  }
+  const std::vector<float> out = run_mono(c, vowel(0.3f, 9600), s);
+  for (float o : out) ASSERT_TRUE(std::isfinite(o));
+  EXPECT_GT(rms(out, 4800, 9600), 0.01f);
+  const CleanupBlockMeters m = c.block();
+  EXPECT_TRUE(std::isfinite(m.gate_level_max_db) && std::isfinite(m.breath_max_db));
+  EXPECT_TRUE(std::isfinite(c.voice_rms()) && std::isfinite(c.leveler_db()));
+}
+
+TEST(CleanupSection, NonFiniteSettingsAreSafe) {
+  settings::Settings s = plain();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  s.hpf = s.dehum = s.plosive = s.declick = s.gate_db = s.gate_range = s.gate_release = nan;
+  s.breath = s.leveler = s.lev_target = s.clean_mix = nan;
+  Cleanup c(kFs);
+  for (float o : run_mono(c, vowel(0.3f, 4800), s)) ASSERT_TRUE(std::isfinite(o));
+}
+
+TEST(CleanupSection, ChunkingDoesNotChangeTheSound) {
+  // Settings change every 64 samples, as the core builds them; the meters'
+  // block boundaries must not move the signal.
+  settings::Settings a = plain(), b = plain();
+  a.hpf = 80.0f;
+  a.dehum = 50.0f;
+  a.gate_db = -35.0f;
+  a.gate_range = 12.0f;
+  a.gate_release = 80.0f;
+  a.breath = 0.6f;
+  a.leveler = 0.7f;
+  a.lev_target = -18.0f;
+  b = a;
+  b.hpf = 120.0f;
+  b.dehum = 60.0f;
+  b.plosive = 0.8f;
+  b.declick = 0.5f;
+  b.clean_mix = 0.7f;
+  std::vector<float> in = vowel(0.4f, 24000);
+  Noise nz;
+  for (std::size_t i = 12000; i < in.size(); ++i) in[i] = 0.01f * nz.next();
+
+  std::vector<std::vector<float>> outs;
+  for (std::size_t block : {std::size_t{1}, std::size_t{64}, std::size_t{333}, std::size_t{2048}}) {
+    Cleanup c(kFs);
+    std::vector<float> out(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+      if (i % block == 0) c.begin_block();
+      out[i] = c.process(in[i], in[i], false, (i / 64) % 2 ? b : a).l;
+    }
+    outs.push_back(out);
+  }
+  for (std::size_t k = 1; k < outs.size(); ++k) EXPECT_EQ(outs[k], outs[0]);
+}
+
+TEST(CleanupSection, ResetStartsOver) {
+  settings::Settings s = plain();
+  s.leveler = 1.0f;
+  s.lev_target = 0.0f;
+  s.gate_db = -30.0f;
+  s.gate_range = 20.0f;
+  const std::vector<float> in = vowel(0.05f, 24000);
+  Cleanup fresh(kFs);
+  const std::vector<float> want = run_mono(fresh, in, s);
+  Cleanup used(kFs);
+  run_mono(used, sine(300.0, 0.9f, 24000), s);
+  used.reset();
+  EXPECT_EQ(run_mono(used, in, s), want);
+}
+
+}  // namespace
+}  // namespace kavo::sections::cleanup

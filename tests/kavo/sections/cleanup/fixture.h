@@ -1,0 +1,67 @@
+#pragma once
+// Signals and settings shared by the cleanup tests.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "kavo/sections/cleanup/cleanup.h"
+
+namespace kavo::sections::cleanup::testing {
+
+inline constexpr float kFs = 48000.0f;
+inline constexpr double kPi = 3.14159265358979323846;
+
+// The section on with every stage but the low cut switched off.
+inline settings::Settings plain() {
+  settings::Settings s{};
+  s.clean_on = true;
+  s.hpf = 0.0f;
+  s.gate_db = -80.0f;
+  s.clean_mix = 1.0f;
+  return s;
+}
+
+inline std::vector<float> sine(double freq, float amp, std::size_t n, double fs = kFs) {
+  std::vector<float> v(n);
+  for (std::size_t i = 0; i < n; ++i) v[i] = amp * static_cast<float>(std::sin(2.0 * kPi * freq * static_cast<double>(i) / fs));
+  return v;
+}
+
+// Deterministic white noise in -1..1.
+struct Noise {
+  std::uint32_t state = 0x12345678u;
+  float next() {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>(state >> 8) / 8388608.0f - 1.0f;
+  }
+};
+
+// A sung-vowel-like tone: a 220 Hz fundamental with harmonics falling
+// 12 dB per octave, as a voice's source does.
+inline std::vector<float> vowel(float amp, std::size_t n, double fs = kFs) {
+  std::vector<float> v(n, 0.0f);
+  for (int h = 1; h <= 12; ++h) {
+    const float a = amp / static_cast<float>(h * h) * 0.6f;
+    for (std::size_t i = 0; i < n; ++i)
+      v[i] += a * static_cast<float>(std::sin(2.0 * kPi * 220.0 * h * static_cast<double>(i) / fs));
+  }
+  return v;
+}
+
+inline float rms(const std::vector<float>& v, std::size_t from, std::size_t to) {
+  double acc = 0.0;
+  for (std::size_t i = from; i < to; ++i) acc += static_cast<double>(v[i]) * v[i];
+  return static_cast<float>(std::sqrt(acc / static_cast<double>(to - from)));
+}
+
+inline std::vector<float> run_mono(Cleanup& c, const std::vector<float>& in, const settings::Settings& s) {
+  std::vector<float> out(in.size());
+  for (std::size_t i = 0; i < in.size(); ++i) out[i] = c.process(in[i], in[i], false, s).l;
+  return out;
+}
+
+inline float db(float ratio) { return 20.0f * std::log10(ratio); }
+
+}  // namespace kavo::sections::cleanup::testing
