@@ -1,0 +1,111 @@
+#pragma once
+// TONE (chain section code 4): the colour of the voice.  Two saturation
+// curves under one drive, an exciter made from the high band, a DC blocker,
+// then low shelf, presence bell, air shelf, tilt and the section's mix.
+//
+// How the engine drives it:
+//   * Build: `ToneSection::create(sample_rate, quality_mode)` off the audio
+//     thread (nothing is allocated afterwards; the state is a plain value).
+//     `reset()` returns it to the state just after construction.
+//   * Once per block (per settings chunk, before the chain pass):
+//     `prepare(settings)`.  It reads `tone_on`, `drive`, `sat_kind`,
+//     `sat_kind2`, `exciter`, `exc_freq`, `low_db`, `presence_db`, `air_db`,
+//     `tilt`, `os_tone` and `oversample`, and redesigns only what changed.
+//   * Per sample, at the section's chain position: `tick(l, r, stereo, s)`.
+//     Besides the fields above it reads `sat_blend` and `tone_mix`.  It
+//     returns the processed pair, the dry pair (x_dry + side, x_dry - side,
+//     delayed exactly like the output) for section pan/width, stage options
+//     and activity, and the stereo flag unchanged.
+//   * Latency: `delay()` after `prepare`: 16 samples in the modes 0..2, 24
+//     when `os_tone` is 3, 0 in the tracking modes.  The delay is the same
+//     whether the section is on or off, so the engine's latency sum
+//     (os_latency_unit, plus 8 with tone_4x) is exactly what it applies.
+//   * Meters: `last_in` / `last_out` hold |input mid| and |output mid| of the
+//     latest sample (history channels 20 and 21); `in_peak` / `out_peak`
+//     keep the largest since `take_peaks()` last cleared them.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "kavo/dsp/filters.h"
+#include "kavo/dsp/os.h"
+#include "kavo/sections/tonefx/common.h"
+#include "kavo/settings/settings.h"
+
+namespace kavo::sections {
+
+// Per-sample saturation with the A/B blend of the two kinds.
+float tone_saturation_blend(std::uint64_t kind_a, std::uint64_t kind_b, float blend, float drive,
+                            float x) noexcept;
+
+struct TonePeaks {
+  float in = 0.0f, out = 0.0f;
+};
+
+class ToneSection {
+ public:
+  // quality_mode: 0 Studio, 1 Live, 2 Ultra-Low, 3 and 4 tracking.
+  static ToneSection create(float sample_rate, unsigned quality_mode) noexcept;
+
+  void reset() noexcept;
+  void prepare(const settings::Settings& s) noexcept;
+  SectionOut tick(float left, float right, bool stereo, const settings::Settings& s) noexcept;
+
+  std::size_t delay() const noexcept { return delay_; }
+  TonePeaks take_peaks() noexcept;
+
+  float last_in = 0.0f, last_out = 0.0f;
+  float in_peak = 0.0f, out_peak = 0.0f;
+
+  // For tests and the editor's plots.
+  bool path_active() const noexcept { return fade_.active; }
+  float path_fade() const noexcept { return fade_.fade; }
+  const dsp::Biquad& low_shelf() const noexcept { return low_; }
+  const dsp::Biquad& presence() const noexcept { return presence_; }
+  const dsp::Biquad& air() const noexcept { return air_; }
+  const std::array<dsp::Biquad, 2>& tilt_filters() const noexcept { return tilt_; }
+
+ private:
+  float sample_rate_ = 48000.0f;
+  unsigned mode_ = 0;
+  std::size_t latency_ = 0;  // L: the mode's oversampling latency
+
+  // Block values.
+  bool on_ = false;
+  bool shaping_ = false;  // something to saturate
+  bool oversampled_ = false;
+  bool four_x_ = false;
+  std::size_t delay_ = 0;
+  float exciter_amt_ = 0.0f;
+  bool exciter_on_ = false;
+  bool tilt_on_ = false;
+
+  // Exciter band.
+  float exc_coeff_ = 0.0f, exc_lp_ = 0.0f, exc_freq_ = dsp::kUnset;
+
+  AlignRing dry_ring_, side_ring_;
+
+  float dc_coeff_ = 0.0f, dc_z_ = 0.0f;
+
+  dsp::Biquad low_{}, presence_{}, air_{};
+  float low_db_ = dsp::kUnset, presence_db_ = dsp::kUnset, air_db_ = dsp::kUnset;
+  std::array<dsp::Biquad, 2> tilt_{};
+  float tilt_db_ = dsp::kUnset;
+
+  dsp::OsSaturationStage stage_{};
+  dsp::Oversampler2x outer_ = dsp::new_oversampler2x();
+  dsp::Oversampler2x exc2_ = dsp::new_oversampler2x();
+  dsp::Oversampler2x exc4_outer_ = dsp::new_oversampler2x();
+  dsp::Oversampler2x exc4_inner_ = dsp::new_oversampler2x();
+  std::array<float, 17> exc_ring_{};
+  std::size_t exc_pos_ = 0;
+  std::uint32_t exc_quiet_ = 0;  // zero exciter inputs in a row (the filters then hold only zeros)
+
+  PathFade fade_{};
+
+  void clear_oversamplers() noexcept;
+  float exciter_shape_os(float h) noexcept;
+};
+
+}  // namespace kavo::sections
