@@ -1,0 +1,225 @@
+#include "kavo/sections/dynamics/dynamics_section.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kavo::sections::dynamics {
+namespace {
+
+float finite_or(float v, float fallback) noexcept { return std::isfinite(v) ? v : fallback; }
+
+// A reduction that is not a number counts as none.
+float meter_max(float a, float b) noexcept {
+  if (!(a == a)) return b;
+  if (!(b == b)) return a;
+  return std::max(a, b);
+}
+
+dsp::CompParams comp1_params(const settings::Settings& s) noexcept {
+  return {s.comp_thresh, s.comp_ratio, s.comp_attack, s.comp_release, s.comp_makeup, s.comp_knee};
+}
+
+dsp::CompParams comp2_params(const settings::Settings& s) noexcept {
+  return {s.comp2_thresh, s.comp2_ratio, s.comp2_attack, s.comp2_release, s.comp2_makeup, s.comp2_knee};
+}
+
+unsigned kind_of(settings::Index k) noexcept {
+  return k < dsp::kCompKindCount ? static_cast<unsigned>(k) : unsigned{dsp::kCompVca};
+}
+
+SplitDeesser new_split(float fs) noexcept {
+  SplitDeesser ds;
+  ds.sample_rate = fs;
+  ds.env_attack = std::exp(-1.0f / (fs * 0.0003f));
+  ds.env_release = std::exp(-1.0f / (fs * 0.04f));
+  for (SplitBand& b : ds.bands) {
+    dsp::one_pole_coeff(b.ca, fs, 5000.0f);
+    dsp::one_pole_coeff(b.cb, fs, 6500.0f);
+  }
+  return ds;
+}
+
+float smart_deess(DeesserBank& bank, float x, float freq, float a) noexcept {
+  const float offset = -4.0f - 16.0f * a;
+  const float slope = 0.5f + 0.4f * a;
+  const float ceiling = 3.0f + 15.0f * a;
+  tune_deesser_bands(bank, freq);
+
+  bank.lp += (x - bank.lp) * bank.lp_coeff;
+  const float alp = std::fabs(bank.lp);
+  bank.body_env = alp + (bank.body_env - alp) * (alp > bank.body_env ? bank.det_attack : bank.det_release);
+  const float body = 20.0f * std::log10(std::max(bank.body_env, 1e-7f));
+  ++bank.counter;
+  const bool redesign = bank.counter % 16 == 0;
+
+  float z = x;
+  float largest = 0.0f;
+  for (std::size_t i = 0; i < kDeesserBands; ++i) {
+    const float ad = std::fabs(dsp::biquad_tick(bank.detectors[i], x));
+    float& env = bank.env[i];
+    env = ad + (env - ad) * (ad > env ? bank.det_attack : bank.det_release);
+    float target = 0.0f;
+    if (a > 0.001f && env > 1e-5f)
+      target = std::clamp((20.0f * std::log10(std::max(env, 1e-7f)) - body - offset) * slope, 0.0f, ceiling);
+    float& cut = bank.cut[i];
+    cut = target + (cut - target) * (target > cut ? bank.cut_attack : bank.cut_release);
+    if (redesign && std::fabs(cut - bank.designed_cut[i]) > 0.05f) {
+      bank.designed_cut[i] = cut;
+      design_deesser_cut(bank, i, cut);
+    }
+    z = dsp::biquad_tick(bank.cuts[i], z);
+    bank.cut_peak[i] = std::max(bank.cut_peak[i], cut);
+    largest = meter_max(largest, cut);
+  }
+  bank.max_cut = largest;
+  return z;
+}
+
+// Rebuilds the non-allocating states in place (the smooth keeps its buffers).
+void rebuild_filters(DynState& d) noexcept {
+  const float fs = d.sample_rate;
+  d.comp1 = dsp::new_compressor(fs);
+  d.comp2 = dsp::new_compressor(fs);
+  d.mb = dsp::new_multiband(fs);
+  d.split = new_split(fs);
+  d.bank = new_deesser_bank(fs);
+  smooth_reset(d.smooth);
+}
+
+}  // namespace
+
+float split_band_tick(SplitBand& b, const SplitDeesser& ds, float x, float freq, float amount,
+                      float threshold_db) noexcept {
+  const float fs = ds.sample_rate;
+  if (std::fabs(freq - b.last_hz) > 1.0f) {
+    b.last_hz = freq;
+    dsp::one_pole_coeff(b.ca, fs, 0.77f * freq);
+    dsp::one_pole_coeff(b.cb, fs, freq);
+  }
+  if (!(amount > 0.001f)) {
+    b.reduction = 0.0f;
+    return x;
+  }
+  b.la = (1.0f - b.ca) * x + b.ca * b.la;
+  const float h = x - b.la;
+  b.lb = (1.0f - b.cb) * x + b.cb * b.lb;
+  const float e = std::fabs(x - b.lb);
+  b.env = e + (b.env - e) * (e > b.env ? ds.env_attack : ds.env_release);
+  const float over = 20.0f * std::log10(std::max(b.env, 1e-9f)) - threshold_db;
+  const float r = over > 0.0f ? std::min(0.75f * over, 18.0f) : 0.0f;
+  b.reduction = r;
+  return r == 0.0f ? b.la + h : b.la + h * std::exp(-r * dsp::kDbToLn);
+}
+
+DynState new_dyn_state(float fs) {
+  DynState d{.sample_rate = fs, .smooth = new_smooth(fs)};
+  rebuild_filters(d);
+  return d;
+}
+
+void dynamics_reset(DynState& d) noexcept {
+  rebuild_filters(d);
+  SmoothState& sm = d.smooth;
+  smooth_update_params(sm, 0);
+  sm.tick_counter = 0;
+  sm.cached_lo = sm.cached_hi = -1.0f;
+  sm.cached_regions = {-1.0f, -1.0f, -1.0f};
+  sm.weight.fill(1.0f);
+  d.block = {};
+}
+
+bool dynamics_is_on(const settings::Settings& s) noexcept { return s.dyn_on || s.ds_on || s.mb_on || s.sm_on; }
+
+void dynamics_begin_block(DynState& d) noexcept { d.block = {}; }
+
+DynOut dynamics_tick(DynState& d, const settings::Settings& s, float l, float r, bool stereo) noexcept {
+  DynOut o;
+  const float m_in = stereo ? (l + r) * 0.5f : l;
+  o.in_abs = std::isfinite(m_in) ? std::fabs(m_in) : 0.0f;
+  d.block.in_peak = std::max(d.block.in_peak, o.in_abs);
+  if (!s.dyn_on && !s.sm_on && !s.ds_on) {
+    o.l = std::isfinite(l) ? l : 0.0f;
+    o.r = std::isfinite(r) ? r : 0.0f;
+    return o;
+  }
+  float m = std::isfinite(m_in) ? m_in : 0.0f;
+
+  if (s.dyn_on) {
+    const float sc = finite_or(s.sc_hpf, 0.0f);
+    float y = dsp::compressor_tick(d.comp1, comp1_params(s), kind_of(s.comp_kind), m, sc);
+    o.comp1_gr = d.comp1.gr_db;
+    if (s.comp2_on) {
+      y = dsp::compressor_tick(d.comp2, comp2_params(s), kind_of(s.comp2_kind), y, sc);
+      o.comp2_gr = d.comp2.gr_db;
+    }
+    if (s.mb_on && !s.mb_compare) {
+      d.mb.solo = s.mb_solo;
+      std::array<dsp::MbBand, 3> bands{};
+      for (std::size_t k = 0; k < 3; ++k) bands[k] = {s.mb[k].thresh, s.mb[k].ratio, s.mb[k].gain};
+      y = dsp::multiband_tick(d.mb, bands, y, s.mb_xlo, s.mb_xhi, s.mb_attack, s.mb_release, s.mb_up, s.mb_depth);
+      for (std::size_t k = 0; k < 3; ++k) o.mb_gr[k] = d.mb.bands[k].gr_db;
+    }
+    m = m + (y - m) * finite_or(s.comp_mix, 1.0f);
+  }
+
+  if (s.sm_on) {
+    const float y = smooth_tick(d.smooth, s.sm, m);
+    m = s.sm_listen ? m - y : y;
+  }
+
+  if (s.ds_on) {
+    const float x = m;
+    float z = x;
+    if (s.ds_smart) {
+      const float a = std::clamp(finite_or(s.deess, 0.0f), 0.0f, 1.0f);
+      z = smart_deess(d.bank, x, s.ds_freq, a);
+      o.deess_gr = d.bank.max_cut;
+    } else {
+      const float amt1 = finite_or(s.deess, 0.0f), amt2 = finite_or(s.deess2, 0.0f);
+      z = split_band_tick(d.split.bands[0], d.split, z, finite_or(s.ds_freq, 6500.0f), amt1, -12.0f - 30.0f * amt1);
+      z = split_band_tick(d.split.bands[1], d.split, z, finite_or(s.ds_freq2, 4000.0f), amt2, -12.0f - 30.0f * amt2);
+      o.deess_gr = meter_max(d.split.bands[0].reduction, d.split.bands[1].reduction);
+    }
+    m = s.ds_listen ? x - z : x + (z - x) * finite_or(s.ds_mix, 1.0f);
+    o.ds_out_abs = std::fabs(m);
+  }
+
+  if (!std::isfinite(m)) {
+    // Only an extreme input reaches here; start the states over rather than
+    // let them hold a non-finite value.
+    rebuild_filters(d);
+    o = DynOut{};
+    o.l = std::isfinite(l) ? l : 0.0f;
+    o.r = std::isfinite(r) ? r : 0.0f;
+    return o;
+  }
+
+  if (stereo) {
+    const float half_side = (std::isfinite(l - r) ? (l - r) : 0.0f) * 0.5f;
+    o.l = m + half_side;
+    o.r = m - half_side;
+  } else {
+    o.l = o.r = m;
+  }
+
+  DynBlockMeters& b = d.block;
+  b.comp1_gr = meter_max(b.comp1_gr, o.comp1_gr);
+  b.comp2_gr = meter_max(b.comp2_gr, o.comp2_gr);
+  b.deess_gr = meter_max(b.deess_gr, o.deess_gr);
+  for (std::size_t k = 0; k < 3; ++k) b.mb_gr[k] = meter_max(b.mb_gr[k], o.mb_gr[k]);
+  b.ds_out_peak = std::max(b.ds_out_peak, o.ds_out_abs);
+  return o;
+}
+
+DynPublished dynamics_take_published(DynState& d) noexcept {
+  DynPublished p;
+  p.deesser_hz = d.bank.band_hz;
+  p.deesser_cut = d.bank.cut_peak;
+  p.smooth_hz = d.smooth.centre;
+  p.smooth_cut = d.smooth.held_cut;
+  for (float& c : d.bank.cut_peak) c *= 0.92f;
+  for (float& c : d.smooth.held_cut) c *= 0.92f;
+  return p;
+}
+
+}  // namespace kavo::sections::dynamics

@@ -1,0 +1,111 @@
+// The DYNAMICS chain section (section code 2): on the voice's mid signal, two
+// compressors in series and the three-band multiband (the compressor block),
+// SMOOTH, then the de-esser (split-band with two bands, or the smart
+// eight-band bank), with the side signal put back unchanged.
+//
+// How the engine runs it:
+//
+//   construction (allocates):  DynState dyn = new_dyn_state(fs);
+//   engine rebuild / reset:    dyn = new_dyn_state(fs);   (or dynamics_reset)
+//   block start:               dynamics_begin_block(dyn); // zeroes the block maxima
+//   per sample, in run_section for code 2:
+//       DynOut o = dynamics_tick(dyn, s, v.l, v.r, v.stereo);
+//       v.l = o.l; v.r = o.r;  (the dry pair for the stage options is the input pair)
+//       history frame: raise channel 6 with o.in_abs, 7 comp1_gr, 8 comp2_gr,
+//       9 deess_gr, 10..12 mb_gr, 13 ds_out_abs (each 0 when its unit did not run)
+//   block end (processed block): EngineMeters comp1_gr, comp2_gr, deess_gr and
+//       mb_gr := dyn.block.comp1_gr, .comp2_gr, .deess_gr, .mb_gr;
+//   block-end publication (shared record present):
+//       DynPublished p = dynamics_take_published(dyn);  // also decays the held cuts by 0.92
+//       shared.deesser_hz/deesser_cut/smooth_hz/smooth_cut := p.*
+//
+// Settings read: dyn_on, comp_kind, comp_thresh, comp_ratio, comp_attack,
+// comp_release, comp_makeup, comp_knee, comp2_on, comp2_kind and the comp2_*
+// values, sc_hpf, comp_mix, mb_on, mb_compare, mb_solo, mb, mb_xlo, mb_xhi,
+// mb_attack, mb_release, mb_up, mb_depth, sm_on, sm, sm_listen, ds_on,
+// ds_smart, ds_listen, deess, deess2, ds_freq, ds_freq2, ds_mix.
+//
+// The section counts as on for the chain's pan and width step while
+// dynamics_is_on(s) (dyn_on, ds_on, mb_on or sm_on).  With dyn_on, sm_on and
+// ds_on all off the pair passes through bit for bit.
+//
+// Latency: none.  No allocation after construction; output is finite for any
+// input (a non-finite mid sample enters as silence, and a state that goes
+// non-finite is rebuilt in place).  Works per sample, so block size never
+// changes the sound.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "kavo/dsp/dynamics.h"
+#include "kavo/sections/dynamics/smooth.h"
+#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/settings/settings.h"
+
+namespace kavo::sections::dynamics {
+
+struct SplitBand {
+  float last_hz = 0.0f;  // 0 = coefficients not yet made from a setting
+  float ca = 0.0f, cb = 0.0f;
+  float la = 0.0f, lb = 0.0f;
+  float env = 0.0f;
+  float reduction = 0.0f;  // dB
+};
+
+struct SplitDeesser {
+  float sample_rate = 48000.0f;
+  float env_attack = 0.0f, env_release = 0.0f;  // 0.3 ms and 40 ms
+  std::array<SplitBand, 2> bands{};
+};
+
+// Block maxima for the engine's meter record.
+struct DynBlockMeters {
+  float in_peak = 0.0f;
+  float comp1_gr = 0.0f;
+  float comp2_gr = 0.0f;
+  float deess_gr = 0.0f;
+  std::array<float, 3> mb_gr{};
+  float ds_out_peak = 0.0f;
+};
+
+struct DynState {
+  float sample_rate = 48000.0f;
+  dsp::CompressorState comp1{}, comp2{};
+  dsp::MultibandState mb{};
+  SmoothState smooth;
+  SplitDeesser split{};
+  DeesserBank bank{};
+  DynBlockMeters block{};
+};
+
+struct DynOut {
+  float l = 0.0f, r = 0.0f;
+  // This sample's meter values (0 for a unit that did not run).
+  float in_abs = 0.0f;
+  float comp1_gr = 0.0f, comp2_gr = 0.0f;
+  float deess_gr = 0.0f;
+  std::array<float, 3> mb_gr{};
+  float ds_out_abs = 0.0f;
+};
+
+struct DynPublished {
+  std::array<float, kDeesserBands> deesser_hz{}, deesser_cut{};
+  std::array<float, kSmoothBands> smooth_hz{}, smooth_cut{};
+};
+
+DynState new_dyn_state(float fs);
+// Back to the freshly built state without allocating.
+void dynamics_reset(DynState& d) noexcept;
+
+bool dynamics_is_on(const settings::Settings& s) noexcept;
+void dynamics_begin_block(DynState& d) noexcept;
+DynOut dynamics_tick(DynState& d, const settings::Settings& s, float l, float r, bool stereo) noexcept;
+DynPublished dynamics_take_published(DynState& d) noexcept;
+
+// One sample of the split-band de-esser's band (exposed for tests).
+float split_band_tick(SplitBand& b, const SplitDeesser& ds, float x, float freq, float amount,
+                      float threshold_db) noexcept;
+
+}  // namespace kavo::sections::dynamics

@@ -1,0 +1,207 @@
+#include "kavo/sections/dynamics/stereo_filters.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kavo::sections::dynamics {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kSqrt2 = 1.41421356f;
+constexpr float kHalfSqrt2 = 0.70710677f;
+
+float clamp_design_freq(float f, float fs) noexcept {
+  const float hi = 0.45f * fs;
+  if (!(f >= 10.0f)) f = 10.0f;
+  return f > hi ? hi : f;
+}
+
+float finite_or(float v, float fallback) noexcept { return std::isfinite(v) ? v : fallback; }
+
+void passthrough(dsp::Biquad& f) noexcept {
+  f.b0 = 1.0f;
+  f.b1 = f.b2 = f.a1 = f.a2 = 0.0f;
+}
+
+}  // namespace
+
+void write_peak(dsp::Biquad& f, float cos_w0, float alpha, float gain_db) noexcept {
+  const float A = std::pow(10.0f, finite_or(gain_db, 0.0f) / 40.0f);
+  const float a0 = 1.0f + alpha / A;
+  f.b0 = (1.0f + alpha * A) / a0;
+  f.b1 = -2.0f * cos_w0 / a0;
+  f.b2 = (1.0f - alpha * A) / a0;
+  f.a1 = f.b1;
+  f.a2 = (1.0f - alpha / A) / a0;
+}
+
+void design_peak(dsp::Biquad& f, float fs, float freq, float q, float gain_db) noexcept {
+  const float w0 = dsp::kTwoPi * clamp_design_freq(freq, fs) / fs;
+  write_peak(f, std::cos(w0), std::sin(w0) / (2.0f * q), gain_db);
+}
+
+// ---- de-esser band bank ---------------------------------------------------------------------
+
+DeesserBank new_deesser_bank(float fs) noexcept {
+  DeesserBank b;
+  b.sample_rate = fs;
+  b.det_attack = std::exp(-1.0f / (0.0008f * fs));
+  b.det_release = std::exp(-1.0f / (0.06f * fs));
+  b.cut_attack = std::exp(-1.0f / (0.001f * fs));
+  b.cut_release = std::exp(-1.0f / (0.05f * fs));
+  b.lp_coeff = 1.0f - std::exp(-dsp::kTwoPi * 3000.0f / fs);
+  tune_deesser_bands(b, 4000.0f);
+  return b;
+}
+
+void tune_deesser_bands(DeesserBank& bank, float base_hz) noexcept {
+  const float b = std::clamp(finite_or(base_hz, 4000.0f), 2000.0f, 10000.0f);
+  if (std::fabs(b - bank.base_hz) < 1.0f) return;
+  bank.base_hz = b;
+  const float fs = bank.sample_rate;
+  const float top = std::max(1.5f * b, std::min(0.42f * fs, 14000.0f));
+  const float L = std::log2(top / b);
+  for (std::size_t i = 0; i < kDeesserBands; ++i) {
+    const float hz = b * std::exp2(float(i) * L / 7.0f);
+    bank.band_hz[i] = hz;
+    dsp::biquad_bandpass(bank.detectors[i], fs, hz, 3.0f);
+    const float w0 = dsp::kTwoPi * clamp_design_freq(hz, fs) / fs;
+    bank.cut_cos[i] = std::cos(w0);
+    bank.cut_alpha[i] = std::sin(w0) / 10.0f;
+    write_peak(bank.cuts[i], bank.cut_cos[i], bank.cut_alpha[i], 0.0f);
+    bank.designed_cut[i] = 0.0f;
+  }
+}
+
+void design_deesser_cut(DeesserBank& bank, std::size_t i, float cut_db) noexcept {
+  write_peak(bank.cuts[i], bank.cut_cos[i], bank.cut_alpha[i], -cut_db);
+}
+
+// ---- voice placement ------------------------------------------------------------------------
+
+VoicePlacement new_voice_placement(float fs) {
+  const auto n = static_cast<std::size_t>(std::trunc(0.002f * fs)) + 8;
+  VoicePlacement p{.ring = dsp::DelayRing(n)};
+  p.sample_rate = fs;
+  return p;
+}
+
+void set_voice_placement(VoicePlacement& p, bool is3d, float pan, float depth) noexcept {
+  const float fs = p.sample_rate;
+  const float pan_v = finite_or(pan, 0.0f);
+  const float depth_v = finite_or(depth, 0.0f);
+  if (is3d) {
+    const float q = std::clamp(pan_v, -1.0f, 1.0f);
+    const float s = std::sin(kPi / 2.0f * q);
+    const float c = std::cos(kPi / 2.0f * q);
+    const float d = std::clamp(depth_v, 0.0f, 1.0f);
+    const float k = (1.0f - 2.0f * d) * c;
+    const float front = std::max(k, 0.0f);
+    const float behind = std::max(-k, 0.0f);
+    design_peak(p.presence, fs, std::min(3800.0f, 0.45f * fs), 1.0f, 2.5f * front);
+    design_peak(p.body, fs, std::min(1100.0f, 0.45f * fs), 0.9f, 3.5f * behind);
+    dsp::biquad_high_shelf(p.dull, fs, 5000.0f, -9.0f * behind);
+    dsp::biquad_high_shelf(p.shadow, fs, 1600.0f, -10.0f * std::fabs(s));
+    p.itd = std::fabs(s) * 0.00063f * fs;
+    p.far_gain = std::cos((std::fabs(q) + 1.0f) * kPi / 4.0f) * kSqrt2;
+    p.near_gain = std::sin((std::fabs(q) + 1.0f) * kPi / 4.0f) * kSqrt2;
+    p.cascade_on = true;
+  } else {
+    passthrough(p.presence);
+    p.presence.s1 = p.presence.s2 = 0.0f;
+    const float b = std::clamp(2.0f * depth_v - 1.0f, 0.0f, 1.0f);
+    design_peak(p.body, fs, std::min(1100.0f, 0.45f * fs), 0.9f, 2.0f * b);
+    dsp::biquad_high_shelf(p.dull, fs, 5000.0f, -4.0f * b);
+    p.cascade_on = b > 0.001f;
+  }
+  p.last_pan = pan_v;
+  p.last_depth = depth_v;
+  p.last_3d = is3d;
+  p.configured = true;
+}
+
+StereoPair voice_placement_tick(VoicePlacement& p, bool is3d, float x, float pan, float depth,
+                                float character) noexcept {
+  // A non-finite voice sample would stay in the filter states for good.
+  x = finite_or(x, 0.0f);
+  pan = finite_or(pan, 0.0f);
+  depth = finite_or(depth, 0.0f);
+  if (!p.configured || std::fabs(pan - p.last_pan) > 0.002f || std::fabs(depth - p.last_depth) > 0.002f ||
+      is3d != p.last_3d)
+    set_voice_placement(p, is3d, pan, depth);
+
+  const float ch = std::clamp(finite_or(character, 0.0f), -1.0f, 1.0f);
+  if (std::fabs(ch - p.last_character) > 0.005f) {
+    dsp::biquad_high_shelf(p.character, p.sample_rate, 7000.0f, ch >= 0.0f ? 5.0f * ch : 7.0f * ch);
+    p.last_character = ch;
+  }
+  if (std::fabs(p.last_character) > 0.005f) x = dsp::biquad_tick(p.character, x);
+  if (p.cascade_on) {
+    x = dsp::biquad_tick(p.presence, x);
+    x = dsp::biquad_tick(p.body, x);
+    x = dsp::biquad_tick(p.dull, x);
+  }
+  if (is3d) {
+    dsp::delay_push(p.ring, x);
+    float near = dsp::delay_read_cubic(p.ring, 1.0f);
+    float far = dsp::biquad_tick(p.shadow, dsp::delay_read_cubic(p.ring, 1.0f + p.itd));
+    near *= kHalfSqrt2 * p.near_gain;
+    far *= kHalfSqrt2 * p.far_gain;
+    return pan >= 0.0f ? StereoPair{far, near} : StereoPair{near, far};
+  }
+  const float q = std::clamp(pan, -1.0f, 1.0f);
+  const float a = (q + 1.0f) * kPi / 4.0f;
+  return {std::cos(a) * x, std::sin(a) * x};
+}
+
+// ---- stereo width ---------------------------------------------------------------------------
+
+StereoWidth new_stereo_width(float fs) {
+  const auto d1 = static_cast<std::size_t>(std::trunc(0.0029f * fs));
+  const auto d2 = static_cast<std::size_t>(std::trunc(0.0043f * fs));
+  const auto d3 = static_cast<std::size_t>(std::trunc(0.0067f * fs));
+  StereoWidth w{.ring1 = dsp::DelayRing(d1 + 4), .ring2 = dsp::DelayRing(d2 + 4), .ring3 = dsp::DelayRing(d3 + 4)};
+  w.side_coeff = std::exp(-dsp::kTwoPi * std::min(150.0f, 0.49f * fs) / fs);
+  w.mid_coeff = std::exp(-dsp::kTwoPi * std::min(180.0f, 0.49f * fs) / fs);
+  w.d1 = d1;
+  w.d2 = d2;
+  w.d3 = d3;
+  return w;
+}
+
+namespace {
+float allpass(dsp::DelayRing& ring, std::size_t d, float u) noexcept {
+  const float v = ring.read(d);
+  const float x = u - 0.6f * v;
+  ring.push(x);
+  return v + 0.6f * x;
+}
+}  // namespace
+
+StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, float balance) noexcept {
+  l = finite_or(l, 0.0f);
+  r = finite_or(r, 0.0f);
+  const float side = (l - r) * 0.5f;
+  w.side_lp = w.side_coeff * w.side_lp + (1.0f - w.side_coeff) * side;
+  const float mid = (l + r) * 0.5f;
+  w.mid_lp = w.mid_coeff * w.mid_lp + (1.0f - w.mid_coeff) * mid;
+  float y = mid - w.mid_lp;
+  y = allpass(w.ring1, w.d1, y);
+  y = allpass(w.ring2, w.d2, y);
+  y = allpass(w.ring3, w.d3, y);
+  // A non-finite input must not stay in the rings and low-passes for good.
+  if (!std::isfinite(y) || !std::isfinite(w.side_lp)) {
+    w.ring1.clear();
+    w.ring2.clear();
+    w.ring3.clear();
+    w.side_lp = w.mid_lp = 0.0f;
+    y = 0.0f;
+  }
+
+  const float a = std::clamp(finite_or(width, 1.0f), 0.0f, 3.0f);
+  const float side2 = a < 1.0f ? side * a : side + (a - 1.0f) * (0.45f * y + 0.9f * (side - w.side_lp));
+  const float bal = std::clamp(finite_or(balance, 0.0f), -1.0f, 1.0f);
+  return {(mid + side2) * std::min(1.0f - bal, 1.0f), (mid - side2) * std::min(1.0f + bal, 1.0f)};
+}
+
+}  // namespace kavo::sections::dynamics

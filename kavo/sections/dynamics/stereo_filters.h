@@ -1,0 +1,107 @@
+// Three composite filters the engine builds once and several sections share:
+//
+//   DeesserBank    the smart de-esser's eight detector and eight cut filters
+//                  (its per-sample logic lives in the dynamics section);
+//   VoicePlacement puts one harmony or doubler voice left-right and
+//                  front-behind, with an optional binaural-style 3D mode;
+//   StereoWidth    per-section width and balance of the chain.
+//
+// Construction allocates (the rings); every other call is audio-thread safe:
+// no allocation, and the trigonometry runs only when an argument moved past
+// its threshold (1 Hz for the bands, 0.002 for pan/depth, 0.005 for
+// character).  Non-finite arguments are taken as their neutral value.
+//
+// Engine use:
+//   auto bank  = new_deesser_bank(fs);          // one, owned by DynState
+//   auto place = new_voice_placement(fs);       // one per harmony/doubler voice
+//   auto width = new_stereo_width(fs);          // fourteen, one per section code
+//   StereoPair p = voice_placement_tick(place, is3d, x, pan, depth, character);
+//   StereoPair q = stereo_width_tick(width, l, r, sec_width_now[c], 0.0f);
+// The 3D placement delays the voice by exactly one sample; 2D and width add no
+// delay.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "kavo/dsp/filters.h"
+
+namespace kavo::sections::dynamics {
+
+struct StereoPair {
+  float l = 0.0f;
+  float r = 0.0f;
+};
+
+inline constexpr std::size_t kDeesserBands = 8;
+
+struct DeesserBank {
+  std::array<dsp::Biquad, kDeesserBands> detectors{};
+  std::array<dsp::Biquad, kDeesserBands> cuts{};
+  std::array<float, kDeesserBands> designed_cut{};  // dB
+  std::array<float, kDeesserBands> env{};
+  std::array<float, kDeesserBands> cut{};  // dB, smoothed
+  std::array<float, kDeesserBands> band_hz{};
+  std::array<float, kDeesserBands> cut_peak{};  // dB, held for the meters
+  float sample_rate = 48000.0f;
+  std::uint32_t counter = 0;
+  float lp = 0.0f;
+  float body_env = 0.0f;
+  float base_hz = 0.0f;  // 0 = never placed
+  float max_cut = 0.0f;
+  float det_attack = 0.0f, det_release = 0.0f;
+  float cut_attack = 0.0f, cut_release = 0.0f;
+  float lp_coeff = 0.0f;
+  // Cached design angles of each cut filter (cos w0 and sin w0 / 10), so a
+  // redesign of the depth costs one power, not a sine and a cosine.
+  std::array<float, kDeesserBands> cut_cos{};
+  std::array<float, kDeesserBands> cut_alpha{};
+};
+
+DeesserBank new_deesser_bank(float fs) noexcept;
+// Re-places the eight bands from `base` (clamped to 2..10 kHz) up to
+// max(1.5 * base, min(0.42 * fs, 14 kHz)) in equal ratios, unless the base
+// moved by less than 1 Hz.  Filter states are kept.
+void tune_deesser_bands(DeesserBank& bank, float base_hz) noexcept;
+// Writes cut filter i as a Q 5 peaking cut of `cut_db` at its band.
+void design_deesser_cut(DeesserBank& bank, std::size_t i, float cut_db) noexcept;
+
+struct VoicePlacement {
+  dsp::DelayRing ring;
+  float last_pan = 0.0f;
+  float last_depth = 0.0f;
+  bool last_3d = false;
+  bool configured = false;  // false until the first tick configures it
+  float sample_rate = 48000.0f;
+  dsp::Biquad presence{}, body{}, dull{}, shadow{};
+  float itd = 0.0f;
+  float far_gain = 1.0f, near_gain = 1.0f;
+  dsp::Biquad character{};
+  float last_character = 0.0f;
+  bool cascade_on = false;
+};
+
+VoicePlacement new_voice_placement(float fs);
+void set_voice_placement(VoicePlacement& p, bool is3d, float pan, float depth) noexcept;
+// pan -1 left .. 1 right, depth 0 front .. 1 behind, character -1 dark .. 1 bright.
+StereoPair voice_placement_tick(VoicePlacement& p, bool is3d, float x, float pan, float depth,
+                                float character) noexcept;
+
+struct StereoWidth {
+  dsp::DelayRing ring1, ring2, ring3;
+  float side_coeff = 0.0f, side_lp = 0.0f;
+  float mid_coeff = 0.0f, mid_lp = 0.0f;
+  std::size_t d1 = 0, d2 = 0, d3 = 0;
+};
+
+StereoWidth new_stereo_width(float fs);
+// width 0 (mono) .. 1 (unchanged) .. 3, balance -1 (left only) .. 1 (right only).
+StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, float balance) noexcept;
+
+// RBJ peaking section (the EQ's Bell) from a precomputed cos w0 and alpha.
+void write_peak(dsp::Biquad& f, float cos_w0, float alpha, float gain_db) noexcept;
+// Same, computing the angles: frequency clamped to 10 Hz .. 0.45 fs.
+void design_peak(dsp::Biquad& f, float fs, float freq, float q, float gain_db) noexcept;
+
+}  // namespace kavo::sections::dynamics

@@ -1,0 +1,304 @@
+#include "kavo/sections/dynamics/dynamics_section.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "dyn_fixture.h"
+
+namespace kavo::sections::dynamics {
+namespace {
+
+using settings::Settings;
+using testing::dyn_defaults;
+using testing::kFs;
+
+struct Pass {
+  std::vector<float> l, r;
+  DynBlockMeters meters{};
+  float max_in = 0.0f, max_comp1 = 0.0f, max_deess = 0.0f;
+};
+
+Pass run(DynState& d, const Settings& s, const std::vector<float>& l, const std::vector<float>& r, bool stereo,
+        std::size_t block = 0) {
+  Pass out;
+  dynamics_begin_block(d);
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    if (block != 0 && i % block == 0) dynamics_begin_block(d);
+    const DynOut o = dynamics_tick(d, s, l[i], r[i], stereo);
+    out.l.push_back(o.l);
+    out.r.push_back(o.r);
+    out.max_in = std::max(out.max_in, o.in_abs);
+    out.max_comp1 = std::max(out.max_comp1, o.comp1_gr);
+    out.max_deess = std::max(out.max_deess, o.deess_gr);
+  }
+  out.meters = d.block;
+  return out;
+}
+
+Pass run_mono(DynState& d, const Settings& s, const std::vector<float>& x) { return run(d, s, x, x, false); }
+
+TEST(DynamicsSection, SwitchedOffPassesThePairBitForBit) {
+  DynState d = new_dyn_state(kFs);
+  const auto l = testing::noise(0.8f, 2000, 3), r = testing::noise(0.8f, 2000, 4);
+  struct Case {
+    const char* name;
+    void (*set)(Settings&);
+  };
+  const Case cases[] = {
+      {"all off", [](Settings&) {}},
+      // The multiband belongs to the compressor block: with dyn_on off it does not run.
+      {"multiband without dyn_on", [](Settings& s) { s.mb_on = true; }},
+      {"second compressor without dyn_on", [](Settings& s) { s.comp2_on = true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings s = dyn_defaults();
+    c.set(s);
+    const Pass o = run(d, s, l, r, true);
+    EXPECT_EQ(o.l, l);
+    EXPECT_EQ(o.r, r);
+    EXPECT_GT(o.max_in, 0.0f) << "the input meter still reads";
+  }
+  Settings mb = dyn_defaults();
+  mb.mb_on = true;
+  EXPECT_TRUE(dynamics_is_on(mb)) << "still counts as on for the section pan and width";
+  EXPECT_FALSE(dynamics_is_on(dyn_defaults()));
+}
+
+TEST(DynamicsSection, CompressorsReduceALoudVoice) {
+  const auto x = testing::vowel(24000, 0.8f);
+  Settings s = dyn_defaults();
+  s.dyn_on = true;
+  DynState d = new_dyn_state(kFs);
+  const Pass one = run_mono(d, s, x);
+  EXPECT_LT(testing::rms(one.l, 4800), 0.8f * testing::rms(x, 4800));
+  EXPECT_GT(one.meters.comp1_gr, 3.0f);
+  EXPECT_EQ(one.meters.comp2_gr, 0.0f);
+  EXPECT_EQ(one.l, one.r);
+
+  s.comp2_on = true;
+  DynState d2 = new_dyn_state(kFs);
+  const Pass two = run_mono(d2, s, x);
+  EXPECT_GT(two.meters.comp2_gr, 0.5f);
+  EXPECT_LT(testing::rms(two.l, 4800), testing::rms(one.l, 4800));
+}
+
+TEST(DynamicsSection, CompressorMixZeroStillMeters) {
+  const auto x = testing::vowel(9600, 0.8f);
+  Settings s = dyn_defaults();
+  s.dyn_on = true;
+  s.comp_mix = 0.0f;
+  DynState d = new_dyn_state(kFs);
+  const Pass o = run_mono(d, s, x);
+  EXPECT_EQ(o.l, x);
+  EXPECT_GT(o.meters.comp1_gr, 3.0f);
+}
+
+TEST(DynamicsSection, MultibandRunsInTheCompressorBlock) {
+  const auto x = testing::vowel(24000, 0.8f);
+  Settings s = dyn_defaults();
+  s.dyn_on = true;
+  s.comp_thresh = 0.0f;  // compressor idle
+  s.comp_ratio = 1.0f;
+  s.mb_on = true;
+  DynState d = new_dyn_state(kFs);
+  const Pass o = run_mono(d, s, x);
+  EXPECT_GT(o.meters.mb_gr[0] + o.meters.mb_gr[1], 1.0f);
+
+  s.mb_compare = true;  // compare bypasses the multiband
+  DynState d2 = new_dyn_state(kFs);
+  const Pass cmp = run_mono(d2, s, x);
+  EXPECT_EQ(cmp.meters.mb_gr, (std::array<float, 3>{}));
+
+  s.mb_compare = false;
+  s.mb_solo = 3;  // high band alone
+  DynState d3 = new_dyn_state(kFs);
+  const Pass solo = run_mono(d3, s, x);
+  EXPECT_LT(testing::rms(solo.l), 0.3f * testing::rms(x));
+}
+
+TEST(DynamicsSection, SplitBandThresholdsAndCeiling) {
+  const DynState fresh = new_dyn_state(kFs);
+  const SplitDeesser& ds = fresh.split;
+  struct Case {
+    float amount;
+    float level;
+    float expect_reduction;  // after settling; negative = just above zero
+  };
+  // A loud 9 kHz tone above a 6.5 kHz band: |x - lb| is nearly the tone.
+  const Case cases[] = {
+      {0.0005f, 1.0f, 0.0f},  // bypassed
+      {1.0f, 1.0f, 18.0f},    // threshold -42 dB: far over, capped at 18 dB
+      {0.0f, 1.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SplitBand b = fresh.split.bands[0];
+    const auto x = testing::sine(9000.0f, c.level, 4800);
+    float last_in = 0.0f, last_out = 0.0f;
+    for (float v : x) {
+      last_in = v;
+      last_out = split_band_tick(b, ds, v, 6500.0f, c.amount, -12.0f - 30.0f * c.amount);
+    }
+    EXPECT_NEAR(b.reduction, c.expect_reduction, 1e-4f) << c.amount;
+    if (c.expect_reduction == 0.0f) {
+      EXPECT_EQ(last_out, last_in);
+    }
+  }
+}
+
+TEST(DynamicsSection, SplitBandCutsSibilanceNotTheVoice) {
+  Settings s = dyn_defaults();
+  s.ds_on = true;
+  s.deess = 0.6f;
+  s.deess2 = 0.0f;
+  const std::size_t n = 24000;
+  const auto voice = testing::vowel(n, 0.3f);
+  auto hiss = testing::noise(0.3f, n, 9);
+  // High-pass the hiss a little so it sounds like an "s".
+  float prev = 0.0f;
+  for (float& h : hiss) {
+    const float cur = h;
+    h = 0.5f * (h - prev);
+    prev = cur;
+  }
+  DynState d = new_dyn_state(kFs);
+  const Pass hiss_out = run_mono(d, s, hiss);
+  EXPECT_GT(hiss_out.meters.deess_gr, 3.0f);
+  EXPECT_LT(testing::rms(hiss_out.l, 4800), 0.8f * testing::rms(hiss, 4800));
+
+  DynState d2 = new_dyn_state(kFs);
+  const Pass voice_out = run_mono(d2, s, voice);
+  EXPECT_NEAR(testing::rms(voice_out.l, 4800), testing::rms(voice, 4800), 0.03f * testing::rms(voice, 4800));
+}
+
+TEST(DynamicsSection, ListenToTheDeesserOnALowToneIsNearlySilent) {
+  for (bool smart : {false, true}) {
+    SCOPED_TRACE(smart);
+    Settings s = dyn_defaults();
+    s.ds_on = true;
+    s.ds_smart = smart;
+    s.ds_listen = true;
+    s.deess = 0.5f;
+    s.deess2 = 0.5f;
+    const auto x = testing::sine(200.0f, 0.5f, 24000);
+    DynState d = new_dyn_state(kFs);
+    const Pass o = run_mono(d, s, x);
+    EXPECT_LT(testing::rms(o.l, 4800), 0.01f * testing::rms(x, 4800));
+  }
+}
+
+TEST(DynamicsSection, SmartDeesserCutsItsBandsAndPublishesHeldCuts) {
+  Settings s = dyn_defaults();
+  s.ds_on = true;
+  s.ds_smart = true;
+  s.deess = 0.8f;
+  s.ds_freq = 5000.0f;
+  const std::size_t n = 24000;
+  auto x = testing::vowel(n, 0.1f);
+  const auto ess = testing::sine(9000.0f, 0.4f, n);
+  for (std::size_t i = 0; i < n; ++i) x[i] += ess[i];
+  DynState d = new_dyn_state(kFs);
+  const Pass o = run_mono(d, s, x);
+  EXPECT_EQ(d.bank.base_hz, 5000.0f);
+  EXPECT_GT(o.meters.deess_gr, 3.0f);
+  EXPECT_LE(o.meters.deess_gr, 3.0f + 15.0f * 0.8f + 1e-4f);
+  EXPECT_LT(testing::rms(o.l, 4800), testing::rms(x, 4800));
+
+  const DynPublished p = dynamics_take_published(d);
+  EXPECT_EQ(p.deesser_hz, d.bank.band_hz);
+  EXPECT_EQ(p.smooth_hz, d.smooth.centre);
+  float held = 0.0f;
+  for (std::size_t i = 0; i < kDeesserBands; ++i) {
+    held = std::max(held, p.deesser_cut[i]);
+    EXPECT_NEAR(d.bank.cut_peak[i], 0.92f * p.deesser_cut[i], 1e-6f) << "held cuts decay after publication";
+  }
+  EXPECT_NEAR(held, o.meters.deess_gr, 0.5f);
+}
+
+TEST(DynamicsSection, SmoothListenWithAmountZeroIsSilent) {
+  Settings s = dyn_defaults();
+  s.sm_on = true;
+  s.sm_listen = true;
+  s.sm.amount = 0.0f;
+  const auto x = testing::vowel(9600, 0.5f);
+  DynState d = new_dyn_state(kFs);
+  const Pass o = run_mono(d, s, x);
+  EXPECT_LT(testing::rms(o.l), 1e-4f);
+}
+
+TEST(DynamicsSection, StereoKeepsTheSideAndProcessesTheMid) {
+  Settings s = dyn_defaults();
+  s.dyn_on = true;
+  s.ds_on = true;
+  const auto l = testing::vowel(9600, 0.7f);
+  auto r = l;
+  for (std::size_t i = 0; i < r.size(); ++i) r[i] = 0.5f * l[i] + 0.05f * std::sin(0.05f * float(i));
+  DynState d = new_dyn_state(kFs);
+  const Pass o = run(d, s, l, r, true);
+  for (std::size_t i = 0; i < l.size(); ++i) ASSERT_NEAR(o.l[i] - o.r[i], l[i] - r[i], 1e-5f) << i;
+  EXPECT_GT(o.meters.comp1_gr, 1.0f);
+}
+
+TEST(DynamicsSection, NonFiniteInputGivesFiniteOutputAndRecovers) {
+  Settings s = dyn_defaults();
+  s.dyn_on = s.comp2_on = s.mb_on = s.sm_on = s.ds_on = true;
+  const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity(), 3e38f};
+  for (bool smart : {false, true}) {
+    s.ds_smart = smart;
+    DynState d = new_dyn_state(kFs);
+    const auto x = testing::vowel(6000, 0.5f);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      const float in = i % 500 == 7 ? bad[(i / 500) % 4] : x[i];
+      for (bool stereo : {false, true}) {
+        const DynOut o = dynamics_tick(d, s, in, stereo ? x[i] : in, stereo);
+        ASSERT_TRUE(std::isfinite(o.l) && std::isfinite(o.r)) << i;
+      }
+    }
+    const Pass after = run_mono(d, s, testing::vowel(4800, 0.5f));
+    EXPECT_GT(testing::rms(after.l, 2400), 0.01f) << "the section still passes the voice";
+  }
+  Settings off = dyn_defaults();
+  DynState d = new_dyn_state(kFs);
+  const DynOut o = dynamics_tick(d, off, std::numeric_limits<float>::quiet_NaN(), 0.5f, true);
+  EXPECT_EQ(o.l, 0.0f);
+  EXPECT_EQ(o.r, 0.5f);
+}
+
+TEST(DynamicsSection, ResultDoesNotDependOnBlockSize) {
+  Settings s = dyn_defaults();
+  s.dyn_on = s.comp2_on = s.mb_on = s.sm_on = s.ds_on = s.ds_smart = true;
+  const auto x = testing::vowel(12000, 0.6f);
+  std::vector<std::vector<float>> outs;
+  for (std::size_t block : {1u, 64u, 1000u, 2048u}) {
+    DynState d = new_dyn_state(kFs);
+    outs.push_back(run(d, s, x, x, false, block).l);
+  }
+  for (std::size_t k = 1; k < outs.size(); ++k) EXPECT_EQ(outs[k], outs[0]);
+}
+
+TEST(DynamicsSection, BlockMetersStartOverEachBlock) {
+  Settings s = dyn_defaults();
+  s.dyn_on = s.ds_on = true;
+  DynState d = new_dyn_state(kFs);
+  run_mono(d, s, testing::vowel(9600, 0.8f));
+  EXPECT_GT(d.block.comp1_gr, 0.0f);
+  dynamics_begin_block(d);
+  EXPECT_EQ(d.block.comp1_gr, 0.0f);
+  EXPECT_EQ(d.block.deess_gr, 0.0f);
+  EXPECT_EQ(d.block.in_peak, 0.0f);
+
+  // The reset state is the built one.
+  dynamics_reset(d);
+  const DynState fresh = new_dyn_state(kFs);
+  const auto x = testing::vowel(4800, 0.8f);
+  DynState f2 = new_dyn_state(kFs);
+  EXPECT_EQ(run_mono(d, s, x).l, run_mono(f2, s, x).l);
+  EXPECT_EQ(fresh.split.bands[0].last_hz, 0.0f);
+}
+
+}  // namespace
+}  // namespace kavo::sections::dynamics

@@ -1,0 +1,216 @@
+#include "kavo/sections/dynamics/stereo_filters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "dyn_fixture.h"
+
+namespace kavo::sections::dynamics {
+namespace {
+
+using testing::kFs;
+
+double db(double lin) { return 20.0 * std::log10(lin); }
+
+// ---- de-esser band bank -----------------------------------------------------------------------
+
+struct BandCase {
+  float fs;
+  float base;
+  float first_hz;
+  float top_hz;
+};
+
+TEST(DeesserBank, BandsRunFromTheClampedBaseToTheTopInEqualRatios) {
+  const BandCase cases[] = {
+      {48000.0f, 4000.0f, 4000.0f, 14000.0f},    // the construction default
+      {48000.0f, 1500.0f, 2000.0f, 14000.0f},    // base clamped up
+      {48000.0f, 10000.0f, 10000.0f, 15000.0f},  // 1.5 x base beats 14 kHz
+      {48000.0f, 30000.0f, 10000.0f, 15000.0f},  // base clamped down
+      {32000.0f, 4000.0f, 4000.0f, 13440.0f},    // 0.42 fs below 14 kHz
+  };
+  for (const BandCase& c : cases) {
+    SCOPED_TRACE(c.base);
+    DeesserBank b = new_deesser_bank(c.fs);
+    tune_deesser_bands(b, c.base);
+    EXPECT_NEAR(b.band_hz[0], c.first_hz, 0.01f * c.first_hz / 100.0f);
+    EXPECT_NEAR(b.band_hz[7], c.top_hz, c.top_hz * 1e-4f);
+    const float ratio = b.band_hz[1] / b.band_hz[0];
+    for (std::size_t i = 1; i < kDeesserBands; ++i) EXPECT_NEAR(b.band_hz[i] / b.band_hz[i - 1], ratio, 1e-4f);
+  }
+}
+
+TEST(DeesserBank, MovesUnderOneHertzChangeNothing) {
+  DeesserBank b = new_deesser_bank(kFs);
+  tune_deesser_bands(b, 1500.0f);
+  b.detectors[3].s1 = 0.25f;  // a running filter
+  const DeesserBank before = b;
+  tune_deesser_bands(b, 2000.5f);
+  EXPECT_EQ(b.base_hz, 2000.0f);
+  EXPECT_EQ(b.band_hz, before.band_hz);
+  EXPECT_EQ(b.detectors[3].b0, before.detectors[3].b0);
+  tune_deesser_bands(b, 2500.0f);
+  EXPECT_EQ(b.band_hz[0], 2500.0f);
+  EXPECT_EQ(b.detectors[3].s1, 0.25f) << "re-placing keeps the filter states";
+}
+
+TEST(DeesserBank, DetectorsPeakAtZeroDbAndCutsDipByTheirDepth) {
+  DeesserBank b = new_deesser_bank(kFs);
+  for (std::size_t i = 0; i < kDeesserBands; ++i) {
+    EXPECT_NEAR(dsp::biquad_magnitude(b.detectors[i], kFs, b.band_hz[i]), 1.0, 1e-3);
+    EXPECT_NEAR(dsp::biquad_magnitude(b.cuts[i], kFs, b.band_hz[i]), 1.0, 1e-5) << "cut filters start flat";
+    design_deesser_cut(b, i, 6.0f);
+    EXPECT_NEAR(db(dsp::biquad_magnitude(b.cuts[i], kFs, b.band_hz[i])), -6.0, 0.01);
+    EXPECT_NEAR(db(dsp::biquad_magnitude(b.cuts[i], kFs, 300.0)), 0.0, 0.05);
+  }
+  EXPECT_NEAR(b.det_attack, std::exp(-1.0f / (0.0008f * kFs)), 1e-7f);
+  EXPECT_NEAR(b.cut_release, std::exp(-1.0f / (0.05f * kFs)), 1e-7f);
+}
+
+// ---- voice placement --------------------------------------------------------------------------
+
+std::vector<StereoPair> impulse_through(VoicePlacement& p, bool is3d, float pan, float depth, float character,
+                                        std::size_t n = 8) {
+  std::vector<StereoPair> out;
+  for (std::size_t i = 0; i < n; ++i) out.push_back(voice_placement_tick(p, is3d, i == 0 ? 1.0f : 0.0f, pan, depth, character));
+  return out;
+}
+
+TEST(VoicePlacement, ThreeDCentreIsBothEarsAtHalfPowerOneSampleLate) {
+  VoicePlacement p = new_voice_placement(kFs);
+  const auto out = impulse_through(p, true, 0.0f, 0.5f, 0.0f);
+  EXPECT_EQ(out[0].l, 0.0f);
+  EXPECT_EQ(out[0].r, 0.0f);
+  EXPECT_NEAR(out[1].l, 0.70710677f, 1e-6f);
+  EXPECT_NEAR(out[1].r, 0.70710677f, 1e-6f);
+  for (std::size_t i = 2; i < out.size(); ++i) EXPECT_NEAR(out[i].l, 0.0f, 1e-6f);
+  EXPECT_EQ(p.itd, 0.0f);
+}
+
+TEST(VoicePlacement, ThreeDHardSidesSilenceTheFarEar) {
+  struct Case {
+    float pan;
+    bool right_is_near;
+  };
+  for (const Case c : {Case{1.0f, true}, Case{-1.0f, false}}) {
+    VoicePlacement p = new_voice_placement(kFs);
+    const auto out = impulse_through(p, true, c.pan, 0.5f, 0.0f, 64);
+    double far_energy = 0.0;
+    for (const StereoPair& s : out) far_energy += double(c.right_is_near ? s.l : s.r) * (c.right_is_near ? s.l : s.r);
+    EXPECT_LT(far_energy, 1e-10);
+    EXPECT_NEAR(c.right_is_near ? out[1].r : out[1].l, 1.0f, 1e-5f);
+    EXPECT_NEAR(p.itd, 0.00063f * kFs, 1e-3f);
+  }
+}
+
+TEST(VoicePlacement, TwoDDepthOnlyCountsBeyondTheMiddle) {
+  VoicePlacement near = new_voice_placement(kFs);
+  const auto a = impulse_through(near, false, 0.0f, 0.3f, 0.0f, 2);
+  EXPECT_FALSE(near.cascade_on);
+  EXPECT_NEAR(a[0].l, std::cos(3.14159265f / 4.0f), 1e-6f) << "only an equal-power pan, no delay";
+  EXPECT_NEAR(a[0].r, std::sin(3.14159265f / 4.0f), 1e-6f);
+
+  VoicePlacement far = new_voice_placement(kFs);
+  voice_placement_tick(far, false, 0.0f, 0.0f, 1.0f, 0.0f);
+  EXPECT_TRUE(far.cascade_on);
+  EXPECT_NEAR(db(dsp::biquad_magnitude(far.body, kFs, 1100.0)), 2.0, 0.01);
+  EXPECT_NEAR(db(dsp::biquad_magnitude(far.dull, kFs, 20000.0)), -4.0, 0.2);
+  EXPECT_EQ(far.presence.b0, 1.0f);
+}
+
+TEST(VoicePlacement, ReconfiguresOnlyBeyondItsThresholds) {
+  VoicePlacement p = new_voice_placement(kFs);
+  voice_placement_tick(p, false, 0.1f, 0.2f, 0.9f, 0.0f);
+  const float body_b0 = p.body.b0;
+  voice_placement_tick(p, false, 0.1f, 0.2015f, 0.9015f, 0.0f);
+  EXPECT_EQ(p.last_pan, 0.2f);
+  EXPECT_EQ(p.body.b0, body_b0);
+  voice_placement_tick(p, false, 0.1f, 0.2f, 0.95f, 0.0f);
+  EXPECT_NE(p.body.b0, body_b0);
+}
+
+TEST(VoicePlacement, CharacterShelf) {
+  VoicePlacement tiny = new_voice_placement(kFs);
+  const auto a = impulse_through(tiny, false, 0.0f, 0.0f, 0.004f, 2);
+  EXPECT_EQ(tiny.last_character, 0.0f);
+  EXPECT_NEAR(a[1].l, 0.0f, 1e-7f) << "shelf skipped";
+
+  VoicePlacement dark = new_voice_placement(kFs);
+  voice_placement_tick(dark, false, 0.0f, 0.0f, 0.0f, -1.0f);
+  EXPECT_NEAR(db(dsp::biquad_magnitude(dark.character, kFs, 20000.0)), -7.0, 0.3);
+  VoicePlacement bright = new_voice_placement(kFs);
+  voice_placement_tick(bright, false, 0.0f, 0.0f, 0.0f, 3.0f);  // clamped to 1
+  EXPECT_NEAR(db(dsp::biquad_magnitude(bright.character, kFs, 20000.0)), 5.0, 0.3);
+}
+
+TEST(VoicePlacement, NonFiniteArgumentsStayFinite) {
+  const float bad = std::numeric_limits<float>::quiet_NaN();
+  VoicePlacement p = new_voice_placement(kFs);
+  for (int i = 0; i < 16; ++i) {
+    const StereoPair s = voice_placement_tick(p, i % 2 == 0, i == 3 ? bad : 0.5f, bad, bad, bad);
+    EXPECT_TRUE(std::isfinite(s.l) && std::isfinite(s.r));
+  }
+  const StereoPair s = voice_placement_tick(p, true, 0.5f, 0.0f, 0.5f, 0.0f);
+  EXPECT_TRUE(std::isfinite(s.l) && std::isfinite(s.r));
+}
+
+// ---- stereo width -----------------------------------------------------------------------------
+
+TEST(StereoWidth, SizesFollowTheRate) {
+  const StereoWidth w = new_stereo_width(kFs);
+  EXPECT_EQ(w.d1, 139u);
+  EXPECT_EQ(w.d2, 206u);
+  EXPECT_EQ(w.d3, 321u);
+  EXPECT_EQ(w.ring1.size(), 256u);
+  EXPECT_EQ(w.ring3.size(), 512u);
+}
+
+struct WidthCase {
+  const char* name;
+  float width, balance;
+};
+
+TEST(StereoWidth, NeutralNarrowAndBalance) {
+  const auto l = testing::noise(0.5f, 4000, 1), r = testing::noise(0.5f, 4000, 2);
+  const WidthCase cases[] = {{"unity", 1.0f, 0.0f}, {"mono", 0.0f, 0.0f}, {"right only", 1.0f, 1.0f},
+                             {"left only", 1.0f, -1.0f}, {"half", 0.5f, 0.0f}};
+  for (const WidthCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    StereoWidth w = new_stereo_width(kFs);
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      const StereoPair o = stereo_width_tick(w, l[i], r[i], c.width, c.balance);
+      const float mid = (l[i] + r[i]) * 0.5f, side = (l[i] - r[i]) * 0.5f * std::min(c.width, 1.0f);
+      const float el = (mid + side) * std::min(1.0f - c.balance, 1.0f);
+      const float er = (mid - side) * std::min(1.0f + c.balance, 1.0f);
+      ASSERT_NEAR(o.l, el, 1e-6f) << i;
+      ASSERT_NEAR(o.r, er, 1e-6f) << i;
+    }
+  }
+}
+
+TEST(StereoWidth, WideningAddsSideFromAMonoSource) {
+  StereoWidth w = new_stereo_width(kFs);
+  const auto m = testing::vowel(9600);
+  double side = 0.0;
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    const StereoPair o = stereo_width_tick(w, m[i], m[i], 2.0f, 0.0f);
+    if (i > 4800) side += double(o.l - o.r) * (o.l - o.r);
+  }
+  EXPECT_GT(side, 1.0) << "a mono voice gets decorrelated side content";
+}
+
+TEST(StereoWidth, NonFiniteInputDoesNotStick) {
+  StereoWidth w = new_stereo_width(kFs);
+  stereo_width_tick(w, std::numeric_limits<float>::infinity(), 0.0f, 2.0f, 0.0f);
+  stereo_width_tick(w, std::numeric_limits<float>::quiet_NaN(), 0.0f, 2.0f, 0.0f);
+  for (int i = 0; i < 2000; ++i) {
+    const StereoPair o = stereo_width_tick(w, 0.1f, -0.1f, 2.0f, 0.0f);
+    ASSERT_TRUE(std::isfinite(o.l) && std::isfinite(o.r));
+  }
+}
+
+}  // namespace
+}  // namespace kavo::sections::dynamics
