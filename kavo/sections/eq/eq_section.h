@@ -1,0 +1,146 @@
+#pragma once
+// The EQ section (chain code 1): twelve bands on the mid signal of the voice,
+// each optionally dynamic (it moves by `dyn_range` dB while its own frequency
+// region sits above `dyn_thr`), with a linear-phase mode that runs the same
+// bands through LinearEq; plus the match EQ, the fixed twelve-band peaking EQ
+// of the output stage.
+//
+// How the engine drives it
+// ------------------------
+// Construction (main thread, allocates): `EqSection::create(fs, mode)`; the
+// linear-phase state exists only for modes 0..2 (Studio, Live, Ultra-Low).
+// `reset()` puts it back to the state after construction.
+//
+// Once per settings chunk, before the per-sample loop:
+//   1. `bool lin = eq.switch_linear(s);`  reads `eq_linear` (and the mode).
+//      On a change the linear buffers, the dry delay and the side delay are
+//      cleared.  The engine's `lineq_active` must take this value; while it
+//      is true the section delays by kLinearLatency (3072) samples, whether
+//      `eq_on` is set or not, otherwise by 0.
+//   2. `eq.prepare_block(s);`  reads the twelve `eq` bands: redesigns bands
+//      whose settings changed and hands the band set to the linear EQ.
+//
+// Once per sample, when code 1 comes up in the chain order:
+//   EqStep r = eq.step(v.l, v.r, v.stereo, s);   reads `eq_on`, `eq_mix`
+//   - r.out: the processed pair (mid EQ'd, side passed, delayed in linear mode);
+//     the stereo flag is left as it was.
+//   - r.dry: the section's dry pair for the section options stage (the input
+//     pair, or in linear mode the input pair 3072 samples old).
+//   - r.mid_out: the section's mid output (on or off) for the editor's
+//     `eq_ring` (main engine while monitored, a copy engine's own ring).
+//   Non-finite input samples are taken as 0; the output is always finite.
+//
+// Meters: `dyn_offsets()` holds each band's latest dynamic gain offset in dB
+// (EngineMeters::eq_dyn_db).
+//
+// Match EQ (main engine only, output stage): `MatchEq::create(fs)`, then once
+// per chunk `match.update(s)` (reads `match_on`, `match_amt`, `match_g`) and
+// once per sample `match.tick(pair)` in the shaping hook.  No latency.
+//
+// Nothing after construction allocates, locks or throws.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "kavo/dsp/filters.h"
+#include "kavo/dsp/limiter.h"
+#include "kavo/sections/eq/linear_eq.h"
+#include "kavo/settings/settings.h"
+
+namespace kavo::sections::eq {
+
+using dsp::StereoPair;
+
+// A copy of a settings band in the filter library's form.
+dsp::Band to_dsp_band(const settings::Band& b) noexcept;
+
+// Gain bounds for a design: well beyond any setting, small enough that no
+// coefficient overflows.
+inline constexpr float kMaxDesignDb = 96.0f;
+
+struct EqStep {
+  StereoPair out;
+  StereoPair dry;
+  float mid_out = 0.0f;
+};
+
+// Per-band state of the minimum-phase path.
+struct EqState {
+  std::array<dsp::Biquad, kBands> band{};
+  std::array<dsp::Biquad, kBands> detector{};
+  std::array<float, kBands> env{};
+  std::array<float, kBands> dyn_offset{};
+  std::array<float, kBands> applied_offset{};
+  std::array<dsp::Band, kBands> copy{};
+  std::array<bool, kBands> designed{};  // false: the copy was never computed
+  std::array<std::uint8_t, kBands> active{};
+  float sample_rate = 48000.0f;
+};
+
+// True for a bell or shelf with its dynamic switch on.
+inline bool band_is_dynamic(const dsp::Band& b) noexcept { return b.kind <= dsp::kBandHighShelf && b.dyn_on; }
+
+// Redesigns every band whose settings differ from the copy it was last
+// computed from.
+void update_eq_bands(EqState& st, const std::array<settings::Band, kBands>& bands) noexcept;
+
+class EqSection {
+ public:
+  // Modes as the engine numbers them; linear phase only below 3.
+  static std::unique_ptr<EqSection> create(float fs, unsigned mode);
+
+  void reset() noexcept;
+
+  bool switch_linear(const settings::Settings& s) noexcept;
+  void prepare_block(const settings::Settings& s) noexcept;
+  EqStep step(float left, float right, bool stereo, const settings::Settings& s) noexcept;
+
+  bool linear_active() const noexcept { return linear_active_; }
+  std::size_t latency() const noexcept { return linear_active_ ? kLinearLatency : 0; }
+  const std::array<float, kBands>& dyn_offsets() const noexcept { return st_.dyn_offset; }
+  const EqState& state() const noexcept { return st_; }
+  const LinearEq* linear() const noexcept { return linear_.get(); }
+  float sample_rate() const noexcept { return st_.sample_rate; }
+  unsigned mode() const noexcept { return mode_; }
+
+ private:
+  EqSection(float fs, unsigned mode);
+  float min_phase(float m, float mix) noexcept;
+
+  EqState st_{};
+  unsigned mode_ = 0;
+  std::unique_ptr<LinearEq> linear_;
+  bool linear_active_ = false;
+  std::uint64_t counter_ = 0;
+  // Dry pair and side, kLinearLatency old in linear mode.
+  std::array<float, kLinearLatency> dry_l_{}, dry_r_{};
+  std::size_t dry_pos_ = 0;
+  std::array<float, 4096> side_{};
+  std::size_t side_pos_ = 0;
+  static constexpr std::size_t kSideMask = 4095;
+};
+
+// The output stage's match EQ: twelve fixed peaking bands (Q 1.6) per channel.
+class MatchEq {
+ public:
+  static constexpr std::array<float, kBands> kCentres = {100.0f,  160.0f,  250.0f,  400.0f,  630.0f,   1000.0f,
+                                                         1600.0f, 2500.0f, 4000.0f, 6300.0f, 10000.0f, 14000.0f};
+
+  explicit MatchEq(float fs) noexcept;
+  void reset() noexcept;
+  // Returns how many bands were redesigned.
+  std::size_t update(const settings::Settings& s) noexcept;
+  StereoPair tick(StereoPair x) noexcept;
+
+  const std::array<float, kBands>& gains() const noexcept { return current_; }
+  const dsp::Biquad& left_filter(std::size_t k) const noexcept { return l_[k]; }
+
+ private:
+  float fs_;
+  std::array<float, kBands> current_{};
+  std::array<dsp::Biquad, kBands> l_{}, r_{};
+};
+
+}  // namespace kavo::sections::eq

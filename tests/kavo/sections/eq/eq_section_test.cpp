@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "eq_fixture.h"
+
+namespace kavo::sections::eq {
+namespace {
+
+using namespace testing;
+
+TEST(EqSection, WhichBandsRun) {
+  struct Case {
+    const char* name;
+    settings::Band b;
+    bool active;
+  };
+  settings::Band dyn_flat = band(dsp::kBandBell, 1000.0f, 0.0f, 1.0f);
+  dyn_flat.dyn_on = true;
+  settings::Band dyn_cut = band(dsp::kBandLowCut, 100.0f, 0.0f, 0.7f);
+  dyn_cut.dyn_on = true;
+  const Case cases[] = {
+      {"flat bell", band(dsp::kBandBell, 1000.0f, 0.0f, 1.0f), false},
+      {"nearly flat shelf", band(dsp::kBandHighShelf, 8000.0f, 0.009f, 0.7f), false},
+      {"bell", band(dsp::kBandBell, 1000.0f, 0.5f, 1.0f), true},
+      {"switched off", band(dsp::kBandBell, 1000.0f, 6.0f, 1.0f, false), false},
+      {"flat low cut", band(dsp::kBandLowCut, 100.0f, 0.0f, 0.7f), true},
+      {"notch", band(7, 3000.0f, 0.0f, 4.0f), true},
+      {"flat dynamic bell", dyn_flat, true},
+      {"dynamic low cut", dyn_cut, true},
+  };
+  for (const Case& c : cases) {
+    auto eq = EqSection::create(kFs, 0);
+    settings::Settings s = eq_settings();
+    s.eq[4] = c.b;
+    eq->prepare_block(s);
+    EXPECT_EQ(eq->state().active[4] != 0, c.active) << c.name;
+  }
+}
+
+// The minimum-phase path is the cascade of the active bands' biquads on the
+// mid, blended by eq_mix.
+TEST(EqSection, MinimumPhaseIsTheBandCascade) {
+  settings::Settings s = eq_settings();
+  s.eq[0] = band(dsp::kBandLowCut, 90.0f, 0.0f, 0.707f);
+  s.eq[2] = band(dsp::kBandLowShelf, 200.0f, -3.0f, 0.707f);
+  s.eq[5] = band(dsp::kBandBell, 2500.0f, 4.0f, 1.4f);
+  s.eq[7] = band(dsp::kBandHighShelf, 9000.0f, 2.5f, 1.0f);
+  s.eq[9] = band(dsp::kBandHighCut, 16000.0f, 0.0f, 0.707f);
+  s.eq[11] = band(dsp::kBandNotch, 6000.0f, 0.0f, 8.0f);
+  const std::vector<float> x = vowel(4000);
+  for (float mix : {1.0f, 0.35f, 0.0f}) {
+    s.eq_mix = mix;
+    std::vector<dsp::Biquad> ref;
+    for (const auto& b : s.eq) {
+      if (!b.on) continue;
+      ref.emplace_back();
+      dsp::set_eq_band(ref.back(), to_dsp_band(b), kFs);
+    }
+    auto eq = EqSection::create(kFs, 0);
+    const std::vector<float> y = run_mono(*eq, s, x);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      float v = x[i];
+      for (auto& f : ref) v = dsp::biquad_tick(f, v);
+      const float want = x[i] + (v - x[i]) * mix;
+      ASSERT_EQ(y[i], want) << "mix " << mix << " sample " << i;
+    }
+  }
+}
+
+TEST(EqSection, OffOrMixZeroGivesTheMid) {
+  settings::Settings s = eq_settings();
+  s.eq[5] = band(dsp::kBandBell, 2500.0f, 9.0f, 1.4f);
+  const std::vector<float> x = noise(3000, 0.4f);
+  for (bool on : {false, true}) {
+    s.eq_on = on;
+    s.eq_mix = on ? 0.0f : 1.0f;
+    auto eq = EqSection::create(kFs, 0);
+    EXPECT_EQ(run_mono(*eq, s, x), x) << on;
+  }
+}
+
+TEST(EqSection, StereoKeepsTheSideAndMonoCarriesTheMidToBoth) {
+  settings::Settings s = eq_settings();
+  s.eq[3] = band(dsp::kBandBell, 800.0f, -8.0f, 0.8f);
+  const std::vector<float> l = vowel(2000), r = noise(2000, 0.2f);
+  auto st = EqSection::create(kFs, 0);
+  auto mono = EqSection::create(kFs, 0);
+  st->prepare_block(s);
+  mono->prepare_block(s);
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    const EqStep a = st->step(l[i], r[i], true, s);
+    ASSERT_NEAR(a.out.l - a.out.r, l[i] - r[i], 1e-6f);
+    ASSERT_NEAR((a.out.l + a.out.r) * 0.5f, a.mid_out, 1e-6f);
+    ASSERT_EQ(a.dry.l, l[i]);
+    ASSERT_EQ(a.dry.r, r[i]);
+    const EqStep b = mono->step(l[i], 123.0f, false, s);  // right is ignored without the stereo flag
+    ASSERT_EQ(b.out.l, b.out.r);
+    ASSERT_EQ(b.out.l, b.mid_out);
+  }
+}
+
+// Envelope level of a steady tone as the band's detector sees it.
+float settled_level_db(const settings::Band& b, const std::vector<float>& x) {
+  settings::Settings s = eq_settings();
+  s.eq[0] = b;
+  s.eq[0].dyn_thr = 200.0f;  // never acts
+  auto eq = EqSection::create(kFs, 0);
+  run_mono(*eq, s, x);
+  return 20.0f * std::log10(eq->state().env[0]);
+}
+
+TEST(EqSection, DynamicBandsReachTheirOffsetOverTheThreshold) {
+  struct Case {
+    const char* name;
+    std::uint64_t kind;
+    float freq, tone;
+  };
+  const Case cases[] = {
+      {"bell", dsp::kBandBell, 1000.0f, 1000.0f},
+      {"low shelf", dsp::kBandLowShelf, 300.0f, 120.0f},
+      {"high shelf", dsp::kBandHighShelf, 5000.0f, 9000.0f},
+  };
+  for (const Case& c : cases) {
+    const std::vector<float> tone = sine(48000, c.tone, 0.3f);
+    settings::Band b = band(c.kind, c.freq, 2.0f, 1.0f);
+    b.dyn_on = true;
+    b.dyn_range = -6.0f;
+    const float level = settled_level_db(b, tone);
+    // The detector sits before the band, so every run ends on the same
+    // envelope: the offset is exact.  (over the threshold, expected offset)
+    for (auto [over, want] : {std::pair{12.0f, -6.0f}, {20.0f, -6.0f}, {6.0f, -3.0f}, {-3.0f, 0.0f}}) {
+      settings::Settings s = eq_settings();
+      s.eq[0] = b;
+      s.eq[0].dyn_thr = level - over;
+      auto eq = EqSection::create(kFs, 0);
+      run_mono(*eq, s, tone);
+      EXPECT_NEAR(eq->dyn_offsets()[0], want, 1e-3f) << c.name << " over " << over;
+      EXPECT_LE(std::fabs(eq->state().applied_offset[0] - eq->dyn_offsets()[0]), 0.05f) << c.name;
+    }
+  }
+}
+
+TEST(EqSection, DynamicCutLowersTheOutputByItsRange) {
+  const std::vector<float> tone = sine(48000, 1000.0f, 0.3f);
+  settings::Settings s = eq_settings();
+  s.eq[0] = band(dsp::kBandBell, 1000.0f, 0.0f, 1.0f);
+  s.eq[0].dyn_on = true;
+  s.eq[0].dyn_range = -6.0f;
+  s.eq[0].dyn_thr = -60.0f;
+  auto eq = EqSection::create(kFs, 0);
+  const std::vector<float> y = run_mono(*eq, s, tone);
+  const double ratio_db = 20.0 * std::log10(rms(y, 40000, 48000) / rms(tone, 40000, 48000));
+  EXPECT_NEAR(ratio_db, -6.0, 0.1);
+}
+
+TEST(EqSection, LinearModeDelaysEverythingBy3072) {
+  settings::Settings s = eq_settings();
+  s.eq_linear = true;
+  const std::vector<float> l = vowel(10000), r = noise(10000, 0.2f);
+  for (bool on : {true, false}) {
+    s.eq_on = on;
+    auto eq = EqSection::create(kFs, 1);
+    EXPECT_TRUE(eq->switch_linear(s));
+    EXPECT_EQ(eq->latency(), kLinearLatency);
+    eq->prepare_block(s);
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      const EqStep a = eq->step(l[i], r[i], true, s);
+      const float wl = i >= kLinearLatency ? l[i - kLinearLatency] : 0.0f;
+      const float wr = i >= kLinearLatency ? r[i - kLinearLatency] : 0.0f;
+      ASSERT_EQ(a.dry.l, wl);
+      ASSERT_EQ(a.dry.r, wr);
+      // All bands off: flat, up to the window's centre weight.
+      ASSERT_NEAR(a.out.l, wl, 2e-5f) << on << " " << i;
+      ASSERT_NEAR(a.out.r, wr, 2e-5f) << on << " " << i;
+    }
+  }
+}
+
+TEST(EqSection, LinearModeFollowsTheBands) {
+  settings::Settings s = eq_settings();
+  s.eq_linear = true;
+  s.eq[1] = band(dsp::kBandBell, 1000.0f, 6.0f, 1.0f);
+  const std::vector<float> tone = sine(6 * 2048, 1000.0f, 0.1f);
+  auto eq = EqSection::create(kFs, 0);
+  const std::vector<float> y = run_mono(*eq, s, tone);
+  const double gain_db = 20.0 * std::log10(rms(y, 8192, 12288) / rms(tone, 8192, 12288));
+  EXPECT_NEAR(gain_db, 6.0, 0.1);
+}
+
+TEST(EqSection, LinearPhaseOnlyInTheStudioLiveAndUltraLowModes) {
+  settings::Settings s = eq_settings();
+  s.eq_linear = true;
+  for (unsigned mode = 0; mode < 5; ++mode) {
+    auto eq = EqSection::create(kFs, mode);
+    EXPECT_EQ(eq->switch_linear(s), mode < 3) << mode;
+    EXPECT_EQ(eq->linear() != nullptr, mode < 3) << mode;
+    EXPECT_EQ(eq->latency(), mode < 3 ? kLinearLatency : 0u) << mode;
+  }
+}
+
+TEST(EqSection, SwitchingLinearPhaseLeavesAGapOfOneLatency) {
+  settings::Settings s = eq_settings();
+  const std::vector<float> x = vowel(9000);
+  auto eq = EqSection::create(kFs, 0);
+  run_mono(*eq, s, x);
+  s.eq_linear = true;
+  const std::vector<float> y = run_mono(*eq, s, x);
+  // Silence up to FFT rounding.
+  for (std::size_t i = 0; i < kLinearLatency; ++i) ASSERT_NEAR(y[i], 0.0f, 1e-6f) << i;
+  EXPECT_GT(rms(y, kLinearLatency, x.size()), 0.1);
+  s.eq_linear = false;
+  EXPECT_FALSE(eq->switch_linear(s));
+  EXPECT_EQ(eq->latency(), 0u);
+}
+
+TEST(EqSection, NonFiniteInputGivesFiniteOutputAndActsAsSilence) {
+  settings::Settings s = eq_settings();
+  s.eq[0] = band(dsp::kBandBell, 1000.0f, 6.0f, 1.0f);
+  s.eq[1] = band(dsp::kBandLowShelf, 200.0f, 0.0f, 0.7f);
+  s.eq[1].dyn_on = true;
+  s.eq[1].dyn_thr = -40.0f;
+  s.eq[2] = band(dsp::kBandHighCut, 12000.0f, 0.0f, 0.7f);
+  std::vector<float> bad = vowel(7000), zeroed = bad;
+  const float specials[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+  for (std::size_t i = 100, j = 0; i < bad.size(); i += 977, ++j) {
+    bad[i] = specials[j % 3];
+    zeroed[i] = 0.0f;
+  }
+  for (bool linear : {false, true}) {
+    s.eq_linear = linear;
+    auto a = EqSection::create(kFs, 0);
+    auto b = EqSection::create(kFs, 0);
+    const std::vector<float> ya = run_mono(*a, s, bad), yb = run_mono(*b, s, zeroed);
+    for (float v : ya) ASSERT_TRUE(std::isfinite(v));
+    EXPECT_EQ(ya, yb) << linear;
+  }
+  // Huge but finite input stays finite too.
+  auto eq = EqSection::create(kFs, 0);
+  const std::vector<float> huge(500, 3e38f);
+  for (float v : run_mono(*eq, s, huge)) ASSERT_TRUE(std::isfinite(v));
+}
+
+TEST(EqSection, SameOutputWhateverTheChunkSize) {
+  settings::Settings s = eq_settings();
+  s.eq[0] = band(dsp::kBandBell, 700.0f, 3.0f, 1.0f);
+  s.eq[0].dyn_on = true;
+  s.eq[0].dyn_thr = -30.0f;
+  s.eq[4] = band(dsp::kBandHighShelf, 6000.0f, -4.0f, 0.7f);
+  s.eq[4].dyn_on = true;
+  s.eq[4].dyn_thr = -50.0f;
+  s.eq[4].dyn_range = 4.0f;
+  const std::vector<float> x = vowel(12000);
+  for (bool linear : {false, true}) {
+    s.eq_linear = linear;
+    auto ref = EqSection::create(kFs, 0);
+    const std::vector<float> want = run_mono(*ref, s, x, 64);
+    for (std::size_t chunk : {1u, 17u, 333u, 2048u, 5000u}) {
+      auto eq = EqSection::create(kFs, 0);
+      EXPECT_EQ(run_mono(*eq, s, x, chunk), want) << linear << " chunk " << chunk;
+    }
+  }
+}
+
+TEST(EqSection, ResetReturnsToTheFreshState) {
+  settings::Settings s = eq_settings();
+  s.eq[0] = band(dsp::kBandBell, 700.0f, 3.0f, 1.0f);
+  s.eq[0].dyn_on = true;
+  s.eq_linear = true;
+  const std::vector<float> x = vowel(7000);
+  auto eq = EqSection::create(kFs, 0);
+  run_mono(*eq, s, x);
+  eq->reset();
+  EXPECT_FALSE(eq->linear_active());
+  auto fresh = EqSection::create(kFs, 0);
+  s.eq_linear = false;
+  EXPECT_EQ(run_mono(*eq, s, x), run_mono(*fresh, s, x));
+  s.eq_linear = true;
+  EXPECT_EQ(run_mono(*eq, s, x), run_mono(*fresh, s, x));
+}
+
+TEST(EqSection, BandSwitchedBackOnStartsFromSilence) {
+  settings::Settings s = eq_settings();
+  s.eq[0] = band(dsp::kBandBell, 700.0f, 9.0f, 1.0f);
+  const std::vector<float> x = vowel(3000);
+  auto eq = EqSection::create(kFs, 0);
+  run_mono(*eq, s, x);
+  s.eq[0].on = false;
+  run_mono(*eq, s, x);
+  s.eq[0].on = true;
+  auto fresh = EqSection::create(kFs, 0);
+  EXPECT_EQ(run_mono(*eq, s, x), run_mono(*fresh, s, x));
+}
+
+}  // namespace
+}  // namespace kavo::sections::eq
