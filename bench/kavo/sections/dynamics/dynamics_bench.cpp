@@ -1,0 +1,114 @@
+// Cost per sample of the dynamics section at 48 kHz, whole and by part, and
+// of the shared placement and width filters.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "kavo/sections/dynamics/dynamics_section.h"
+
+namespace {
+
+using namespace kavo::sections::dynamics;
+using kavo::settings::Settings;
+
+constexpr float kFs = 48000.0f;
+constexpr std::size_t kBlock = 2048;
+
+std::vector<float> voice() {
+  std::vector<float> v(kBlock);
+  for (std::size_t i = 0; i < kBlock; ++i) {
+    const float t = float(i) / kFs;
+    v[i] = 0.3f * std::sin(6.2831853f * 220.0f * t) + 0.1f * std::sin(6.2831853f * 1320.0f * t) +
+           0.05f * std::sin(6.2831853f * 7000.0f * t);
+  }
+  return v;
+}
+
+Settings base() {
+  Settings s{};
+  s.comp_thresh = s.comp2_thresh = -18.0f;
+  s.comp_ratio = s.comp2_ratio = 3.0f;
+  s.comp_attack = s.comp2_attack = 5.0f;
+  s.comp_release = s.comp2_release = 120.0f;
+  s.comp_knee = s.comp2_knee = 6.0f;
+  s.comp_mix = s.ds_mix = 1.0f;
+  s.deess = 0.4f;
+  s.deess2 = 0.2f;
+  s.ds_freq = 6500.0f;
+  s.ds_freq2 = 4000.0f;
+  for (auto& b : s.mb) b = {-24.0f, 3.0f, 0.0f};
+  s.mb_xlo = 250.0f;
+  s.mb_xhi = 4000.0f;
+  s.mb_attack = 8.0f;
+  s.mb_release = 120.0f;
+  s.mb_depth = 1.0f;
+  s.sm.amount = 0.5f;
+  s.sm.regions = {1.0f, 1.0f, 1.0f};
+  s.sm.xlo = 300.0f;
+  s.sm.xhi = 3000.0f;
+  return s;
+}
+
+void run(benchmark::State& state, const Settings& s) {
+  DynState d = new_dyn_state(kFs);
+  const auto x = voice();
+  for (auto _ : state) {
+    dynamics_begin_block(d);
+    for (float v : x) {
+      const DynOut o = dynamics_tick(d, s, v, v, false);
+      benchmark::DoNotOptimize(o);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * std::int64_t(kBlock));
+}
+
+void BM_DynamicsAllOn(benchmark::State& state) {
+  Settings s = base();
+  s.dyn_on = s.comp2_on = s.mb_on = s.sm_on = s.ds_on = true;
+  s.ds_smart = state.range(0) != 0;
+  run(state, s);
+}
+BENCHMARK(BM_DynamicsAllOn)->Arg(0)->Arg(1)->ArgName("smart");
+
+void BM_DynamicsCompressorOnly(benchmark::State& state) {
+  Settings s = base();
+  s.dyn_on = true;
+  run(state, s);
+}
+BENCHMARK(BM_DynamicsCompressorOnly);
+
+void BM_DynamicsSmoothOnly(benchmark::State& state) {
+  Settings s = base();
+  s.sm_on = true;
+  s.sm.mode = static_cast<kavo::settings::Index>(state.range(0));
+  run(state, s);
+}
+BENCHMARK(BM_DynamicsSmoothOnly)->Arg(0)->Arg(1)->ArgName("mode");
+
+void BM_DynamicsOff(benchmark::State& state) { run(state, base()); }
+BENCHMARK(BM_DynamicsOff);
+
+void BM_StereoWidth(benchmark::State& state) {
+  StereoWidth w = new_stereo_width(kFs);
+  const auto x = voice();
+  for (auto _ : state)
+    for (float v : x) benchmark::DoNotOptimize(stereo_width_tick(w, v, 0.5f * v, 1.6f, 0.1f));
+  state.SetItemsProcessed(state.iterations() * std::int64_t(kBlock));
+}
+BENCHMARK(BM_StereoWidth);
+
+void BM_VoicePlacement(benchmark::State& state) {
+  VoicePlacement p = new_voice_placement(kFs);
+  const bool is3d = state.range(0) != 0;
+  const auto x = voice();
+  for (auto _ : state)
+    for (float v : x) benchmark::DoNotOptimize(voice_placement_tick(p, is3d, v, 0.4f, 0.7f, 0.3f));
+  state.SetItemsProcessed(state.iterations() * std::int64_t(kBlock));
+}
+BENCHMARK(BM_VoicePlacement)->Arg(0)->Arg(1)->ArgName("3d");
+
+}  // namespace
+
+BENCHMARK_MAIN();
