@@ -229,6 +229,20 @@ TEST(DynamicsSection, SmoothListenWithAmountZeroIsSilent) {
   EXPECT_LT(testing::rms(o.l), 1e-4f);
 }
 
+TEST(DynamicsSection, ANonFiniteSmoothResultPassesTheSampleUnchanged) {
+  Settings s = dyn_defaults();
+  s.sm_on = true;
+  DynState d = new_dyn_state(kFs);
+  run_mono(d, s, testing::vowel(4800, 0.5f));
+  d.smooth.filters[7].s1 = std::numeric_limits<float>::infinity();
+  const DynOut o = dynamics_tick(d, s, 0.125f, 0.125f, false);
+  EXPECT_EQ(o.l, 0.125f);
+  EXPECT_EQ(d.smooth.ring_pos, 0u) << "SMOOTH started over";
+  s.sm_listen = true;
+  d.smooth.filters[7].s1 = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(dynamics_tick(d, s, 0.125f, 0.125f, false).l, 0.0f) << "nothing removed";
+}
+
 TEST(DynamicsSection, StereoKeepsTheSideAndProcessesTheMid) {
   Settings s = dyn_defaults();
   s.dyn_on = true;

@@ -72,6 +72,12 @@ TEST(Smooth, ASineTwentyDbAboveItsNeighboursGetsTheCappedCut) {
   EXPECT_EQ(s.detected_hz[10], s.centre[10]) << "SMOOTH mode keeps the centres";
   EXPECT_LT(s.target_cut[3], 0.5f) << "level bands are left alone";
 
+  smooth_set_range(s, {2.0f, 2.0f, 2.0f}, 300.0f, 3000.0f);
+  smooth_band_peaks(s, 0.5f);
+  EXPECT_NEAR(s.target_cut[10], 14.0f, 1e-3f) << "a weight of 200 % doubles the cut";
+  smooth_band_peaks(s, 1.0f);
+  EXPECT_LE(s.target_cut[10], 24.0f);
+
   smooth_band_peaks(s, 0.0f);
   for (float t : s.target_cut) EXPECT_EQ(t, 0.0f) << "amount 0 cuts nothing";
 }
