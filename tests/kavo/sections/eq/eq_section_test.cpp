@@ -156,6 +156,41 @@ TEST(EqSection, DynamicCutLowersTheOutputByItsRange) {
   EXPECT_NEAR(ratio_db, -6.0, 0.1);
 }
 
+TEST(EqSection, DetectorHearsTheSignalAfterTheBandsBeforeIt) {
+  const std::vector<float> tone = sine(24000, 3000.0f, 0.3f);
+  settings::Band dyn = band(dsp::kBandBell, 3000.0f, 0.0f, 1.0f);
+  dyn.dyn_on = true;
+  dyn.dyn_thr = -40.0f;
+  dyn.dyn_range = -6.0f;
+  for (bool cut_first : {false, true}) {
+    settings::Settings s = eq_settings();
+    s.eq[0] = band(dsp::kBandHighCut, 300.0f, 0.0f, 0.707f, cut_first);
+    s.eq[1] = dyn;
+    auto eq = EqSection::create(kFs, 0);
+    run_mono(*eq, s, tone);
+    // The high cut takes the tone some 30 dB down, under the threshold.
+    EXPECT_NEAR(eq->dyn_offsets()[1], cut_first ? 0.0f : -6.0f, 0.01f) << cut_first;
+  }
+}
+
+TEST(EqSection, ChangingAnActiveBandKeepsItsState) {
+  settings::Settings s = eq_settings();
+  s.eq[6] = band(dsp::kBandBell, 1200.0f, 5.0f, 1.0f);
+  const std::vector<float> x = vowel(4000);
+  auto eq = EqSection::create(kFs, 0);
+  dsp::Biquad ref;
+  std::vector<float> y(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (i == 2000) s.eq[6].gain = -5.0f;  // no reset of the filter's memory: no click
+    if (i % 64 == 0) {
+      eq->prepare_block(s);
+      dsp::set_eq_band(ref, to_dsp_band(s.eq[6]), kFs);
+    }
+    const float v = dsp::biquad_tick(ref, x[i]);
+    ASSERT_EQ(eq->step(x[i], x[i], false, s).out.l, x[i] + (v - x[i]) * 1.0f) << i;
+  }
+}
+
 TEST(EqSection, LinearModeDelaysEverythingBy3072) {
   settings::Settings s = eq_settings();
   s.eq_linear = true;
