@@ -1,0 +1,53 @@
+// Cost of the TUNE stage per sample at 48 kHz on a sung-like tone.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "kavo/dsp/scales.h"
+#include "kavo/sections/tune/tune_stage.h"
+
+namespace {
+
+using kavo::sections::tune::TuneStage;
+
+std::vector<float> sung(std::size_t n) {
+  std::vector<float> v(n);
+  double ph = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double hz = 196.0 * std::exp2(0.3 * std::sin(2.0 * 3.14159265 * 5.0 * static_cast<double>(i) / 48000.0) / 12.0);
+    ph += hz / 48000.0;
+    double x = 0.0;
+    for (int h = 1; h <= 8; ++h) x += std::sin(2.0 * 3.14159265 * h * ph) / h;
+    v[i] = static_cast<float>(0.2 * x);
+  }
+  return v;
+}
+
+// Arguments: engine quality mode, number of harmony voices on.
+void BM_TuneStage(benchmark::State& state) {
+  const auto mode = static_cast<unsigned>(state.range(0));
+  const auto voices = static_cast<std::size_t>(state.range(1));
+  TuneStage st = TuneStage::create(48000.0f, mode);
+  kavo::settings::Settings s;
+  s.tune.enabled = true;
+  s.tune.harm_enabled = voices > 0;
+  s.tune.mask = kavo::dsp::scale_mask(0, kavo::dsp::kScaleMajor);
+  s.tune.speed = 80.0f;
+  s.tune.amount = 1.0f;
+  for (std::size_t k = 0; k < voices; ++k) s.tune.harm[k] = {true, static_cast<int>(2 * k + 2), 0.0f, 0.3f, true};
+  s.tune_mix = 1.0f;
+  const std::vector<float> in = sung(48000);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto o = st.process({in[i], in[i], false}, s);
+    benchmark::DoNotOptimize(o.l);
+    i = (i + 1) % in.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TuneStage)->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({3, 0})->Args({0, 3})->Args({0, 7});
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,524 @@
+#include "kavo/sections/tune/pitch_tracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "kavo/dsp/scales.h"
+
+namespace kavo::sections::tune {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kMinPitch[3] = {70.0f, 95.0f, 140.0f};
+constexpr float kMinGrain[3] = {0.70f, 0.84f, 0.95f};
+constexpr float kWindowSec[3] = {0.020f, 0.014f, 0.014f};
+constexpr float kVoicedThreshold = 0.18f;
+constexpr float kSilence = 0.003f;
+constexpr float kMaxGrain = 1.45f;
+constexpr int kGrainCap = 64;
+
+std::size_t to_count(double v) noexcept {
+  if (!(v > 0.0)) return 0;
+  if (v >= 1.0e18) return std::size_t{1} << 60;
+  return static_cast<std::size_t>(v);
+}
+
+float round_half_away(float v) noexcept { return std::round(v); }
+
+std::int32_t pitch_class(std::int32_t n) noexcept { return ((n % 12) + 12) % 12; }
+
+float semis_to_ratio(float s) noexcept { return std::exp2(s / 12.0f); }
+
+std::uint32_t xorshift(std::uint32_t& x) noexcept {
+  x ^= x << 13;
+  x ^= x >> 17;
+  x ^= x << 5;
+  return x;
+}
+
+// Working mask: held MIDI notes replace the scale when MIDI tuning is on.
+dsp::NoteMask working_mask(const settings::TuneSettings& s) noexcept {
+  if (!s.midi_tune || (s.held.lo == 0 && s.held.hi == 0)) return s.mask;
+  dsp::NoteMask m{};
+  m.fill(1);
+  for (unsigned n = 0; n < 128; ++n)
+    if (s.held.test(n)) m[n % 12] = 0;
+  return m;
+}
+
+void correct_pitch(PitchTracker& t, const settings::TuneSettings& s, bool correct) noexcept {
+  const float h_ms = static_cast<float>(t.hop) / t.fs * 1000.0f;
+  const auto target = static_cast<float>(t.target_note);
+  float delta = 0.0f;
+  if (t.glided_target >= 0.0f && std::fabs(target - t.glided_target) <= 12.0f) {
+    delta = target - t.glided_target;
+  } else {
+    t.glided_target = target;
+  }
+  t.time_on_note = (std::fabs(delta) > 0.5f ? 0.0f : t.time_on_note) + h_ms;
+  if (s.transition > 1.0f)
+    t.glided_target += delta * (1.0f - std::exp(-h_ms / s.transition));
+  else
+    t.glided_target = target;
+
+  const float c = correct ? t.glided_target - t.measured_note : 0.0f;
+  const float humanize = std::clamp(s.humanize, 0.0f, 100.0f) / 100.0f;
+  const float slow = (100.0f - std::clamp(s.speed, 0.0f, 100.0f)) / 100.0f;
+  const float tau_ms = (1.0f - std::min(std::fabs(c), 1.0f)) * humanize * 150.0f + slow * slow * 400.0f;
+  const float k = tau_ms <= 0.01f ? 1.0f
+                                  : 1.0f - std::exp(-static_cast<float>(t.hop) / (tau_ms * 0.001f * t.fs));
+  t.smoothed_correction += (s.amount * c - t.smoothed_correction) * k;
+
+  if (t.override_kind == 1 && t.override_retarget) t.override_correction = t.override_note - t.measured_note;
+  if (t.override_kind != 0) {
+    t.smoothed_correction = t.override_correction;
+    t.target_note_value = t.measured_note + t.override_correction;
+  }
+
+  float shift = s.shift + t.smoothed_correction;
+  if (s.vib_depth > 0.1f) {
+    const float ph = t.vib_phase + static_cast<float>(t.hop) * s.vib_rate / t.fs;
+    t.vib_phase = ph - std::floor(ph);
+    if (!std::isfinite(t.vib_phase)) t.vib_phase = 0.0f;
+    const float fade = std::clamp((t.time_on_note - s.vib_delay) / 200.0f, 0.0f, 1.0f);
+    shift += (s.vib_depth / 100.0f) * std::sin(2.0f * kPi * t.vib_phase) * fade;
+  }
+  t.lead_ratio = std::clamp(semis_to_ratio(shift), 0.25f, 4.0f);
+  if (!std::isfinite(t.lead_ratio)) t.lead_ratio = 1.0f;
+  t.output_note = t.measured_note + shift;
+}
+
+void set_harmony_voices(PitchTracker& t, const settings::TuneSettings& s, const dsp::NoteMask& mask) noexcept {
+  const std::int32_t tn = t.target_note;
+  unsigned held[128];
+  unsigned held_n = 0;
+  for (unsigned n = 0; n < 128; ++n)
+    if (s.held.test(n)) held[held_n++] = n;
+  for (std::size_t k = 0; k < kHarmonyCount; ++k) {
+    const settings::HarmVoice& h = s.harm[k];
+    ShifterVoice& v = t.voices[3 + k];
+    if (!h.on) {
+      t.harmony_notes[k] = 0.0f;
+      continue;
+    }
+    float interval = 0.0f;
+    const bool fixed = s.arp_notes[k] > 0.0f;
+    if (fixed) {
+      interval = s.arp_notes[k] - static_cast<float>(tn);
+    } else if (s.harm_midi && held_n > 0) {
+      const auto note = static_cast<std::int32_t>(held[k % held_n]);
+      const std::int32_t d = pitch_class(note - tn);
+      const std::int32_t f = d < 7 ? d : d - 12;
+      interval = static_cast<float>(k < held_n ? f : f + 12);
+    } else if (h.scale.value_or(s.harm_scale_mode)) {
+      interval = static_cast<float>(dsp::scale_degree_offset(tn, h.interval, mask, static_cast<unsigned>(s.key % 12)));
+    } else {
+      interval = static_cast<float>(h.interval);
+    }
+    const std::uint32_t x = xorshift(t.random);
+    v.drift = 0.97f * v.drift + 0.03f * (2.0f * static_cast<float>(static_cast<double>(x) / 4294967296.0) - 1.0f);
+    const float detune = fixed ? 0.0f : v.drift * 18.0f * s.harm_human / 100.0f;
+    v.ratio = semis_to_ratio(interval + detune);
+    t.harmony_notes[k] = t.output_note + interval + detune;
+    v.formant_ratio = semis_to_ratio(h.formant);
+  }
+}
+
+void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
+  const std::size_t W = t.window;
+  const std::size_t tl = t.lag_span - 2;  // longest lag
+  const std::size_t n = W + tl + 2;
+  const std::uint64_t d = t.decimation;
+  float energy = 0.0f;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float v = t.lp_history[(t.write_pos - (n - 1 - i) * d) & kRingMask];
+    t.frame[i] = v;
+    energy += v * v;
+  }
+  const float rms = std::sqrt(energy / static_cast<float>(n));
+
+  const float* f = t.frame.data();
+  float running = 0.0f;
+  t.cmnd[0] = 1.0f;
+  for (std::size_t tau = 1; tau <= tl + 1; ++tau) {
+    float sum = 0.0f;
+    const float* g = f + tau;
+    for (std::size_t j = 0; j < W; ++j) {
+      const float e = f[j] - g[j];
+      sum += e * e;
+    }
+    running += sum;
+    t.cmnd[tau] = running > 0.0f ? sum * static_cast<float>(tau) / running : 1.0f;
+  }
+
+  std::size_t tau = t.shortest_lag;
+  bool found = false;
+  for (; tau < tl + 1; ++tau) {
+    if (t.cmnd[tau] < kVoicedThreshold) {
+      found = true;
+      break;
+    }
+  }
+  const bool voiced_now = found && rms > kSilence;
+  if (voiced_now) {
+    while (tau + 1 < tl + 1 && t.cmnd[tau + 1] < t.cmnd[tau]) ++tau;
+    const float c0 = t.cmnd[tau];
+    t.confidence = 0.5f + 0.5f * std::clamp(1.0f - c0 / kVoicedThreshold, 0.0f, 1.0f);
+    const float cm = t.cmnd[tau - 1], cp = t.cmnd[tau + 1];
+    const float den = cm - 2.0f * c0 + cp;
+    float delta = std::fabs(den) > 1e-9f ? 0.5f * (cm - cp) / den : 0.0f;
+    delta = std::clamp(delta, -1.0f, 1.0f);
+    const float raw = (static_cast<float>(tau) + delta) * static_cast<float>(d);
+    t.period_history = {t.period_history[1], t.period_history[2], raw};
+    const auto& ph = t.period_history;
+    float est = raw;
+    if (std::min({ph[0], ph[1], ph[2]}) > 0.0f)
+      est = std::max(std::min(ph[0], ph[1]), std::min(std::max(ph[0], ph[1]), ph[2]));
+    t.period = std::clamp(est, t.fs / 1100.0f, static_cast<float>(t.longest_period));
+    t.voiced = true;
+    t.voiced_or_held = true;
+    t.unvoiced_count = 0;
+  } else {
+    t.confidence = 0.0f;
+    ++t.unvoiced_count;
+    if (t.unvoiced_count >= 3) {
+      t.voiced = false;
+      t.voiced_or_held = false;
+      t.period_history = {};
+      t.lead_ratio = 1.0f;
+      return;
+    }
+    t.voiced_or_held = t.voiced;
+    if (!t.voiced) {
+      t.lead_ratio = 1.0f;
+      return;
+    }
+  }
+  t.measured_note = 12.0f * std::log2(t.fs / t.period / 440.0f) + 69.0f;
+  t.note_valid = true;
+
+  const dsp::NoteMask mask = working_mask(s);
+  const TargetChoice tc = choose_target(t.measured_note, t.target_note, mask);
+  t.target_note = tc.note;
+  t.target_note_value = tc.correct ? static_cast<float>(tc.note) : t.measured_note;
+  const bool correct = tc.correct;
+  correct_pitch(t, s, correct);
+  set_harmony_voices(t, s, mask);
+}
+
+// Step of the grain schedule for the lead: keeps the pitch mark within one
+// period behind the grain time.
+void advance_mark(PitchTracker& t, double next, double ps) noexcept {
+  if (t.mark > next || next - t.mark > 4.0 * ps) t.mark = next;
+  while (t.mark + ps <= next) t.mark += ps;
+}
+
+void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps, float g) noexcept {
+  const double half = ps / g;
+  const auto k0 = static_cast<std::int64_t>(std::ceil(c - half));
+  const auto k1 = static_cast<std::int64_t>(std::floor(c + half));
+  const float wscale = kPi * g / static_cast<float>(ps);
+  float* acc = v.acc.data();
+  float* ws = v.wsum.data();
+  for (std::int64_t k = k0; k <= k1; ++k) {
+    const double delta = static_cast<double>(k) - c;
+    const float w = 0.5f * (1.0f + std::cos(static_cast<float>(delta) * wscale));
+    const float x = cubic_ring_read(hist, a + delta * g);
+    const std::size_t i = static_cast<std::uint64_t>(k) & kRingMask;
+    acc[i] += x * w;
+    ws[i] += w;
+  }
+}
+
+float low_latency_lead(PitchTracker& t) noexcept {
+  LowLatency& ll = *t.low_latency;
+  const double fs = t.fs;
+  const double L = static_cast<double>(t.longest_period);
+  const double pp = t.voiced ? std::min(L, std::max(fs / 1100.0, static_cast<double>(t.period)))
+                             : std::min(0.005 * fs, L);
+  const float ratio = t.voiced ? t.lead_ratio : 1.0f;
+  ll.ratio += (ratio - ll.ratio) * ll.ratio_step;
+  const double rho = t.voiced ? static_cast<double>(ll.ratio) : 1.004;
+  ll.delay += 1.0 - rho;
+  if (ll.fade < 1.0) {
+    ll.next_delay += 1.0 - rho;
+    ll.fade += ll.fade_step;
+    if (ll.fade >= 1.0) {
+      ll.fade = 1.0;
+      ll.delay = ll.next_delay;
+    }
+  } else {
+    const double wx = std::min(0.002 * fs, std::max(32.0, 0.5 * pp));
+    const double dmin = std::max(rho - 1.0, 0.0) * wx + 3.0;
+    if (!t.voiced && ll.delay < dmin) {
+      ll.delay = dmin;
+    } else if (ll.delay < dmin) {
+      ll.next_delay = ll.delay + std::max(std::ceil((dmin - ll.delay) / pp), 1.0) * pp;
+      ll.fade = 0.0;
+      ll.fade_step = 1.0 / wx;
+    } else if (ll.delay > dmin + pp) {
+      ll.next_delay = ll.delay - std::max(std::floor((ll.delay - dmin) / pp), 1.0) * pp;
+      ll.fade = 0.0;
+      ll.fade_step = 1.0 / wx;
+    }
+  }
+  const double wp = static_cast<double>(t.write_pos);
+  const float ya = cubic_ring_read(t.history.data(), wp - std::max(ll.delay, 2.0));
+  if (ll.fade < 1.0) {
+    const float yb = cubic_ring_read(t.history.data(), wp - std::max(ll.next_delay, 2.0));
+    const float c = 0.5f - 0.5f * std::cos(kPi * static_cast<float>(ll.fade));
+    return ya * (1.0f - c) + yb * c;
+  }
+  return ya;
+}
+
+void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<float, kVoiceCount>& out) noexcept {
+  const double fs = t.fs;
+  const double L = static_cast<double>(t.longest_period);
+  const double T = static_cast<double>(t.write_pos) - L - 3.0;
+  std::array<float, kVoiceCount> gains{};
+  gains[0] = 1.0f;
+  gains[1] = s.oct_down;
+  gains[2] = s.oct_up;
+  for (std::size_t k = 0; k < kHarmonyCount; ++k) gains[3 + k] = s.harm[k].on ? s.harm[k].level : 0.0f;
+  const float ref = t.measured_note > 1.0f ? t.measured_note : 60.0f;
+  double ps = 0.0;
+  if (t.voiced)
+    ps = t.period;
+  else if (s.force_voices)
+    ps = std::min(L, std::max(fs / 1100.0, fs / (440.0 * std::exp2((static_cast<double>(ref) - 69.0) / 12.0))));
+  else
+    ps = std::min(0.005 * fs, L);
+  const float gmax = kMaxGrain;
+  const float g0 = t.voiced ? std::clamp(semis_to_ratio(s.formant), t.g_min, gmax) : 1.0f;
+  const float f0 = t.voiced ? t.lead_ratio : 1.0f;
+  const float* hist = t.history.data();
+
+  for (std::size_t e = 0; e < kVoiceCount; ++e) {
+    ShifterVoice& v = t.voices[e];
+    float f = 1.0f, g = 1.0f;
+    bool on = false;
+    if (e == 0) {
+      f = f0;
+      g = g0;
+      on = !t.low_latency.has_value();
+    } else if (!(gains[e] > 1e-4f)) {
+      v.next_grain = std::max(v.next_grain, T);
+      continue;
+    } else if (!t.voiced) {
+      if (e >= 3 && s.force_voices) {
+        const float a = s.arp_notes[e - 3];
+        if (a > 0.0f) {
+          f = std::clamp(semis_to_ratio(a - ref), 0.25f, 4.0f);
+          on = true;
+        }
+      }
+    } else {
+      f = v.ratio * t.lead_ratio;
+      if (e == 1)
+        g = std::clamp(semis_to_ratio(s.oct_down_formant + s.formant), t.g_min, gmax);
+      else if (e == 2)
+        g = std::clamp(semis_to_ratio(s.oct_up_formant + s.formant), t.g_min, gmax);
+      else
+        g = std::clamp(v.formant_ratio, t.g_min, gmax);
+      on = true;
+    }
+    if (!std::isfinite(f)) f = 1.0f;
+    if (!std::isfinite(g)) g = 1.0f;
+    const double H = std::max(ps / std::max(f, 0.1f), 8.0);
+    int steps = 0;
+    while (T >= v.next_grain && steps < kGrainCap) {
+      const double c = v.next_grain;
+      if (e == 0) advance_mark(t, c, ps);
+      if (on) {
+        double a = t.mark;
+        if (e != 0) {
+          a = t.mark + std::floor((c - t.mark) / ps) * ps;
+          if (a > c) a -= ps;
+        }
+        lay_grain(v, hist, c, a, ps, g);
+      }
+      v.next_grain += H;
+      ++steps;
+    }
+    if (steps == kGrainCap && T >= v.next_grain) v.next_grain = T;
+  }
+
+  const std::size_t o = (t.write_pos - t.output_delay) & kRingMask;
+  for (std::size_t e = 0; e < kVoiceCount; ++e) {
+    ShifterVoice& v = t.voices[e];
+    const float w = v.wsum[o];
+    out[e] = w > 1.0f ? v.acc[o] / w : v.acc[o];
+    v.acc[o] = 0.0f;
+    v.wsum[o] = 0.0f;
+  }
+  if (t.low_latency) out[0] = low_latency_lead(t);
+}
+
+}  // namespace
+
+TargetChoice choose_target(float note, std::int32_t previous, const dsp::NoteMask& mask) noexcept {
+  const auto r = static_cast<std::int32_t>(round_half_away(note));
+  bool any_snap = false;
+  for (auto v : mask) any_snap = any_snap || v == 0;
+  if (!any_snap || mask[static_cast<std::size_t>(pitch_class(r))] == 2) return {r, false};
+  if (previous != -1 && mask[static_cast<std::size_t>(pitch_class(previous))] == 0 &&
+      std::fabs(note - static_cast<float>(previous)) < 0.62f)
+    return {previous, true};
+  std::int32_t best = r;
+  float best_d = std::numeric_limits<float>::infinity();
+  for (std::int32_t n = r - 6; n <= r + 6; ++n) {
+    if (mask[static_cast<std::size_t>(pitch_class(n))] != 0) continue;
+    const float d = std::fabs(note - static_cast<float>(n));
+    if (d < best_d) {
+      best_d = d;
+      best = n;
+    }
+  }
+  return {best, true};
+}
+
+TrackerSizes tracker_sizes(unsigned mode, float fs) noexcept {
+  const unsigned m = std::min(mode, 2u);
+  TrackerSizes z;
+  z.decimation = std::max<std::size_t>(to_count(std::round(fs / 24000.0f)), 1);
+  const float fsd = fs / static_cast<float>(z.decimation);
+  z.window = to_count(kWindowSec[m] * fsd);
+  z.longest_lag = to_count(std::ceil(fsd / kMinPitch[m]));
+  z.shortest_lag = std::max<std::size_t>(to_count(std::floor(fsd / 1100.0f)), 2);
+  z.longest_period = to_count(std::ceil(fs / kMinPitch[m]));
+  z.g_min = kMinGrain[m];
+  z.lookahead = z.longest_period + to_count(std::ceil(static_cast<float>(z.longest_period) / z.g_min)) + 6;
+  z.hop = std::max<std::size_t>(to_count(0.004f * fs), 32);
+  return z;
+}
+
+PitchTracker new_pitch_tracker(unsigned mode, float fs, bool tracking) {
+  // Below about 2 Hz the derived sizes collapse; no host runs there.
+  if (!(fs >= 2.05f)) fs = 2.05f;
+  if (fs > 1.0e6f) fs = 1.0e6f;
+  PitchTracker t;
+  t.mode = std::min(mode, 2u);
+  t.fs = fs;
+  const TrackerSizes z = tracker_sizes(static_cast<unsigned>(t.mode), fs);
+  t.history.resize(kRingSize);
+  t.lp_history.resize(kRingSize);
+  t.frame.resize(z.window + z.longest_lag + 6);
+  t.cmnd.resize(z.longest_lag + 4);
+  for (auto& v : t.voices) {
+    v.acc.resize(kRingSize);
+    v.wsum.resize(kRingSize);
+  }
+  if (tracking) t.low_latency = LowLatency{};
+  reset_pitch_tracker(t);
+  return t;
+}
+
+void reset_pitch_tracker(PitchTracker& t) noexcept {
+  const float fs = t.fs;
+  const TrackerSizes z = tracker_sizes(static_cast<unsigned>(t.mode), fs);
+  const bool tracking = t.low_latency.has_value();
+  std::fill(t.history.begin(), t.history.end(), 0.0f);
+  std::fill(t.lp_history.begin(), t.lp_history.end(), 0.0f);
+  std::fill(t.frame.begin(), t.frame.end(), 0.0f);
+  std::fill(t.cmnd.begin(), t.cmnd.end(), 1.0f);
+  for (std::size_t e = 0; e < kVoiceCount; ++e) {
+    ShifterVoice& v = t.voices[e];
+    std::fill(v.acc.begin(), v.acc.end(), 0.0f);
+    std::fill(v.wsum.begin(), v.wsum.end(), 0.0f);
+    v.next_grain = 0.0;
+    v.ratio = e == 1 ? 0.5f : e == 2 ? 2.0f : 1.0f;
+    v.formant_ratio = 1.0f;
+    v.drift = 0.0f;
+  }
+  t.override_kind = 0;
+  t.override_correction = 0.0f;
+  t.override_retarget = false;
+  t.override_note = 0.0f;
+  t.write_pos = 0;
+  t.longest_period = z.longest_period;
+  t.output_delay = z.lookahead;
+  t.lookahead = tracking ? 0 : z.lookahead;
+  t.decimation = z.decimation;
+  t.hop = z.hop;
+  t.hop_counter = 0;
+  t.window = z.window;
+  t.shortest_lag = z.shortest_lag;
+  t.lag_span = z.longest_lag + 2;
+  t.lp_pole = std::exp(-2.0f * kPi * std::min(0.49f * fs, 1500.0f) / fs);
+  t.lp_state = 0.0f;
+  t.unvoiced_count = 0;
+  t.mark = 0.0;
+  t.g_min = z.g_min;
+  t.random = 0x12345678u;
+  t.glided_target = -1.0f;
+  t.vib_phase = 0.0f;
+  t.time_on_note = 0.0f;
+  t.harmony_outputs.fill(0.0f);
+  t.output_note = 0.0f;
+  t.harmony_notes.fill(0.0f);
+  t.period = 0.005f * fs;
+  t.period_history = {};
+  t.target_note = -1;
+  t.smoothed_correction = 0.0f;
+  t.lead_ratio = 1.0f;
+  t.measured_note = 0.0f;
+  t.target_note_value = 0.0f;
+  t.confidence = 0.0f;
+  t.override_fade = 0.0f;
+  t.override_fade_step = 1.0f - std::exp(-1.0f / (0.012f * fs));
+  t.voiced = t.voiced_or_held = t.note_valid = t.analysed = false;
+  if (tracking) {
+    LowLatency ll;
+    ll.ratio_step = 1.0f - std::exp(-1.0f / (0.002f * fs));
+    t.low_latency = ll;
+  }
+}
+
+float cubic_ring_read(const float* ring, double p) noexcept {
+  const double fl = std::floor(p);
+  const auto i = static_cast<std::int64_t>(fl);
+  const auto f = static_cast<float>(p - fl);
+  const auto at = [ring](std::int64_t k) { return ring[static_cast<std::uint64_t>(k) & kRingMask]; };
+  const float y0 = at(i - 1), y1 = at(i), y2 = at(i + 1), y3 = at(i + 2);
+  return ((((y1 - y2) * 1.5f + (y3 - y0) * 0.5f) * f + (2.0f * y2 + y0 - 2.5f * y1 - 0.5f * y3)) * f +
+          (y2 - y0) * 0.5f) *
+             f +
+         y1;
+}
+
+float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) noexcept {
+  // A sample that is not a finite number would poison every ring it enters.
+  if (!std::isfinite(x)) x = 0.0f;
+  const std::size_t idx = t.write_pos & kRingMask;
+  t.history[idx] = x;
+  t.lp_state = t.lp_pole * t.lp_state + (1.0f - t.lp_pole) * x;
+  t.lp_history[idx] = t.lp_state;
+  if (++t.hop_counter >= t.hop) {
+    t.hop_counter = 0;
+    t.analysed = true;
+    analyse(t, s);
+  }
+
+  std::array<float, kVoiceCount> y{};
+  synthesize(t, s, y);
+
+  for (std::size_t k = 0; k < kHarmonyCount; ++k)
+    t.harmony_outputs[k] = y[3 + k] * (s.harm[k].on ? s.harm[k].level : 0.0f);
+  const std::uint64_t before = t.write_pos;
+  ++t.write_pos;
+  const float m = y[0] + s.oct_down * y[1] + s.oct_up * y[2];
+  float out = m;
+  if (!s.enabled) {
+    if (!s.harm_enabled) t.harmony_outputs.fill(0.0f);
+    const float goal = t.override_kind != 0 ? 1.0f : 0.0f;
+    t.override_fade += (goal - t.override_fade) * t.override_fade_step;
+    const float dry = t.history[(before - t.lookahead) & kRingMask];
+    out = t.override_fade < 1e-4f ? dry : dry + (m - dry) * t.override_fade;
+  }
+  return std::isfinite(out) ? out : 0.0f;
+}
+
+}  // namespace kavo::sections::tune

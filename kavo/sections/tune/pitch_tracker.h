@@ -1,0 +1,151 @@
+// Pitch tracker with its ten-voice shifter: the one component that changes the
+// pitch of the voice (TUNE, HARMONY, the arpeggiator and the offline render
+// each own one).
+//
+//   auto t = new_pitch_tracker(mode, fs);        // main thread; allocates everything
+//   float y = tune_process(t, settings.tune, x); // audio thread, once per sample
+//
+// The returned sample is the lead (plus octave voices) delayed by `lookahead`
+// samples; the dry voice aligned with it is `tracker_dry(t)` after the call.
+// Other results are read from the record after the call: measured_note,
+// output_note, confidence, voiced, voiced_or_held, analysed (the caller clears
+// it), harmony_outputs, harmony_notes.  The caller may set override_kind /
+// override_correction / override_retarget / override_note before a call; the
+// tracker never clears them.
+//
+// Tracking (low-latency) trackers: `new_pitch_tracker(1, fs, true)` gives a
+// Live tracker whose lead comes from a drifting delay line (no look-ahead on
+// the lead: lookahead = 0), while octave and harmony voices keep the grain
+// delay `output_delay`.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "kavo/settings/settings.h"
+
+namespace kavo::sections::tune {
+
+inline constexpr std::size_t kRingSize = 32768;
+inline constexpr std::size_t kRingMask = kRingSize - 1;
+inline constexpr std::size_t kVoiceCount = 10;
+inline constexpr std::size_t kHarmonyCount = 7;
+
+struct ShifterVoice {
+  std::vector<float> acc;  // kRingSize
+  std::vector<float> wsum;  // kRingSize
+  double next_grain = 0.0;
+  float ratio = 1.0f;
+  float formant_ratio = 1.0f;
+  float drift = 0.0f;
+};
+
+struct LowLatency {
+  double delay = 8.0;
+  double next_delay = 0.0;
+  double fade = 1.0;  // 1 = no crossfade running
+  double fade_step = 0.0;
+  float ratio = 1.0f;  // smoothed
+  float ratio_step = 0.0f;
+};
+
+// Sizes of a tracker for a look-ahead mode (0 Studio, 1 Live, 2 Ultra-Low).
+struct TrackerSizes {
+  std::size_t decimation = 1;
+  std::size_t window = 0;
+  std::size_t longest_lag = 0;
+  std::size_t shortest_lag = 2;
+  std::size_t longest_period = 0;
+  std::size_t lookahead = 0;
+  std::size_t hop = 32;
+  float g_min = 0.7f;
+};
+TrackerSizes tracker_sizes(unsigned mode, float fs) noexcept;
+
+struct PitchTracker {
+  std::optional<LowLatency> low_latency;
+  std::vector<float> history;  // raw input, kRingSize
+  std::vector<float> frame;
+  std::vector<float> cmnd;
+  std::vector<float> lp_history;  // kRingSize
+  std::array<ShifterVoice, kVoiceCount> voices;
+
+  std::uint32_t override_kind = 0;
+  float override_correction = 0.0f;
+  bool override_retarget = false;
+  float override_note = 0.0f;
+
+  std::uint64_t mode = 0;
+  std::uint64_t write_pos = 0;
+  std::uint64_t longest_period = 0;
+  std::uint64_t lookahead = 0;  // dry delay; 0 for tracking trackers
+  std::uint64_t decimation = 1;
+  std::uint64_t hop = 32;
+  std::uint64_t hop_counter = 0;
+  std::uint64_t window = 0;
+  std::uint64_t shortest_lag = 2;
+  std::uint64_t lag_span = 0;  // longest lag + 2
+  float lp_pole = 0.0f, lp_state = 0.0f;
+  std::uint64_t unvoiced_count = 0;
+  double mark = 0.0;
+  std::uint64_t output_delay = 0;
+  float fs = 48000.0f;
+  float g_min = 0.7f;
+  std::uint32_t random = 0x12345678u;
+  float glided_target = -1.0f;
+  float vib_phase = 0.0f;
+  float time_on_note = 0.0f;
+  std::array<float, kHarmonyCount> harmony_outputs{};
+  float output_note = 0.0f;
+  std::array<float, kHarmonyCount> harmony_notes{};
+  float period = 240.0f;
+  std::array<float, 3> period_history{};
+  std::int32_t target_note = -1;
+  float smoothed_correction = 0.0f;
+  float lead_ratio = 1.0f;
+  float measured_note = 0.0f;
+  float target_note_value = 0.0f;
+  float confidence = 0.0f;
+  float override_fade = 0.0f;
+  float override_fade_step = 0.0f;
+  bool voiced = false;
+  bool voiced_or_held = false;
+  bool note_valid = false;
+  bool analysed = false;
+};
+
+// Builds a tracker (allocates).  The mode is clamped to 0..2; rates below
+// 2.05 Hz are raised to it so every derived size stays sane.  `tracking`
+// adds the low-latency lead and sets the dry look-ahead to 0.
+PitchTracker new_pitch_tracker(unsigned mode, float fs, bool tracking = false);
+
+// Scale note a measured note is corrected toward, with the hysteresis around
+// the previous target (-1 = none).  `correct` is false where the mask asks
+// for no correction (no snap note, or the nearest note's class bypassed);
+// the note is then the rounded measured note.
+struct TargetChoice {
+  std::int32_t note = -1;
+  bool correct = false;
+};
+TargetChoice choose_target(float measured_note, std::int32_t previous, const dsp::NoteMask& mask) noexcept;
+
+// Back to the state of a fresh tracker of the same mode and rate, without
+// allocating.
+void reset_pitch_tracker(PitchTracker& t) noexcept;
+
+// One input sample in, the lead out (see the top of this file).
+float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) noexcept;
+
+// Catmull-Rom reading of a kRingSize ring at a fractional position.
+float cubic_ring_read(const float* ring, double p) noexcept;
+
+// The input as it was `lookahead` samples before the last processed sample,
+// aligned with tune_process's result.
+inline float tracker_dry(const PitchTracker& t) noexcept {
+  return t.history[(t.write_pos - 1 - t.lookahead) & kRingMask];
+}
+
+}  // namespace kavo::sections::tune

@@ -1,0 +1,148 @@
+#include "kavo/sections/tune/tune_stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kavo::sections::tune {
+
+namespace {
+
+constexpr unsigned kModeTracking = 3;
+constexpr unsigned kModeTrackingNoTune = 4;
+
+// Peaking section; frequency already limited by the caller.
+void peaking(dsp::Biquad& f, float fs, float freq, float q, float gain_db) noexcept {
+  const float w = 2.0f * 3.14159265f * freq / fs;
+  const float A = std::pow(10.0f, gain_db / 40.0f);
+  const float alpha = std::sin(w) / (2.0f * q);
+  const float a0 = 1.0f + alpha / A;
+  f.b0 = (1.0f + alpha * A) / a0;
+  f.b1 = -2.0f * std::cos(w) / a0;
+  f.a1 = f.b1;
+  f.b2 = (1.0f - alpha * A) / a0;
+  f.a2 = (1.0f - alpha / A) / a0;
+}
+
+float finite_or(float v, float fallback) noexcept { return std::isfinite(v) ? v : fallback; }
+
+}  // namespace
+
+TuneStage TuneStage::create(float fs, unsigned engine_mode) {
+  TuneStage st;
+  if (!(fs >= 2.05f)) fs = 2.05f;
+  st.fs_ = fs;
+  st.engine_mode_ = std::min(engine_mode, kModeTrackingNoTune);
+  if (st.engine_mode_ == kModeTracking)
+    st.tracker_ = new_pitch_tracker(1, fs, true);
+  else if (st.engine_mode_ < kModeTracking)
+    st.tracker_ = new_pitch_tracker(st.engine_mode_, fs, false);
+  st.side_ = dsp::DelayRing(st.latency() + 1);
+  st.edit_step_ = 1.0f - std::exp(-1.0f / (0.005f * fs));
+  return st;
+}
+
+void TuneStage::reset() noexcept {
+  if (tracker_) reset_pitch_tracker(*tracker_);
+  side_.clear();
+  edit_gain_ = 1.0f;
+  lead_gain_ = 1.0f;
+  for (auto& b : character_) b.s1 = b.s2 = 0.0f;
+}
+
+void TuneStage::design_character(float throat, float nasal) noexcept {
+  designed_throat_ = throat;
+  designed_nasal_ = nasal;
+  // Rates whose design limit falls below 10 Hz keep the filters flat.
+  if (!(0.45f * fs_ >= 10.0f)) {
+    for (auto& b : character_) b.b0 = 1.0f, b.b1 = b.b2 = b.a1 = b.a2 = 0.0f;
+    return;
+  }
+  const float top = 0.45f * fs_;
+  peaking(character_[0], fs_, std::min(top, 450.0f), 0.9f, throat >= 0.0f ? throat * 6.0f : throat * 4.0f);
+  peaking(character_[1], fs_, std::min(top, 2700.0f), 0.9f, -4.0f * throat);
+  peaking(character_[2], fs_, std::min(top, 1100.0f), 2.0f, 8.0f * nasal);
+  dsp::biquad_low_shelf(character_[3], fs_, 250.0f, -3.0f * nasal);
+}
+
+TuneStageOut TuneStage::process(const TuneStageIn& in, const settings::Settings& s) noexcept {
+  TuneStageOut out;
+  const float l = finite_or(in.l, 0.0f), r = finite_or(in.r, 0.0f);
+  const float x = in.stereo ? 0.5f * (l + r) : l;
+  const float side = in.stereo ? 0.5f * (l - r) : 0.0f;
+
+  // Pitch-edit playback.
+  float gain_goal = 1.0f;
+  std::uint32_t kind = 0;
+  float held = 0.0f;
+  if (std::isfinite(in.edit_offset)) {
+    kind = 1;
+    if (!in.edits_belong_to_harmony) {
+      held = in.edit_offset;
+      const float db = in.edit_level_db;
+      if (!std::isfinite(db))
+        gain_goal = 1.0f;
+      else if (db <= -100.0f)
+        gain_goal = 0.0f;
+      else
+        gain_goal = std::pow(10.0f, std::clamp(db, -60.0f, 24.0f) / 20.0f);
+    }
+  }
+  edit_gain_ += (gain_goal - edit_gain_) * edit_step_;
+
+  if (!tracker_) {
+    out.l = x * edit_gain_ + side;
+    out.r = in.stereo ? x * edit_gain_ - side : out.l;
+    return out;
+  }
+
+  PitchTracker& t = *tracker_;
+  t.override_kind = kind;
+  t.override_correction = held;
+  t.override_retarget = false;
+  const float y = tune_process(t, s.tune, x);
+
+  if (t.analysed) {
+    t.analysed = false;
+    out.analysed = true;
+    out.voiced_or_held = t.voiced_or_held;
+    out.measured_note = t.measured_note;
+    if (t.voiced_or_held) {
+      out.lead_note = t.measured_note;
+      out.tuned_note = s.tune.enabled ? t.output_note : t.measured_note;
+      if (s.tune.harm_enabled)
+        for (std::size_t k = 0; k < kHarmonyCount; ++k)
+          out.harmony_notes[k] = s.tune.harm[k].on ? t.harmony_notes[k] : 0.0f;
+    }
+  }
+  out.confidence = t.confidence;
+
+  const float dry = tracker_dry(t);
+  float v = (dry + (y - dry) * s.tune_mix) * edit_gain_;
+
+  const float throat = finite_or(s.throat, 0.0f), nasal = finite_or(s.nasal, 0.0f);
+  if (std::fabs(throat) > 0.01f || std::fabs(nasal) > 0.01f) {
+    if (throat != designed_throat_ || nasal != designed_nasal_) design_character(throat, nasal);
+    for (auto& b : character_) v = dsp::biquad_tick(b, v);
+  }
+
+  out.harmony_on = s.tune.enabled || s.tune.harm_enabled;
+  bool any_voice = false;
+  for (const auto& h : s.tune.harm) any_voice = any_voice || h.on;
+  const float lead_goal =
+      s.harm_sec > 0.0f && any_voice && out.harmony_on ? std::min(1.0f, std::max(0.0f, s.harm_lead)) : 1.0f;
+  lead_gain_ += 0.002f * (lead_goal - lead_gain_);
+  v *= lead_gain_;
+  if (!std::isfinite(v)) v = 0.0f;
+
+  if (in.stereo) {
+    side_.push(side);
+    const float sd = side_.read(t.lookahead);
+    out.l = v + sd;
+    out.r = v - sd;
+  } else {
+    out.l = out.r = v;
+  }
+  return out;
+}
+
+}  // namespace kavo::sections::tune

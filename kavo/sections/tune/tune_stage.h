@@ -1,0 +1,103 @@
+// The TUNE position of the chain: pitch correction of the lead voice around
+// the TUNE tracker, with pitch-edit playback, the voice-character filters,
+// the lead level under the harmony and the stereo side kept in time.
+//
+// How the engine runs it
+// ----------------------
+//   Construction (main thread, allocates):
+//     TuneStage::create(fs, engine_mode)   engine_mode = the engine's quality
+//       mode: 0 Studio, 1 Live, 2 Ultra-Low, 3 tracking with TUNE (a Live
+//       tracker with the low-latency lead), 4 tracking without a tuner (no
+//       tracker; the stage only applies the edit gain).
+//   Latency: `latency()` == engine `tune_lookahead` (tracker_lookahead(mode)
+//     for modes 0..2, 0 for 3 and 4).  The voice and the side both come out
+//     delayed by exactly that many samples.
+//   Per sample, at chain code 3 (audio thread, no allocation):
+//     TuneStageIn in{l, r, stereo, edit_offset, edit_level_db, edits_belong_to_harmony};
+//     TuneStageOut o = stage.process(in, settings);
+//     - edit_offset: the pitch-offset edit at the sample's first sixteenth
+//       index when the host plays, `pitch_edit_on` is set and the index is
+//       valid; NaN otherwise or when the slot has no edit.
+//     - edit_level_db: the level edit (dB) at the same index; NaN = none.
+//     - edits_belong_to_harmony: `harmony_own_tracker` set and HARMONY stands
+//       before TUNE in the order.
+//     Settings read: tune (all of TuneSettings), tune_mix, throat, nasal,
+//       harm_sec, harm_lead.
+//   After the call:
+//     o.l / o.r        the voice; replace the chain's pair with it.
+//     o.harmony_on     `enabled` or `harm_enabled`: the harmony stage renders
+//                      stage.tracker().harmony_outputs with edit_gain() into
+//                      the pending layer; otherwise the pending layer is
+//                      silent.  Either way the pending flag is set.
+//     o.analysed       an analysis ran in this sample.  Then the engine feeds
+//                      its live voice analyzer (voiced_or_held, measured_note),
+//                      adds o.confidence to the shared pitch-class table entry
+//                      of round(measured_note) when voiced_or_held, writes the
+//                      capture track (measured note or 0) while `capture_on`,
+//                      and publishes o.lead_note, o.tuned_note, o.harmony_notes.
+//     o.confidence     kept for the history frame (`tune_confidence`).
+//   reset(): clears rings, gains and filter states without reallocating.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <optional>
+
+#include "kavo/dsp/filters.h"
+#include "kavo/sections/tune/pitch_tracker.h"
+#include "kavo/settings/settings.h"
+
+namespace kavo::sections::tune {
+
+struct TuneStageIn {
+  float l = 0.0f, r = 0.0f;
+  bool stereo = false;
+  float edit_offset = std::numeric_limits<float>::quiet_NaN();
+  float edit_level_db = std::numeric_limits<float>::quiet_NaN();
+  bool edits_belong_to_harmony = false;
+};
+
+struct TuneStageOut {
+  float l = 0.0f, r = 0.0f;
+  bool harmony_on = false;
+  bool analysed = false;
+  bool voiced_or_held = false;
+  float measured_note = 0.0f;
+  float confidence = 0.0f;
+  float lead_note = 0.0f;
+  float tuned_note = 0.0f;
+  std::array<float, kHarmonyCount> harmony_notes{};
+};
+
+class TuneStage {
+public:
+  static TuneStage create(float fs, unsigned engine_mode);
+
+  TuneStageOut process(const TuneStageIn& in, const settings::Settings& s) noexcept;
+  void reset() noexcept;
+
+  std::size_t latency() const noexcept { return tracker_ ? tracker_->lookahead : 0; }
+  bool has_tracker() const noexcept { return tracker_.has_value(); }
+  // Only valid when has_tracker().
+  PitchTracker& tracker() noexcept { return *tracker_; }
+  const PitchTracker& tracker() const noexcept { return *tracker_; }
+  float edit_gain() const noexcept { return edit_gain_; }
+  float lead_gain() const noexcept { return lead_gain_; }
+
+private:
+  void design_character(float throat, float nasal) noexcept;
+
+  float fs_ = 48000.0f;
+  unsigned engine_mode_ = 0;
+  std::optional<PitchTracker> tracker_;
+  dsp::DelayRing side_;
+  float edit_gain_ = 1.0f;
+  float edit_step_ = 0.0f;
+  float lead_gain_ = 1.0f;
+  std::array<dsp::Biquad, 4> character_{};
+  float designed_throat_ = std::numeric_limits<float>::quiet_NaN();
+  float designed_nasal_ = std::numeric_limits<float>::quiet_NaN();
+};
+
+}  // namespace kavo::sections::tune

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "kavo/dsp/scales.h"
+#include "kavo/engine/engine.h"
+#include "kavo/sections/tune/tune_stage.h"
+
+namespace kavo::sections::tune {
+namespace {
+
+constexpr float kFs = 48000.0f;
+constexpr double kPi = 3.141592653589793;
+
+settings::Settings base_settings() {
+  settings::Settings s;
+  s.tune.enabled = true;
+  s.tune.mask = dsp::scale_mask(0, dsp::kScaleMajor);
+  s.tune.speed = 100.0f;
+  s.tune.amount = 1.0f;
+  s.tune.vib_rate = 5.5f;
+  s.tune.vib_delay = 250.0f;
+  s.tune_mix = 1.0f;
+  return s;
+}
+
+float tone(double hz, std::size_t n) {
+  double v = 0.0;
+  for (int h = 1; h <= 5; ++h) v += std::sin(2.0 * kPi * hz * h * static_cast<double>(n) / kFs) / (h * h);
+  return static_cast<float>(0.3 * v);
+}
+
+TEST(TuneStage, LatencyEqualsTheEngineLookahead) {
+  const unsigned modes[] = {0, 1, 2, 3, 4};
+  for (float fs : {44100.0f, 48000.0f, 96000.0f}) {
+    for (unsigned m : modes) {
+      const TuneStage st = TuneStage::create(fs, m);
+      const std::size_t want = m < 3 ? engine::tracker_lookahead(m, fs) : 0;
+      EXPECT_EQ(st.latency(), want) << fs << " mode " << m;
+      EXPECT_EQ(st.has_tracker(), m != 4);
+    }
+  }
+}
+
+// Mix 0 (or TUNE off) passes both channels through delayed by exactly the
+// latency, the side included.
+TEST(TuneStage, DryStereoIsDelayedByTheLatency) {
+  struct Case {
+    unsigned mode;
+    bool enabled;
+    float mix;
+  } cases[] = {{0, true, 0.0f}, {1, false, 1.0f}, {2, false, 0.5f}, {3, true, 0.0f}, {4, true, 1.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    TuneStage st = TuneStage::create(kFs, c.mode);
+    settings::Settings s = base_settings();
+    s.tune.enabled = c.enabled;
+    s.tune_mix = c.mix;
+    const std::size_t R = st.latency();
+    std::vector<float> l(6000), r(6000);
+    for (std::size_t n = 0; n < l.size(); ++n) {
+      l[n] = tone(210.0, n);
+      r[n] = 0.5f * tone(330.0, n);
+      const TuneStageOut o = st.process({l[n], r[n], true}, s);
+      const float wl = n >= R ? l[n - R] : 0.0f, wr = n >= R ? r[n - R] : 0.0f;
+      ASSERT_NEAR(o.l, wl, 1e-6f) << n;
+      ASSERT_NEAR(o.r, wr, 1e-6f) << n;
+    }
+  }
+}
+
+TEST(TuneStage, PublishesNotesAfterAnAnalysis) {
+  TuneStage st = TuneStage::create(kFs, 0);
+  settings::Settings s = base_settings();
+  s.tune.harm_enabled = true;
+  s.tune.harm[1] = {true, 4, 0.0f, 0.5f, false};
+  TuneStageOut last;
+  int analyses = 0;
+  for (std::size_t n = 0; n < 12000; ++n) {
+    const TuneStageOut o = st.process({tone(225.0, n), 0.0f, false}, s);
+    if (o.analysed) {
+      last = o;
+      ++analyses;
+    }
+  }
+  EXPECT_EQ(analyses, 12000 / 192);
+  EXPECT_FALSE(st.tracker().analysed);
+  EXPECT_TRUE(last.voiced_or_held);
+  EXPECT_NEAR(last.lead_note, 57.39f, 0.05f);
+  EXPECT_NEAR(last.tuned_note, 57.0f, 0.05f);
+  EXPECT_EQ(last.harmony_notes[0], 0.0f);
+  EXPECT_NEAR(last.harmony_notes[1], 61.0f, 0.05f);
+  EXPECT_TRUE(last.harmony_on);
+  s.tune.enabled = false;
+  for (std::size_t n = 12000; n < 12400; ++n) {
+    const TuneStageOut o = st.process({tone(225.0, n), 0.0f, false}, s);
+    if (o.analysed) last = o;
+  }
+  EXPECT_NEAR(last.tuned_note, last.lead_note, 1e-6f);
+}
+
+TEST(TuneStage, EditLevelSetsTheGain) {
+  struct Case {
+    float edit, db, gain;
+    bool harmony_owns;
+  } cases[] = {
+      {0.0f, std::numeric_limits<float>::quiet_NaN(), 1.0f, false},
+      {1.0f, -120.0f, 0.0f, false},
+      {1.0f, -6.0f, 0.50119f, false},
+      {1.0f, 40.0f, 15.8489f, false},  // clamped to +24 dB
+      {1.0f, -120.0f, 1.0f, true},     // HARMONY owns the edit: no mute here
+      {std::numeric_limits<float>::quiet_NaN(), -120.0f, 1.0f, false},
+  };
+  for (const auto& c : cases) {
+    TuneStage st = TuneStage::create(kFs, 4);
+    const settings::Settings s = base_settings();
+    TuneStageIn in{0.1f, 0.1f, false, c.edit, c.db, c.harmony_owns};
+    for (int n = 0; n < 4800; ++n) st.process(in, s);
+    EXPECT_NEAR(st.edit_gain(), c.gain, 1e-3f * std::max(1.0f, c.gain)) << c.db;
+  }
+}
+
+TEST(TuneStage, EditOverridesTheCorrectionEvenWhenTuneIsOff) {
+  TuneStage st = TuneStage::create(kFs, 0);
+  settings::Settings s = base_settings();
+  s.tune.enabled = false;
+  TuneStageIn in;
+  in.edit_offset = 2.0f;
+  for (std::size_t n = 0; n < 9600; ++n) {
+    in.l = tone(220.0, n);
+    st.process(in, s);
+  }
+  EXPECT_NEAR(st.tracker().override_correction, 2.0f, 1e-6f);
+  EXPECT_NEAR(st.tracker().output_note, 59.0f, 0.06f);
+  EXPECT_GT(st.tracker().override_fade, 0.99f);
+}
+
+TEST(TuneStage, LeadLevelFallsUnderTheHarmony) {
+  TuneStage st = TuneStage::create(kFs, 0);
+  settings::Settings s = base_settings();
+  s.tune.harm[0] = {true, 2, 0.0f, 1.0f, std::nullopt};
+  s.harm_sec = 1.0f;
+  s.harm_lead = 0.25f;
+  for (int n = 0; n < 10000; ++n) st.process({}, s);
+  EXPECT_NEAR(st.lead_gain(), 0.25f, 1e-3f);
+  s.harm_sec = 0.0f;
+  for (int n = 0; n < 10000; ++n) st.process({}, s);
+  EXPECT_NEAR(st.lead_gain(), 1.0f, 1e-3f);
+}
+
+double gain_at(double hz, const settings::Settings& s) {
+  TuneStage st = TuneStage::create(kFs, 0);
+  double in_e = 0.0, out_e = 0.0;
+  const std::size_t R = st.latency();
+  for (std::size_t n = 0; n < 24000; ++n) {
+    const float x = static_cast<float>(0.3 * std::sin(2.0 * kPi * hz * static_cast<double>(n) / kFs));
+    const TuneStageOut o = st.process({x, x, false}, s);
+    if (n >= 12000) {
+      out_e += static_cast<double>(o.l) * o.l;
+      const double d = 0.3 * std::sin(2.0 * kPi * hz * static_cast<double>(n - R) / kFs);
+      in_e += d * d;
+    }
+  }
+  return 10.0 * std::log10(out_e / in_e);
+}
+
+TEST(TuneStage, ThroatAndNasalShapeTheVoice) {
+  settings::Settings s = base_settings();
+  s.tune.enabled = false;
+  s.throat = 1.0f;
+  EXPECT_NEAR(gain_at(450.0, s), 6.0, 0.6);
+  s.throat = 0.0f;
+  s.nasal = 1.0f;
+  EXPECT_NEAR(gain_at(1100.0, s), 8.0, 0.6);
+  s.nasal = 0.005f;
+  EXPECT_NEAR(gain_at(1100.0, s), 0.0, 0.01);
+}
+
+TEST(TuneStage, NonFiniteInputGivesFiniteOutput) {
+  for (unsigned mode : {0u, 3u, 4u}) {
+    TuneStage st = TuneStage::create(kFs, mode);
+    settings::Settings s = base_settings();
+    s.throat = 0.5f;
+    const float bad = std::numeric_limits<float>::quiet_NaN();
+    for (std::size_t n = 0; n < 3000; ++n) {
+      const float x = n % 5 == 0 ? bad : tone(200.0, n);
+      const TuneStageOut o = st.process({x, n % 3 == 0 ? std::numeric_limits<float>::infinity() : x, true}, s);
+      ASSERT_TRUE(std::isfinite(o.l) && std::isfinite(o.r)) << mode << " " << n;
+    }
+  }
+}
+
+// The stage works sample by sample; cutting the same input into other block
+// sizes with a reset between runs must give identical output.
+TEST(TuneStage, ResetRestoresAFreshStage) {
+  TuneStage a = TuneStage::create(kFs, 0);
+  settings::Settings s = base_settings();
+  s.throat = 0.4f;
+  s.tune.shift = 3.0f;
+  std::vector<float> first, second;
+  for (std::size_t n = 0; n < 5000; ++n) first.push_back(a.process({tone(190.0, n), 0.0f, false}, s).l);
+  a.reset();
+  for (std::size_t n = 0; n < 5000; ++n) second.push_back(a.process({tone(190.0, n), 0.0f, false}, s).l);
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace
+}  // namespace kavo::sections::tune

@@ -1,0 +1,478 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "kavo/engine/engine.h"
+#include "kavo/sections/tune/pitch_tracker.h"
+
+namespace kavo::sections::tune {
+namespace {
+
+constexpr float kFs = 48000.0f;
+constexpr double kPi = 3.141592653589793;
+
+settings::TuneSettings c_major() {
+  settings::TuneSettings s;
+  s.enabled = true;
+  s.mask = dsp::scale_mask(0, dsp::kScaleMajor);
+  s.speed = 100.0f;
+  s.amount = 1.0f;
+  s.humanize = 0.0f;
+  s.vib_rate = 5.5f;
+  s.vib_delay = 250.0f;
+  return s;
+}
+
+// A sung-vowel-like tone: fundamental plus decaying harmonics.
+float vowel(double f, std::size_t n, float fs = kFs) {
+  double v = 0.0;
+  for (int h = 1; h <= 6; ++h) v += std::sin(2.0 * kPi * f * h * static_cast<double>(n) / fs) / (h * h);
+  return static_cast<float>(0.3 * v);
+}
+
+float sine(double f, std::size_t n, float fs = kFs) {
+  return static_cast<float>(0.4 * std::sin(2.0 * kPi * f * static_cast<double>(n) / fs));
+}
+
+struct SizeCase {
+  float fs;
+  unsigned mode;
+  std::size_t decimation, hop, lookahead;
+};
+
+TEST(TrackerSizes, MatchTheEngineLatencyAtCommonRates) {
+  const SizeCase cases[] = {
+      {48000, 0, 2, 192, 1672}, {48000, 1, 2, 192, 1115}, {48000, 2, 2, 192, 711},
+      {96000, 0, 4, 384, 3338}, {96000, 1, 4, 384, 2221}, {96000, 2, 4, 384, 1415},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fs << " mode " << c.mode);
+    const TrackerSizes z = tracker_sizes(c.mode, c.fs);
+    EXPECT_EQ(z.decimation, c.decimation);
+    EXPECT_EQ(z.hop, c.hop);
+    EXPECT_EQ(z.lookahead, c.lookahead);
+  }
+  for (float fs : {22050.0f, 44100.0f, 48000.0f, 88200.0f, 96000.0f, 192000.0f})
+    for (unsigned m = 0; m < 3; ++m)
+      EXPECT_EQ(tracker_sizes(m, fs).lookahead, engine::tracker_lookahead(m, fs)) << fs << " " << m;
+  const TrackerSizes studio = tracker_sizes(0, 48000);
+  EXPECT_EQ(studio.window, 480u);
+  EXPECT_EQ(studio.longest_lag, 343u);
+  EXPECT_EQ(studio.longest_period, 686u);
+  EXPECT_EQ(studio.shortest_lag, 21u);
+}
+
+TEST(TrackerSizes, TrackingTrackerHasNoDryLookahead) {
+  const PitchTracker t = new_pitch_tracker(1, kFs, true);
+  EXPECT_EQ(t.lookahead, 0u);
+  EXPECT_EQ(t.output_delay, 1115u);
+  ASSERT_TRUE(t.low_latency.has_value());
+  EXPECT_DOUBLE_EQ(t.low_latency->delay, 8.0);
+  const PitchTracker u = new_pitch_tracker(7, kFs);
+  EXPECT_EQ(u.mode, 2u);
+}
+
+// Lead ratio 1 and no formant shift.  A voice whose period equals the
+// initial one (200 Hz at 48 kHz) keeps the grain schedule locked to the pitch
+// marks, so the lead is the input delayed by exactly R.
+TEST(Shifter, UnshiftedLockedLeadReproducesTheDelayedInput) {
+  // Studio: its onset analyses already find the 240-sample period.
+  for (unsigned mode = 0; mode < 1; ++mode) {
+    PitchTracker t = new_pitch_tracker(mode, kFs);
+    settings::TuneSettings s = c_major();
+    s.amount = 0.0f;
+    const std::size_t R = t.lookahead;
+    std::vector<float> in(20000), out(20000);
+    for (std::size_t n = 0; n < in.size(); ++n) in[n] = vowel(200.0, n);
+    for (std::size_t n = 0; n < in.size(); ++n) out[n] = tune_process(t, s, in[n]);
+    double err = 0.0, ref = 0.0;
+    for (std::size_t n = 8000; n < in.size(); ++n) {
+      err += std::pow(out[n] - in[n - R], 2);
+      ref += std::pow(in[n - R], 2);
+    }
+    EXPECT_LT(err / ref, 1e-4) << "mode " << mode;
+    EXPECT_FLOAT_EQ(tracker_dry(t), in[in.size() - 1 - R]);
+  }
+}
+
+// Otherwise the pitch marks stay where the voice's onset put them: the lead
+// is still the input, delayed by R plus less than one period.
+TEST(Shifter, UnshiftedLeadIsTheInputWithinOnePeriod) {
+  PitchTracker t = new_pitch_tracker(0, kFs);
+  settings::TuneSettings s = c_major();
+  s.amount = 0.0f;
+  const std::size_t R = t.lookahead;
+  std::vector<float> in(20000), out(20000);
+  for (std::size_t n = 0; n < in.size(); ++n) in[n] = vowel(220.0, n);
+  for (std::size_t n = 0; n < in.size(); ++n) out[n] = tune_process(t, s, in[n]);
+  double best = 1e9;
+  for (std::size_t lag = R; lag < R + 219; ++lag) {
+    double err = 0.0, ref = 0.0;
+    for (std::size_t n = 8000; n < in.size(); ++n) {
+      err += std::pow(out[n] - in[n - lag], 2);
+      ref += std::pow(in[n - lag], 2);
+    }
+    best = std::min(best, err / ref);
+  }
+  EXPECT_LT(best, 1e-3);
+}
+
+struct NoteCase {
+  double hz;
+  float measured, output;
+};
+
+TEST(Tracker, SteadyTonesSnapToTheScale) {
+  const NoteCase cases[] = {{220.0, 57.0f, 57.0f}, {225.0, 57.39f, 57.0f}, {240.0, 58.51f, 59.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hz);
+    PitchTracker t = new_pitch_tracker(0, kFs);
+    const settings::TuneSettings s = c_major();
+    for (std::size_t n = 0; n < 12000; ++n) tune_process(t, s, sine(c.hz, n));
+    EXPECT_TRUE(t.voiced);
+    EXPECT_NEAR(t.measured_note, c.measured, 0.05f);
+    EXPECT_NEAR(t.output_note, c.output, 0.05f);
+    EXPECT_GT(t.confidence, 0.5f);
+  }
+}
+
+TEST(Tracker, CorrectedLeadSoundsAtTheTargetPitch) {
+  PitchTracker t = new_pitch_tracker(0, kFs);
+  const settings::TuneSettings s = c_major();
+  const double hz = 440.0 * std::exp2((57.4 - 69.0) / 12.0);
+  std::vector<float> out;
+  for (std::size_t n = 0; n < 24000; ++n) {
+    const float y = tune_process(t, s, vowel(hz, n));
+    if (n >= 12000) out.push_back(y);
+  }
+  // Feed the corrected output to a fresh tracker with correction off.
+  PitchTracker probe = new_pitch_tracker(0, kFs);
+  settings::TuneSettings off = s;
+  off.amount = 0.0f;
+  for (float y : out) tune_process(probe, off, y);
+  EXPECT_NEAR(probe.measured_note, 57.0f, 0.1f);
+}
+
+TEST(Tracker, SilenceStaysUnvoicedAndQuiet) {
+  PitchTracker t = new_pitch_tracker(0, kFs);
+  const settings::TuneSettings s = c_major();
+  float peak = 0.0f;
+  for (std::size_t n = 0; n < 8000; ++n) peak = std::max(peak, std::fabs(tune_process(t, s, 0.0f)));
+  EXPECT_FALSE(t.voiced);
+  EXPECT_EQ(t.confidence, 0.0f);
+  EXPECT_EQ(peak, 0.0f);
+}
+
+TEST(Tracker, TwoUnvoicedHopsHoldTheCorrectionAndTheThirdReleasesIt) {
+  PitchTracker t = new_pitch_tracker(0, kFs);
+  const settings::TuneSettings s = c_major();
+  for (std::size_t n = 0; n < 12000; ++n) tune_process(t, s, sine(225.0, n));
+  ASSERT_TRUE(t.voiced);
+  float last_voiced_ratio = t.lead_ratio;
+  bool saw[4] = {};
+  for (std::size_t n = 0; n < 20000 && !saw[3]; ++n) {
+    tune_process(t, s, 0.0f);
+    if (!t.analysed) continue;
+    t.analysed = false;
+    switch (t.unvoiced_count) {
+      case 0:
+        last_voiced_ratio = t.lead_ratio;
+        break;
+      case 1:
+      case 2:
+        saw[t.unvoiced_count] = true;
+        EXPECT_TRUE(t.voiced);
+        EXPECT_TRUE(t.voiced_or_held);
+        EXPECT_EQ(t.lead_ratio, last_voiced_ratio);
+        EXPECT_LT(t.lead_ratio, 1.0f);
+        break;
+      default:
+        saw[3] = true;
+        EXPECT_FALSE(t.voiced);
+        EXPECT_FALSE(t.voiced_or_held);
+        EXPECT_EQ(t.lead_ratio, 1.0f);
+        EXPECT_EQ(t.period_history[2], 0.0f);
+    }
+  }
+  EXPECT_TRUE(saw[1] && saw[2] && saw[3]);
+}
+
+dsp::NoteMask mask_of(std::initializer_list<int> snap, std::initializer_list<int> bypass = {}) {
+  dsp::NoteMask m{};
+  m.fill(1);
+  for (int c : snap) m[static_cast<std::size_t>(c)] = 0;
+  for (int c : bypass) m[static_cast<std::size_t>(c)] = 2;
+  return m;
+}
+
+TEST(Tracker, TargetChoice) {
+  struct Case {
+    const char* what;
+    float note;
+    std::int32_t previous;
+    dsp::NoteMask mask;
+    std::int32_t target;
+    bool correct;
+  } cases[] = {
+      {"hysteresis keeps 60", 60.4f, 60, mask_of({0, 1}), 60, true},
+      {"outside hysteresis moves to 61", 60.7f, 60, mask_of({0, 1}), 61, true},
+      {"61 not a snap note", 60.7f, 60, mask_of({0, 2}), 60, true},
+      {"previous no longer snap", 60.4f, 60, mask_of({1}), 61, true},
+      {"tie goes to the lower note", 60.5f, -1, mask_of({0, 1}), 60, true},
+      {"nearest snap below", 57.39f, -1, dsp::scale_mask(0, dsp::kScaleMajor), 57, true},
+      {"bypass class: no correction", 61.3f, -1, mask_of({0, 2}, {1}), 61, false},
+      {"no snap note: no correction", 61.3f, 60, mask_of({}, {1}), 61, false},
+      {"negative notes wrap their class", -0.6f, -1, mask_of({11}), -1, true},
+  };
+  for (const auto& c : cases) {
+    const TargetChoice got = choose_target(c.note, c.previous, c.mask);
+    EXPECT_EQ(got.note, c.target) << c.what;
+    EXPECT_EQ(got.correct, c.correct) << c.what;
+  }
+}
+
+TEST(Tracker, MidiTuningTargetsOnlyHeldNotes) {
+  struct Case {
+    double note;
+    bool held;
+    float output;
+  } cases[] = {{65.2, true, 64.0f}, {65.8, true, 67.0f}, {65.2, false, 65.0f}};
+  for (const auto& c : cases) {
+    PitchTracker t = new_pitch_tracker(0, kFs);
+    settings::TuneSettings s = c_major();
+    s.midi_tune = true;
+    if (c.held) {
+      s.held.set(64);
+      s.held.set(79);  // G, another octave
+    }
+    const double hz = 440.0 * std::exp2((c.note - 69.0) / 12.0);
+    for (std::size_t n = 0; n < 12000; ++n) tune_process(t, s, sine(hz, n));
+    EXPECT_NEAR(t.output_note, c.output, 0.06f) << c.note << " held " << c.held;
+  }
+}
+
+TEST(Tracker, SpeedZeroRetunesSlowly) {
+  PitchTracker t = new_pitch_tracker(0, kFs);
+  settings::TuneSettings s = c_major();
+  s.speed = 0.0f;
+  for (std::size_t n = 0; n < 4800; ++n) tune_process(t, s, sine(225.0, n));
+  // About 100 ms into the note: far from the -0.39 goal of a 400 ms retune.
+  EXPECT_GT(t.smoothed_correction, -0.25f);
+  EXPECT_LT(t.smoothed_correction, -0.01f);
+}
+
+TEST(Tracker, VibratoWaitsForItsDelay) {
+  PitchTracker t = new_pitch_tracker(0, kFs);
+  settings::TuneSettings s = c_major();
+  s.vib_depth = 50.0f;
+  s.vib_rate = 5.0f;
+  s.vib_delay = 250.0f;
+  float early = 0.0f, late = 0.0f;
+  for (std::size_t n = 0; n < 48000; ++n) {
+    tune_process(t, s, sine(220.0, n));
+    const float dev = std::fabs(t.output_note - 57.0f);
+    if (n > 4000 && t.time_on_note < 250.0f) early = std::max(early, dev);
+    if (t.time_on_note > 500.0f) late = std::max(late, dev);
+  }
+  EXPECT_LT(early, 0.05f);
+  EXPECT_NEAR(late, 0.5f, 0.06f);
+}
+
+TEST(Tracker, LargeShiftClampsTheRatio) {
+  PitchTracker t = new_pitch_tracker(0, kFs);
+  settings::TuneSettings s = c_major();
+  s.shift = 30.0f;
+  for (std::size_t n = 0; n < 6000; ++n) tune_process(t, s, sine(220.0, n));
+  EXPECT_FLOAT_EQ(t.lead_ratio, 4.0f);
+  s.shift = -30.0f;
+  for (std::size_t n = 0; n < 3000; ++n) tune_process(t, s, sine(220.0, n));
+  EXPECT_FLOAT_EQ(t.lead_ratio, 0.25f);
+}
+
+TEST(Tracker, SwitchedOffPassesTheDelayedInputExactly) {
+  PitchTracker t = new_pitch_tracker(1, kFs);
+  settings::TuneSettings s = c_major();
+  s.enabled = false;
+  s.shift = 5.0f;
+  std::vector<float> in(8000);
+  for (std::size_t n = 0; n < in.size(); ++n) {
+    in[n] = vowel(233.0, n);
+    const float y = tune_process(t, s, in[n]);
+    EXPECT_EQ(y, n >= t.lookahead ? in[n - t.lookahead] : 0.0f) << n;
+  }
+  // An override (a pitch edit) fades the shifted voice in.
+  t.override_kind = 1;
+  t.override_correction = 2.0f;
+  for (std::size_t n = 0; n < 2400; ++n) tune_process(t, s, vowel(233.0, n));
+  EXPECT_GT(t.override_fade, 0.98f);
+}
+
+TEST(Tracker, OverrideRetargetsTowardItsNote) {
+  PitchTracker t = new_pitch_tracker(0, kFs);
+  const settings::TuneSettings s = c_major();
+  t.override_kind = 1;
+  t.override_retarget = true;
+  t.override_note = 62.0f;
+  for (std::size_t n = 0; n < 8000; ++n) tune_process(t, s, sine(220.0, n));
+  EXPECT_NEAR(t.override_correction, 5.0f, 0.05f);
+  EXPECT_NEAR(t.output_note, 62.0f, 0.05f);
+  EXPECT_NEAR(t.target_note_value, 62.0f, 0.05f);
+}
+
+TEST(Tracker, NonFiniteInputGivesFiniteOutput) {
+  PitchTracker t = new_pitch_tracker(0, kFs);
+  const settings::TuneSettings s = c_major();
+  const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity()};
+  for (std::size_t n = 0; n < 6000; ++n) {
+    const float x = n % 7 == 0 ? bad[n % 3] : sine(220.0, n);
+    EXPECT_TRUE(std::isfinite(tune_process(t, s, x)));
+  }
+  EXPECT_TRUE(std::isfinite(t.measured_note));
+}
+
+// Octave and harmony voices.
+double rms_after(const std::vector<float>& v, std::size_t from) {
+  double e = 0.0;
+  for (std::size_t i = from; i < v.size(); ++i) e += static_cast<double>(v[i]) * v[i];
+  return std::sqrt(e / static_cast<double>(v.size() - from));
+}
+
+TEST(Shifter, GatedOctaveVoiceStaysSilentUntilRaised) {
+  PitchTracker t = new_pitch_tracker(0, kFs);
+  settings::TuneSettings s = c_major();
+  s.amount = 0.0f;
+  s.oct_down = 0.00005f;
+  for (std::size_t n = 0; n < 12000; ++n) tune_process(t, s, vowel(220.0, n));
+  for (std::size_t k = 0; k < kRingSize; ++k) ASSERT_EQ(t.voices[1].acc[k], 0.0f);
+  EXPECT_GE(t.voices[1].next_grain, static_cast<double>(t.write_pos) - t.longest_period - 4.0);
+  s.oct_down = 1.0f;
+  std::size_t grains_start = 0;
+  tune_process(t, s, vowel(220.0, 12000));
+  for (std::size_t k = 0; k < kRingSize; ++k) grains_start += t.voices[1].wsum[k] > 0.0f ? 1 : 0;
+  // One grain (about two periods of the voice), not a burst of old ones.
+  EXPECT_GT(grains_start, 0u);
+  EXPECT_LT(grains_start, 3u * 219u);
+}
+
+TEST(Shifter, OctaveDownSoundsAnOctaveLow) {
+  PitchTracker t = new_pitch_tracker(0, kFs);
+  settings::TuneSettings s = c_major();
+  s.amount = 0.0f;
+  s.oct_down = 1.0f;
+  std::vector<float> in, out;
+  // Subtract the lead (the delayed input) to keep the octave voice alone.
+  for (std::size_t n = 0; n < 24000; ++n) {
+    const float x = vowel(220.0, n);
+    const float y = tune_process(t, s, x);
+    out.push_back(y - tracker_dry(t));
+  }
+  PitchTracker probe = new_pitch_tracker(0, kFs);
+  settings::TuneSettings off = s;
+  off.oct_down = 0.0f;
+  for (std::size_t n = 12000; n < out.size(); ++n) tune_process(probe, off, out[n]);
+  EXPECT_NEAR(probe.measured_note, 45.0f, 0.15f);
+}
+
+TEST(Shifter, UnvoicedInputKeepsOctaveAndHarmonyVoicesSilent) {
+  PitchTracker t = new_pitch_tracker(0, kFs);
+  settings::TuneSettings s = c_major();
+  s.oct_down = 1.0f;
+  s.oct_up = 1.0f;
+  s.harm_enabled = true;
+  s.harm[0] = {true, 2, 0.0f, 1.0f, std::nullopt};
+  std::uint32_t r = 1;
+  for (std::size_t n = 0; n < 12000; ++n) {
+    r = r * 1664525u + 1013904223u;
+    tune_process(t, s, 0.2f * (static_cast<float>(r >> 8) / 8388608.0f - 1.0f));
+  }
+  EXPECT_FALSE(t.voiced);
+  for (std::size_t k = 0; k < kRingSize; ++k) {
+    ASSERT_EQ(t.voices[1].acc[k], 0.0f);
+    ASSERT_EQ(t.voices[2].acc[k], 0.0f);
+    ASSERT_EQ(t.voices[3].acc[k], 0.0f);
+  }
+  EXPECT_EQ(t.harmony_outputs[0], 0.0f);
+}
+
+TEST(Shifter, ForcedVoiceSingsItsNoteWithoutAPitch) {
+  PitchTracker t = new_pitch_tracker(0, kFs);
+  settings::TuneSettings s = c_major();
+  s.harm_enabled = true;
+  s.force_voices = true;
+  s.harm[0] = {true, 0, 0.0f, 1.0f, std::nullopt};
+  s.arp_notes[0] = 62.0f;
+  std::uint32_t r = 7;
+  std::vector<float> voice;
+  for (std::size_t n = 0; n < 12000; ++n) {
+    r = r * 1664525u + 1013904223u;
+    tune_process(t, s, 0.01f * (static_cast<float>(r >> 8) / 8388608.0f - 1.0f));
+    voice.push_back(t.harmony_outputs[0]);
+  }
+  EXPECT_FALSE(t.note_valid);
+  EXPECT_GT(rms_after(voice, 4000), 1e-4);
+}
+
+TEST(Shifter, HarmonyVoiceCountsScaleSteps) {
+  struct Case {
+    double note;
+    float harmony;
+  } cases[] = {{60.0, 64.0f}, {62.0, 65.0f}, {64.0, 67.0f}};
+  for (const auto& c : cases) {
+    PitchTracker t = new_pitch_tracker(0, kFs);
+    settings::TuneSettings s = c_major();
+    s.harm_enabled = true;
+    s.harm[0] = {true, 2, 0.0f, 0.5f, true};
+    const double hz = 440.0 * std::exp2((c.note - 69.0) / 12.0);
+    for (std::size_t n = 0; n < 12000; ++n) tune_process(t, s, sine(hz, n));
+    EXPECT_NEAR(t.harmony_notes[0], c.harmony, 0.06f) << c.note;
+    EXPECT_EQ(t.harmony_notes[1], 0.0f);
+  }
+}
+
+TEST(Shifter, FormantRatiosAreClamped) {
+  // +12 and -12 semitones of formant give the same sound as the clamp limits.
+  for (float formant : {12.0f, -12.0f}) {
+    for (unsigned mode = 0; mode < 3; ++mode) {
+      PitchTracker a = new_pitch_tracker(mode, kFs), b = new_pitch_tracker(mode, kFs);
+      settings::TuneSettings sa = c_major(), sb = c_major();
+      sa.formant = formant;
+      sb.formant = formant > 0 ? 12.0f * std::log2(1.45f) : 12.0f * std::log2(a.g_min);
+      sb.formant += formant > 0 ? 0.5f : -0.5f;  // beyond the limit too
+      for (std::size_t n = 0; n < 8000; ++n) {
+        const float x = vowel(220.0, n);
+        ASSERT_EQ(tune_process(a, sa, x), tune_process(b, sb, x)) << n;
+      }
+    }
+  }
+}
+
+TEST(Shifter, LowLatencyLeadJumpsByWholePeriods) {
+  PitchTracker t = new_pitch_tracker(1, kFs, true);
+  settings::TuneSettings s = c_major();
+  s.amount = 0.0f;
+  s.shift = 1.0f;  // ratio 1.0595
+  double min_d = 1e9;
+  bool faded = false;
+  std::vector<float> out;
+  for (std::size_t n = 0; n < 24000; ++n) {
+    out.push_back(tune_process(t, s, vowel(220.0, n)));
+    if (n > 6000) {
+      min_d = std::min(min_d, t.low_latency->delay);
+      faded = faded || t.low_latency->fade < 1.0;
+      ASSERT_LT(t.low_latency->delay, 3.0 + 0.06 * 96 + 2.0 * 218.2 + 1.0);
+    }
+  }
+  EXPECT_TRUE(faded);
+  EXPECT_GE(min_d, 2.0);
+  PitchTracker probe = new_pitch_tracker(0, kFs);
+  settings::TuneSettings off = s;
+  off.shift = 0.0f;
+  for (std::size_t n = 12000; n < out.size(); ++n) tune_process(probe, off, out[n]);
+  EXPECT_NEAR(probe.measured_note, 58.0f, 0.2f);
+}
+
+}  // namespace
+}  // namespace kavo::sections::tune
