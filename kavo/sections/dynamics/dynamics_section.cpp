@@ -43,12 +43,19 @@ float smart_deess(DeesserBank& bank, float x, float freq, float a) noexcept {
   const float offset = -4.0f - 16.0f * a;
   const float slope = 0.5f + 0.4f * a;
   const float ceiling = 3.0f + 15.0f * a;
+  if (a != bank.ratio_amount) {
+    bank.ratio_amount = a;
+    bank.ratio_start = std::pow(10.0f, offset / 20.0f);
+    bank.ratio_full = std::pow(10.0f, (offset + ceiling / slope) / 20.0f);
+  }
   tune_deesser_bands(bank, freq);
 
   bank.lp += (x - bank.lp) * bank.lp_coeff;
   const float alp = std::fabs(bank.lp);
   bank.body_env = alp + (bank.body_env - alp) * (alp > bank.body_env ? bank.det_attack : bank.det_release);
-  const float body = 20.0f * std::log10(std::max(bank.body_env, 1e-7f));
+  const float body_lin = std::max(bank.body_env, 1e-7f);
+  float body = 0.0f;
+  bool body_known = false;
   ++bank.counter;
   const bool redesign = bank.counter % 16 == 0;
 
@@ -58,9 +65,20 @@ float smart_deess(DeesserBank& bank, float x, float freq, float a) noexcept {
     const float ad = std::fabs(dsp::biquad_tick(bank.detectors[i], x));
     float& env = bank.env[i];
     env = ad + (env - ad) * (ad > env ? bank.det_attack : bank.det_release);
+    // clamp((20 log10(env) - body - O) K, 0, C), with the logarithm taken
+    // only between the start of the cut and its ceiling.
     float target = 0.0f;
-    if (a > 0.001f && env > 1e-5f)
-      target = std::clamp((20.0f * std::log10(std::max(env, 1e-7f)) - body - offset) * slope, 0.0f, ceiling);
+    if (a > 0.001f && env > 1e-5f && env > body_lin * bank.ratio_start) {
+      if (env >= body_lin * bank.ratio_full) {
+        target = ceiling;
+      } else {
+        if (!body_known) {
+          body = 20.0f * std::log10(body_lin);
+          body_known = true;
+        }
+        target = std::clamp((20.0f * std::log10(std::max(env, 1e-7f)) - body - offset) * slope, 0.0f, ceiling);
+      }
+    }
     float& cut = bank.cut[i];
     cut = target + (cut - target) * (target > cut ? bank.cut_attack : bank.cut_release);
     if (redesign && std::fabs(cut - bank.designed_cut[i]) > 0.05f) {

@@ -57,6 +57,11 @@ struct DeesserBank {
   // redesign of the depth costs one power, not a sine and a cosine.
   std::array<float, kDeesserBands> cut_cos{};
   std::array<float, kDeesserBands> cut_alpha{};
+  // Linear ratios over the reference level where a band's cut starts and
+  // where it reaches its ceiling, for the amount they were made from; they
+  // keep the logarithm off the bands that are below or far above.
+  float ratio_amount = -1.0f;
+  float ratio_start = 0.0f, ratio_full = 0.0f;
 };
 
 DeesserBank new_deesser_bank(float fs) noexcept;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -216,6 +217,54 @@ TEST(DynamicsSection, SmartDeesserCutsItsBandsAndPublishesHeldCuts) {
     EXPECT_NEAR(d.bank.cut_peak[i], 0.92f * p.deesser_cut[i], 1e-6f) << "held cuts decay after publication";
   }
   EXPECT_NEAR(held, o.meters.deess_gr, 0.5f);
+}
+
+// The smart de-esser written out literally, one logarithm per band and sample.
+float reference_smart(DeesserBank& b, float x, float a) {
+  const float O = -4.0f - 16.0f * a, K = 0.5f + 0.4f * a, C = 3.0f + 15.0f * a;
+  b.lp += (x - b.lp) * b.lp_coeff;
+  const float alp = std::fabs(b.lp);
+  b.body_env = alp + (b.body_env - alp) * (alp > b.body_env ? b.det_attack : b.det_release);
+  const float body = 20.0f * std::log10(std::max(b.body_env, 1e-7f));
+  ++b.counter;
+  float z = x;
+  for (std::size_t i = 0; i < kDeesserBands; ++i) {
+    const float d = std::fabs(dsp::biquad_tick(b.detectors[i], x));
+    b.env[i] = d + (b.env[i] - d) * (d > b.env[i] ? b.det_attack : b.det_release);
+    float t = 0.0f;
+    if (a > 0.001f && b.env[i] > 1e-5f)
+      t = std::clamp((20.0f * std::log10(std::max(b.env[i], 1e-7f)) - body - O) * K, 0.0f, C);
+    b.cut[i] = t + (b.cut[i] - t) * (t > b.cut[i] ? b.cut_attack : b.cut_release);
+    if (b.counter % 16 == 0 && std::fabs(b.cut[i] - b.designed_cut[i]) > 0.05f) {
+      b.designed_cut[i] = b.cut[i];
+      design_deesser_cut(b, i, b.cut[i]);
+    }
+    z = dsp::biquad_tick(b.cuts[i], z);
+  }
+  return z;
+}
+
+TEST(DynamicsSection, SmartDeesserMatchesItsLiteralFormula) {
+  for (float amount : {0.1f, 0.5f, 1.0f}) {
+    SCOPED_TRACE(amount);
+    Settings s = dyn_defaults();
+    s.ds_on = s.ds_smart = true;
+    s.deess = amount;
+    s.ds_freq = 4000.0f;
+    const std::size_t n = 24000;
+    auto x = testing::vowel(n, 0.2f);
+    const auto hiss = testing::noise(0.2f, n, 77);
+    for (std::size_t i = 0; i < n; ++i) x[i] += (i / 4000) % 2 == 1 ? hiss[i] : 0.0f;
+    DynState d = new_dyn_state(kFs);
+    DeesserBank ref = new_deesser_bank(kFs);
+    float worst = 0.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+      const float got = dynamics_tick(d, s, x[i], x[i], false).l;
+      worst = std::max(worst, std::fabs(got - reference_smart(ref, x[i], amount)));
+    }
+    EXPECT_LT(worst, 1e-4f);
+    EXPECT_GT(*std::max_element(d.bank.cut_peak.begin(), d.bank.cut_peak.end()), 0.5f) << "the hiss was cut";
+  }
 }
 
 TEST(DynamicsSection, SmoothListenWithAmountZeroIsSilent) {
