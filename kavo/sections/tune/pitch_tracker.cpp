@@ -126,6 +126,25 @@ void set_harmony_voices(PitchTracker& t, const settings::TuneSettings& s, const 
   }
 }
 
+// Sum of squared differences in eight single-precision lanes, so the
+// compiler can keep the dominant loop of the detector in vector registers.
+float squared_difference(const float* a, const float* b, std::size_t n) noexcept {
+  float lane[8] = {};
+  std::size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    for (std::size_t k = 0; k < 8; ++k) {
+      const float e = a[j + k] - b[j + k];
+      lane[k] += e * e;
+    }
+  }
+  float sum = ((lane[0] + lane[4]) + (lane[1] + lane[5])) + ((lane[2] + lane[6]) + (lane[3] + lane[7]));
+  for (; j < n; ++j) {
+    const float e = a[j] - b[j];
+    sum += e * e;
+  }
+  return sum;
+}
+
 void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   const std::size_t W = t.window;
   const std::size_t tl = t.lag_span - 2;  // longest lag
@@ -143,12 +162,7 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   float running = 0.0f;
   t.cmnd[0] = 1.0f;
   for (std::size_t tau = 1; tau <= tl + 1; ++tau) {
-    float sum = 0.0f;
-    const float* g = f + tau;
-    for (std::size_t j = 0; j < W; ++j) {
-      const float e = f[j] - g[j];
-      sum += e * e;
-    }
+    const float sum = squared_difference(f, f + tau, W);
     running += sum;
     t.cmnd[tau] = running > 0.0f ? sum * static_cast<float>(tau) / running : 1.0f;
   }
