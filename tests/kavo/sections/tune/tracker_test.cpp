@@ -476,3 +476,64 @@ TEST(Shifter, LowLatencyLeadJumpsByWholePeriods) {
 
 }  // namespace
 }  // namespace kavo::sections::tune
+
+namespace kavo::sections::tune {
+namespace {
+
+struct HarmonyNoteCase {
+  const char* what;
+  double note;
+  bool midi;
+  std::array<float, 4> fixed;  // arp_notes for voices 0..3
+  std::array<float, 4> expected;
+};
+
+TEST(Shifter, HarmonyVoicesTakeHeldAndFixedNotes) {
+  const HarmonyNoteCase cases[] = {
+      // Held C3, E3, G3 around a target of A4: C +3, E -5, G -2, C again an octave up.
+      {"held notes", 69.0, true, {0, 0, 0, 0}, {72.0f, 64.0f, 67.0f, 84.0f}},
+      // A fixed note replaces the interval, without detune.
+      {"fixed note", 60.0, false, {67, 0, 0, 55}, {67.0f, 62.0f, 62.0f, 55.0f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PitchTracker t = new_pitch_tracker(0, kFs);
+    settings::TuneSettings s = c_major();
+    s.harm_enabled = true;
+    s.harm_human = 1.0f;  // detunes only the voices without a fixed note
+    s.harm_midi = c.midi;
+    for (unsigned n : {48u, 52u, 55u})
+      if (c.midi) s.held.set(n);
+    for (std::size_t k = 0; k < 4; ++k) {
+      s.harm[k] = {true, 2, 0.0f, 0.5f, false};
+      s.arp_notes[k] = c.fixed[k];
+    }
+    const double hz = 440.0 * std::exp2((c.note - 69.0) / 12.0);
+    for (std::size_t n = 0; n < 12000; ++n) tune_process(t, s, sine(hz, n));
+    const float tol = c.midi ? 0.2f : 0.06f;  // held-note voices carry the human detune
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(t.harmony_notes[k], c.expected[k], tol) << k;
+  }
+}
+
+TEST(Tracker, BothSwitchesOffSilenceTheHarmonyOutputs) {
+  PitchTracker t = new_pitch_tracker(0, kFs);
+  settings::TuneSettings s = c_major();
+  s.enabled = false;
+  s.harm_enabled = false;
+  s.harm[0] = {true, 2, 0.0f, 1.0f, false};
+  float peak = 0.0f;
+  for (std::size_t n = 0; n < 9000; ++n) {
+    tune_process(t, s, sine(220.0, n));
+    peak = std::max(peak, std::fabs(t.harmony_outputs[0]));
+  }
+  EXPECT_EQ(peak, 0.0f);
+  s.harm_enabled = true;
+  for (std::size_t n = 9000; n < 12000; ++n) {
+    tune_process(t, s, sine(220.0, n));
+    peak = std::max(peak, std::fabs(t.harmony_outputs[0]));
+  }
+  EXPECT_GT(peak, 0.1f);
+}
+
+}  // namespace
+}  // namespace kavo::sections::tune
