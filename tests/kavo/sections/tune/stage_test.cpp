@@ -192,6 +192,24 @@ TEST(TuneStage, NonFiniteInputGivesFiniteOutput) {
   }
 }
 
+TEST(TuneStage, OddSampleRatesStayFinite) {
+  for (float fs : {1.0f, 100.0f, 8000.0f, 22050.0f, 192000.0f, 384000.0f}) {
+    for (unsigned mode : {0u, 2u, 3u}) {
+      TuneStage st = TuneStage::create(fs, mode);
+      settings::Settings s = base_settings();
+      s.throat = 1.0f;
+      s.nasal = -1.0f;
+      s.tune.oct_up = 1.0f;
+      s.tune.shift = 2.0f;
+      for (std::size_t n = 0; n < 4000; ++n) {
+        const auto x = static_cast<float>(0.3 * std::sin(0.05 * static_cast<double>(n)));
+        const TuneStageOut o = st.process({x, x, false}, s);
+        ASSERT_TRUE(std::isfinite(o.l)) << fs << " mode " << mode << " n " << n;
+      }
+    }
+  }
+}
+
 // The stage works sample by sample; cutting the same input into other block
 // sizes with a reset between runs must give identical output.
 TEST(TuneStage, ResetRestoresAFreshStage) {
