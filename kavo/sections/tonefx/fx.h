@@ -1,0 +1,120 @@
+#pragma once
+// FX (chain section code 5): a distortion blending two types, lo-fi (band
+// limit, sample-and-hold, bit reduction), a two-voice chorus, a three-voice
+// ensemble and a four-stage phaser, then the section's mix.  Chorus,
+// ensemble and phaser turn the mid into a stereo pair.
+//
+// How the engine drives it:
+//   * Build: `FxSection::create(sample_rate, quality_mode)` off the audio
+//     thread (the chorus and ensemble rings are allocated there and only
+//     there).  `reset()` clears every state without allocating.
+//   * Once per block (per settings chunk, before the chain pass):
+//     `prepare(settings)`.  It reads `fx_on`, `dist_type`, `dist_type2`,
+//     `dist_mix`, `dist_drive`, `dist_blend`, `dist_tone`, `lofi`,
+//     `chorus_mix`, `chorus_depth`, `chorus_rate`, `ens_mix`, `ens_depth`,
+//     `ens_rate`, `phaser_mix`, `phaser_rate`, `fx_mix`, `os_fx` and
+//     `oversample`.  Per sample nothing else is read, so `tick` takes no
+//     settings.
+//   * Per sample, at the section's chain position: `tick(l, r, stereo)`.  It
+//     returns the processed pair, the dry pair (x_dry + side, x_dry - side,
+//     delayed like the output) for section pan/width, stage options and
+//     activity, and the new stereo flag (set whenever `fx_on` is).
+//   * Latency: `delay()` after `prepare`: 16 samples in the modes 0..2, 24
+//     when `os_fx` is 3, 0 in the tracking modes; the same with the section
+//     on or off (the engine's os_latency_unit, plus 8 with fx_4x).
+//   * Meters: `last_out` is the larger of |left| and |right| of the latest
+//     output (history channel 22); `out_peak` keeps the largest since
+//     `take_peak()` last cleared it.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "kavo/dsp/dynamics.h"
+#include "kavo/dsp/filters.h"
+#include "kavo/dsp/os.h"
+#include "kavo/sections/tonefx/common.h"
+#include "kavo/settings/settings.h"
+
+namespace kavo::sections {
+
+// Centre of the phaser's allpass chain at LFO phase p (cycles): 250 Hz to
+// 2000 Hz whatever the rate.
+float phaser_hz(float phase) noexcept;
+
+class FxSection {
+ public:
+  // quality_mode: 0 Studio, 1 Live, 2 Ultra-Low, 3 and 4 tracking.
+  static FxSection create(float sample_rate, unsigned quality_mode);
+
+  void reset() noexcept;
+  void prepare(const settings::Settings& s) noexcept;
+  SectionOut tick(float left, float right, bool stereo) noexcept;
+
+  std::size_t delay() const noexcept { return c_.delay; }
+  float take_peak() noexcept;
+
+  float last_out = 0.0f;
+  float out_peak = 0.0f;
+
+  // For tests.
+  bool path_active() const noexcept { return c_.fade.active; }
+  float path_fade() const noexcept { return c_.fade.fade; }
+  float held() const noexcept { return c_.held; }
+
+ private:
+  // Everything but the two allocated rings: a plain value that reset()
+  // rebuilds in place.
+  struct Core {
+    float fs = 48000.0f;
+    unsigned mode = 0;
+    std::size_t latency = 0;
+
+    // Block values.
+    bool on = false;
+    bool shaping = false;
+    bool oversampled = false;
+    bool four_x = false;
+    std::size_t delay = 0;
+    unsigned type_a = dsp::kDistOff, type_b = dsp::kDistOff;
+    float dist_mix = 0.0f, dist_drive = 0.0f, dist_blend = 0.0f, dist_tone = 8000.0f;
+    float lofi = 0.0f, lofi_levels = 65536.0f, hold_period = 1.0f;
+    float chorus_mix = 0.0f, chorus_depth = 0.0f, chorus_step = 0.0f;
+    float ens_mix = 0.0f, ens_depth = 0.0f, ens_step = 0.0f;
+    float phaser_mix = 0.0f, phaser_step = 0.0f;
+    float fx_mix = 0.0f;
+
+    AlignRing dry_ring, side_ring;
+    PathFade fade;
+
+    // Distortion at the base rate, 2x and 4x, and pristine copies for a
+    // path that starts again.
+    dsp::FxVoicingFilters v1{}, v2{}, v4{};
+    dsp::FxVoicingFilters v1_fresh{}, v2_fresh{}, v4_fresh{};
+    dsp::Oversampler2x os2 = dsp::new_oversampler2x();
+    dsp::Oversampler2x os4_outer = dsp::new_oversampler2x();
+    dsp::Oversampler2x os4_inner = dsp::new_oversampler2x();
+    std::array<float, 17> align{};
+    std::size_t align_pos = 0;
+
+    dsp::Biquad lofi_hp{}, lofi_lp{};
+    float held = 0.0f, hold_count = 0.0f;
+
+    float chorus_phase = 0.0f;
+    std::array<float, 3> ens_phase{0.0f, 0.333f, 0.667f};
+    float ens_fast = 0.0f;
+
+    float phaser_phase = 0.0f;
+    std::array<std::array<float, 4>, 2> ap{};
+    std::array<float, 2> ap_last{};
+  };
+
+  Core c_{};
+  dsp::DelayRing chorus_ring_, ens_ring_;
+
+  static Core make_core(float fs, unsigned mode) noexcept;
+  void clear_oversamplers() noexcept;
+  float distort(dsp::FxVoicingFilters& v, float x) noexcept;
+};
+
+}  // namespace kavo::sections
