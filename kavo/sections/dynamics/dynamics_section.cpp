@@ -171,7 +171,8 @@ DynOut dynamics_tick(DynState& d, const settings::Settings& s, float l, float r,
       o.comp2_gr = d.comp2.gr_db;
     }
     if (s.mb_on && !s.mb_compare) {
-      d.mb.solo = s.mb_solo;
+      // A solo byte past the high band would mute the voice; it means no solo.
+      d.mb.solo = s.mb_solo <= 3 ? s.mb_solo : 0u;
       std::array<dsp::MbBand, 3> bands{};
       for (std::size_t k = 0; k < 3; ++k) bands[k] = {s.mb[k].thresh, s.mb[k].ratio, s.mb[k].gain};
       y = dsp::multiband_tick(d.mb, bands, y, s.mb_xlo, s.mb_xhi, s.mb_attack, s.mb_release, s.mb_up, s.mb_depth);

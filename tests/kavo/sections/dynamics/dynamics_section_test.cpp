@@ -119,6 +119,13 @@ TEST(DynamicsSection, MultibandRunsInTheCompressorBlock) {
   DynState d3 = new_dyn_state(kFs);
   const Pass solo = run_mono(d3, s, x);
   EXPECT_LT(testing::rms(solo.l), 0.3f * testing::rms(x));
+
+  s.mb_solo = 0;
+  DynState d4 = new_dyn_state(kFs);
+  const auto all = run_mono(d4, s, x).l;
+  s.mb_solo = 200;  // an unknown solo byte hears every band
+  DynState d5 = new_dyn_state(kFs);
+  EXPECT_EQ(run_mono(d5, s, x).l, all);
 }
 
 TEST(DynamicsSection, SplitBandThresholdsAndCeiling) {
