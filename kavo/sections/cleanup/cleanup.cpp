@@ -56,11 +56,11 @@ Cleanup::Cleanup(float sample_rate) noexcept {
 void Cleanup::reset() noexcept {
   lc1_ = {};
   lc2_ = {};
-  lc_for_ = -1.0f;
+  lc_for_ = kUnset;
   for (dsp::Biquad& n : notch_) n = {};
   hum_for_ = 0.0f;
   plos_lp_ = plos_env_ = 0.0f;
-  plos_for_ = -1.0f;
+  plos_for_ = kUnset;
   plos_thr_ = 0.0f;
   click_lp_ = click_fast_ = click_slow_ = 0.0f;
   click_gain_ = 1.0f;
@@ -69,13 +69,13 @@ void Cleanup::reset() noexcept {
   gate_gain_ = 1.0f;
   gate_open_ = false;
   gate_hold_ = 0;
-  gate_db_for_ = range_for_ = release_for_ = -1.0f;
+  gate_db_for_ = range_for_ = release_for_ = kUnset;
   gate_open_thr_ = gate_close_thr_ = 0.0f;
   range_gain_ = 1.0f;
   c_gate_close_ = 0.0f;
   breath_lp_ = breath_p_ = breath_h_ = breath_held_ = 0.0f;
   breath_gain_ = 1.0f;
-  breath_for_ = -1.0f;
+  breath_for_ = kUnset;
   breath_target_ = 1.0f;
   lev_q_ = lev_db_ = 0.0f;
   voice_ms_ = 0.0f;
@@ -154,6 +154,23 @@ void Cleanup::recover() noexcept {
     notch_[k].s1 = notch_[k].s2 = 0.0f;
   }
   lc1_.s1 = lc1_.s2 = lc2_.s1 = lc2_.s2 = 0.0f;
+}
+
+// Followers and filter states that decay in silence would otherwise sink into
+// subnormal floats (the low cut's states can hover near 1e-28 for seconds,
+// and their squares underflow every sample), which costs many times a normal
+// multiply on the audio thread; the engine does not switch them off for us.
+// Signal states are cut below -300 dB, power states below -300 dB of power,
+// the leveler's gain below a millionth of a dB.
+void Cleanup::flush_tiny() noexcept {
+  const auto flush = [](float& v, float tiny) noexcept { v = std::fabs(v) < tiny ? 0.0f : v; };
+  constexpr float kAmp = 1e-15f, kPow = 1e-30f;
+  flush(lc1_.s1, kAmp), flush(lc1_.s2, kAmp), flush(lc2_.s1, kAmp), flush(lc2_.s2, kAmp);
+  for (dsp::Biquad& n : notch_) flush(n.s1, kAmp), flush(n.s2, kAmp);
+  flush(plos_lp_, kAmp), flush(plos_env_, kAmp), flush(click_lp_, kAmp), flush(click_fast_, kAmp);
+  flush(click_slow_, kAmp), flush(gate_env_, kAmp), flush(breath_lp_, kAmp);
+  flush(breath_p_, kPow), flush(breath_h_, kPow), flush(breath_held_, kPow), flush(lev_q_, kPow);
+  flush(voice_ms_, kPow), flush(lev_db_, 1e-6f);
 }
 
 float Cleanup::run_stages(float m, const settings::Settings& s) noexcept {
@@ -308,6 +325,7 @@ CleanupPair Cleanup::process(float left, float right, bool stereo, const setting
 
   if (!s.clean_on) {
     voice_ms_ += (m * m - voice_ms_) * 0.0005f;
+    if (voice_ms_ < 1e-30f) voice_ms_ = 0.0f;
     taps_.out_abs = am;
     taps_.click = 0.0f;
     taps_.gate_gain = 1.0f;
@@ -316,7 +334,9 @@ CleanupPair Cleanup::process(float left, float right, bool stereo, const setting
     return stereo ? CleanupPair{l_in, r_in} : CleanupPair{l_in, l_in};
   }
 
-  float x = run_stages(m, s);
+  // Input under -300 dB counts as silence (see flush_tiny).
+  float x = run_stages(std::fabs(m) < 1e-15f ? 0.0f : m, s);
+  flush_tiny();
   if (!std::isfinite(x) || !std::isfinite(voice_ms_)) {
     recover();
     x = m;

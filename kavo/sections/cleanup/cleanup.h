@@ -47,6 +47,7 @@
 // up where it was when the section comes back.
 
 #include <cstdint>
+#include <limits>
 
 #include "kavo/dsp/filters.h"
 #include "kavo/settings/settings.h"
@@ -106,6 +107,10 @@ private:
   void design_low_cut(float hpf) noexcept;
   void design_notches(float hum) noexcept;
   void recover() noexcept;
+  void flush_tiny() noexcept;
+
+  // Cached design inputs start as not-a-number so the first sample designs.
+  static constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
 
   float fs_ = 48000.0f;
 
@@ -121,7 +126,7 @@ private:
 
   // Low cut.
   dsp::Biquad lc1_{}, lc2_{};
-  float lc_for_ = -1.0f;
+  float lc_for_ = kUnset;
 
   // Hum notches.
   dsp::Biquad notch_[4]{};
@@ -129,7 +134,7 @@ private:
 
   // Plosive control.
   float plos_lp_ = 0.0f, plos_env_ = 0.0f;
-  float plos_for_ = -1.0f, plos_thr_ = 0.0f;
+  float plos_for_ = kUnset, plos_thr_ = 0.0f;
 
   // De-click.
   float click_lp_ = 0.0f, click_fast_ = 0.0f, click_slow_ = 0.0f, click_gain_ = 1.0f;
@@ -139,14 +144,14 @@ private:
   float gate_env_ = 0.0f, gate_gain_ = 1.0f;
   bool gate_open_ = false;
   std::int64_t gate_hold_ = 0;
-  float gate_db_for_ = -1.0f, gate_open_thr_ = 0.0f, gate_close_thr_ = 0.0f;
-  float range_for_ = -1.0f, range_gain_ = 1.0f;
-  float release_for_ = -1.0f, c_gate_close_ = 0.0f;
+  float gate_db_for_ = kUnset, gate_open_thr_ = 0.0f, gate_close_thr_ = 0.0f;
+  float range_for_ = kUnset, range_gain_ = 1.0f;
+  float release_for_ = kUnset, c_gate_close_ = 0.0f;
 
   // Breath reduction.
   float breath_lp_ = 0.0f, breath_p_ = 0.0f, breath_h_ = 0.0f, breath_held_ = 0.0f;
   float breath_gain_ = 1.0f;
-  float breath_for_ = -1.0f, breath_target_ = 1.0f;
+  float breath_for_ = kUnset, breath_target_ = 1.0f;
 
   // Leveler.
   float lev_q_ = 0.0f, lev_db_ = 0.0f;

@@ -45,6 +45,8 @@ TEST(CleanupLowCut, FourthOrderButterworthResponse) {
       {0.0f, 10.0, butter(10.0, 10.0), 0.3f},
       {0.0f, 5.0, butter(10.0, 5.0), 1.0f},
       {0.0f, 100.0, 0.0f, 0.05f},
+      // A negative corner (even the -1 that might pass for "not designed").
+      {-1.0f, 5.0, butter(10.0, 5.0), 1.0f},
   };
   for (const LowCutCase& k : cases) {
     settings::Settings s = plain();
@@ -491,6 +493,34 @@ TEST(CleanupSection, ChunkingDoesNotChangeTheSound) {
     outs.push_back(out);
   }
   for (std::size_t k = 1; k < outs.size(); ++k) EXPECT_EQ(outs[k], outs[0]);
+}
+
+TEST(CleanupSection, SilenceAfterTheVoiceSettlesWithoutTinyFloats) {
+  // Decaying states must be cut off instead of lingering as subnormal floats
+  // (slow to compute with on the audio thread).  A float notch this close to
+  // DC may keep a harmless ripple far under -200 dB.
+  settings::Settings s = plain();
+  s.hpf = 80.0f;
+  s.dehum = 50.0f;
+  s.plosive = s.declick = s.breath = s.leveler = 0.5f;
+  s.gate_db = -50.0f;
+  s.gate_range = 20.0f;
+  s.gate_release = 100.0f;
+  s.lev_target = -18.0f;
+  for (float hum : {0.0f, 50.0f}) {
+    s.dehum = hum;
+    Cleanup c(kFs);
+    run_mono(c, vowel(0.4f, 48000), s);
+    const std::vector<float> out = run_mono(c, std::vector<float>(48000 * 5, 0.0f), s);
+    for (std::size_t i = 48000 * 4; i < out.size(); ++i) {
+      ASSERT_NE(std::fpclassify(out[i]), FP_SUBNORMAL) << i;
+      ASSERT_LT(std::fabs(out[i]), 1e-10f) << i;
+      if (hum == 0.0f) {
+        ASSERT_EQ(out[i], 0.0f) << i;
+      }
+    }
+    EXPECT_NE(std::fpclassify(c.voice_rms()), FP_SUBNORMAL);
+  }
 }
 
 TEST(CleanupSection, ResetStartsOver) {
