@@ -13,10 +13,10 @@ namespace {
 using namespace testing;
 
 // Steady-state gain in dB of the section for a sine.
-float sine_gain_db(const settings::Settings& s, double freq, float amp = 0.25f) {
-  Cleanup c(kFs);
-  const std::size_t n = 48000;
-  const std::vector<float> in = sine(freq, amp, n);
+float sine_gain_db(const settings::Settings& s, double freq, float amp = 0.25f, float fs = kFs) {
+  Cleanup c(fs);
+  const std::size_t n = static_cast<std::size_t>(fs);
+  const std::vector<float> in = sine(freq, amp, n, fs);
   const std::vector<float> out = run_mono(c, in, s);
   return db(rms(out, n / 2, n) / rms(in, n / 2, n));
 }
@@ -52,6 +52,18 @@ TEST(CleanupLowCut, FourthOrderButterworthResponse) {
     settings::Settings s = plain();
     s.hpf = k.hpf;
     EXPECT_NEAR(sine_gain_db(s, k.freq), k.want_db, k.tol_db) << "hpf " << k.hpf << " at " << k.freq << " Hz";
+  }
+}
+
+TEST(CleanupLowCut, SameCornerAtEveryRate) {
+  settings::Settings s = plain();
+  s.hpf = 120.0f;
+  settings::Settings hum = s;
+  hum.dehum = 60.0f;
+  for (float fs : {44100.0f, 48000.0f, 96000.0f, 192000.0f}) {
+    EXPECT_NEAR(sine_gain_db(s, 120.0, 0.25f, fs), -3.01f, 0.2f) << fs;
+    EXPECT_NEAR(sine_gain_db(s, 1000.0, 0.25f, fs), 0.0f, 0.1f) << fs;
+    EXPECT_LT(sine_gain_db(hum, 240.0, 0.25f, fs), -30.0f) << fs;  // fourth hum notch
   }
 }
 
