@@ -44,7 +44,13 @@
 //
 // While `clean_on` is off the pair passes bit-exact; only the slow mean square
 // and the peaks follow the signal, and every stage keeps its state so it picks
-// up where it was when the section comes back.
+// up where it was when the section comes back (the taps then read no action:
+// click 0, gate 1, breath 0; the leveler tap keeps its last value).
+//
+// Input safety: a non-finite sample counts as 0 and samples are held within
+// +-1e4, so the output is always finite; a state that still went non-finite
+// is started over.  States under -300 dB are cut to zero every sample so the
+// silence after a phrase never runs on subnormal floats.
 
 #include <cstdint>
 #include <limits>
