@@ -1,0 +1,205 @@
+#include "kavo/sections/space/imager.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "kavo/sections/space/common.h"
+
+namespace kavo::sections::space {
+
+namespace {
+
+constexpr std::array<float, 4> kApMs{3.1f, 4.7f, 6.3f, 8.9f};
+
+AllpassLine make_line(double samples) {
+  AllpassLine a;
+  a.buf.assign(std::max<std::size_t>(1, static_cast<std::size_t>(samples)), 0.0f);
+  return a;
+}
+
+inline float lp(float& z, float c, float x) noexcept {
+  z = c * z + (1.0f - c) * x;
+  return z;
+}
+
+}  // namespace
+
+Imager Imager::create(float fs) {
+  Imager m;
+  m.fs_ = fs > 0.0f && std::isfinite(fs) ? fs : 48000.0f;
+  for (std::size_t i = 0; i < 4; ++i) {
+    m.width_ap_[i] = make_line(kApMs[i] * 1.13 * m.fs_ / 1000.0);
+    m.spread_ap_[i] = make_line(kApMs[i] * m.fs_ / 1000.0);
+  }
+  m.haas_ = dsp::DelayRing(static_cast<std::size_t>(0.05 * m.fs_) + 4);
+  dsp::one_pole_coeff(m.c150_, m.fs_, 150.0f);
+  dsp::one_pole_coeff(m.c220_, m.fs_, 220.0f);
+  return m;
+}
+
+void Imager::reset() noexcept {
+  for (auto* bank : {&width_ap_, &spread_ap_})
+    for (auto& a : *bank) {
+      std::fill(a.buf.begin(), a.buf.end(), 0.0f);
+      a.idx = 0;
+    }
+  haas_.clear();
+  side_lo_ = side_mi_ = wid_lo_ = wid_mi_ = mid_lo_ = mid_mi_ = 0.0f;
+  z150_ = z220_ = 0.0f;
+  p_side_ = {};
+  p_mid_ = {};
+  width_ = {};
+  corr_c_ = corr_l_ = corr_r_ = 0.0f;
+  corr_meter_ = 1.0f;
+  pan_phase_ = 0.0;
+  solo_ = 0;
+  ms_z_ = 0.0f;
+  side_air_.s1 = side_air_.s2 = mid_pres_.s1 = mid_pres_.s2 = 0.0f;
+}
+
+void Imager::update_split(float low_x, float high_x) noexcept {
+  if (low_x == built_low_x_ && high_x == built_high_x_) return;
+  built_low_x_ = low_x;
+  built_high_x_ = high_x;
+  dsp::one_pole_coeff(c_low_, fs_, low_x);
+  dsp::one_pole_coeff(c_high_, fs_, high_x);
+}
+
+void Imager::update_ms(float lc, float air, float pres) noexcept {
+  if (lc != built_lc_ || air != built_air_) {
+    built_lc_ = lc;
+    built_air_ = air;
+    dsp::one_pole_coeff(ms_c_, fs_, std::max(lc, 10.0f));
+    dsp::biquad_high_shelf(side_air_, fs_, 10000.0f, air);
+  }
+  if (pres != built_pres_) {
+    built_pres_ = pres;
+    const double f = std::min(3000.0, 0.45 * fs_);
+    const double w = 2.0 * std::numbers::pi * f / fs_;
+    const double a = std::pow(10.0, pres / 40.0);
+    const double alpha = std::sin(w) / 1.6;
+    const double a0 = 1.0 + alpha / a;
+    mid_pres_.b0 = static_cast<float>((1.0 + alpha * a) / a0);
+    mid_pres_.b1 = static_cast<float>(-2.0 * std::cos(w) / a0);
+    mid_pres_.b2 = static_cast<float>((1.0 - alpha * a) / a0);
+    mid_pres_.a1 = mid_pres_.b1;
+    mid_pres_.a2 = static_cast<float>((1.0 - alpha / a) / a0);
+  }
+}
+
+SpacePair Imager::tick(float l, float r, const settings::Settings& s) noexcept {
+  l = finite_or(l, 0.0f);
+  r = finite_or(r, 0.0f);
+  if (!s.img_on || s.img_compare) return {l, r, false};
+
+  update_split(clampf(s.low_x, 1.0f, 0.49f * fs_, 200.0f), clampf(s.high_x, 1.0f, 0.49f * fs_, 4000.0f));
+  const float low_w = clampf(s.low_width, 0.0f, 8.0f, 1.0f);
+  const float mid_w = clampf(s.mid_width, 0.0f, 8.0f, 1.0f);
+  const float high_w = clampf(s.high_width, 0.0f, 8.0f, 1.0f);
+  const float e_low = std::max(low_w - 1.0f, 0.0f);
+  const float e_mid = std::max(mid_w - 1.0f, 0.0f);
+  const float e_high = std::max(high_w - 1.0f, 0.0f);
+  const float spread = clampf(s.spread, 0.0f, 1.0f, 0.0f);
+
+  const float mid = (l + r) * 0.5f;
+  float side = (l - r) * 0.5f;
+  solo_ = s.img_solo <= 3 ? s.img_solo : 0;
+
+  if (spread > 0.001f) {
+    float t = mid;
+    for (auto& a : spread_ap_) t = a.tick(t);
+    z220_ = (1.0f - c220_) * t + c220_ * z220_;
+    side += (t - z220_) * spread * 1.3f;
+  }
+
+  const float lo = lp(side_lo_, c_low_, side);
+  const float up = side - lo;
+  const float mi = lp(side_mi_, c_high_, up);
+  const float hi = up - mi;
+  float s_lo = lo * low_w, s_mid = mi * mid_w, s_hi = hi * high_w;
+
+  if (e_low + e_mid + e_high > 0.001f) {
+    float u = mid;
+    for (auto& a : width_ap_) u = a.tick(u);
+    u -= lp(z150_, c150_, u);
+    const float pl = lp(wid_lo_, c_low_, u);
+    const float pm = lp(wid_mi_, c_high_, u - pl);
+    const float ph = u - pl - pm;
+    s_lo += 0.275f * e_low * pl;
+    s_mid += 0.55f * e_mid * pm;
+    s_hi += 0.55f * e_high * ph;
+  }
+
+  const float m_lo = lp(mid_lo_, c_low_, mid);
+  const float m_mid = lp(mid_mi_, c_high_, mid - m_lo);
+  const float m_hi = mid - m_lo - m_mid;
+
+  const std::array<float, 3> sides{s_lo, s_mid, s_hi};
+  const std::array<float, 3> mids{m_lo, m_mid, m_hi};
+  constexpr float kP = 0.9992f;
+  for (std::size_t b = 0; b < 3; ++b) {
+    p_side_[b] = kP * p_side_[b] + (1.0f - kP) * sides[b] * sides[b];
+    p_mid_[b] = kP * p_mid_[b] + (1.0f - kP) * mids[b] * mids[b];
+    const float tot = p_side_[b] + p_mid_[b];
+    width_[b] = tot > 1e-10f ? std::sqrt(p_side_[b] / tot) : 0.0f;
+  }
+
+  float ol, orr;
+  if (solo_ != 0) {
+    const std::size_t b = solo_ - 1u;
+    ol = mids[b] + sides[b];
+    orr = mids[b] - sides[b];
+  } else {
+    const float sd = s_lo + s_mid + s_hi;
+    ol = mid + sd;
+    orr = mid - sd;
+    haas_.push(orr);
+    const float haas = clampf(s.haas, 0.0f, 50.0f, 0.0f);
+    if (haas > 0.05f) orr = dsp::delay_read_cubic(haas_, fs_ * haas / 1000.0f);
+    const float depth = clampf(s.autopan_depth, 0.0f, 1.0f, 0.0f);
+    if (depth > 0.001f) {
+      pan_phase_ += clampf(s.autopan_rate, 0.0f, 0.5f * fs_, 0.0f) / fs_;
+      pan_phase_ -= std::floor(pan_phase_);
+      const float m = (ol + orr) * 0.5f;
+      const float sd2 = (ol - orr) * 0.5f;
+      const float theta =
+          (static_cast<float>(std::sin(2.0 * std::numbers::pi * pan_phase_)) * depth + 1.0f) *
+          std::numbers::pi_v<float> / 4.0f;
+      ol = std::numbers::sqrt2_v<float> * std::cos(theta) * m + sd2;
+      orr = std::numbers::sqrt2_v<float> * std::sin(theta) * m - sd2;
+    }
+    constexpr float kC = 0.9995f;
+    corr_c_ = kC * corr_c_ + ol * orr;
+    corr_l_ = kC * corr_l_ + ol * ol;
+    corr_r_ = kC * corr_r_ + orr * orr;
+    const float root = std::sqrt(corr_l_ * corr_r_);
+    corr_meter_ = root > 1e-9f ? corr_c_ / root : 1.0f;
+  }
+
+  const float mix = clampf(s.img_mix, 0.0f, 1.0f, 1.0f);
+  return {l + (ol - l) * mix, r + (orr - r) * mix, true};
+}
+
+SpacePair Imager::ms_tone_tick(float l, float r, const settings::Settings& s) noexcept {
+  l = finite_or(l, 0.0f);
+  r = finite_or(r, 0.0f);
+  const float lc = finite_or(s.ms_side_lc, 0.0f);
+  const float air = clampf(s.ms_side_air, -24.0f, 24.0f, 0.0f);
+  const float pres = clampf(s.ms_mid_pres, -24.0f, 24.0f, 0.0f);
+  const bool lc_on = lc > 20.5f;
+  const bool air_on = std::fabs(air) > 0.01f;
+  const bool pres_on = std::fabs(pres) > 0.01f;
+  if (!lc_on && !air_on && !pres_on) return {l, r, false};
+  update_ms(lc, air, pres);
+  float side = (l - r) * 0.5f;
+  if (lc_on) {
+    ms_z_ = ms_c_ * ms_z_ + (1.0f - ms_c_) * side;
+    side -= ms_z_;
+  }
+  float mid = (l + r) * 0.5f;
+  if (air_on) side = dsp::biquad_tick(side_air_, side);
+  if (pres_on) mid = dsp::biquad_tick(mid_pres_, mid);
+  return {mid + side, mid - side, true};
+}
+
+}  // namespace kavo::sections::space

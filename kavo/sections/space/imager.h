@@ -1,0 +1,95 @@
+// IMAGER: three-band stereo width, SPREAD (decorrelated mid into the side),
+// Haas delay of the right channel, auto-pan, band solo, width and
+// correlation meters; plus the mid/side tone step that runs in the output
+// stage whether the imager is on or not.
+//
+// Engine use (no latency: the section adds no delay to the voice):
+//   Imager img = Imager::create(fs);          // with the engine; allocates
+//   img.reset();                              // engine reset; clears state
+//   // chain dispatch, code IMAGER, once per sample:
+//   StereoPair out = img.tick(l, r, s);       // s = the chunk's Settings
+//   //   out.stereo is true whenever img_on && !img_compare ran; the engine
+//   //   sets its stereo flag from it.  The dry pair for the section pan and
+//   //   width of the dispatch is the (l, r) it passed in.
+//   // output stage, once per sample on the output pair:
+//   StereoPair o = img.ms_tone_tick(l, r, s);
+// Settings read: img_on, img_compare, img_mix, img_solo, low_width,
+// mid_width, high_width, low_x, high_x, spread, haas, autopan_depth,
+// autopan_rate (tick); ms_side_lc, ms_side_air, ms_mid_pres (ms_tone_tick).
+// Meters: width_meter(band 0 low, 1 mid, 2 high), correlation().
+// Coefficients are rebuilt inside the ticks only when their inputs change,
+// so the result does not depend on how the host cuts its blocks.  Non-finite
+// input samples are taken as silence; output is always finite.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "kavo/dsp/filters.h"
+#include "kavo/settings/settings.h"
+
+namespace kavo::sections::space {
+
+struct SpacePair {
+  float l = 0.0f;
+  float r = 0.0f;
+  bool stereo = false;
+};
+
+// Schroeder allpass with gain 0.55 on a fixed line.
+struct AllpassLine {
+  std::vector<float> buf;
+  std::size_t idx = 0;
+  float tick(float in) noexcept {
+    const float d = buf[idx];
+    const float out = d - 0.55f * in;
+    buf[idx] = in + 0.55f * out;
+    if (++idx == buf.size()) idx = 0;
+    return out;
+  }
+};
+
+class Imager {
+public:
+  static Imager create(float fs);
+  void reset() noexcept;
+
+  SpacePair tick(float l, float r, const settings::Settings& s) noexcept;
+  SpacePair ms_tone_tick(float l, float r, const settings::Settings& s) noexcept;
+
+  float width_meter(std::size_t band) const noexcept { return width_[band < 3 ? band : 2]; }
+  float correlation() const noexcept { return corr_meter_; }
+  std::uint8_t solo_mode() const noexcept { return solo_; }
+
+private:
+  void update_split(float low_x, float high_x) noexcept;
+  void update_ms(float lc, float air, float pres) noexcept;
+
+  float fs_ = 48000.0f;
+  std::array<AllpassLine, 4> width_ap_{};
+  std::array<AllpassLine, 4> spread_ap_{};
+  dsp::DelayRing haas_{16};
+
+  // One-pole (coefficient, state) pairs of the band splits.
+  float c_low_ = 0.0f, c_high_ = 0.0f;
+  float side_lo_ = 0.0f, side_mi_ = 0.0f;
+  float wid_lo_ = 0.0f, wid_mi_ = 0.0f;
+  float mid_lo_ = 0.0f, mid_mi_ = 0.0f;
+  float built_low_x_ = -1.0f, built_high_x_ = -1.0f;
+
+  float c150_ = 0.0f, z150_ = 0.0f;
+  float c220_ = 0.0f, z220_ = 0.0f;
+
+  std::array<float, 3> p_side_{}, p_mid_{}, width_{};
+  float corr_c_ = 0.0f, corr_l_ = 0.0f, corr_r_ = 0.0f, corr_meter_ = 1.0f;
+  double pan_phase_ = 0.0;
+  std::uint8_t solo_ = 0;
+
+  // Mid/side tone stage.
+  float ms_c_ = 0.0f, ms_z_ = 0.0f;
+  dsp::Biquad side_air_{}, mid_pres_{};
+  float built_lc_ = -1.0f, built_air_ = 1e30f, built_pres_ = 1e30f;
+};
+
+}  // namespace kavo::sections::space
