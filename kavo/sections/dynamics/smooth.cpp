@@ -34,14 +34,20 @@ SmoothState new_smooth(float fs) {
   SmoothState s;
   s.sample_rate = fs;
   s.n = smooth_fft_size(fs);
-  auto plan = dsp::fft_plan(s.n);
+  const std::size_t half_n = s.n / 2;
+  auto plan = dsp::fft_plan(half_n);
   if (plan) s.plan = std::move(*plan);  // always a power of two; an empty plan would only mute the analysis
   s.ring.assign(s.n, 0.0f);
   s.window.resize(s.n);
-  for (std::size_t k = 0; k < s.n; ++k)
-    s.window[k] = float(0.5 - 0.5 * std::cos(2.0 * 3.14159265358979323846 * double(k) / double(s.n)));
-  s.re.assign(s.n, 0.0f);
-  s.im.assign(s.n, 0.0f);
+  constexpr double kTau = 2.0 * 3.14159265358979323846;
+  for (std::size_t k = 0; k < s.n; ++k) s.window[k] = float(0.5 - 0.5 * std::cos(kTau * double(k) / double(s.n)));
+  for (auto* v : {&s.re, &s.im, &s.spec_re, &s.spec_im}) v->assign(half_n, 0.0f);
+  s.tw_cos.resize(half_n);
+  s.tw_sin.resize(half_n);
+  for (std::size_t k = 0; k < half_n; ++k) {
+    s.tw_cos[k] = float(std::cos(kTau * double(k) / double(s.n)));
+    s.tw_sin[k] = float(std::sin(kTau * double(k) / double(s.n)));
+  }
   s.hop = s.n / 8;
   set_times(s, 0);
 
@@ -102,12 +108,27 @@ void smooth_set_range(SmoothState& s, const std::array<float, 3>& regions, float
 
 void smooth_band_peaks(SmoothState& s, float amount) noexcept {
   const std::size_t n = s.n;
-  if (s.plan.n != n) return;
-  for (std::size_t k = 0; k < n; ++k) {
-    s.re[k] = s.ring[(s.ring_pos + k) & (n - 1)] * s.window[k];
-    s.im[k] = 0.0f;
+  const std::size_t m = n / 2;
+  if (s.plan.n != m) return;
+  // Oldest sample first, windowed; even samples into the real part, odd into
+  // the imaginary part of an m-point transform.
+  for (std::size_t j = 0; j < m; ++j) {
+    const std::size_t k = 2 * j;
+    s.re[j] = s.ring[(s.ring_pos + k) & (n - 1)] * s.window[k];
+    s.im[j] = s.ring[(s.ring_pos + k + 1) & (n - 1)] * s.window[k + 1];
   }
   dsp::fft_run(s.plan, s.re.data(), s.im.data(), false);
+  // Split: X[k] = E[k] + e^(-2 pi i k / n) O[k], E and O the transforms of the
+  // even and odd samples, recovered from Z[k] and conj(Z[m - k]).
+  for (std::size_t k = 0; k < m; ++k) {
+    const std::size_t j = (m - k) & (m - 1);
+    const float a = s.re[k], b = s.im[k], c = s.re[j], d = s.im[j];
+    const float er = 0.5f * (a + c), ei = 0.5f * (b - d);
+    const float orr = 0.5f * (b + d), oi = -0.5f * (a - c);
+    const float cs = s.tw_cos[k], sn = s.tw_sin[k];
+    s.spec_re[k] = er + cs * orr + sn * oi;
+    s.spec_im[k] = ei + cs * oi - sn * orr;
+  }
 
   const float quarter = float(n) / 4.0f;
   const float norm = 1.0f / (quarter * quarter);
@@ -117,7 +138,7 @@ void smooth_band_peaks(SmoothState& s, float amount) noexcept {
     float best = -1.0f;
     std::uint32_t at = s.bin_lo[i];
     for (std::uint32_t k = s.bin_lo[i]; k < s.bin_hi[i]; ++k) {
-      const float p = s.re[k] * s.re[k] + s.im[k] * s.im[k];
+      const float p = s.spec_re[k] * s.spec_re[k] + s.spec_im[k] * s.spec_im[k];
       if (p > best) {
         best = p;
         at = k;
@@ -161,9 +182,9 @@ void smooth_band_peaks(SmoothState& s, float amount) noexcept {
       const std::size_t k = peak_bin[i];
       float offset = 0.0f;
       if (k > 0 && k + 1 < half) {
-        const float a = std::sqrt(s.re[k - 1] * s.re[k - 1] + s.im[k - 1] * s.im[k - 1]);
-        const float b = std::sqrt(s.re[k] * s.re[k] + s.im[k] * s.im[k]);
-        const float c = std::sqrt(s.re[k + 1] * s.re[k + 1] + s.im[k + 1] * s.im[k + 1]);
+        const float a = std::sqrt(s.spec_re[k - 1] * s.spec_re[k - 1] + s.spec_im[k - 1] * s.spec_im[k - 1]);
+        const float b = std::sqrt(s.spec_re[k] * s.spec_re[k] + s.spec_im[k] * s.spec_im[k]);
+        const float c = std::sqrt(s.spec_re[k + 1] * s.spec_re[k + 1] + s.spec_im[k + 1] * s.spec_im[k + 1]);
         const float d = a - 2.0f * b + c;
         if (std::fabs(d) > 1e-12f) offset = std::clamp(0.5f * (a - c) / d, -0.5f, 0.5f);
       }

@@ -27,11 +27,15 @@ namespace kavo::sections::dynamics {
 inline constexpr std::size_t kSmoothBands = 20;
 
 struct SmoothState {
-  dsp::FftPlan plan;
+  // The n-point spectrum of the real frame comes from an n/2-point complex
+  // transform of its even and odd samples and one split pass.
+  dsp::FftPlan plan;  // n / 2 points
   std::size_t n = 2048;
-  std::vector<float> ring;    // n
-  std::vector<float> window;  // n, Hann
-  std::vector<float> re, im;  // n each
+  std::vector<float> ring;          // n
+  std::vector<float> window;        // n, Hann
+  std::vector<float> re, im;        // n / 2 each: the packed transform
+  std::vector<float> spec_re, spec_im;  // n / 2 each: bins 0 .. n/2 - 1 of the frame
+  std::vector<float> tw_cos, tw_sin;    // n / 2 each: cos and sin of 2 pi k / n
   std::size_t hop = 256;
   std::size_t ring_pos = 0;  // oldest sample; the next one is written here
   std::size_t hop_counter = 0;

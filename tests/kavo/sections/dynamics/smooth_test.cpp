@@ -31,7 +31,7 @@ TEST(Smooth, SizesFollowTheRate) {
     const SmoothState s = new_smooth(c.fs);
     EXPECT_EQ(s.n, c.n) << c.fs;
     EXPECT_EQ(s.hop, c.n / 8);
-    EXPECT_EQ(s.plan.n, c.n);
+    EXPECT_EQ(s.plan.n, c.n / 2);
     EXPECT_EQ(s.ring.size(), c.n);
   }
 }
@@ -61,6 +61,28 @@ void fill_ring(SmoothState& s, std::size_t band, float loud, float quiet) {
     s.ring[k] = float(v);
   }
   s.ring_pos = 0;
+}
+
+TEST(Smooth, SpectrumEqualsTheFullSizeTransformOfTheWindowedFrame) {
+  for (float fs : {48000.0f, 96000.0f}) {
+    SmoothState s = new_smooth(fs);
+    const auto v = testing::vowel(s.n + 333, 0.4f, fs);
+    const auto hiss = testing::noise(0.05f, s.n + 333, 5);
+    for (std::size_t i = 0; i < v.size(); ++i) smooth_tick(s, settings::SmoothSettings{}, v[i] + hiss[i]);
+    smooth_band_peaks(s, 0.5f);
+
+    const auto plan = dsp::fft_plan(s.n);
+    ASSERT_TRUE(plan.has_value());
+    std::vector<float> re(s.n), im(s.n, 0.0f);
+    for (std::size_t k = 0; k < s.n; ++k) re[k] = s.ring[(s.ring_pos + k) % s.n] * s.window[k];
+    dsp::fft_run(*plan, re.data(), im.data(), false);
+    float peak = 0.0f;
+    for (std::size_t k = 0; k < s.n / 2; ++k) peak = std::max(peak, std::hypot(re[k], im[k]));
+    for (std::size_t k = 0; k < s.n / 2; ++k) {
+      ASSERT_NEAR(s.spec_re[k], re[k], 1e-5f * peak) << k;
+      ASSERT_NEAR(s.spec_im[k], im[k], 1e-5f * peak) << k;
+    }
+  }
 }
 
 TEST(Smooth, ASineTwentyDbAboveItsNeighboursGetsTheCappedCut) {
