@@ -184,7 +184,12 @@ EqStep EqSection::step(float left, float right, bool stereo, const settings::Set
   side_pos_ = (side_pos_ + 1) & kSideMask;
 
   res.mid_out = out;
-  res.out = stereo ? StereoPair{out + side_out, out - side_out} : StereoPair{out, out};
+  if (!linear_active_ && !s.eq_on) {
+    // Off: mid plus side gives the input back; hand it over bit for bit.
+    res.out = stereo ? StereoPair{l, r} : StereoPair{l, l};
+  } else {
+    res.out = stereo ? StereoPair{out + side_out, out - side_out} : StereoPair{out, out};
+  }
   return res;
 }
 

@@ -23,15 +23,22 @@
 // Once per sample, when code 1 comes up in the chain order:
 //   EqStep r = eq.step(v.l, v.r, v.stereo, s);   reads `eq_on`, `eq_mix`
 //   - r.out: the processed pair (mid EQ'd, side passed, delayed in linear mode);
-//     the stereo flag is left as it was.
+//     the stereo flag is left as it was.  Off without linear phase, the input
+//     pair comes back bit for bit.  Without the stereo flag only `left` is
+//     read and both outputs carry the mid.
 //   - r.dry: the section's dry pair for the section options stage (the input
 //     pair, or in linear mode the input pair 3072 samples old).
 //   - r.mid_out: the section's mid output (on or off) for the editor's
-//     `eq_ring` (main engine while monitored, a copy engine's own ring).
+//     `eq_ring`: main engine while monitored
+//     `analysis::ring_write(shared->eq_ring, cursors.eq, r.mid_out)`, a copy
+//     engine with an active history into its own `CopyHistory::eq_ring`.
 //   Non-finite input samples are taken as 0; the output is always finite.
 //
 // Meters: `dyn_offsets()` holds each band's latest dynamic gain offset in dB
-// (EngineMeters::eq_dyn_db).
+// (copy it into EngineMeters::eq_dyn_db at block end).
+//
+// The section replaces the engine's own EQ delay: its dry and side rings
+// already hold the 3072 samples of the linear path.
 //
 // Match EQ (main engine only, output stage): `MatchEq::create(fs)`, then once
 // per chunk `match.update(s)` (reads `match_on`, `match_amt`, `match_g`) and

@@ -80,6 +80,16 @@ TEST(EqSection, OffOrMixZeroGivesTheMid) {
     auto eq = EqSection::create(kFs, 0);
     EXPECT_EQ(run_mono(*eq, s, x), x) << on;
   }
+  // Switched off, a stereo pair passes bit for bit.
+  s.eq_on = false;
+  auto eq = EqSection::create(kFs, 0);
+  eq->prepare_block(s);
+  const std::vector<float> r = vowel(3000);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const EqStep a = eq->step(x[i], r[i], true, s);
+    ASSERT_EQ(a.out.l, x[i]);
+    ASSERT_EQ(a.out.r, r[i]);
+  }
 }
 
 TEST(EqSection, StereoKeepsTheSideAndMonoCarriesTheMidToBoth) {
