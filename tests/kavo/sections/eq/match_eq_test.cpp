@@ -63,6 +63,27 @@ TEST(MatchEq, SmallMovesAreIgnoredAndOffIsTransparent) {
   }
 }
 
+TEST(MatchEq, ABandTakenUpAgainStartsFromSilence) {
+  settings::Settings s = match_settings(1.0f);
+  s.match_g[6] = 5.0f;
+  MatchEq m(kFs);
+  const std::vector<float> x = vowel(2000);
+  m.update(s);
+  for (float v : x) m.tick({v, v});
+  s.match_g[6] = 0.0f;
+  m.update(s);
+  for (float v : x) m.tick({v, v});
+  s.match_g[6] = 5.0f;
+  m.update(s);
+  MatchEq fresh(kFs);
+  fresh.update(s);
+  for (float v : x) {
+    const StereoPair a = m.tick({v, v}), b = fresh.tick({v, v});
+    ASSERT_EQ(a.l, b.l);
+    ASSERT_EQ(a.r, b.r);
+  }
+}
+
 TEST(MatchEq, ChannelsRunTheSameFilterSeparately) {
   settings::Settings s = match_settings(1.0f);
   s.match_g = {2, -3, 1, 0, 4, -2, 3, 1, -1, 2, 5, -4};
