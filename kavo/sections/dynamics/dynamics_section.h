@@ -12,10 +12,12 @@
 //       DynOut o = dynamics_tick(dyn, s, v.l, v.r, v.stereo);
 //       v.l = o.l; v.r = o.r;  (the dry pair for the stage options is the input pair)
 //       history frame: raise channel 6 with o.in_abs, 7 comp1_gr, 8 comp2_gr,
-//       9 deess_gr, 10..12 mb_gr, 13 ds_out_abs (each 0 when its unit did not run)
+//       9 deess_gr, 10..12 mb_gr, 13 ds_out_abs (each 0 when its unit did not run;
+//       in_abs is reported even while the section is off)
 //   block end (processed block): EngineMeters comp1_gr, comp2_gr, deess_gr and
 //       mb_gr := dyn.block.comp1_gr, .comp2_gr, .deess_gr, .mb_gr;
-//   block-end publication (shared record present):
+//   block-end publication (only when the shared record is present, so held
+//   cuts decay only while someone reads them):
 //       DynPublished p = dynamics_take_published(dyn);  // also decays the held cuts by 0.92
 //       shared.deesser_hz/deesser_cut/smooth_hz/smooth_cut := p.*
 //
@@ -26,7 +28,8 @@
 // ds_smart, ds_listen, deess, deess2, ds_freq, ds_freq2, ds_mix.
 //
 // The section counts as on for the chain's pan and width step while
-// dynamics_is_on(s) (dyn_on, ds_on, mb_on or sm_on).  With dyn_on, sm_on and
+// dynamics_is_on(s) (dyn_on, ds_on, mb_on or sm_on); a copy engine's plan
+// lists DYNAMICS on its own wider rule (comp2_on counts there too).  With dyn_on, sm_on and
 // ds_on all off the pair passes through bit for bit.
 //
 // Latency: none.  No allocation after construction; output is finite for any
