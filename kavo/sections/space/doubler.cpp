@@ -1,0 +1,272 @@
+#include "kavo/sections/space/doubler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "kavo/sections/space/common.h"
+
+namespace kavo::sections::space {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+inline float frac(float x) noexcept {
+  const float f = x - std::floor(x);
+  return f >= 1.0f ? 0.0f : f;
+}
+
+inline float sin2(float phase) noexcept {
+  const float s = std::sin(kPi * phase);
+  return s * s;
+}
+
+// Cut section from the angle: high-pass when `high`, else low-pass.
+void design_cut(dsp::Biquad& f, float fs, float freq, float q, bool high) noexcept {
+  const double w = 2.0 * std::numbers::pi * freq / fs;
+  const double cw = std::cos(w);
+  const double alpha = std::sin(w) / (2.0 * q);
+  const double a0 = 1.0 + alpha;
+  const double b0 = high ? (1.0 + cw) / 2.0 : (1.0 - cw) / 2.0;
+  f.b0 = static_cast<float>(b0 / a0);
+  f.b1 = static_cast<float>((high ? -(1.0 + cw) : 1.0 - cw) / a0);
+  f.b2 = f.b0;
+  f.a1 = static_cast<float>(-2.0 * cw / a0);
+  f.a2 = static_cast<float>((1.0 - alpha) / a0);
+}
+
+}  // namespace
+
+float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept {
+  return ((l - sv.acc_l) + (r - sv.acc_r)) * 0.5f;
+}
+
+float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::Settings& s) noexcept {
+  if (sv.duck >= 0.0f) return sv.duck;
+  const float av = std::fabs(v);
+  const float sc = std::fabs(finite_or(sv.sc_level, 0.0f));
+  float e = 0.0f;
+  if (s.duck_off) {
+    e = 0.0f;
+  } else if (s.duck_from_sc) {
+    if (sv.has_sidechain) e = s.duck_both ? std::max(av, sc) : sc;
+    else e = s.duck_both ? av : 0.0f;
+  } else {
+    e = av;
+  }
+  duck.env = finite_or(duck.env, 0.0f);
+  duck.env += (e - duck.env) * (e > duck.env ? 0.05f : 0.0004f);
+  sv.duck = std::clamp((20.0f * std::log10(std::max(duck.env, 1e-6f)) + 45.0f) / 35.0f, 0.0f, 1.0f);
+  return sv.duck;
+}
+
+Doubler Doubler::create(float fs) {
+  Doubler d;
+  d.fs_ = fs > 0.0f && std::isfinite(fs) ? fs : 48000.0f;
+  d.input_ = dsp::DelayRing(static_cast<std::size_t>(0.25f * d.fs_) + 8);
+  for (std::size_t k = 0; k < 4; ++k) {
+    DoublerVoiceState& v = d.voices_[k];
+    v.ring2 = dsp::DelayRing(static_cast<std::size_t>(0.1f * d.fs_) + 8);
+    v.placement = dynamics::new_voice_placement(d.fs_);
+    v.room = new_room_voice(d.fs_);
+  }
+  d.reset();
+  return d;
+}
+
+void Doubler::reset() noexcept {
+  static constexpr float kPitch[4] = {0.0f, 0.25f, 0.5f, 0.75f};
+  static constexpr float kSecond[4] = {0.0f, 0.31f, 0.62f, 0.93f};
+  input_.clear();
+  for (std::size_t k = 0; k < 4; ++k) {
+    DoublerVoiceState& v = voices_[k];
+    v.pitch_phase = kPitch[k];
+    v.wobble_phase = 0.0f;
+    v.phase2 = kSecond[k];
+    v.ring2.clear();
+    v.offset_ms = v.target_ms = 0.0f;
+    v.low_shelf.s1 = v.low_shelf.s2 = v.high_shelf.s1 = v.high_shelf.s2 = 0.0f;
+    v.lc_state = v.hc_state = 0.0f;
+    v.placement.ring.clear();
+    reset_room_voice(v.room);
+  }
+  for (auto* bank : {&lc_l_, &lc_r_, &hc_l_, &hc_r_})
+    for (auto& f : *bank) f.s1 = f.s2 = 0.0f;
+  phrase_env_ = 0.0f;
+  silence_ = 0;
+  rng_ = 2654435769u;
+  peak_ = 0.0f;
+}
+
+void Doubler::update_cuts(const settings::Settings& s) noexcept {
+  const float lc = std::max(finite_or(s.dbl_lc, 10.0f), 10.0f);
+  const float hc = std::max(finite_or(s.dbl_hc, 20000.0f), 10.0f);
+  const float lc_reso = clampf(s.dbl_lc_reso, 0.0f, 1.0f, 0.0f);
+  const float hc_reso = clampf(s.dbl_hc_reso, 0.0f, 1.0f, 0.0f);
+  if (s.dbl_lc_slope != built_lc_slope_ || s.dbl_hc_slope != built_hc_slope_ || lc_reso != built_lc_reso_ ||
+      hc_reso != built_hc_reso_ || lc != built_lc_ || hc != built_hc_) {
+    built_lc_slope_ = s.dbl_lc_slope;
+    built_hc_slope_ = s.dbl_hc_slope;
+    built_lc_reso_ = lc_reso;
+    built_hc_reso_ = hc_reso;
+    built_lc_ = lc;
+    built_hc_ = hc;
+    float qs[4];
+    const auto code = [](std::uint64_t c) { return c <= 3 ? static_cast<unsigned>(c) : 0u; };
+    lc_n_ = dsp::butterworth_qs(code(s.dbl_lc_slope), lc_reso, qs);
+    for (std::size_t i = 0; i < lc_n_; ++i) {
+      design_cut(lc_l_[i], fs_, std::min(lc, 0.45f * fs_), qs[i], true);
+      lc_r_[i] = dsp::Biquad{lc_l_[i].b0, lc_l_[i].b1, lc_l_[i].b2, lc_l_[i].a1, lc_l_[i].a2, lc_r_[i].s1, lc_r_[i].s2};
+    }
+    hc_n_ = dsp::butterworth_qs(code(s.dbl_hc_slope), hc_reso, qs);
+    for (std::size_t i = 0; i < hc_n_; ++i) {
+      design_cut(hc_l_[i], fs_, std::min(hc, 0.45f * fs_), qs[i], false);
+      hc_r_[i] = dsp::Biquad{hc_l_[i].b0, hc_l_[i].b1, hc_l_[i].b2, hc_l_[i].a1, hc_l_[i].a2, hc_r_[i].s1, hc_r_[i].s2};
+    }
+  }
+  const float raw_lc = finite_or(s.dbl_lc, 10.0f), raw_hc = finite_or(s.dbl_hc, 20000.0f);
+  if (raw_lc != built_lc_f_ || raw_hc != built_hc_f_ || c_lc_ == 0.0f) {
+    built_lc_f_ = raw_lc;
+    built_hc_f_ = raw_hc;
+    dsp::one_pole_coeff(c_lc_, fs_, raw_lc);
+    dsp::one_pole_coeff(c_hc_, fs_, raw_hc);
+  }
+}
+
+void Doubler::loose_doubles(float v, float rand_ms) noexcept {
+  phrase_env_ = std::max(std::fabs(v), 0.9995f * phrase_env_);
+  if (phrase_env_ < 0.003f) {
+    ++silence_;
+  } else if (rand_ms > 0.0f && static_cast<double>(silence_) > 0.15 * fs_) {
+    for (DoublerVoiceState& vs : voices_) {
+      rng_ ^= rng_ << 13;
+      rng_ ^= rng_ >> 17;
+      rng_ ^= rng_ << 5;
+      const float u = static_cast<float>(static_cast<double>(rng_) / 4294967296.0);
+      vs.target_ms = rand_ms * (2.0f * u - 1.0f);
+    }
+    silence_ = 0;
+  }
+  if (!(rand_ms > 0.0f))
+    for (DoublerVoiceState& vs : voices_) vs.target_ms = 0.0f;
+}
+
+SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dynamics::StereoWidth& width_rec,
+                        float width_now, float pan_now, const settings::Settings& s) noexcept {
+  l = finite_or(l, 0.0f);
+  r = finite_or(r, 0.0f);
+  if (!s.space_on) return {l, r, false};
+  const float v = space_dry_voice(l, r, sv);
+  space_duck_level(duck, sv, v, s);
+
+  const float level = clampf(s.doubler, 0.0f, 1.0f, 0.0f);
+  const float send = clampf(s.dbl_sec, 0.0f, 1.0f, 0.0f);
+  float wl = 0.0f, wr = 0.0f;
+  if (s.dbl_on && level > 0.001f && send > 1e-4f) {
+    update_cuts(s);
+    loose_doubles(v, finite_or(s.dbl_rand, 0.0f));
+    input_.push(v);
+
+    const float W = 0.04f * fs_;
+    const auto room = static_cast<std::uint32_t>(std::min<std::uint64_t>(s.dbl_room, 0xFFFFFFFFu));
+    const float room_m = finite_or(s.dbl_room_m, 10.0f);
+    float room_l = 0.0f, room_r = 0.0f, room_weight = 0.0f;
+    int room_count = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const settings::DblVoice& p = s.dbl_voices[k];
+      if (!p.on) continue;
+      DoublerVoiceState& vs = voices_[k];
+      vs.wobble_phase = frac(vs.wobble_phase + clampf(p.rate, 0.0f, 0.5f * fs_, 0.0f) / fs_);
+      const float sw = std::sin(2.0f * kPi * vs.wobble_phase);
+      vs.offset_ms += (vs.target_ms - vs.offset_ms) * 0.0002f;
+      const float delay_ms = clampf(p.delay_ms, 0.0f, 100.0f, 0.0f);
+      const float D = std::max((vs.offset_ms + delay_ms) * 0.001f * fs_, 2.0f) +
+                      sw * clampf(p.depth, 0.0f, 1.0f, 0.0f) * 0.003f * fs_;
+
+      const int oct = p.octave;
+      const float o = oct >= 1 ? 1.0f : (oct <= -1 ? -1.0f : 0.0f);
+      const float ratio = std::exp2((1200.0f * o + clampf(p.detune_cents, -1200.0f, 1200.0f, 0.0f)) / 1200.0f);
+      vs.pitch_phase = frac(vs.pitch_phase + (1.0f - ratio) / W);
+      const float pp = vs.pitch_phase, q = frac(pp + 0.5f);
+      float y = sin2(pp) * dsp::delay_read_cubic(input_, D + W * pp) + sin2(q) * dsp::delay_read_cubic(input_, D + W * q);
+
+      if (oct >= 2 || oct <= -2) {
+        vs.ring2.push(y);
+        vs.phase2 = frac(vs.phase2 + (oct >= 2 ? -1.0f : 0.5f) / W);
+        const float p2 = vs.phase2, q2 = frac(p2 + 0.5f);
+        y = sin2(p2) * dsp::delay_read_cubic(vs.ring2, 2.0f + W * p2) +
+            sin2(q2) * dsp::delay_read_cubic(vs.ring2, 2.0f + W * q2);
+      }
+
+      const float character = clampf(p.character, -6.0f, 6.0f, 0.0f);
+      if (std::fabs(character) > 0.01f) {
+        if (character != vs.built_character) {
+          vs.built_character = character;
+          const float c = std::clamp(character / 6.0f, -1.0f, 1.0f);
+          dsp::biquad_low_shelf(vs.low_shelf, fs_, 600.0f, -6.0f * c);
+          dsp::biquad_high_shelf(vs.high_shelf, fs_, 2500.0f, 10.0f * c);
+        }
+        y = dsp::biquad_tick(vs.high_shelf, dsp::biquad_tick(vs.low_shelf, y));
+      }
+
+      const float gain_db = clampf(p.gain_db, -120.0f, 24.0f, 0.0f);
+      if (gain_db != 0.0f) y *= std::pow(10.0f, gain_db / 20.0f);
+
+      if (s.dbl_lc_slope == 0) {
+        vs.lc_state = c_lc_ * vs.lc_state + (1.0f - c_lc_) * y;
+        y -= vs.lc_state;
+      }
+      if (s.dbl_hc_slope == 0) {
+        vs.hc_state = (1.0f - c_hc_) * y + c_hc_ * vs.hc_state;
+        y = vs.hc_state;
+      }
+
+      const float pan = clampf(p.pan, -1.0f, 1.0f, 0.0f);
+      const float behind = clampf(p.behind, 0.0f, 1.0f, 0.0f);
+      if (room != kRoomOff) {
+        room_update(vs.room, room, room_m, pan, finite_or(p.front, 0.0f), finite_or(p.z, 0.0f));
+        const RoomOut ro = room_voice_tick(vs.room, vs.placement, s.dbl_3d, y);
+        room_l += ro.direct.l + ro.reflected.l;
+        room_r += ro.direct.r + ro.reflected.r;
+        ++room_count;
+        room_weight += vs.room.energy;
+      } else if (behind > 0.501f || s.dbl_3d) {
+        const dynamics::StereoPair pl = dynamics::voice_placement_tick(vs.placement, s.dbl_3d, y, pan, behind, 0.0f);
+        wl += pl.l;
+        wr += pl.r;
+      } else {
+        wl += y * std::cos((pan + 1.0f) * kPi / 4.0f);
+        wr += y * std::sin((pan + 1.0f) * kPi / 4.0f);
+      }
+    }
+    if (room_count > 0) {
+      const float g = room_weight > 1e-9f
+                          ? std::clamp(std::sqrt(static_cast<float>(room_count) / room_weight), 0.5f, 6.0f)
+                          : 1.0f;
+      wl += room_l * g;
+      wr += room_r * g;
+    }
+    for (std::size_t i = 0; i < lc_n_; ++i) {
+      wl = dsp::biquad_tick(lc_l_[i], wl);
+      wr = dsp::biquad_tick(lc_r_[i], wr);
+    }
+    for (std::size_t i = 0; i < hc_n_; ++i) {
+      wl = dsp::biquad_tick(hc_l_[i], wl);
+      wr = dsp::biquad_tick(hc_r_[i], wr);
+    }
+    wl *= level * send;
+    wr *= level * send;
+    peak_ = std::max(std::fabs(wl), std::fabs(wr));
+  } else {
+    peak_ = 0.0f;
+  }
+
+  const dynamics::StereoPair w =
+      dynamics::stereo_width_tick(width_rec, wl, wr, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
+  sv.acc_l += w.l;
+  sv.acc_r += w.r;
+  return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
+}
+
+}  // namespace kavo::sections::space

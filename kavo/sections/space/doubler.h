@@ -1,0 +1,105 @@
+// DOUBLER: up to four double voices made from the dry voice (delayed,
+// wobbled, pitch-shifted by detune and octave, coloured, levelled, then
+// panned, placed in 3D or inside a modelled room), through a low and a high
+// cut, added to the voice.  Also the start shared by the three space
+// sections (dry voice without the earlier space wet, the duck level).
+//
+// Engine use (no latency: the voice passes undelayed, only the wet is late):
+//   Doubler d = Doubler::create(fs);     // with the engine; allocates
+//   d.reset();                           // engine reset
+//   // at the start of every sample, and before IMAGER and any section that
+//   // is not DOUBLER/DELAY/REVERB:  sv.acc_l = sv.acc_r = sv.delay_wet = 0;
+//   // at the start of every sample:    sv.duck = -1;
+//   // chain dispatch, code DOUBLER (7), once per sample:
+//   SpacePair o = d.tick(l, r, sv, duck, width_rec, width_now, pan_now, s);
+//     sv        SpaceSample: acc_l/acc_r/delay_wet/duck of this sample, plus
+//               the sidechain level and whether a sidechain is connected;
+//     duck      SpaceDuck, the one duck envelope the engine keeps for the
+//               doubler, delay and reverb together;
+//     width_rec the engine's StereoWidth record of code 7; width_now and
+//               pan_now entry 7 of the smoothed sec_width / sec_pan.
+//   o.stereo set = the engine sets its stereo flag.
+// Settings read: space_on, dbl_on, doubler, dbl_sec, dbl_voices, dbl_3d,
+// dbl_room, dbl_room_m, dbl_lc, dbl_hc, dbl_lc_slope, dbl_hc_slope,
+// dbl_lc_reso, dbl_hc_reso, dbl_rand, duck_off, duck_from_sc, duck_both.
+// Meter: peak() = the larger channel of the last wet pair (the engine takes
+// its block maximum if it wants one).
+// The per-sample path never allocates; coefficient redesigns happen inside
+// the tick only when their settings change, so cutting blocks differently
+// changes nothing.  Non-finite input is taken as silence.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "kavo/dsp/filters.h"
+#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/sections/space/imager.h"
+#include "kavo/sections/space/room.h"
+#include "kavo/settings/settings.h"
+
+namespace kavo::sections::space {
+
+struct SpaceSample {
+  float acc_l = 0.0f;  // wet of the space sections that already ran
+  float acc_r = 0.0f;
+  float delay_wet = 0.0f;
+  float duck = -1.0f;  // -1 until the first space section computed it
+  float sc_level = 0.0f;
+  bool has_sidechain = false;
+};
+
+struct SpaceDuck {
+  float env = 0.0f;
+};
+
+// Common start of the doubler, delay and reverb: the dry voice, and the duck
+// level (computed once per sample into sv.duck).
+float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept;
+float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::Settings& s) noexcept;
+
+struct DoublerVoiceState {
+  float pitch_phase = 0.0f;
+  float wobble_phase = 0.0f;
+  float phase2 = 0.0f;
+  dsp::DelayRing ring2{16};
+  float offset_ms = 0.0f;
+  float target_ms = 0.0f;
+  dsp::Biquad low_shelf{}, high_shelf{};
+  float built_character = 0.0f;
+  float lc_state = 0.0f, hc_state = 0.0f;
+  dynamics::VoicePlacement placement;
+  RoomVoice room;
+};
+
+class Doubler {
+public:
+  static Doubler create(float fs);
+  void reset() noexcept;
+
+  SpacePair tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dynamics::StereoWidth& width_rec,
+                 float width_now, float pan_now, const settings::Settings& s) noexcept;
+
+  float peak() const noexcept { return peak_; }
+
+private:
+  void update_cuts(const settings::Settings& s) noexcept;
+  void loose_doubles(float v, float rand_ms) noexcept;
+
+  float fs_ = 48000.0f;
+  dsp::DelayRing input_{16};
+  std::array<DoublerVoiceState, 4> voices_{};
+  std::array<dsp::Biquad, 4> lc_l_{}, lc_r_{}, hc_l_{}, hc_r_{};
+  std::size_t lc_n_ = 0, hc_n_ = 0;
+  std::uint64_t built_lc_slope_ = ~0ull, built_hc_slope_ = ~0ull;
+  float built_lc_ = -1.0f, built_hc_ = -1.0f;
+  float built_lc_reso_ = 0.0f, built_hc_reso_ = 0.0f;
+  float built_lc_f_ = 0.0f, built_hc_f_ = 0.0f;  // for the one-pole pair
+  float c_lc_ = 0.0f, c_hc_ = 0.0f;
+  float phrase_env_ = 0.0f;
+  std::uint64_t silence_ = 0;
+  std::uint32_t rng_ = 2654435769u;
+  float peak_ = 0.0f;
+};
+
+}  // namespace kavo::sections::space
