@@ -1,0 +1,229 @@
+#include "kavo/sections/reverb/reverb.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kavo::sections::reverb {
+
+namespace {
+
+float finite_or(float v, float fallback) noexcept { return std::isfinite(v) ? v : fallback; }
+
+template <typename Line>
+void clear_line(Line& line) noexcept {
+  std::fill(line.buf.begin(), line.buf.end(), 0.0f);
+  line.len = std::min(line.base, line.buf.size());
+  line.pos = 0;
+}
+
+void clear_ring(dsp::DelayRing& r) noexcept { r.clear(); }
+
+void clear_spring(SpringLine& s) noexcept {
+  clear_ring(s.ring);
+  s.prev_in.fill(0.0f);
+  s.prev_out.fill(0.0f);
+  s.hp_state = s.lp_state = s.last = 0.0f;
+}
+
+void clear_reverse(ReverseBuffer& b) noexcept {
+  std::fill(b.buf.begin(), b.buf.end(), 0.0f);
+  b.wp = b.seg_start = b.q = 0;
+  b.seg_len = 64;
+}
+
+void clear_shifter(dsp::PitchShifter& p) noexcept {
+  std::fill(p.ring.begin(), p.ring.end(), 0.0f);
+  p.index = 0;
+  p.phase = 0.0f;
+}
+
+// The low cut, then the high cut, of one reverb's output, one channel.
+inline float cut(float c_lc, float c_hc, float& lc, float& hc, float y) noexcept {
+  lc = c_lc * lc + (1.0f - c_lc) * y;
+  y -= lc;
+  hc = c_hc * hc + (1.0f - c_hc) * y;
+  return hc;
+}
+
+// Mid/side output of one reverb at gain g with its width.
+inline void add_wide(dsp::StereoPair& wet, dsp::StereoPair y, float g, float width) noexcept {
+  const float m = (y.l + y.r) * 0.5f;
+  const float sd = (y.l - y.r) * 0.5f * width;
+  wet.l += g * (m + sd);
+  wet.r += g * (m - sd);
+}
+
+// Return gain of one reverb: ducked by up to 24 dB, but a frozen tail is not
+// ducked below the floor.
+inline float return_gain(float mix, float duck_amount, float duck, float floor, float fade) noexcept {
+  float g = mix * dsp::db_to_gain(-24.0f * duck_amount * duck);
+  g += (std::max(g, floor) - g) * fade;
+  return g;
+}
+
+}  // namespace
+
+void clear_reverb_net(ReverbNet& net) noexcept {
+  for (auto* lines : {&net.comb_l, &net.comb_r})
+    for (CombLine& c : *lines) {
+      clear_line(c);
+      c.damp_state = 0.0f;
+    }
+  for (auto* lines : {&net.ap_l, &net.ap_r})
+    for (AllpassLine& a : *lines) clear_line(a);
+  clear_ring(net.predelay);
+  clear_ring(net.early);
+  clear_shifter(net.shim_l);
+  clear_shifter(net.shim_r);
+  clear_reverse(net.rev_l);
+  clear_reverse(net.rev_r);
+  clear_spring(net.spring_a);
+  clear_spring(net.spring_b);
+  net.in_state = 0.0f;
+  net.kind = 0;
+  net.shim_fb_l = net.shim_fb_r = 0.0f;
+  net.tone_coeff_l = net.tone_coeff_r = 0.0f;
+  net.tone_l = net.tone_r = 0.0f;
+  net.gate_hold = 0;
+  net.gate_env = net.gate_gain = 0.0f;
+  net.bloom_quiet = 0;
+  net.swell = 0.0f;
+  net.capture = false;
+}
+
+float SpaceDuck::tick(float v, float sc_level, bool sc_present, const settings::Settings& s) noexcept {
+  const float av = std::fabs(finite_or(v, 0.0f));
+  const float sc = std::fabs(finite_or(sc_level, 0.0f));
+  float e = av;
+  if (s.duck_off) {
+    e = 0.0f;
+  } else if (s.duck_from_sc) {
+    if (sc_present)
+      e = s.duck_both ? std::max(av, sc) : sc;
+    else
+      e = s.duck_both ? av : 0.0f;
+  }
+  env += (e - env) * (e > env ? 0.05f : 0.0004f);
+  return std::clamp((20.0f * std::log10(std::max(env, 1e-6f)) + 45.0f) / 35.0f, 0.0f, 1.0f);
+}
+
+Reverb::Reverb(float fs)
+    : fs_(fs), nets_{new_reverb_net(fs), new_reverb_net(fs), new_reverb_net(fs)} {}
+
+void Reverb::reset() noexcept {
+  for (ReverbNet& n : nets_) clear_reverb_net(n);
+  filters_ = {};
+  env_v_ = env_s_ = 0.0f;
+  hold_ = 0;
+  beat_armed_ = true;
+  quiet_ = false;
+  fade_ = 0.0f;
+  frozen_ = false;
+  taps_ = {};
+}
+
+void Reverb::update_filter(OutFilter& f, float lc, float hc) noexcept {
+  // A corner that is not a number leaves that side open.
+  lc = finite_or(lc, 0.0f);
+  hc = finite_or(hc, 0.49f * fs_);
+  if (lc == f.set_lc && hc == f.set_hc) return;
+  dsp::one_pole_coeff(f.c_lc, fs_, lc);
+  dsp::one_pole_coeff(f.c_hc, fs_, hc);
+  f.set_lc = lc;
+  f.set_hc = hc;
+}
+
+dsp::StereoPair Reverb::run_filter(OutFilter& f, dsp::StereoPair y) noexcept {
+  return {cut(f.c_lc, f.c_hc, f.lc_l, f.hc_l, y.l), cut(f.c_lc, f.c_hc, f.lc_r, f.hc_r, y.r)};
+}
+
+void Reverb::freeze_step(float v, float sc_level, const settings::Settings& s) noexcept {
+  const float av = std::fabs(v);
+  env_v_ += (av - env_v_) * (av > env_v_ ? 0.02f : 0.0004f);
+  env_s_ += (sc_level - env_s_) * (sc_level > env_s_ ? 0.3f : 0.002f);
+
+  bool capture = false;
+  float target = 0.0f;
+  frozen_ = false;
+  if (s.freeze) {
+    const bool singing = s.freeze_vocal && env_v_ > 0.006f;
+    if (!singing && !quiet_) hold_ = static_cast<std::uint64_t>(std::trunc(0.15 * double(fs_)));
+    bool beat = false;
+    if (s.freeze_beat) {
+      if (beat_armed_ && env_s_ > 0.12f) {
+        beat_armed_ = false;
+        quiet_ = true;
+        hold_ = static_cast<std::uint64_t>(std::trunc(0.07 * double(fs_)));
+        frozen_ = true;
+        capture = hold_ != 0;
+        target = 1.0f;
+        beat = true;
+      } else if (env_s_ < 0.05f) {
+        beat_armed_ = true;
+      }
+    }
+    if (!beat) {
+      quiet_ = !singing;
+      if (!singing) {
+        frozen_ = true;
+        capture = hold_ != 0;
+        target = 1.0f;
+      }
+    }
+  } else {
+    quiet_ = false;
+  }
+  if (hold_ > 0) --hold_;
+  fade_ += (target - fade_) * 0.0005f;
+  for (ReverbNet& n : nets_) n.capture = capture;
+}
+
+void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, float x, float mix_a, float duck,
+                       float floor, dsp::StereoPair& wet) noexcept {
+  if (!layer.on || !(layer.level > 0.001f)) return;
+  OutFilter& f = filters_[i];
+  ReverbNet& net = nets_[i];
+  update_filter(f, layer.lc, layer.hc);
+  set_reverb_type(net, layer.kind);
+  const dsp::StereoPair y =
+      run_filter(f, space_process(net, frozen_, x, layer.size, layer.damp, layer.pre_ms, layer.shimmer,
+                                  layer.reverse));
+  const float g = return_gain(layer.level * mix_a, finite_or(layer.duck, 0.0f), duck, floor, fade_);
+  add_wide(wet, y, g, finite_or(layer.width, 1.0f));
+}
+
+dsp::StereoPair Reverb::process(float v, float duck, float sc_level, float delay_sum,
+                                const settings::Settings& s) noexcept {
+  set_reverb_type(nets_[0], s.rev_kind);
+  taps_ = {};
+  if (!s.rev_on || !(s.rev_mix > 0.001f) || !(s.rev_sec > 1e-4f)) {
+    frozen_ = false;
+    return {};
+  }
+  v = finite_or(v, 0.0f);
+  duck = std::clamp(finite_or(duck, 0.0f), 0.0f, 1.0f);
+  sc_level = std::fabs(finite_or(sc_level, 0.0f));
+  delay_sum = finite_or(delay_sum, 0.0f);
+
+  OutFilter& fa = filters_[0];
+  update_filter(fa, s.rev_lc, s.rev_hc);
+  freeze_step(v, sc_level, s);
+
+  const float x = v + 0.3f * delay_sum;
+  const float mix_a = finite_or(s.rev_mix * s.rev_sec, 0.0f);
+  const float floor = 0.4f * s.rev_sec;
+  const float rev_duck = finite_or(s.rev_duck, 0.0f);
+
+  dsp::StereoPair wet{};
+  const dsp::StereoPair a = run_filter(
+      fa, space_process(nets_[0], frozen_, x, s.rev_size, s.rev_damp, s.rev_pre, s.shimmer, s.rev_reverse));
+  add_wide(wet, a, return_gain(mix_a, rev_duck, duck, floor, fade_), finite_or(s.rev_width, 1.0f));
+  add_layer(1, s.rev_layers[0], x, mix_a, duck, floor, wet);
+  add_layer(2, s.rev_layers[1], x, mix_a, duck, floor, wet);
+
+  taps_.wet_peak = std::max(std::fabs(wet.l), std::fabs(wet.r));
+  if (rev_duck > 0.001f) taps_.duck_db = 24.0f * rev_duck * duck;
+  return wet;
+}
+
+}  // namespace kavo::sections::reverb

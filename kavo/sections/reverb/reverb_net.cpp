@@ -1,0 +1,314 @@
+#include "kavo/sections/reverb/reverb_net.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kavo::sections::reverb {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+constexpr std::array<ReverbType, kReverbKinds> kTypes{{
+    {1.0f, 0.7f, 0.28f, 0.75f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f},             // Plate
+    {1.55f, 0.7f, 0.28f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f},            // Hall
+    {0.55f, 0.7f, 0.28f, 1.0f, 0.0f, 0.0f, 0.25f, 1.0f, 1.0f},           // Room
+    {0.8f, 0.7f, 0.28f, 1.0f, 0.0f, 0.0f, 0.15f, 1.0f, 1.0f},            // Chamber
+    {2.1f, 0.8f, 0.19f, 1.35f, 35.0f, 7000.0f, 0.2f, 1.0f, 1.35f},       // Church
+    {0.7f, 0.45f, 0.3f, 1.6f, 0.0f, 6000.0f, 1.0f, 0.35f, 2.6f},         // Forest
+    {0.6f, 0.5f, 0.2f, 1.0f, 0.0f, 4500.0f, 0.0f, 0.0f, 1.0f},           // Spring
+    {1.15f, 0.74f, 0.25f, 0.6f, 0.0f, 11000.0f, 0.0f, 1.0f, 1.05f},      // Vintage Digital
+    {1.2f, 0.9f, 0.08f, 0.8f, 0.0f, 0.0f, 0.3f, 1.0f, 0.85f},            // Gated 80s
+    {0.32f, 0.42f, 0.3f, 1.2f, 0.0f, 12000.0f, 0.7f, 0.55f, 1.7f},       // Ambience
+    {2.0f, 0.82f, 0.15f, 1.15f, 45.0f, 8500.0f, 0.35f, 1.0f, 1.2f},      // Arena
+    {0.45f, 0.72f, 0.2f, 0.25f, 0.0f, 0.0f, 0.75f, 0.9f, 1.2f},          // Tile Room
+    {1.85f, 0.8f, 0.17f, 1.55f, 20.0f, 4800.0f, 0.6f, 1.0f, 1.5f},       // Cave
+    {1.6f, 0.8f, 0.18f, 0.9f, 10.0f, 10000.0f, 0.0f, 1.0f, 1.25f},       // Bloom
+    {0.28f, 0.3f, 0.25f, 1.8f, 0.0f, 9000.0f, 0.85f, 0.3f, 2.0f},        // Vocal Booth
+    {1.0f, 0.72f, 0.26f, 1.45f, 0.0f, 5500.0f, 0.0f, 1.0f, 1.15f},       // Dark Plate
+}};
+
+constexpr std::array<const char*, kReverbKinds> kNames{
+    "Plate", "Hall",  "Room",      "Chamber", "Church", "Forest", "Spring",      "Vintage Digital",
+    "Gated 80s", "Ambience", "Arena", "Tile Room", "Cave",   "Bloom",  "Vocal Booth", "Dark Plate"};
+
+constexpr std::array<int, 8> kCombTunings{1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+constexpr std::array<int, 4> kAllpassTunings{556, 441, 341, 225};
+constexpr int kSpread = 23;
+
+struct EarlyTap {
+  float ms, gain, wl, wr;
+};
+constexpr std::array<EarlyTap, 12> kEarly{{
+    {11.0f, 0.9f, 1.6f, 0.4f},   {19.0f, 0.8f, 0.3f, 1.7f},  {27.0f, 0.7f, 1.2f, 0.8f},
+    {38.0f, 0.62f, 0.5f, 1.5f},  {47.0f, 0.55f, 1.8f, 0.2f}, {61.0f, 0.5f, 0.7f, 1.3f},
+    {73.0f, 0.42f, 1.4f, 0.6f},  {89.0f, 0.36f, 0.1f, 1.9f}, {104.0f, 0.3f, 1.7f, 0.3f},
+    {127.0f, 0.25f, 0.8f, 1.2f}, {151.0f, 0.2f, 1.3f, 0.7f}, {178.0f, 0.16f, 0.4f, 1.6f},
+}};
+
+// Saturating float to sample count: negative and NaN give 0.
+std::size_t to_count(double v) noexcept {
+  if (!(v > 0.0)) return 0;
+  if (v >= 1.8e19) return std::numeric_limits<std::size_t>::max();
+  return static_cast<std::size_t>(v);
+}
+
+float finite_or_zero(float v) noexcept { return std::isfinite(v) ? v : 0.0f; }
+
+template <typename Line>
+void init_line(Line& line, int tuning, int spread, float fs) {
+  const std::size_t n = to_count(std::trunc(double(tuning + spread) * double(fs) / 44100.0));
+  line.base = line.len = std::max<std::size_t>(n, 1);
+  line.buf.assign(to_count(std::trunc(2.2 * double(n))) + 2, 0.0f);
+  line.pos = 0;
+}
+
+template <typename Line>
+void revoice_line(Line& line, float scale) noexcept {
+  const std::size_t n = to_count(std::trunc(double(line.base) * double(scale)));
+  line.len = std::clamp<std::size_t>(n, 1, line.buf.size());
+  line.pos = 0;
+  std::fill(line.buf.begin(), line.buf.end(), 0.0f);
+}
+
+ReverseBuffer new_reverse_buffer(float fs) {
+  ReverseBuffer b;
+  b.buf.assign(2 * to_count(std::trunc(0.6 * double(fs))) + 4, 0.0f);
+  return b;
+}
+
+bool is_early_kind(const ReverbType& r) noexcept { return r.early != 0.0f; }
+bool is_tone_kind(const ReverbType& r) noexcept { return r.tone_hz != 0.0f; }
+
+float tail_channel(std::array<CombLine, 8>& combs, std::array<AllpassLine, 4>& aps, float in, float g,
+                   float f) noexcept {
+  float sum = 0.0f;
+  for (CombLine& c : combs) {
+    const float o = c.buf[c.pos];
+    c.damp_state = c.damp_state * f + (1.0f - f) * o;
+    c.buf[c.pos] = c.damp_state * g + in;
+    if (++c.pos >= c.len) c.pos = 0;
+    sum += o;
+  }
+  float a = sum;
+  for (AllpassLine& ap : aps) {
+    const float b = ap.buf[ap.pos];
+    ap.buf[ap.pos] = 0.5f * b + a;
+    if (++ap.pos >= ap.len) ap.pos = 0;
+    a = b - a;
+  }
+  return a;
+}
+
+float spring_tick(SpringLine& s, float pd, float fb) noexcept {
+  float v = 0.5f * pd + fb * s.last;
+  for (std::size_t i = 0; i < s.prev_in.size(); ++i) {
+    const float y = s.prev_in[i] - 0.62f * v + 0.62f * s.prev_out[i];
+    s.prev_in[i] = v;
+    s.prev_out[i] = y;
+    v = y;
+  }
+  dsp::delay_push(s.ring, v);
+  float o = dsp::delay_read(s.ring, s.delay);
+  s.hp_state = s.hp_coeff * s.hp_state + (1.0f - s.hp_coeff) * o;
+  o -= s.hp_state;
+  s.lp_state = s.lp_coeff * s.lp_state + (1.0f - s.lp_coeff) * o;
+  s.last = s.lp_state;
+  return s.last;
+}
+
+float reverse_tick(ReverseBuffer& b, float y, float amount, float fs) noexcept {
+  const std::size_t m = b.buf.size();
+  b.buf[b.wp] = y;
+  if (b.q == 0) {
+    const std::size_t half = m / 2 >= 2 ? m / 2 - 2 : 0;
+    b.seg_len = std::max<std::size_t>(64, std::min(to_count(std::trunc(0.45 * double(fs))), half));
+    b.seg_start = b.wp;
+  }
+  float v = b.buf[(b.seg_start + m - (b.q % m)) % m];
+  const float t = float(b.q) / float(b.seg_len);
+  v *= std::sin(std::min(1.0f, 2.0f * std::min(t, 1.0f - t)) * (kPi / 2.0f));
+  if (++b.q >= b.seg_len) b.q = 0;
+  b.wp = b.wp + 1 == m ? 0 : b.wp + 1;
+  return (1.0f - amount) * y + 1.4f * amount * v;
+}
+
+}  // namespace
+
+const char* reverb_type_name(unsigned kind) noexcept { return kNames[std::min(kind, kReverbKinds - 1)]; }
+
+const ReverbType& reverb_type(unsigned kind) noexcept { return kTypes[std::min(kind, kReverbKinds - 1)]; }
+
+SpringLine new_spring_line(float fs, float ms) {
+  SpringLine s;
+  s.ring = dsp::DelayRing(to_count(std::trunc(0.1 * double(fs))));
+  s.delay = to_count(std::trunc(double(ms) * double(fs) / 1000.0));
+  dsp::one_pole_coeff(s.hp_coeff, fs, 180.0f);
+  dsp::one_pole_coeff(s.lp_coeff, fs, 4200.0f);
+  return s;
+}
+
+ReverbNet new_reverb_net(float fs) {
+  ReverbNet n;
+  n.fs = fs;
+  for (std::size_t i = 0; i < 8; ++i) {
+    init_line(n.comb_l[i], kCombTunings[i], 0, fs);
+    init_line(n.comb_r[i], kCombTunings[i], kSpread, fs);
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    init_line(n.ap_l[i], kAllpassTunings[i], 0, fs);
+    init_line(n.ap_r[i], kAllpassTunings[i], kSpread, fs);
+  }
+  const std::size_t quarter = to_count(std::trunc(0.25 * double(fs)));
+  n.predelay = dsp::DelayRing(quarter);
+  n.early = dsp::DelayRing(quarter);
+  n.shim_l = dsp::new_pitch_shifter(fs, 60.0f);
+  n.shim_r = dsp::new_pitch_shifter(fs, 71.0f);
+  n.rev_l = new_reverse_buffer(fs);
+  n.rev_r = new_reverse_buffer(fs);
+  n.spring_a = new_spring_line(fs, 33.0f);
+  n.spring_b = new_spring_line(fs, 41.0f);
+  dsp::one_pole_coeff(n.in_coeff, fs, 200.0f);
+  return n;
+}
+
+void set_reverb_type(ReverbNet& net, unsigned kind) noexcept {
+  const unsigned k = std::min(kind, kReverbKinds - 1);
+  if (k == net.kind) return;
+  net.kind = k;
+  const ReverbType& r = kTypes[k];
+  const float ap_scale = std::min(r.length_scale, 1.2f);
+  for (CombLine& c : net.comb_l) {
+    revoice_line(c, r.length_scale);
+    c.damp_state = 0.0f;
+  }
+  for (AllpassLine& a : net.ap_l) revoice_line(a, ap_scale);
+  const float f = is_tone_kind(r) ? r.tone_hz : std::min(0.45f * net.fs, 20000.0f);
+  float c = 0.0f;
+  dsp::one_pole_coeff(c, net.fs, std::max(f, 1.0f));
+  net.tone_coeff_l = net.tone_coeff_r = c;
+  for (CombLine& cl : net.comb_r) {
+    revoice_line(cl, r.length_scale);
+    cl.damp_state = 0.0f;
+  }
+  for (AllpassLine& a : net.ap_r) revoice_line(a, ap_scale);
+}
+
+dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, float size, float damp, float pre_ms,
+                              float shimmer, float reverse) noexcept {
+  const float fs = net.fs;
+  const ReverbType& r = kTypes[net.kind];
+  const float s = std::clamp(finite_or_zero(size), 0.0f, 1.0f);
+  const float dm = std::clamp(finite_or_zero(damp), 0.0f, 1.0f);
+  x = finite_or_zero(x);
+  pre_ms = finite_or_zero(pre_ms);
+  shimmer = finite_or_zero(shimmer);
+  reverse = finite_or_zero(reverse);
+
+  // 1. Input high-pass.
+  net.in_state = net.in_coeff * net.in_state + (1.0f - net.in_coeff) * x;
+  const float u = x - net.in_state;
+  const float au = std::fabs(u);
+
+  // 2. Gate envelope ("Gated 80s"), running while frozen too.
+  if (net.kind == kKindGated) {
+    const float e = net.gate_env < au ? au : 0.9995f * net.gate_env;
+    net.gate_env = e;
+    float target = 0.0f;
+    if (e > 0.02f) {
+      const std::size_t h = to_count(std::trunc((0.12 + 0.45 * double(s)) * double(fs)));
+      target = h > 0 ? 1.0f : 0.0f;
+      net.gate_hold = h > 0 ? h - 1 : 0;
+    } else {
+      target = net.gate_hold > 0 ? 1.0f : 0.0f;
+      if (net.gate_hold > 0) --net.gate_hold;
+    }
+    net.gate_gain += (target - net.gate_gain) * (target > net.gate_gain ? 0.02f : 0.004f);
+  }
+
+  // 3. Bloom swell.
+  if (net.kind == kKindBloom) {
+    if (au > 0.01f) {
+      net.bloom_quiet = 0;
+      net.swell += (1.0f - net.swell) / ((0.4f + 0.8f * s) * fs);
+    } else {
+      ++net.bloom_quiet;
+      if (net.bloom_quiet > to_count(std::trunc(0.6 * double(fs)))) net.swell *= 0.99997f;
+    }
+  }
+
+  // 4. Pre-delay.
+  dsp::delay_push(net.predelay, u);
+  const float pd_age = std::min(0.249f * fs, std::max(1.0f, (pre_ms + r.extra_pre_ms) * 0.001f * fs));
+  const float pd = dsp::delay_read_cubic(net.predelay, pd_age);
+
+  // 5. Tail controls.
+  float inject = 0.015f * pd, g = 1.0f, f = 0.0f;
+  if (!frozen) {
+    g = std::min(r.fb_base + r.fb_per_size * s, 0.985f);
+    f = std::min(dm * 0.4f * r.damp_scale, 0.95f);
+  } else if (!net.capture) {
+    inject = 0.0f;
+  }
+
+  // 6. Early reflections.
+  dsp::StereoPair e{};
+  if (is_early_kind(r)) {
+    dsp::delay_push(net.early, pd);
+    const float k = (0.6f + 0.8f * s) * 0.001f * fs;
+    float el = 0.0f, er = 0.0f;
+    for (const EarlyTap& t : kEarly) {
+      const float v = t.gain * dsp::delay_read_cubic(net.early, std::max(1.0f, t.ms * k));
+      el += v * t.wl;
+      er += v * t.wr;
+    }
+    e.l = 0.25f * r.early * el;
+    e.r = 0.25f * r.early * er;
+  }
+
+  // 7. Spring path.
+  if (net.kind == kKindSpring) {
+    const float fb = frozen ? 0.97f : 0.55f + 0.38f * s;
+    const float a = spring_tick(net.spring_a, pd, fb);
+    const float b = spring_tick(net.spring_b, pd, fb);
+    net.tone_l = net.tone_coeff_l * net.tone_l + (1.0f - net.tone_coeff_l) * a;
+    net.tone_r = net.tone_coeff_r * net.tone_r + (1.0f - net.tone_coeff_r) * b;
+    return {4.4f * net.tone_l, 4.4f * net.tone_r};
+  }
+
+  // 8, 9. Tails with shimmer feedback.
+  const float tl = tail_channel(net.comb_l, net.ap_l, inject + net.shim_fb_l * shimmer * 0.012f, g, f);
+  const float tr = tail_channel(net.comb_r, net.ap_r, inject + net.shim_fb_r * shimmer * 0.012f, g, f);
+  if (shimmer > 0.001f) {
+    net.shim_fb_l = dsp::pitch_shift_tick(net.shim_l, tl, 2.0f);
+    net.shim_fb_r = dsp::pitch_shift_tick(net.shim_r, tr, 2.0f);
+  }
+
+  // 10, 11. Mix of early and late, tone.
+  float wl = e.l + 3.0f * r.tail * tl;
+  float wr = e.r + 3.0f * r.tail * tr;
+  if (is_tone_kind(r)) {
+    net.tone_l = net.tone_coeff_l * net.tone_l + (1.0f - net.tone_coeff_l) * wl;
+    net.tone_r = net.tone_coeff_r * net.tone_r + (1.0f - net.tone_coeff_r) * wr;
+    wl = net.tone_l;
+    wr = net.tone_r;
+  }
+
+  // 12. Level, gate and swell.
+  float gain = r.out_gain;
+  if (!frozen) {
+    if (net.kind == kKindGated) gain *= net.gate_gain;
+    if (net.kind == kKindBloom) gain *= net.swell * net.swell * (3.0f - 2.0f * net.swell);
+  }
+  float yl = gain * wl, yr = gain * wr;
+
+  // 13. Reversed segments.
+  if (reverse > 0.001f) {
+    yl = reverse_tick(net.rev_l, yl, reverse, fs);
+    yr = reverse_tick(net.rev_r, yr, reverse, fs);
+  }
+  return {yl, yr};
+}
+
+}  // namespace kavo::sections::reverb

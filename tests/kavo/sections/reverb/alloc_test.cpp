@@ -1,0 +1,40 @@
+// The section runs on the audio thread: its per-sample step must not touch
+// the heap, whatever the settings do (type changes, layers, freeze, reset).
+#include <gtest/gtest.h>
+
+#include "tests/support/alloc_counter.h"
+
+#include "fixture.h"
+
+namespace kavo::sections::reverb {
+namespace {
+
+using namespace testing;
+
+TEST(ReverbAllocation, ProcessingAllocatesNothing) {
+  settings::Settings a = reverb_on(), b = reverb_on();
+  b.rev_kind = 6;
+  b.shimmer = 0.8f;
+  b.rev_reverse = 0.5f;
+  b.freeze = b.freeze_beat = true;
+  b.rev_lc = 200.0f;
+  b.rev_layers[0] = settings::RevLayer{true, 13, 0.7f, 0.5f, 10.0f, 0.5f, 1.5f, 100.0f, 9000.0f, 0.5f, 0.5f, 0.5f};
+  b.rev_layers[1] = settings::RevLayer{true, 8, 0.7f, 0.5f, 10.0f, 0.5f, 1.0f, 100.0f, 9000.0f, 0.5f, 0.4f, 0.4f};
+  Reverb rev(kFs);
+  SpaceDuck duck;
+  Noise n;
+  ct_test::AllocationWindow window;
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < 20000; ++i) {
+      const settings::Settings& s = (i / 700) % 2 ? b : a;
+      const float v = 0.3f * n.next();
+      const float d = duck.tick(v, 0.2f, true, s);
+      (void)rev.process(v, d, (i / 2000) % 2 ? 0.5f : 0.0f, 0.1f, s);
+    }
+    rev.reset();
+  }
+  EXPECT_EQ(window.count(), 0u);
+}
+
+}  // namespace
+}  // namespace kavo::sections::reverb

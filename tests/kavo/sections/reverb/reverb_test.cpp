@@ -1,0 +1,300 @@
+// The REVERB section: gating by its switches, the three reverbs' gains and
+// widths, the delay feed, freeze by voice and by beat, and the meters.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fixture.h"
+
+namespace kavo::sections::reverb {
+namespace {
+
+using namespace testing;
+
+struct Feed {
+  float v = 0.0f, duck = 0.0f, sc = 0.0f, delay = 0.0f;
+};
+
+template <typename In>
+Stereo run(Reverb& rev, const settings::Settings& s, std::size_t n, In in) {
+  Stereo out{std::vector<float>(n), std::vector<float>(n)};
+  for (std::size_t i = 0; i < n; ++i) {
+    const Feed f = in(i);
+    const dsp::StereoPair y = rev.process(f.v, f.duck, f.sc, f.delay, s);
+    out.l[i] = y.l;
+    out.r[i] = y.r;
+  }
+  return out;
+}
+
+Feed noise_feed(Noise& n, float amp = 0.3f) { return Feed{amp * n.next()}; }
+
+TEST(ReverbSection, SwitchesAndLevelsThatSilenceIt) {
+  struct Case {
+    const char* what;
+    void (*edit)(settings::Settings&);
+  };
+  const Case cases[] = {
+      {"rev_on off", [](settings::Settings& s) { s.rev_on = false; }},
+      {"rev_mix 0.0005", [](settings::Settings& s) { s.rev_mix = 0.0005f; }},
+      {"rev_mix 0.0005 frozen", [](settings::Settings& s) { s.rev_mix = 0.0005f; s.freeze = true; }},
+      {"rev_sec 1e-5", [](settings::Settings& s) { s.rev_sec = 1e-5f; }},
+      {"rev_mix NaN", [](settings::Settings& s) { s.rev_mix = std::nanf(""); }},
+  };
+  for (const Case& c : cases) {
+    settings::Settings s = reverb_on();
+    c.edit(s);
+    Reverb rev(kFs);
+    Noise n;
+    const Stereo y = run(rev, s, 9600, [&](std::size_t) { return noise_feed(n); });
+    EXPECT_EQ(rms(y.l, 0, 9600) + rms(y.r, 0, 9600), 0.0) << c.what;
+    EXPECT_EQ(rev.taps().wet_peak, 0.0f) << c.what;
+  }
+}
+
+TEST(ReverbSection, DelayEchoesFeedThirtyPercent) {
+  const settings::Settings s = reverb_on();
+  Reverb a(kFs), b(kFs);
+  Noise n1, n2;
+  const Stereo ya = run(a, s, 4800, [&](std::size_t) { return Feed{n1.next() * 0.3f}; });
+  const Stereo yb = run(b, s, 4800, [&](std::size_t) { return Feed{0.0f, 0.0f, 0.0f, n2.next()}; });
+  for (std::size_t i = 0; i < ya.l.size(); ++i) ASSERT_NEAR(ya.l[i], yb.l[i], 1e-5f) << i;
+}
+
+TEST(ReverbSection, LayerAtFullLevelMatchesTheMainReverbAndWidthZeroIsMono) {
+  settings::Settings s = reverb_on();
+  s.rev_kind = 3;
+  s.rev_width = 0.0f;
+  settings::RevLayer layer{};
+  layer.on = true;
+  layer.kind = 3;
+  layer.level = 1.0f;
+  layer.size = s.rev_size;
+  layer.damp = s.rev_damp;
+  layer.width = 0.0f;
+  layer.lc = s.rev_lc;
+  layer.hc = s.rev_hc;
+  settings::Settings both = s;
+  both.rev_layers[0] = layer;
+  both.rev_layers[1] = layer;
+  Reverb one(kFs), three(kFs);
+  Noise n1, n2;
+  const Stereo y1 = run(one, s, 9600, [&](std::size_t) { return noise_feed(n1); });
+  const Stereo y3 = run(three, both, 9600, [&](std::size_t) { return noise_feed(n2); });
+  for (std::size_t i = 0; i < y1.l.size(); ++i) {
+    ASSERT_NEAR(y3.l[i], 3.0f * y1.l[i], 1e-4f) << i;
+    ASSERT_EQ(y3.l[i], y3.r[i]) << "width 0 makes every reverb mono";
+  }
+}
+
+TEST(ReverbSection, LayerOffKeepsItsNetworkUntouched) {
+  settings::Settings s = reverb_on();
+  s.rev_layers[0].on = true;
+  s.rev_layers[0].level = 0.5f;
+  s.rev_layers[0].kind = 1;
+  s.rev_layers[0].width = 1.0f;
+  s.rev_layers[0].hc = 20000.0f;
+  Reverb rev(kFs);
+  Noise n;
+  run(rev, s, 4800, [&](std::size_t) { return noise_feed(n); });
+  const float state = rev.net(1).in_state;
+  s.rev_layers[0].level = 0.001f;  // at the limit: off
+  run(rev, s, 4800, [&](std::size_t) { return noise_feed(n); });
+  EXPECT_EQ(rev.net(1).in_state, state);
+  EXPECT_EQ(rev.net(1).kind, 1u);
+}
+
+TEST(ReverbSection, DuckingLowersTheWetByUpTo24Db) {
+  settings::Settings s = reverb_on();
+  s.rev_duck = 1.0f;
+  Reverb flat(kFs), ducked(kFs);
+  Noise n1, n2;
+  const Stereo y0 = run(flat, reverb_on(), 9600, [&](std::size_t) { return noise_feed(n1); });
+  const Stereo y1 = run(ducked, s, 9600, [&](std::size_t) { Feed f = noise_feed(n2); f.duck = 1.0f; return f; });
+  EXPECT_NEAR(20.0 * std::log10(rms(y1.l, 2400, 9600) / rms(y0.l, 2400, 9600)), -24.0, 0.05);
+  EXPECT_FLOAT_EQ(ducked.taps().duck_db, 24.0f);
+  EXPECT_EQ(flat.taps().duck_db, 0.0f);
+  EXPECT_FLOAT_EQ(ducked.taps().wet_peak, std::max(std::fabs(y1.l.back()), std::fabs(y1.r.back())));
+}
+
+TEST(ReverbSection, FrozenTailIsNotDuckedBelowTheFloor) {
+  settings::Settings s = reverb_on();
+  s.rev_sec = 0.5f;  // floor 0.2, main gain 0.5
+  s.rev_damp = 0.0f;
+  settings::Settings d = s;
+  d.rev_duck = 1.0f;
+  Reverb open(kFs), ducked(kFs);
+  Noise n1, n2;
+  run(open, s, 9600, [&](std::size_t) { return noise_feed(n1); });
+  run(ducked, d, 9600, [&](std::size_t) { return noise_feed(n2); });
+  s.freeze = d.freeze = true;  // no voice follow: frozen at once
+  const auto silence = [](std::size_t) { return Feed{0.0f, 1.0f}; };
+  const Stereo a = run(open, s, 48000, silence);
+  const Stereo b = run(ducked, d, 48000, silence);
+  EXPECT_TRUE(ducked.frozen());
+  EXPECT_GT(ducked.freeze_fade(), 0.99f);
+  // 0.5 at full duck is 0.5 x 10^(-24/20) = 0.032, raised to the floor 0.2.
+  EXPECT_NEAR(rms(b.l, 38400, 48000) / rms(a.l, 38400, 48000), 0.2 / 0.5, 0.01);
+}
+
+TEST(ReverbSection, FreezeFollowsTheVoice) {
+  settings::Settings s = reverb_on();
+  s.freeze = true;
+  s.freeze_vocal = true;
+  Reverb rev(kFs);
+  Noise n;
+  run(rev, s, 9600, [&](std::size_t i) { return Feed{vowel_at(i, 0.3f)}; });
+  EXPECT_FALSE(rev.frozen()) << "while the singer sings the reverb runs normally";
+  EXPECT_FALSE(rev.net(0).capture);
+  // The singer stops: the envelope falls below 0.006, then 150 ms of capture.
+  std::size_t stop = 0;
+  bool was_frozen = false;
+  for (std::size_t i = 0; i < 96000 && !was_frozen; ++i) {
+    rev.process(0.0f, 0.0f, 0.0f, 0.0f, s);
+    was_frozen = rev.frozen();
+    stop = i;
+  }
+  ASSERT_TRUE(was_frozen);
+  EXPECT_TRUE(rev.net(0).capture);
+  const auto hold = static_cast<std::size_t>(0.15 * kFs);
+  run(rev, s, hold - 2, [](std::size_t) { return Feed{}; });
+  EXPECT_TRUE(rev.net(0).capture);
+  EXPECT_TRUE(rev.net(2).capture) << "all three networks share the capture flag";
+  run(rev, s, 2, [](std::size_t) { return Feed{}; });
+  EXPECT_FALSE(rev.net(0).capture) << "held after 150 ms";
+  EXPECT_TRUE(rev.frozen());
+  (void)stop;
+}
+
+TEST(ReverbSection, FreezeOnTheBeatCapturesSeventyMilliseconds) {
+  settings::Settings s = reverb_on();
+  s.freeze = true;
+  s.freeze_beat = true;
+  Reverb rev(kFs);
+  auto step = [&](float sc) { rev.process(0.0f, 0.0f, sc, 0.0f, s); };
+  // Freezing begins with 150 ms of capture, then the tail is held.
+  step(0.0f);
+  EXPECT_TRUE(rev.frozen());
+  EXPECT_TRUE(rev.net(0).capture);
+  for (int k = 0; k < 9600; ++k) step(0.0f);
+  ASSERT_FALSE(rev.net(0).capture);
+  step(0.5f);  // the envelope jumps above 0.12 at once (attack 0.3)
+  EXPECT_TRUE(rev.frozen());
+  EXPECT_TRUE(rev.net(0).capture);
+  const auto hold = static_cast<std::size_t>(0.07 * kFs);
+  std::size_t captured = 1;
+  while (captured < 10 * hold) {
+    step(0.5f);  // the beat stays loud: no re-arm
+    if (!rev.net(0).capture) break;
+    ++captured;
+  }
+  EXPECT_EQ(captured, hold) << "70 ms of new material, the beat's own sample included";
+  // A held beat never captures again; it must fall below 0.05 first.
+  for (int k = 0; k < 4800; ++k) {
+    step(0.5f);
+    ASSERT_FALSE(rev.net(0).capture);
+  }
+  for (int k = 0; k < 4800; ++k) step(0.0f);
+  step(0.5f);
+  EXPECT_TRUE(rev.net(0).capture) << "re-armed after the envelope fell below 0.05";
+}
+
+TEST(ReverbSection, BeatFreezeWhileSingingLastsOneSample) {
+  // While the voice sings the reverb runs normally; a beat only catches the
+  // sample it arrives on.
+  settings::Settings s = reverb_on();
+  s.freeze = s.freeze_vocal = s.freeze_beat = true;
+  Reverb rev(kFs);
+  std::size_t i = 0;
+  auto step = [&](float sc) { rev.process(vowel_at(i++, 0.3f), 0.0f, sc, 0.0f, s); };
+  for (int k = 0; k < 4800; ++k) step(0.0f);
+  ASSERT_FALSE(rev.frozen());
+  step(0.5f);
+  EXPECT_TRUE(rev.frozen());
+  step(0.5f);
+  EXPECT_FALSE(rev.frozen());
+  EXPECT_FALSE(rev.net(0).capture);
+}
+
+TEST(ReverbSection, OutputFiltersShapeTheTail) {
+  settings::Settings dark = reverb_on();
+  dark.rev_hc = 500.0f;
+  settings::Settings thin = reverb_on();
+  thin.rev_lc = 6000.0f;
+  Reverb a(kFs), b(kFs), c(kFs);
+  Noise n1, n2, n3;
+  const Stereo open = run(a, reverb_on(), 9600, [&](std::size_t) { return noise_feed(n1); });
+  const Stereo yd = run(b, dark, 9600, [&](std::size_t) { return noise_feed(n2); });
+  const Stereo yt = run(c, thin, 9600, [&](std::size_t) { return noise_feed(n3); });
+  EXPECT_LT(rms(yd.l, 4800, 9600), 0.7 * rms(open.l, 4800, 9600));
+  EXPECT_LT(rms(yt.l, 4800, 9600), 0.7 * rms(open.l, 4800, 9600));
+}
+
+TEST(ReverbSection, NonFiniteFeedsAndSettingsStayFinite) {
+  settings::Settings s = reverb_on();
+  s.shimmer = 0.5f;
+  s.rev_reverse = 0.3f;
+  s.rev_layers[0] = settings::RevLayer{true, 6, 0.7f, 0.5f, 10.0f, 0.5f, 1.5f, 100.0f, 9000.0f, 0.5f, 0.0f, 0.0f};
+  s.rev_layers[1] = settings::RevLayer{true, 8, 0.7f, 0.5f, 10.0f, 0.5f, 1.0f, 100.0f, 9000.0f, 0.5f, 0.4f, 0.4f};
+  settings::Settings bad = s;
+  bad.rev_lc = bad.rev_hc = bad.rev_width = bad.rev_duck = bad.rev_size = std::nanf("");
+  bad.rev_layers[0].width = INFINITY;
+  bad.rev_layers[1].duck = std::nanf("");
+  bad.rev_pre = INFINITY;
+  Reverb rev(kFs);
+  Noise n;
+  for (std::size_t i = 0; i < 30000; ++i) {
+    const bool broken = i % 101 == 0;
+    const float x = broken ? std::nanf("") : 0.3f * n.next();
+    const dsp::StereoPair y = rev.process(x, broken ? INFINITY : 0.5f, broken ? std::nanf("") : 0.0f,
+                                          broken ? -INFINITY : 0.0f, (i / 500) % 2 ? bad : s);
+    ASSERT_TRUE(std::isfinite(y.l) && std::isfinite(y.r)) << i;
+  }
+}
+
+TEST(ReverbSection, ResetReturnsToTheFreshState) {
+  settings::Settings s = reverb_on();
+  s.rev_kind = 10;
+  s.freeze = true;
+  Reverb used(kFs), fresh(kFs);
+  Noise n1;
+  run(used, s, 20000, [&](std::size_t) { return noise_feed(n1); });
+  used.reset();
+  Noise a, b;
+  const Stereo y1 = run(used, s, 9600, [&](std::size_t) { return noise_feed(a); });
+  const Stereo y2 = run(fresh, s, 9600, [&](std::size_t) { return noise_feed(b); });
+  EXPECT_EQ(y1.l, y2.l);
+  EXPECT_EQ(y1.r, y2.r);
+}
+
+TEST(SpaceDuck, SourcesAndLevels) {
+  struct Case {
+    bool off, from_sc, both, sc_present;
+    float v, sc;
+    float expected;  // duck level after a second of the steady input
+  };
+  const Case cases[] = {
+      {false, false, false, false, 0.5f, 0.0f, 1.0f},   // loud voice
+      {true, false, false, false, 0.5f, 0.0f, 0.0f},    // duck_off
+      {false, true, false, true, 0.5f, 0.0f, 0.0f},     // from a silent sidechain
+      {false, true, false, true, 0.0f, 0.5f, 1.0f},     // from a loud sidechain
+      {false, true, true, true, 0.5f, 0.0f, 1.0f},      // both: the voice
+      {false, true, false, false, 0.5f, 0.0f, 0.0f},    // no sidechain, voice not used
+      {false, true, true, false, 0.5f, 0.0f, 1.0f},     // no sidechain, both: the voice
+      {false, false, false, false, 0.01f, 0.0f, (20.0f * std::log10(0.01f) + 45.0f) / 35.0f},
+  };
+  for (const Case& c : cases) {
+    settings::Settings s{};
+    s.duck_off = c.off;
+    s.duck_from_sc = c.from_sc;
+    s.duck_both = c.both;
+    SpaceDuck d;
+    float level = 0.0f;
+    for (int i = 0; i < 48000; ++i) level = d.tick(c.v, c.sc, c.sc_present, s);
+    EXPECT_NEAR(level, c.expected, 1e-3f) << c.off << c.from_sc << c.both << c.sc_present;
+  }
+  EXPECT_FLOAT_EQ(space_dry_voice(1.0f, 0.5f, 0.25f, 0.25f), 0.5f);
+}
+
+}  // namespace
+}  // namespace kavo::sections::reverb
