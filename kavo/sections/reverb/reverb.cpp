@@ -91,20 +91,20 @@ void clear_reverb_net(ReverbNet& net) noexcept {
   net.capture = false;
 }
 
-float SpaceDuck::tick(float v, float sc_level, bool sc_present, const settings::Settings& s) noexcept {
-  const float av = std::fabs(finite_or(v, 0.0f));
-  const float sc = std::fabs(finite_or(sc_level, 0.0f));
-  float e = av;
-  if (s.duck_off) {
-    e = 0.0f;
-  } else if (s.duck_from_sc) {
-    if (sc_present)
-      e = s.duck_both ? std::max(av, sc) : sc;
-    else
-      e = s.duck_both ? av : 0.0f;
-  }
-  env += (e - env) * (e > env ? 0.05f : 0.0004f);
-  return std::clamp((20.0f * std::log10(std::max(env, 1e-6f)) + 45.0f) / 35.0f, 0.0f, 1.0f);
+space::SpacePair Reverb::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
+                              dynamics::StereoWidth& width_rec, float width_now, float pan_now,
+                              const settings::Settings& s) noexcept {
+  l = finite_or(l, 0.0f);
+  r = finite_or(r, 0.0f);
+  if (!s.space_on) return {l, r, false};
+  const float v = space::space_dry_voice(l, r, sv);
+  const float d = space::space_duck_level(duck, sv, v, s);
+  const dsp::StereoPair wet = process(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s);
+  const dynamics::StereoPair w =
+      dynamics::stereo_width_tick(width_rec, wet.l, wet.r, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
+  sv.acc_l += w.l;
+  sv.acc_r += w.r;
+  return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
 }
 
 Reverb::Reverb(float fs)

@@ -12,31 +12,30 @@
 // -----------------------
 //   Construction (main thread, with the engine):   Reverb rev(sample_rate);   // allocates
 //   Engine reset (no allocation):                   rev.reset();
-//   Chain dispatch, code 9, once per sample, only when `space_on` is set
-//   (otherwise the pair passes unchanged and nothing here runs):
-//     1. Common start of the space sections (shared with DOUBLER and DELAY):
-//          v = space_dry_voice(l, r, acc_l, acc_r);
-//          if (duck_level < 0)   // first space section of this sample
-//            duck_level = space_duck.tick(v, sc_level, sc_present, settings);
-//        `SpaceDuck` below is that shared duck envelope: the engine owns ONE
-//        (not one per section) and the first space section of each sample
-//        ticks it.
-//     2. wet = rev.process(v, duck_level, sc_level, delay_sum, settings);
-//        sc_level: the sidechain mono value |(L+R)/2| of the sample, 0
-//        without a sidechain; delay_sum: the DELAY section's wet left + right
-//        of this sample when DELAY ran earlier in this sample with only space
-//        sections in between, else 0.
-//     3. Common end: wet goes through stereo_width_tick with the StereoWidth
-//        record of code 9, sec_width_now[9] and sec_pan_now[9]; the result is
-//        added to (l, r) and to (acc_l, acc_r); the stereo flag is set when it
-//        is not exactly zero.
+//   Chain dispatch, code REVERB (9), once per sample, with the same
+//   space::SpaceSample and space::SpaceDuck the DOUBLER and DELAY use (see
+//   kavo/sections/space/doubler.h for their per-sample clearing):
+//     space::SpacePair o = rev.tick(l, r, sv, duck, width_rec, width_now, pan_now, settings);
+//     l = o.l; r = o.r; if (o.stereo) stereo = true;
+//       sv         acc_l/acc_r (earlier space wet of this sample), delay_wet
+//                  (the DELAY section's wet left + right of this sample, 0
+//                  when DELAY did not run earlier with only space sections in
+//                  between), duck (-1 until the first space section of the
+//                  sample computed it), sc_level and has_sidechain;
+//       duck       the one SpaceDuck envelope of the three space sections;
+//       width_rec  the engine's StereoWidth record of code 9; width_now and
+//                  pan_now entry 9 of the smoothed sec_width / sec_pan.
+//     tick() does the common start (dry voice, duck level), the reverbs, and
+//     the common end (width/pan stage, added to the pair and to acc).  While
+//     `space_on` is off the pair passes unchanged and nothing runs.
 //     Dry pair for stage options and activity: the section's input pair.
-//   Latency: 0 samples.  Nothing in process() allocates, locks or throws.
+//   Latency: 0 samples.  Nothing in tick()/process() allocates, locks or
+//   throws; a non-finite input sample is taken as silence.
 //
 // Settings fields read: rev_on, rev_mix, rev_sec, rev_kind, rev_size,
 // rev_damp, rev_pre, shimmer, rev_reverse, rev_width, rev_lc, rev_hc,
 // rev_duck, rev_layers[0..1] (all fields), freeze, freeze_vocal, freeze_beat;
-// SpaceDuck also reads duck_off, duck_from_sc, duck_both.
+// space_on; the shared duck level also reads duck_off, duck_from_sc, duck_both.
 //
 // Meters (values of the last sample, taps()):
 //   wet_peak -> raise history channel 25 (REVERB wet peak, larger channel);
@@ -52,24 +51,12 @@
 #include <cstdint>
 
 #include "kavo/dsp/limiter.h"
+#include "kavo/sections/dynamics/stereo_filters.h"
 #include "kavo/sections/reverb/reverb_net.h"
+#include "kavo/sections/space/doubler.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections::reverb {
-
-// Dry voice of a space section: the pair without the wet of the space
-// sections that already ran in this sample, so one's echoes never feed the next.
-inline float space_dry_voice(float l, float r, float acc_l, float acc_r) noexcept {
-  return ((l - acc_l) + (r - acc_r)) * 0.5f;
-}
-
-// The duck envelope shared by DOUBLER, DELAY and REVERB; returns the duck
-// level 0..1 (0 = voice quiet, 1 = voice loud).
-struct SpaceDuck {
-  float env = 0.0f;
-  float tick(float v, float sc_level, bool sc_present, const settings::Settings& s) noexcept;
-  void reset() noexcept { env = 0.0f; }
-};
 
 struct ReverbTaps {
   float wet_peak = 0.0f;
@@ -82,7 +69,12 @@ public:
 
   void reset() noexcept;
 
-  // One sample: v the dry voice, duck the duck level (0..1), sc_level the
+  // The whole section step on one sample (see the header comment).
+  space::SpacePair tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
+                        dynamics::StereoWidth& width_rec, float width_now, float pan_now,
+                        const settings::Settings& s) noexcept;
+
+  // The reverbs alone on one sample: v the dry voice, duck the duck level (0..1), sc_level the
   // sidechain level (0 without one), delay_sum the delay's wet sum of this
   // sample.  Returns the wet pair before the section's width and pan stage.
   dsp::StereoPair process(float v, float duck, float sc_level, float delay_sum,

@@ -5,6 +5,7 @@
 #include "tests/support/alloc_counter.h"
 
 #include "fixture.h"
+#include "kavo/sections/dynamics/stereo_filters.h"
 
 namespace kavo::sections::reverb {
 namespace {
@@ -21,15 +22,19 @@ TEST(ReverbAllocation, ProcessingAllocatesNothing) {
   b.rev_layers[0] = settings::RevLayer{true, 13, 0.7f, 0.5f, 10.0f, 0.5f, 1.5f, 100.0f, 9000.0f, 0.5f, 0.5f, 0.5f};
   b.rev_layers[1] = settings::RevLayer{true, 8, 0.7f, 0.5f, 10.0f, 0.5f, 1.0f, 100.0f, 9000.0f, 0.5f, 0.4f, 0.4f};
   Reverb rev(kFs);
-  SpaceDuck duck;
+  space::SpaceDuck duck;
+  dynamics::StereoWidth width = dynamics::new_stereo_width(kFs);
   Noise n;
   ct_test::AllocationWindow window;
   for (int round = 0; round < 3; ++round) {
     for (std::size_t i = 0; i < 20000; ++i) {
       const settings::Settings& s = (i / 700) % 2 ? b : a;
       const float v = 0.3f * n.next();
-      const float d = duck.tick(v, 0.2f, true, s);
-      (void)rev.process(v, d, (i / 2000) % 2 ? 0.5f : 0.0f, 0.1f, s);
+      space::SpaceSample sv;
+      sv.delay_wet = 0.1f;
+      sv.sc_level = (i / 2000) % 2 ? 0.5f : 0.0f;
+      sv.has_sidechain = true;
+      (void)rev.tick(v, v, sv, duck, width, 1.2f, 0.1f, s);
     }
     rev.reset();
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fixture.h"
+#include "kavo/sections/dynamics/stereo_filters.h"
 
 namespace kavo::sections::reverb {
 namespace {
@@ -267,33 +268,47 @@ TEST(ReverbSection, ResetReturnsToTheFreshState) {
   EXPECT_EQ(y1.r, y2.r);
 }
 
-TEST(SpaceDuck, SourcesAndLevels) {
-  struct Case {
-    bool off, from_sc, both, sc_present;
-    float v, sc;
-    float expected;  // duck level after a second of the steady input
-  };
-  const Case cases[] = {
-      {false, false, false, false, 0.5f, 0.0f, 1.0f},   // loud voice
-      {true, false, false, false, 0.5f, 0.0f, 0.0f},    // duck_off
-      {false, true, false, true, 0.5f, 0.0f, 0.0f},     // from a silent sidechain
-      {false, true, false, true, 0.0f, 0.5f, 1.0f},     // from a loud sidechain
-      {false, true, true, true, 0.5f, 0.0f, 1.0f},      // both: the voice
-      {false, true, false, false, 0.5f, 0.0f, 0.0f},    // no sidechain, voice not used
-      {false, true, true, false, 0.5f, 0.0f, 1.0f},     // no sidechain, both: the voice
-      {false, false, false, false, 0.01f, 0.0f, (20.0f * std::log10(0.01f) + 45.0f) / 35.0f},
-  };
-  for (const Case& c : cases) {
-    settings::Settings s{};
-    s.duck_off = c.off;
-    s.duck_from_sc = c.from_sc;
-    s.duck_both = c.both;
-    SpaceDuck d;
-    float level = 0.0f;
-    for (int i = 0; i < 48000; ++i) level = d.tick(c.v, c.sc, c.sc_present, s);
-    EXPECT_NEAR(level, c.expected, 1e-3f) << c.off << c.from_sc << c.both << c.sc_present;
+TEST(ReverbSectionTick, CommonStartAndEnd) {
+  settings::Settings s = reverb_on();
+  dynamics::StereoWidth width = dynamics::new_stereo_width(kFs);
+  space::SpaceDuck duck;
+  Reverb rev(kFs), bare(kFs);
+
+  // space_on off: the pair passes unchanged and nothing runs.
+  settings::Settings off = s;
+  off.space_on = false;
+  space::SpaceSample sv;
+  const space::SpacePair p0 = rev.tick(0.3f, -0.2f, sv, duck, width, 1.0f, 0.0f, off);
+  EXPECT_EQ(p0.l, 0.3f);
+  EXPECT_EQ(p0.r, -0.2f);
+  EXPECT_FALSE(p0.stereo);
+  EXPECT_EQ(sv.duck, -1.0f);
+
+  // On: the dry voice excludes the earlier space wet, the delay's wet feeds
+  // 30 %, the wet is added to the pair and to the accumulated space wet.
+  Noise n;
+  bool stereo = false;
+  for (int i = 0; i < 4800; ++i) {
+    const float v = 0.3f * n.next();
+    space::SpaceSample in;
+    in.acc_l = in.acc_r = 0.1f;  // an earlier space section's wet
+    in.delay_wet = 0.2f;
+    in.duck = 0.0f;              // computed by an earlier space section
+    const space::SpacePair o = rev.tick(v + 0.1f, v + 0.1f, in, duck, width, 1.0f, 0.0f, s);
+    const dsp::StereoPair w = bare.process(v, 0.0f, 0.0f, 0.2f, s);
+    ASSERT_NEAR(o.l - (v + 0.1f), w.l, 1e-5f) << i;
+    ASSERT_NEAR(o.r - (v + 0.1f), w.r, 1e-5f) << i;
+    ASSERT_NEAR(in.acc_l - 0.1f, w.l, 1e-5f) << i;
+    stereo = stereo || o.stereo;
   }
-  EXPECT_FLOAT_EQ(space_dry_voice(1.0f, 0.5f, 0.25f, 0.25f), 0.5f);
+  EXPECT_TRUE(stereo);
+  EXPECT_EQ(duck.env, 0.0f) << "the duck level of the sample was already known";
+
+  // The first space section of a sample computes the duck level.
+  space::SpaceSample first;
+  rev.tick(0.5f, 0.5f, first, duck, width, 1.0f, 0.0f, s);
+  EXPECT_GE(first.duck, 0.0f);
+  EXPECT_GT(duck.env, 0.0f);
 }
 
 }  // namespace
