@@ -95,6 +95,19 @@ void FxSection::prepare(const settings::Settings& s) noexcept {
   c.phaser_mix = clamp01(s.phaser_mix);
   c.phaser_step = rate_step(s.phaser_rate, c.fs);
   c.fx_mix = clamp01(s.fx_mix);
+
+  const bool chorus = c.on && c.chorus_mix > 0.001f;
+  const bool ens = c.on && c.ens_mix > 0.001f;
+  const bool phaser = c.on && c.phaser_mix > 0.001f;
+  if (chorus && !c.chorus_was_on) chorus_ring_.clear();
+  if (ens && !c.ens_was_on) ens_ring_.clear();
+  if (phaser && !c.phaser_was_on) {
+    c.ap = {};
+    c.ap_last = {};
+  }
+  c.chorus_was_on = chorus;
+  c.ens_was_on = ens;
+  c.phaser_was_on = phaser;
 }
 
 void FxSection::clear_oversamplers() noexcept {

@@ -104,6 +104,10 @@ class FxSection {
     std::array<float, 3> ens_phase{0.0f, 0.333f, 0.667f};
     float ens_fast = 0.0f;
 
+    // Whether each effect ran in the previous block: one that starts again
+    // begins from silence instead of replaying what its ring last held.
+    bool chorus_was_on = false, ens_was_on = false, phaser_was_on = false;
+
     float phaser_phase = 0.0f;
     std::array<std::array<float, 4>, 2> ap{};
     std::array<float, 2> ap_last{};

@@ -236,6 +236,17 @@ TEST(FxSection, ChorusAndEnsembleWidenTheVoice) {
   }
 }
 
+TEST(FxSection, AnEffectSwitchedOnAgainStartsFromSilence) {
+  FxSection f = FxSection::create(kFs, 3);
+  Settings on = quiet_fx();
+  on.chorus_mix = on.ens_mix = on.phaser_mix = 1.0f;
+  on.chorus_rate = on.ens_rate = on.phaser_rate = 1.0f;
+  on.fx_mix = 1.0f;
+  run(f, on, noise(4000, 0.5f));
+  run(f, quiet_fx(), std::vector<float>(640, 0.0f));
+  for (float v : run(f, on, std::vector<float>(2000, 0.0f)).l) ASSERT_EQ(v, 0.0f);
+}
+
 TEST(FxSection, PhaserSweepStaysBetween250And2000Hz) {
   float lo = 1e9f, hi = 0.0f;
   for (int k = 0; k <= 1000; ++k) {
