@@ -1,0 +1,79 @@
+// Cost per sample of the REVERB section at 48 kHz: the main reverb alone,
+// with shimmer and reverse, with both layers, and the spring type.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/sections/reverb/reverb.h"
+
+namespace {
+
+namespace rv = kavo::sections::reverb;
+namespace sp = kavo::sections::space;
+constexpr float kFs = 48000.0f;
+
+kavo::settings::Settings main_only(unsigned kind) {
+  kavo::settings::Settings s{};
+  s.space_on = s.rev_on = true;
+  s.rev_mix = 0.3f;
+  s.rev_sec = 1.0f;
+  s.rev_kind = kind;
+  s.rev_size = 0.6f;
+  s.rev_damp = 0.4f;
+  s.rev_pre = 20.0f;
+  s.rev_width = 1.0f;
+  s.rev_lc = 150.0f;
+  s.rev_hc = 9000.0f;
+  s.rev_duck = 0.3f;
+  return s;
+}
+
+kavo::settings::RevLayer layer(unsigned kind) {
+  return kavo::settings::RevLayer{true, kind, 0.6f, 0.5f, 10.0f, 0.5f, 1.2f, 200.0f, 8000.0f, 0.2f, 0.0f, 0.0f};
+}
+
+void run(benchmark::State& state, const kavo::settings::Settings& s) {
+  std::vector<float> in(2048);
+  for (std::size_t i = 0; i < in.size(); ++i)
+    in[i] = 0.3f * (std::sin(0.0288f * static_cast<float>(i)) + 0.16f * std::sin(0.41f * static_cast<float>(i)));
+  rv::Reverb rev(kFs);
+  sp::SpaceDuck duck;
+  kavo::sections::dynamics::StereoWidth width = kavo::sections::dynamics::new_stereo_width(kFs);
+  for (auto _ : state) {
+    float acc = 0.0f;
+    for (float x : in) {
+      sp::SpaceSample sv;
+      acc += rev.tick(x, x, sv, duck, width, 1.0f, 0.0f, s).l;
+    }
+    benchmark::DoNotOptimize(acc);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(in.size()));
+}
+
+void BM_ReverbPlate(benchmark::State& state) { run(state, main_only(0)); }
+void BM_ReverbRoomEarly(benchmark::State& state) { run(state, main_only(2)); }
+void BM_ReverbShimmerReverse(benchmark::State& state) {
+  kavo::settings::Settings s = main_only(1);
+  s.shimmer = 0.5f;
+  s.rev_reverse = 0.3f;
+  run(state, s);
+}
+void BM_ReverbThreeLayers(benchmark::State& state) {
+  kavo::settings::Settings s = main_only(1);
+  s.rev_layers[0] = layer(10);
+  s.rev_layers[1] = layer(13);
+  run(state, s);
+}
+void BM_ReverbSpring(benchmark::State& state) { run(state, main_only(6)); }
+
+BENCHMARK(BM_ReverbPlate);
+BENCHMARK(BM_ReverbRoomEarly);
+BENCHMARK(BM_ReverbShimmerReverse);
+BENCHMARK(BM_ReverbThreeLayers);
+BENCHMARK(BM_ReverbSpring);
+
+}  // namespace
+
+BENCHMARK_MAIN();
