@@ -102,12 +102,17 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
 
   const std::size_t tune_max = e.no_tune_tracking ? 0 : e.tune_lookahead;
   e.restore_delay = dsp::DelayRing(mode < kModeTracking ? e.restore_size : 1);
-  e.eq_delay = PairDelay(mode < kModeTracking ? kLineqLatency : 0);
-  e.tune_delay = PairDelay(tune_max);
+  e.eq_delay = PairDelay(0);  // the EQ section keeps its own linear-phase delay
+  e.tune_delay = PairDelay(0);  // so does the TUNE stage
   e.harmony_delay = PairDelay(tune_max);
   e.arp_delay = PairDelay(e.arp_compensate ? e.arp_lookahead : 0);
-  e.tone_delay = PairDelay(63);
-  e.fx_delay = PairDelay(63);
+
+  e.cleanup = std::make_unique<sections::cleanup::Cleanup>(fs);
+  e.eq = sections::eq::EqSection::create(fs, mode);
+  e.dynamics = std::make_unique<sections::dynamics::DynState>(sections::dynamics::new_dyn_state(fs));
+  e.tone = std::make_unique<sections::ToneSection>(sections::ToneSection::create(fs, mode));
+  e.fx = std::make_unique<sections::FxSection>(sections::FxSection::create(fs, mode));
+  if (copy_index == 0) e.tune = std::make_unique<sections::tune::TuneStage>(sections::tune::TuneStage::create(fs, mode));
 
   e.history = std::make_unique<analysis::HistoryWriter>(analysis::new_history_writer(fs));
   e.analyzer = analysis::new_voice_analyzer(fs);

@@ -29,6 +29,12 @@
 #include "kavo/dsp/output_tools.h"
 #include "kavo/dsp/timing.h"
 #include "kavo/output/output_stage.h"
+#include "kavo/sections/cleanup/cleanup.h"
+#include "kavo/sections/dynamics/dynamics_section.h"
+#include "kavo/sections/eq/eq_section.h"
+#include "kavo/sections/tonefx/fx.h"
+#include "kavo/sections/tonefx/tone.h"
+#include "kavo/sections/tune/tune_stage.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::engine {
@@ -219,12 +225,19 @@ struct DspEngine {
 
   // Time alignment of the sections' own delays.
   dsp::DelayRing restore_delay;  // the mono voice through RESTORE's frame
-  PairDelay eq_delay;            // linear-phase EQ
-  PairDelay tune_delay;          // TUNE look-ahead
+  PairDelay eq_delay;            // unused: the EQ section aligns itself
+  PairDelay tune_delay;          // unused: the TUNE stage aligns itself
   PairDelay harmony_delay;       // HARMONY's own tracker
   PairDelay arp_delay;           // KAVO ARP look-ahead
-  PairDelay tone_delay;          // TONE oversampling
-  PairDelay fx_delay;            // FX oversampling
+
+  // The sections' processors, built with the engine (each on the heap so the
+  // engine stays cheap to move).
+  std::unique_ptr<sections::cleanup::Cleanup> cleanup;
+  std::unique_ptr<sections::eq::EqSection> eq;
+  std::unique_ptr<sections::dynamics::DynState> dynamics;
+  std::unique_ptr<sections::ToneSection> tone;
+  std::unique_ptr<sections::FxSection> fx;
+  std::unique_ptr<sections::tune::TuneStage> tune;  // null in copy engines: TUNE is never copied
 
   // The output stage; the main engine's only (copies never run it).  Its dry
   // rings reach engine_max_latency.

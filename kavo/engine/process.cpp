@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
+#include <span>
 
 #include "kavo/engine/engine.h"
 #include "kavo/output/output_params.h"
@@ -57,29 +59,94 @@ struct BlockPlan {
   int tapped_slot = -1;
 };
 
-std::size_t tone_delay_samples(const DspEngine& e, bool four_x) noexcept {
-  return e.os_latency_unit + (e.os_latency_unit != 0 && four_x ? 8 : 0);
+// What a section call needs beyond the engine and the voice.
+struct SectionContext {
+  analysis::SharedAnalysis* monitor = nullptr;  // present only while the editor watches
+  analysis::RingCursors* cursors = nullptr;
+  bool playing = false;
+  bool edits_belong_to_harmony = false;
+  float tune_confidence = 0.0f;  // of the latest analysis, for the meter record
+};
+
+// The pitch and level edits of the take frame a sample of TUNE plays.
+void take_edits(const SectionContext& ctx, const Settings& s, std::int32_t frame, float& offset,
+                float& level_db) noexcept {
+  offset = level_db = std::numeric_limits<float>::quiet_NaN();
+  if (ctx.monitor == nullptr || !ctx.playing || !s.pitch_edit_on || frame < 0 ||
+      static_cast<std::size_t>(frame) >= analysis::kTakeFrames)
+    return;
+  const auto f = static_cast<std::size_t>(frame);
+  offset = ctx.monitor->take_pitch_offset[f].load(std::memory_order_relaxed);
+  level_db = ctx.monitor->take_level_edit[f].load(std::memory_order_relaxed);
 }
 
-// One section on one sample.  Sections whose processors are not in the engine
-// yet pass the voice through, delayed exactly as their processors delay it,
-// and hand back the dry pair they would blend against (same delay).
-StereoPair run_section(DspEngine& e, std::uint8_t code, Voice& v, const Settings& s) noexcept {
+void run_tune(DspEngine& e, Voice& v, const Settings& s, SectionContext& ctx) noexcept {
+  if (!e.tune) return;
+  sections::tune::TuneStageIn in{v.l, v.r, v.stereo};
+  take_edits(ctx, s, v.frame_a, in.edit_offset, in.edit_level_db);
+  in.edits_belong_to_harmony = ctx.edits_belong_to_harmony;
+  const sections::tune::TuneStageOut o = e.tune->process(in, s);
+  v.l = o.l;
+  v.r = o.r;
+  if (!o.analysed) return;
+  ctx.tune_confidence = o.confidence;
+  analysis::HistoryFrame& h = e.history->chain;
+  analysis::frame_set(h, analysis::hist::kLeadNote, o.lead_note);
+  analysis::frame_set(h, analysis::hist::kTunedNote, o.tuned_note);
+  for (std::size_t k = 0; k < o.harmony_notes.size(); ++k)
+    analysis::frame_set(h, k < 4 ? analysis::hist::kHarmonyNote1 + k : analysis::hist::kHarmonyNote5 + (k - 4),
+                        o.harmony_notes[k]);
+  if (ctx.monitor != nullptr && o.voiced_or_held && std::isfinite(o.measured_note) && o.measured_note > 0.0f) {
+    const long note = std::lround(o.measured_note);
+    auto& bin = ctx.monitor->pitch_classes[static_cast<std::size_t>(note % 12)];
+    bin.store(bin.load(std::memory_order_relaxed) + o.confidence, std::memory_order_relaxed);
+  }
+}
+
+// One section on one sample; hands back the section's dry pair (its input,
+// delayed like its output where the section delays).  Sections whose
+// processors are not in the engine yet pass the voice through, delayed
+// exactly as their processors delay it.
+StereoPair run_section(DspEngine& e, std::uint8_t code, Voice& v, const Settings& s, SectionContext& ctx) noexcept {
+  analysis::HistoryFrame& h = e.history->chain;
+  const StereoPair in{v.l, v.r};
   switch (code) {
-    case dsp::kSecEq:
-      if (e.lineq_active) {
-        const StereoPair d = e.eq_delay.tick(v.l, v.r, kLineqLatency);
-        v.l = d.l;
-        v.r = d.r;
-      }
-      break;
+    case dsp::kSecCleanup: {
+      const sections::cleanup::CleanupPair o = e.cleanup->process(v.l, v.r, v.stereo, s);
+      v.l = o.l;
+      v.r = o.r;
+      const sections::cleanup::CleanupTaps& t = e.cleanup->taps();
+      analysis::frame_raise(h, analysis::hist::kCleanupIn, t.in_abs);
+      analysis::frame_raise(h, analysis::hist::kCleanupOut, t.out_abs);
+      analysis::frame_lower(h, analysis::hist::kGateGain, t.gate_gain);
+      analysis::frame_raise(h, analysis::hist::kBreathCut, t.breath_db);
+      analysis::frame_raise(h, analysis::hist::kClickRemoved, t.click);
+      analysis::frame_set(h, analysis::hist::kLevelerGain, t.leveler_db);
+      return in;
+    }
+    case dsp::kSecEq: {
+      const sections::eq::EqStep r = e.eq->step(v.l, v.r, v.stereo, s);
+      v.l = r.out.l;
+      v.r = r.out.r;
+      if (ctx.monitor != nullptr) analysis::ring_write(ctx.monitor->eq_ring, ctx.cursors->eq, r.mid_out);
+      return r.dry;
+    }
+    case dsp::kSecDynamics: {
+      const sections::dynamics::DynOut o = sections::dynamics::dynamics_tick(*e.dynamics, s, v.l, v.r, v.stereo);
+      v.l = o.l;
+      v.r = o.r;
+      analysis::frame_raise(h, analysis::hist::kDynamicsIn, o.in_abs);
+      analysis::frame_raise(h, analysis::hist::kComp1Reduction, o.comp1_gr);
+      analysis::frame_raise(h, analysis::hist::kComp2Reduction, o.comp2_gr);
+      analysis::frame_raise(h, analysis::hist::kDeesserReduction, o.deess_gr);
+      for (std::size_t b = 0; b < o.mb_gr.size(); ++b)
+        analysis::frame_raise(h, analysis::hist::kMultibandReduction + b, o.mb_gr[b]);
+      analysis::frame_raise(h, analysis::hist::kDeesserOut, o.ds_out_abs);
+      return in;
+    }
     case dsp::kSecTune:
-      if (!e.no_tune_tracking && e.tune_lookahead != 0) {
-        const StereoPair d = e.tune_delay.tick(v.l, v.r, e.tune_lookahead);
-        v.l = d.l;
-        v.r = d.r;
-      }
-      break;
+      run_tune(e, v, s, ctx);
+      return in;
     case dsp::kSecHarmony:
       if (e.harmony_own_tracker && e.harmony_lookahead != 0) {
         const StereoPair d = e.harmony_delay.tick(v.l, v.r, e.harmony_lookahead);
@@ -94,19 +161,22 @@ StereoPair run_section(DspEngine& e, std::uint8_t code, Voice& v, const Settings
         v.r = d.r;
       }
       break;
-    case dsp::kSecTone:
+    case dsp::kSecTone: {
+      const sections::SectionOut o = e.tone->tick(v.l, v.r, v.stereo, s);
+      v.l = o.l;
+      v.r = o.r;
+      v.stereo = o.stereo;
+      analysis::frame_raise(h, analysis::hist::kToneIn, e.tone->last_in);
+      analysis::frame_raise(h, analysis::hist::kToneOut, e.tone->last_out);
+      return {o.dry_l, o.dry_r};
+    }
     case dsp::kSecFx: {
-      // The oversampled path delays by D; the dry side of the section's mix
-      // is read at the same D so the blend never combs.
-      const bool tone = code == dsp::kSecTone;
-      const std::size_t delay = tone_delay_samples(e, tone ? e.tone_4x : e.fx_4x);
-      PairDelay& ring = tone ? e.tone_delay : e.fx_delay;
-      const StereoPair dry = ring.tick(v.l, v.r, delay);
-      const StereoPair wet = dry;
-      const float mix = std::clamp(tone ? s.tone_mix : s.fx_mix, 0.0f, 1.0f);
-      v.l = dry.l + (wet.l - dry.l) * mix;
-      v.r = dry.r + (wet.r - dry.r) * mix;
-      return dry;
+      const sections::SectionOut o = e.fx->tick(v.l, v.r, v.stereo);
+      v.l = o.l;
+      v.r = o.r;
+      v.stereo = o.stereo;
+      analysis::frame_raise(h, analysis::hist::kFxOut, e.fx->last_out);
+      return {o.dry_l, o.dry_r};
     }
     default:
       break;
@@ -253,11 +323,8 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
       if (want != 0) e.restore_delay.clear();
       e.restore_latency = want;
     }
-    const bool lineq = e.quality_mode < kModeTracking && s.eq_linear;
-    if (lineq != e.lineq_active) {
-      e.lineq_active = lineq;
-      e.eq_delay.clear();
-    }
+    // The EQ clears its own linear-phase buffers when the mode changes.
+    e.lineq_active = e.eq->switch_linear(s);
     e.tone_4x = s.os_tone == 3;
     e.fx_4x = s.os_fx == 3;
     const std::size_t arp_want = s.arp.on && e.arp_compensate ? e.arp_lookahead : 0;
@@ -347,6 +414,22 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
     fill_copy_codes(s, p);
   }
 
+  // The sections' per-block designs and meter accumulators.
+  e.eq->prepare_block(s);
+  e.tone->prepare(s);
+  e.fx->prepare(s);
+  e.cleanup->begin_block();
+  sections::dynamics::dynamics_begin_block(*e.dynamics);
+  SectionContext ctx;
+  ctx.monitor = monitor ? shared : nullptr;
+  ctx.cursors = &cursors;
+  ctx.playing = playing;
+  {
+    const auto at = [&](std::uint8_t c) { return std::find(p.order.begin(), p.order.end(), c) - p.order.begin(); };
+    ctx.edits_belong_to_harmony = e.harmony_own_tracker && at(dsp::kSecHarmony) < at(dsp::kSecTune);
+  }
+  ctx.tune_confidence = e.meters.tune_confidence;
+
   float raw_peak = 0.0f;
   float in_peak_l = e.meters.in_peak_l * std::exp(-static_cast<float>(n) / (0.25f * fs));
   float in_peak_r = e.meters.in_peak_r * std::exp(-static_cast<float>(n) / (0.25f * fs));
@@ -418,7 +501,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
         const std::uint8_t c = main_engine ? p.order[pos] : p.codes[pos];
         const int slot = kStageSlot[c];
         if (slot == p.tapped_slot) v.tap_in = v.stereo ? (v.l + v.r) * 0.5f : v.l;
-        const StereoPair dry = run_section(e, c, v, s);
+        const StereoPair dry = run_section(e, c, v, s, ctx);
         if (p.probe) {
           const Clock::time_point now = Clock::now();
           stage_seconds[static_cast<std::size_t>(slot)] += std::chrono::duration<double>(now - stage_clock).count();
@@ -497,6 +580,13 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
     // The stage writes the chain output's tap itself; a section's tap is ours.
     for (std::size_t i = 0; i < n; ++i) analysis::write_tap_rings(*shared, cursors, out.tap_in[i], out.tap_out[i]);
   }
+  if (shared != nullptr) {
+    const sections::dynamics::DynPublished dp = sections::dynamics::dynamics_take_published(*e.dynamics);
+    analysis::store_meter(shared->deesser_hz, std::span<const float>(dp.deesser_hz));
+    analysis::store_meter(shared->deesser_cut, std::span<const float>(dp.deesser_cut));
+    analysis::store_meter(shared->smooth_hz, std::span<const float>(dp.smooth_hz));
+    analysis::store_meter(shared->smooth_cut, std::span<const float>(dp.smooth_cut));
+  }
   if (monitor) {
     analysis::publish_section_activity(*shared, e.activity_in, e.activity_diff);
     analysis::store_ring_cursors(*shared, cursors);
@@ -546,10 +636,20 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   m.compare_power = om.compare_power;
   m.compare_gain = om.compare_gain;
   m.rider_db = om.rider_db;
-  m.comp1_gr = m.deess_gr = m.breath_gr = m.comp2_gr = 0.0f;
-  m.mb_gr = {};
+  const sections::dynamics::DynBlockMeters& dm = e.dynamics->block;
+  m.comp1_gr = dm.comp1_gr;
+  m.comp2_gr = dm.comp2_gr;
+  m.deess_gr = dm.deess_gr;
+  m.mb_gr = dm.mb_gr;
+  const sections::cleanup::CleanupBlockMeters cm = e.cleanup->block();
+  m.breath_gr = cm.breath_max_db;
+  m.gate_level_max = std::max(m.gate_level_max, cm.gate_level_max_db + 200.0f);
+  m.gate_gain = e.cleanup->gate_gain();
+  m.leveler_db = e.cleanup->leveler_db();
+  m.voice_rms = e.cleanup->voice_rms();
+  m.eq_dyn_db = e.eq->dyn_offsets();
+  m.tune_confidence = ctx.tune_confidence;
   m.correlation = 1.0f;
-  m.gate_gain = 1.0f;
   m.limiter_gr = om.limiter_gr;
   m.clip_gr = om.clip_gr;
   m.in_raw_peak = raw_peak;

@@ -34,6 +34,13 @@ TEST(EngineAllocation, ProcessingAllocatesNothing) {
   variants[4].fx_tempo = 90.0;
   variants[5].mix = 0.4f;
   variants[5].bypass = true;
+  // Every wired section working at once.
+  Settings busy = testing::quiet_settings();
+  testing::all_sections_working(busy);
+  variants.push_back(busy);
+  busy.eq_linear = true;
+  busy.os_tone = busy.os_fx = 3;
+  variants.push_back(busy);
 
   std::vector<float> l(5000), r(5000), sl(5000, 0.1f), sr(5000, 0.1f);
   for (std::size_t i = 0; i < l.size(); ++i) l[i] = r[i] = 0.3f * std::sin(0.01f * static_cast<float>(i));
@@ -52,13 +59,14 @@ TEST(EngineAllocation, ProcessingAllocatesNothing) {
         engine_process(e, l.data(), r.data(), n, Sidechain{sl.data(), sr.data()}, 120.0, 1.0, s, true,
                        round == 1 ? nullptr : shared.get());
         total += w.count();
+        if (w.count() != 0) ADD_FAILURE() << "variant " << (&s - variants.data()) << " n " << n << " round " << round;
       }
     }
   }
   // And while asleep.
-  std::fill(l.begin(), l.end(), 0.0f);
-  std::fill(r.begin(), r.end(), 0.0f);
   for (int k = 0; k < 40; ++k) {
+    std::fill(l.begin(), l.end(), 0.0f);
+    std::fill(r.begin(), r.end(), 0.0f);
     Window w;
     engine_process(e, l.data(), r.data(), 2048, std::nullopt, 120.0, 0.0, variants[0], false, shared.get());
     total += w.count();

@@ -21,6 +21,51 @@ inline Settings quiet_settings() {
   return s;
 }
 
+// Switches on every section the engine runs, at settings that make each of
+// them act on a voice-level signal.
+inline void all_sections_working(Settings& s) {
+  s.clean_on = true;
+  s.hpf = 80.0f;
+  s.dehum = 50.0f;
+  s.gate_db = -60.0f;
+  s.breath = 0.5f;
+  s.leveler = 0.5f;
+  s.lev_target = -18.0f;
+  s.clean_mix = 1.0f;
+  s.eq_on = true;
+  s.eq_mix = 1.0f;
+  s.eq[2] = {true, 0, 3000.0f, 4.0f, 1.0f, true, -30.0f, -6.0f};
+  s.eq[5] = {true, 0, 300.0f, -3.0f, 0.7f, false, 0.0f, 0.0f};
+  s.dyn_on = s.comp2_on = s.mb_on = s.sm_on = s.ds_on = true;
+  s.comp_thresh = -24.0f;
+  s.comp_ratio = 4.0f;
+  s.comp_attack = 5.0f;
+  s.comp_release = 80.0f;
+  s.comp_mix = 1.0f;
+  s.deess = 0.5f;
+  s.ds_freq = 6000.0f;
+  s.ds_mix = 1.0f;
+  s.sm.amount = 0.5f;
+  s.sm.regions = {1.0f, 1.0f, 1.0f};
+  s.sm.xlo = 300.0f;
+  s.sm.xhi = 3000.0f;
+  s.tune.enabled = true;
+  s.tune.amount = 1.0f;
+  s.tune.speed = 20.0f;
+  s.tune.mask.fill(1);
+  s.tune.harm[0] = {true, 2, 0.0f, 0.5f, std::nullopt};
+  s.tune_mix = 1.0f;
+  s.tone_on = true;
+  s.drive = 0.4f;
+  s.exciter = 0.3f;
+  s.tone_mix = 0.7f;
+  s.fx_on = true;
+  s.chorus_mix = 0.3f;
+  s.chorus_depth = 0.5f;
+  s.chorus_rate = 0.8f;
+  s.fx_mix = 0.5f;
+}
+
 inline DspEngine make_engine(EngineMode mode, float fs = 48000.0f) {
   auto e = new_engine(mode, 0, fs);
   if (!e) throw std::runtime_error(e.error());

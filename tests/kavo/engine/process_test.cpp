@@ -321,12 +321,15 @@ TEST(EngineProcess, CopyPositionsCutTheChainWithoutChangingTheSound) {
   DspEngine& copy = *cut.copies[1];
   Settings cs = testing::quiet_settings();
   cs.eq_on = cs.tone_on = cs.fx_on = cs.dly_on = true;
+  cs.tone_mix = cs.fx_mix = 0.0f;  // fully dry: what comes out must be the input, undelayed
   cs.mix = 0.0f;  // would mute the dry side if an output stage ran
   Stereo y = in;
   engine_process(copy, y.l.data(), y.r.data(), 1000, std::nullopt, 120.0, 0.0, cs, false, nullptr);
+  // The sections split the pair into mid and side and join it again, which
+  // may round the last bit.
   for (std::size_t i = 0; i < 1000; ++i) {
-    ASSERT_EQ(y.l[i], in.l[i]) << i;
-    ASSERT_EQ(y.r[i], in.r[i]) << i;
+    ASSERT_NEAR(y.l[i], in.l[i], 1e-6f) << i;
+    ASSERT_NEAR(y.r[i], in.r[i], 1e-6f) << i;
   }
 }
 
