@@ -72,6 +72,26 @@ TEST(EngineProcess, ImpulseLandsAtTheReportedLatency) {
          s.true_peak = true;
        }},
       {"mix 30 %", kModeUltraLow, 48000.0f, [](Settings& s) { s.mix = 0.3f; }},
+      {"EQ on, flat bands", kModeStudio, 48000.0f,
+       [](Settings& s) {
+         s.eq_on = true;
+         s.eq_mix = 1.0f;
+       }},
+      {"linear-phase EQ on with TONE and FX at 50 %, 44.1k", kModeLive, 44100.0f,
+       [](Settings& s) {
+         s.eq_on = s.eq_linear = true;
+         s.eq_mix = 1.0f;
+         s.tone_on = s.fx_on = true;
+         s.tone_mix = s.fx_mix = 0.5f;
+         s.os_fx = 3;
+       }},
+      {"dynamics on, idle at this level", kModeUltraLow, 96000.0f,
+       [](Settings& s) {
+         s.dyn_on = true;
+         s.comp_thresh = 0.0f;
+         s.comp_ratio = 1.0f;
+         s.comp_mix = 1.0f;
+       }},
   };
   for (const Case& c : cases) {
     DspEngine e = testing::make_engine(c.mode, c.fs);
@@ -438,6 +458,79 @@ TEST(EngineVoices, IntegratedLoudnessRestartsOnRequest) {
   ASSERT_GT(e.meters.lufs_integrated, -40.0f);
   engine_reset_integrated_loudness(e);
   EXPECT_LT(e.output->loudness().integrated, -60.0f);
+}
+
+}  // namespace
+}  // namespace kavo::engine
+
+namespace kavo::engine {
+namespace {
+
+// A voice-like test signal: a 220 Hz tone with its overtones and a hiss.
+Stereo voice(std::size_t n, float fs) {
+  Stereo x = noise(n, 3);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / fs;
+    float v = 0.0f;
+    for (int k = 1; k <= 6; ++k) v += 0.5f / static_cast<float>(k) * std::sin(6.2831853f * 220.0f * k * t);
+    x.l[i] = x.r[i] = v + 0.05f * x.l[i];
+  }
+  return x;
+}
+
+TEST(EngineSections, WorkingSectionsFeedMetersActivityAndTheSharedRecord) {
+  auto shared = analysis::new_shared_analysis();
+  shared->monitor.store(1);
+  DspEngine e = testing::make_engine(kModeStudio);
+  Settings s = testing::quiet_settings();
+  testing::all_sections_working(s);
+  const std::size_t n = 24000;
+  Stereo x = voice(n, 48000.0f);
+  for (std::size_t off = 0; off < n; off += 480)
+    engine_process(e, x.l.data() + off, x.r.data() + off, 480, std::nullopt, 120.0, 0.0, s, true, shared.get());
+  for (std::size_t i = 0; i < n; ++i) ASSERT_TRUE(std::isfinite(x.l[i]) && std::isfinite(x.r[i])) << i;
+
+  const EngineMeters& m = e.meters;
+  EXPECT_GT(m.comp1_gr, 0.0f);
+  EXPECT_NE(m.eq_dyn_db[2], 0.0f);  // the dynamic band moves on this level
+  EXPECT_EQ(m.eq_dyn_db[5], 0.0f);  // the static one does not
+  EXPECT_GT(m.gate_level_max, 100.0f);
+  EXPECT_GT(m.voice_rms, 0.0f);
+  EXPECT_GT(m.gate_gain, 0.9f);  // open on a voice
+  EXPECT_GT(m.tune_confidence, 0.0f);
+  EXPECT_GT(shared->eq_ring_pos.load(), 0u);
+  for (std::uint8_t c : {dsp::kSecEq, dsp::kSecDynamics, dsp::kSecTone, dsp::kSecFx})
+    EXPECT_GT(shared->section_activity[c].load(), 0.0f) << int{c};
+  float classes = 0.0f;
+  for (const auto& b : shared->pitch_classes) classes += b.load();
+  EXPECT_GT(classes, 0.0f);
+
+  // Switched off again, the reduction meters fall back to rest.
+  const Settings off = testing::quiet_settings();
+  Stereo y = voice(4800, 48000.0f);
+  engine_process(e, y.l.data(), y.r.data(), 4800, std::nullopt, 120.0, 0.0, off, true, shared.get());
+  EXPECT_EQ(e.meters.comp1_gr, 0.0f);
+  EXPECT_EQ(e.meters.deess_gr, 0.0f);
+}
+
+TEST(EngineSections, SectionDelaysMatchTheLatencyFacts) {
+  for (EngineMode mode : {kModeStudio, kModeLive, kModeUltraLow, kModeTracking, kModeTrackingNoTune}) {
+    for (float fs : {44100.0f, 48000.0f, 96000.0f}) {
+      DspEngine e = testing::make_engine(mode, fs);
+      ASSERT_TRUE(e.tune);
+      EXPECT_EQ(e.tune->latency(), e.no_tune_tracking ? 0u : e.tune_lookahead) << mode << " " << fs;
+      for (unsigned os : {0u, 3u}) {
+        Settings s = testing::quiet_settings();
+        s.os_tone = s.os_fx = os;
+        e.tone->prepare(s);
+        e.fx->prepare(s);
+        const std::size_t want = e.os_latency_unit + (e.os_latency_unit != 0 && os == 3 ? 8 : 0);
+        EXPECT_EQ(e.tone->delay(), want) << mode << " " << fs;
+        EXPECT_EQ(e.fx->delay(), want) << mode << " " << fs;
+      }
+      for (const auto& c : e.copies) EXPECT_FALSE(c->tune);
+    }
+  }
 }
 
 }  // namespace
