@@ -135,10 +135,16 @@ void Doubler::update_cuts(const settings::Settings& s) noexcept {
 }
 
 void Doubler::loose_doubles(float v, float rand_ms) noexcept {
+  if (!(rand_ms > 0.0f))
+    for (DoublerVoiceState& vs : voices_) vs.target_ms = 0.0f;
   phrase_env_ = std::max(std::fabs(v), 0.9995f * phrase_env_);
   if (phrase_env_ < 0.003f) {
     ++silence_;
-  } else if (rand_ms > 0.0f && static_cast<double>(silence_) > 0.15 * fs_) {
+    return;
+  }
+  // The voice is back: a pause of more than 150 ms starts a new phrase.  The
+  // counter restarts on every sounding sample, so short gaps never add up.
+  if (rand_ms > 0.0f && static_cast<double>(silence_) > 0.15 * fs_) {
     for (DoublerVoiceState& vs : voices_) {
       rng_ ^= rng_ << 13;
       rng_ ^= rng_ >> 17;
@@ -146,10 +152,8 @@ void Doubler::loose_doubles(float v, float rand_ms) noexcept {
       const float u = static_cast<float>(static_cast<double>(rng_) / 4294967296.0);
       vs.target_ms = rand_ms * (2.0f * u - 1.0f);
     }
-    silence_ = 0;
   }
-  if (!(rand_ms > 0.0f))
-    for (DoublerVoiceState& vs : voices_) vs.target_ms = 0.0f;
+  silence_ = 0;
 }
 
 SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dynamics::StereoWidth& width_rec,

@@ -1,0 +1,267 @@
+#include "kavo/sections/space/doubler.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "fixture.h"
+
+namespace kavo::sections::space {
+namespace {
+
+using test::kFs;
+
+settings::Settings one_voice() {
+  settings::Settings s{};
+  s.space_on = true;
+  s.dbl_on = true;
+  s.doubler = 1.0f;
+  s.dbl_sec = 1.0f;
+  s.dbl_lc = 10.0f;
+  s.dbl_hc = 22000.0f;
+  s.dbl_lc_slope = s.dbl_hc_slope = 1;
+  s.dbl_voices[0].on = true;
+  return s;
+}
+
+struct Rig {
+  Doubler d = Doubler::create(kFs);
+  dynamics::StereoWidth width = dynamics::new_stereo_width(kFs);
+  SpaceDuck duck;
+  SpaceSample sv;
+
+  // One sample as the engine runs it; returns the wet (output minus input).
+  SpacePair step(float l, float r, const settings::Settings& s) {
+    sv = SpaceSample{};
+    const SpacePair o = d.tick(l, r, sv, duck, width, 1.0f, 0.0f, s);
+    // A non-finite input is taken as silence; so is it here.
+    return {o.l - (std::isfinite(l) ? l : 0.0f), o.r - (std::isfinite(r) ? r : 0.0f), o.stereo};
+  }
+};
+
+std::vector<float> wet_mono(const settings::Settings& s, std::size_t n, float (*src)(std::size_t)) {
+  Rig rig;
+  std::vector<float> out(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float x = src(i);
+    const SpacePair w = rig.step(x, x, s);
+    out[i] = (w.l + w.r) * 0.5f;
+  }
+  return out;
+}
+
+// Power of y's second half summed over lo..hi Hz on a 2 Hz grid (Goertzel).
+double band_power(const std::vector<float>& y, float lo, float hi) {
+  double sum = 0.0;
+  for (float hz = lo; hz <= hi; hz += 2.0f) {
+    const double w = 2.0 * std::numbers::pi * hz / kFs, c = 2.0 * std::cos(w);
+    double s1 = 0.0, s2 = 0.0;
+    for (std::size_t i = y.size() / 2; i < y.size(); ++i) {
+      const double s0 = y[i] + c * s1 - s2;
+      s2 = s1;
+      s1 = s0;
+    }
+    sum += s1 * s1 + s2 * s2 - c * s1 * s2;
+  }
+  return sum;
+}
+
+TEST(Doubler, OffPassesTheVoiceUnchanged) {
+  for (int variant = 0; variant < 3; ++variant) {
+    auto s = one_voice();
+    if (variant == 0) s.space_on = false;
+    if (variant == 1) s.dbl_on = false;
+    if (variant == 2) s.dbl_sec = 0.0f;
+    Rig rig;
+    for (std::size_t n = 0; n < 3000; ++n) {
+      const float x = test::vowel(n);
+      const SpacePair w = rig.step(x, 0.5f * x, s);
+      ASSERT_EQ(w.l, 0.0f);
+      ASSERT_EQ(w.r, 0.0f);
+      ASSERT_FALSE(w.stereo);
+    }
+  }
+}
+
+TEST(Doubler, OctavesShiftThePitch) {
+  // The two-head shifter splices every W / |1 - ratio| samples, which
+  // spreads the shifted tone over a few splice-rate sidebands; the band
+  // around the target must hold most of the power.
+  struct Case {
+    int octave;
+    float cents;
+    float hz;
+  };
+  for (const Case c : {Case{0, 0.0f, 220.0f}, Case{1, 0.0f, 440.0f}, Case{2, 0.0f, 880.0f}, Case{-1, 0.0f, 110.0f},
+                       Case{-2, 0.0f, 55.0f}, Case{0, 200.0f, 220.0f * 1.122462f}}) {
+    auto s = one_voice();
+    s.dbl_voices[0].octave = c.octave;
+    s.dbl_voices[0].detune_cents = c.cents;
+    const auto y = wet_mono(s, 48000, [](std::size_t n) { return test::sine(220.0f, n); });
+    const double target = band_power(y, c.hz * 0.7f, c.hz * 1.3f);
+    const double all = band_power(y, 30.0f, 2000.0f);
+    EXPECT_GT(target, 0.6 * all) << c.octave << " " << c.cents;
+  }
+}
+
+TEST(Doubler, DelayNeverBelowTwoSamplesPlusHalfWindow) {
+  // Voice 1 starts its shifter at phase 0: at ratio 1 the one head sits at
+  // D + W/2.
+  for (const auto& [ms, expect] : {std::pair{0.0f, 2 + 960}, std::pair{10.0f, 480 + 960}}) {
+    auto s = one_voice();
+    s.dbl_voices[0].delay_ms = ms;
+    const auto y = wet_mono(s, 3000, [](std::size_t n) { return n == 5 ? 1.0f : 0.0f; });
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < y.size(); ++i)
+      if (std::fabs(y[i]) > std::fabs(y[at])) at = i;
+    EXPECT_EQ(int(at) - 5, expect) << ms;
+  }
+}
+
+TEST(Doubler, PanLawAndLevels) {
+  auto s = one_voice();
+  s.dbl_voices[0].pan = 1.0f;
+  s.dbl_voices[0].gain_db = -6.0f;
+  s.doubler = 0.5f;
+  Rig rig;
+  float max_l = 0.0f, max_r = 0.0f;
+  for (std::size_t n = 0; n < 9600; ++n) {
+    const float x = test::sine(1000.0f, n);
+    const SpacePair w = rig.step(x, x, s);
+    if (n < 4800) continue;
+    max_l = std::max(max_l, std::fabs(w.l));
+    max_r = std::max(max_r, std::fabs(w.r));
+    ASSERT_NEAR(rig.d.peak(), std::fabs(w.r), 1e-6f);
+  }
+  EXPECT_LT(max_l, 1e-6f);
+  EXPECT_NEAR(max_r, 0.5f * std::pow(10.0f, -6.0f / 20.0f) * 0.5f, 2e-3f);
+}
+
+TEST(Doubler, CutSlopes) {
+  // A 60 Hz tone through a 300 Hz low cut: the one-pole (code 0) leaves more
+  // than the four-biquad cascade (code 3).
+  auto level = [](std::uint64_t code) {
+    auto s = one_voice();
+    s.dbl_lc = 300.0f;
+    s.dbl_lc_slope = code;
+    const auto y = wet_mono(s, 24000, [](std::size_t n) { return test::sine(60.0f, n); });
+    double e = 0.0;
+    for (std::size_t i = 12000; i < y.size(); ++i) e += double(y[i]) * y[i];
+    return std::sqrt(e / 12000.0) / (0.5 / std::sqrt(2.0));
+  };
+  const double one_pole = level(0), steep = level(3);
+  EXPECT_LT(one_pole, 0.4);
+  EXPECT_GT(one_pole, 0.1);
+  EXPECT_LT(steep, 0.001);
+}
+
+TEST(Doubler, LooseDoublesChangeTimingOnlyWithRandom) {
+  // Two phrases with 0.75 s of silence between (the phrase envelope needs
+  // about 200 ms to fall, then 150 ms more count as a pause): with dbl_rand
+  // 0 the second phrase repeats the first; with dbl_rand its timing moves.
+  auto phrase = [](std::size_t n) {
+    const std::size_t k = n % 60000;
+    return k < 24000 ? test::vowel(k) : 0.0f;
+  };
+  for (const float rand_ms : {0.0f, 25.0f}) {
+    auto s = one_voice();
+    s.dbl_rand = rand_ms;
+    s.dbl_voices[0].delay_ms = 30.0f;  // room for an earlier offset too
+    const auto y = wet_mono(s, 2 * 60000, phrase);
+    double diff = 0.0, level = 0.0;
+    for (std::size_t i = 20000; i < 24000; ++i) {
+      diff += std::fabs(y[i] - y[i + 60000]);
+      level += std::fabs(y[i]);
+    }
+    if (rand_ms == 0.0f) {
+      EXPECT_LT(diff, 1e-3 * level) << rand_ms;
+    } else {
+      EXPECT_GT(diff, 0.02 * level) << rand_ms;
+    }
+  }
+}
+
+TEST(Doubler, DuckLevelAndAccumulation) {
+  auto s = one_voice();
+  Rig rig;
+  for (std::size_t n = 0; n < 4800; ++n) rig.step(0.5f, 0.5f, s);
+  EXPECT_EQ(rig.sv.duck, 1.0f);
+  const SpacePair w = rig.step(0.5f, 0.5f, s);
+  EXPECT_NEAR(rig.sv.acc_l, w.l, 1e-6f);
+  EXPECT_NEAR(rig.sv.acc_r, w.r, 1e-6f);
+  s.duck_off = true;
+  for (std::size_t n = 0; n < 48000; ++n) rig.step(0.5f, 0.5f, s);
+  EXPECT_EQ(rig.sv.duck, 0.0f);
+  // From the sidechain only, no sidechain connected: nothing.
+  s.duck_off = false;
+  s.duck_from_sc = true;
+  SpaceDuck d;
+  SpaceSample sv;
+  EXPECT_EQ(space_duck_level(d, sv, 0.9f, s), 0.0f);
+  sv = SpaceSample{};
+  sv.has_sidechain = true;
+  sv.sc_level = 1.0f;
+  EXPECT_GT(space_duck_level(d, sv, 0.0f, s), 0.0f);
+  // A later space section reuses the value.
+  EXPECT_EQ(space_duck_level(d, sv, 0.0f, s), sv.duck);
+}
+
+TEST(Doubler, RoomAndThreeDPlacementStayFinite) {
+  auto s = one_voice();
+  for (std::size_t k = 0; k < 4; ++k) {
+    auto& v = s.dbl_voices[k];
+    v.on = true;
+    v.pan = -0.8f + 0.5f * float(k);
+    v.front = 0.5f - 0.3f * float(k);
+    v.z = 0.2f;
+    v.octave = int(k) - 2;
+    v.depth = 0.5f;
+    v.rate = 3.0f;
+    v.character = 4.0f - 3.0f * float(k);
+    v.behind = k == 3 ? 0.9f : 0.0f;
+  }
+  s.dbl_rand = 20.0f;
+  s.dbl_lc = 120.0f;
+  s.dbl_hc = 9000.0f;
+  s.dbl_lc_slope = 2;
+  s.dbl_hc_slope = 3;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const std::uint64_t room : {0ull, 2ull, 3ull, 6ull}) {
+    s.dbl_room = room;
+    s.dbl_room_m = 12.0f;
+    s.dbl_3d = room == 3;
+    Rig rig;
+    double e = 0.0;
+    for (std::size_t n = 0; n < 12000; ++n) {
+      const float x = n % 1001 == 0 ? nan : test::vowel(n);
+      if (n == 6000) s.dbl_voices[1].pan = nan;
+      const SpacePair w = rig.step(x, x, s);
+      ASSERT_TRUE(std::isfinite(w.l) && std::isfinite(w.r)) << room << " " << n;
+      e += double(w.l) * w.l;
+    }
+    EXPECT_GT(e, 1.0) << room;
+    s.dbl_voices[1].pan = -0.3f;
+  }
+}
+
+TEST(Doubler, ResetReturnsToTheFreshState) {
+  auto s = one_voice();
+  s.dbl_voices[0].octave = 2;
+  s.dbl_voices[0].character = 3.0f;
+  s.dbl_room = 3;
+  s.dbl_room_m = 8.0f;
+  Rig a, b;
+  for (std::size_t n = 0; n < 5000; ++n) a.step(test::vowel(n), 0.0f, s);
+  a.d.reset();
+  a.duck = {};
+  for (std::size_t n = 0; n < 5000; ++n) {
+    const SpacePair x = a.step(test::vowel(n), 0.0f, s), y = b.step(test::vowel(n), 0.0f, s);
+    ASSERT_EQ(x.l, y.l) << n;
+  }
+}
+
+}  // namespace
+}  // namespace kavo::sections::space
