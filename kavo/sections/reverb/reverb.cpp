@@ -108,7 +108,9 @@ space::SpacePair Reverb::tick(float l, float r, space::SpaceSample& sv, space::S
 }
 
 Reverb::Reverb(float fs)
-    : fs_(fs), nets_{new_reverb_net(fs), new_reverb_net(fs), new_reverb_net(fs)} {}
+    : nets_{new_reverb_net(fs), new_reverb_net(fs), new_reverb_net(fs)} {
+  fs_ = nets_[0].fs;
+}
 
 void Reverb::reset() noexcept {
   for (ReverbNet& n : nets_) clear_reverb_net(n);

@@ -101,7 +101,7 @@ private:
                  float floor, dsp::StereoPair& wet) noexcept;
   void freeze_step(float v, float sc_level, const settings::Settings& s) noexcept;
 
-  float fs_;
+  float fs_ = 48000.0f;
   std::array<ReverbNet, 3> nets_;
   std::array<OutFilter, 3> filters_{};
   // Freeze detector.

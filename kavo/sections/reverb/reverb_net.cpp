@@ -150,6 +150,8 @@ SpringLine new_spring_line(float fs, float ms) {
 }
 
 ReverbNet new_reverb_net(float fs) {
+  // No host gives a rate this low; a damaged one must not divide by zero.
+  if (!(fs >= 8.0f) || !std::isfinite(fs)) fs = 48000.0f;
   ReverbNet n;
   n.fs = fs;
   for (std::size_t i = 0; i < 8; ++i) {

@@ -253,6 +253,18 @@ TEST(ReverbSection, NonFiniteFeedsAndSettingsStayFinite) {
   }
 }
 
+TEST(ReverbSection, DamagedSampleRateFallsBackTo48k) {
+  for (float fs : {0.0f, -44100.0f, std::nanf(""), INFINITY}) {
+    Reverb rev(fs);
+    EXPECT_EQ(rev.net(0).fs, kFs);
+    settings::Settings s = reverb_on();
+    s.rev_kind = kKindBloom;
+    Noise n;
+    const Stereo y = run(rev, s, 4800, [&](std::size_t) { return noise_feed(n); });
+    EXPECT_TRUE(std::isfinite(rms(y.l, 0, 4800)));
+  }
+}
+
 TEST(ReverbSection, ResetReturnsToTheFreshState) {
   settings::Settings s = reverb_on();
   s.rev_kind = 10;
