@@ -112,7 +112,10 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   e.dynamics = std::make_unique<sections::dynamics::DynState>(sections::dynamics::new_dyn_state(fs));
   e.tone = std::make_unique<sections::ToneSection>(sections::ToneSection::create(fs, mode));
   e.fx = std::make_unique<sections::FxSection>(sections::FxSection::create(fs, mode));
-  if (copy_index == 0) e.tune = std::make_unique<sections::tune::TuneStage>(sections::tune::TuneStage::create(fs, mode));
+  if (copy_index == 0) {
+    e.tune = std::make_unique<sections::tune::TuneStage>(sections::tune::TuneStage::create(fs, mode));
+    e.match_eq = std::make_unique<sections::eq::MatchEq>(fs);
+  }
 
   e.history = std::make_unique<analysis::HistoryWriter>(analysis::new_history_writer(fs));
   e.analyzer = analysis::new_voice_analyzer(fs);

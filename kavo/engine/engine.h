@@ -238,6 +238,7 @@ struct DspEngine {
   std::unique_ptr<sections::ToneSection> tone;
   std::unique_ptr<sections::FxSection> fx;
   std::unique_ptr<sections::tune::TuneStage> tune;  // null in copy engines: TUNE is never copied
+  std::unique_ptr<sections::eq::MatchEq> match_eq;  // the output stage's; main engine only
 
   // The output stage; the main engine's only (copies never run it).  Its dry
   // rings reach engine_max_latency.

@@ -267,7 +267,7 @@ class EngineOutputHooks final : public output::OutputHooks {
   dsp::StereoPair shape(std::size_t i, dsp::StereoPair x) noexcept override {
     (void)i;
     if (feed_) analysis::analyzer_push(e_.analyzer, x.l, x.r);
-    return x;
+    return e_.match_eq->tick(x);
   }
 
  private:
@@ -572,6 +572,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
     an.history = &history;
     an.cursors = &cursors;
     an.tap_in = out.tap_in.data();
+    e.match_eq->update(s);
     EngineOutputHooks hooks(e, feed == analysis::AnalysisTap::output);
     stage.process(io, output::output_params(s), &hooks, an);
   }

@@ -64,6 +64,9 @@ inline void all_sections_working(Settings& s) {
   s.chorus_depth = 0.5f;
   s.chorus_rate = 0.8f;
   s.fx_mix = 0.5f;
+  s.match_on = true;
+  s.match_amt = 0.5f;
+  s.match_g[3] = 3.0f;
 }
 
 inline DspEngine make_engine(EngineMode mode, float fs = 48000.0f) {

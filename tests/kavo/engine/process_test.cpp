@@ -513,6 +513,26 @@ TEST(EngineSections, WorkingSectionsFeedMetersActivityAndTheSharedRecord) {
   EXPECT_EQ(e.meters.deess_gr, 0.0f);
 }
 
+TEST(EngineSections, MatchEqShapesTheOutputOnly) {
+  const auto rms_of = [](const Settings& s) {
+    DspEngine e = testing::make_engine(kModeTrackingNoTune);
+    Stereo x{std::vector<float>(9600), std::vector<float>(9600)};
+    for (std::size_t i = 0; i < x.l.size(); ++i)
+      x.l[i] = x.r[i] = 0.25f * std::sin(6.2831853f * 1000.0f * static_cast<float>(i) / 48000.0f);
+    x = testing::run(e, x, s, 256);
+    double sum = 0.0;
+    for (std::size_t i = 4800; i < x.l.size(); ++i) sum += static_cast<double>(x.l[i]) * x.l[i];
+    return std::sqrt(sum / 4800.0);
+  };
+  Settings s = testing::quiet_settings();
+  const double flat = rms_of(s);
+  s.match_g[5] = 6.0f;  // the 1 kHz band
+  s.match_amt = 1.0f;
+  EXPECT_NEAR(rms_of(s), flat, 1e-6) << "switched off";
+  s.match_on = true;
+  EXPECT_NEAR(20.0 * std::log10(rms_of(s) / flat), 6.0, 0.3);
+}
+
 TEST(EngineSections, SectionDelaysMatchTheLatencyFacts) {
   for (EngineMode mode : {kModeStudio, kModeLive, kModeUltraLow, kModeTracking, kModeTrackingNoTune}) {
     for (float fs : {44100.0f, 48000.0f, 96000.0f}) {
