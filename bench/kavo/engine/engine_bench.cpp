@@ -1,5 +1,6 @@
-// Real-time factor of the whole engine: seconds of audio processed per second
-// of CPU, at 48 kHz, for small and large host blocks.
+// Real-time factor of the whole engine with its sections working: seconds of
+// audio processed per second of CPU, at 48 kHz, for small and large host
+// blocks.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -27,8 +28,48 @@ void engine_rtf(benchmark::State& state) {
   s.sec_width.fill(1.0f);
   s.lim_on = true;
   s.lim_release = 100.0f;
+  // Every section the engine runs, working on the signal.
+  s.clean_on = true;
+  s.hpf = 80.0f;
+  s.dehum = 50.0f;
+  s.gate_db = -60.0f;
+  s.breath = 0.5f;
+  s.leveler = 0.5f;
+  s.lev_target = -18.0f;
+  s.clean_mix = 1.0f;
+  s.eq_on = true;
+  s.eq_mix = 1.0f;
+  s.eq_linear = state.range(2) != 0;
+  s.eq[2] = {true, 0, 3000.0f, 4.0f, 1.0f, true, -30.0f, -6.0f};
+  s.eq[5] = {true, 0, 300.0f, -3.0f, 0.7f, false, 0.0f, 0.0f};
+  s.dyn_on = s.comp2_on = s.mb_on = s.sm_on = s.ds_on = true;
+  s.comp_thresh = -24.0f;
+  s.comp_ratio = 4.0f;
+  s.comp_attack = 5.0f;
+  s.comp_release = 80.0f;
+  s.comp_mix = 1.0f;
+  s.deess = 0.5f;
+  s.ds_freq = 6000.0f;
+  s.ds_mix = 1.0f;
+  s.sm.amount = 0.5f;
+  s.sm.regions = {1.0f, 1.0f, 1.0f};
+  s.sm.xlo = 300.0f;
+  s.sm.xhi = 3000.0f;
+  s.tune.enabled = true;
+  s.tune.amount = 1.0f;
+  s.tune.speed = 20.0f;
+  s.tune.mask.fill(1);
+  s.tune_mix = 1.0f;
   s.tone_on = s.fx_on = true;
+  s.drive = 0.4f;
+  s.exciter = 0.3f;
+  s.chorus_mix = 0.3f;
+  s.chorus_depth = 0.5f;
+  s.chorus_rate = 0.8f;
   s.tone_mix = s.fx_mix = 0.5f;
+  s.match_on = true;
+  s.match_amt = 0.5f;
+  s.match_g[3] = 3.0f;
   std::vector<float> l(block), r(block);
   std::size_t t = 0;
   for (auto _ : state) {
@@ -41,7 +82,15 @@ void engine_rtf(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(block));
 }
 
-BENCHMARK(engine_rtf)->ArgNames({"block", "mode"})->Args({64, 0})->Args({512, 0})->Args({64, 3})->Args({512, 3});
+// mode: the engine's quality mode; lin: the EQ in linear phase.
+BENCHMARK(engine_rtf)
+    ->ArgNames({"block", "mode", "lin"})
+    ->Args({64, 0, 0})
+    ->Args({512, 0, 0})
+    ->Args({64, 0, 1})
+    ->Args({512, 0, 1})
+    ->Args({64, 3, 0})
+    ->Args({512, 3, 0});
 
 }  // namespace
 
