@@ -192,15 +192,17 @@ SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dyna
       const float o = oct >= 1 ? 1.0f : (oct <= -1 ? -1.0f : 0.0f);
       const float ratio = std::exp2((1200.0f * o + clampf(p.detune_cents, -1200.0f, 1200.0f, 0.0f)) / 1200.0f);
       vs.pitch_phase = frac(vs.pitch_phase + (1.0f - ratio) / W);
-      const float pp = vs.pitch_phase, q = frac(pp + 0.5f);
-      float y = sin2(pp) * dsp::delay_read_cubic(input_, D + W * pp) + sin2(q) * dsp::delay_read_cubic(input_, D + W * q);
+      // The second head sits half a window on: its weight sin²(pi (p + 1/2))
+      // is 1 - sin²(pi p), so one sine serves both.
+      const float pp = vs.pitch_phase, q = frac(pp + 0.5f), wp = sin2(pp);
+      float y = wp * dsp::delay_read_cubic(input_, D + W * pp) + (1.0f - wp) * dsp::delay_read_cubic(input_, D + W * q);
 
       if (oct >= 2 || oct <= -2) {
         vs.ring2.push(y);
         vs.phase2 = frac(vs.phase2 + (oct >= 2 ? -1.0f : 0.5f) / W);
-        const float p2 = vs.phase2, q2 = frac(p2 + 0.5f);
-        y = sin2(p2) * dsp::delay_read_cubic(vs.ring2, 2.0f + W * p2) +
-            sin2(q2) * dsp::delay_read_cubic(vs.ring2, 2.0f + W * q2);
+        const float p2 = vs.phase2, q2 = frac(p2 + 0.5f), w2 = sin2(p2);
+        y = w2 * dsp::delay_read_cubic(vs.ring2, 2.0f + W * p2) +
+            (1.0f - w2) * dsp::delay_read_cubic(vs.ring2, 2.0f + W * q2);
       }
 
       const float character = clampf(p.character, -6.0f, 6.0f, 0.0f);
@@ -215,7 +217,7 @@ SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dyna
       }
 
       const float gain_db = clampf(p.gain_db, -120.0f, 24.0f, 0.0f);
-      if (gain_db != 0.0f) y *= std::pow(10.0f, gain_db / 20.0f);
+      if (gain_db != 0.0f) y *= dsp::db_to_gain(gain_db);
 
       if (s.dbl_lc_slope == 0) {
         vs.lc_state = c_lc_ * vs.lc_state + (1.0f - c_lc_) * y;
