@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "kavo/dsp/timing.h"
 #include "kavo/sections/space/common.h"
 
 namespace kavo::sections::space {
@@ -59,6 +60,28 @@ float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings
   duck.env += (e - duck.env) * (e > duck.env ? 0.05f : 0.0004f);
   sv.duck = std::clamp((20.0f * std::log10(std::max(duck.env, 1e-6f)) + 45.0f) / 35.0f, 0.0f, 1.0f);
   return sv.duck;
+}
+
+void move_doubler_voices(const settings::Settings& s, double beats,
+                         std::array<settings::DblVoice, 4>& out) noexcept {
+  out = s.dbl_voices;
+  if (s.dbl_motion == 0) return;
+  unsigned count = 0;
+  for (const settings::DblVoice& v : s.dbl_voices) count += v.on ? 1u : 0u;
+  count = std::max(count, 1u);
+  const auto shape = static_cast<unsigned>(std::min<std::uint64_t>(s.dbl_motion, 0xFFFFFFFFu));
+  const auto rate = static_cast<unsigned>(std::min<std::uint64_t>(s.dbl_motion_rate, 0xFFFFFFFFu));
+  const double beat = std::isfinite(beats) ? beats : 0.0;
+  unsigned index = 0;
+  for (settings::DblVoice& v : out) {
+    const dsp::VoicePos p = dsp::voice_motion_position(shape, rate, index, count, beat,
+                                                       finite_or(s.dbl_motion_size, 0.0f), {v.pan, v.front, v.z});
+    if (v.on) ++index;
+    v.pan = p.x;
+    v.front = p.y;
+    v.z = p.z;
+    if (!(v.front <= -1.0f && v.behind >= 1.0f)) v.behind = std::clamp(0.5f - 0.5f * v.front, 0.0f, 1.0f);
+  }
 }
 
 Doubler Doubler::create(float fs) {
@@ -157,7 +180,8 @@ void Doubler::loose_doubles(float v, float rand_ms) noexcept {
 }
 
 SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dynamics::StereoWidth& width_rec,
-                        float width_now, float pan_now, const settings::Settings& s) noexcept {
+                        float width_now, float pan_now, const std::array<settings::DblVoice, 4>& voices,
+                        const settings::Settings& s) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
   if (!s.space_on) return {l, r, false};
@@ -178,7 +202,7 @@ SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dyna
     float room_l = 0.0f, room_r = 0.0f, room_weight = 0.0f;
     int room_count = 0;
     for (std::size_t k = 0; k < 4; ++k) {
-      const settings::DblVoice& p = s.dbl_voices[k];
+      const settings::DblVoice& p = voices[k];
       if (!p.on) continue;
       DoublerVoiceState& vs = voices_[k];
       vs.wobble_phase = frac(vs.wobble_phase + clampf(p.rate, 0.0f, 0.5f * fs_, 0.0f) / fs_);

@@ -11,7 +11,11 @@
 //   // is not DOUBLER/DELAY/REVERB:  sv.acc_l = sv.acc_r = sv.delay_wet = 0;
 //   // at the start of every sample:    sv.duck = -1;
 //   // chain dispatch, code DOUBLER (7), once per sample:
-//   SpacePair o = d.tick(l, r, sv, duck, width_rec, width_now, pan_now, s);
+//   // at the start of every block (beat = effects beat when playing, else
+//   // motion_beat), into the engine's voice copy:
+//   move_doubler_voices(s, beat, voice_copy);
+//   SpacePair o = d.tick(l, r, sv, duck, width_rec, width_now, pan_now,
+//                        voice_copy, s);
 //     sv        SpaceSample: acc_l/acc_r/delay_wet/duck of this sample, plus
 //               the sidechain level and whether a sidechain is connected;
 //     duck      SpaceDuck, the one duck envelope the engine keeps for the
@@ -19,9 +23,11 @@
 //     width_rec the engine's StereoWidth record of code 7; width_now and
 //               pan_now entry 7 of the smoothed sec_width / sec_pan.
 //   o.stereo set = the engine sets its stereo flag.
-// Settings read: space_on, dbl_on, doubler, dbl_sec, dbl_voices, dbl_3d,
+// Settings read: space_on, dbl_on, doubler, dbl_sec, dbl_3d,
 // dbl_room, dbl_room_m, dbl_lc, dbl_hc, dbl_lc_slope, dbl_hc_slope,
-// dbl_lc_reso, dbl_hc_reso, dbl_rand, duck_off, duck_from_sc, duck_both.
+// dbl_lc_reso, dbl_hc_reso, dbl_rand, duck_off, duck_from_sc, duck_both
+// (tick); dbl_voices, dbl_motion, dbl_motion_rate, dbl_motion_size
+// (move_doubler_voices).
 // Meter: peak() = the larger channel of the last wet pair (the engine takes
 // its block maximum if it wants one).
 // The per-sample path never allocates; coefficient redesigns happen inside
@@ -58,6 +64,12 @@ struct SpaceDuck {
 float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept;
 float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::Settings& s) noexcept;
 
+// The four doubler voices moved along the XY voice motion: pan, front and z
+// follow the path, and `behind` follows the new front unless the voice is
+// held fully behind.  Without a motion the voices are copied unchanged.
+void move_doubler_voices(const settings::Settings& s, double beats,
+                         std::array<settings::DblVoice, 4>& out) noexcept;
+
 struct DoublerVoiceState {
   float pitch_phase = 0.0f;
   float wobble_phase = 0.0f;
@@ -78,7 +90,8 @@ public:
   void reset() noexcept;
 
   SpacePair tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dynamics::StereoWidth& width_rec,
-                 float width_now, float pan_now, const settings::Settings& s) noexcept;
+                 float width_now, float pan_now, const std::array<settings::DblVoice, 4>& voices,
+                 const settings::Settings& s) noexcept;
 
   float peak() const noexcept { return peak_; }
 

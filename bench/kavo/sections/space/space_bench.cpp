@@ -99,7 +99,7 @@ void BM_Doubler(benchmark::State& st) {
   for (auto _ : st) {
     for (float x : v) {
       SpaceSample sv;
-      const SpacePair o = d.tick(x, x, sv, duck, width, 1.0f, 0.0f, s);
+      const SpacePair o = d.tick(x, x, sv, duck, width, 1.0f, 0.0f, s.dbl_voices, s);
       benchmark::DoNotOptimize(o);
     }
   }

@@ -38,6 +38,9 @@ TEST(SpaceAllocation, SamplesAllocateNothing) {
     s.dbl_voices[k].depth = 0.3f;
     s.dbl_voices[k].rate = 2.0f;
   }
+  s.dbl_motion = 2;
+  s.dbl_motion_size = 0.5f;
+  std::array<settings::DblVoice, 4> moved{};
   ct_test::AllocationWindow w;
   float acc = 0.0f;
   for (std::size_t n = 0; n < 48000; ++n) {
@@ -51,10 +54,10 @@ TEST(SpaceAllocation, SamplesAllocateNothing) {
       s.low_x = 150.0f + float(step);
       s.ms_mid_pres = float(step) - 5.0f;
     }
-    s.dbl_voices[0].pan = std::sin(float(n) * 1e-3f);  // a moving room voice
+    if (n % 64 == 0) move_doubler_voices(s, double(n) / 24000.0, moved);  // moving room voices
     const float x = (n / 9000) % 2 == 0 ? test::vowel(n) : 0.0f;
     SpaceSample sv;
-    const SpacePair d = dbl.tick(x, x, sv, duck, width, 1.2f, 0.1f, s);
+    const SpacePair d = dbl.tick(x, x, sv, duck, width, 1.2f, 0.1f, moved, s);
     const SpacePair i = img.tick(d.l, d.r, s);
     const SpacePair o = img.ms_tone_tick(i.l, i.r, s);
     acc += o.l + o.r;

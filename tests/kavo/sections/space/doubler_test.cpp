@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "kavo/dsp/timing.h"
 
 namespace kavo::sections::space {
 namespace {
@@ -36,7 +37,7 @@ struct Rig {
   // One sample as the engine runs it; returns the wet (output minus input).
   SpacePair step(float l, float r, const settings::Settings& s) {
     sv = SpaceSample{};
-    const SpacePair o = d.tick(l, r, sv, duck, width, 1.0f, 0.0f, s);
+    const SpacePair o = d.tick(l, r, sv, duck, width, 1.0f, 0.0f, s.dbl_voices, s);
     // A non-finite input is taken as silence; so is it here.
     return {o.l - (std::isfinite(l) ? l : 0.0f), o.r - (std::isfinite(r) ? r : 0.0f), o.stereo};
   }
@@ -245,6 +246,31 @@ TEST(Doubler, RoomAndThreeDPlacementStayFinite) {
     EXPECT_GT(e, 1.0) << room;
     s.dbl_voices[1].pan = -0.3f;
   }
+}
+
+TEST(Doubler, VoiceMotionMovesTheCopyOnly) {
+  auto s = one_voice();
+  s.dbl_voices[0].pan = 0.2f;
+  s.dbl_voices[0].front = 0.5f;
+  s.dbl_voices[1].behind = 1.0f;
+  s.dbl_voices[1].front = -1.0f;
+  std::array<settings::DblVoice, 4> moved{};
+  move_doubler_voices(s, 3.25, moved);  // no motion: a plain copy
+  EXPECT_EQ(moved[0].pan, 0.2f);
+  EXPECT_EQ(moved[0].behind, 0.0f);
+  s.dbl_motion = 1;
+  s.dbl_motion_size = 1.0f;
+  bool moved_somewhere = false;
+  for (double beat = 0.0; beat < 8.0; beat += 0.37) {
+    move_doubler_voices(s, beat, moved);
+    const dsp::VoicePos p = dsp::voice_motion_position(1, 0, 0, 1, beat, 1.0f, {0.2f, 0.5f, 0.0f});
+    ASSERT_EQ(moved[0].pan, p.x);
+    ASSERT_EQ(moved[0].front, p.y);
+    ASSERT_EQ(moved[0].behind, std::clamp(0.5f - 0.5f * p.y, 0.0f, 1.0f));
+    moved_somewhere |= moved[0].pan != 0.2f;
+  }
+  EXPECT_TRUE(moved_somewhere);
+  EXPECT_EQ(s.dbl_voices[0].pan, 0.2f);
 }
 
 TEST(Doubler, ResetReturnsToTheFreshState) {
