@@ -1,5 +1,7 @@
 #include "kavo/core/plugin_core.h"
 
+#include "kavo/core/passthrough.h"
+
 #include "kavo/dsp/chain_order.h"
 #include "kavo/presets/ab_records.h"
 #include "records/record.h"
@@ -427,6 +429,14 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
     //     host sorted by time.
     output_events_.flush(block);
     // 22-23. The take preview, meters and the instance status take their place here.
+
+    // Whatever a section leaves behind, the host gets clean samples: no denormal tails
+    // that cost the next plug-in time, nothing non-finite.
+    for (const auto& bus : block.outputs) {
+        for (std::uint32_t c = 0; c < bus.channel_count; ++c) {
+            if (float* d = bus.channel(c)) copy_clean(d, d, n);
+        }
+    }
 
     // 24. Sections that switched their delay on or off change the latency.
     const auto now = static_cast<std::uint32_t>(engine::engine_latency(e));

@@ -5,6 +5,9 @@
 #include "kavo/core/state_filter.h"
 #include "ui/placeholder_editor.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kavo {
 
 VocalPlugin::VocalPlugin(const clap_host_t* host) : ctclap::PluginBase(host) {}
@@ -20,6 +23,8 @@ std::map<std::string, std::string> VocalPlugin::serialize_fields() { return fiel
 
 void VocalPlugin::deserialize_fields(const std::map<std::string, std::string>& fields) {
     fields_.deserialize_fields(fields);
+    // Learned controllers of a loaded project work at once, editor open or not.
+    core_->rebuild_midi_map();
 }
 
 // Older projects are brought to the current layout before anything is applied; never refused.
@@ -36,15 +41,24 @@ bool VocalPlugin::initialize(const ctclap::Activation& a) {
     sample_rate_ = static_cast<float>(a.sample_rate);
     offline_ = a.offline;
     input_is_mono_ = a.config != nullptr && a.config->main_in && a.config->main_in->channels == 1;
-    report_latency(0);
+    const std::uint32_t in_channels = a.config != nullptr && a.config->main_in ? a.config->main_in->channels : 2;
+    const std::uint32_t latency = core_->activate(a.sample_rate, a.max_frames, a.offline, in_channels);
+    report_latency(latency);
+    const double tail = std::trunc(10.0 * static_cast<double>(sample_rate_)) + latency;
+    tail_.store(static_cast<std::uint32_t>(std::min(tail, 4294967295.0)), std::memory_order_relaxed);
     return true;
 }
 
-void VocalPlugin::reset() {}
+void VocalPlugin::reset() { core_->reset(); }
 
 clap_process_status VocalPlugin::process(const ctclap::ProcessBlock& block) {
-    pass_main_through(block);
-    return CLAP_PROCESS_CONTINUE;
+    const core::BlockStatus status = core_->process(
+        block, [](void* self, std::uint32_t samples) { static_cast<VocalPlugin*>(self)->report_latency(samples); },
+        this);
+    set_keep_alive(status.keep_alive);
+    if (status.keep_alive) return CLAP_PROCESS_CONTINUE;
+    tail_.store(status.tail, std::memory_order_relaxed);
+    return CLAP_PROCESS_TAIL;
 }
 
 std::unique_ptr<ctclap::PluginBase> default_plugin(const clap_host_t* host) {

@@ -3,8 +3,10 @@
 
 #include "clap/plugin_base.h"
 #include "kavo/core/persisted_fields.h"
+#include "kavo/core/plugin_core.h"
 #include "kavo/params/vocal_params.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -24,6 +26,7 @@ public:
     std::map<std::string, std::string> serialize_fields() override;
     void deserialize_fields(const std::map<std::string, std::string>& fields) override;
     bool filter_state(ctclap::StateRecord& record) override;
+    std::uint32_t tail_samples() const override { return tail_.load(std::memory_order_relaxed); }
 
     const std::shared_ptr<kavo::params::VocalParams>& vocal_params() const { return params_; }
     VocalFields& fields() { return fields_; }
@@ -32,10 +35,14 @@ public:
     bool input_is_mono() const { return input_is_mono_; }
     bool offline() const { return offline_; }
     float sample_rate() const { return sample_rate_; }
+    core::PluginCore& core() { return *core_; }
+    const core::PluginCore& core() const { return *core_; }
 
 private:
     std::shared_ptr<kavo::params::VocalParams> params_ = kavo::params::build_params();
     VocalFields fields_;
+    std::unique_ptr<core::PluginCore> core_ = std::make_unique<core::PluginCore>(params_, fields_);
+    std::atomic<std::uint32_t> tail_{480000};
     float sample_rate_ = 48000.0f;
     bool input_is_mono_ = false;
     bool offline_ = false;

@@ -116,7 +116,7 @@ TEST(KavoActivation, MonoLayoutAndOfflineReachThePlugin) {
     k.plugin->deactivate(k.plugin);
 }
 
-// Runs `input` (channel 0 of the main input; channel 1 gets its negation when stereo)
+// Runs `input` (channel 0 of the main input; channel 1 gets half of it when stereo)
 // through a layout in blocks of the given sizes; returns the outputs.
 std::vector<std::vector<std::vector<float>>> run(uint32_t layout, const std::vector<float>& input,
                                                  const std::vector<uint32_t>& sizes) {
@@ -131,14 +131,14 @@ std::vector<std::vector<std::vector<float>>> run(uint32_t layout, const std::vec
     cttest::Buffers b(in_ch, out_ch, n);
     b.in[0][0] = input;
     if (in_ch[0] == 2)
-        for (uint32_t i = 0; i < n; ++i) b.in[0][1][i] = -input[i];
+        for (uint32_t i = 0; i < n; ++i) b.in[0][1][i] = 0.5f * input[i];
     if (in_ch.size() > 1) b.in[1][0].assign(n, 0.7f);  // the sidechain must not leak
     for (auto& port : b.out)
         for (auto& ch : port) ch.assign(n, 123.0f);  // stale data must be overwritten
     uint32_t at = 0;
     for (std::size_t k2 = 0; at < n; ++k2) {
         const uint32_t len = std::min(sizes[k2 % sizes.size()], n - at);
-        EXPECT_EQ(cttest::run_process(k.plugin, b, at, len), CLAP_PROCESS_CONTINUE);
+        EXPECT_EQ(cttest::run_process(k.plugin, b, at, len), CLAP_PROCESS_TAIL);
         at += len;
     }
     k.plugin->stop_processing(k.plugin);
@@ -146,16 +146,21 @@ std::vector<std::vector<std::vector<float>>> run(uint32_t layout, const std::vec
     return b.out;
 }
 
-TEST(KavoProcess, PassesMainThroughWhateverTheBlockSize) {
+TEST(KavoProcess, SoundsTheSameWhateverTheBlockSize) {
     std::vector<float> input(5000);
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> d(-1, 1);
     for (auto& x : input) x = d(rng);
     for (uint32_t layout = 0; layout < 4; ++layout) {
         const auto ref = run(layout, input, {5000});
-        EXPECT_EQ(ref[0][0], input) << layout;
-        for (uint32_t i = 0; i < input.size(); ++i) {
-            ASSERT_EQ(ref[0][1][i], layout == kavo::kMonoLayout ? input[i] : -input[i]) << layout;
+        double energy = 0.0;
+        for (float x : ref[0][0]) {
+            ASSERT_TRUE(std::isfinite(x)) << layout;
+            energy += static_cast<double>(x) * x;
+        }
+        EXPECT_GT(energy, 1.0) << layout;
+        if (layout == kavo::kMonoLayout) {
+            EXPECT_EQ(ref[0][1], ref[0][0]);
         }
         for (std::size_t port = 1; port < ref.size(); ++port) {
             for (const auto& ch : ref[port])
@@ -168,7 +173,7 @@ TEST(KavoProcess, PassesMainThroughWhateverTheBlockSize) {
 }
 
 TEST(KavoProcess, NonFiniteInputGivesFiniteOutput) {
-    std::vector<float> input(300, 0.25f);
+    std::vector<float> input(4000, 0.25f);  // longer than the chain's latency
     input[0] = std::nanf("");
     input[1] = -INFINITY;
     input[2] = 1e-40f;  // subnormal
@@ -179,7 +184,9 @@ TEST(KavoProcess, NonFiniteInputGivesFiniteOutput) {
                 ASSERT_TRUE(std::isfinite(x));
                 ASSERT_TRUE(x == 0.0f || std::isnormal(x));
             }
-    EXPECT_EQ(out[0][0][3], 0.25f);
+    double energy = 0.0;
+    for (float x : out[0][0]) energy += static_cast<double>(x) * x;
+    EXPECT_GT(energy, 0.0);
 }
 
 TEST(KavoBundle, ExportsAnEntryThatAnswersOnlyItsId) {

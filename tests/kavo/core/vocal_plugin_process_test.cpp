@@ -1,0 +1,185 @@
+// CT KAVO driven as a host drives it: activation, blocks with notes and controllers,
+// status and latency, state loads.
+#include "kavo/core/descriptor.h"
+#include "kavo/core/vocal_plugin.h"
+
+#include "tests/clap/test_host.h"
+
+#include <clap/ext/latency.h>
+#include "clap/ext_extra.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const ctclap::PluginInfo kPlugins[] = {{&kavo::plugin_descriptor, &kavo::default_plugin}};
+
+struct Instance {
+    cttest::TestHost host;
+    const clap_plugin_t* plugin = nullptr;
+    explicit Instance(std::uint32_t layout = 1) {
+        ctclap::register_plugins(kPlugins);
+        plugin = ctclap::plugin_factory()->create_plugin(ctclap::plugin_factory(), host.get(), kavo::kPluginId);
+        plugin->init(plugin);
+        ext<clap_plugin_audio_ports_config_t>(CLAP_EXT_AUDIO_PORTS_CONFIG)->select(plugin, layout);
+    }
+    ~Instance() {
+        plugin->deactivate(plugin);
+        plugin->destroy(plugin);
+    }
+    kavo::VocalPlugin& impl() const { return static_cast<kavo::VocalPlugin&>(*ctclap::PluginBase::from(plugin)); }
+    template <class T>
+    const T* ext(const char* id) const {
+        return static_cast<const T*>(plugin->get_extension(plugin, id));
+    }
+    ctclap::Param& param(const char* id) const { return *impl().vocal_params()->find(id); }
+    void activate(double fs = 48000.0) {
+        plugin->deactivate(plugin);
+        ASSERT_TRUE(plugin->activate(plugin, fs, 1, 1024));
+        plugin->start_processing(plugin);
+    }
+    std::uint32_t latency() const { return ext<clap_plugin_latency_t>(CLAP_EXT_LATENCY)->get(plugin); }
+    std::uint32_t tail() const { return ext<clap_plugin_tail_t>(CLAP_EXT_TAIL)->get(plugin); }
+};
+
+cttest::Buffers buffers(std::uint32_t layout, std::uint32_t n) {
+    std::vector<std::uint32_t> in{layout == kavo::kMonoLayout ? 1u : 2u};
+    if (layout != 3) in.push_back(2);
+    std::vector<std::uint32_t> out(layout == 0 ? 9 : 1, 2);
+    cttest::Buffers b(in, out, n);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const float x = 0.3f * std::sin(0.031f * static_cast<float>(i));
+        for (auto& ch : b.in[0]) ch[i] = x;
+        if (b.in.size() > 1)
+            for (auto& ch : b.in[1]) ch[i] = 0.2f * std::sin(0.007f * static_cast<float>(i));
+    }
+    for (auto& port : b.out)
+        for (auto& ch : port) ch.assign(n, 3.0f);
+    return b;
+}
+
+void add_cc(cttest::EventList& l, int number, int value) {
+    clap_event_midi_t m{};
+    m.header = {sizeof(m), 0, CLAP_CORE_EVENT_SPACE_ID, CLAP_EVENT_MIDI, 0};
+    m.data[0] = 0xB0;
+    m.data[1] = static_cast<std::uint8_t>(number);
+    m.data[2] = static_cast<std::uint8_t>(value);
+    l.push(&m.header);
+}
+
+TEST(KavoStatus, TailOfTenSecondsPlusLatencyAndKeepAliveWhileFrozen) {
+    Instance k;
+    k.activate();
+    auto b = buffers(1, 256);
+    EXPECT_EQ(cttest::run_process(k.plugin, b, 0, 256), CLAP_PROCESS_TAIL);
+    EXPECT_EQ(k.tail(), 480000u + k.latency());
+    k.param("freeze").set_plain(1.0);
+    EXPECT_EQ(cttest::run_process(k.plugin, b, 0, 256), CLAP_PROCESS_CONTINUE);
+}
+
+TEST(KavoLayouts, MonoFeedsBothSidesAndStemsStaySilent) {
+    Instance mono(kavo::kMonoLayout);
+    mono.activate();
+    auto b = buffers(kavo::kMonoLayout, 512);
+    cttest::run_process(mono.plugin, b, 0, 512);
+    EXPECT_EQ(b.out[0][0], b.out[0][1]);
+
+    Instance stems(0);
+    stems.activate();
+    auto s = buffers(0, 512);
+    for (std::uint32_t at = 0; at < 512; at += 128) cttest::run_process(stems.plugin, s, at, 128);
+    for (std::size_t port = 1; port < s.out.size(); ++port)
+        for (const auto& ch : s.out[port]) EXPECT_EQ(ch, std::vector<float>(512, 0.0f)) << port;
+}
+
+TEST(KavoLatency, LinearPhaseEqAndTrackingMode) {
+    Instance k;
+    k.param("latmode").set_plain(0);
+    k.activate();
+    const std::uint32_t plain = k.latency();
+    k.param("eqlin").set_plain(1);
+    k.activate();
+    EXPECT_EQ(k.latency(), plain + 3072u);
+
+    k.param("track").set_plain(1);
+    k.param("t_on").set_plain(0);
+    k.param("h_on").set_plain(0);
+    const int restarts = k.host.restart_requests;
+    auto b = buffers(1, 64);
+    cttest::run_process(k.plugin, b, 0, 64);
+    EXPECT_EQ(k.impl().core().engine()->quality_mode, 4u);
+    EXPECT_EQ(k.latency(), k.impl().core().latency());
+    EXPECT_NE(k.latency(), plain + 3072u);
+    EXPECT_GT(k.host.restart_requests, restarts);
+}
+
+TEST(KavoMacros, ThreeSavedMacrosBecomeEight) {
+    Instance k;
+    k.impl().fields().main().cell("macros")->write(
+        R"([{"name":"One","targets":[]},{"name":"Two","targets":[]},{"name":"Three","targets":[]}])");
+    k.activate();
+    const std::string text = k.impl().fields().main().text("macros");
+    EXPECT_EQ(text.rfind(R"([{"name":"One","targets":[]},{"name":"Two","targets":[]},{"name":"Three","targets":[]},)", 0), 0u)
+        << text;
+    std::size_t names = 0;
+    for (std::size_t at = text.find("\"name\""); at != std::string::npos; at = text.find("\"name\"", at + 1)) ++names;
+    EXPECT_EQ(names, 8u);
+}
+
+TEST(KavoMidi, InstantLayoutAndLoadedLinksWithoutTheEditor) {
+    Instance k;
+    k.param("midiinst").set_plain(1);
+    k.activate();
+    auto b = buffers(1, 64);
+    cttest::EventList in;
+    add_cc(in, 21, 127);
+    add_cc(in, 77, 90);
+    cttest::run_process(k.plugin, b, 0, 64, &in);
+    EXPECT_DOUBLE_EQ(k.param("qk1").normalized(), 1.0);
+    EXPECT_GT(k.param("mac2").normalized(), 0.0);
+
+    // A project saved with a link on controller 27 ...
+    Instance saver;
+    saver.impl().fields().main().cell("midi-map")->write(R"([[27,"rev"]])");
+    cttest::MemoryOut saved;
+    ASSERT_TRUE(saver.impl().save_state(&saved.stream));
+
+    // ... loaded into a running instance drives that parameter, not "mac1".
+    Instance loaded;
+    loaded.param("midiinst").set_plain(1);
+    loaded.activate();
+    cttest::MemoryIn src(saved.data);
+    ASSERT_TRUE(loaded.impl().load_state(&src.stream));
+    const double mac1 = loaded.param("mac1").normalized();
+    cttest::EventList cc;
+    add_cc(cc, 27, 0);
+    add_cc(cc, 27, 127);
+    auto b2 = buffers(1, 64);
+    cttest::run_process(loaded.plugin, b2, 0, 64, &cc);
+    EXPECT_DOUBLE_EQ(loaded.param("rev").normalized(), 1.0);
+    EXPECT_DOUBLE_EQ(loaded.param("mac1").normalized(), mac1);
+}
+
+TEST(KavoLifecycle, TenInstancesComeAndGo) {
+    std::vector<std::unique_ptr<Instance>> all;
+    for (int i = 0; i < 10; ++i) {
+        all.push_back(std::make_unique<Instance>(static_cast<std::uint32_t>(i % 4)));
+        all.back()->activate(i % 2 == 0 ? 48000.0 : 44100.0);
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto layout = static_cast<std::uint32_t>(i % 4);
+        auto b = buffers(layout, 300);
+        cttest::run_process(all[i]->plugin, b, 0, 300);
+        for (const auto& port : b.out)
+            for (const auto& ch : port)
+                for (float x : ch) ASSERT_TRUE(std::isfinite(x));
+        all[i]->plugin->reset(all[i]->plugin);
+    }
+    all.clear();
+}
+
+}  // namespace
