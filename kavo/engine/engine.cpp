@@ -115,6 +115,7 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   if (copy_index == 0) {
     e.tune = std::make_unique<sections::tune::TuneStage>(sections::tune::TuneStage::create(fs, mode));
     e.match_eq = std::make_unique<sections::eq::MatchEq>(fs);
+    e.imager = std::make_unique<sections::space::Imager>(sections::space::Imager::create(fs));
   }
 
   e.history = std::make_unique<analysis::HistoryWriter>(analysis::new_history_writer(fs));

@@ -32,6 +32,7 @@
 #include "kavo/sections/cleanup/cleanup.h"
 #include "kavo/sections/dynamics/dynamics_section.h"
 #include "kavo/sections/eq/eq_section.h"
+#include "kavo/sections/space/imager.h"
 #include "kavo/sections/tonefx/fx.h"
 #include "kavo/sections/tonefx/tone.h"
 #include "kavo/sections/tune/tune_stage.h"
@@ -239,6 +240,7 @@ struct DspEngine {
   std::unique_ptr<sections::FxSection> fx;
   std::unique_ptr<sections::tune::TuneStage> tune;  // null in copy engines: TUNE is never copied
   std::unique_ptr<sections::eq::MatchEq> match_eq;  // the output stage's; main engine only
+  std::unique_ptr<sections::space::Imager> imager;  // main engine only (also the output's mid/side tone)
 
   // The output stage; the main engine's only (copies never run it).  Its dry
   // rings reach engine_max_latency.

@@ -178,6 +178,14 @@ StereoPair run_section(DspEngine& e, std::uint8_t code, Voice& v, const Settings
       analysis::frame_raise(h, analysis::hist::kFxOut, e.fx->last_out);
       return {o.dry_l, o.dry_r};
     }
+    case dsp::kSecImager:
+      if (e.imager) {
+        const sections::space::SpacePair o = e.imager->tick(v.l, v.r, s);
+        v.l = o.l;
+        v.r = o.r;
+        if (o.stereo) v.stereo = true;
+      }
+      return in;
     default:
       break;
   }
@@ -263,15 +271,18 @@ void move_voices(DspEngine& e, const Settings& s, double beat) noexcept {
 // The output stage's per-sample extension points that the engine serves.
 class EngineOutputHooks final : public output::OutputHooks {
  public:
-  EngineOutputHooks(DspEngine& e, bool feed) noexcept : e_(e), feed_(feed) {}
+  EngineOutputHooks(DspEngine& e, const Settings& s, bool feed) noexcept : e_(e), s_(s), feed_(feed) {}
   dsp::StereoPair shape(std::size_t i, dsp::StereoPair x) noexcept override {
     (void)i;
+    const sections::space::SpacePair ms = e_.imager->ms_tone_tick(x.l, x.r, s_);
+    x = {ms.l, ms.r};
     if (feed_) analysis::analyzer_push(e_.analyzer, x.l, x.r);
     return e_.match_eq->tick(x);
   }
 
  private:
   DspEngine& e_;
+  const Settings& s_;
   bool feed_;
 };
 
@@ -573,7 +584,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
     an.cursors = &cursors;
     an.tap_in = out.tap_in.data();
     e.match_eq->update(s);
-    EngineOutputHooks hooks(e, feed == analysis::AnalysisTap::output);
+    EngineOutputHooks hooks(e, s, feed == analysis::AnalysisTap::output);
     stage.process(io, output::output_params(s), &hooks, an);
   }
   const output::OutputMeters& om = stage.meters();
@@ -650,7 +661,8 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   m.voice_rms = e.cleanup->voice_rms();
   m.eq_dyn_db = e.eq->dyn_offsets();
   m.tune_confidence = ctx.tune_confidence;
-  m.correlation = 1.0f;
+  m.correlation = e.imager->correlation();
+  for (std::size_t b = 0; b < m.img_width.size(); ++b) m.img_width[b] = e.imager->width_meter(b);
   m.limiter_gr = om.limiter_gr;
   m.clip_gr = om.clip_gr;
   m.in_raw_peak = raw_peak;

@@ -70,6 +70,14 @@ void engine_rtf(benchmark::State& state) {
   s.match_on = true;
   s.match_amt = 0.5f;
   s.match_g[3] = 3.0f;
+  s.img_on = true;
+  s.img_mix = 1.0f;
+  s.low_width = 1.0f;
+  s.mid_width = 1.6f;
+  s.high_width = 2.0f;
+  s.low_x = 200.0f;
+  s.high_x = 4000.0f;
+  s.spread = 0.2f;
   std::vector<float> l(block), r(block);
   std::size_t t = 0;
   for (auto _ : state) {

@@ -67,6 +67,14 @@ inline void all_sections_working(Settings& s) {
   s.match_on = true;
   s.match_amt = 0.5f;
   s.match_g[3] = 3.0f;
+  s.img_on = true;
+  s.img_mix = 1.0f;
+  s.low_width = 1.0f;
+  s.mid_width = 1.6f;
+  s.high_width = 2.0f;
+  s.low_x = 200.0f;
+  s.high_x = 4000.0f;
+  s.spread = 0.2f;
 }
 
 inline DspEngine make_engine(EngineMode mode, float fs = 48000.0f) {

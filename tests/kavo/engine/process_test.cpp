@@ -498,8 +498,10 @@ TEST(EngineSections, WorkingSectionsFeedMetersActivityAndTheSharedRecord) {
   EXPECT_GT(m.voice_rms, 0.0f);
   EXPECT_GT(m.gate_gain, 0.9f);  // open on a voice
   EXPECT_GT(m.tune_confidence, 0.0f);
+  EXPECT_GT(m.img_width[2], 0.0f);  // the chorus and the imager make a side
+  EXPECT_LT(m.correlation, 1.0f);
   EXPECT_GT(shared->eq_ring_pos.load(), 0u);
-  for (std::uint8_t c : {dsp::kSecEq, dsp::kSecDynamics, dsp::kSecTone, dsp::kSecFx})
+  for (std::uint8_t c : {dsp::kSecEq, dsp::kSecDynamics, dsp::kSecTone, dsp::kSecFx, dsp::kSecImager})
     EXPECT_GT(shared->section_activity[c].load(), 0.0f) << int{c};
   float classes = 0.0f;
   for (const auto& b : shared->pitch_classes) classes += b.load();
