@@ -48,13 +48,22 @@ void Imager::reset() noexcept {
   z150_ = z220_ = 0.0f;
   p_side_ = {};
   p_mid_ = {};
-  width_ = {};
   corr_c_ = corr_l_ = corr_r_ = 0.0f;
-  corr_meter_ = 1.0f;
   pan_phase_ = 0.0;
   solo_ = 0;
   ms_z_ = 0.0f;
   side_air_.s1 = side_air_.s2 = mid_pres_.s1 = mid_pres_.s2 = 0.0f;
+}
+
+float Imager::width_meter(std::size_t band) const noexcept {
+  const std::size_t b = band < 3 ? band : 2;
+  const float tot = p_side_[b] + p_mid_[b];
+  return tot > 1e-10f ? std::sqrt(p_side_[b] / tot) : 0.0f;
+}
+
+float Imager::correlation() const noexcept {
+  const float root = std::sqrt(corr_l_ * corr_r_);
+  return root > 1e-9f ? corr_c_ / root : 1.0f;
 }
 
 void Imager::update_split(float low_x, float high_x) noexcept {
@@ -140,8 +149,6 @@ SpacePair Imager::tick(float l, float r, const settings::Settings& s) noexcept {
   for (std::size_t b = 0; b < 3; ++b) {
     p_side_[b] = kP * p_side_[b] + (1.0f - kP) * sides[b] * sides[b];
     p_mid_[b] = kP * p_mid_[b] + (1.0f - kP) * mids[b] * mids[b];
-    const float tot = p_side_[b] + p_mid_[b];
-    width_[b] = tot > 1e-10f ? std::sqrt(p_side_[b] / tot) : 0.0f;
   }
 
   float ol, orr;
@@ -172,8 +179,6 @@ SpacePair Imager::tick(float l, float r, const settings::Settings& s) noexcept {
     corr_c_ = kC * corr_c_ + ol * orr;
     corr_l_ = kC * corr_l_ + ol * ol;
     corr_r_ = kC * corr_r_ + orr * orr;
-    const float root = std::sqrt(corr_l_ * corr_r_);
-    corr_meter_ = root > 1e-9f ? corr_c_ / root : 1.0f;
   }
 
   const float mix = clampf(s.img_mix, 0.0f, 1.0f, 1.0f);

@@ -58,8 +58,9 @@ public:
   SpacePair tick(float l, float r, const settings::Settings& s) noexcept;
   SpacePair ms_tone_tick(float l, float r, const settings::Settings& s) noexcept;
 
-  float width_meter(std::size_t band) const noexcept { return width_[band < 3 ? band : 2]; }
-  float correlation() const noexcept { return corr_meter_; }
+  // Read from the smoothed powers when asked (once per block), not per sample.
+  float width_meter(std::size_t band) const noexcept;
+  float correlation() const noexcept;
   std::uint8_t solo_mode() const noexcept { return solo_; }
 
 private:
@@ -81,8 +82,8 @@ private:
   float c150_ = 0.0f, z150_ = 0.0f;
   float c220_ = 0.0f, z220_ = 0.0f;
 
-  std::array<float, 3> p_side_{}, p_mid_{}, width_{};
-  float corr_c_ = 0.0f, corr_l_ = 0.0f, corr_r_ = 0.0f, corr_meter_ = 1.0f;
+  std::array<float, 3> p_side_{}, p_mid_{};
+  float corr_c_ = 0.0f, corr_l_ = 0.0f, corr_r_ = 0.0f;
   double pan_phase_ = 0.0;
   std::uint8_t solo_ = 0;
 
