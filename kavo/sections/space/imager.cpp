@@ -99,7 +99,8 @@ void Imager::update_ms(float lc, float air, float pres) noexcept {
 SpacePair Imager::tick(float l, float r, const settings::Settings& s) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
-  if (!s.img_on || s.img_compare) return {l, r, false};
+  // A default-built imager (never made by create) has no lines: pass.
+  if (!s.img_on || s.img_compare || spread_ap_[0].buf.empty()) return {l, r, false};
 
   update_split(clampf(s.low_x, 1.0f, 0.49f * fs_, 200.0f), clampf(s.high_x, 1.0f, 0.49f * fs_, 4000.0f));
   const float low_w = clampf(s.low_width, 0.0f, 8.0f, 1.0f);

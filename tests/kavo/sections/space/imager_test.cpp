@@ -201,6 +201,16 @@ TEST(Imager, NonFiniteInputAndSettingsStayFinite) {
   }
 }
 
+TEST(Imager, DefaultBuiltPassesInsteadOfCrashing) {
+  Imager img;
+  auto s = neutral_imager();
+  s.spread = 1.0f;
+  s.high_width = 2.0f;
+  const SpacePair o = img.tick(0.25f, -0.5f, s);
+  EXPECT_EQ(o.l, 0.25f);
+  EXPECT_EQ(o.r, -0.5f);
+}
+
 TEST(Imager, ResetReturnsToTheFreshState) {
   Imager a = Imager::create(kFs), b = Imager::create(kFs);
   auto s = neutral_imager();
