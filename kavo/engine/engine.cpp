@@ -116,7 +116,10 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
     e.tune = std::make_unique<sections::tune::TuneStage>(sections::tune::TuneStage::create(fs, mode));
     e.match_eq = std::make_unique<sections::eq::MatchEq>(fs);
     e.imager = std::make_unique<sections::space::Imager>(sections::space::Imager::create(fs));
+    e.doubler = std::make_unique<sections::space::Doubler>(sections::space::Doubler::create(fs));
   }
+  e.reverb = std::make_unique<sections::reverb::Reverb>(fs);
+  for (auto& w : e.width_rec) w = sections::dynamics::new_stereo_width(fs);
 
   e.history = std::make_unique<analysis::HistoryWriter>(analysis::new_history_writer(fs));
   e.analyzer = analysis::new_voice_analyzer(fs);

@@ -32,6 +32,8 @@
 #include "kavo/sections/cleanup/cleanup.h"
 #include "kavo/sections/dynamics/dynamics_section.h"
 #include "kavo/sections/eq/eq_section.h"
+#include "kavo/sections/reverb/reverb.h"
+#include "kavo/sections/space/doubler.h"
 #include "kavo/sections/space/imager.h"
 #include "kavo/sections/tonefx/fx.h"
 #include "kavo/sections/tonefx/tone.h"
@@ -241,6 +243,10 @@ struct DspEngine {
   std::unique_ptr<sections::tune::TuneStage> tune;  // null in copy engines: TUNE is never copied
   std::unique_ptr<sections::eq::MatchEq> match_eq;  // the output stage's; main engine only
   std::unique_ptr<sections::space::Imager> imager;  // main engine only (also the output's mid/side tone)
+  std::unique_ptr<sections::space::Doubler> doubler;  // main engine only
+  std::unique_ptr<sections::reverb::Reverb> reverb;
+  sections::space::SpaceDuck space_duck{};  // one duck envelope for the space sections together
+  std::array<sections::dynamics::StereoWidth, kSectionCodes> width_rec{};  // per section code
 
   // The output stage; the main engine's only (copies never run it).  Its dry
   // rings reach engine_max_latency.

@@ -40,7 +40,12 @@ struct Voice {
   double host_beat = 0.0, fx_beat = 0.0;
   std::int32_t frame_a = -1, frame_b = -1;
   float tap_in = 0.0f, tap_out = 0.0f;
+  sections::space::SpaceSample space{};  // the voice layers the space sections share
 };
+
+inline bool space_section(std::uint8_t c) noexcept {
+  return c == dsp::kSecDoubler || c == dsp::kSecDelay || c == dsp::kSecReverb;
+}
 
 struct BlockPlan {
   dsp::ChainOrder order{};
@@ -177,6 +182,27 @@ StereoPair run_section(DspEngine& e, std::uint8_t code, Voice& v, const Settings
       v.stereo = o.stereo;
       analysis::frame_raise(h, analysis::hist::kFxOut, e.fx->last_out);
       return {o.dry_l, o.dry_r};
+    }
+    case dsp::kSecDoubler:
+      if (e.doubler) {
+        const sections::space::SpacePair o =
+            e.doubler->tick(v.l, v.r, v.space, e.space_duck, e.width_rec[code], e.sec_width_now[code],
+                            e.sec_pan_now[code], e.voice_copy, s);
+        v.l = o.l;
+        v.r = o.r;
+        if (o.stereo) v.stereo = true;
+        analysis::frame_raise(h, analysis::hist::kDoublerWet, e.doubler->peak());
+      }
+      return in;
+    case dsp::kSecReverb: {
+      const sections::space::SpacePair o = e.reverb->tick(v.l, v.r, v.space, e.space_duck, e.width_rec[code],
+                                                          e.sec_width_now[code], e.sec_pan_now[code], s);
+      v.l = o.l;
+      v.r = o.r;
+      if (o.stereo) v.stereo = true;
+      analysis::frame_raise(h, analysis::hist::kReverbWet, e.reverb->taps().wet_peak);
+      analysis::frame_raise(h, analysis::hist::kReturnDucking, e.reverb->taps().duck_db);
+      return in;
     }
     case dsp::kSecImager:
       if (e.imager) {
@@ -456,6 +482,8 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
     for (std::size_t i = 0; i < n; ++i) {
       Voice v;
       const float sc_mono = sc ? (host_sample(sc->left[i]) + host_sample(sc->right[i])) * 0.5f : 0.0f;
+      v.space.sc_level = sc_mono;
+      v.space.has_sidechain = sc.has_value();
       if (k == 0) {
         e.input_gain_now += (p.input_target - e.input_gain_now) * p.ramp;
         for (std::size_t c = 0; c < 12; ++c) {
@@ -506,11 +534,17 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
         v.fx_beat = carry.fx_beat[i];
         v.frame_a = carry.frame_a[i];
         v.frame_b = carry.frame_b[i];
+        v.space.acc_l = carry.layer0[i];
+        v.space.acc_r = carry.layer1[i];
+        v.space.delay_wet = carry.layer2[i];
+        v.space.duck = carry.layer_level[i];
       }
 
       for (std::size_t pos = start; pos < end; ++pos) {
         const std::uint8_t c = main_engine ? p.order[pos] : p.codes[pos];
         const int slot = kStageSlot[c];
+        // The space sections' shared layers reach only across space sections.
+        if (!space_section(c)) v.space.acc_l = v.space.acc_r = v.space.delay_wet = 0.0f;
         if (slot == p.tapped_slot) v.tap_in = v.stereo ? (v.l + v.r) * 0.5f : v.l;
         const StereoPair dry = run_section(e, c, v, s, ctx);
         if (p.probe) {
@@ -540,6 +574,10 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
         carry.fx_beat[i] = v.fx_beat;
         carry.frame_a[i] = v.frame_a;
         carry.frame_b[i] = v.frame_b;
+        carry.layer0[i] = v.space.acc_l;
+        carry.layer1[i] = v.space.acc_r;
+        carry.layer2[i] = v.space.delay_wet;
+        carry.layer_level[i] = v.space.duck;
       } else {
         out.left[i] = v.l;
         out.right[i] = v.r;

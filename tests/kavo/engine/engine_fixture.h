@@ -75,6 +75,21 @@ inline void all_sections_working(Settings& s) {
   s.low_x = 200.0f;
   s.high_x = 4000.0f;
   s.spread = 0.2f;
+  s.space_on = s.dbl_on = s.rev_on = true;
+  s.doubler = 0.5f;
+  s.dbl_sec = 1.0f;
+  s.dbl_lc = 120.0f;
+  s.dbl_hc = 12000.0f;
+  s.dbl_voices[0] = {true, -6.0f, -0.6f, 18.0f, 8.0f, 0.3f, 0.4f, 0, 0.0f, 0.0f, 0.0f, 0.0f};
+  s.dbl_voices[1] = {true, -6.0f, 0.6f, 26.0f, -8.0f, 0.3f, 0.5f, 0, 0.0f, 0.0f, 0.0f, 0.0f};
+  s.rev_mix = 0.3f;
+  s.rev_sec = 1.0f;
+  s.rev_size = 0.6f;
+  s.rev_damp = 0.4f;
+  s.rev_pre = 20.0f;
+  s.rev_width = 1.0f;
+  s.rev_lc = 200.0f;
+  s.rev_hc = 9000.0f;
 }
 
 inline DspEngine make_engine(EngineMode mode, float fs = 48000.0f) {

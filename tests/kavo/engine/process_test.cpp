@@ -501,7 +501,8 @@ TEST(EngineSections, WorkingSectionsFeedMetersActivityAndTheSharedRecord) {
   EXPECT_GT(m.img_width[2], 0.0f);  // the chorus and the imager make a side
   EXPECT_LT(m.correlation, 1.0f);
   EXPECT_GT(shared->eq_ring_pos.load(), 0u);
-  for (std::uint8_t c : {dsp::kSecEq, dsp::kSecDynamics, dsp::kSecTone, dsp::kSecFx, dsp::kSecImager})
+  for (std::uint8_t c : {dsp::kSecEq, dsp::kSecDynamics, dsp::kSecTone, dsp::kSecFx, dsp::kSecDoubler,
+                         dsp::kSecReverb, dsp::kSecImager})
     EXPECT_GT(shared->section_activity[c].load(), 0.0f) << int{c};
   float classes = 0.0f;
   for (const auto& b : shared->pitch_classes) classes += b.load();
@@ -513,6 +514,24 @@ TEST(EngineSections, WorkingSectionsFeedMetersActivityAndTheSharedRecord) {
   engine_process(e, y.l.data(), y.r.data(), 4800, std::nullopt, 120.0, 0.0, off, true, shared.get());
   EXPECT_EQ(e.meters.comp1_gr, 0.0f);
   EXPECT_EQ(e.meters.deess_gr, 0.0f);
+}
+
+// The space sections' shared layers and every section's state carry across a
+// copy position exactly.
+TEST(EngineSections, CopyPositionsKeepTheWorkingChainsSound) {
+  Settings s = testing::quiet_settings();
+  testing::all_sections_working(s);
+  const Stereo in = voice(6000, 48000.0f);
+  DspEngine plain = testing::make_engine(kModeLive);
+  const Stereo want = testing::run(plain, in, s, 1000);
+
+  DspEngine cut = testing::make_engine(kModeLive);
+  for (std::size_t j = 0; j < 4; ++j) cut.copy_settings[j] = testing::quiet_settings();
+  cut.copy_places[0] = {dsp::kSecDoubler, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone};
+  cut.copy_places[1] = {dsp::kSecEq, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, dsp::kSecTone};
+  const Stereo got = testing::run(cut, in, s, 1000);
+  EXPECT_EQ(got.l, want.l);
+  EXPECT_EQ(got.r, want.r);
 }
 
 TEST(EngineSections, MatchEqShapesTheOutputOnly) {
