@@ -43,6 +43,21 @@ struct Voice {
   sections::space::SpaceSample space{};  // the voice layers the space sections share
 };
 
+// Sections whose contribution the chain pans and widens, while they are on
+// (the space sections place their own wet; the voice sections have none).
+bool section_placed(std::uint8_t c, const Settings& s) noexcept {
+  switch (c) {
+    case dsp::kSecCleanup: return s.clean_on;
+    case dsp::kSecEq: return s.eq_on;
+    case dsp::kSecDynamics: return sections::dynamics::dynamics_is_on(s);
+    case dsp::kSecTone: return s.tone_on;
+    case dsp::kSecFx: return s.fx_on;
+    case dsp::kSecRack: return s.rack_on;
+    case dsp::kSecImager: return s.img_on;
+    default: return false;
+  }
+}
+
 inline bool space_section(std::uint8_t c) noexcept {
   return c == dsp::kSecDoubler || c == dsp::kSecDelay || c == dsp::kSecReverb;
 }
@@ -547,6 +562,16 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
         if (!space_section(c)) v.space.acc_l = v.space.acc_r = v.space.delay_wet = 0.0f;
         if (slot == p.tapped_slot) v.tap_in = v.stereo ? (v.l + v.r) * 0.5f : v.l;
         const StereoPair dry = run_section(e, c, v, s, ctx);
+        if (section_placed(c, s) &&
+            (std::fabs(e.sec_pan_now[c]) > 1e-4f || std::fabs(e.sec_width_now[c] - 1.0f) > 1e-4f)) {
+          // The section's own contribution is widened and panned; its input stays where it was.
+          const auto w = sections::dynamics::stereo_width_tick(e.width_rec[c], v.l - dry.l, v.r - dry.r,
+                                                               e.sec_width_now[c], 0.0f);
+          const float pan = e.sec_pan_now[c];
+          v.l = dry.l + w.l * (1.0f - std::max(pan, 0.0f));
+          v.r = dry.r + w.r * (1.0f + std::min(pan, 0.0f));
+          v.stereo = true;
+        }
         if (p.probe) {
           const Clock::time_point now = Clock::now();
           stage_seconds[static_cast<std::size_t>(slot)] += std::chrono::duration<double>(now - stage_clock).count();

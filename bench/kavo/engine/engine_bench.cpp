@@ -93,6 +93,8 @@ void engine_rtf(benchmark::State& state) {
   s.rev_width = 1.0f;
   s.rev_lc = 200.0f;
   s.rev_hc = 9000.0f;
+  s.sec_pan[kavo::dsp::kSecTone] = 0.3f;
+  s.sec_width[kavo::dsp::kSecFx] = 1.5f;
   std::vector<float> l(block), r(block);
   std::size_t t = 0;
   for (auto _ : state) {

@@ -90,6 +90,8 @@ inline void all_sections_working(Settings& s) {
   s.rev_width = 1.0f;
   s.rev_lc = 200.0f;
   s.rev_hc = 9000.0f;
+  s.sec_pan[kavo::dsp::kSecTone] = 0.3f;
+  s.sec_width[kavo::dsp::kSecFx] = 1.5f;
 }
 
 inline DspEngine make_engine(EngineMode mode, float fs = 48000.0f) {

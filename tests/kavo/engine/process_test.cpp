@@ -534,6 +534,30 @@ TEST(EngineSections, CopyPositionsKeepTheWorkingChainsSound) {
   EXPECT_EQ(got.r, want.r);
 }
 
+TEST(EngineSections, SectionPanPlacesOnlyTheSectionsContribution) {
+  Settings s = testing::quiet_settings();
+  s.eq_on = true;
+  s.eq_mix = 1.0f;
+  s.eq[4] = {true, 0, 1000.0f, 12.0f, 1.0f, false, 0.0f, 0.0f};
+  s.sec_pan[dsp::kSecEq] = 1.0f;
+  const Stereo in = noise(24000, 5);
+  DspEngine e = testing::make_engine(kModeTrackingNoTune);
+  const Stereo out = testing::run(e, in, s, 500);
+  float diff = 0.0f;
+  for (std::size_t i = 12000; i < in.l.size(); ++i) {
+    // Panned hard right, the left keeps the section's input: the mono voice.
+    ASSERT_NEAR(out.l[i], (in.l[i] + in.r[i]) * 0.5f, 1e-5f) << i;
+    diff = std::max(diff, std::fabs(out.r[i] - out.l[i]));
+  }
+  EXPECT_GT(diff, 0.05f);
+
+  // Switched off, the section is not placed at all.
+  s.eq_on = false;
+  DspEngine f = testing::make_engine(kModeTrackingNoTune);
+  const Stereo dry = testing::run(f, in, s, 500);
+  for (std::size_t i = 12000; i < in.l.size(); ++i) ASSERT_NEAR(dry.l[i], dry.r[i], 1e-6f) << i;
+}
+
 TEST(EngineSections, MatchEqShapesTheOutputOnly) {
   const auto rms_of = [](const Settings& s) {
     DspEngine e = testing::make_engine(kModeTrackingNoTune);
