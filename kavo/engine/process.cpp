@@ -80,7 +80,22 @@ struct BlockPlan {
 };
 
 // What a section call needs beyond the engine and the voice.
+// One step of the twelve section pan and width ramps (a pan snaps to its
+// target once within 1e-4 of it).
+void step_ramps(std::array<float, kSectionCodes>& pan, std::array<float, kSectionCodes>& width, const Settings& s,
+                float ramp) noexcept {
+  for (std::size_t c = 0; c < 12; ++c) {
+    const float pan_t = std::isfinite(s.sec_pan[c]) ? std::clamp(s.sec_pan[c], -1.0f, 1.0f) : 0.0f;
+    const float width_t = std::isfinite(s.sec_width[c]) ? std::clamp(s.sec_width[c], 0.0f, 3.0f) : 1.0f;
+    pan[c] += (pan_t - pan[c]) * ramp;
+    if (std::fabs(pan_t - pan[c]) < 1e-4f) pan[c] = pan_t;
+    width[c] += (width_t - width[c]) * ramp;
+  }
+}
+
 struct SectionContext {
+  const std::array<float, kSectionCodes>* pan = nullptr;  // this sample's ramp values
+  const std::array<float, kSectionCodes>* width = nullptr;
   analysis::SharedAnalysis* monitor = nullptr;  // present only while the editor watches
   analysis::RingCursors* cursors = nullptr;
   bool playing = false;
@@ -201,8 +216,8 @@ StereoPair run_section(DspEngine& e, std::uint8_t code, Voice& v, const Settings
     case dsp::kSecDoubler:
       if (e.doubler) {
         const sections::space::SpacePair o =
-            e.doubler->tick(v.l, v.r, v.space, e.space_duck, e.width_rec[code], e.sec_width_now[code],
-                            e.sec_pan_now[code], e.voice_copy, s);
+            e.doubler->tick(v.l, v.r, v.space, e.space_duck, e.width_rec[code], (*ctx.width)[code],
+                            (*ctx.pan)[code], e.voice_copy, s);
         v.l = o.l;
         v.r = o.r;
         if (o.stereo) v.stereo = true;
@@ -211,7 +226,7 @@ StereoPair run_section(DspEngine& e, std::uint8_t code, Voice& v, const Settings
       return in;
     case dsp::kSecReverb: {
       const sections::space::SpacePair o = e.reverb->tick(v.l, v.r, v.space, e.space_duck, e.width_rec[code],
-                                                          e.sec_width_now[code], e.sec_pan_now[code], s);
+                                                          (*ctx.width)[code], (*ctx.pan)[code], s);
       v.l = o.l;
       v.r = o.r;
       if (o.stereo) v.stereo = true;
@@ -488,26 +503,37 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   BlockBuffersA& carry = *e.carry;
   BlockBuffersB& out = *e.chain_out;
 
+  struct Ramps {
+    std::array<float, kSectionCodes> pan{}, width{};
+  };
+  const Ramps ramps_at_start{e.sec_pan_now, e.sec_width_now};
+  Ramps seg_ramps = ramps_at_start;
   const std::size_t segments = main_engine ? p.position_count + 1 : 1;
   for (std::size_t k = 0; k < segments; ++k) {
     const std::size_t start = k == 0 ? 0 : p.positions[k - 1];
     const std::size_t end = main_engine ? (k < p.position_count ? p.positions[k] : dsp::kChainLength) : p.code_count;
     const bool last = k + 1 == segments;
 
+    // Later segments replay the pan and width ramps from the block's start so
+    // that every sample sees the values of its own time, cut or not.
+    if (k != 0) {
+      seg_ramps.pan = ramps_at_start.pan;
+      seg_ramps.width = ramps_at_start.width;
+    }
     for (std::size_t i = 0; i < n; ++i) {
+      if (k == 0) {
+        step_ramps(e.sec_pan_now, e.sec_width_now, s, p.ramp);
+      } else {
+        step_ramps(seg_ramps.pan, seg_ramps.width, s, p.ramp);
+      }
+      ctx.pan = k == 0 ? &e.sec_pan_now : &seg_ramps.pan;
+      ctx.width = k == 0 ? &e.sec_width_now : &seg_ramps.width;
       Voice v;
       const float sc_mono = sc ? (host_sample(sc->left[i]) + host_sample(sc->right[i])) * 0.5f : 0.0f;
       v.space.sc_level = sc_mono;
       v.space.has_sidechain = sc.has_value();
       if (k == 0) {
         e.input_gain_now += (p.input_target - e.input_gain_now) * p.ramp;
-        for (std::size_t c = 0; c < 12; ++c) {
-          const float pan_t = std::isfinite(s.sec_pan[c]) ? std::clamp(s.sec_pan[c], -1.0f, 1.0f) : 0.0f;
-          const float width_t = std::isfinite(s.sec_width[c]) ? std::clamp(s.sec_width[c], 0.0f, 3.0f) : 1.0f;
-          e.sec_pan_now[c] += (pan_t - e.sec_pan_now[c]) * p.ramp;
-          if (std::fabs(pan_t - e.sec_pan_now[c]) < 1e-4f) e.sec_pan_now[c] = pan_t;
-          e.sec_width_now[c] += (width_t - e.sec_width_now[c]) * p.ramp;
-        }
         raw_peak = peak_of(peak_of(raw_peak, left[i]), right[i]);
         const double di = static_cast<double>(i);
         v.host_beat = p.host_beat + di * p.beats_per_sample;
@@ -562,12 +588,10 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
         if (!space_section(c)) v.space.acc_l = v.space.acc_r = v.space.delay_wet = 0.0f;
         if (slot == p.tapped_slot) v.tap_in = v.stereo ? (v.l + v.r) * 0.5f : v.l;
         const StereoPair dry = run_section(e, c, v, s, ctx);
-        if (section_placed(c, s) &&
-            (std::fabs(e.sec_pan_now[c]) > 1e-4f || std::fabs(e.sec_width_now[c] - 1.0f) > 1e-4f)) {
+        const float pan = (*ctx.pan)[c], width = (*ctx.width)[c];
+        if (section_placed(c, s) && (std::fabs(pan) > 1e-4f || std::fabs(width - 1.0f) > 1e-4f)) {
           // The section's own contribution is widened and panned; its input stays where it was.
-          const auto w = sections::dynamics::stereo_width_tick(e.width_rec[c], v.l - dry.l, v.r - dry.r,
-                                                               e.sec_width_now[c], 0.0f);
-          const float pan = e.sec_pan_now[c];
+          const auto w = sections::dynamics::stereo_width_tick(e.width_rec[c], v.l - dry.l, v.r - dry.r, width, 0.0f);
           v.l = dry.l + w.l * (1.0f - std::max(pan, 0.0f));
           v.r = dry.r + w.r * (1.0f + std::min(pan, 0.0f));
           v.stereo = true;
