@@ -748,7 +748,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   m.voice_rms = e.cleanup->voice_rms();
   m.eq_dyn_db = e.eq->dyn_offsets();
   m.tune_confidence = ctx.tune_confidence;
-  m.correlation = e.imager->correlation();
+  m.correlation = s.img_on ? e.imager->correlation() : 1.0f;
   for (std::size_t b = 0; b < m.img_width.size(); ++b) m.img_width[b] = e.imager->width_meter(b);
   m.limiter_gr = om.limiter_gr;
   m.clip_gr = om.clip_gr;
