@@ -508,6 +508,19 @@ TEST(EngineSections, WorkingSectionsFeedMetersActivityAndTheSharedRecord) {
   for (const auto& b : shared->pitch_classes) classes += b.load();
   EXPECT_GT(classes, 0.0f);
 
+  // The sections' history channels, largest over the frames written.
+  const std::size_t frames = std::min<std::size_t>(shared->frames_written.load(), analysis::kHistoryFrames);
+  ASSERT_GT(frames, 0u);
+  namespace hist = analysis::hist;
+  for (std::size_t ch : {hist::kCleanupIn, hist::kCleanupOut, hist::kDynamicsIn, hist::kComp1Reduction,
+                         hist::kDeesserOut, hist::kLeadNote, hist::kToneIn, hist::kToneOut, hist::kFxOut,
+                         hist::kDoublerWet, hist::kReverbWet}) {
+    float top = 0.0f;
+    for (std::size_t f = 0; f < frames; ++f)
+      top = std::max(top, shared->history[f * analysis::kHistoryChannels + ch].load());
+    EXPECT_GT(top, 0.0f) << "history channel " << ch;
+  }
+
   // Switched off again, the reduction meters fall back to rest.
   const Settings off = testing::quiet_settings();
   Stereo y = voice(4800, 48000.0f);
