@@ -75,7 +75,7 @@ void ProcessBlock::send_param_value(const Param& p) const {
     if (i < 0) return;
     clap_event_param_value_t ev{};
     ev.header.size = sizeof(ev);
-    ev.header.time = 0;
+    ev.header.time = 0;  // the start of this stretch: send() makes it block-relative
     ev.header.space_id = CLAP_CORE_EVENT_SPACE_ID;
     ev.header.type = CLAP_EVENT_PARAM_VALUE;
     ev.header.flags = 0;
@@ -255,6 +255,9 @@ clap_process_status PluginBase::do_process(const clap_process_t* p) {
         zero_outputs();
         return CLAP_PROCESS_CONTINUE;
     }
+    // The editor's changes happened before this block: they go out first, at time 0, so
+    // the product's own events of the block that follow stay in time order.
+    drain_queued(p->out_events, 0);
     const auto& cfg = configs_[activation_.config_index];
     // Attach the host's buffers to our declared ports; anything missing counts as absent.
     auto bind = [](std::vector<AudioBus>& buses, std::vector<float*>& ptrs, const clap_audio_buffer_t* host,
@@ -363,7 +366,6 @@ clap_process_status PluginBase::do_process(const clap_process_t* p) {
             }
         }
     }
-    drain_queued(p->out_events, 0);
     if (keep_alive_.load(std::memory_order_relaxed) &&
         (status == CLAP_PROCESS_CONTINUE_IF_NOT_QUIET || status == CLAP_PROCESS_SLEEP)) {
         status = CLAP_PROCESS_CONTINUE;

@@ -25,6 +25,7 @@ public:
     std::vector<uint32_t> block_lengths;
     clap_process_status status = CLAP_PROCESS_CONTINUE;
     bool switch_bypass_on = false;  // the product flips its own bypass (as MIDI learn would)
+    uint32_t switch_at = 0;         // ... in the first stretch starting here or later
     int initialize_calls = 0;
     int reset_calls = 0;
     bool last_offline = false;
@@ -76,7 +77,7 @@ public:
             EXPECT_LT(h->time, b.offset + b.frames);
             seen_notes.emplace_back(h->time, static_cast<uint32_t>(reinterpret_cast<const clap_event_note_t*>(h)->key));
         }
-        if (switch_bypass_on) {
+        if (switch_bypass_on && b.offset >= switch_at) {
             switch_bypass_on = false;
             bypass.set_value(true);
             b.send_param_value(bypass);
@@ -457,6 +458,23 @@ TEST(Plugin, EditorSetterSendsGesturesToTheHost) {
     host_in.add_param(0, ctclap::param_clap_id("mode"), 2.0);
     in.ext<clap_plugin_params_t>(CLAP_EXT_PARAMS)->flush(in.plugin, &host_in.in, nullptr);
     EXPECT_EQ(impl.mode.value(), 2);
+}
+
+TEST(Plugin, OutputEventsOfOneBlockAreInTimeOrder) {
+    Instance in;
+    auto& impl = in.impl();
+    in.plugin->activate(in.plugin, 48000, 1, 64);
+    cttest::Buffers b({2, 2}, {2, 2}, 64);
+    impl.setter().set_once(impl.mode, 3);  // the editor, before the block
+    cttest::EventList host_in, out;
+    host_in.add_param(7, ctclap::param_clap_id("gain"), 0.5);
+    impl.switch_bypass_on = true;  // the product, in the stretch that starts at 7
+    impl.switch_at = 7;
+    cttest::run_process(in.plugin, b, 0, 64, &host_in, &out);
+    ASSERT_EQ(out.slots.size(), 4u);
+    EXPECT_EQ(out.at(3)->time, 7u);
+    for (std::size_t i = 1; i < out.slots.size(); ++i) EXPECT_LE(out.at(i - 1)->time, out.at(i)->time);
+    in.plugin->deactivate(in.plugin);
 }
 
 TEST(Plugin, EditorClosedMidGestureEndsItAndStrayCallsAreDropped) {
