@@ -119,7 +119,7 @@ TEST(KavoActivation, MonoLayoutAndOfflineReachThePlugin) {
 // Runs `input` (channel 0 of the main input; channel 1 gets half of it when stereo)
 // through a layout in blocks of the given sizes; returns the outputs.
 std::vector<std::vector<std::vector<float>>> run(uint32_t layout, const std::vector<float>& input,
-                                                 const std::vector<uint32_t>& sizes) {
+                                                 const std::vector<uint32_t>& sizes, float right_gain = 0.5f) {
     Kavo k;
     k.ext<clap_plugin_audio_ports_config_t>(CLAP_EXT_AUDIO_PORTS_CONFIG)->select(k.plugin, layout);
     EXPECT_TRUE(k.plugin->activate(k.plugin, 48000, 1, 4096));
@@ -131,7 +131,7 @@ std::vector<std::vector<std::vector<float>>> run(uint32_t layout, const std::vec
     cttest::Buffers b(in_ch, out_ch, n);
     b.in[0][0] = input;
     if (in_ch[0] == 2)
-        for (uint32_t i = 0; i < n; ++i) b.in[0][1][i] = 0.5f * input[i];
+        for (uint32_t i = 0; i < n; ++i) b.in[0][1][i] = right_gain * input[i];
     if (in_ch.size() > 1) b.in[1][0].assign(n, 0.7f);  // the sidechain must not leak
     for (auto& port : b.out)
         for (auto& ch : port) ch.assign(n, 123.0f);  // stale data must be overwritten
@@ -160,7 +160,9 @@ TEST(KavoProcess, SoundsTheSameWhateverTheBlockSize) {
         }
         EXPECT_GT(energy, 1.0) << layout;
         if (layout == kavo::kMonoLayout) {
-            EXPECT_EQ(ref[0][1], ref[0][0]);
+            // The single input feeds both sides before the chain, so it sounds exactly as the
+            // stereo layout fed the same signal on both sides (the chain itself may widen it).
+            EXPECT_EQ(ref[0], run(1u /* "Stereo + Sidechain" */, input, {5000}, 1.0f)[0]);
         }
         for (std::size_t port = 1; port < ref.size(); ++port) {
             for (const auto& ch : ref[port])
