@@ -1,0 +1,44 @@
+#include <benchmark/benchmark.h>
+
+#include "kavo/dsp/scales.h"
+#include "kavo/sections/arp/note_pool.h"
+
+namespace {
+
+using namespace kavo::sections::arp;
+
+// The arpeggiator builds a pool and picks an index once per step, not per
+// sample; these give the cost of one such step.
+void BM_PoolVoiceChords(benchmark::State& state) {
+    kavo::settings::ArpSettings a{};
+    a.source = kSourceVoiceChords;
+    a.map_style = 4;
+    a.range = 4;
+    a.mask = kavo::dsp::scale_mask(0, kavo::dsp::kScaleMajor);
+    std::array<std::int32_t, kPoolMax> out{};
+    float sung = 60.0f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(arp_note_pool(a, true, sung, out));
+        sung = sung > 72.0f ? 60.0f : sung + 0.7f;
+    }
+}
+BENCHMARK(BM_PoolVoiceChords);
+
+void BM_PoolMidi16(benchmark::State& state) {
+    kavo::settings::ArpSettings a{};
+    a.range = 4;
+    for (unsigned n = 40; n < 72; n += 2) a.held.set(n);
+    std::array<std::int32_t, kPoolMax> out{};
+    for (auto _ : state) benchmark::DoNotOptimize(arp_note_pool(a, false, 0.0f, out));
+}
+BENCHMARK(BM_PoolMidi16);
+
+void BM_PatternShuffle(benchmark::State& state) {
+    std::uint64_t a = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(pattern_index(kOrderShuffle, a++, 64, kPatternSeed));
+}
+BENCHMARK(BM_PatternShuffle);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "kavo/dsp/scales.h"
+#include "kavo/sections/arp/note_pool.h"
+#include "tests/support/alloc_counter.h"
+
+namespace kavo::sections::arp {
+namespace {
+
+TEST(ArpNotePoolAlloc, PoolsAndPatternsNeverAllocate) {
+    settings::ArpSettings a{};
+    a.mask = dsp::scale_mask(0, dsp::kScaleMajor);
+    a.range = 4;
+    a.auto_chord = true;
+    for (unsigned n = 40; n < 60; n += 3) {
+        a.held.set(n);
+        a.played[a.played_n++] = std::uint8_t(n);
+    }
+    std::array<std::int32_t, kPoolMax> out{};
+    std::uint64_t sink = 0;
+    ct_test::AllocationWindow w;
+    for (std::uint8_t source = 0; source < 5; ++source)
+        for (std::uint8_t chord = 0; chord < 23; ++chord)
+            for (std::uint8_t style = 0; style < 7; ++style) {
+                a.source = source;
+                a.chord = chord;
+                a.map_style = style;
+                a.dir = std::uint8_t(style * 2);
+                const int n = arp_note_pool(a, true, 61.3f + float(style), out);
+                for (std::uint64_t pos = 0; pos < 40; ++pos)
+                    for (std::uint8_t order = 0; order < 14; ++order)
+                        sink += pattern_index(order, pos, std::uint64_t(n), kPatternSeed);
+            }
+    EXPECT_EQ(w.count(), 0u);
+    EXPECT_GT(sink, 0u);
+}
+
+}  // namespace
+}  // namespace kavo::sections::arp
