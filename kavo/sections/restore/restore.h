@@ -7,26 +7,32 @@
 //
 // How the engine calls it
 // -----------------------
-//   Construction (main thread, with the engine):   Restore r(sample_rate);
-//       allocates every buffer for the largest size N (1024 up to 50 kHz,
-//       2048 up to 100 kHz, else 4096: Restore::frame_for(fs), the same as
-//       engine restore_frame()).  Nothing allocates after that.
-//   Once per block, before the per-sample loop (the engine already does the
-//   latency bookkeeping): L = 0 in a tracking mode or with both removers off,
-//   else r.size_for(fast) - 1.  When L changes and is not 0:
-//       r.reset(settings.restore.fast);
-//   Per sample, in the input stage, while restore_latency != 0:
-//       m = r.tick(m, settings.restore);      // or r.tick(m, settings)
-//   Latency: r.latency() == n - 1 samples (1023 / 511 at 48 kHz); the
-//   engine's own delay ring for the stand-in must then be dropped.
-//   While it is off the engine simply does not call it; the state is kept.
+//   Construction (main thread, with the engine, in every quality mode):
+//       Restore restore(sample_rate);   // an engine member, movable
+//   It allocates every buffer for the largest size N (1024 up to 50 kHz,
+//   2048 up to 100 kHz, else 4096: Restore::frame_for(fs), equal to the
+//   engine's restore_frame()).  Nothing allocates after that.
+//   Block start (run_section's latency step): where the stand-in does
+//       if (want != 0) e.restore_delay.clear();
+//   call instead
+//       if (want != 0) e.restore.reset(s.restore.fast);
+//   so switching restore on, or changing `fast` while it runs, restarts it;
+//   switching it off touches nothing.
+//   Per sample, input stage, where the stand-in pushes/reads restore_delay:
+//       if (e.restore_latency != 0) m = e.restore.tick(m, s.restore);
+//   Latency: restore.latency() == n - 1 == the engine's restore_latency
+//   (1023, or 511 with `fast`, at 44.1/48 kHz); the restore_delay ring is
+//   then no longer needed.
+//   The constructor ends with reset(false); the engine's first block resets
+//   again with the current `fast` when restore is on.
 //
 // Settings fields read: restore.noise, noise_amt, room, room_amt, room_size,
 // listen (per sample) and restore.fast (only through reset()).  Amounts are
 // clamped to 0..1 and room_size to 0.1..3 s; a non-finite setting counts as
 // the bottom of its range.  A non-finite input sample is taken as silence and
 // magnitudes are limited to 1e6, so one bad host sample cannot poison the
-// estimators; the output is always finite.  No meters or history values.  Nothing here throws.
+// estimators; the output is always finite.  No meters or history values.
+// Nothing here throws.
 
 #include <cstddef>
 #include <cstdint>

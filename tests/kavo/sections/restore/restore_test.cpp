@@ -51,13 +51,19 @@ TEST(RestoreSizes, RoomLagIsAboutFortyMilliseconds) {
 // With both removers off every bin gain stays 1, so the frame machinery alone
 // must give back the input delayed by exactly the reported latency.
 TEST(RestoreTransparency, RemoversOffIsAPureDelay) {
-  for (const bool fast : {false, true}) {
-    SCOPED_TRACE(fast);
-    Restore r(kFs);
+  struct Case {
+    float fs;
+    bool fast;
+  };
+  for (const Case c : {Case{kFs, false}, Case{kFs, true}, Case{44100.0f, false}, Case{96000.0f, false},
+                       Case{96000.0f, true}, Case{192000.0f, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.fs << (c.fast ? " fast" : ""));
+    const bool fast = c.fast;
+    Restore r(c.fs);
     r.reset(fast);
     settings::RestoreSettings s = removers(false, false);
     s.fast = fast;
-    const std::vector<float> in = vowel(0.5f, 6000);
+    const std::vector<float> in = vowel(0.5f, 14000, c.fs);
     const std::vector<float> out = run(r, in, s);
     const std::size_t lat = r.latency();
     for (std::size_t i = 0; i < r.hop() - 1; ++i) EXPECT_EQ(out[i], 0.0f) << i;
@@ -149,6 +155,23 @@ TEST(RestoreNoise, RemovesSteadyHissAndKeepsTheVoice) {
   const float voice_in = rms(sung, len + 24000 - q.latency(), 2 * len - q.latency());
   const float voice_out = rms(out2, len + 24000, 2 * len);
   EXPECT_NEAR(20.0f * std::log10(voice_out / voice_in), 0.0f, 1.0f);
+}
+
+// Switching the noise remover off while the room remover keeps the section
+// running must not throw away the noise floor it had learned.
+TEST(RestoreNoise, EstimateSurvivesTheRemoverBeingOffForAWhile) {
+  const std::vector<float> hiss = noise(0.01f, 48000);
+  const settings::RestoreSettings both = removers(true, true), room_only = removers(false, true);
+  Restore r(kFs);
+  (void)run(r, hiss, both);
+  (void)run(r, std::vector<float>(hiss.begin(), hiss.begin() + 4800), room_only);
+  Restore fresh(kFs);
+  std::vector<float> again(hiss.begin(), hiss.begin() + 4800);
+  const std::vector<float> resumed = run(r, again, both), restarted = run(fresh, again, both);
+  // The learned floor cuts at once; a fresh state is still learning and
+  // still outputting its first frame's silence.
+  EXPECT_LT(rms(resumed, 1200, 4800), 0.5f * rms(again, 1200, 4800));
+  EXPECT_NE(resumed, restarted);
 }
 
 TEST(RestoreRoom, NoRemovalUntilTheHistoryHasFilled) {
