@@ -2,6 +2,7 @@
 
 #include "kavo/dsp/scales.h"
 #include "kavo/sections/arp/note_pool.h"
+#include "kavo/sections/arp/step_clock.h"
 #include "tests/support/alloc_counter.h"
 
 namespace kavo::sections::arp {
@@ -31,8 +32,15 @@ TEST(ArpNotePoolAlloc, PoolsAndPatternsNeverAllocate) {
                     for (std::uint8_t order = 0; order < 14; ++order)
                         sink += pattern_index(order, pos, std::uint64_t(n), kPatternSeed);
             }
+    float levels = 0.0f;
+    for (int i = 0; i < 1000; ++i) {
+        const double pos = 0.37 * i - 3.0;
+        sink += std::uint64_t(swung_step(pos, 0.4f).step + 10) + bar_plays(std::uint8_t(i % 5), pos, false, true);
+        levels += voice_pan(i % 4, 4, 0.6f).left + mix_levels(0.6f, 0.2f, 0.9f).dry + step_beats(std::uint8_t(i % 16));
+    }
     EXPECT_EQ(w.count(), 0u);
     EXPECT_GT(sink, 0u);
+    EXPECT_GT(levels, 0.0f);
 }
 
 }  // namespace
