@@ -1,0 +1,145 @@
+#include "kavo/sections/delay/delay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "kavo/sections/space/common.h"
+
+namespace kavo::sections::delay {
+
+using space::clampf;
+using space::finite_or;
+
+namespace {
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kBeats[20] = {0.0f,         1.0f / 24.0f, 0.0625f,     0.09375f, 1.0f / 12.0f,
+                              0.125f,       0.1875f,      1.0f / 6.0f, 0.25f,    0.375f,
+                              1.0f / 3.0f,  0.5f,         0.75f,       2.0f / 3.0f, 1.0f,
+                              1.5f,         4.0f / 3.0f,  2.0f,        3.0f,     4.0f};
+
+float clamp_bpm(double t) noexcept {
+  return std::isfinite(t) ? static_cast<float>(std::clamp(t, 30.0, 300.0)) : 120.0f;
+}
+}  // namespace
+
+float echo_division_seconds(std::uint64_t div, float bpm) noexcept {
+  const std::uint64_t i = std::min<std::uint64_t>(div, 19);
+  if (i == 0) return 0.095f;
+  return std::min(kBeats[i] * 60.0f / bpm, 4.0f);
+}
+
+float echo_time_seconds(const settings::Settings& s, float bpm) noexcept {
+  if (s.echo_ms_mode) return std::min(std::max(finite_or(s.echo_ms, 0.0f) / 1000.0f, 0.001f), 4.0f);
+  return echo_division_seconds(static_cast<std::uint64_t>(s.delay_div), bpm);
+}
+
+Delay Delay::create(float fs) {
+  Delay d;
+  d.fs_ = fs;
+  const auto n = static_cast<std::size_t>(std::ceil(8.5 * static_cast<double>(fs)));
+  d.ring_ = dsp::DelayRing(n);
+  d.echo_ = new_echo_line(fs);
+  return d;
+}
+
+void Delay::reset() noexcept {
+  ring_.clear();
+  mod_phase_ = 0.0f;
+  taps_ = {};
+  echo_line_clear(echo_);
+  echo_.tone_c_l = echo_.tone_c_r = 0.0f;
+  echo_.tone = 5000.0f;
+  echo_.pitch = 0.0f;
+  built_tone_ = -1.0f;
+  throw_gain_ = 0.0f;
+  peak_ = duck_meter_ = 0.0f;
+}
+
+space::SpacePair Delay::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
+                             dynamics::StereoWidth& width_rec, float width_now, float pan_now, double fx_tempo,
+                             const settings::Settings& s) noexcept {
+  if (!s.space_on) return {l, r, false};
+  const float v = finite_or(space::space_dry_voice(finite_or(l, 0.0f), finite_or(r, 0.0f), sv), 0.0f);
+  const float d = space::space_duck_level(duck, sv, v, s);
+
+  const float target = !s.throw_mode ? 1.0f : (s.throw_ ? 1.0f : 0.0f);
+  throw_gain_ += (target - throw_gain_) * 0.003f;
+
+  const float sec = clampf(s.dly_sec, 0.0f, 1.0f, 0.0f);
+  float wl = 0.0f, wr = 0.0f;
+  duck_meter_ = 0.0f;
+  if (s.dly_on && sec > 1e-4f) {
+    const float x = v * throw_gain_;
+    const float bpm = clamp_bpm(fx_tempo);
+    const float per16 = 60.0f / bpm * 0.25f * fs_;
+
+    const float taps_mix = clampf(s.taps_mix, 0.0f, 1.0f, 0.0f);
+    if (taps_mix > 0.001f) {
+      dsp::delay_push(ring_, x);
+      const float ph = mod_phase_ + clampf(s.tap_mod_rate, 0.0f, 0.5f * fs_, 0.0f) / fs_;
+      mod_phase_ = ph - std::floor(ph);
+      const float mod = clampf(s.tap_mod_depth, 0.0f, 1.0f, 0.0f) * 0.002f * fs_;
+      float tl = 0.0f, tr = 0.0f;
+      for (std::size_t k = 0; k < 6; ++k) {
+        const settings::Tap& p = s.taps[k];
+        const float level = finite_or(p.level, 0.0f);
+        if (!p.on || !(level > 1e-4f)) continue;
+        TapState& t = taps_[k];
+        const float cut = finite_or(p.high_cut, 20000.0f);
+        if (cut != t.built_cut) {
+          t.coeff = std::exp(-2.0f * kPi * std::min(std::max(cut, 1.0f), 0.49f * fs_) / fs_);
+          t.built_cut = cut;
+        }
+        const float want = clampf(finite_or(p.sixteenths, 0.0f) * per16, 4.0f, 8.4f * fs_, 4.0f);
+        if (t.delay <= 0.0f) t.delay = want;
+        else t.delay += (want - t.delay) * 0.0007f;
+        const float rd = dsp::delay_read_cubic(
+            ring_, t.delay + std::sin(2.0f * kPi * (0.17f * static_cast<float>(k) + mod_phase_)) * mod);
+        t.state = finite_or((1.0f - t.coeff) * rd + t.coeff * t.state, 0.0f);
+        const float u = t.state * level;
+        const float pan = clampf(p.pan, -1.0f, 1.0f, 0.0f);
+        tl += u * std::cos((pan + 1.0f) * kPi / 4.0f);
+        tr += u * std::sin((pan + 1.0f) * kPi / 4.0f);
+      }
+      wl += tl * taps_mix;
+      wr += tr * taps_mix;
+    }
+
+    const float mix = clampf(s.delay_mix, 0.0f, 1.0f, 0.0f);
+    if (mix > 0.001f) {
+      const float tone = finite_or(s.delay_tone, 5000.0f);
+      if (tone != built_tone_) {
+        echo_.tone = tone;
+        dsp::one_pole_coeff(echo_.tone_c_l, fs_, tone);
+        echo_.tone_c_r = echo_.tone_c_l;
+        built_tone_ = tone;
+      }
+      echo_.pitch = clampf(s.echo_pitch, -48.0f, 48.0f, 0.0f);
+      const EchoOut e = mod_delay_process(echo_, s.pingpong, x, echo_time_seconds(s, bpm),
+                                          std::min(clampf(s.delay_fb, 0.0f, 1.0f, 0.0f), 0.95f),
+                                          clampf(s.echo_drive, 0.0f, 1.0f, 0.0f),
+                                          clampf(s.sweep_depth, 0.0f, 1.0f, 0.0f),
+                                          clampf(s.sweep_rate, 0.0f, 0.45f * fs_, 0.0f));
+      wl += e.l * mix;
+      wr += e.r * mix;
+    }
+
+    const float duck_amt = clampf(s.dly_duck, 0.0f, 1.0f, 0.0f);
+    const float duck_db = -24.0f * duck_amt * d;
+    const float G = duck_db == 0.0f ? sec : sec * std::pow(10.0f, duck_db / 20.0f);
+    if (duck_amt > 0.001f) duck_meter_ = 24.0f * duck_amt * d;
+    wl *= G;
+    wr *= G;
+  }
+  sv.delay_wet = wl + wr;
+  peak_ = std::max(std::fabs(wl), std::fabs(wr));
+
+  const dynamics::StereoPair w =
+      dynamics::stereo_width_tick(width_rec, wl, wr, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
+  sv.acc_l += w.l;
+  sv.acc_r += w.r;
+  return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
+}
+
+}  // namespace kavo::sections::delay

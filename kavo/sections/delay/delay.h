@@ -1,0 +1,87 @@
+// DELAY: six tempo-locked taps (level, pan, high cut, slow modulation each)
+// and the feedback echo line, side by side on the dry voice; a throw mode
+// gates what enters, and the whole wet signal ducks under the voice (or the
+// sidechain).  The voice itself passes unchanged: the section adds a wet
+// signal only, so it has no latency.
+//
+// Engine use:
+//   Delay d = Delay::create(fs);         // with the engine; allocates
+//   d.reset();                           // engine reset
+//   // chain dispatch, code DELAY (8), once per sample, after the space
+//   // values of the sample were set up as the doubler's header says:
+//   SpacePair o = d.tick(l, r, sv, duck, width_rec, width_now, pan_now,
+//                        fx_tempo, s);
+//     sv        SpaceSample of this sample; the tick sets sv.delay_wet to the
+//               sum of its two wet channels (before the width stage), which
+//               REVERB later in the same sample adds to its input, and adds
+//               the wet pair after width/pan to sv.acc_l/acc_r;
+//     duck      the engine's one SpaceDuck;
+//     width_rec the engine's StereoWidth record of code 8; width_now and
+//               pan_now entry 8 of the smoothed sec_width / sec_pan;
+//     fx_tempo  the effects tempo of the block in BPM (fx_tempo when it is
+//               above 1, else the host tempo); clamped to 30..300 here.
+//   o.stereo set = the engine sets its stereo flag.
+// Settings read: space_on, dly_on, dly_sec, taps, taps_mix, tap_mod_rate,
+// tap_mod_depth, delay_mix, delay_div, echo_ms_mode, echo_ms, delay_fb,
+// delay_tone, pingpong, echo_drive, sweep_depth, sweep_rate, echo_pitch,
+// throw_mode, throw_, dly_duck (and duck_off, duck_from_sc, duck_both through
+// space_duck_level).
+// Meters: peak() = larger channel of the last wet pair (history "delay wet");
+// duck_meter() = the last ducking depth in dB (0 when dly_duck <= 0.001).
+// Coefficients are recomputed inside the tick only when their corner
+// changes, so cutting blocks differently changes nothing.  No allocation per
+// sample; non-finite input is taken as silence.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "kavo/dsp/filters.h"
+#include "kavo/sections/delay/echo_line.h"
+#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/sections/space/doubler.h"
+#include "kavo/settings/settings.h"
+
+namespace kavo::sections::delay {
+
+// Seconds of echo for a division index at a tempo (index 0 is a fixed 95 ms
+// slap; indices above 19 count as 19; the result is at most 4 s).
+float echo_division_seconds(std::uint64_t div, float bpm) noexcept;
+// The echo time the section uses for these settings at this tempo.
+float echo_time_seconds(const settings::Settings& s, float bpm) noexcept;
+
+struct TapState {
+  float delay = 0.0f;  // samples; 0 = not yet set
+  float coeff = 0.0f;
+  float state = 0.0f;
+  float built_cut = -1.0f;
+};
+
+class Delay {
+public:
+  static Delay create(float fs);
+  void reset() noexcept;
+
+  space::SpacePair tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
+                        dynamics::StereoWidth& width_rec, float width_now, float pan_now, double fx_tempo,
+                        const settings::Settings& s) noexcept;
+
+  float peak() const noexcept { return peak_; }
+  float duck_meter() const noexcept { return duck_meter_; }
+  float throw_gain() const noexcept { return throw_gain_; }
+  const EchoLine& echo() const noexcept { return echo_; }
+  const TapState& tap(std::size_t k) const noexcept { return taps_[k]; }
+
+private:
+  float fs_ = 48000.0f;
+  dsp::DelayRing ring_{16};
+  float mod_phase_ = 0.0f;
+  std::array<TapState, 6> taps_{};
+  EchoLine echo_;
+  float built_tone_ = -1.0f;
+  float throw_gain_ = 0.0f;
+  float peak_ = 0.0f;
+  float duck_meter_ = 0.0f;
+};
+
+}  // namespace kavo::sections::delay
