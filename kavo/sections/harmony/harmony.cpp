@@ -1,0 +1,221 @@
+#include "kavo/sections/harmony/harmony.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kavo::sections::harmony {
+namespace {
+
+inline float finite_or_zero(float x) noexcept { return std::isfinite(x) ? x : 0.0f; }
+
+void design_dip(dsp::Biquad& f, float fs, float gain_db) noexcept {
+  const float freq = std::min(3000.0f, 0.45f * fs);
+  const float a = std::pow(10.0f, gain_db / 40.0f);
+  const float w = dsp::kTwoPi * freq / fs;
+  const float alpha = std::sin(w) / 1.8f;  // Q 0.9
+  const float cw = std::cos(w);
+  const float a0 = 1.0f + alpha / a;
+  f.b0 = (1.0f + alpha * a) / a0;
+  f.b1 = (-2.0f * cw) / a0;
+  f.b2 = (1.0f - alpha * a) / a0;
+  f.a1 = (-2.0f * cw) / a0;
+  f.a2 = (1.0f - alpha / a) / a0;
+}
+
+void design_bus(HarmonyBus& b, float tone, float distance) noexcept {
+  const float shelf_hz = tone >= 0.0f ? 7000.0f : 4500.0f;
+  const float shelf_db = (tone >= 0.0f ? tone * 6.0f : tone * 9.0f) - 3.0f * distance;
+  dsp::biquad_high_shelf(b.shelf_l, b.fs, shelf_hz, shelf_db);
+  dsp::biquad_high_shelf(b.shelf_r, b.fs, shelf_hz, shelf_db);
+  design_dip(b.dip_l, b.fs, -4.5f * distance);
+  design_dip(b.dip_r, b.fs, -4.5f * distance);
+}
+
+}  // namespace
+
+HarmonyBus new_harmony_bus(float fs) {
+  HarmonyBus b;
+  b.fs = fs;
+  const auto len = static_cast<std::size_t>(std::trunc(0.03f * fs)) + 8;
+  b.ring_l = dsp::DelayRing(len);
+  b.ring_r = dsp::DelayRing(len);
+  dsp::one_pole_coeff(b.smooth_coeff, fs, 5000.0f);
+  b.attack = 1.0f - std::exp(-1.0f / (0.008f * fs));
+  b.release = 1.0f - std::exp(-1.0f / (0.16f * fs));
+  return b;
+}
+
+void reset_harmony_bus(HarmonyBus& b) noexcept {
+  b.ring_l.clear();
+  b.ring_r.clear();
+  for (dsp::Biquad* f : {&b.shelf_l, &b.shelf_r, &b.dip_l, &b.dip_r}) *f = dsp::Biquad{};
+  b.smooth_l = b.smooth_r = 0.0f;
+  b.designed = false;
+  b.env = 0.0f;
+  b.gain = 1.0f;
+  b.reduction_db = 0.0f;
+}
+
+StereoPair harmony_bus_tick(HarmonyBus& b, float left, float right, float tone, float distance,
+                            float glue) noexcept {
+  // A host's non-finite value must not latch into the filter or envelope state.
+  tone = finite_or_zero(tone);
+  distance = finite_or_zero(distance);
+  glue = finite_or_zero(glue);
+  left = finite_or_zero(left);
+  right = finite_or_zero(right);
+  if (std::fabs(tone) < 0.01f && distance < 0.01f && glue < 0.01f) {
+    b.reduction_db = 0.0f;
+    return {left, right};
+  }
+  if (!b.designed || tone != b.last_tone || distance != b.last_distance) {
+    b.last_tone = tone;
+    b.last_distance = distance;
+    b.designed = true;
+    design_bus(b, tone, distance);
+  }
+  left = dsp::biquad_tick(b.dip_l, dsp::biquad_tick(b.shelf_l, left));
+  right = dsp::biquad_tick(b.dip_r, dsp::biquad_tick(b.shelf_r, right));
+
+  if (distance > 0.01f) {
+    b.ring_l.push(left);
+    b.ring_r.push(right);
+    const float t = b.fs / 1000.0f;
+    auto L = [&](float ms) { return b.ring_l.read_cubic(ms * t); };
+    auto R = [&](float ms) { return b.ring_r.read_cubic(ms * t); };
+    const float el = 0.55f * L(7.1f) + 0.42f * R(11.9f) + 0.33f * L(17.3f) + 0.24f * R(23.9f);
+    const float er = 0.52f * R(8.3f) + 0.4f * L(13.1f) + 0.3f * R(19.7f) + 0.22f * L(26.3f);
+    const float c = b.smooth_coeff;
+    b.smooth_l = c * b.smooth_l + (1.0f - c) * el;
+    b.smooth_r = c * b.smooth_r + (1.0f - c) * er;
+    const float direct = 1.0f - 0.35f * distance;
+    left = 0.8f * distance * b.smooth_l + direct * left;
+    right = 0.8f * distance * b.smooth_r + direct * right;
+  }
+
+  if (glue > 0.01f) {
+    const float p = std::max(std::fabs(left), std::fabs(right));
+    b.env += (p - b.env) * (b.env < p ? b.attack : b.release);
+    const float k = 0.25f - 0.17f * glue;
+    float g = 1.0f;
+    if (b.env > k) g = k * std::pow(b.env / k, 1.0f / (3.0f * glue + 1.5f)) / b.env;
+    b.gain += (g - b.gain) * 0.02f;
+    const float m = (1.0f + 0.6f * glue) * b.gain;
+    left *= m;
+    right *= m;
+    b.reduction_db = 20.0f * std::log10(std::max(b.gain, 1e-6f));
+  } else {
+    b.reduction_db = 0.0f;
+  }
+  return {left, right};
+}
+
+HarmonyStage::HarmonyStage(float fs) : fs_(fs), bus_(new_harmony_bus(fs)) {
+  const auto ring = static_cast<std::size_t>(std::ceil(0.35f * fs));
+  for (std::size_t k = 0; k < kVoices; ++k) {
+    rings_[k] = dsp::DelayRing(ring);
+    place_[k] = dynamics::new_voice_placement(fs);
+    room_[k] = space::new_room_voice(fs);
+  }
+  hp_coeff_ = std::exp(-dsp::kTwoPi * std::min(0.49f * fs, 120.0f) / fs);
+  const auto bus_len = static_cast<std::size_t>(std::ceil(0.15f * fs)) + 64;
+  bus_l_ = dsp::DelayRing(bus_len);
+  bus_r_ = dsp::DelayRing(bus_len);
+}
+
+HarmonyStage HarmonyStage::create(float fs) {
+  return HarmonyStage(fs > 0.0f && std::isfinite(fs) ? fs : 48000.0f);
+}
+
+void HarmonyStage::reset() noexcept {
+  for (std::size_t k = 0; k < kVoices; ++k) {
+    rings_[k].clear();
+    place_[k] = dynamics::VoicePlacement{std::move(place_[k].ring)};
+    place_[k].ring.clear();
+    place_[k].sample_rate = fs_;
+    space::reset_room_voice(room_[k]);
+  }
+  published_ = {};
+  hp_l_ = hp_r_ = 0.0f;
+  reset_harmony_bus(bus_);
+  bus_l_.clear();
+  bus_r_.clear();
+}
+
+void HarmonyStage::set_path_latency(std::size_t samples) noexcept {
+  latency_ = std::min(samples, max_path_latency());
+}
+
+StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& s,
+                              dynamics::StereoWidth& width_rec) noexcept {
+  float l = 0.0f, r = 0.0f;
+  published_ = {};
+  if (in.active) {
+    const float g = finite_or_zero(in.edit_gain);
+    const float level = s.harm_mix * s.harm_sec * g;
+    const bool room = s.harm_room != 0;
+    const bool moving = s.harm_motion != 0;
+    float room_l = 0.0f, room_r = 0.0f, weight = 0.0f;
+    int count = 0;
+    for (std::size_t k = 0; k < kVoices; ++k) {
+      float x = finite_or_zero(in.outputs[k]);
+      // Fed even while off, so switching the voice on starts from a current line.
+      rings_[k].push(x);
+      if (!s.tune.harm[k].on) continue;
+      const float ms = s.harm_delay_ms[k];
+      if (ms > 0.05f) {
+        const float d = std::min(std::max(ms * 0.001f * fs_, 1.0f), static_cast<float>(rings_[k].size() - 4));
+        x = rings_[k].read_cubic(d);
+      }
+      const dsp::VoicePos& pos = in.positions[k];
+      StereoPair pair;
+      if (room) {
+        space::room_update(room_[k], static_cast<std::uint32_t>(std::min<settings::Index>(s.harm_room, 0xFFFFFFFFu)),
+                           s.harm_room_m, pos.x, pos.y, pos.z);
+        const space::RoomOut o = space::room_voice_tick(room_[k], place_[k], s.harm_3d, x);
+        pair = {o.direct.l + o.reflected.l, o.direct.r + o.reflected.r};
+        room_l += pair.l;
+        room_r += pair.r;
+        ++count;
+        weight += room_[k].energy;
+      } else if (s.harm_3d || moving || s.harm_behind[k] > 0.501f || std::fabs(s.harm_z[k]) > 0.01f) {
+        const float depth = moving ? std::clamp(0.5f - 0.5f * pos.y, 0.0f, 1.0f) : s.harm_behind[k];
+        pair = dynamics::voice_placement_tick(place_[k], s.harm_3d, x, pos.x, depth, pos.z);
+        l += pair.l;
+        r += pair.r;
+      } else {
+        const float p = std::clamp(s.harm_pan[k], -1.0f, 1.0f);
+        const float a = (p + 1.0f) * 0.7853982f;
+        pair = {x * std::cos(a), x * std::sin(a)};
+        l += pair.l;
+        r += pair.r;
+      }
+      published_[k] = {pair.l * level, pair.r * level};
+    }
+    if (count > 0) {
+      const float gn = weight > 1e-9f ? std::clamp(std::sqrt(static_cast<float>(count) / weight), 0.5f, 6.0f) : 1.0f;
+      for (StereoPair& p : published_) {
+        p.l *= gn;
+        p.r *= gn;
+      }
+      l += room_l * gn;
+      r += room_r * gn;
+    }
+    const float c = hp_coeff_;
+    hp_l_ = c * hp_l_ + (1.0f - c) * l;
+    hp_r_ = c * hp_r_ + (1.0f - c) * r;
+    l = (l - hp_l_) * level;
+    r = (r - hp_r_) * level;
+    const StereoPair col = harmony_bus_tick(bus_, l, r, s.harm_tone, s.harm_dist, s.harm_glue);
+    l = col.l;
+    r = col.r;
+  }
+  bus_l_.push(finite_or_zero(l));
+  bus_r_.push(finite_or_zero(r));
+  l = bus_l_.read(latency_);
+  r = bus_r_.read(latency_);
+  const StereoPair out = dynamics::stereo_width_tick(width_rec, l, r, in.width_now, in.pan_now);
+  return {finite_or_zero(out.l), finite_or_zero(out.r)};
+}
+
+}  // namespace kavo::sections::harmony

@@ -1,0 +1,107 @@
+// The harmony voices' stage: the seven pitch-shifted voices the TUNE tracker
+// makes are delayed, placed around the listener (plain pan, the placement
+// filter, or a modelled room), summed into a bus, high-passed, levelled,
+// coloured (tone, distance, glue), aligned with the lead and handed back as
+// the pending layer the engine adds before the next space section.
+//
+// How the engine calls it (audio thread, nothing allocates after create):
+//
+//   auto st = HarmonyStage::create(fs);          // with the engine; reset() on reset
+//   // once per block:
+//   st.set_path_latency(n);  // lead delay between TUNE and the join point (samples)
+//   // per sample, at the TUNE position after the lead is mixed:
+//   HarmonyInput in{tracker.harmony_outputs, e.motion_positions, edit_gain,
+//                   s.tune.enabled || s.tune.harm_enabled,
+//                   sec_width_now[11], sec_pan_now[11]};
+//   StereoPair layer = st.tick(in, s, e.width_rec[11]);
+//   // layer = the pending layer (always finite; silent pair when harmony is off)
+//
+// Settings read: tune.harm[k].on, harm_mix, harm_sec, harm_pan, harm_behind,
+// harm_z, harm_delay_ms, harm_3d, harm_room, harm_room_m, harm_motion,
+// harm_tone, harm_dist, harm_glue.  (Front/back and height arrive already
+// folded into motion_positions, which the engine computes.)
+// Meters: voice_pairs() — the seven published voice pairs for the editor's
+// harmony view; bus().reduction_db — the glue's gain reduction in dB.
+// Latency: the stage itself adds exactly path_latency samples to the bus so
+// it meets the lead; it adds nothing to the lead.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "kavo/dsp/filters.h"
+#include "kavo/dsp/timing.h"
+#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/sections/space/room.h"
+#include "kavo/settings/settings.h"
+
+namespace kavo::sections::harmony {
+
+using dynamics::StereoPair;
+
+inline constexpr std::size_t kVoices = 7;
+
+// Bus finishing: air-band tone, distance (presence dip, darker top, early
+// reflections) and a glue compressor with automatic make-up.
+struct HarmonyBus {
+  dsp::DelayRing ring_l, ring_r;
+  dsp::Biquad shelf_l{}, shelf_r{};
+  dsp::Biquad dip_l{}, dip_r{};
+  float smooth_coeff = 0.0f;
+  float smooth_l = 0.0f, smooth_r = 0.0f;
+  float last_tone = 0.0f, last_distance = 0.0f;
+  bool designed = false;  // false: the next tick designs the filters
+  float fs = 48000.0f;
+  float env = 0.0f;
+  float gain = 1.0f;
+  float attack = 0.0f, release = 0.0f;
+  float reduction_db = 0.0f;  // meter
+};
+
+// Allocates the reflection rings.
+HarmonyBus new_harmony_bus(float fs);
+void reset_harmony_bus(HarmonyBus& b) noexcept;
+// tone about -1..1, distance and glue 0..1.
+StereoPair harmony_bus_tick(HarmonyBus& b, float left, float right, float tone, float distance,
+                            float glue) noexcept;
+
+struct HarmonyInput {
+  const std::array<float, kVoices>& outputs;           // tracker harmony outputs (gated)
+  const std::array<dsp::VoicePos, kVoices>& positions;  // current voice positions
+  float edit_gain = 1.0f;                               // the TUNE stage's edit gain
+  bool active = false;                                  // tune.enabled || tune.harm_enabled
+  float width_now = 1.0f;                               // smoothed sec_width[11]
+  float pan_now = 0.0f;                                 // smoothed sec_pan[11]
+};
+
+class HarmonyStage {
+public:
+  // Allocates every ring; fs must be positive.
+  static HarmonyStage create(float fs);
+
+  void reset() noexcept;
+  void set_path_latency(std::size_t samples) noexcept;
+  std::size_t path_latency() const noexcept { return latency_; }
+  std::size_t max_path_latency() const noexcept { return bus_l_.size() - 1; }
+
+  StereoPair tick(const HarmonyInput& in, const settings::Settings& s, dynamics::StereoWidth& width_rec) noexcept;
+
+  const std::array<StereoPair, kVoices>& voice_pairs() const noexcept { return published_; }
+  const HarmonyBus& bus() const noexcept { return bus_; }
+
+private:
+  explicit HarmonyStage(float fs);
+
+  float fs_;
+  std::array<dsp::DelayRing, kVoices> rings_;
+  std::array<dynamics::VoicePlacement, kVoices> place_;
+  std::array<space::RoomVoice, kVoices> room_;
+  std::array<StereoPair, kVoices> published_{};
+  float hp_coeff_ = 0.0f;
+  float hp_l_ = 0.0f, hp_r_ = 0.0f;
+  HarmonyBus bus_;
+  dsp::DelayRing bus_l_, bus_r_;
+  std::size_t latency_ = 0;
+};
+
+}  // namespace kavo::sections::harmony

@@ -1,0 +1,311 @@
+#include "kavo/sections/harmony/harmony.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using namespace kavo;
+using namespace kavo::sections::harmony;
+
+constexpr float kFs = 48000.0f;
+
+double db(double x) { return 20.0 * std::log10(x); }
+
+// ---- bus tone, distance and glue ----------------------------------------
+
+TEST(HarmonyBus, NeutralSettingsPassThrough) {
+  HarmonyBus b = new_harmony_bus(kFs);
+  b.reduction_db = -3.0f;
+  const StereoPair p = harmony_bus_tick(b, 0.3f, -0.2f, 0.005f, 0.0f, 0.009f);
+  EXPECT_EQ(p.l, 0.3f);
+  EXPECT_EQ(p.r, -0.2f);
+  EXPECT_EQ(b.reduction_db, 0.0f);
+}
+
+struct ToneCase {
+  float tone, distance;
+  double shelf_hz_probe;  // far into the shelf
+  double shelf_db;
+  double dip_db;          // at 3 kHz
+};
+
+class BusDesign : public ::testing::TestWithParam<ToneCase> {};
+
+TEST_P(BusDesign, FiltersMatchTheControls) {
+  const ToneCase c = GetParam();
+  HarmonyBus b = new_harmony_bus(kFs);
+  harmony_bus_tick(b, 0.0f, 0.0f, c.tone, c.distance, 0.0f);
+  EXPECT_NEAR(db(dsp::biquad_magnitude(b.shelf_l, kFs, c.shelf_hz_probe)), c.shelf_db, 0.35);
+  EXPECT_NEAR(db(dsp::biquad_magnitude(b.shelf_r, kFs, c.shelf_hz_probe)), c.shelf_db, 0.35);
+  EXPECT_NEAR(db(dsp::biquad_magnitude(b.dip_l, kFs, 3000.0)), c.dip_db, 0.01);
+  EXPECT_NEAR(db(dsp::biquad_magnitude(b.dip_r, kFs, 3000.0)), c.dip_db, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BusDesign,
+                         ::testing::Values(ToneCase{0.5f, 0.0f, 22000.0, 3.0, 0.0},
+                                           ToneCase{-0.5f, 0.0f, 22000.0, -4.5, 0.0},
+                                           ToneCase{0.0f, 1.0f, 22000.0, -3.0, -4.5},
+                                           ToneCase{1.0f, 0.5f, 22000.0, 4.5, -2.25}));
+
+TEST(HarmonyBus, DistanceKeepsDirectAt065AndAddsLateReflections) {
+  HarmonyBus b = new_harmony_bus(kFs);
+  std::vector<float> l, r;
+  for (int n = 0; n < 2000; ++n) {
+    const StereoPair p = harmony_bus_tick(b, n == 0 ? 1.0f : 0.0f, 0.0f, 0.0f, 1.0f, 0.0f);
+    l.push_back(p.l);
+    r.push_back(p.r);
+  }
+  const float h0 = b.shelf_l.b0 * b.dip_l.b0;  // first sample of the filtered impulse
+  EXPECT_NEAR(l[0], 0.65f * h0, 1e-6f);
+  // The right channel's first reflection is the left one at 13.1 ms, the left's at 7.1 ms.
+  float early_r = 0.0f, late_r = 0.0f, early_l = 0.0f;
+  for (int n = 200; n < 330; ++n) early_l += std::fabs(l[n]);
+  for (int n = 0; n < 600; ++n) early_r += std::fabs(r[n]);
+  for (int n = 600; n < 700; ++n) late_r += std::fabs(r[n]);
+  EXPECT_EQ(early_r, 0.0f);
+  EXPECT_GT(late_r, 0.05f);
+  EXPECT_LT(early_l, 1e-3f);  // between the direct sound's tail and 7.1 ms: quiet
+  float refl_l = 0.0f;
+  for (int n = 330; n < 400; ++n) refl_l += std::fabs(l[n]);
+  EXPECT_GT(refl_l, 0.05f);
+}
+
+struct GlueCase {
+  float amplitude;
+  double expect_gain;  // output amplitude over input amplitude once settled
+  double tol;
+};
+
+class Glue : public ::testing::TestWithParam<GlueCase> {};
+
+TEST_P(Glue, SteadyStateLevel) {
+  const GlueCase c = GetParam();
+  HarmonyBus b = new_harmony_bus(kFs);
+  float peak = 0.0f;
+  const int n_total = 48000;
+  for (int n = 0; n < n_total; ++n) {
+    const float x = c.amplitude * std::sin(dsp::kTwoPi * 1000.0f * n / kFs);
+    const StereoPair p = harmony_bus_tick(b, x, x, 0.0f, 0.0f, 1.0f);
+    if (n > n_total - 480) peak = std::max(peak, std::fabs(p.l));
+  }
+  EXPECT_NEAR(peak / c.amplitude, c.expect_gain, c.tol);
+}
+
+// Glue 1: threshold 0.08, ratio 4.5, make-up 1.6.  Quiet signals get the full
+// make-up; a 0.8 peak is about 10 over the threshold: 0.08 * 10^(1/4.5)
+// over 0.8, times 1.6 (the envelope rides a little below the peak).
+INSTANTIATE_TEST_SUITE_P(Table, Glue,
+                         ::testing::Values(GlueCase{0.01f, 1.6, 0.01},
+                                           GlueCase{0.8f, 1.6 * 0.08 * std::pow(10.0, 1.0 / 4.5) / 0.8, 0.06}));
+
+TEST(HarmonyBus, GlueReportsReduction) {
+  HarmonyBus b = new_harmony_bus(kFs);
+  for (int n = 0; n < 24000; ++n) harmony_bus_tick(b, 0.9f, 0.9f, 0.0f, 0.0f, 1.0f);
+  EXPECT_LT(b.reduction_db, -10.0f);
+  harmony_bus_tick(b, 0.9f, 0.9f, 0.0f, 0.0f, 0.0f);
+  EXPECT_EQ(b.reduction_db, 0.0f);
+}
+
+TEST(HarmonyBus, NonFiniteInputStaysFinite) {
+  HarmonyBus b = new_harmony_bus(kFs);
+  const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity()};
+  for (float x : bad) {
+    for (int n = 0; n < 100; ++n) {
+      const StereoPair p = harmony_bus_tick(b, x, n % 2 ? x : 0.1f, 0.5f, 0.7f, 0.8f);
+      ASSERT_TRUE(std::isfinite(p.l) && std::isfinite(p.r));
+    }
+    const StereoPair p = harmony_bus_tick(b, 0.1f, 0.1f, x, x, x);
+    ASSERT_TRUE(std::isfinite(p.l) && std::isfinite(p.r));
+  }
+}
+
+// ---- the harmony stage ---------------------------------------------------
+
+struct StageFixture : ::testing::Test {
+  HarmonyStage st = HarmonyStage::create(kFs);
+  sections::dynamics::StereoWidth width = sections::dynamics::new_stereo_width(kFs);
+  settings::Settings s{};
+  std::array<float, kVoices> outs{};
+  std::array<dsp::VoicePos, kVoices> pos{};
+
+  void SetUp() override {
+    s.harm_mix = 1.0f;
+    s.harm_sec = 1.0f;
+    s.harm_behind.fill(0.5f);
+  }
+  StereoPair tick(bool active = true, float gain = 1.0f) {
+    return st.tick(HarmonyInput{outs, pos, gain, active, 1.0f, 0.0f}, s, width);
+  }
+  // First sample index whose magnitude exceeds eps on either channel, -1 if none.
+  int onset(int n, float x0, std::size_t voice, float eps = 1e-4f) {
+    int first = -1;
+    for (int i = 0; i < n; ++i) {
+      outs[voice] = i == 0 ? x0 : 0.0f;
+      const StereoPair p = tick();
+      if (first < 0 && (std::fabs(p.l) > eps || std::fabs(p.r) > eps)) first = i;
+    }
+    return first;
+  }
+};
+
+struct PanCase {
+  float pan;
+  double left_share;  // left energy over total
+};
+class StagePan : public StageFixture, public ::testing::WithParamInterface<PanCase> {};
+
+TEST_P(StagePan, RestPositionIsEqualPower) {
+  const PanCase c = GetParam();
+  s.tune.harm[2].on = true;
+  s.harm_pan[2] = c.pan;
+  double el = 0.0, er = 0.0;
+  for (int n = 0; n < 9600; ++n) {
+    outs[2] = 0.3f * std::sin(dsp::kTwoPi * 1000.0f * n / kFs);
+    const StereoPair p = tick();
+    if (n > 4800) {
+      el += double(p.l) * p.l;
+      er += double(p.r) * p.r;
+    }
+  }
+  EXPECT_NEAR(el / (el + er), c.left_share, 0.01);
+  EXPECT_GT(el + er, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StagePan,
+                         ::testing::Values(PanCase{-1.0f, 1.0}, PanCase{0.0f, 0.5}, PanCase{1.0f, 0.0},
+                                           PanCase{-5.0f, 1.0}, PanCase{0.5f, 0.1464}));
+
+TEST_F(StageFixture, SilentWhenInactiveOffOrMuted) {
+  s.tune.harm[0].on = true;
+  outs.fill(0.5f);
+  for (int n = 0; n < 100; ++n) {
+    const StereoPair p = tick(false);
+    EXPECT_EQ(p.l, 0.0f);
+    EXPECT_EQ(p.r, 0.0f);
+  }
+  s.tune.harm[0].on = false;
+  s.harm_sec = 1.0f;
+  for (int n = 0; n < 100; ++n) EXPECT_EQ(tick().l, 0.0f);
+  s.tune.harm[0].on = true;
+  s.harm_sec = 0.0f;
+  for (int n = 0; n < 100; ++n) {
+    const StereoPair p = tick();
+    EXPECT_EQ(p.l, 0.0f);
+    EXPECT_EQ(st.voice_pairs()[0].l, 0.0f);
+  }
+}
+
+TEST_F(StageFixture, VoiceDelayAndPathLatencyAddUp) {
+  s.tune.harm[4].on = true;
+  s.harm_delay_ms[4] = 10.0f;
+  st.set_path_latency(100);
+  EXPECT_EQ(onset(1200, 1.0f, 4), 480 + 100);
+}
+
+TEST_F(StageFixture, PathLatencyAlone) {
+  s.tune.harm[1].on = true;
+  for (std::size_t lat : {std::size_t{0}, std::size_t{1}, std::size_t{3072 + 130}}) {
+    st.reset();
+    st.set_path_latency(lat);
+    EXPECT_EQ(onset(4000, 1.0f, 1), static_cast<int>(lat));
+  }
+  st.set_path_latency(1u << 30);
+  EXPECT_EQ(st.path_latency(), st.max_path_latency());
+}
+
+TEST_F(StageFixture, PublishedPairsFollowLevelAndEditGain) {
+  s.tune.harm[0].on = true;
+  s.tune.harm[6].on = true;
+  s.harm_pan[0] = -1.0f;
+  s.harm_mix = 0.5f;
+  s.harm_sec = 0.8f;
+  outs[0] = 1.0f;
+  outs[6] = 1.0f;
+  tick(true, 0.5f);
+  EXPECT_NEAR(st.voice_pairs()[0].l, 0.2f, 1e-6f);
+  EXPECT_NEAR(st.voice_pairs()[0].r, 0.0f, 1e-6f);
+  EXPECT_NEAR(st.voice_pairs()[6].l, 0.2f * std::cos(0.7853982f), 1e-6f);
+  EXPECT_EQ(st.voice_pairs()[3].l, 0.0f);
+}
+
+TEST_F(StageFixture, BehindAboveThresholdUsesPlacementFilter) {
+  s.tune.harm[0].on = true;
+  auto run = [&](float behind) {
+    st.reset();
+    s.harm_behind[0] = behind;
+    double e = 0.0;
+    for (int n = 0; n < 9600; ++n) {
+      outs[0] = 0.3f * std::sin(dsp::kTwoPi * 9000.0f * n / kFs);
+      const StereoPair p = tick();
+      if (n > 4800) e += double(p.l) * p.l + double(p.r) * p.r;
+    }
+    return e;
+  };
+  const double plain = run(0.5f);
+  const double placed = run(0.502f);
+  EXPECT_GT(plain, 0.0);
+  EXPECT_NE(plain, placed);
+}
+
+TEST_F(StageFixture, RoomWithAllVoicesIsFiniteAndAudible) {
+  s.harm_room = 2;
+  s.harm_room_m = 6.0f;
+  for (std::size_t k = 0; k < kVoices; ++k) {
+    s.tune.harm[k].on = true;
+    pos[k] = {-0.8f + 0.25f * k, 0.3f, 0.0f};
+  }
+  double e = 0.0;
+  for (int n = 0; n < 9600; ++n) {
+    outs.fill(0.2f * std::sin(dsp::kTwoPi * 440.0f * n / kFs));
+    const StereoPair p = tick();
+    ASSERT_TRUE(std::isfinite(p.l) && std::isfinite(p.r));
+    e += double(p.l) * p.l + double(p.r) * p.r;
+  }
+  EXPECT_GT(e, 1.0);
+}
+
+TEST_F(StageFixture, NonFiniteVoicesGiveFiniteOutput) {
+  for (std::size_t k = 0; k < kVoices; ++k) s.tune.harm[k].on = true;
+  s.harm_delay_ms[3] = 20.0f;
+  s.harm_3d = true;
+  s.harm_dist = 0.6f;
+  s.harm_glue = 0.7f;
+  for (int n = 0; n < 2000; ++n) {
+    outs.fill(n % 3 == 0 ? std::numeric_limits<float>::quiet_NaN() : std::numeric_limits<float>::infinity());
+    const StereoPair p = tick(true, n % 5 ? 1.0f : std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(std::isfinite(p.l) && std::isfinite(p.r));
+  }
+}
+
+TEST_F(StageFixture, ResetReproducesTheSameOutput) {
+  s.tune.harm[0].on = true;
+  s.tune.harm[5].on = true;
+  s.harm_3d = true;
+  s.harm_delay_ms[5] = 7.5f;
+  s.harm_tone = 0.4f;
+  s.harm_dist = 0.5f;
+  s.harm_glue = 0.5f;
+  auto run = [&] {
+    std::vector<float> v;
+    for (int n = 0; n < 3000; ++n) {
+      outs[0] = std::sin(0.01f * n);
+      outs[5] = 0.5f * std::sin(0.031f * n);
+      const StereoPair p = tick();
+      v.push_back(p.l);
+      v.push_back(p.r);
+    }
+    return v;
+  };
+  const std::vector<float> a = run();
+  st.reset();
+  width = sections::dynamics::new_stereo_width(kFs);
+  const std::vector<float> b = run();
+  EXPECT_EQ(a, b);
+}
+
+}  // namespace
