@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kavo/sections/harmony/harmony.h"
+#include "kavo/sections/harmony/harmony_position.h"
 #include "tests/support/alloc_counter.h"
 
 namespace {
@@ -35,6 +36,18 @@ TEST(HarmonyAlloc, TickAndResetDoNotAllocate) {
     }
     st.reset();
   }
+  EXPECT_EQ(w.count(), 0u);
+}
+
+TEST(HarmonyAlloc, PositionTickAndResetDoNotAllocate) {
+  HarmonyPosition hp = HarmonyPosition::create(0, 48000.0f);
+  ct_test::AllocationWindow w;
+  for (int n = 0; n < 9600; ++n) {
+    const float x = 0.4f * std::sin(0.03f * n);
+    const HarmonyEdit ed{n > 4800, n % 3000 < 1500 ? 2.0f : 0.0f, 57.0f, -3.0f};
+    hp.tick(x, 0.5f * x, n % 2 == 0, true, ed);
+  }
+  hp.reset();
   EXPECT_EQ(w.count(), 0u);
 }
 
