@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "kavo/dsp/scales.h"
 #include "kavo/sections/arp/note_pool.h"
 #include "kavo/sections/arp/step_clock.h"
+#include "kavo/sections/arp/step_notes.h"
+#include "kavo/sections/arp/voice_shaping.h"
 #include "tests/support/alloc_counter.h"
 
 namespace kavo::sections::arp {
@@ -19,6 +23,10 @@ TEST(ArpNotePoolAlloc, PoolsAndPatternsNeverAllocate) {
     }
     std::array<std::int32_t, kPoolMax> out{};
     std::uint64_t sink = 0;
+    auto sib = SibilanceDetector::create(48000.0f);
+    const auto coeffs = envelope_coeffs(5.0f, 50.0f, 100.0f, 48000.0f);
+    VoiceEnvelope env;
+    WalkState walk;
     ct_test::AllocationWindow w;
     for (std::uint8_t source = 0; source < 5; ++source)
         for (std::uint8_t chord = 0; chord < 23; ++chord)
@@ -31,11 +39,17 @@ TEST(ArpNotePoolAlloc, PoolsAndPatternsNeverAllocate) {
                 for (std::uint64_t pos = 0; pos < 40; ++pos)
                     for (std::uint8_t order = 0; order < 14; ++order)
                         sink += pattern_index(order, pos, std::uint64_t(n), kPatternSeed);
+                const std::span<const std::int32_t> p(out.data(), std::size_t(n));
+                walk_advance(walk, a, p, true, 64.0f, false);
+                sink += std::uint64_t(pick_voices(a, p, a.steps[0], sink, walk.pos).voices) +
+                        step_takes_notes(a, style, false);
             }
     float levels = 0.0f;
     for (int i = 0; i < 1000; ++i) {
         const double pos = 0.37 * i - 3.0;
         sink += std::uint64_t(swung_step(pos, 0.4f).step + 10) + bar_plays(std::uint8_t(i % 5), pos, false, true);
+        levels += env.tick(i % 200 < 100 ? 0.8f : 0.0f, 0.5f, coeffs) +
+                  sib.tick(0.3f * float(std::sin(0.9 * i)), 1.0f, 0.2f);
         levels += voice_pan(i % 4, 4, 0.6f).left + mix_levels(0.6f, 0.2f, 0.9f).dry + step_beats(std::uint8_t(i % 16));
     }
     EXPECT_EQ(w.count(), 0u);
