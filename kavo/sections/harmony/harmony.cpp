@@ -33,6 +33,39 @@ void design_bus(HarmonyBus& b, float tone, float distance) noexcept {
 
 }  // namespace
 
+std::size_t harmony_path_latency(const dsp::ChainOrder& order, const PathLatencyFacts& f) noexcept {
+  std::size_t i = 0;
+  while (i < order.size() && order[i] != dsp::kSecTune) ++i;
+  std::size_t sum = 0;
+  for (++i; i < order.size(); ++i) {
+    switch (order[i]) {
+      case dsp::kSecDoubler:
+      case dsp::kSecDelay:
+      case dsp::kSecReverb:
+      case dsp::kSecImager:
+        return sum;
+      case dsp::kSecEq:
+        if (f.lineq_active) sum += 3072;
+        break;
+      case dsp::kSecTone:
+        sum += f.os_latency_unit + (f.tone_4x ? 8 : 0);
+        break;
+      case dsp::kSecFx:
+        sum += f.os_latency_unit + (f.fx_4x ? 8 : 0);
+        break;
+      case dsp::kSecArp:
+        sum += f.arp_latency;
+        break;
+      case dsp::kSecHarmony:
+        if (f.harmony_own_tracker) sum += f.harmony_lookahead;
+        break;
+      default:
+        break;
+    }
+  }
+  return sum;
+}
+
 HarmonyBus new_harmony_bus(float fs) {
   HarmonyBus b;
   b.fs = fs;

@@ -8,7 +8,7 @@
 //
 //   auto st = HarmonyStage::create(fs);          // with the engine; reset() on reset
 //   // once per block:
-//   st.set_path_latency(n);  // lead delay between TUNE and the join point (samples)
+//   st.set_path_latency(harmony_path_latency(order, facts));
 //   // per sample, at the TUNE position after the lead is mixed:
 //   HarmonyInput in{tracker.harmony_outputs, e.motion_positions, edit_gain,
 //                   s.tune.enabled || s.tune.harm_enabled,
@@ -29,6 +29,7 @@
 #include <array>
 #include <cstddef>
 
+#include "kavo/dsp/chain_order.h"
 #include "kavo/dsp/filters.h"
 #include "kavo/dsp/timing.h"
 #include "kavo/sections/dynamics/stereo_filters.h"
@@ -73,6 +74,20 @@ struct HarmonyInput {
   float width_now = 1.0f;                               // smoothed sec_width[11]
   float pan_now = 0.0f;                                 // smoothed sec_pan[11]
 };
+
+// What the lead picks up between TUNE and the point where the harmony layer
+// joins it (the first DOUBLER, DELAY, REVERB or IMAGER after TUNE, or the end
+// of the chain); the harmony bus is delayed by exactly this.  0 when TUNE is
+// not in the order.  Once per block, from the validated order.
+struct PathLatencyFacts {
+  bool lineq_active = false;        // EQ adds 3072
+  std::size_t os_latency_unit = 0;  // TONE and FX
+  bool tone_4x = false, fx_4x = false;  // +8 each at 4x
+  std::size_t arp_latency = 0;      // KAVO ARP
+  bool harmony_own_tracker = false;
+  std::size_t harmony_lookahead = 0;  // HARMONY, when it runs its own tracker
+};
+std::size_t harmony_path_latency(const dsp::ChainOrder& order, const PathLatencyFacts& f) noexcept;
 
 class HarmonyStage {
 public:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kavo/sections/harmony/harmony.h"
+#include "kavo/sections/harmony/harmony_position.h"
 
 namespace {
 
@@ -36,6 +37,20 @@ void BM_HarmonyStage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HarmonyStage)->Arg(0)->Arg(1)->Arg(2);
+
+// The HARMONY position with its own tracker, a stereo voice and an active
+// pitch edit (Studio look-ahead).
+void BM_HarmonyPosition(benchmark::State& state) {
+  HarmonyPosition hp = HarmonyPosition::create(0, 48000.0f);
+  const HarmonyEdit ed{true, 2.0f, 57.0f, -2.0f};
+  int n = 0;
+  for (auto _ : state) {
+    const float x = 0.3f * std::sin(0.0288f * static_cast<float>(n++ % 10000));
+    const auto p = hp.tick(x, 0.8f * x, true, true, ed);
+    benchmark::DoNotOptimize(p);
+  }
+}
+BENCHMARK(BM_HarmonyPosition);
 
 }  // namespace
 

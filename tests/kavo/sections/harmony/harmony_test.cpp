@@ -309,3 +309,42 @@ TEST_F(StageFixture, ResetReproducesTheSameOutput) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kavo;
+using kavo::sections::harmony::harmony_path_latency;
+using kavo::sections::harmony::PathLatencyFacts;
+
+struct LatencyCase {
+  const char* name;
+  dsp::ChainOrder order;
+  PathLatencyFacts facts;
+  std::size_t expect;
+};
+
+TEST(HarmonyPathLatency, SumsSectionsUpToTheJoinPoint) {
+  using namespace kavo::dsp;
+  PathLatencyFacts all{true, 20, true, true, 300, true, 1500};
+  PathLatencyFacts plain{true, 20, false, false, 300, false, 1500};
+  const LatencyCase cases[] = {
+      // standard: HARMONY (no own tracker), TONE 20, ARP 300, FX 20, RACK, then DOUBLER joins
+      {"standard", kStandardChainOrder, plain, 20 + 300 + 20},
+      {"standard 4x", kStandardChainOrder, all, 1500 + 28 + 300 + 28},
+      {"eq after tune",
+       {kSecCleanup, kSecDynamics, kSecTune, kSecEq, kSecHarmony, kSecTone, kSecDoubler, kSecArp, kSecFx, kSecRack,
+        kSecDelay, kSecReverb, kSecImager},
+       plain, 3072 + 20},
+      {"imager right after tune",
+       {kSecCleanup, kSecEq, kSecDynamics, kSecTune, kSecImager, kSecHarmony, kSecTone, kSecArp, kSecFx, kSecRack,
+        kSecDoubler, kSecDelay, kSecReverb},
+       all, 0},
+      {"tune last",
+       {kSecCleanup, kSecEq, kSecDynamics, kSecHarmony, kSecTone, kSecArp, kSecFx, kSecRack, kSecDoubler, kSecDelay,
+        kSecReverb, kSecImager, kSecTune},
+       all, 0},
+  };
+  for (const LatencyCase& c : cases) EXPECT_EQ(harmony_path_latency(c.order, c.facts), c.expect) << c.name;
+}
+
+}  // namespace
