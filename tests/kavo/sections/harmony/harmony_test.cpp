@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -345,6 +346,54 @@ TEST(HarmonyPathLatency, SumsSectionsUpToTheJoinPoint) {
        all, 0},
   };
   for (const LatencyCase& c : cases) EXPECT_EQ(harmony_path_latency(c.order, c.facts), c.expect) << c.name;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace kavo;
+using namespace kavo::sections::harmony;
+
+// The published voice pairs of a room carry the level compensation
+// clamp(sqrt(count / sum of energies), 0.5, 6); replay the same room voices
+// outside the stage and compare.
+TEST(HarmonyRoom, PublishedPairsCarryTheRoomCompensation) {
+  constexpr float fs = 48000.0f;
+  HarmonyStage st = HarmonyStage::create(fs);
+  sections::dynamics::StereoWidth width = sections::dynamics::new_stereo_width(fs);
+  settings::Settings s{};
+  s.harm_mix = 0.7f;
+  s.harm_sec = 0.9f;
+  s.harm_room = 4;
+  s.harm_room_m = 9.0f;
+  std::array<float, kVoices> outs{};
+  std::array<dsp::VoicePos, kVoices> pos{};
+  std::array<sections::space::RoomVoice, kVoices> rv;
+  std::array<sections::dynamics::VoicePlacement, kVoices> pl;
+  for (std::size_t k = 0; k < kVoices; ++k) {
+    s.tune.harm[k].on = true;
+    pos[k] = {-0.9f + 0.3f * static_cast<float>(k), 0.6f - 0.2f * static_cast<float>(k), 0.1f};
+    rv[k] = sections::space::new_room_voice(fs);
+    pl[k] = sections::dynamics::new_voice_placement(fs);
+  }
+  for (int n = 0; n < 2000; ++n) {
+    for (std::size_t k = 0; k < kVoices; ++k) outs[k] = 0.3f * std::sin(0.01f * static_cast<float>(n * (k + 1)));
+    st.tick(HarmonyInput{outs, pos, 1.0f, true, 1.0f, 0.0f}, s, width);
+    std::array<sections::dynamics::StereoPair, kVoices> want{};
+    float energy = 0.0f;
+    for (std::size_t k = 0; k < kVoices; ++k) {
+      sections::space::room_update(rv[k], 4, 9.0f, pos[k].x, pos[k].y, pos[k].z);
+      const auto o = sections::space::room_voice_tick(rv[k], pl[k], false, outs[k]);
+      want[k] = {o.direct.l + o.reflected.l, o.direct.r + o.reflected.r};
+      energy += rv[k].energy;
+    }
+    const float g = std::clamp(std::sqrt(7.0f / energy), 0.5f, 6.0f) * 0.7f * 0.9f;
+    for (std::size_t k = 0; k < kVoices; ++k) {
+      ASSERT_NEAR(st.voice_pairs()[k].l, want[k].l * g, 1e-5f) << n << " " << k;
+      ASSERT_NEAR(st.voice_pairs()[k].r, want[k].r * g, 1e-5f) << n << " " << k;
+    }
+  }
 }
 
 }  // namespace
