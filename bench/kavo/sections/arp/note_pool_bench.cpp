@@ -2,6 +2,8 @@
 
 #include "kavo/dsp/scales.h"
 #include "kavo/sections/arp/note_pool.h"
+#include "kavo/sections/arp/unvoiced_shifter.h"
+#include "kavo/sections/arp/voice_shaping.h"
 
 namespace {
 
@@ -38,6 +40,22 @@ void BM_PatternShuffle(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(pattern_index(kOrderShuffle, a++, 64, kPatternSeed));
 }
 BENCHMARK(BM_PatternShuffle);
+
+// Per-sample pieces at 48 kHz: one voice's unvoiced shifter, envelope and the
+// sibilance detector.
+void BM_PerSampleVoicePieces(benchmark::State& state) {
+    auto shifter = UnvoicedShifter::create(48000.0f);
+    auto sib = SibilanceDetector::create(48000.0f);
+    const auto coeffs = envelope_coeffs(5.0f, 50.0f, 100.0f, 48000.0f);
+    VoiceEnvelope env;
+    float x = 0.1f;
+    for (auto _ : state) {
+        x = -x * 0.999f + 0.0001f;
+        const float g = env.tick(0.8f, 0.5f, coeffs);
+        benchmark::DoNotOptimize(shifter.tick(x, 1.26f) * g + sib.tick(x, 0.5f, 0.3f));
+    }
+}
+BENCHMARK(BM_PerSampleVoicePieces);
 
 }  // namespace
 

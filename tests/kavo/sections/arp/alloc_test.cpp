@@ -7,6 +7,7 @@
 #include "kavo/sections/arp/step_clock.h"
 #include "kavo/sections/arp/step_notes.h"
 #include "kavo/sections/arp/voice_shaping.h"
+#include "kavo/sections/arp/unvoiced_shifter.h"
 #include "tests/support/alloc_counter.h"
 
 namespace kavo::sections::arp {
@@ -26,6 +27,7 @@ TEST(ArpNotePoolAlloc, PoolsAndPatternsNeverAllocate) {
     auto sib = SibilanceDetector::create(48000.0f);
     const auto coeffs = envelope_coeffs(5.0f, 50.0f, 100.0f, 48000.0f);
     VoiceEnvelope env;
+    auto shifter = UnvoicedShifter::create(48000.0f);
     WalkState walk;
     ct_test::AllocationWindow w;
     for (std::uint8_t source = 0; source < 5; ++source)
@@ -50,6 +52,7 @@ TEST(ArpNotePoolAlloc, PoolsAndPatternsNeverAllocate) {
         sink += std::uint64_t(swung_step(pos, 0.4f).step + 10) + bar_plays(std::uint8_t(i % 5), pos, false, true);
         levels += env.tick(i % 200 < 100 ? 0.8f : 0.0f, 0.5f, coeffs) +
                   sib.tick(0.3f * float(std::sin(0.9 * i)), 1.0f, 0.2f);
+        levels += std::fabs(shifter.tick(0.3f * float(std::sin(0.05 * i)), shifter_ratio(64.0f, true, 60.0f)));
         levels += voice_pan(i % 4, 4, 0.6f).left + mix_levels(0.6f, 0.2f, 0.9f).dry + step_beats(std::uint8_t(i % 16));
     }
     EXPECT_EQ(w.count(), 0u);
