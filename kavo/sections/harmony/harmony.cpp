@@ -169,10 +169,20 @@ void HarmonyStage::reset() noexcept {
     space::reset_room_voice(room_[k]);
   }
   published_ = {};
+  lead_ = 1.0f;
   hp_l_ = hp_r_ = 0.0f;
   reset_harmony_bus(bus_);
   bus_l_.clear();
   bus_r_.clear();
+}
+
+float HarmonyStage::lead_gain_tick(const settings::Settings& s, bool active) noexcept {
+  bool any_on = false;
+  for (const auto& v : s.tune.harm) any_on = any_on || v.on;
+  float goal = 1.0f;
+  if (active && any_on && s.harm_sec > 0.0f && std::isfinite(s.harm_lead)) goal = std::clamp(s.harm_lead, 0.0f, 1.0f);
+  lead_ += 0.002f * (goal - lead_);
+  return lead_;
 }
 
 void HarmonyStage::set_path_latency(std::size_t samples) noexcept {

@@ -15,10 +15,11 @@
 //                   sec_width_now[11], sec_pan_now[11]};
 //   StereoPair layer = st.tick(in, s, e.width_rec[11]);
 //   // layer = the pending layer (always finite; silent pair when harmony is off)
+//   v *= st.lead_gain_tick(s, in.active);   // the lead's level (reads harm_lead)
 //
 // Settings read: tune.harm[k].on, harm_mix, harm_sec, harm_pan, harm_behind,
 // harm_z, harm_delay_ms, harm_3d, harm_room, harm_room_m, harm_motion,
-// harm_tone, harm_dist, harm_glue.  (Front/back and height arrive already
+// harm_tone, harm_dist, harm_glue, harm_lead.  (Front/back and height arrive already
 // folded into motion_positions, which the engine computes.)
 // Meters: voice_pairs() — the seven published voice pairs for the editor's
 // harmony view; bus().reduction_db — the glue's gain reduction in dB.
@@ -101,6 +102,12 @@ public:
 
   StereoPair tick(const HarmonyInput& in, const settings::Settings& s, dynamics::StereoWidth& width_rec) noexcept;
 
+  // The lead's level while harmony sounds: advances the follower one sample
+  // and returns the gain for the lead (call once per sample, after tick, at
+  // the TUNE stage's lead-level step; `active` as in HarmonyInput).
+  float lead_gain_tick(const settings::Settings& s, bool active) noexcept;
+  float lead_gain() const noexcept { return lead_; }
+
   const std::array<StereoPair, kVoices>& voice_pairs() const noexcept { return published_; }
   const HarmonyBus& bus() const noexcept { return bus_; }
 
@@ -117,6 +124,7 @@ private:
   HarmonyBus bus_;
   dsp::DelayRing bus_l_, bus_r_;
   std::size_t latency_ = 0;
+  float lead_ = 1.0f;
 };
 
 }  // namespace kavo::sections::harmony

@@ -397,3 +397,42 @@ TEST(HarmonyRoom, PublishedPairsCarryTheRoomCompensation) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kavo;
+using namespace kavo::sections::harmony;
+
+struct LeadCase {
+  const char* name;
+  bool active;
+  bool voice_on;
+  float sec;
+  float lead;
+  float expect;
+};
+
+TEST(HarmonyLead, LevelFollowsItsGoal) {
+  const LeadCase cases[] = {
+      {"sounding", true, true, 1.0f, 0.4f, 0.4f},
+      {"clamped low", true, true, 1.0f, -2.0f, 0.0f},
+      {"clamped high", true, true, 1.0f, 3.0f, 1.0f},
+      {"section level 0 releases", true, true, 0.0f, 0.4f, 1.0f},
+      {"no voice on", true, false, 1.0f, 0.4f, 1.0f},
+      {"harmony off", false, true, 1.0f, 0.4f, 1.0f},
+  };
+  for (const LeadCase& c : cases) {
+    HarmonyStage st = HarmonyStage::create(48000.0f);
+    settings::Settings s{};
+    s.tune.harm[3].on = c.voice_on;
+    s.harm_sec = c.sec;
+    s.harm_lead = c.lead;
+    float g = 0.0f;
+    const float first = st.lead_gain_tick(s, c.active);
+    EXPECT_NEAR(first, 1.0f + 0.002f * (c.expect - 1.0f), 1e-6f) << c.name;
+    for (int n = 0; n < 10000; ++n) g = st.lead_gain_tick(s, c.active);
+    EXPECT_NEAR(g, c.expect, 1e-4f) << c.name;
+  }
+}
+
+}  // namespace
