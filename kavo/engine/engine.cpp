@@ -118,6 +118,7 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
     e.imager = std::make_unique<sections::space::Imager>(sections::space::Imager::create(fs));
     e.doubler = std::make_unique<sections::space::Doubler>(sections::space::Doubler::create(fs));
   }
+  e.delay = std::make_unique<sections::delay::Delay>(sections::delay::Delay::create(fs));
   e.reverb = std::make_unique<sections::reverb::Reverb>(fs);
   for (auto& w : e.width_rec) w = sections::dynamics::new_stereo_width(fs);
 

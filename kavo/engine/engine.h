@@ -32,6 +32,7 @@
 #include "kavo/sections/cleanup/cleanup.h"
 #include "kavo/sections/dynamics/dynamics_section.h"
 #include "kavo/sections/eq/eq_section.h"
+#include "kavo/sections/delay/delay.h"
 #include "kavo/sections/reverb/reverb.h"
 #include "kavo/sections/space/doubler.h"
 #include "kavo/sections/space/imager.h"
@@ -244,6 +245,7 @@ struct DspEngine {
   std::unique_ptr<sections::eq::MatchEq> match_eq;  // the output stage's; main engine only
   std::unique_ptr<sections::space::Imager> imager;  // main engine only (also the output's mid/side tone)
   std::unique_ptr<sections::space::Doubler> doubler;  // main engine only
+  std::unique_ptr<sections::delay::Delay> delay;
   std::unique_ptr<sections::reverb::Reverb> reverb;
   sections::space::SpaceDuck space_duck{};  // one duck envelope for the space sections together
   std::array<sections::dynamics::StereoWidth, kSectionCodes> width_rec{};  // per section code

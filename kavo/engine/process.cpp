@@ -101,6 +101,7 @@ struct SectionContext {
   bool playing = false;
   bool edits_belong_to_harmony = false;
   float tune_confidence = 0.0f;  // of the latest analysis, for the meter record
+  double fx_tempo = 120.0;        // BPM of the effects in this block
 };
 
 // The pitch and level edits of the take frame a sample of TUNE plays.
@@ -224,6 +225,15 @@ StereoPair run_section(DspEngine& e, std::uint8_t code, Voice& v, const Settings
         analysis::frame_raise(h, analysis::hist::kDoublerWet, e.doubler->peak());
       }
       return in;
+    case dsp::kSecDelay: {
+      const sections::space::SpacePair o = e.delay->tick(v.l, v.r, v.space, e.space_duck, e.width_rec[code],
+                                                         (*ctx.width)[code], (*ctx.pan)[code], ctx.fx_tempo, s);
+      v.l = o.l;
+      v.r = o.r;
+      if (o.stereo) v.stereo = true;
+      analysis::frame_raise(h, analysis::hist::kDelayWet, e.delay->peak());
+      return in;
+    }
     case dsp::kSecReverb: {
       const sections::space::SpacePair o = e.reverb->tick(v.l, v.r, v.space, e.space_duck, e.width_rec[code],
                                                           (*ctx.width)[code], (*ctx.pan)[code], s);
@@ -496,6 +506,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
     ctx.edits_belong_to_harmony = e.harmony_own_tracker && at(dsp::kSecHarmony) < at(dsp::kSecTune);
   }
   ctx.tune_confidence = e.meters.tune_confidence;
+  ctx.fx_tempo = p.fx_beats_per_sample * 60.0 * static_cast<double>(fs);
 
   float raw_peak = 0.0f;
   float in_peak_l = e.meters.in_peak_l * std::exp(-static_cast<float>(n) / (0.25f * fs));
