@@ -8,6 +8,7 @@
 #include "kavo/sections/arp/step_notes.h"
 #include "kavo/sections/arp/voice_shaping.h"
 #include "kavo/sections/arp/unvoiced_shifter.h"
+#include "kavo/sections/arp/chop_word.h"
 #include "tests/support/alloc_counter.h"
 
 namespace kavo::sections::arp {
@@ -28,6 +29,7 @@ TEST(ArpNotePoolAlloc, PoolsAndPatternsNeverAllocate) {
     const auto coeffs = envelope_coeffs(5.0f, 50.0f, 100.0f, 48000.0f);
     VoiceEnvelope env;
     auto shifter = UnvoicedShifter::create(48000.0f);
+    auto chop = ChopWord::create(48000.0f);
     WalkState walk;
     ct_test::AllocationWindow w;
     for (std::uint8_t source = 0; source < 5; ++source)
@@ -53,6 +55,12 @@ TEST(ArpNotePoolAlloc, PoolsAndPatternsNeverAllocate) {
         levels += env.tick(i % 200 < 100 ? 0.8f : 0.0f, 0.5f, coeffs) +
                   sib.tick(0.3f * float(std::sin(0.9 * i)), 1.0f, 0.2f);
         levels += std::fabs(shifter.tick(0.3f * float(std::sin(0.05 * i)), shifter_ratio(64.0f, true, 60.0f)));
+        for (int k = 0; k < 24; ++k) {
+            const int t = i * 24 + k;
+            chop.capture(t % 20000 < 12000 ? 0.3f * float(std::sin(0.03 * t)) : 0.0f, true, 57.0f);
+            if (t % 4000 == 0) chop.retrigger(t % 4, 60.0f);
+            levels += std::fabs(chop.replay(t % 4, true, true));
+        }
         levels += voice_pan(i % 4, 4, 0.6f).left + mix_levels(0.6f, 0.2f, 0.9f).dry + step_beats(std::uint8_t(i % 16));
     }
     EXPECT_EQ(w.count(), 0u);
