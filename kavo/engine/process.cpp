@@ -232,6 +232,7 @@ StereoPair run_section(DspEngine& e, std::uint8_t code, Voice& v, const Settings
       v.r = o.r;
       if (o.stereo) v.stereo = true;
       analysis::frame_raise(h, analysis::hist::kDelayWet, e.delay->peak());
+      analysis::frame_raise(h, analysis::hist::kReturnDucking, e.delay->duck_meter());
       return in;
     }
     case dsp::kSecReverb: {
