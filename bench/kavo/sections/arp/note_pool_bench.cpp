@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "kavo/dsp/scales.h"
+#include "kavo/sections/arp/arp_state.h"
 #include "kavo/sections/arp/note_pool.h"
 #include "kavo/sections/arp/unvoiced_shifter.h"
 #include "kavo/sections/arp/voice_shaping.h"
@@ -56,6 +59,25 @@ void BM_PerSampleVoicePieces(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PerSampleVoicePieces);
+
+// The whole section per sample at 48 kHz: four voices of a held chord.
+void BM_ArpProcess48k(benchmark::State& state) {
+    auto st = new_arp_state(0, 48000.0f);
+    kavo::settings::Settings s;
+    s.arp.on = true;
+    s.arp.voices = 4;
+    s.arp.rate = 13;
+    s.arp.gate = 0.8f;
+    s.arp.mix = 0.6f;
+    for (unsigned n : {55u, 59u, 62u, 65u}) s.arp.held.set(n);
+    int n = 0;
+    for (auto _ : state) {
+        const float x = 0.3f * std::sin(0.026f * float(n % 48000));
+        benchmark::DoNotOptimize(arp_process(st, s, true, x, x, n / 24000.0, 120.0));
+        ++n;
+    }
+}
+BENCHMARK(BM_ArpProcess48k);
 
 }  // namespace
 

@@ -70,3 +70,44 @@ TEST(ArpNotePoolAlloc, PoolsAndPatternsNeverAllocate) {
 
 }  // namespace
 }  // namespace kavo::sections::arp
+
+#include "kavo/sections/arp/arp_state.h"
+
+namespace kavo::sections::arp {
+namespace {
+
+TEST(ArpStateAlloc, ProcessingNeverAllocates) {
+    for (std::uint8_t engine : {0, 1}) {
+        auto st = new_arp_state(0, 48000.0f);
+        settings::Settings s;
+        s.arp.on = true;
+        s.arp.engine = engine;
+        s.arp.source = engine == 0 ? kSourceVoiceChords : kSourceMidi;
+        s.arp.map_style = 1;
+        s.arp.mask = dsp::scale_mask(0, dsp::kScaleMajor);
+        s.arp.held.set(60);
+        s.arp.auto_chord = true;
+        s.arp.voices = 4;
+        s.arp.rate = 13;
+        s.arp.gate = 0.7f;
+        s.arp.mix = 0.6f;
+        s.arp.dir = kOrderWanderer;
+        s.arp.glide_ms = 30.0f;
+        s.arp.steps[1].glide = true;
+        s.arp.tone_hz = 3000.0f;
+        s.arp.sib_pass = 0.5f;
+        s.arp.bars = 1;
+        float sum = 0.0f;
+        ct_test::AllocationWindow w;
+        for (int n = 0; n < 48000; ++n) {
+            const float x = n % 20000 < 14000 ? 0.3f * float(std::sin(0.026 * n)) : 0.0f;
+            const auto [l, r] = arp_process(st, s, true, x, x, n / 24000.0, 120.0);
+            sum += std::fabs(l) + std::fabs(r);
+        }
+        EXPECT_EQ(w.count(), 0u);
+        EXPECT_TRUE(std::isfinite(sum));
+    }
+}
+
+}  // namespace
+}  // namespace kavo::sections::arp
