@@ -89,6 +89,45 @@ TEST(ArpState, HeldChordPlaysStepsOfVoice) {
     EXPECT_GT(diff, 1.0);  // the spread voices differ left and right
 }
 
+// Runs the section from `from` to `to` beats at 120 BPM (0.25-beat steps at rate 13).
+void run_beats(ArpState& st, const settings::Settings& s, double from, double to) {
+    const int n = int((to - from) / 2.0 * kFs);
+    for (int i = 0; i < n; ++i) {
+        const float x = vowel(i);
+        arp_process(st, s, true, x, x, from + i / kFs * 2.0, 120.0);
+    }
+}
+
+TEST(ArpState, HostJumpsRestartThePattern) {
+    auto st = new_arp_state(0, kFs);
+    auto s = base_settings();
+    for (unsigned n : {55u, 59u, 62u}) s.arp.held.set(n);
+    run_beats(st, s, 0.0, 0.1);
+    EXPECT_EQ(st.target[0], 55.0f);
+    run_beats(st, s, 0.25, 0.35);  // on by one step: the pattern goes on
+    EXPECT_EQ(st.target[0], 59.0f);
+    run_beats(st, s, 0.5, 0.6);
+    EXPECT_EQ(st.target[0], 62.0f);
+    run_beats(st, s, 2.0, 2.1);    // the loop jumps: from the lowest note again
+    EXPECT_EQ(st.target[0], 55.0f);
+    EXPECT_EQ(st.counter, 1u);
+}
+
+TEST(ArpState, TiedStepsHoldTheirNotes) {
+    auto st = new_arp_state(3, kFs);  // no look-ahead: envelopes follow the clock directly
+    auto s = base_settings();
+    for (unsigned n : {55u, 59u, 62u}) s.arp.held.set(n);
+    s.arp.steps[2].tie = true;
+    run_beats(st, s, 0.0, 0.74);  // steps 0..2
+    EXPECT_EQ(st.target[0], 62.0f);
+    EXPECT_GT(st.env[0].level, 0.3f);  // the tied step's gate stays open to its end
+    run_beats(st, s, 0.74, 0.76);  // into step 3: same notes, envelope attacks again
+    EXPECT_EQ(st.target[0], 62.0f);
+    EXPECT_TRUE(st.env[0].attacking);
+    run_beats(st, s, 0.76, 1.1);   // step 4 takes the next note
+    EXPECT_EQ(st.target[0], 55.0f);
+}
+
 TEST(ArpState, BadInputStaysFinite) {
     for (std::uint8_t engine : {0, 1}) {
         auto st = new_arp_state(1, kFs);
