@@ -128,6 +128,38 @@ TEST(ArpState, TiedStepsHoldTheirNotes) {
     EXPECT_EQ(st.target[0], 55.0f);
 }
 
+// Largest deviation of the output from the delayed dry voice over a beat range,
+// after half a second for the smoothed gains to settle.
+float dry_deviation(ArpState& st, const settings::Settings& s, double from, double to) {
+    const int la = int(st.compensate ? st.lookahead : 0);
+    const int n = int((to - from) / 2.0 * kFs);
+    const int start = int(from / 2.0 * kFs);
+    float worst = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const float x = vowel(start + i);
+        const float y = arp_process(st, s, true, x, x, from + i / kFs * 2.0, 120.0).first;
+        if (i > 24000) worst = std::max(worst, std::fabs(y - vowel(start + i - la)));
+    }
+    return worst;
+}
+
+TEST(ArpState, MixAndBarPatterns) {
+    auto s = base_settings();
+    for (unsigned n : {55u, 59u, 62u}) s.arp.held.set(n);
+    {
+        auto st = new_arp_state(0, kFs);
+        s.arp.mix = 0.0f;  // only the dry voice
+        EXPECT_LT(dry_deviation(st, s, 0.0, 4.0), 1e-4f);
+    }
+    {
+        auto st = new_arp_state(0, kFs);
+        s.arp.mix = 1.0f;
+        s.arp.bars = 2;  // "Last bar of 4"
+        EXPECT_LT(dry_deviation(st, s, 0.0, 12.0), 1e-3f);
+        EXPECT_GT(dry_deviation(st, s, 12.0, 16.0), 0.05f);
+    }
+}
+
 TEST(ArpState, BadInputStaysFinite) {
     for (std::uint8_t engine : {0, 1}) {
         auto st = new_arp_state(1, kFs);
