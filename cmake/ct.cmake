@@ -11,6 +11,11 @@ function(ct_warnings target)
     $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
       -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Werror>
     $<$<COMPILE_LANGUAGE:C>:-Wall -Wextra -Werror>)
+  # GCC 12 at -O3 reports impossible overlaps inside libstdc++'s own string code
+  # (GCC bug 105329), so that check is off for this compiler.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>)
+  endif()
 endfunction()
 
 function(ct_sanitize target)
@@ -45,6 +50,8 @@ function(ct_test name)
   target_include_directories(${name} SYSTEM PRIVATE ${CT_CLAP_HEADERS})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
   ct_warnings(${name})
+  # At -O3 GCC's flow-based null check fires inside GoogleTest's own assertion macros.
+  target_compile_options(${name} PRIVATE -Wno-null-dereference)
   ct_sanitize(${name})
   include(GoogleTest)
   if(NOT A_TIMEOUT)

@@ -9,7 +9,12 @@
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+// The writer's own code is compiled here; at -O3 GCC sees a null path in it that its
+// callers never take.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
 #include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
 
 #include <fmt/format.h>
 
