@@ -196,7 +196,7 @@ void PluginCore::prepare_engine(engine::DspEngine& e) {
         restore_delay = frame > 1 ? frame - 1 : 0;
     }
     if (restore_delay != e.restore_latency) {
-        e.restore_delay.clear();
+        if (restore_delay != 0 && e.restore) e.restore->reset(param_on(*params_, params::pid("rfast")));
         e.restore_latency = restore_delay;
     }
     const bool lineq = e.quality_mode < engine::kModeTracking && param_on(*params_, params::pid("eqlin"));

@@ -101,13 +101,13 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   e.limiter_la = limiter_lookahead(mode, fs);
 
   const std::size_t tune_max = e.no_tune_tracking ? 0 : e.tune_lookahead;
-  e.restore_delay = dsp::DelayRing(mode < kModeTracking ? e.restore_size : 1);
   e.eq_delay = PairDelay(0);  // the EQ section keeps its own linear-phase delay
   e.tune_delay = PairDelay(0);  // so does the TUNE stage
   e.harmony_delay = PairDelay(tune_max);
   e.arp_delay = PairDelay(e.arp_compensate ? e.arp_lookahead : 0);
 
   e.cleanup = std::make_unique<sections::cleanup::Cleanup>(fs);
+  if (mode < kModeTracking) e.restore = std::make_unique<sections::restore::Restore>(fs);
   e.eq = sections::eq::EqSection::create(fs, mode);
   e.dynamics = std::make_unique<sections::dynamics::DynState>(sections::dynamics::new_dyn_state(fs));
   e.tone = std::make_unique<sections::ToneSection>(sections::ToneSection::create(fs, mode));

@@ -33,6 +33,7 @@
 #include "kavo/sections/dynamics/dynamics_section.h"
 #include "kavo/sections/eq/eq_section.h"
 #include "kavo/sections/delay/delay.h"
+#include "kavo/sections/restore/restore.h"
 #include "kavo/sections/reverb/reverb.h"
 #include "kavo/sections/space/doubler.h"
 #include "kavo/sections/space/imager.h"
@@ -228,7 +229,6 @@ struct DspEngine {
   std::array<std::vector<float>, 2> copy_dry;
 
   // Time alignment of the sections' own delays.
-  dsp::DelayRing restore_delay;  // the mono voice through RESTORE's frame
   PairDelay eq_delay;            // unused: the EQ section aligns itself
   PairDelay tune_delay;          // unused: the TUNE stage aligns itself
   PairDelay harmony_delay;       // HARMONY's own tracker
@@ -237,6 +237,7 @@ struct DspEngine {
   // The sections' processors, built with the engine (each on the heap so the
   // engine stays cheap to move).
   std::unique_ptr<sections::cleanup::Cleanup> cleanup;
+  std::unique_ptr<sections::restore::Restore> restore;  // the input stage; absent in the tracking modes
   std::unique_ptr<sections::eq::EqSection> eq;
   std::unique_ptr<sections::dynamics::DynState> dynamics;
   std::unique_ptr<sections::ToneSection> tone;

@@ -398,7 +398,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
     const bool restore_on = e.quality_mode < kModeTracking && (s.restore.noise || s.restore.room);
     const std::size_t want = restore_on ? (s.restore.fast ? e.restore_size / 2 : e.restore_size) - 1 : 0;
     if (want != e.restore_latency) {
-      if (want != 0) e.restore_delay.clear();
+      if (want != 0 && e.restore) e.restore->reset(s.restore.fast);
       e.restore_latency = want;
     }
     // The EQ clears its own linear-phase buffers when the mode changes.
@@ -563,10 +563,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
         }
         in_peak_l = peak_of(in_peak_l, gl);
         in_peak_r = peak_of(in_peak_r, gr);
-        if (e.restore_latency != 0) {
-          e.restore_delay.push(m);
-          m = e.restore_delay.read(e.restore_latency);
-        }
+        if (e.restore_latency != 0 && e.restore) m = e.restore->tick(m, s.restore);
         e.mono_input = m;
         analysis::frame_raise(history.chain, analysis::hist::kVoicePeak, std::fabs(m));
         if (main_engine) {
