@@ -37,6 +37,10 @@ std::vector<ctclap::AudioPortConfig> VocalPlugin::audio_port_configs() const { r
 
 std::vector<ctclap::NotePortSpec> VocalPlugin::note_ports(bool is_input) const { return kavo::note_ports(is_input); }
 
+bool VocalPlugin::accepts_sample_rate(double sr) const {
+    return std::isfinite(sr) && engine::sample_rate_supported(static_cast<float>(sr));
+}
+
 bool VocalPlugin::initialize(const ctclap::Activation& a) {
     sample_rate_ = static_cast<float>(a.sample_rate);
     offline_ = a.offline;

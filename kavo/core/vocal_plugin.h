@@ -18,6 +18,9 @@ public:
 
     std::vector<ctclap::AudioPortConfig> audio_port_configs() const override;
     std::vector<ctclap::NotePortSpec> note_ports(bool is_input) const override;
+    // The pitch tracker and the engine cannot run below 16 kHz: refuse such an activation
+    // rather than pretend.
+    bool accepts_sample_rate(double sr) const override;
     bool initialize(const ctclap::Activation& a) override;
     void reset() override;
     clap_process_status process(const ctclap::ProcessBlock& block) override;

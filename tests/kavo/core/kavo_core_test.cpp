@@ -174,6 +174,16 @@ TEST(KavoProcess, SoundsTheSameWhateverTheBlockSize) {
     }
 }
 
+TEST(KavoActivation, RatesTheChainCannotRunAreRefused) {
+    for (const auto& [rate, ok] : std::vector<std::pair<double, bool>>{
+             {8000.0, false}, {15999.0, false}, {16000.0, true}, {384000.0, true}, {400000.0, false},
+             {std::nan(""), false}}) {
+        Kavo k;
+        EXPECT_EQ(k.plugin->activate(k.plugin, rate, 1, 512), ok) << rate;
+        if (ok) k.plugin->deactivate(k.plugin);
+    }
+}
+
 TEST(KavoProcess, NonFiniteInputGivesFiniteOutput) {
     std::vector<float> input(4000, 0.25f);  // longer than the chain's latency
     input[0] = std::nanf("");
