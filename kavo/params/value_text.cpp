@@ -60,19 +60,6 @@ std::string shortest(float x) {
 std::string whole_number(std::int32_t v) { return fmt::format("{}", v); }
 std::string signed_whole_number(std::int32_t v) { return fmt::format("{:+}", v); }
 
-int decimals_for_step(float step) {
-  // The step is judged after rounding to six decimals, so 0.1f (0.100000001...) and
-  // 1/24 behave as written.
-  const double s = std::round(static_cast<double>(step) * 1e6) / 1e6;
-  if (s >= 1.0) return 0;
-  if (s >= 0.1) return 1;
-  if (s >= 0.01) return 2;
-  if (s >= 0.001) return 3;
-  if (s >= 0.0001) return 4;
-  if (s >= 0.00001) return 5;
-  return 0;
-}
-
 // ---- computed value-to-text operations ------------------------------------------------
 
 namespace {

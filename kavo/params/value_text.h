@@ -6,6 +6,8 @@
 // integer operations the plain integer, as the parameter objects hold them.
 #pragma once
 
+#include "clap/param.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,8 +28,9 @@ std::string shortest(float x);
 // Decimal integer; the signed form puts "+" before zero and positive numbers.
 std::string whole_number(std::int32_t v);
 std::string signed_whole_number(std::int32_t v);
-// Decimals a float parameter without a text operation shows for its step size.
-int decimals_for_step(float step);
+// Decimals a float parameter without a text operation shows for its step size: the
+// framework's rule, so the host's default texts and ours agree.
+using ctclap::decimals_for_step;
 
 // ---- computed value-to-text operations ------------------------------------------------
 
