@@ -200,10 +200,8 @@ void PluginCore::prepare_engine(engine::DspEngine& e) {
         e.restore_latency = restore_delay;
     }
     const bool lineq = e.quality_mode < engine::kModeTracking && param_on(*params_, params::pid("eqlin"));
-    if (lineq != e.lineq_active) {
-        e.lineq_active = lineq;
-        e.eq_delay.clear();
-    }
+    // The EQ section clears its own linear-phase buffers when its first block switches.
+    e.lineq_active = lineq;
     // The oversampled stages and the arpeggiator's look-ahead would otherwise enter the
     // latency only with the first block. A latency that changes right after activation
     // makes the host restart the plug-in, whose new engine starts without them again:

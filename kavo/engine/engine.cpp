@@ -101,8 +101,6 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   e.limiter_la = limiter_lookahead(mode, fs);
 
   const std::size_t tune_max = e.no_tune_tracking ? 0 : e.tune_lookahead;
-  e.eq_delay = PairDelay(0);  // the EQ section keeps its own linear-phase delay
-  e.tune_delay = PairDelay(0);  // so does the TUNE stage
   e.harmony_delay = PairDelay(tune_max);
   e.arp_delay = PairDelay(e.arp_compensate ? e.arp_lookahead : 0);
 

@@ -229,8 +229,6 @@ struct DspEngine {
   std::array<std::vector<float>, 2> copy_dry;
 
   // Time alignment of the sections' own delays.
-  PairDelay eq_delay;            // unused: the EQ section aligns itself
-  PairDelay tune_delay;          // unused: the TUNE stage aligns itself
   PairDelay harmony_delay;       // HARMONY's own tracker
   PairDelay arp_delay;           // KAVO ARP look-ahead
 
