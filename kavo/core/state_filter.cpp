@@ -313,21 +313,7 @@ void migrate_state_v049(StateFields& fields) {
     }
 }
 
-bool eq_ignore_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (fold(a[i]) != fold(b[i])) return false;
-    }
-    return true;
-}
-
-std::span<const StyleAlias> style_aliases() {
-    // Filled with the factory preset table; until then no old name is renamed.
-    return {};
-}
-
-void filter_state(ctclap::StateRecord& record, std::span<const StyleAlias> aliases) {
+void filter_state(ctclap::StateRecord& record, std::span<const presets::StyleAlias> aliases) {
     const std::string& version = record.version;
     if (saved_version_is_old(version)) migrate_state_map(record.params, record.fields);
     if (version_older_than(version, 0, 40)) migrate_state_v040(record.fields);
@@ -338,13 +324,11 @@ void filter_state(ctclap::StateRecord& record, std::span<const StyleAlias> alias
     if (it == record.fields.end()) return;
     auto name = ct::records::read_json<std::string>(it->second);
     if (!name) return;
-    for (const auto& row : aliases) {
-        if (!eq_ignore_case(row.old_name, *name)) continue;
-        std::string text;
-        ct::records::append_string(text, row.current_name);
-        it->second = std::move(text);
-        return;
-    }
+    const presets::StyleAlias* alias = presets::find_style_alias(*name, aliases);
+    if (alias == nullptr) return;
+    std::string text;
+    ct::records::append_string(text, alias->target);
+    it->second = std::move(text);
 }
 
 }  // namespace kavo

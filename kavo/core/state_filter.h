@@ -4,7 +4,9 @@
 #pragma once
 
 #include "clap/state_block.h"
+#include "kavo/presets/factory.h"
 #include "kavo/presets/value_list.h"
+#include "kavo/text/caseless.h"
 
 #include <array>
 #include <cstdint>
@@ -46,19 +48,11 @@ void migrate_state_v040(StateFields& fields);
 void migrate_state_v044(StateFields& fields);
 void migrate_state_v049(StateFields& fields);
 
-// Old factory preset name -> current name.
-struct StyleAlias {
-    std::string_view old_name;
-    std::string_view current_name;
-};
-// The rows searched by the preset-name rename, in order.
-std::span<const StyleAlias> style_aliases();
-
-// ASCII letters folded, every other byte exact; texts of different length are unequal.
-bool eq_ignore_case(std::string_view a, std::string_view b);
+// Preset names typed or saved by the user match with ASCII case folding only.
+using text::eq_ignore_case;
 
 // The migrations the version calls for, then the preset-name rename against `aliases`.
-void filter_state(ctclap::StateRecord& record, std::span<const StyleAlias> aliases);
-inline void filter_state(ctclap::StateRecord& record) { filter_state(record, style_aliases()); }
+void filter_state(ctclap::StateRecord& record, std::span<const presets::StyleAlias> aliases);
+inline void filter_state(ctclap::StateRecord& record) { filter_state(record, presets::style_aliases()); }
 
 }  // namespace kavo

@@ -160,7 +160,7 @@ TEST(Migration, RackKindAndChoiceWalks) {
 }
 
 TEST(StateFilter, OldPresetNamesAreRenamedIgnoringCase) {
-    const kavo::StyleAlias aliases[] = {{"Warm Pop Style", "Warm Pop"}, {"warm pop style", "Second"},
+    const kavo::presets::StyleAlias aliases[] = {{"Warm Pop Style", "Warm Pop"}, {"warm pop style", "Second"},
                                         {"A \"Quoted\" Style", "Q \"1\""}};
     auto renamed = [&](std::string text) {
         StateRecord r;
