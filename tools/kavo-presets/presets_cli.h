@@ -1,0 +1,14 @@
+// The commands of `kavo-presets`, kept apart from main() so they run in tests.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kavo::tools {
+
+// Runs one command line (without the program name); output and messages are appended as
+// UTF-8 with LF line ends. Returns the exit status: 0 done, 1 `find` found nothing, 2 usage.
+int run_presets_cli(std::span<const std::string_view> args, std::string& out, std::string& err);
+
+}  // namespace kavo::tools
