@@ -72,7 +72,7 @@ TEST(FactoryTable, NamesStayUniqueIgnoringAsciiCase) {
 TEST(FactoryTable, RowsHoldTheirShape) {
   for (const auto& row : factory_presets()) {
     EXPECT_LE(row.values.size(), 155u) << row.name;
-    EXPECT_EQ(factory_category_position(row.category) < kFactoryCategories.size(), true) << row.name;
+    EXPECT_LT(factory_category_position(row.category), kFactoryCategories.size()) << row.name;
     for (const auto& v : row.values) {
       EXPECT_FALSE(v.key.empty()) << row.name;
       EXPECT_TRUE(std::isfinite(v.value)) << row.name << " " << v.key;
