@@ -89,7 +89,7 @@ engine::EngineMode choose_quality_mode(const params::VocalParams& p, bool offlin
     return static_cast<engine::EngineMode>(std::clamp(m, 0.0, 2.0));
 }
 
-BlockPosition block_position(const clap_event_transport_t* t, double /*sample_rate*/) {
+BlockPosition block_position(const clap_event_transport_t* t, double sample_rate, std::uint32_t offset) {
     BlockPosition b;
     if (t == nullptr) return b;
     if ((t->flags & CLAP_TRANSPORT_HAS_TEMPO) != 0 && std::isfinite(t->tempo) && t->tempo > 0.0) b.tempo = t->tempo;
@@ -101,6 +101,8 @@ BlockPosition block_position(const clap_event_transport_t* t, double /*sample_ra
         b.beats = static_cast<double>(t->song_pos_seconds) / static_cast<double>(CLAP_SECTIME_FACTOR) * b.tempo / 60.0;
         b.known = true;
     }
+    if (b.known && offset > 0 && sample_rate > 0.0)
+        b.beats += static_cast<double>(offset) / sample_rate * b.tempo / 60.0;
     if (!std::isfinite(b.beats)) {
         b.beats = 0.0;
         b.known = false;
@@ -366,7 +368,7 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
 
     // 6-12. Macros and quick controls, scenes and the editor's hand-over, morphs, the solo
     //       watch, the vocal bus and the modulation routes take their place here.
-    const BlockPosition pos = block_position(block.transport(), sample_rate_);
+    const BlockPosition pos = block_position(block.transport(), sample_rate_, block.offset);
 
     // 13. The main chain's settings for this block.
     settings::BlockInputs bi;

@@ -65,13 +65,15 @@ struct CopyLayout {
 // The quality mode the parameters ask for (0 Studio ... 4 tracking without tune).
 engine::EngineMode choose_quality_mode(const params::VocalParams& p, bool offline);
 
-// The block's position in beats from the host's transport: known only while playing.
+// The position in beats of a stretch's first sample from the host's transport: known only
+// while playing. The transport describes the host's whole block, so a stretch that starts
+// `offset` samples into it is that much further on.
 struct BlockPosition {
     double tempo = 120.0;
     double beats = 0.0;
     bool known = false;
 };
-BlockPosition block_position(const clap_event_transport_t* t, double sample_rate);
+BlockPosition block_position(const clap_event_transport_t* t, double sample_rate, std::uint32_t offset);
 
 // How the block ends: a tail of some samples, or keep-alive.
 struct BlockStatus {

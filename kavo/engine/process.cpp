@@ -717,7 +717,8 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
                               (e.no_tune_tracking ? 0 : e.tune_lookahead);
     analysis::publish_transport(*shared, fs, sc.has_value(), playing,
                                 analysis::audible_playhead(beat, n, tempo, fs, static_cast<double>(ahead)));
-    analysis::publish_pocket(*shared, false, {}, {});
+    const dsp::PocketState& pocket = stage.pocket();
+    analysis::publish_pocket(*shared, s.pocket_on, pocket.lift_db, pocket.masking_db);
     if (analysis::analysis_publication_due(e.analysis_feed, n, fs))
       analysis::publish_analysis(*shared, analysis::analyzer_profile(e.analyzer));
   }

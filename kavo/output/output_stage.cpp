@@ -20,6 +20,13 @@ inline void raise(float& peak, float v) noexcept {
 // not follow the host's block size.
 constexpr double kUpdateSamplesAt48k = 256.0;
 
+// Hosts often connect the sidechain port with nothing routed to it. Its digital silence,
+// taken at its word, is a beat at -120 dB that the rider would ride the voice down to by
+// its whole range. A sidechain that has stayed below -90 dBFS for the last second counts
+// as absent, exactly as a port the host left unconnected.
+constexpr float kSideSilence = 3.1622776e-5f;  // -90 dBFS
+constexpr double kSideSilenceSeconds = 1.0;
+
 // Back to the state of a new limiter without touching the heap.
 void clear_limiter(dsp::LimiterState& s) noexcept {
   std::fill(s.delay.begin(), s.delay.end(), dsp::StereoPair{});
@@ -68,6 +75,8 @@ std::expected<OutputStage, std::string> OutputStage::create(const OutputConfig& 
 
   st.pocket_ = dsp::new_pocket(fs);
   st.rider_ = dsp::new_rider(fs);
+  st.side_quiet_limit_ = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(kSideSilenceSeconds * fs)));
+  st.side_quiet_ = st.side_quiet_limit_;
   dsp::new_limiter(st.limiter_2x_, 2 * config.limiter_lookahead, 2.0f * fs);
   dsp::new_limiter(st.limiter_1x_, config.limiter_lookahead, fs);
   for (auto& o : st.os_out_) o = dsp::new_oversampler2x();
@@ -136,6 +145,7 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
   const float* sc_l = io.side_left != nullptr ? io.side_left : io.side_right;
   const float* sc_r = io.side_right != nullptr ? io.side_right : io.side_left;
   const bool has_sc = sc_l != nullptr;
+  if (!has_sc) side_quiet_ = side_quiet_limit_;
 
   const bool monitored = analysis::monitored(an.shared) && an.history != nullptr && an.cursors != nullptr;
   const bool tap_out = monitored && analysis::tapped_slot(*an.shared) == 9;
@@ -159,10 +169,21 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
     dsp::StereoPair x{io.chain_left != nullptr ? finite_or(io.chain_left[i], 0.0f) : 0.0f,
                       io.chain_right != nullptr ? finite_or(io.chain_right[i], 0.0f) : 0.0f};
     const float sc = has_sc ? finite_or(0.5f * (sc_l[i] + sc_r[i]), 0.0f) : 0.0f;
+    bool sc_live = false;
+    if (has_sc) {
+      // Each channel on its own, so a sidechain in opposite phase is not taken for silence;
+      // a NaN compares false and counts as quiet.
+      if (std::fabs(sc_l[i]) >= kSideSilence || std::fabs(sc_r[i]) >= kSideSilence)
+        side_quiet_ = 0;
+      else if (side_quiet_ < side_quiet_limit_)
+        ++side_quiet_;
+      sc_live = side_quiet_ < side_quiet_limit_;
+    }
+    const float sc_level = sc_live ? sc : 0.0f;
 
     if (hooks != nullptr) x = hooks->shape(i, x);
-    if (p.pocket_on) x = dsp::pocket_step(pocket_, p.pocket, x, sc, has_sc);
-    x = dsp::rider_step(rider_, p.rider, x, sc, has_sc);
+    if (p.pocket_on) x = dsp::pocket_step(pocket_, p.pocket, x, sc_level, sc_live);
+    x = dsp::rider_step(rider_, p.rider, x, sc_level, sc_live);
     if (hooks != nullptr) x = hooks->perform(i, x, sc);
 
     // Gain and channel balance.

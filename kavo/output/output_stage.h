@@ -151,6 +151,9 @@ class OutputStage {
 
   dsp::PocketState pocket_{};
   dsp::RiderState rider_{};
+  // Samples the sidechain has stayed below the silence level, up to the limit at which it
+  // counts as absent. A fresh stage has heard nothing yet: it starts absent.
+  std::size_t side_quiet_ = 0, side_quiet_limit_ = 0;
   dsp::BalanceState balance_{};
 
   dsp::LimiterState limiter_2x_{}, limiter_1x_{};

@@ -186,9 +186,11 @@ struct Buffers {
     }
 };
 
-// Runs one process call over `frames` samples taken from the buffers at `offset`.
+// Runs one process call over `frames` samples taken from the buffers at `offset`, with the
+// host's transport when given.
 inline clap_process_status run_process(const clap_plugin_t* p, Buffers& b, uint32_t offset, uint32_t frames,
-                                       EventList* in_events = nullptr, EventList* out_events = nullptr) {
+                                       EventList* in_events = nullptr, EventList* out_events = nullptr,
+                                       const clap_event_transport_t* transport = nullptr) {
     std::vector<std::vector<float*>> ip(b.in_ptrs), op(b.out_ptrs);
     std::vector<clap_audio_buffer_t> ib(b.in_bufs), ob(b.out_bufs);
     for (std::size_t i = 0; i < ip.size(); ++i) {
@@ -203,7 +205,7 @@ inline clap_process_status run_process(const clap_plugin_t* p, Buffers& b, uint3
     clap_process_t proc{};
     proc.steady_time = -1;
     proc.frames_count = frames;
-    proc.transport = nullptr;
+    proc.transport = transport;
     proc.audio_inputs = ib.data();
     proc.audio_outputs = ob.data();
     proc.audio_inputs_count = static_cast<uint32_t>(ib.size());

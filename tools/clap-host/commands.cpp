@@ -406,8 +406,9 @@ clap_event_transport_t make_transport(int64_t sample_pos, double rate) {
 int run_render(int argc, char** argv) {
   const Args a = Args::parse(argc, argv, 2, {"realtime"});
   if (!check_args(a,
-                  {"id", "plugin", "rate", "block", "config", "set", "state-in", "state-out", "tail", "realtime"}, 3,
-                  3, "render"))
+                  {"id", "plugin", "rate", "block", "config", "set", "state-in", "state-out", "tail", "realtime",
+                   "mid-event"},
+                  3, 3, "render"))
     return 2;
   const std::string& in_path = a.positional[1];
   const std::string& out_path = a.positional[2];
@@ -453,6 +454,18 @@ int run_render(int argc, char** argv) {
     changes.push_back(*c);
   }
   if (!changes.empty()) inst.flush(changes);
+  // A parameter whose unchanged value is sent again in the middle of every block: the host
+  // cuts nothing, but a plug-in that splits its block at parameter events must sound the same.
+  std::optional<ParamInfo> mid_param;
+  double mid_value = 0.0;
+  if (auto m = a.get("mid-event")) {
+    auto p = find_param(params, *m);
+    if (!p) return fail(fmt::format("render: --mid-event: {}", p.error()));
+    const auto v = inst.param_value(p->id);
+    if (!v) return fail(fmt::format("render: --mid-event: the plug-in gives no value for \"{}\"", p->name));
+    mid_param = *p;
+    mid_value = *v;
+  }
   if (!a.has("realtime") && inst.render && !inst.set_offline(true))
     std::fprintf(stderr, "clap-host: note: the plug-in refused offline rendering; rendering in real-time mode\n");
 
@@ -502,9 +515,19 @@ int run_render(int argc, char** argv) {
           buf[i] = v;
         }
       }
+    if (mid_param && n >= 2) events.param_value(n / 2, mid_param->id, mid_value, mid_param->cookie);
     const auto transport = make_transport(static_cast<int64_t>(pos), rate);
     const auto status = inst.process(n, events, out_events, &transport);
     events.clear();
+    if (mid_param) {
+      // The plug-in may move the parameter itself; "unchanged" is what it last said.
+      for (uint32_t i = 0; i < out_events.size(); ++i) {
+        const auto* ev = out_events.at(i);
+        if (ev->space_id != CLAP_CORE_EVENT_SPACE_ID || ev->type != CLAP_EVENT_PARAM_VALUE) continue;
+        const auto* pv = reinterpret_cast<const clap_event_param_value_t*>(ev);
+        if (pv->param_id == mid_param->id && std::isfinite(pv->value)) mid_value = pv->value;
+      }
+    }
     if (status == CLAP_PROCESS_ERROR) return fail(fmt::format("the plug-in reported a processing error at sample {}", pos));
     for (std::size_t c = 0; c < out_channels; ++c) {
       const auto& buf = inst.outputs()[static_cast<std::size_t>(out_main)][c];

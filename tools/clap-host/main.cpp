@@ -16,14 +16,15 @@ void usage(std::FILE* to) {
       "  clap-host describe FILE.clap [--id ID] [--json] [--ids a,b,...]\n"
       "  clap-host render FILE.clap IN.wav OUT.wav [--id ID] [--rate R] [--block N] [--config NAME|INDEX]\n"
       "                   [--set ident=value | --set ident=text:TEXT | --set #id=value]...\n"
-      "                   [--state-in F] [--state-out F] [--tail SECONDS] [--realtime]\n"
+      "                   [--state-in F] [--state-out F] [--tail SECONDS] [--realtime] [--mid-event IDENT]\n"
       "  clap-host save-state FILE.clap OUT [--id ID] [--set ...]...\n"
       "  clap-host load-state FILE.clap IN [OUT] [--id ID] [--save OUT]\n"
       "  clap-host check FILE.clap [--id ID] [--quick] [--seed N] [--strict]\n"
       "  clap-host gen-vocal OUT.wav [--seconds S] [--rate R]\n"
       "  clap-host gui FILE.clap [--plugin ID] [--screenshot FILE.png] [--frames N]\n"
       "--plugin is accepted as another spelling of --id. check --strict adds what hosts tolerate but\n"
-      "careful plug-ins promise: an exact factory id match and coping with unconnected ports.\n",
+      "careful plug-ins promise: an exact factory id match and coping with unconnected ports.\n"
+      "render --mid-event sends the parameter's unchanged value again in the middle of every block.\n",
       to);
 }
 

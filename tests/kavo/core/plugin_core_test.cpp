@@ -265,24 +265,53 @@ TEST(PluginCore, UnsupportedRateLeavesTheInputAlone) {
 }
 
 TEST(BlockPosition, ComesFromTheTransportWhilePlaying) {
+    using kavo::core::block_position;
     clap_event_transport_t t{};
-    EXPECT_EQ(kavo::core::block_position(nullptr, 48000).tempo, 120.0);
+    EXPECT_EQ(block_position(nullptr, 48000, 0).tempo, 120.0);
     t.flags = CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_BEATS_TIMELINE;
     t.tempo = 90.0;
     t.song_pos_beats = 4 * CLAP_BEATTIME_FACTOR;
-    auto b = kavo::core::block_position(&t, 48000);
+    auto b = block_position(&t, 48000, 0);
     EXPECT_EQ(b.tempo, 90.0);
     EXPECT_FALSE(b.known);  // stopped
+    EXPECT_FALSE(block_position(&t, 48000, 256).known);
     t.flags |= CLAP_TRANSPORT_IS_PLAYING;
-    b = kavo::core::block_position(&t, 48000);
+    b = block_position(&t, 48000, 0);
     EXPECT_TRUE(b.known);
     EXPECT_DOUBLE_EQ(b.beats, 4.0);
     t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_SECONDS_TIMELINE;
     t.song_pos_seconds = 2 * CLAP_SECTIME_FACTOR;
-    b = kavo::core::block_position(&t, 48000);
+    b = block_position(&t, 48000, 0);
     EXPECT_DOUBLE_EQ(b.beats, 3.0);
     t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_SECONDS_TIMELINE;  // no tempo: no position
-    EXPECT_FALSE(kavo::core::block_position(&t, 48000).known);
+    EXPECT_FALSE(block_position(&t, 48000, 0).known);
+}
+
+// The framework cuts a host block at parameter events; the transport still describes the
+// block's first sample, so a later piece is further on by its offset.
+TEST(BlockPosition, APieceIsFurtherOnByItsOffset) {
+    using kavo::core::block_position;
+    clap_event_transport_t t{};
+    t.tempo = 120.0;
+    struct Case {
+        const char* what;
+        std::uint32_t timelines;
+    };
+    for (const Case c : {Case{"beats", CLAP_TRANSPORT_HAS_BEATS_TIMELINE},
+                         Case{"seconds", CLAP_TRANSPORT_HAS_SECONDS_TIMELINE}}) {
+        SCOPED_TRACE(c.what);
+        t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_TEMPO | c.timelines;
+        t.song_pos_beats = static_cast<clap_beattime>(7.941 * CLAP_BEATTIME_FACTOR);
+        t.song_pos_seconds = static_cast<clap_sectime>(7.941 / 2.0 * CLAP_SECTIME_FACTOR);
+        const auto first = block_position(&t, 48000, 0);
+        const auto second = block_position(&t, 48000, 256);
+        ASSERT_TRUE(first.known && second.known);
+        EXPECT_NEAR(second.beats - first.beats, 256.0 / 48000.0 * 2.0, 1e-9);  // 0.010667
+        EXPECT_NEAR(block_position(&t, 44100, 441).beats - first.beats, 0.02, 1e-9);
+    }
+    t.tempo = 60.0;
+    t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_BEATS_TIMELINE;
+    EXPECT_NEAR(block_position(&t, 48000, 4800).beats - block_position(&t, 48000, 0).beats, 0.1, 1e-9);
 }
 
 }  // namespace

@@ -164,6 +164,33 @@ TEST(KavoMidi, InstantLayoutAndLoadedLinksWithoutTheEditor) {
     EXPECT_DOUBLE_EQ(loaded.param("mac1").normalized(), mac1);
 }
 
+// A playing transport at 120 BPM whose block starts at `beats`.
+clap_event_transport_t playing_at(double beats) {
+    clap_event_transport_t t{};
+    t.header = {sizeof(t), 0, CLAP_CORE_EVENT_SPACE_ID, CLAP_EVENT_TRANSPORT, 0};
+    t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_BEATS_TIMELINE;
+    t.tempo = 120.0;
+    t.song_pos_beats = static_cast<clap_beattime>(std::llround(beats * CLAP_BEATTIME_FACTOR));
+    return t;
+}
+
+TEST(KavoTransport, ABlockCutByAParameterEventKeepsItsPlaceInTheSong) {
+    // The song position heard at the end of a block is the same whether or not a parameter
+    // event cut the block in two: the second piece starts 256 samples further on.
+    Instance k;
+    k.activate();
+    const auto t = playing_at(7.941);
+    auto b = buffers(1, 512);
+    cttest::run_process(k.plugin, b, 0, 512, nullptr, nullptr, &t);
+    const float whole = k.impl().core().shared()->analysis->playhead.load();
+
+    cttest::EventList unchanged;
+    unchanged.add_param(256, ctclap::param_clap_id("dly"), k.param("dly").host_value());
+    auto c = buffers(1, 512);
+    cttest::run_process(k.plugin, c, 0, 512, &unchanged, nullptr, &t);
+    EXPECT_NEAR(k.impl().core().shared()->analysis->playhead.load(), whole, 1e-5);
+}
+
 TEST(KavoLifecycle, TenInstancesComeAndGo) {
     std::vector<std::unique_ptr<Instance>> all;
     for (int i = 0; i < 10; ++i) {

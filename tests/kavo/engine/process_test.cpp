@@ -388,6 +388,43 @@ TEST(EngineShared, MonitoredRecordGetsRingsHistoryTransportAndTheTap) {
   EXPECT_EQ(shared->sidechain_present.load(), 0);
 }
 
+TEST(EngineShared, PocketLiftsAndMaskingArePublishedWhileItIsOn) {
+  auto shared = analysis::new_shared_analysis();
+  DspEngine e = testing::make_engine(kModeStudio);
+  Settings s = testing::quiet_settings();
+  s.pocket_on = true;
+  s.pocket_amt = 1.0f;
+  s.pocket_max = 9.0f;
+  // A voice 14 dB under the beat in every band: every band is masked.
+  const std::size_t n = 24000;
+  Stereo voice = noise(n, 3);
+  for (auto* ch : {&voice.l, &voice.r})
+    for (float& x : *ch) x *= 0.2f;
+  const Stereo beat = noise(n, 4);
+  for (std::size_t at = 0; at < n; at += 512) {
+    const std::size_t len = std::min<std::size_t>(512, n - at);
+    engine_process(e, voice.l.data() + at, voice.r.data() + at, len,
+                   Sidechain{beat.l.data() + at, beat.r.data() + at}, 120.0, 0.0, s, false, shared.get());
+  }
+  const dsp::PocketState& pocket = e.output->pocket();
+  for (std::size_t k = 0; k < dsp::kPocketBands; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_GT(shared->pocket_lift[k].load(), 1.0f);
+    EXPECT_EQ(shared->pocket_lift[k].load(), pocket.lift_db[k]);
+    EXPECT_GT(shared->pocket_masking[k].load(), 0.0f);
+    EXPECT_EQ(shared->pocket_masking[k].load(), pocket.masking_db[k]);
+  }
+
+  // Switched off: nothing lifted, nothing masked, whatever the pocket still holds.
+  s.pocket_on = false;
+  engine_process(e, voice.l.data(), voice.r.data(), 512, Sidechain{beat.l.data(), beat.r.data()}, 120.0, 0.0, s,
+                 false, shared.get());
+  for (std::size_t k = 0; k < dsp::kPocketBands; ++k) {
+    EXPECT_EQ(shared->pocket_lift[k].load(), 0.0f);
+    EXPECT_EQ(shared->pocket_masking[k].load(), -60.0f);
+  }
+}
+
 }  // namespace
 }  // namespace kavo::engine
 

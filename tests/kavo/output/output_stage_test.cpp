@@ -156,6 +156,62 @@ TEST(OutputRider, RangeBoundsTheMove) {
   EXPECT_LE(peak(out.l), 0.02f * std::pow(10.0f, 3.0f / 20.0f) * 1.001f);
 }
 
+// Hosts often connect the sidechain with nothing routed to it: that silence must leave the
+// rider and the pocket exactly as an unconnected port does, not ride the voice down.
+TEST(OutputRider, SilentSidechainCountsAsAbsent) {
+  OutputParams p;
+  p.rider = {dsp::kRiderAuto, 0.0f, 12.0f, 0.5f, 0.0f};
+  p.pocket_on = true;
+  p.pocket = {1.0f, 9.0f};
+  const std::size_t n = 2 * std::size_t(kFs);
+  const Signal voice = testing::sine(n, kFs, 1000.0f, 0.1f);
+  Rig unconnected(testing::tracking());
+  const Signal ref = unconnected.run(voice, p, 256);
+  const float ref_db = unconnected.stage.meters().rider_db;
+  EXPECT_NEAR(ref_db, 12.0f, 0.5f);  // the voice alone asks for +17 dB, held to the range
+
+  struct Case {
+    const char* what;
+    float level;  // peak of the sidechain noise
+  };
+  for (const Case c : {Case{"digital silence", 0.0f}, Case{"noise at -100 dBFS", 1e-5f}}) {
+    SCOPED_TRACE(c.what);
+    Rig rig(testing::tracking());
+    const Signal side = testing::noise(n, c.level, 7);
+    const Signal out = rig.run(voice, p, 256, Signal{}, side);
+    EXPECT_EQ(out.l, ref.l);
+    EXPECT_EQ(out.r, ref.r);
+    EXPECT_EQ(rig.stage.meters().rider_db, ref_db);
+  }
+}
+
+TEST(OutputRider, SidechainThatFallsSilentIsAbsentAfterOneSecond) {
+  OutputParams p;
+  p.rider = {dsp::kRiderWords, 0.0f, 18.0f, 1.0f, 0.0f};
+  const Signal voice = testing::sine(std::size_t(kFs) / 2, kFs, 1000.0f, 0.1f);
+  const float absent_db = -6.0f - 10.0f * std::log10(0.005f);
+
+  // A beat at -40 dBFS rides the voice well below what it gets alone.
+  Rig rig(testing::tracking());
+  rig.run(voice, p, 256, Signal{}, testing::noise(voice.size(), 0.01f, 5));
+  EXPECT_LT(rig.stage.meters().rider_db, absent_db - 10.0f);
+
+  // Then the beat stops: for most of a second it still counts (its level decays away),
+  // after a whole second the rider aims where it does without a sidechain.
+  const Signal silence(voice.size());
+  rig.run(voice, p, 256, Signal{}, silence);
+  EXPECT_LT(rig.stage.meters().rider_db, absent_db - 10.0f);
+  rig.run(voice, p, 256, Signal{}, silence);
+  rig.run(voice, p, 256, Signal{}, silence);
+  EXPECT_NEAR(rig.stage.meters().rider_db, absent_db, 0.1f);
+
+  // One sample above -90 dBFS makes it present again at once.
+  Signal blip(voice.size());
+  blip.l[0] = 1e-4f;
+  rig.run(voice, p, 256, Signal{}, blip);
+  EXPECT_LT(rig.stage.meters().rider_db, absent_db - 10.0f);
+}
+
 // Everything with a state or a block-rate update switched on.
 OutputParams busy_params() {
   OutputParams p;
