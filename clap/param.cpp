@@ -178,6 +178,34 @@ std::string_view strip_unit(std::string_view text, std::string_view unit) {
     return trim(text);
 }
 
+std::vector<NumberInText> numbers_in_text(std::string_view text) {
+    std::vector<NumberInText> out;
+    auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const bool starts = digit(i) || (text[i] == '.' && digit(i + 1));
+        if (!starts) {
+            ++i;
+            continue;
+        }
+        double sign = 1.0;
+        if (i > 0 && (text[i - 1] == '-' || text[i - 1] == '+')) sign = text[i - 1] == '-' ? -1.0 : 1.0;
+        const std::size_t begin = i;
+        while (digit(i)) ++i;
+        int frac = 0;
+        if (i < text.size() && text[i] == '.' && digit(i + 1)) {
+            ++i;
+            while (digit(i)) ++i, ++frac;
+        }
+        double v = 0.0;
+        const auto [p, ec] = std::from_chars(text.data() + begin, text.data() + i, v);
+        if (ec == std::errc{} && p == text.data() + i && std::isfinite(v)) {
+            out.push_back({sign * v, std::pow(10.0, -frac)});
+        }
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------- Param
 
 Param::Param(ParamKind k, std::string name, std::uint32_t flags) : kind_(k), name_(std::move(name)), flags_(flags) {}
@@ -206,11 +234,50 @@ FloatParam::FloatParam(std::string name, float default_value, FloatRange range, 
     default_ = constrain(default_value);
     value_.store(default_);
     sm_current_ = sm_target_ = default_;
+    update_host_view();
 }
 
 FloatParam::FloatParam(FloatParam&& o) noexcept
-    : Param(std::move(o)), range_(o.range_), default_(o.default_), opts_(std::move(o.opts_)), value_(o.value_.load()),
-      jump_(true), sm_current_(o.sm_current_), sm_target_(o.sm_target_), sample_rate_(o.sample_rate_) {}
+    : Param(std::move(o)), range_(o.range_), default_(o.default_), opts_(std::move(o.opts_)),
+      host_steps_(o.host_steps_), host_lo_(o.host_lo_), host_hi_(o.host_hi_), value_(o.value_.load()), jump_(true),
+      sm_current_(o.sm_current_), sm_target_(o.sm_target_), sample_rate_(o.sample_rate_) {}
+
+void FloatParam::update_host_view() {
+    host_steps_ = false;
+    host_lo_ = 0.0;
+    host_hi_ = 1.0;
+    if (!opts_.step || !(*opts_.step > 0.0f) || !std::isfinite(*opts_.step)) return;
+    const double s = *opts_.step;
+    const double klo = std::round(static_cast<double>(constrain(std::min(range_.min, range_.max))) / s);
+    const double khi = std::round(static_cast<double>(constrain(std::max(range_.min, range_.max))) / s);
+    if (!(khi > klo)) return;
+    // Worst distance on 0..1 between a position and where its value snaps back to: half a
+    // step's travel, which a skewed range makes largest at one end. Grids too long to walk
+    // are judged by their ends, where the skew puts the widest steps.
+    constexpr double kLongGrid = 1e6;
+    constexpr double kEndSteps = 1000;
+    double worst = 0.0;
+    auto gap = [&](double k) {
+        const float g0 = constrain(static_cast<float>(k * s));
+        const float g1 = constrain(static_cast<float>((k + 1.0) * s));
+        const float mid = 0.5f * (g0 + g1);
+        const double n0 = range_.normalize(g0), nm = range_.normalize(mid), n1 = range_.normalize(g1);
+        worst = std::max({worst, std::abs(nm - n0), std::abs(n1 - nm)});
+    };
+    if (khi - klo <= kLongGrid) {
+        for (double k = klo; k < khi; ++k) gap(k);
+    } else {
+        for (double k = 0; k < kEndSteps; ++k) {
+            gap(klo + k);
+            gap(khi - 1.0 - k);
+        }
+    }
+    if (worst > kHostReadBackTolerance) {
+        host_steps_ = true;
+        host_lo_ = klo;
+        host_hi_ = khi;
+    }
+}
 
 float FloatParam::constrain(float v) const {
     v = range_.clamp(v);
@@ -241,12 +308,25 @@ float FloatParam::modulated_value() const {
     return range_.unnormalize(range_.normalize(v) + m);
 }
 
+void FloatParam::set_host_value(double v) {
+    if (std::isnan(v)) return;
+    set_value(static_cast<float>(host_to_plain(v)));
+}
+
 double FloatParam::host_to_plain(double host) const {
+    if (host_steps_) {
+        const double k = std::isnan(host) ? host_lo_ : std::clamp(std::round(host), host_lo_, host_hi_);
+        return constrain(static_cast<float>(k * static_cast<double>(*opts_.step)));
+    }
     if (std::isnan(host)) host = 0.0;
     return constrain(range_.unnormalize(static_cast<float>(host)));
 }
 
-double FloatParam::plain_to_host(double plain) const { return range_.normalize(constrain(static_cast<float>(plain))); }
+double FloatParam::plain_to_host(double plain) const {
+    const float v = constrain(static_cast<float>(plain));
+    if (host_steps_) return std::clamp(std::round(static_cast<double>(v) / *opts_.step), host_lo_, host_hi_);
+    return range_.normalize(v);
+}
 
 std::string FloatParam::text_for(float v, bool with_unit) const {
     std::string s;
@@ -265,6 +345,67 @@ std::string FloatParam::plain_text(double plain, bool with_unit) const {
     return text_for(static_cast<float>(plain), with_unit);
 }
 
+namespace {
+
+// Whether `shown` (a text with its unit, and the same text without it) is `typed`.
+bool is_shown(std::string_view typed, const std::string& with_unit, std::size_t unit_size) {
+    if (typed == with_unit) return true;
+    return unit_size > 0 && with_unit.size() >= unit_size &&
+           typed == std::string_view(with_unit).substr(0, with_unit.size() - unit_size);
+}
+
+// Values a number written in a shown text may stand for: itself or negated (a side word
+// such as "L" or "Down" carries the sign), in thousands ("1.2k"), as a fraction of one
+// ("40%"); each also a little either side, as the text may show a value just under a
+// threshold rounded up to it ("10.0" for 9.96 ms).
+template <typename Try>
+bool try_numbers_in(std::string_view text, Try&& attempt) {
+    static constexpr double kScales[] = {1.0, -1.0, 1000.0, -1000.0, 0.01, -0.01};
+    static constexpr double kNudges[] = {0.0, -0.25, 0.25, -0.45, 0.45};
+    for (const auto& n : numbers_in_text(text))
+        for (const double scale : kScales)
+            for (const double nudge : kNudges)
+                if (attempt(scale * (n.value + nudge * n.last_place))) return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<float> FloatParam::value_showing(std::string_view text) const {
+    const std::string_view t = trim(text);
+    if (t.empty()) return std::nullopt;
+    std::optional<float> found;
+    auto attempt = [&](double candidate) {
+        if (!std::isfinite(candidate)) return false;
+        const float v = constrain(static_cast<float>(candidate));
+        if (!is_shown(t, text_for(v, true), opts_.unit.size())) return false;
+        found = v;
+        return true;
+    };
+    // A number read from the text comes closest to what was typed; words stand for the
+    // default, the ends or zero ("off", "-inf", "open", "C").
+    if (try_numbers_in(t, attempt)) return found;
+    for (const double v : {static_cast<double>(default_), static_cast<double>(range_.min),
+                           static_cast<double>(range_.max), 0.0})
+        if (attempt(v)) return found;
+    // Texts that name values in their own terms ("1/8T", a label): every value of a short
+    // step grid, else positions along the travel.
+    if (opts_.step && *opts_.step > 0.0f) {
+        const double s = *opts_.step;
+        const double klo = std::round(static_cast<double>(constrain(std::min(range_.min, range_.max))) / s);
+        const double khi = std::round(static_cast<double>(constrain(std::max(range_.min, range_.max))) / s);
+        if (khi - klo <= 4096.0) {
+            for (double k = klo; k <= khi; ++k)
+                if (attempt(k * s)) return found;
+            return std::nullopt;
+        }
+    }
+    constexpr int kPositions = 256;
+    for (int k = 0; k <= kPositions; ++k)
+        if (attempt(range_.unnormalize(static_cast<float>(k) / kPositions))) return found;
+    return std::nullopt;
+}
+
 std::optional<float> FloatParam::parse(std::string_view text) const {
     std::optional<float> v;
     if (opts_.from_text) {
@@ -272,8 +413,15 @@ std::optional<float> FloatParam::parse(std::string_view text) const {
     } else if (auto d = parse_decimal(strip_unit(text, opts_.unit))) {
         v = static_cast<float>(*d);
     }
-    if (!v || std::isnan(*v)) return std::nullopt;
-    return constrain(*v);
+    std::optional<float> parsed;
+    if (v && !std::isnan(*v)) {
+        parsed = constrain(*v);
+        if (is_shown(trim(text), text_for(*parsed, true), opts_.unit.size())) return parsed;
+    }
+    // A text the parser takes to a value showing something else, or refuses, may still be
+    // one this parameter shows.
+    if (auto shown = value_showing(text)) return shown;
+    return parsed;
 }
 
 std::optional<double> FloatParam::plain_from_text(std::string_view text) const {
@@ -284,6 +432,8 @@ std::optional<double> FloatParam::plain_from_text(std::string_view text) const {
 
 void FloatParam::set_host_modulation(double amount) {
     if (!std::isfinite(amount)) return;
+    // Step counts are spread evenly over the travel, as near as a skewed range allows.
+    if (host_steps_) amount /= host_hi_ - host_lo_;
     host_mod_.store(static_cast<float>(amount), std::memory_order_relaxed);
 }
 
@@ -382,13 +532,11 @@ std::string IntParam::text_for(std::int32_t v, bool with_unit) const {
 
 std::string IntParam::plain_text(double plain, bool with_unit) const { return text_for(clamp(plain), with_unit); }
 
-std::optional<std::int32_t> IntParam::parse(std::string_view text) const {
-    if (opts_.from_text) {
-        auto v = opts_.from_text(text);
-        if (!v) return std::nullopt;
-        return std::clamp(*v, min_, max_);
-    }
-    std::string_view s = strip_unit(text, opts_.unit);
+namespace {
+
+// The default reading of a typed integer: a whole number, unit suffix allowed, clamped.
+std::optional<std::int64_t> read_whole(std::string_view text, std::string_view unit, std::int32_t mn, std::int32_t mx) {
+    std::string_view s = strip_unit(text, unit);
     bool neg = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         neg = s.front() == '-';
@@ -397,12 +545,47 @@ std::optional<std::int32_t> IntParam::parse(std::string_view text) const {
     if (s.empty()) return std::nullopt;
     std::int64_t v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec == std::errc::result_out_of_range) {
-        return neg ? min_ : max_;
-    }
+    if (ec == std::errc::result_out_of_range) return neg ? mn : mx;
     if (ec != std::errc{} || p != s.data() + s.size()) return std::nullopt;
-    if (neg) v = -v;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, min_, max_));
+    return std::clamp<std::int64_t>(neg ? -v : v, mn, mx);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> IntParam::value_showing(std::string_view text) const {
+    const std::string_view t = trim(text);
+    if (t.empty()) return std::nullopt;
+    std::optional<std::int32_t> found;
+    auto attempt = [&](double candidate) {
+        if (!std::isfinite(candidate)) return false;
+        const std::int32_t v = clamp(candidate);
+        if (!is_shown(t, text_for(v, true), opts_.unit.size())) return false;
+        found = v;
+        return true;
+    };
+    // A number in the text, or one off it ("setting 3" for 2).
+    for (const auto& n : numbers_in_text(t))
+        for (const double v : {n.value, -n.value, n.value - 1.0, n.value + 1.0})
+            if (attempt(v)) return found;
+    for (const double v : {static_cast<double>(default_), static_cast<double>(min_), static_cast<double>(max_)})
+        if (attempt(v)) return found;
+    // Labels: every value of a list short enough to walk.
+    if (static_cast<std::int64_t>(max_) - min_ <= 65535)
+        for (std::int64_t v = min_; v <= max_; ++v)
+            if (attempt(static_cast<double>(v))) return found;
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> IntParam::parse(std::string_view text) const {
+    std::optional<std::int32_t> parsed;
+    if (opts_.from_text) {
+        if (auto v = opts_.from_text(text)) parsed = std::clamp(*v, min_, max_);
+    } else if (auto v = read_whole(text, opts_.unit, min_, max_)) {
+        parsed = static_cast<std::int32_t>(*v);
+    }
+    if (parsed && is_shown(trim(text), text_for(*parsed, true), opts_.unit.size())) return parsed;
+    if (auto shown = value_showing(text)) return shown;
+    return parsed;
 }
 
 std::optional<double> IntParam::plain_from_text(std::string_view text) const {

@@ -7,9 +7,18 @@
 // Kinds and what the host sees:
 //   FloatParam  plain value in its own unit (dB, Hz, ...). The host sees it normalised to
 //               0..1 through the range shape, so a skewed range automates as it sounds.
+//               A float held to a step so coarse that a value written anywhere on 0..1
+//               could come back more than 1 % of the range away (24 semitones in steps of
+//               one) is shown to the host stepped instead, as its step count: the host
+//               value k is the plain value k * step, so automation draws the steps the
+//               plug-in keeps and reads back what it wrote.
 //   IntParam    plain integer min..max (choices are IntParams with a label function). The
 //               host sees the integer itself, stepped, min..max.
 //   BoolParam   false/true; the host sees 0 or 1, stepped.
+//
+// Typed text: every text a parameter shows is taken back as that value, on top of what its
+// own parser (or the default number parser) accepts, since hosts offer typed entry of
+// exactly the texts they display ("1.2k Hz", "L60", a choice label).
 //
 // Building (main thread, before the set is shared):
 //   ctclap::FloatParam gain{"Output", 0.0f, ctclap::FloatRange::linear(-12, 12),
@@ -40,6 +49,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ctclap {
 
@@ -170,6 +180,10 @@ private:
     std::uint32_t flags_ = 0;
 };
 
+// How far (on the host's 0..1) a value a host writes may come back from what it wrote
+// before a float parameter is shown to the host stepped: 1 % of the travel.
+inline constexpr double kHostReadBackTolerance = 0.01 + 1e-6;
+
 class FloatParam final : public Param {
 public:
     FloatParam(std::string name, float default_value, FloatRange range, FloatOptions opts = {});
@@ -187,7 +201,10 @@ public:
     std::string text_for(float v, bool with_unit = true) const;
     std::optional<float> parse(std::string_view text) const;
 
-    void set_step(std::optional<float> s) { opts_.step = s; }
+    void set_step(std::optional<float> s) {
+        opts_.step = s;
+        update_host_view();
+    }
     void set_unit(std::string u) { opts_.unit = std::move(u); }
     void set_to_text(FloatToText f) { opts_.to_text = std::move(f); }
     void set_from_text(TextToFloat f) { opts_.from_text = std::move(f); }
@@ -208,12 +225,12 @@ public:
     double modulated_plain() const override { return modulated_value(); }
     double normalized() const override { return range_.normalize(value()); }
     void set_normalized(double n) override;
-    double host_min() const override { return 0.0; }
-    double host_max() const override { return 1.0; }
-    double host_default() const override { return range_.normalize(default_); }
-    bool host_stepped() const override { return false; }
-    double host_value() const override { return normalized(); }
-    void set_host_value(double v) override { set_normalized(v); }
+    double host_min() const override { return host_steps_ ? host_lo_ : 0.0; }
+    double host_max() const override { return host_steps_ ? host_hi_ : 1.0; }
+    double host_default() const override { return plain_to_host(default_); }
+    bool host_stepped() const override { return host_steps_; }
+    double host_value() const override { return plain_to_host(value()); }
+    void set_host_value(double v) override;
     double host_to_plain(double host) const override;
     double plain_to_host(double plain) const override;
     std::string plain_text(double plain, bool with_unit = true) const override;
@@ -221,9 +238,17 @@ public:
     void set_host_modulation(double amount) override;
 
 private:
+    // Decides the host's view from the range and the step (see the header comment).
+    void update_host_view();
+    // A value whose shown text is `text`, found among the values the text names.
+    std::optional<float> value_showing(std::string_view text) const;
+
     FloatRange range_;
     float default_;
     FloatOptions opts_;
+    bool host_steps_ = false;  // the host sees step counts host_lo_..host_hi_
+    double host_lo_ = 0.0;
+    double host_hi_ = 1.0;
     std::atomic<float> value_;
     std::atomic<bool> jump_{true};
     // smoother state: audio side only
@@ -273,6 +298,7 @@ public:
 
 private:
     std::int32_t clamp(double v) const;
+    std::optional<std::int32_t> value_showing(std::string_view text) const;
     std::int32_t min_, max_, default_;
     IntOptions opts_;
     std::atomic<std::int32_t> value_;
@@ -329,5 +355,13 @@ std::string_view trim(std::string_view s);
 std::optional<double> parse_decimal(std::string_view s);
 // Trims, strips `unit` from the end (repeatedly) and trims again.
 std::string_view strip_unit(std::string_view text, std::string_view unit);
+
+// A number written inside a text ("L60", "1.25k Hz", "reso 40%"): its value with the sign
+// written before it, and the place value of its last digit.
+struct NumberInText {
+    double value = 0.0;
+    double last_place = 1.0;
+};
+std::vector<NumberInText> numbers_in_text(std::string_view text);
 
 }  // namespace ctclap

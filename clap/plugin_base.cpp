@@ -36,6 +36,29 @@ const char* port_type(std::uint32_t channels) {
 
 }  // namespace
 
+std::string AudioPortConfig::display_name() const {
+    if (!name.empty()) return name;
+    auto word = [](std::uint32_t channels) -> std::string {
+        if (channels == 1) return "Mono";
+        if (channels == 2) return "Stereo";
+        return std::to_string(channels) + " channels";
+    };
+    std::string out;
+    if (main_in && main_out) {
+        out = main_in->channels == main_out->channels ? word(main_out->channels)
+                                                      : word(main_in->channels) + " > " + word(main_out->channels);
+    } else if (main_out) {
+        out = word(main_out->channels) + " out";
+    } else if (main_in) {
+        out = word(main_in->channels) + " in";
+    } else {
+        out = "No main ports";
+    }
+    const std::size_t aux = aux_in.size() + aux_out.size();
+    if (aux > 0) out += " + " + std::to_string(aux) + " aux";
+    return out;
+}
+
 const AudioPortSpec* AudioPortConfig::port(bool is_input, std::uint32_t i) const {
     const auto& main = is_input ? main_in : main_out;
     const auto& aux = is_input ? aux_in : aux_out;
@@ -663,7 +686,7 @@ struct Glue {
         const auto& c = s->configs_[index];
         std::memset(out, 0, sizeof(*out));
         out->id = index;
-        copy_text(out->name, sizeof(out->name), c.name);
+        copy_text(out->name, sizeof(out->name), c.display_name());
         out->input_port_count = c.input_count();
         out->output_port_count = c.output_count();
         out->has_main_input = c.main_in.has_value();

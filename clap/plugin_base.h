@@ -59,6 +59,9 @@ struct AudioPortConfig {
     std::uint32_t output_count() const { return (main_out ? 1u : 0u) + static_cast<std::uint32_t>(aux_out.size()); }
     // Port i of a direction (main first, then the auxiliary ones).
     const AudioPortSpec* port(bool is_input, std::uint32_t i) const;
+    // The name hosts show for the configuration: `name`, or when that is empty the
+    // framework's default, made from the main ports ("Stereo", "Mono", "Mono > Stereo").
+    std::string display_name() const;
     // Channels of port i, 0 when there is no such port.
     std::uint32_t channels(bool is_input, std::uint32_t i) const {
         const AudioPortSpec* p = port(is_input, i);

@@ -4,6 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -135,9 +139,72 @@ TEST(ParamText, TypedTextRules) {
 
     IntParam choice("Kind", 0, 0, 5, {.to_text = [](int v) { return std::string(v == 3 ? "three" : "x"); }});
     EXPECT_EQ(choice.plain_from_text("3"), 3.0);
-    EXPECT_FALSE(choice.plain_from_text("three"));
+    EXPECT_EQ(choice.plain_from_text("three"), 3.0);  // its own label
     EXPECT_FALSE(choice.plain_from_text("2.5"));
     EXPECT_EQ(choice.plain_from_text("99999999999999999999"), 5.0);
+}
+
+std::string sided(float x) {
+    if (std::fabs(x) < 0.5f) return "C";
+    return (x < 0 ? "L" : "R") + ctclap::fixed_text(std::fabs(x), 0);
+}
+std::string kilo(float x) { return x >= 1000.0f ? ctclap::fixed_text(x / 1000.0f, 1) + "k" : ctclap::fixed_text(x, 0); }
+std::string below_ten_in_tenths(float x) { return ctclap::fixed_text(x, x < 10.0f ? 1 : 0); }
+std::string minus_amount(float x) { return "-" + ctclap::fixed_text(x, 0); }
+std::string sixteenths(float x) {
+    if (std::fabs(x - 2.0f) < 0.01f) return "1/8";
+    if (std::fabs(x - 4.0f) < 0.01f) return "1/4";
+    return ctclap::fixed_text(x, 2) + "/16";
+}
+
+// Hosts offer typed entry of the texts they show: each shown text is taken back to a value
+// that shows it, whatever the parameter's own parser makes of it.
+TEST(ParamText, ShownTextsAreTakenBack) {
+    FloatParam pan("Pan", 0.0f, FloatRange::linear(-100, 100), {.step = 1.0f, .to_text = &sided});
+    FloatParam freq("Freq", 1000.0f, FloatRange::skewed(20, 20000, 0.25f), {.unit = " Hz", .to_text = &kilo});
+    FloatParam time("Time", 5.0f, FloatRange::skewed(0.1f, 500, 0.35355338f), {.unit = " ms", .to_text = &below_ten_in_tenths});
+    FloatParam range("Range", 40.0f, FloatRange::linear(0, 80), {.step = 1.0f, .unit = " dB", .to_text = &minus_amount});
+    FloatParam tap("Tap", 4.0f, FloatRange::linear(1.0f / 6.0f, 32), {.step = 1.0f / 24.0f, .to_text = &sixteenths});
+    IntParam kind("Kind", 0, 0, 2, {.to_text = [](int v) { return std::string(v == 0 ? "Off" : v == 1 ? "Soft" : "Hard"); }});
+    const struct {
+        const ctclap::Param* p;
+        const char* typed;
+        double plain;
+    } cases[] = {{&pan, "L60", -60},         {&pan, "R100", 100},    {&pan, "C", 0},
+                 {&pan, "-20", -20},         {&freq, "1.2k Hz", 1200}, {&freq, " 1.2k ", 1200},
+                 {&freq, "440 Hz", 440},     {&time, "10.0 ms", 9.96f}, {&time, "10", 10},
+                 {&range, "-40 dB", 40},     {&range, "-0", 0},      {&tap, "1/8", 2},
+                 {&tap, "0.17/16", 1.0f / 6.0f}, {&kind, "Hard", 2},  {&kind, "1", 1}};
+    for (const auto& c : cases) {
+        const auto back = c.p->plain_from_text(c.typed);
+        ASSERT_TRUE(back.has_value()) << c.p->name() << " refuses \"" << c.typed << "\"";
+        EXPECT_EQ(c.p->plain_text(*back), c.p->plain_text(c.plain)) << c.p->name() << " " << c.typed;
+    }
+    // Nothing it shows, nothing its parser reads.
+    for (const char* typed : {"R 30", "L", "left", ""}) EXPECT_FALSE(pan.plain_from_text(typed)) << typed;
+    EXPECT_FALSE(freq.plain_from_text("1.2kHz"));
+    EXPECT_FALSE(kind.plain_from_text("hard"));
+}
+
+TEST(ParamText, NumbersInText) {
+    const struct {
+        const char* text;
+        std::vector<std::pair<double, double>> numbers;  // value, place of the last digit
+    } cases[] = {{"L-20", {{-20, 1}}},
+                 {"1.6k: +3.0", {{1.6, 0.1}, {3.0, 0.1}}},
+                 {"reso 40%", {{40, 1}}},
+                 {"0.00/16", {{0, 0.01}, {16, 1}}},
+                 {".5 s", {{0.5, 0.1}}},
+                 {"-inf dB", {}},
+                 {"1. Bar", {{1, 1}}}};
+    for (const auto& c : cases) {
+        const auto got = ctclap::numbers_in_text(c.text);
+        ASSERT_EQ(got.size(), c.numbers.size()) << c.text;
+        for (std::size_t k = 0; k < got.size(); ++k) {
+            EXPECT_DOUBLE_EQ(got[k].value, c.numbers[k].first) << c.text;
+            EXPECT_DOUBLE_EQ(got[k].last_place, c.numbers[k].second) << c.text;
+        }
+    }
 }
 
 TEST(ParamText, StepSnapsHalvesAwayFromZero) {
@@ -179,6 +246,51 @@ TEST(ParamHostView, FloatIsNormalisedAndSteppedKindsAreIntegers) {
     BoolParam b("B", false);
     b.set_host_value(0.7);
     EXPECT_TRUE(b.value());
+}
+
+// A float whose steps are coarser than 1 % of its travel is shown as whole steps (value =
+// steps x step); finer ones keep the 0..1 view.
+TEST(ParamHostView, CoarseStepsAreShownAsStepCounts) {
+    const struct {
+        const char* what;
+        FloatRange range;
+        float step;
+        bool stepped;
+        double min, max;
+    } cases[] = {{"24 semitones", FloatRange::linear(-12, 12), 1.0f, true, -12, 12},
+                 {"30 tenths", FloatRange::linear(-1.5f, 1.5f), 0.1f, true, -15, 15},
+                 {"50 steps: 1 % exactly", FloatRange::linear(0, 50), 1.0f, false, 0, 1},
+                 {"100 steps", FloatRange::linear(0, 100), 1.0f, false, 0, 1},
+                 {"whole hertz, skewed: wide at the bottom", FloatRange::skewed(20, 20000, 0.25f), 1.0f, true, 20, 20000},
+                 {"no step", FloatRange::linear(-12, 12), 0.0f, false, 0, 1}};
+    for (const auto& c : cases) {
+        FloatParam p("P", c.range.min, c.range, {.step = c.step > 0 ? std::optional<float>(c.step) : std::nullopt});
+        EXPECT_EQ(p.host_stepped(), c.stepped) << c.what;
+        EXPECT_EQ(p.host_min(), c.min) << c.what;
+        EXPECT_EQ(p.host_max(), c.max) << c.what;
+    }
+    FloatParam pitch("Pitch", 0.0f, FloatRange::linear(-12, 12), {.step = 1.0f});
+    EXPECT_EQ(pitch.host_default(), 0.0);
+    pitch.set_host_value(7.0);
+    EXPECT_EQ(pitch.value(), 7.0f);
+    EXPECT_EQ(pitch.host_value(), 7.0);
+    pitch.set_host_value(6.6);  // hosts write whole steps; anything else goes to the nearest
+    EXPECT_EQ(pitch.value(), 7.0f);
+    pitch.set_host_value(99.0);
+    EXPECT_EQ(pitch.value(), 12.0f);
+    pitch.set_host_value(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(pitch.value(), 12.0f);
+    EXPECT_EQ(pitch.host_text(-5.0), "-5");
+    EXPECT_EQ(pitch.host_from_text("-5"), -5.0);
+    pitch.set_value(0.0f);
+    pitch.set_host_modulation(6.0);  // in the host's units: six steps
+    EXPECT_FLOAT_EQ(pitch.modulated_value(), 6.0f);
+    FloatParam tilt("Tilt", 0.0f, FloatRange::linear(-1.5f, 1.5f), {.step = 0.1f});
+    tilt.set_host_value(-7.0);
+    EXPECT_FLOAT_EQ(tilt.value(), -0.7f);
+    // Changing the step after construction decides again.
+    tilt.set_step(0.01f);
+    EXPECT_FALSE(tilt.host_stepped());
 }
 
 TEST(ParamHostView, EveryHostValueRoundTripsThroughItsText) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <atomic>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -155,6 +156,29 @@ TEST(Factory, CreatesOnlyExactIdsAndSurvivesNulls) {
     EXPECT_TRUE(p->init(p));  // twice: harmless
     EXPECT_EQ(params->count(p), 4u);
     p->destroy(p);
+}
+
+// Hosts list configurations by name in a menu, so one without a name gets the framework's.
+TEST(Plugin, UnnamedConfigurationsGetADefaultName) {
+    using ctclap::AudioPortConfig;
+    using ctclap::AudioPortSpec;
+    auto config = [](std::optional<std::uint32_t> in, std::optional<std::uint32_t> out, std::size_t aux_in = 0) {
+        AudioPortConfig c;
+        c.main_in = in ? std::optional<AudioPortSpec>(AudioPortSpec{"", *in}) : std::nullopt;
+        c.main_out = out ? std::optional<AudioPortSpec>(AudioPortSpec{"", *out}) : std::nullopt;
+        c.aux_in.resize(aux_in);
+        return c;
+    };
+    AudioPortConfig named = config(2, 2);
+    named.name = "Vocal";
+    const struct {
+        AudioPortConfig c;
+        const char* name;
+    } cases[] = {{config(2, 2), "Stereo"},          {config(1, 1), "Mono"},
+                 {config(1, 2), "Mono > Stereo"},   {config(6, 6), "6 channels"},
+                 {config(2, 2, 1), "Stereo + 1 aux"}, {config(std::nullopt, 2), "Stereo out"},
+                 {config(std::nullopt, std::nullopt), "No main ports"}, {named, "Vocal"}};
+    for (const auto& c : cases) EXPECT_EQ(c.c.display_name(), c.name);
 }
 
 TEST(Plugin, PortConfigurationsChangeOnlyWhileInactive) {

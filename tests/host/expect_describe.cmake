@@ -76,7 +76,7 @@ if(KIND STREQUAL "kavo")
   expect("features" "${feats}" "audio-effect|stereo|pitch-shifter")
 
   names(cfgs port_configs)
-  expect("port configurations" "${cfgs}" "Stereo + Sidechain + Stems|Stereo + Sidechain|Mono + Sidechain|")
+  expect("port configurations" "${cfgs}" "Stereo + Sidechain + Stems|Stereo + Sidechain|Mono + Sidechain|Stereo")
   set(stems "Output:2")
   foreach(s "Harmony 1" "Harmony 2" "Harmony 3" "Harmony 4" "Harmony 5" "Harmony 6" "Harmony 7" "Kavo Arp")
     string(APPEND stems "|${s}:2")

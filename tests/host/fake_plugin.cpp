@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class Kind { good, nan, denormal, lax_state, bad_text, rude, wide, only_48k, no_rates, deaf };
+enum class Kind { good, nan, denormal, lax_state, bad_text, rude, wide, only_48k, no_rates, deaf, sloppy };
 
 struct Def {
   Kind kind;
@@ -36,6 +36,9 @@ const Def kDefs[] = {
     {Kind::only_48k, describe("test.only-48k", "Only 48 kHz")},
     {Kind::no_rates, describe("test.no-rates", "No rate at all")},
     {Kind::deaf, describe("test.deaf", "Ignores parameter changes")},
+    // What hosts put up with but --strict does not: gain held to tenths on a 0..1 view, an
+    // unnamed configuration, mode texts it will not take back.
+    {Kind::sloppy, describe("test.sloppy", "Tolerable")},
 };
 
 // FNV-1a, as the plug-ins under test derive their parameter ids.
@@ -115,7 +118,7 @@ bool CLAP_ABI params_from_text(const clap_plugin_t* p, clap_id id, const char* t
     return true;
   }
   int m = 0;
-  if (id == kMode && std::sscanf(text, "mode %d", &m) == 1 && m >= 0 && m <= 3) {
+  if (id == kMode && self(p).kind != Kind::sloppy && std::sscanf(text, "mode %d", &m) == 1 && m >= 0 && m <= 3) {
     *v = m;
     return true;
   }
@@ -128,6 +131,7 @@ void apply(Fake* f, const clap_input_events_t* in) {
     if (!e || e->space_id != CLAP_CORE_EVENT_SPACE_ID || e->type != CLAP_EVENT_PARAM_VALUE) continue;
     const auto* pv = reinterpret_cast<const clap_event_param_value_t*>(e);
     if (pv->param_id == kGain) f->gain = std::clamp(pv->value, 0.0, 1.0);
+    if (pv->param_id == kGain && f->kind == Kind::sloppy) f->gain = std::round(f->gain * 10.0) / 10.0;
     if (pv->param_id == kMode) f->mode = std::clamp(std::round(pv->value), 0.0, 3.0);
   }
 }
@@ -191,11 +195,11 @@ bool CLAP_ABI ports_get(const clap_plugin_t* p, uint32_t i, bool is_input, clap_
 const clap_plugin_audio_ports_t kPorts{ports_count, ports_get};
 
 uint32_t CLAP_ABI configs_count(const clap_plugin_t*) { return 2; }
-bool CLAP_ABI configs_get(const clap_plugin_t*, uint32_t i, clihost::abi::audio_ports_config* c) {
+bool CLAP_ABI configs_get(const clap_plugin_t* p, uint32_t i, clihost::abi::audio_ports_config* c) {
   if (i > 1 || !c) return false;
   std::memset(c, 0, sizeof *c);
   c->id = i + 10;
-  std::snprintf(c->name, sizeof c->name, "%s", i == 0 ? "Stereo" : "Mono");
+  std::snprintf(c->name, sizeof c->name, "%s", self(p).kind == Kind::sloppy ? "" : i == 0 ? "Stereo" : "Mono");
   c->input_port_count = 1;
   c->output_port_count = 1;
   c->has_main_input = true;

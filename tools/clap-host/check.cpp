@@ -334,7 +334,9 @@ std::vector<double> probe_values(const ParamInfo& p) {
   return vs;
 }
 
-void check_value_text(Instance& inst, Report& report) {
+// `strict`: every text the plug-in shows must be taken back, since hosts offer typed entry
+// of exactly the texts they display.
+void check_value_text(Instance& inst, bool strict, Report& report) {
   const auto params = inst.param_infos();
   if (!inst.params || !inst.params->value_to_text) {
     report.note("value/text round trip", "the plug-in offers no value_to_text");
@@ -361,7 +363,8 @@ void check_value_text(Instance& inst, Report& report) {
       if (!v2) {
         // A plug-in may show texts it does not take back (a choice typed by its index,
         // "1.2k Hz" typed as 1200): CLAP lets text_to_value refuse. Only a plug-in that
-        // refuses every one of its own texts is broken.
+        // refuses every one of its own texts is broken, unless the check is strict.
+        if (strict) problems.push_back(fmt::format("{}: \"{}\" is refused by text_to_value", who, shorten(*t1)));
         if (refused.size() < 3)
           refused.push_back(fmt::format("{}: \"{}\"", who, shorten(*t1)));
         ++refusals;
@@ -381,7 +384,9 @@ void check_value_text(Instance& inst, Report& report) {
             fmt::format("{}: \"{}\" reads back as {}, shown as \"{}\"", who, shorten(*t1), *v2, t2 ? shorten(*t2) : "(none)"));
     }
   }
-  if (refusals > 0 && accepted == 0) {
+  if (strict) {
+    // Each refusal is already listed.
+  } else if (refusals > 0 && accepted == 0) {
     for (const auto& r : refused) problems.push_back(r + " is refused by text_to_value");
     problems.push_back("every one of the plug-in's own texts is refused by text_to_value");
   } else if (refusals > 0) {
@@ -546,7 +551,8 @@ void check_state(const Library& lib, const std::string& id, std::mt19937& rng, R
   for (const auto& n : notes) report.note("bad state blocks", n);
 }
 
-void check_port_configs(Instance& inst, std::mt19937& rng, Report& report) {
+// `strict`: each configuration has a name, since hosts list them by name in a menu.
+void check_port_configs(Instance& inst, std::mt19937& rng, bool strict, Report& report) {
   if (!inst.ports_config) return;
   const auto configs = inst.port_configs();
   if (configs.empty()) {
@@ -557,6 +563,7 @@ void check_port_configs(Instance& inst, std::mt19937& rng, Report& report) {
     const auto& c = configs[i];
     const std::string name = fmt::format("port configuration {} \"{}\"", i + 1, c.name);
     std::vector<std::string> problems;
+    if (strict && c.name.empty()) problems.push_back("no name for a host's menu");
     if (!inst.ports_config->select(inst.plugin(), c.id)) {
       report.fail(name, "select refused while inactive");
       continue;
@@ -659,13 +666,16 @@ void check_factory(const Library& lib, const std::string& id, bool strict, Repor
   report.verdict("factory", problems, "only the exact id creates a plug-in");
 }
 
-// `strict` adds what hosts tolerate but our plug-ins promise: an exact factory and
-// coping with unconnected ports.
+// `strict` adds what hosts tolerate but our plug-ins promise: an exact factory, coping with
+// unconnected ports, named port configurations, every shown text taken back as typed
+// input, and written values read back within 1 % of the range.
 // What a host writes must be what it reads back, by flush while inactive and by events
 // in process while active, except where the plug-in changed a value itself and told the
 // host so with an output event (macros, scene recalls and the like). Values are compared
-// as the plug-in shows them, since a plug-in may hold a value to its own grid.
-void check_param_changes(const Library& lib, const std::string& id, Report& report) {
+// as the plug-in shows them, since a plug-in may hold a value to its own grid; `strict`
+// wants them back within 1 % of the range instead (a grid coarser than that must be
+// declared stepped, so the host draws it), at more places along the range.
+void check_param_changes(const Library& lib, const std::string& id, bool strict, Report& report) {
   std::vector<std::string> problems;
   auto made = Instance::create(lib, id);
   if (!made) return;
@@ -684,6 +694,7 @@ void check_param_changes(const Library& lib, const std::string& id, Report& repo
   };
   auto same = [&](const ParamInfo& p, double want, double got) {
     if (std::abs(want - got) <= 1e-6 * (p.max - p.min)) return true;
+    if (strict) return std::abs(want - got) <= (0.01 + 1e-6) * (p.max - p.min);
     const auto a = inst.value_to_text(p.id, want);
     const auto b = inst.value_to_text(p.id, got);
     return a && b && *a == *b;
@@ -712,15 +723,19 @@ void check_param_changes(const Library& lib, const std::string& id, Report& repo
       }
     }
   };
-  std::vector<ParamChange> changes;
-  for (const auto& p : params) {
-    changes.push_back({p.id, target(p, 0.3)});
-    belief[p.id] = target(p, 0.3);
-  }
   EventList out;
-  inst.flush(changes, &out);
-  learn(out);
-  verify("by flush while inactive");
+  const std::vector<double> fractions = strict ? std::vector<double>{0.1234, 0.5233, 0.8765, 0.3} : std::vector<double>{0.3};
+  for (const double fraction : fractions) {
+    std::vector<ParamChange> changes;
+    for (const auto& p : params) {
+      changes.push_back({p.id, target(p, fraction)});
+      belief[p.id] = target(p, fraction);
+    }
+    out.clear();
+    inst.flush(changes, &out);
+    learn(out);
+    verify("by flush while inactive");
+  }
   if (auto r = inst.activate(48000.0, 1, 512); r) {
     EventList in;
     for (const auto& p : params) {
@@ -789,14 +804,14 @@ void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool
   }
   check_ports(inst, report);
   check_param_infos(inst, report);
-  check_value_text(inst, report);
+  check_value_text(inst, strict, report);
   int accepted = 0;
   const std::vector<double> rates = quick ? std::vector<double>{48000.0} : std::vector<double>{44100.0, 48000.0, 96000.0};
   for (double rate : rates) accepted += check_rate(inst, rate, rng, quick, report) ? 1 : 0;
   if (accepted == 0) report.fail("sample rates", "the plug-in refused every sample rate tried");
-  check_port_configs(inst, rng, report);
+  check_port_configs(inst, rng, strict, report);
   check_render_mode(inst, rng, report);
-  check_param_changes(lib, id, report);
+  check_param_changes(lib, id, strict, report);
   if (strict) check_fewer_ports(inst, rng, report);
   check_state(lib, id, rng, report);
   if (const int n = inst.host().misbehaviour_reports())

@@ -23,7 +23,9 @@ void usage(std::FILE* to) {
       "  clap-host gen-vocal OUT.wav [--seconds S] [--rate R]\n"
       "  clap-host gui FILE.clap [--plugin ID] [--screenshot FILE.png] [--frames N]\n"
       "--plugin is accepted as another spelling of --id. check --strict adds what hosts tolerate but\n"
-      "careful plug-ins promise: an exact factory id match and coping with unconnected ports.\n"
+      "careful plug-ins promise: an exact factory id match, coping with unconnected ports, named\n"
+      "port configurations, every shown text taken back as typed input, and written values read\n"
+      "back within 1 % of the range.\n"
       "render --mid-event sends the parameter's unchanged value again in the middle of every block.\n",
       to);
 }

@@ -55,7 +55,7 @@ TEST(KavoLayouts, FourConfigurationsInOrder) {
     const auto* info = k.ext<clap_plugin_audio_ports_config_info_t>(CLAP_EXT_AUDIO_PORTS_CONFIG_INFO);
     ASSERT_TRUE(cfg && info);
     ASSERT_EQ(cfg->count(k.plugin), 4u);
-    const char* names[] = {"Stereo + Sidechain + Stems", "Stereo + Sidechain", "Mono + Sidechain", ""};
+    const char* names[] = {"Stereo + Sidechain + Stems", "Stereo + Sidechain", "Mono + Sidechain", "Stereo"};
     const uint32_t outs[] = {9, 1, 1, 1};
     const uint32_t ins[] = {2, 2, 2, 1};
     const uint32_t main_in[] = {2, 2, 1, 2};

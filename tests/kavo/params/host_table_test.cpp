@@ -15,6 +15,7 @@
 #include "kavo/params/param_set.h"
 #include "kavo/params/sections.h"
 #include "kavo/params/vocal_params.h"
+#include "tests/support/param_rules.h"
 #include "user_folder.h"
 
 namespace kp = kavo::params;
@@ -184,9 +185,10 @@ TEST_F(HostTable, DefaultTexts) {
   EXPECT_EQ(param("hmode").plain_text(0.0), "Semitones");
 }
 
-// A text the parameter shows at its default, minimum and maximum either is refused (the
-// text is a word or a label with no way back) or reads back as the value shown: within one
-// step for stepped parameters, exactly for integers, and to the same text otherwise.
+// A text the parameter shows at its default, minimum and maximum reads back as the value
+// shown: a number within one step for stepped parameters, exactly for integers, and to the
+// same text otherwise (a word such as "Off" covers a span of values and reads back as one
+// of them).
 TEST_F(HostTable, TextsReadBack) {
   const auto descs = kp::own_descs(std::nullopt);
   const auto step_of = [&](const ctclap::ParamEntry& e) {
@@ -207,7 +209,7 @@ TEST_F(HostTable, TextsReadBack) {
       EXPECT_EQ(p.plain_text(*back), text) << e.id << " at " << plain;
       if (p.kind() != ctclap::ParamKind::Float) {
         EXPECT_EQ(*back, plain) << e.id << " " << text;
-      } else if (const double step = step_of(e); step > 0.0) {
+      } else if (const double step = step_of(e); step > 0.0 && text.find_first_of("0123456789") != std::string::npos) {
         EXPECT_LE(std::abs(*back - plain), step * 1.0001) << e.id << " " << text;
       }
     }
@@ -234,6 +236,66 @@ TEST_F(HostTable, TextsWithAWayBackAreAccepted) {
       EXPECT_EQ(p.plain_text(*back), text) << id;
     }
   }
+}
+
+// Every parameter, as a host drives it: shown texts typed back, written values read back.
+TEST_F(HostTable, EveryParameterKeepsTheHostRules) {
+  ASSERT_EQ(map_.size(), 2179u);
+  const auto texts = ct_test::shown_texts_read_back(map_);
+  for (std::size_t k = 0; k < texts.size() && k < 40; ++k) ADD_FAILURE() << texts[k];
+  EXPECT_TRUE(texts.empty()) << texts.size() << " texts do not read back";
+  const auto values = ct_test::host_values_read_back(map_);
+  for (std::size_t k = 0; k < values.size() && k < 40; ++k) ADD_FAILURE() << values[k];
+  EXPECT_TRUE(values.empty()) << values.size() << " parameters do not read back as written";
+}
+
+// Shown texts of each kind are taken back as the value they show.
+TEST_F(HostTable, ShownTextsAreTakenBack) {
+  const struct {
+    const char* id;
+    const char* typed;
+    const char* shown;  // what the value read back shows
+  } cases[] = {{"outpan", "L60", "L60"},           {"outpan", "R100", "R100"},       {"outpan", "C", "C"},
+               {"xhigh", "1.2k Hz", "1.2k Hz"},    {"xhigh", "1.2k", "1.2k Hz"},     {"hpan_5", "L90", "L90"},
+               {"echoptc", "off", "off"},          {"echoptc", "+7 st", "+7 st"},    {"hlev_1", "-inf dB", "-inf dB"},
+               {"rkg_1", "AUTO", "AUTO"},          {"dlydiv", "1/4", "1/4"},         {"ptime_3", "1/4D", "1/4D"},
+               {"rbk", "Church", "Church"},        {"hmode", "Semitones", "Semitones"}, {"vfb_1", "Front 17", "Front 17"},
+               {"hbtone", "Dark 30", "Dark 30"},   {"arptone", "open", "open"},      {"dbllcr", "reso 40%", "reso 40%"},
+               {"pon_5", "On", "On"},              {"in", "-6 dB", "-6.0 dB"},       {"dlydiv", "3", "1/64D"}};
+  for (const auto& c : cases) {
+    const ctclap::Param& p = param(c.id);
+    const auto back = p.plain_from_text(c.typed);
+    ASSERT_TRUE(back.has_value()) << c.id << " refuses " << c.typed;
+    EXPECT_EQ(p.plain_text(*back), c.shown) << c.id << " " << c.typed;
+  }
+  // Texts neither shown nor read as numbers stay refused.
+  EXPECT_FALSE(param("outpan").plain_from_text("R 30"));
+  EXPECT_FALSE(param("in").plain_from_text("-6dB"));
+  EXPECT_FALSE(param("dlydiv").plain_from_text("1/5"));
+}
+
+// Floats the plug-in holds to steps coarser than 1 % of their travel are shown stepped,
+// in whole steps; the others keep their 0..1 view.
+TEST_F(HostTable, CoarseStepsAreShownStepped) {
+  const struct {
+    const char* id;
+    bool stepped;
+    double min, max;
+  } cases[] = {{"echoptc", true, -12, 12}, {"x3_echoptc", true, -12, 12}, {"in", false, 0, 1},
+               {"outpan", false, 0, 1},    {"xhigh", false, 0, 1}};
+  for (const auto& c : cases) {
+    const ctclap::Param& p = param(c.id);
+    EXPECT_EQ(p.host_stepped(), c.stepped) << c.id;
+    EXPECT_EQ(p.host_min(), c.min) << c.id;
+    EXPECT_EQ(p.host_max(), c.max) << c.id;
+  }
+  EXPECT_EQ(param("echoptc").host_default(), 0.0);
+  // The value the issue found: 0.5233 of the travel used to come back as 0.5417.
+  ctclap::Param& pitch = *row("echoptc")->param;
+  pitch.set_host_value(1.0);
+  EXPECT_EQ(pitch.host_value(), 1.0);
+  EXPECT_EQ(pitch.text(), "+1 st");
+  pitch.set_plain(pitch.default_plain());
 }
 
 TEST(CopiedSections, ByIdentifier) {

@@ -102,7 +102,11 @@ TEST_F(VocalParamsTest, TypedInput) {
   EXPECT_FALSE(in.plain_from_text("-6dB"));
   const auto& scale = *p.find("scale");
   EXPECT_EQ(scale.plain_from_text("3"), 3.0);
-  EXPECT_FALSE(scale.plain_from_text("Minor"));
+  // The label as shown is taken too: hosts offer typed entry of the texts they display.
+  const auto minor = scale.plain_from_text("Minor");
+  ASSERT_TRUE(minor.has_value());
+  EXPECT_EQ(scale.plain_text(*minor), "Minor");
+  EXPECT_FALSE(scale.plain_from_text("Minorish"));
 }
 
 TEST_F(VocalParamsTest, FlagsReachTheFramework) {

@@ -3,6 +3,7 @@
 
 #include "tests/clap/bundle_probe.h"
 #include "tests/clap/test_host.h"
+#include "tests/support/param_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ TEST(VeldParams, FiveInHostOrderWithTheirDefaultTexts) {
     const ParamRow rows[] = {{"on", "Correction On", 0, 1, 1, true, "On"},
                              {"hp", "Headphones", 0, 4095, 0, true, "none"},
                              {"amount", "Amount", 0, 1, 1, false, "100 %"},
-                             {"tilt", "Tilt", 0, 1, 0.5, false, "0.0 dB/oct"},
+                             // Thirty tenths over the whole travel: shown stepped, in tenths.
+                             {"tilt", "Tilt", -15, 15, 0, true, "0.0 dB/oct"},
                              {"out", "Output", 0, 1, 0.5, false, "0.0 dB"}};
     ASSERT_EQ(params->count(v.plugin), 5u);
     for (uint32_t i = 0; i < 5; ++i) {
@@ -99,6 +101,17 @@ TEST(VeldParams, TextsAndSteps) {
     EXPECT_FALSE(p->headphones.plain_from_text("slot x (empty)"));
     EXPECT_FALSE(p->headphones.plain_from_text("slot  (empty)"));
     EXPECT_FALSE(p->headphones.plain_from_text("AKG"));
+}
+
+TEST(VeldParams, KeepTheHostRules) {
+    auto p = veld::new_correction_params();
+    const auto map = veld::correction_param_map(*p);
+    for (const auto& fault : ct_test::shown_texts_read_back(map)) ADD_FAILURE() << fault;
+    for (const auto& fault : ct_test::host_values_read_back(map)) ADD_FAILURE() << fault;
+    // Typed as shown, by a host that offers the texts it displays.
+    EXPECT_EQ(p->headphones.plain_from_text("Sennheiser HD600"), 506.0);
+    EXPECT_EQ(p->tilt.host_from_text("-0.7 dB/oct"), -7.0);
+    EXPECT_EQ(p->tilt.host_from_text("-0.7"), -7.0);
 }
 
 TEST(VeldFields, EditorSizeRoundTripsAndBadTextIsDropped) {
