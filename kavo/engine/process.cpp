@@ -125,6 +125,10 @@ void run_tune(DspEngine& e, Voice& v, const Settings& s, SectionContext& ctx) no
   v.l = o.l;
   v.r = o.r;
   if (!o.analysed) return;
+  // Only the main input is the voice the tracker hears; pitch counts only
+  // while that voice is present.
+  if (analysis::feed_tap(e.analysis_feed) == analysis::AnalysisTap::main_input && e.analyzer.last_frame_active)
+    analysis::analyzer_note_pitch(e.analyzer, o.voiced_or_held, o.measured_note);
   ctx.tune_confidence = o.confidence;
   analysis::HistoryFrame& h = e.history->chain;
   analysis::frame_set(h, analysis::hist::kLeadNote, o.lead_note);

@@ -12,23 +12,14 @@ namespace {
 
 using namespace kavo::engine;
 
-void engine_rtf(benchmark::State& state) {
-  const float fs = 48000.0f;
-  const auto block = static_cast<std::size_t>(state.range(0));
-  const auto mode = static_cast<EngineMode>(state.range(1));
-  auto built = new_engine(mode, 0, fs);
-  if (!built) {
-    state.SkipWithError(built.error().c_str());
-    return;
-  }
-  DspEngine e = std::move(*built);
+// Every section the engine runs, working on the signal.
+Settings working_settings(bool linear_eq) {
   Settings s{};
   s.mix = 1.0f;
   s.order = kavo::dsp::kStandardChainOrder;
   s.sec_width.fill(1.0f);
   s.lim_on = true;
   s.lim_release = 100.0f;
-  // Every section the engine runs, working on the signal.
   s.clean_on = true;
   s.hpf = 80.0f;
   s.dehum = 50.0f;
@@ -39,7 +30,7 @@ void engine_rtf(benchmark::State& state) {
   s.clean_mix = 1.0f;
   s.eq_on = true;
   s.eq_mix = 1.0f;
-  s.eq_linear = state.range(2) != 0;
+  s.eq_linear = linear_eq;
   s.eq[2] = {true, 0, 3000.0f, 4.0f, 1.0f, true, -30.0f, -6.0f};
   s.eq[5] = {true, 0, 300.0f, -3.0f, 0.7f, false, 0.0f, 0.0f};
   s.dyn_on = s.comp2_on = s.mb_on = s.sm_on = s.ds_on = true;
@@ -95,16 +86,36 @@ void engine_rtf(benchmark::State& state) {
   s.rev_hc = 9000.0f;
   s.sec_pan[kavo::dsp::kSecTone] = 0.3f;
   s.sec_width[kavo::dsp::kSecFx] = 1.5f;
+  return s;
+}
+
+// Runs blocks of a looping tone through the engine; reports the real-time factor.
+void run_blocks(benchmark::State& state, DspEngine& e, const Settings& s, std::size_t block,
+                kavo::analysis::SharedAnalysis* shared) {
+  const float fs = e.sample_rate;
   std::vector<float> l(block), r(block);
   std::size_t t = 0;
   for (auto _ : state) {
     for (std::size_t i = 0; i < block; ++i, ++t) l[i] = r[i] = 0.3f * std::sin(0.0577f * static_cast<float>(t % 1000));
-    engine_process(e, l.data(), r.data(), block, std::nullopt, 120.0, 0.0, s, true, nullptr);
+    engine_process(e, l.data(), r.data(), block, std::nullopt, 120.0, 0.0, s, true, shared);
     benchmark::DoNotOptimize(l.data());
   }
   const double audio_seconds = static_cast<double>(state.iterations()) * static_cast<double>(block) / fs;
   state.counters["rtf"] = benchmark::Counter(audio_seconds, benchmark::Counter::kIsRate);
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(block));
+}
+
+void engine_rtf(benchmark::State& state) {
+  const float fs = 48000.0f;
+  const auto block = static_cast<std::size_t>(state.range(0));
+  const auto mode = static_cast<EngineMode>(state.range(1));
+  auto built = new_engine(mode, 0, fs);
+  if (!built) {
+    state.SkipWithError(built.error().c_str());
+    return;
+  }
+  DspEngine e = std::move(*built);
+  run_blocks(state, e, working_settings(state.range(2) != 0), block, nullptr);
 }
 
 // mode: the engine's quality mode; lin: the EQ in linear phase.
@@ -116,6 +127,22 @@ BENCHMARK(engine_rtf)
     ->Args({512, 0, 1})
     ->Args({64, 3, 0})
     ->Args({512, 3, 0});
+
+// What listening costs: the voice analyzer fed from the main input (tap 1)
+// against tap 0, with the shared record present and nothing else monitored.
+void engine_analysis_tap(benchmark::State& state) {
+  auto built = new_engine(kModeStudio, 0, 48000.0f);
+  if (!built) {
+    state.SkipWithError(built.error().c_str());
+    return;
+  }
+  DspEngine e = std::move(*built);
+  auto shared = kavo::analysis::new_shared_analysis();
+  shared->monitor.store(0);
+  kavo::analysis::set_analysis_tap(*shared, static_cast<kavo::analysis::AnalysisTap>(state.range(1)));
+  run_blocks(state, e, working_settings(false), static_cast<std::size_t>(state.range(0)), shared.get());
+}
+BENCHMARK(engine_analysis_tap)->ArgNames({"block", "tap"})->Args({512, 0})->Args({512, 1});
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "kavo/analysis/publication.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -69,7 +70,8 @@ TEST(AnalysisPublication, ValuesCarryTheAnalyzersProfile) {
   // A 0.1 sine in both channels: mean square 0.005, -23 dB.
   EXPECT_NEAR(a.level_db, -23.0f, 0.1f);
   EXPECT_NEAR(a.active_s, 1.0f, 0.011f);  // all of the 48000 samples since the request
-  EXPECT_EQ(a.sib_hz, 7000.0f);            // not measured yet: the empty profile's value
+  // The tone's band (200 Hz, the nearest centre to 220 Hz) stands highest.
+  EXPECT_EQ(std::max_element(a.bands.begin(), a.bands.end()) - a.bands.begin(), 6);
 }
 
 TEST(AnalysisPublication, SwitchingTheTapOffStopsAndKeepsTheValues) {
