@@ -206,7 +206,8 @@ void PluginCore::prepare_engine(engine::DspEngine& e) {
     // latency only with the first block. A latency that changes right after activation
     // makes the host restart the plug-in, whose new engine starts without them again:
     // the instance would be restarted after every first block, forever.
-    settings::block_settings(settings::BlockInputs{}, *params_, nullptr, shared_->settings, block_settings_);
+    settings::block_settings(settings::BlockInputs{}, *params_, &fields_.main().settings_fields(), shared_->settings,
+                             block_settings_);
     e.tone_4x = block_settings_.os_tone == 3;
     e.fx_4x = block_settings_.os_fx == 3;
     const std::size_t arp_delay = block_settings_.arp.on && e.arp_compensate ? e.arp_lookahead : 0;
@@ -379,7 +380,7 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
     bi.played_n = notes_.count;
     bi.capture_on = shared_->capture_request.load(std::memory_order_relaxed) != 0;
     bi.stage_timing = shared_->cpu_probe.load(std::memory_order_relaxed) != 0;
-    settings::block_settings(bi, *params_, nullptr, shared_->settings, block_settings_);
+    settings::block_settings(bi, *params_, &fields_.main().settings_fields(), shared_->settings, block_settings_);
 
     // 14. Section-copy layout from the cache, then the copies' settings.
     e.copy_options = copy_layout_cache_.options;
@@ -402,6 +403,7 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
     settings::CopyInputs ci;
     ci.held = copy_layout_cache_.held;
     ci.sets = settings::copy_set_pointers(*params_);
+    for (std::size_t i = 0; i < ci.fields.size(); ++i) ci.fields[i] = &fields_.copy(i).settings_fields();
     ci.shared = &shared_->settings;
     ci.host_tempo = pos.tempo;
     settings::copy_block_settings(ci, block_settings_, copy_settings_);

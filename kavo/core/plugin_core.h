@@ -109,6 +109,8 @@ public:
     bool offline() const { return offline_; }
     std::size_t scratch_size() const { return scratch_[0].size(); }
     std::int32_t last_scene() const { return last_scene_; }
+    // The main chain's settings of the last block, for a look between blocks.
+    const settings::Settings& last_settings() const { return block_settings_; }
 
 private:
     // Activation steps 12-16 on a new engine: copy-history links, restore and linear-phase

@@ -3,6 +3,10 @@
 #include "kavo/core/descriptor.h"
 #include "kavo/core/vocal_plugin.h"
 
+#include "clap/state_block.h"
+#include "kavo/modulation/mod_json.h"
+#include "kavo/presets/ab_records.h"
+#include "records/record.h"
 #include "tests/clap/test_host.h"
 
 #include <clap/ext/latency.h>
@@ -12,6 +16,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -162,6 +167,73 @@ TEST(KavoMidi, InstantLayoutAndLoadedLinksWithoutTheEditor) {
     cttest::run_process(loaded.plugin, b2, 0, 64, &cc);
     EXPECT_DOUBLE_EQ(loaded.param("rev").normalized(), 1.0);
     EXPECT_DOUBLE_EQ(loaded.param("mac1").normalized(), mac1);
+}
+
+// A project that carries only persisted fields, as the host hands it back.
+std::string fields_state(std::map<std::string, std::string> fields,
+                         std::map<std::string, ctclap::StateValue> params = {}) {
+    return ctclap::encode_state_block({"0.57.0", std::move(params), std::move(fields)});
+}
+
+bool load(const Instance& k, const std::string& block) {
+    cttest::MemoryIn in(block);
+    return k.impl().load_state(&in.stream);
+}
+
+TEST(KavoSettings, LoadedAndEditedFieldsReachTheNextBlocksSnapshot) {
+    Instance k;
+    k.activate();
+    auto b = buffers(1, 64);
+    cttest::run_process(k.plugin, b, 0, 64);
+    // A new instance plays the field's own grid (accents on every fourth step).
+    const auto& fresh = k.impl().core().last_settings();
+    EXPECT_FLOAT_EQ(fresh.arp.steps[0].vel, 1.0f);
+    EXPECT_FLOAT_EQ(fresh.arp.steps[1].vel, 0.75f);
+    EXPECT_EQ(fresh.capture_at, 255);
+
+    std::vector<kavo::presets::PadConfig> pads(3);
+    for (std::size_t i = 0; i < pads.size(); ++i) {
+        pads[i].effect = 8 - i;
+        pads[i].a = 0.1f * static_cast<float>(i + 1);
+        pads[i].b = 0.05f;
+        pads[i].c = 0.95f;
+        pads[i].mix = 0.4f;
+    }
+    std::vector<kavo::modulation::ArpStep> grid(32);
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        grid[i] = {i % 3 != 0, 0.01f * static_cast<float>(i + 1), static_cast<std::int8_t>(i % 3),
+                   static_cast<std::int8_t>(-static_cast<int>(i % 5)), i % 2 == 0, i % 7 == 0};
+    }
+    std::vector<kavo::presets::SectionOpt> opts{{1, {true, 0.25f, 2, 3, -30.0f, true, 1.5f, true}}};
+    ASSERT_TRUE(load(k, fields_state({{"pad-cfg", ct::records::to_compact(pads)},
+                                      {"arp-grid", ct::records::to_compact(grid)},
+                                      {"section-opts", ct::records::to_compact(opts)},
+                                      {"place-off", "2048"},
+                                      {"pe-capture-at", "1"}},
+                                     {{"pnhm", ctclap::StateValue::of_f32(50.0f)}})));
+    cttest::run_process(k.plugin, b, 0, 64);
+    const auto& s = k.impl().core().last_settings();
+    for (std::size_t i = 0; i < pads.size(); ++i) {
+        EXPECT_EQ(s.pad_fx[i].effect, pads[i].effect) << i;
+        EXPECT_FLOAT_EQ(s.pad_fx[i].a, pads[i].a) << i;
+        EXPECT_FLOAT_EQ(s.pad_fx[i].c, pads[i].c) << i;
+        EXPECT_FLOAT_EQ(s.pad_fx[i].mix, pads[i].mix) << i;
+    }
+    EXPECT_EQ(s.pad_fx[3].effect, 3u);  // beyond the stored pads: built-in
+    EXPECT_FLOAT_EQ(s.pad_fx[3].a, 0.22f);
+    for (std::size_t i = 0; i < grid.size(); ++i) EXPECT_EQ(s.arp.steps[i], grid[i]) << i;
+    EXPECT_EQ(s.stage_opts[1], opts[0].opt);
+    EXPECT_EQ(s.stage_opts[2], kavo::settings::kDefaultCopyOpt);
+    EXPECT_FLOAT_EQ(s.sec_pan[11], 0.0f);  // "Harmonies Pan" 50 is switched off
+    EXPECT_EQ(s.capture_at, 1);            // EQ runs before the tuner
+
+    // An editor page writes the text; the next block plays it.
+    pads[0].effect = 5;
+    k.impl().fields().main().cell("pad-cfg")->write(ct::records::to_compact(pads));
+    k.impl().fields().main().cell("place-off")->write("0");
+    cttest::run_process(k.plugin, b, 0, 64);
+    EXPECT_EQ(k.impl().core().last_settings().pad_fx[0].effect, 5u);
+    EXPECT_FLOAT_EQ(k.impl().core().last_settings().sec_pan[11], 0.5f);
 }
 
 TEST(KavoLifecycle, TenInstancesComeAndGo) {
