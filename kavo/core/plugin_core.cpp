@@ -241,8 +241,11 @@ void PluginCore::rebuild_midi_map() {
     const auto map = text_of("midi-map");
     const auto opts = text_of("midi-map-opts");
     const auto takeover = text_of("midi-takeover");
-    rebuild_midi_table(shared_->midi, cc_pickup_, param_index_,
-                       {map ? &*map : nullptr, opts ? &*opts : nullptr, takeover ? &*takeover : nullptr});
+    // Built here and taken over by the audio thread at its next block, so a controller
+    // message never meets a half-built table and the takeover memory has one writer.
+    pending_links_.post(build_midi_links(
+        param_index_, {map ? &*map : nullptr, opts ? &*opts : nullptr, takeover ? &*takeover : nullptr}));
+    shared_->midi.learn_target.store(-1, std::memory_order_relaxed);
 }
 
 std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames, bool offline,
@@ -282,8 +285,9 @@ std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames,
     last_mod_counter_ = std::numeric_limits<std::uint32_t>::max();
     input_is_mono_ = main_in_channels == 1;
     // A reloaded project drives its learned controllers from the first block, not only
-    // once the editor has been opened.
+    // once the editor has been opened. No block runs during activation: take them at once.
     rebuild_midi_map();
+    pending_links_.take(shared_->midi, cc_pickup_);
     return latency_;
 }
 
@@ -360,7 +364,8 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
     // 4. Loudness-meter reset asked for by the editor.
     if (analysis::take_loudness_reset(*shared_->analysis)) engine::engine_reset_integrated_loudness(e);
 
-    // 5. Notes and controllers of the block.
+    // 5. Notes and controllers of the block, through the newest MIDI links.
+    pending_links_.take(shared_->midi, cc_pickup_);
     current_block_ = &block;
     read_input_events(block);
     current_block_ = nullptr;

@@ -14,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -178,6 +181,60 @@ std::string fields_state(std::map<std::string, std::string> fields,
 bool load(const Instance& k, const std::string& block) {
     cttest::MemoryIn in(block);
     return k.impl().load_state(&in.stream);
+}
+
+// A project whose MIDI map links controller 20 to `target` under the pick-up rule. The map
+// is long and the link comes last, so rebuilding it takes a while.
+std::string linked_state(const std::string& target) {
+    std::string map = "[";
+    for (int slot = 30; slot < 256; ++slot) map += "[" + std::to_string(slot) + ",\"gone\"],";
+    map += "[20,\"" + target + "\"]]";
+    return fields_state({{"midi-map", map}, {"midi-takeover", "1"}});
+}
+
+TEST(KavoMidi, StateLoadsWhileBlocksRunKeepEveryControllerOnALink) {
+    Instance k;
+    k.activate();
+    const std::string to_qk1 = linked_state("qk1");
+    const std::string to_qk2 = linked_state("qk2");
+    ASSERT_TRUE(load(k, to_qk1));
+    ctclap::Param& qk1 = k.param("qk1");
+    ctclap::Param& qk2 = k.param("qk2");
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> loads{0}, refused{0};
+    std::thread loader([&] {
+        for (int i = 0; !stop.load(); ++i) {
+            if (!load(k, i % 2 == 0 ? to_qk2 : to_qk1)) refused.fetch_add(1);
+            loads.fetch_add(1);
+        }
+    });
+
+    // Each block moves the linked control from 0 to the top; whichever project is loaded
+    // at the time, exactly one of the two controls must have followed.
+    auto b = buffers(1, 32);
+    int processed = 0, missed = 0;
+    // Bounded in time as well, for slow sanitizer builds.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((processed < 1000 || loads.load() < 30) && std::chrono::steady_clock::now() < until) {
+        qk1.set_normalized(0.0);
+        qk2.set_normalized(0.0);
+        cttest::EventList cc;
+        add_cc(cc, 20, 0);
+        add_cc(cc, 20, 127);
+        // A block that meets the re-activation of a load is silenced by the framework and
+        // handles no events; it says so by asking for no tail.
+        if (cttest::run_process(k.plugin, b, 0, 32, &cc) != CLAP_PROCESS_TAIL) continue;
+        ++processed;
+        const bool first = qk1.normalized() > 0.999, second = qk2.normalized() > 0.999;
+        if (first == second) ++missed;
+    }
+    stop.store(true);
+    loader.join();
+    EXPECT_EQ(missed, 0) << "of " << processed << " blocks during " << loads.load() << " loads";
+    EXPECT_EQ(refused.load(), 0);
+    EXPECT_GE(loads.load(), 10);
+    EXPECT_GE(processed, 100);
 }
 
 TEST(KavoSettings, LoadedAndEditedFieldsReachTheNextBlocksSnapshot) {
