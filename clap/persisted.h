@@ -7,9 +7,15 @@
 //   edit(f)              runs f on the value under the exclusive lock
 // If an edit function throws, the cell is marked poisoned: the value it left stays readable,
 // poisoned() reports it, and clear_poison() accepts the value again.
+//
+// A cell may have one listener, set before the cell is shared. write, edit and clear_poison
+// call it with the new value and the poisoned flag while they still hold the exclusive
+// lock, so listeners see the changes in the order they were made. The audio side's try_
+// writes do not call it: a listener may allocate.
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
@@ -43,6 +49,7 @@ public:
     void write(T v) {
         std::unique_lock lock(mutex_);
         value_ = std::move(v);
+        notify();
     }
     bool try_write(T v) {
         std::unique_lock lock(mutex_, std::try_to_lock);
@@ -54,7 +61,9 @@ public:
     template <class F>
     bool edit(F&& f) {
         std::unique_lock lock(mutex_);
-        return run_edit(std::forward<F>(f));
+        const bool ok = run_edit(std::forward<F>(f));
+        notify();
+        return ok;
     }
     // As edit, but gives up at once when the cell is busy.
     template <class F>
@@ -64,9 +73,23 @@ public:
         return run_edit(std::forward<F>(f));
     }
     bool poisoned() const { return poisoned_.load(std::memory_order_acquire); }
-    void clear_poison() { poisoned_.store(false, std::memory_order_release); }
+    void clear_poison() {
+        std::unique_lock lock(mutex_);
+        poisoned_.store(false, std::memory_order_release);
+        notify();
+    }
+    using Listener = std::function<void(const T& value, bool poisoned)>;
+    // Called at once with the current value, then after every change (see above).
+    void set_listener(Listener l) {
+        std::unique_lock lock(mutex_);
+        listener_ = std::move(l);
+        notify();
+    }
 
 private:
+    void notify() {
+        if (listener_) listener_(value_, poisoned());
+    }
     template <class F>
     bool run_edit(F&& f) {
         try {
@@ -80,6 +103,7 @@ private:
     mutable std::shared_mutex mutex_;
     T value_;
     std::atomic<bool> poisoned_{false};
+    Listener listener_;
 };
 
 // A named cell holding the JSON text of one persisted field.

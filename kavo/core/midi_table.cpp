@@ -23,16 +23,6 @@ void MidiLiveTable::reset_all() {
     takeover.store(0, std::memory_order_relaxed);
 }
 
-void MidiLiveTable::clear_links() {
-    for (std::size_t s = 0; s < kMidiSlots; ++s) {
-        target[s].store(-1, std::memory_order_relaxed);
-        min[s].store(0.0f, std::memory_order_relaxed);
-        max[s].store(1.0f, std::memory_order_relaxed);
-        kind[s].store(0, std::memory_order_relaxed);
-    }
-    learn_target.store(-1, std::memory_order_relaxed);
-}
-
 void reset_pickups(PickupTable& p) { p.fill(PickupState{}); }
 
 TargetClass target_class(const ctclap::Param& p) {
@@ -322,9 +312,15 @@ float unit_clamp(const nlohmann::json& j, float fallback) {
 }
 }  // namespace
 
-void rebuild_midi_table(MidiLiveTable& table, PickupTable& pickups, std::span<const IndexedParam> index,
-                        const StoredMidiMap& stored) {
-    table.clear_links();
+MidiLinks::MidiLinks() {
+    target.fill(-1);
+    min.fill(0.0f);
+    max.fill(1.0f);
+    kind.fill(0);
+}
+
+MidiLinks build_midi_links(std::span<const IndexedParam> index, const StoredMidiMap& stored) {
+    MidiLinks links;
 
     const nlohmann::json opts = parse_or_null(stored.opts);
     if (opts.is_array()) {
@@ -332,21 +328,17 @@ void rebuild_midi_table(MidiLiveTable& table, PickupTable& pickups, std::span<co
             if (!e.is_array() || e.size() < 4) continue;
             const auto slot = slot_of(e[0]);
             if (!slot) continue;
-            table.min[*slot].store(unit_clamp(e[1], 0.0f), std::memory_order_relaxed);
-            table.max[*slot].store(unit_clamp(e[2], 1.0f), std::memory_order_relaxed);
+            links.min[*slot] = unit_clamp(e[1], 0.0f);
+            links.max[*slot] = unit_clamp(e[2], 1.0f);
             std::uint8_t kind = 0;
             if (e[3].is_number_unsigned()) kind = static_cast<std::uint8_t>(std::min<std::uint64_t>(e[3].get<std::uint64_t>(), 3));
-            table.kind[*slot].store(kind, std::memory_order_relaxed);
+            links.kind[*slot] = kind;
         }
     }
 
     // An unreadable takeover chooses value scaling, the gentlest rule.
-    std::uint8_t takeover = 2;
     const nlohmann::json tk = parse_or_null(stored.takeover);
-    if (tk.is_number_unsigned()) takeover = static_cast<std::uint8_t>(std::min<std::uint64_t>(tk.get<std::uint64_t>(), 2));
-    table.takeover.store(takeover, std::memory_order_relaxed);
-
-    reset_pickups(pickups);
+    if (tk.is_number_unsigned()) links.takeover = static_cast<std::uint8_t>(std::min<std::uint64_t>(tk.get<std::uint64_t>(), 2));
 
     const nlohmann::json map = parse_or_null(stored.map);
     if (map.is_array()) {
@@ -356,17 +348,52 @@ void rebuild_midi_table(MidiLiveTable& table, PickupTable& pickups, std::span<co
             if (!slot) continue;
             const auto& text = e[1].get_ref<const std::string&>();
             if (const auto code = parse_action_target(text)) {
-                table.target[*slot].store(*code, std::memory_order_relaxed);
+                links.target[*slot] = *code;
                 continue;
             }
             for (std::size_t i = 0; i < index.size(); ++i) {
                 if (index[i].id == text) {
-                    table.target[*slot].store(static_cast<std::int32_t>(i), std::memory_order_relaxed);
+                    links.target[*slot] = static_cast<std::int32_t>(i);
                     break;
                 }
             }
         }
     }
+    return links;
+}
+
+void apply_midi_links(MidiLiveTable& table, PickupTable& pickups, const MidiLinks& links) noexcept {
+    for (std::size_t s = 0; s < kMidiSlots; ++s) {
+        table.target[s].store(links.target[s], std::memory_order_relaxed);
+        table.min[s].store(links.min[s], std::memory_order_relaxed);
+        table.max[s].store(links.max[s], std::memory_order_relaxed);
+        table.kind[s].store(links.kind[s], std::memory_order_relaxed);
+    }
+    table.takeover.store(links.takeover, std::memory_order_relaxed);
+    reset_pickups(pickups);
+}
+
+void rebuild_midi_table(MidiLiveTable& table, PickupTable& pickups, std::span<const IndexedParam> index,
+                        const StoredMidiMap& stored) {
+    table.learn_target.store(-1, std::memory_order_relaxed);
+    apply_midi_links(table, pickups, build_midi_links(index, stored));
+}
+
+PendingMidiLinks::PendingMidiLinks() : links_(std::make_unique<MidiLinks>()) {}
+
+void PendingMidiLinks::post(const MidiLinks& links) {
+    std::lock_guard lock(mutex_);
+    *links_ = links;
+    ready_.store(true, std::memory_order_release);
+}
+
+bool PendingMidiLinks::take(MidiLiveTable& table, PickupTable& pickups) noexcept {
+    if (!ready_.load(std::memory_order_acquire)) return false;
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock.owns_lock() || !ready_.load(std::memory_order_relaxed)) return false;
+    apply_midi_links(table, pickups, *links_);
+    ready_.store(false, std::memory_order_relaxed);
+    return true;
 }
 
 }  // namespace kavo::core

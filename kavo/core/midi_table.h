@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,9 +53,6 @@ struct MidiLiveTable {
 
     // The state of a new instance: no links, no presses, nothing learned, counters 0.
     void reset_all();
-    // Every link cleared (target none, range 0..1, absolute) and learn disarmed; press
-    // counters keep counting so the editor does not see phantom presses.
-    void clear_links();
 };
 
 // Takeover memory of one slot: the value last written through it (NaN = none) and
@@ -146,11 +145,48 @@ struct StoredMidiMap {
     const std::string* opts = nullptr;
     const std::string* takeover = nullptr;
 };
-// Rebuilds the table's links from the stored map (press counters are kept) and resets
-// every slot's takeover memory. A malformed text counts as empty; unknown identifiers and
-// unreadable action codes leave their slot unlinked.
+
+// Every link of the table as one plain value, built away from the live table so the audio
+// thread can take it over between two events: it then works from the old links or the new
+// ones, never from a half-cleared table.
+struct MidiLinks {
+    std::array<std::int32_t, kMidiSlots> target;
+    std::array<float, kMidiSlots> min;
+    std::array<float, kMidiSlots> max;
+    std::array<std::uint8_t, kMidiSlots> kind;
+    std::uint8_t takeover = 2;
+    MidiLinks();  // no links, range 0..1, absolute, value scaling
+};
+// The links of the stored map. A malformed text counts as empty; unknown identifiers and
+// unreadable action codes leave their slot unlinked; an unreadable takeover is value
+// scaling.
+MidiLinks build_midi_links(std::span<const IndexedParam> index, const StoredMidiMap& stored);
+// Installs `links` in the live table (press counters keep counting) and resets every
+// slot's takeover memory. Only the thread that handles the controller messages may call
+// it while messages flow: it owns `pickups`.
+void apply_midi_links(MidiLiveTable& table, PickupTable& pickups, const MidiLinks& links) noexcept;
+// Both at once, for a table no other thread uses at the time.
 void rebuild_midi_table(MidiLiveTable& table, PickupTable& pickups, std::span<const IndexedParam> index,
                         const StoredMidiMap& stored);
+
+// Hands rebuilt links from the main thread to the audio thread. `post` keeps the newest
+// links (a rebuild that was never taken over is replaced); `take` installs them without
+// waiting: when the main thread is posting right then, the links wait for the next block.
+class PendingMidiLinks {
+public:
+    PendingMidiLinks();
+    PendingMidiLinks(const PendingMidiLinks&) = delete;
+    PendingMidiLinks& operator=(const PendingMidiLinks&) = delete;
+
+    void post(const MidiLinks& links);
+    // True when new links were installed.
+    bool take(MidiLiveTable& table, PickupTable& pickups) noexcept;
+
+private:
+    std::mutex mutex_;
+    std::unique_ptr<MidiLinks> links_;  // guarded by mutex_
+    std::atomic<bool> ready_{false};
+};
 
 // The action code of an "act:<code>[:...]" target, or nothing.
 std::optional<std::int32_t> parse_action_target(std::string_view target);

@@ -185,10 +185,37 @@ std::optional<std::string> normalize_field(std::size_t index, std::string_view t
 
 std::string default_field_text(std::size_t index) { return defs()[index].make_default(); }
 
-FieldSet::FieldSet() {
+namespace {
+
+// Makes `typed` follow the text of `cell`: decoded on every change, `fallback` when the text
+// is poisoned or does not read.
+template <class T>
+void feed(FieldCell& cell, const std::shared_ptr<settings::SettingsFields>& owner, settings::FieldCell<T>& typed,
+          T fallback) {
+    std::shared_ptr<settings::FieldCell<T>> target(owner, &typed);
+    cell.set_listener([target = std::move(target), fallback = std::move(fallback)](const std::string& text,
+                                                                                    bool poisoned) {
+        std::optional<T> value;
+        if (!poisoned) {
+            if (auto v = ct::records::read_json<T>(text)) value = std::move(*v);
+        }
+        // Decoded before the write, so the audio thread's read lock waits for a move only.
+        target->write(value ? std::move(*value) : fallback);
+    });
+}
+
+}  // namespace
+
+FieldSet::FieldSet() : typed_(std::make_shared<settings::SettingsFields>()) {
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         cells_[i] = std::make_shared<FieldCell>(std::string(defs()[i].key), default_field_text(i));
     }
+    auto& t = *typed_;
+    feed(*cell("section-opts"), typed_, t.section_opts, std::vector<presets::SectionOpt>{});
+    feed(*cell("place-off"), typed_, t.place_off, u32{0});
+    feed(*cell("pad-cfg"), typed_, t.pad_cfg, std::vector<presets::PadConfig>{});
+    feed(*cell("arp-grid"), typed_, t.arp_grid, std::vector<modulation::ArpStep>{});
+    feed(*cell("pe-capture-at"), typed_, t.pe_capture_at, u8{255});
 }
 
 std::shared_ptr<FieldCell> FieldSet::cell(std::string_view key) const {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "clap/persisted.h"
+#include "kavo/settings/snapshot.h"
 
 #include <array>
 #include <cstddef>
@@ -55,8 +56,15 @@ public:
     // Restores each known key whose text reads; every other field keeps its value.
     void deserialize(const std::map<std::string, std::string>& fields);
 
+    // The fields the settings snapshot reads, as values the audio thread can look at in
+    // place. Each follows its text cell: every write, edit or restore of the text decodes
+    // it here on the writer's thread; a poisoned text leaves the built-in value.
+    const settings::SettingsFields& settings_fields() const { return *typed_; }
+
 private:
     std::array<std::shared_ptr<FieldCell>, kFieldCount> cells_;
+    // Shared with the text cells' listeners, which may outlive the set with their cells.
+    std::shared_ptr<settings::SettingsFields> typed_;
 };
 
 // "x" + n + ":" for copy number n (2..5).

@@ -208,7 +208,8 @@ void PluginCore::prepare_engine(engine::DspEngine& e) {
     // latency only with the first block. A latency that changes right after activation
     // makes the host restart the plug-in, whose new engine starts without them again:
     // the instance would be restarted after every first block, forever.
-    settings::block_settings(settings::BlockInputs{}, *params_, nullptr, shared_->settings, block_settings_);
+    settings::block_settings(settings::BlockInputs{}, *params_, &fields_.main().settings_fields(), shared_->settings,
+                             block_settings_);
     e.tone_4x = block_settings_.os_tone == 3;
     e.fx_4x = block_settings_.os_fx == 3;
     const std::size_t arp_delay = block_settings_.arp.on && e.arp_compensate ? e.arp_lookahead : 0;
@@ -242,8 +243,11 @@ void PluginCore::rebuild_midi_map() {
     const auto map = text_of("midi-map");
     const auto opts = text_of("midi-map-opts");
     const auto takeover = text_of("midi-takeover");
-    rebuild_midi_table(shared_->midi, cc_pickup_, param_index_,
-                       {map ? &*map : nullptr, opts ? &*opts : nullptr, takeover ? &*takeover : nullptr});
+    // Built here and taken over by the audio thread at its next block, so a controller
+    // message never meets a half-built table and the takeover memory has one writer.
+    pending_links_.post(build_midi_links(
+        param_index_, {map ? &*map : nullptr, opts ? &*opts : nullptr, takeover ? &*takeover : nullptr}));
+    shared_->midi.learn_target.store(-1, std::memory_order_relaxed);
 }
 
 std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames, bool offline,
@@ -283,8 +287,9 @@ std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames,
     last_mod_counter_ = std::numeric_limits<std::uint32_t>::max();
     input_is_mono_ = main_in_channels == 1;
     // A reloaded project drives its learned controllers from the first block, not only
-    // once the editor has been opened.
+    // once the editor has been opened. No block runs during activation: take them at once.
     rebuild_midi_map();
+    pending_links_.take(shared_->midi, cc_pickup_);
     return latency_;
 }
 
@@ -361,7 +366,8 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
     // 4. Loudness-meter reset asked for by the editor.
     if (analysis::take_loudness_reset(*shared_->analysis)) engine::engine_reset_integrated_loudness(e);
 
-    // 5. Notes and controllers of the block.
+    // 5. Notes and controllers of the block, through the newest MIDI links.
+    pending_links_.take(shared_->midi, cc_pickup_);
     current_block_ = &block;
     read_input_events(block);
     current_block_ = nullptr;
@@ -381,7 +387,7 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
     bi.played_n = notes_.count;
     bi.capture_on = shared_->capture_request.load(std::memory_order_relaxed) != 0;
     bi.stage_timing = shared_->cpu_probe.load(std::memory_order_relaxed) != 0;
-    settings::block_settings(bi, *params_, nullptr, shared_->settings, block_settings_);
+    settings::block_settings(bi, *params_, &fields_.main().settings_fields(), shared_->settings, block_settings_);
 
     // 14. Section-copy layout from the cache, then the copies' settings.
     e.copy_options = copy_layout_cache_.options;
@@ -404,6 +410,7 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
     settings::CopyInputs ci;
     ci.held = copy_layout_cache_.held;
     ci.sets = settings::copy_set_pointers(*params_);
+    for (std::size_t i = 0; i < ci.fields.size(); ++i) ci.fields[i] = &fields_.copy(i).settings_fields();
     ci.shared = &shared_->settings;
     ci.host_tempo = pos.tempo;
     settings::copy_block_settings(ci, block_settings_, copy_settings_);

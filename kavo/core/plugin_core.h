@@ -3,8 +3,9 @@
 // step itself. `VocalPlugin` owns one and forwards the framework's entry points to it.
 //
 // Threads: construction, `activate`, `reset` and `rebuild_midi_map` run on the host's main
-// thread; `process` on the audio thread. The framework never overlaps them for one
-// instance. The editor reaches only `params`, the persisted fields and `shared`.
+// thread; `process` on the audio thread. The framework never overlaps `process` with
+// activation or reset, but a state load rebuilds the MIDI map while blocks run. The editor
+// reaches only `params`, the persisted fields and `shared`.
 #pragma once
 
 #include "clap/plugin_base.h"
@@ -94,7 +95,9 @@ public:
     // One block (the framework's stretch). `report_latency` is told of a changed latency.
     BlockStatus process(const ctclap::ProcessBlock& block, void (*report_latency)(void*, std::uint32_t),
                         void* report_ctx);
-    // The MIDI live table from the stored map (activation, state load, editor open).
+    // The MIDI live table from the stored map (activation, state load, editor open). The
+    // links are built on the calling thread and take effect with the next block (at once
+    // during activation).
     void rebuild_midi_map();
 
     const std::shared_ptr<params::VocalParams>& params() const { return params_; }
@@ -111,6 +114,8 @@ public:
     bool offline() const { return offline_; }
     std::size_t scratch_size() const { return scratch_[0].size(); }
     std::int32_t last_scene() const { return last_scene_; }
+    // The main chain's settings of the last block, for a look between blocks.
+    const settings::Settings& last_settings() const { return block_settings_; }
 
 private:
     // Activation steps 12-16 on a new engine: copy-history links, restore and linear-phase
@@ -130,7 +135,8 @@ private:
     std::unordered_map<std::string, std::size_t> param_positions_;
     ParamIndex param_index_;
     QuickPositions quick_positions_;
-    PickupTable cc_pickup_;
+    PickupTable cc_pickup_;  // the audio thread's alone while blocks run
+    PendingMidiLinks pending_links_;
     NoteState notes_;
     MidiSourceValues midi_sources_;
 

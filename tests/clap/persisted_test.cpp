@@ -5,6 +5,8 @@
 #include <future>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,6 +66,23 @@ TEST(PersistedField, AFailingEditPoisonsTheCellButKeepsItReadable) {
     EXPECT_TRUE(f.try_write("[1]"));  // the lock itself is free again
     f.clear_poison();
     EXPECT_FALSE(f.poisoned());
+}
+
+TEST(PersistedField, TheListenerSeesEveryBlockingChangeInOrder) {
+    ctclap::PersistedField f("k", "0");
+    std::vector<std::pair<std::string, bool>> seen;
+    f.set_listener([&seen](const std::string& v, bool poisoned) { seen.emplace_back(v, poisoned); });
+    f.write("1");
+    f.edit([](std::string& s) { s = "2"; });
+    EXPECT_TRUE(f.try_write("3"));  // the audio side's writes are not announced
+    f.edit([](std::string& s) {
+        s = "4";
+        throw std::runtime_error("half way");
+    });
+    f.clear_poison();
+    const std::vector<std::pair<std::string, bool>> want{
+        {"0", false}, {"1", false}, {"2", false}, {"4", true}, {"4", false}};
+    EXPECT_EQ(seen, want);
 }
 
 }  // namespace

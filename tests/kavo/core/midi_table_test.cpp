@@ -315,6 +315,34 @@ TEST(MidiTableRebuild, UnreadableFieldsLeaveTheResetTable) {
     EXPECT_EQ(table->takeover.load(), 0);
 }
 
+TEST(MidiTableRebuild, PostedLinksWaitForTheAudioSideAndArriveWhole) {
+    FakeIndex params;
+    params.add_float("qk1");
+    params.add_float("rev");
+    auto table = std::make_unique<MidiLiveTable>();
+    PickupTable pickups{};
+    pickups[10] = {0.5f, true};
+    table->target[10].store(0);
+    table->presses[5].store(3);
+    kavo::core::PendingMidiLinks pending;
+    EXPECT_FALSE(pending.take(*table, pickups));
+
+    // Two rebuilds before the next block: the live table keeps its links until the newest
+    // arrive, all at once.
+    const std::string first = R"([[10,"qk1"]])", second = R"([[10,"rev"],[11,"qk1"]])", pick_up = "1";
+    pending.post(kavo::core::build_midi_links(params.index, {&first, nullptr, nullptr}));
+    pending.post(kavo::core::build_midi_links(params.index, {&second, nullptr, &pick_up}));
+    EXPECT_EQ(table->target[10].load(), 0);
+    EXPECT_TRUE(pickups[10].engaged);
+    EXPECT_TRUE(pending.take(*table, pickups));
+    EXPECT_EQ(table->target[10].load(), 1);
+    EXPECT_EQ(table->target[11].load(), 0);
+    EXPECT_EQ(table->takeover.load(), 1);
+    EXPECT_EQ(table->presses[5].load(), 3u);
+    EXPECT_FALSE(pickups[10].engaged);
+    EXPECT_FALSE(pending.take(*table, pickups));
+}
+
 TEST(MidiTableWords, ActionTargetsAndEventWords) {
     using kavo::core::parse_action_target;
     EXPECT_EQ(parse_action_target("act:12"), 12);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -147,6 +148,41 @@ TEST(PersistedFields, CellsSurviveARestore) {
     f.deserialize_fields({{"preset-name", "\"Kept\""}});
     EXPECT_EQ(cell->read(), "\"Kept\"");
     EXPECT_EQ(cell.get(), f.main().cell("preset-name").get());
+}
+
+TEST(PersistedFields, SnapshotCellsFollowTheirTexts) {
+    kavo::VocalFields f;
+    const auto& main = f.main().settings_fields();
+    const auto grid = main.arp_grid.read();
+    ASSERT_EQ(grid.size(), 32u);
+    EXPECT_FLOAT_EQ(grid[4].vel, 1.0f);
+    EXPECT_FLOAT_EQ(grid[5].vel, 0.75f);
+    EXPECT_EQ(main.pad_cfg.read().size(), 8u);
+    EXPECT_EQ(main.pe_capture_at.read(), 255);
+
+    // A restore feeds the set it names, copies included.
+    f.deserialize_fields({{"place-off", "5"}, {"x3:pe-capture-at", "2"}, {"section-opts", "[[4,{}]]"}});
+    EXPECT_EQ(main.place_off.read(), 5u);
+    EXPECT_EQ(f.copy(1).settings_fields().pe_capture_at.read(), 2);
+    EXPECT_EQ(main.pe_capture_at.read(), 255);
+    ASSERT_EQ(main.section_opts.read().size(), 1u);
+    EXPECT_EQ(main.section_opts.read()[0].code, 4);
+
+    // A writer that fails half way leaves the built-in value until the text is accepted
+    // again; a text that does not read does the same.
+    auto cell = f.main().cell("arp-grid");
+    EXPECT_FALSE(cell->edit([](std::string& t) {
+        t = "[]";
+        throw std::runtime_error("half way");
+    }));
+    EXPECT_TRUE(main.arp_grid.read().empty());
+    cell->write(R"([{"on":false,"vel":0.5,"oct":1,"semi":-1,"tie":true,"glide":false}])");
+    EXPECT_TRUE(main.arp_grid.read().empty());
+    cell->clear_poison();
+    ASSERT_EQ(main.arp_grid.read().size(), 1u);
+    EXPECT_FLOAT_EQ(main.arp_grid.read()[0].vel, 0.5f);
+    f.main().cell("pe-capture-at")->write("\"EQ\"");
+    EXPECT_EQ(main.pe_capture_at.read(), 255);
 }
 
 TEST(PersistedFields, StripKeyPrefix) {

@@ -3,6 +3,10 @@
 #include "kavo/core/descriptor.h"
 #include "kavo/core/vocal_plugin.h"
 
+#include "clap/state_block.h"
+#include "kavo/modulation/mod_json.h"
+#include "kavo/presets/ab_records.h"
+#include "records/record.h"
 #include "tests/clap/test_host.h"
 
 #include <clap/ext/latency.h>
@@ -10,8 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -189,6 +197,127 @@ TEST(KavoTransport, ABlockCutByAParameterEventKeepsItsPlaceInTheSong) {
     auto c = buffers(1, 512);
     cttest::run_process(k.plugin, c, 0, 512, &unchanged, nullptr, &t);
     EXPECT_NEAR(k.impl().core().shared()->analysis->playhead.load(), whole, 1e-5);
+}
+
+// A project that carries only persisted fields, as the host hands it back.
+std::string fields_state(std::map<std::string, std::string> fields,
+                         std::map<std::string, ctclap::StateValue> params = {}) {
+    return ctclap::encode_state_block({"0.57.0", std::move(params), std::move(fields)});
+}
+
+bool load(const Instance& k, const std::string& block) {
+    cttest::MemoryIn in(block);
+    return k.impl().load_state(&in.stream);
+}
+
+// A project whose MIDI map links controller 20 to `target` under the pick-up rule. The map
+// is long and the link comes last, so rebuilding it takes a while.
+std::string linked_state(const std::string& target) {
+    std::string map = "[";
+    for (int slot = 30; slot < 256; ++slot) map += "[" + std::to_string(slot) + ",\"gone\"],";
+    map += "[20,\"" + target + "\"]]";
+    return fields_state({{"midi-map", map}, {"midi-takeover", "1"}});
+}
+
+TEST(KavoMidi, StateLoadsWhileBlocksRunKeepEveryControllerOnALink) {
+    Instance k;
+    k.activate();
+    const std::string to_qk1 = linked_state("qk1");
+    const std::string to_qk2 = linked_state("qk2");
+    ASSERT_TRUE(load(k, to_qk1));
+    ctclap::Param& qk1 = k.param("qk1");
+    ctclap::Param& qk2 = k.param("qk2");
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> loads{0}, refused{0};
+    std::thread loader([&] {
+        for (int i = 0; !stop.load(); ++i) {
+            if (!load(k, i % 2 == 0 ? to_qk2 : to_qk1)) refused.fetch_add(1);
+            loads.fetch_add(1);
+        }
+    });
+
+    // Each block moves the linked control from 0 to the top; whichever project is loaded
+    // at the time, exactly one of the two controls must have followed.
+    auto b = buffers(1, 32);
+    int processed = 0, missed = 0;
+    // Bounded in time as well, for slow sanitizer builds.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((processed < 1000 || loads.load() < 30) && std::chrono::steady_clock::now() < until) {
+        qk1.set_normalized(0.0);
+        qk2.set_normalized(0.0);
+        cttest::EventList cc;
+        add_cc(cc, 20, 0);
+        add_cc(cc, 20, 127);
+        // A block that meets the re-activation of a load is silenced by the framework and
+        // handles no events; it says so by asking for no tail.
+        if (cttest::run_process(k.plugin, b, 0, 32, &cc) != CLAP_PROCESS_TAIL) continue;
+        ++processed;
+        const bool first = qk1.normalized() > 0.999, second = qk2.normalized() > 0.999;
+        if (first == second) ++missed;
+    }
+    stop.store(true);
+    loader.join();
+    EXPECT_EQ(missed, 0) << "of " << processed << " blocks during " << loads.load() << " loads";
+    EXPECT_EQ(refused.load(), 0);
+    EXPECT_GE(loads.load(), 2);  // both projects were loaded while blocks ran
+    EXPECT_GE(processed, 100);
+}
+
+TEST(KavoSettings, LoadedAndEditedFieldsReachTheNextBlocksSnapshot) {
+    Instance k;
+    k.activate();
+    auto b = buffers(1, 64);
+    cttest::run_process(k.plugin, b, 0, 64);
+    // A new instance plays the field's own grid (accents on every fourth step).
+    const auto& fresh = k.impl().core().last_settings();
+    EXPECT_FLOAT_EQ(fresh.arp.steps[0].vel, 1.0f);
+    EXPECT_FLOAT_EQ(fresh.arp.steps[1].vel, 0.75f);
+    EXPECT_EQ(fresh.capture_at, 255);
+
+    std::vector<kavo::presets::PadConfig> pads(3);
+    for (std::size_t i = 0; i < pads.size(); ++i) {
+        pads[i].effect = 8 - i;
+        pads[i].a = 0.1f * static_cast<float>(i + 1);
+        pads[i].b = 0.05f;
+        pads[i].c = 0.95f;
+        pads[i].mix = 0.4f;
+    }
+    std::vector<kavo::modulation::ArpStep> grid(32);
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        grid[i] = {i % 3 != 0, 0.01f * static_cast<float>(i + 1), static_cast<std::int8_t>(i % 3),
+                   static_cast<std::int8_t>(-static_cast<int>(i % 5)), i % 2 == 0, i % 7 == 0};
+    }
+    std::vector<kavo::presets::SectionOpt> opts{{1, {true, 0.25f, 2, 3, -30.0f, true, 1.5f, true}}};
+    ASSERT_TRUE(load(k, fields_state({{"pad-cfg", ct::records::to_compact(pads)},
+                                      {"arp-grid", ct::records::to_compact(grid)},
+                                      {"section-opts", ct::records::to_compact(opts)},
+                                      {"place-off", "2048"},
+                                      {"pe-capture-at", "1"}},
+                                     {{"pnhm", ctclap::StateValue::of_f32(50.0f)}})));
+    cttest::run_process(k.plugin, b, 0, 64);
+    const auto& s = k.impl().core().last_settings();
+    for (std::size_t i = 0; i < pads.size(); ++i) {
+        EXPECT_EQ(s.pad_fx[i].effect, pads[i].effect) << i;
+        EXPECT_FLOAT_EQ(s.pad_fx[i].a, pads[i].a) << i;
+        EXPECT_FLOAT_EQ(s.pad_fx[i].c, pads[i].c) << i;
+        EXPECT_FLOAT_EQ(s.pad_fx[i].mix, pads[i].mix) << i;
+    }
+    EXPECT_EQ(s.pad_fx[3].effect, 3u);  // beyond the stored pads: built-in
+    EXPECT_FLOAT_EQ(s.pad_fx[3].a, 0.22f);
+    for (std::size_t i = 0; i < grid.size(); ++i) EXPECT_EQ(s.arp.steps[i], grid[i]) << i;
+    EXPECT_EQ(s.stage_opts[1], opts[0].opt);
+    EXPECT_EQ(s.stage_opts[2], kavo::settings::kDefaultCopyOpt);
+    EXPECT_FLOAT_EQ(s.sec_pan[11], 0.0f);  // "Harmonies Pan" 50 is switched off
+    EXPECT_EQ(s.capture_at, 1);            // EQ runs before the tuner
+
+    // An editor page writes the text; the next block plays it.
+    pads[0].effect = 5;
+    k.impl().fields().main().cell("pad-cfg")->write(ct::records::to_compact(pads));
+    k.impl().fields().main().cell("place-off")->write("0");
+    cttest::run_process(k.plugin, b, 0, 64);
+    EXPECT_EQ(k.impl().core().last_settings().pad_fx[0].effect, 5u);
+    EXPECT_FLOAT_EQ(k.impl().core().last_settings().sec_pan[11], 0.5f);
 }
 
 TEST(KavoLifecycle, TenInstancesComeAndGo) {
