@@ -1,5 +1,5 @@
 // The style default lists and the membership of the style groups. This file holds data
-// only; style_groups.cpp reads it.
+// and its accessors only; the lookups over it are in style_groups.cpp.
 //
 // A group list that is not written yet stays empty: its members then get only what their
 // own rows give. Written lists set exactly the group's keys (the shared 48 and its extras).
