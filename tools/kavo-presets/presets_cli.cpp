@@ -1,9 +1,16 @@
 #include "tools/kavo-presets/presets_cli.h"
 
+#include "kavo/params/vocal_params.h"
+#include "kavo/presets/applied_values.h"
 #include "kavo/presets/factory.h"
+#include "kavo/presets/preset_values.h"
+#include "kavo/presets/style_groups.h"
 #include "records/json.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -11,11 +18,20 @@ namespace kavo::tools {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: kavo-presets index | table | aliases | find NAME\n"
-    "  index    the sorted index, one preset a line: name, tab, category\n"
-    "  table    the factory presets in table order as a JSON array\n"
-    "  aliases  the alias table as a JSON array of [alias, target]\n"
-    "  find     the preset a name finds; exit status 1 when there is none\n";
+    "usage: kavo-presets index | table | aliases | find NAME | value NAME KEY... | applied NAME\n"
+    "                    | style NAME | scenes NAME | set-args NAME\n"
+    "  index     the sorted index, one preset a line: name, tab, category\n"
+    "  table     the factory presets in table order as a JSON array\n"
+    "  aliases   the alias table as a JSON array of [alias, target]\n"
+    "  find      the preset a name finds; exit status 1 when there is none\n"
+    "  value     what the preset gives for each key: key, tab, value or \"-\"\n"
+    "  applied   what applying the preset writes: a JSON object of identifier to plain value\n"
+    "  style     the preset's finishing list as a JSON array of [key, value], or null\n"
+    "  scenes    the preset's four scenes (Verse, Hook, Bridge, Ad-Lib) as JSON lists of [key, value]\n"
+    "  set-args  identifier=value for each applied value that is not the default, as clap-host --set takes it\n";
+
+constexpr std::string_view kCommands[] = {"index", "table", "aliases", "find", "value",
+                                          "applied", "style", "scenes", "set-args"};
 
 void append_number(std::string& out, float v) {
   // The table holds finite values only; should one slip in, the output stays valid JSON.
@@ -60,6 +76,93 @@ void append_array(std::string& out, const Rows& rows, Write write) {
   out += "]\n";
 }
 
+void append_pairs(std::string& out, std::span<const presets::PresetValue> pairs) {
+  out += '[';
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (i > 0) out += ',';
+    out += '[';
+    ct::records::append_string(out, pairs[i].key);
+    out += ',';
+    append_number(out, pairs[i].value);
+    out += ']';
+  }
+  out += ']';
+}
+
+void append_value_list(std::string& out, const presets::ValueList& list) {
+  out += '[';
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i > 0) out += ',';
+    out += '[';
+    ct::records::append_string(out, list[i].id);
+    out += ',';
+    append_number(out, list[i].value);
+    out += ']';
+  }
+  out += ']';
+}
+
+// The commands that work on one preset. Returns the exit status.
+int run_preset_command(std::string_view command, const presets::FactoryPreset& preset,
+                       std::span<const std::string_view> keys, std::string& out) {
+  if (command == "value") {
+    for (std::string_view key : keys) {
+      const auto v = presets::factory_preset_value(preset, key);
+      out += v ? fmt::format("{}\t{}\n", key, *v) : fmt::format("{}\t-\n", key);
+    }
+    return 0;
+  }
+  if (command == "applied") {
+    // Written with its keys in ascending byte order, as value maps are.
+    std::map<std::string_view, float> sorted;
+    for (const presets::AppliedValue& a : presets::applied_factory_values(preset)) sorted.emplace(a.id, a.value);
+    out += '{';
+    bool first = true;
+    for (const auto& [id, value] : sorted) {
+      if (!first) out += ',';
+      first = false;
+      ct::records::append_string(out, id);
+      out += ':';
+      append_number(out, value);
+    }
+    out += "}\n";
+    return 0;
+  }
+  if (command == "style") {
+    if (const auto list = presets::style_defaults(preset)) {
+      append_pairs(out, *list);
+      out += '\n';
+    } else {
+      out += "null\n";
+    }
+    return 0;
+  }
+  if (command == "scenes") {
+    const auto applied = presets::applied_factory_values(preset);
+    const presets::ValueGetter getter = [&](std::string_view key) {
+      const auto it = std::ranges::find(applied, key, &presets::AppliedValue::id);
+      return it == applied.end() ? 0.0f : it->value;
+    };
+    out += "[\n";
+    for (unsigned variant = 0; variant < 4; ++variant) {
+      append_value_list(out, presets::scene_variant_values(preset.name, variant, getter));
+      out += variant < 3 ? ",\n" : "\n";
+    }
+    out += "]\n";
+    return 0;
+  }
+  // set-args: the number the host sees, from the plug-in's own parameter objects, so that
+  // clap-host sets exactly what a preset application would.
+  const auto params = presets::preset_params();
+  const auto applied = presets::applied_factory_values(preset);
+  for (std::size_t i = 0; i < applied.size() && i < params.size(); ++i) {
+    const auto param = params::make_param(params[i].desc);
+    const double host = param->plain_to_host(applied[i].value);
+    if (host != param->host_default()) out += fmt::format("{}={}\n", applied[i].id, host);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int run_presets_cli(std::span<const std::string_view> args, std::string& out, std::string& err) {
@@ -90,7 +193,16 @@ int run_presets_cli(std::span<const std::string_view> args, std::string& out, st
     out += fmt::format("{}\n", p->name);
     return 0;
   }
-  if (!command.empty() && command != "index" && command != "table" && command != "aliases" && command != "find") {
+  const bool one_preset = command == "applied" || command == "style" || command == "scenes" || command == "set-args";
+  if ((one_preset && args.size() == 2) || (command == "value" && args.size() >= 2)) {
+    const presets::FactoryPreset* p = presets::find_factory_preset(args[1]);
+    if (p == nullptr) {
+      err += fmt::format("kavo-presets: no factory preset is called \"{}\"\n", args[1]);
+      return 1;
+    }
+    return run_preset_command(command, *p, args.subspan(2), out);
+  }
+  if (!command.empty() && std::ranges::find(kCommands, command) == std::end(kCommands)) {
     err += fmt::format("kavo-presets: unknown command \"{}\"\n", command);
   }
   err += kUsage;

@@ -8,7 +8,7 @@
 namespace kavo::tools {
 
 // Runs one command line (without the program name); output and messages are appended as
-// UTF-8 with LF line ends. Returns the exit status: 0 done, 1 `find` found nothing, 2 usage.
+// UTF-8 with LF line ends. Returns the exit status: 0 done, 1 the name found no preset, 2 usage.
 int run_presets_cli(std::span<const std::string_view> args, std::string& out, std::string& err);
 
 }  // namespace kavo::tools

@@ -107,8 +107,68 @@ TEST(KavoPresetsCli, AliasesAndFind) {
   }
 }
 
+TEST(KavoPresetsCli, ValuesOfOnePreset) {
+  const CliResult value = run_cli({"value", "dark", "dlydiv", "g_4", "f_4", "wlow", "width"});
+  EXPECT_EQ(value.status, 0);
+  EXPECT_EQ(value.out, "dlydiv\t14\ng_4\t1\nf_4\t300\nwlow\t50\nwidth\t-\n");
+  EXPECT_EQ(run_cli({"value", "Init"}).out, "");
+
+  const CliResult applied = run_cli({"applied", "Telephone"});
+  ASSERT_EQ(applied.status, 0);
+  const auto object = nlohmann::json::parse(applied.out, nullptr, false);
+  ASSERT_TRUE(object.is_object());
+  EXPECT_EQ(object.at("hpf").get<float>(), 300.0f);
+  EXPECT_EQ(object.at("gate").get<float>(), -62.0f);  // the common list
+  EXPECT_FALSE(object.contains("scene"));
+  EXPECT_FALSE(object.contains("in"));
+  // Keys in ascending byte order, as value maps are written.
+  std::string previous;
+  for (const auto& [key, v] : object.items()) {
+    EXPECT_LT(previous, key);
+    previous = key;
+  }
+  EXPECT_LT(applied.out.find("\"air\""), applied.out.find("\"hpf\""));
+
+  const auto style = nlohmann::json::parse(run_cli({"style", "Dark"}).out, nullptr, false);
+  ASSERT_TRUE(style.is_array());
+  ASSERT_EQ(style.size(), 35u);
+  EXPECT_EQ(style[0], nlohmann::json::parse(R"(["hpf", 100.0])"));
+  EXPECT_EQ(run_cli({"style", "Init"}).out, "null\n");
+  EXPECT_EQ(nlohmann::json::parse(run_cli({"style", "Aussie Hard Rock Scream"}).out).size(), 54u);
+
+  const CliResult scenes = run_cli({"scenes", "Dark"});
+  ASSERT_EQ(scenes.status, 0);
+  const auto lists = nlohmann::json::parse(scenes.out, nullptr, false);
+  ASSERT_TRUE(lists.is_array());
+  ASSERT_EQ(lists.size(), 4u);
+  EXPECT_TRUE(lists[0].empty());
+  EXPECT_EQ(lists[1].size(), 6u);
+  EXPECT_EQ(lists[2].size(), 6u);
+  ASSERT_EQ(lists[3].size(), 9u);
+  EXPECT_EQ(lists[3][3], nlohmann::json::parse(R"(["dlydiv", 11.0])"));
+  EXPECT_EQ(lists[3][6], nlohmann::json::parse(R"(["dbl", 0.0])"));
+  EXPECT_EQ(lists[2][0], nlohmann::json::parse(R"(["rev", 40.0])"));  // Dark's rev 30 + 10
+
+  const CliResult args = run_cli({"set-args", "Telephone"});
+  ASSERT_EQ(args.status, 0);
+  for (std::string_view id : {"hpf=", "lofi=", "rev="}) {
+    EXPECT_NE(args.out.find("\n" + std::string(id)), std::string::npos) << id;
+  }
+  EXPECT_EQ(run_cli({"set-args", "Init"}).out, "");  // Init applies every default
+}
+
+TEST(KavoPresetsCli, UnknownPresetNameFails) {
+  for (std::string_view command : {"value", "applied", "style", "scenes", "set-args"}) {
+    const CliResult r = run_cli({command, "No Such Preset"});
+    EXPECT_EQ(r.status, 1) << command;
+    EXPECT_TRUE(r.out.empty()) << command;
+    EXPECT_EQ(r.err, "kavo-presets: no factory preset is called \"No Such Preset\"\n") << command;
+  }
+}
+
 TEST(KavoPresetsCli, BadCommandLinesShowUsage) {
-  for (auto args : {std::initializer_list<std::string_view>{}, {"find"}, {"find", "a", "b"}, {"lookup"}, {"index", "x"}}) {
+  for (auto args : {std::initializer_list<std::string_view>{}, {"find"}, {"find", "a", "b"}, {"lookup"}, {"index", "x"},
+                    {"value"}, {"applied"}, {"style", "Dark", "x"}, {"scenes"}, {"set-args", "Dark", "x"}}) {
     const CliResult r = run_cli(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.empty());
