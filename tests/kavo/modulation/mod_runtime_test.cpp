@@ -115,6 +115,25 @@ TEST(VoiceFollowers, EnvelopeBetweenFloorAndCeiling) {
   EXPECT_EQ(r.value(4), 0.0f);
 }
 
+TEST(BeatFollower, FollowsTheSidechainAndFadesWithoutOne) {
+  Rig r;
+  r.used[7] = true;
+  r.level(0.5f);  // the voice does not reach it
+  r.run_for(0.2);
+  EXPECT_EQ(r.value(7), 0.0f);
+  r.sidechain(db_to_amp(-24.0f));
+  r.run_for(0.5);
+  EXPECT_NEAR(r.value(7), 0.5f, 0.01f);  // halfway from -40 to -8 dB
+  // Without a sidechain the level falls with the release (120 ms) on every
+  // chunk, whether or not the per-sample followers run.
+  r.in.side_l.reset();
+  r.in.side_r.reset();
+  r.used[7] = false;
+  const float before = r.rt.beat_level;
+  r.run_for(0.12);
+  EXPECT_NEAR(r.rt.beat_level / before, std::exp(-1.0f), 0.01f);
+}
+
 TEST(VoiceFollowers, NaNAndInfiniteSamplesDoNotPoisonTheLevels) {
   Rig r;
   r.used[4] = true;
