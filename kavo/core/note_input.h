@@ -6,6 +6,7 @@
 #pragma once
 
 #include "kavo/core/midi_table.h"
+#include "kavo/modulation/mod_runtime.h"
 
 #include <clap/events.h>
 
@@ -36,14 +37,8 @@ struct NoteState {
     std::uint8_t count = 0;
 };
 
-// The MIDI values the modulation sources read (all 0..1; bend 0.5 = centre).
-struct MidiSourceValues {
-    std::array<float, 128> cc{};
-    float velocity = 0.0f;
-    float mod_wheel = 0.0f;
-    float aftertouch = 0.0f;
-    float pitch_bend = 0.0f;
-};
+// The MIDI values the modulation sources read; they live in the modulation runtime.
+using MidiSourceValues = modulation::MidiSourceValues;
 
 // The input events the plug-in reads; every other kind is dropped on decoding.
 enum class InputKind : std::uint8_t { note_on, note_off, channel_pressure, pitch_bend, controller };
