@@ -69,8 +69,18 @@ TEST(VeldWindow, ShowsThePageAt760By520WithItsTitle) {
     for (int y = 18; y < 52; ++y) {
         for (int x = 14; x < 66; ++x) logo += at(x, y)[1] > 0xA0 && at(x, y)[0] < 0x80 ? 1 : 0;
     }
+    // The list heading counts measured rows and all models: "YOUR HEADPHONES (5 measured · 645
+    // models)" runs in violet well past where the bare count used to end (about x = 170).
+    int heading_tail = 0;
+    for (int y = 68; y < 85; ++y) {
+        for (int x = 190; x < 240; ++x) {
+            const unsigned char* p = at(x, y);
+            heading_tail += p[2] > 0xA0 && p[0] > 0x60 && p[1] < p[0] ? 1 : 0;
+        }
+    }
     EXPECT_GT(title, 150) << "the title \"CT VELD\" is drawn in the text colour";
     EXPECT_GT(logo, 60) << "the cyan logo is drawn";
+    EXPECT_GT(heading_tail, 40) << "the heading names measured rows and models";
     stbi_image_free(px);
     std::filesystem::remove(png);
 
