@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
+
+#include "ui/x11_probe.h"
 
 // Last: Xlib's macros (None, Bool) would clash with gtest's and the framework's names.
 #include <X11/Xlib.h>
@@ -19,7 +22,7 @@ namespace {
 
 TEST(VeldWindow, ShowsThePageAt760By520WithItsTitle) {
     if (!ctui::x11_available()) GTEST_SKIP() << "no X display";
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = ctui::open_display_retrying(nullptr);
     ASSERT_NE(display, nullptr);
     const Window parent = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 900, 700, 0, 0, 0);
     XMapWindow(display, parent);
@@ -46,7 +49,10 @@ TEST(VeldWindow, ShowsThePageAt760By520WithItsTitle) {
     EXPECT_EQ(h, 520u);
     ASSERT_TRUE(ed->set_parent(parent));
     ASSERT_TRUE(ed->show());
-    for (int i = 0; i < 40 && !std::filesystem::exists(png); ++i) {
+    // A deadline, not a count of ticks: on a loaded machine (the whole suite in parallel) the
+    // software renderer can take a while for the three frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::filesystem::exists(png) && std::chrono::steady_clock::now() < deadline) {
         ed->on_timer(0);
         usleep(20000);  // the page asks for its next frame after a short wait
     }
