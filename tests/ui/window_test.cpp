@@ -7,6 +7,7 @@
 #include <X11/keysym.h>
 #undef None
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -77,11 +78,14 @@ TEST_F(WindowTest, OpensShowsAndRendersTheExpectedPicture) {
   EXPECT_FALSE(ed->set_parent(parent_)) << "one parent per editor";
   ASSERT_TRUE(ed->show());
   EXPECT_TRUE(open);
-  for (int i = 0; i < 20 && !std::filesystem::exists(png); ++i) {
+  // Until a deadline rather than for a number of ticks, so a loaded machine only takes longer.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (int i = 0; !std::filesystem::exists(png) && std::chrono::steady_clock::now() < deadline; ++i) {
     ed->on_timer(0);
     // The placeholder sleeps until input; moving over it keeps frames coming.
-    XWarpPointer(display_, 0, parent_, 0, 0, 0, 0, 100 + i, 100);
+    XWarpPointer(display_, 0, parent_, 0, 0, 0, 0, 100 + i % 200, 100);
     XSync(display_, False);
+    if (i >= 20) usleep(10000);
   }
   ASSERT_TRUE(std::filesystem::exists(png));
   int pw = 0, ph = 0, ch = 0;

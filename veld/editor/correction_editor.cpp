@@ -173,7 +173,8 @@ void headphone_rows(const std::vector<int>& rows, std::int32_t current, ListRepo
                 dl.AddRectFilled(lo, hi, kHover, 4.0f);
             }
             dl.PushClipRect(v2(lo.x + 4, lo.y), v2(hi.x - 4, hi.y), true);
-            text(dl, 11.5f, v2(lo.x + 6, (lo.y + hi.y) * 0.5f), kText, headphone_row_text(i));
+            text(dl, 11.5f, v2(lo.x + 6, (lo.y + hi.y) * 0.5f), headphone_row_dimmed(i) ? kMuted : kText,
+                 headphone_row_text(i));
             dl.PopClipRect();
             if (hovered) report.help = headphone_row_help(i);
             if (clicked) report.chosen = i + 1;
@@ -353,7 +354,7 @@ void correction_page(float w, float h, ctclap::ParamSetter& setter, CorrectionEd
     }
 
     const float text_w = g.width();
-    wrapped_text(dl, 11.0f, v2(316, 404), text_w, kText, help_text(list.help, hp, preamp));
+    wrapped_text(dl, 11.0f, v2(316, 404), text_w, kText, help_text(list.help, hp, preamp, c.amount->value(), c.tilt->value()));
     const std::string footer = footer_text();
     const float footer_h = text_extent(10.0f, footer, std::max(text_w, 1.0f)).y;
     wrapped_text(dl, 10.0f, v2(316, h - 16 - footer_h), text_w, kMuted, footer);

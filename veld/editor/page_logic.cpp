@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <ranges>
 
 namespace veld {
 namespace {
@@ -143,13 +144,31 @@ std::string headphone_row_text(int index) {
     return fmt::format("{} {}", row.brand, row.model);
 }
 
+bool row_has_curve(const HeadphoneModel& row) {
+    const auto points = std::span(row.curve).first<kCurvePoints>();
+    return std::ranges::any_of(points, [](std::int16_t v) { return v != 0; });
+}
+
+bool headphone_row_dimmed(int index) {
+    if (index < 0 || index >= kHeadphoneCount) return false;
+    return !row_has_curve(headphone_table[static_cast<std::size_t>(index)]);
+}
+
+int measured_headphone_count() {
+    static const int count = static_cast<int>(std::ranges::count_if(headphone_table, row_has_curve));
+    return count;
+}
+
 std::string headphone_row_help(int index) {
     if (index < 0 || index >= kHeadphoneCount) return {};
     const HeadphoneModel& row = headphone_table[static_cast<std::size_t>(index)];
+    if (!row_has_curve(row)) return fmt::format("{} {}: no data yet.", row.brand, row.model);
     return fmt::format("{} {}: measured by {}.", row.brand, row.model, row.source);
 }
 
-std::string headphone_heading() { return fmt::format("YOUR HEADPHONES ({} measured)", kHeadphoneCount); }
+std::string headphone_heading() {
+    return fmt::format("YOUR HEADPHONES ({} measured \u00B7 {} models)", measured_headphone_count(), kHeadphoneCount);
+}
 
 std::string current_choice_text(std::int32_t headphones) {
     if (!names_model(headphones)) return "\u25B6 none picked";
@@ -257,13 +276,21 @@ bool export_reminder_lit(bool on, std::int32_t headphones, bool playing) {
     return on && headphones >= 1 && playing;
 }
 
+std::string no_measurement_text() {
+    return "No measurement for this model yet: CT VELD passes the sound unchanged.";
+}
+
 std::string help_text(const std::optional<std::string>& hovered_row_help, std::int32_t headphones,
-                      float preamp_db) {
+                      float preamp_db, float amount_percent, float tilt) {
     if (hovered_row_help) return *hovered_row_help;
     if (headphones < 1) {
         return "Search your headphones, click them, and CT VELD undoes their coloring: too much bass, a harsh "
                "peak, a dull top. What you then hear is much closer to what is really in your mix.";
     }
+    // A neutral row with a tilt still shapes the sound, and then the headroom line is the true one.
+    // (The design reads a non-finite Tilt as 0 and a non-finite Amount as 100 %.)
+    const bool flat = !std::isfinite(tilt) || tilt == 0.0f || (std::isfinite(amount_percent) && amount_percent <= 0.0f);
+    if (names_model(headphones) && headphone_row_dimmed(headphones - 1) && flat) return no_measurement_text();
     // + 0.0f turns the negated 0 dB preamp into 0.0 rather than -0.0.
     const float headroom = std::isfinite(preamp_db) ? -preamp_db + 0.0f : 0.0f;
     return fmt::format(

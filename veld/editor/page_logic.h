@@ -44,9 +44,16 @@ std::vector<int> listed_headphones(std::string_view text);
 
 // Brand, a blank, model of table row `index` (0-based).
 std::string headphone_row_text(int index);
-// The help line of a hovered row.
+// Whether a row carries a measured curve. Rows without one are neutral: choosing them corrects
+// nothing, so the list must not present them as measured.
+bool row_has_curve(const HeadphoneModel& row);
+// Whether table row `index` (0-based) is drawn dimmed: it has no curve yet.
+bool headphone_row_dimmed(int index);
+// How many rows carry a curve.
+int measured_headphone_count();
+// The help line of a hovered row: its measurement source, or "no data yet".
 std::string headphone_row_help(int index);
-// "YOUR HEADPHONES (645 measured)".
+// "YOUR HEADPHONES (5 measured · 645 models)": the rows with a curve, then all rows.
 std::string headphone_heading();
 // "▶ " and the current model, or "▶ none picked".
 std::string current_choice_text(std::int32_t headphones);
@@ -135,8 +142,11 @@ std::string toggle_label(bool on);
 bool export_reminder_lit(bool on, std::int32_t headphones, bool playing);
 
 // The help line under the value boxes; `hovered_row_help` wins when a row is under the pointer.
+// A chosen model without a curve says so while nothing else (Tilt) changes the sound.
 std::string help_text(const std::optional<std::string>& hovered_row_help, std::int32_t headphones,
-                      float preamp_db);
+                      float preamp_db, float amount_percent = 100.0f, float tilt = 0.0f);
+// The help line of a chosen model without a measurement.
+std::string no_measurement_text();
 
 // The footer, naming the measurement collections of the table.
 std::string footer_text();

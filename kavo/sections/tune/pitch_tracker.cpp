@@ -18,6 +18,8 @@ constexpr float kVoicedThreshold = 0.18f;
 constexpr float kSilence = 0.003f;
 constexpr float kMaxGrain = 1.45f;
 constexpr int kGrainCap = 64;
+// Semitones a newly searched note must be nearer than the current target to take its place.
+constexpr float kRetargetMargin = 0.25f;
 
 std::size_t to_count(double v) noexcept {
   if (!(v > 0.0)) return 0;
@@ -378,9 +380,9 @@ TargetChoice choose_target(float note, std::int32_t previous, const dsp::NoteMas
   bool any_snap = false;
   for (auto v : mask) any_snap = any_snap || v == 0;
   if (!any_snap || mask[static_cast<std::size_t>(pitch_class(r))] == 2) return {r, false};
-  if (previous != -1 && mask[static_cast<std::size_t>(pitch_class(previous))] == 0 &&
-      std::fabs(note - static_cast<float>(previous)) < 0.62f)
-    return {previous, true};
+  const bool keepable = previous != -1 && mask[static_cast<std::size_t>(pitch_class(previous))] == 0;
+  const float previous_d = keepable ? std::fabs(note - static_cast<float>(previous)) : 0.0f;
+  if (keepable && previous_d < 0.62f) return {previous, true};
   std::int32_t best = r;
   float best_d = std::numeric_limits<float>::infinity();
   for (std::int32_t n = r - 6; n <= r + 6; ++n) {
@@ -391,6 +393,10 @@ TargetChoice choose_target(float note, std::int32_t previous, const dsp::NoteMas
       best = n;
     }
   }
+  // A note sung between two snap notes (a passing note, a note outside the key) sits about as
+  // far from both; switching whenever the wobble tips it would trill between them. The old
+  // target goes only to a note that is clearly nearer.
+  if (keepable && previous_d - best_d < kRetargetMargin) return {previous, true};
   return {best, true};
 }
 

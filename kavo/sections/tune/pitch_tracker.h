@@ -123,7 +123,8 @@ struct PitchTracker {
 PitchTracker new_pitch_tracker(unsigned mode, float fs, bool tracking = false);
 
 // Scale note a measured note is corrected toward, with the hysteresis around
-// the previous target (-1 = none).  `correct` is false where the mask asks
+// the previous target (-1 = none): it stays while within 0.62 semitone, and
+// beyond that until another snap note is a quarter semitone nearer.  `correct` is false where the mask asks
 // for no correction (no snap note, or the nearest note's class bypassed);
 // the note is then the rounded measured note.
 struct TargetChoice {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,23 @@ protected:
         return false;
     }
 
+    // The colours of the last frame's vertices inside a painted run: for a list row at rest,
+    // only its text.
+    std::set<ImU32> colours_in(const ctui::PaintedText& run) const {
+        ctui::ContextScope scope(ed_->context());
+        std::set<ImU32> out;
+        const ImDrawData* dd = ImGui::GetDrawData();
+        if (dd == nullptr) return out;
+        for (int l = 0; l < dd->CmdListsCount; ++l) {
+            for (const ImDrawVert& v : dd->CmdLists[l]->VtxBuffer) {
+                if (v.pos.x >= run.min.x && v.pos.x <= run.max.x && v.pos.y >= run.min.y && v.pos.y <= run.max.y) {
+                    out.insert(v.col);
+                }
+            }
+        }
+        return out;
+    }
+
     void type_search(const std::string& text) {
         ed_->click(150, 101);
         ed_->type(text);
@@ -97,7 +115,7 @@ constexpr ImU32 kSelection = IM_COL32(0x28, 0xDC, 0xE6, 77);
 TEST_F(VeldPage, FreshPageShowsEveryPartAndAsksToPick) {
     EXPECT_EQ(ed_->size(), (ctui::EditorSize{760, 520}));
     for (const char* t : {"CT VELD", "CORVANE TIDE \u00B7 HEADPHONE CORRECTION", "CORRECTION ON", "TURN OFF",
-                          "BEFORE EXPORT", "YOUR HEADPHONES (645 measured)", "\u25B6 none picked",
+                          "BEFORE EXPORT", "YOUR HEADPHONES (5 measured \u00B7 645 models)", "\u25B6 none picked",
                           "Search\u2026 (M50x, HD 600, DT 770, 7506)", "WHAT IT DOES TO YOUR HEADPHONES",
                           "Pick your headphones on the left", "AMOUNT", "TILT", "OUTPUT", "100 %", "0.0 dB/oct",
                           "+12", "+0", "-12", "1k", "10k", "Search your headphones, click them", "1MORE SonoFlow"}) {
@@ -192,6 +210,38 @@ TEST_F(VeldPage, HoveringARowExplainsItOnlyWhileThePointerIsThere) {
     ed_->frames(1);
     EXPECT_FALSE(ed_->shows("measured by"));
     at("Search your headphones");
+}
+
+TEST_F(VeldPage, RowsWithoutACurveAreDimmedAndSayTheyCorrectNothing) {
+    constexpr ImU32 kText = IM_COL32(0xE6, 0xE4, 0xF5, 255);
+    constexpr ImU32 kMuted = IM_COL32(0x8C, 0x84, 0xAA, 255);
+    EXPECT_EQ(colours_in(at("1MORE SonoFlow")), (std::set<ImU32>{kText})) << "measured";
+    const auto bare = at("1MORE Triple Driver Over Ear");
+    EXPECT_EQ(colours_in(bare), (std::set<ImU32>{kMuted})) << "no curve: dimmed";
+
+    ed_->move(bare.min.x + 10, (bare.min.y + bare.max.y) * 0.5f);
+    ed_->frames(1);
+    at("1MORE Triple Driver Over Ear: no data yet.");
+    EXPECT_FALSE(ed_->shows("measured by"));
+
+    ed_->click(bare.min.x + 10, (bare.min.y + bare.max.y) * 0.5f);
+    EXPECT_EQ(hp_.value(), 2);
+    ed_->move(700, 500);
+    ed_->frames(1);
+    at("No measurement for this model yet: CT VELD passes the sound unchanged.");
+    EXPECT_FALSE(ed_->shows("Turned down"));
+
+    // A tilt shapes even a neutral row; then the headroom line is the true one again.
+    tilt_.set_value(0.5f);
+    ed_->frames(1);
+    at("Turned down");
+    EXPECT_FALSE(ed_->shows("No measurement for this model yet"));
+
+    tilt_.set_value(0.0f);
+    hp_.set_value(506);
+    ed_->frames(1);
+    at("Turned down");
+    EXPECT_FALSE(ed_->shows("No measurement for this model yet")) << "a measured model";
 }
 
 TEST_F(VeldPage, ValueBoxesDragOverTheirRangeAndResetOnDoubleClick) {

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
+
+#include "ui/x11_probe.h"
 
 // Last: Xlib's macros (None, Bool) would clash with gtest's and the framework's names.
 #include <X11/Xlib.h>
@@ -19,7 +22,7 @@ namespace {
 
 TEST(VeldWindow, ShowsThePageAt760By520WithItsTitle) {
     if (!ctui::x11_available()) GTEST_SKIP() << "no X display";
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = ctui::open_display_retrying(nullptr);
     ASSERT_NE(display, nullptr);
     const Window parent = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 900, 700, 0, 0, 0);
     XMapWindow(display, parent);
@@ -46,7 +49,10 @@ TEST(VeldWindow, ShowsThePageAt760By520WithItsTitle) {
     EXPECT_EQ(h, 520u);
     ASSERT_TRUE(ed->set_parent(parent));
     ASSERT_TRUE(ed->show());
-    for (int i = 0; i < 40 && !std::filesystem::exists(png); ++i) {
+    // A deadline, not a count of ticks: on a loaded machine (the whole suite in parallel) the
+    // software renderer can take a while for the three frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::filesystem::exists(png) && std::chrono::steady_clock::now() < deadline) {
         ed->on_timer(0);
         usleep(20000);  // the page asks for its next frame after a short wait
     }
@@ -69,8 +75,18 @@ TEST(VeldWindow, ShowsThePageAt760By520WithItsTitle) {
     for (int y = 18; y < 52; ++y) {
         for (int x = 14; x < 66; ++x) logo += at(x, y)[1] > 0xA0 && at(x, y)[0] < 0x80 ? 1 : 0;
     }
+    // The list heading counts measured rows and all models: "YOUR HEADPHONES (5 measured · 645
+    // models)" runs in violet well past where the bare count used to end (about x = 170).
+    int heading_tail = 0;
+    for (int y = 68; y < 85; ++y) {
+        for (int x = 190; x < 240; ++x) {
+            const unsigned char* p = at(x, y);
+            heading_tail += p[2] > 0xA0 && p[0] > 0x60 && p[1] < p[0] ? 1 : 0;
+        }
+    }
     EXPECT_GT(title, 150) << "the title \"CT VELD\" is drawn in the text colour";
     EXPECT_GT(logo, 60) << "the cyan logo is drawn";
+    EXPECT_GT(heading_tail, 40) << "the heading names measured rows and models";
     stbi_image_free(px);
     std::filesystem::remove(png);
 

@@ -116,10 +116,7 @@ TEST(HeadphoneSearch, BlankListsEverythingPunctuationListsNothing) {
 }
 
 TEST(HeadphoneSearch, RowTextsAndCurrentChoice) {
-    EXPECT_EQ(veld::headphone_heading(), "YOUR HEADPHONES (645 measured)");
     EXPECT_EQ(veld::headphone_row_text(0), std::string(headphone_table[0].brand) + " " + std::string(headphone_table[0].model));
-    EXPECT_EQ(veld::headphone_row_help(644),
-              "ZMF Verite: measured by " + std::string(headphone_table[644].source) + ".");
     EXPECT_EQ(veld::headphone_row_text(645), "");
     EXPECT_EQ(veld::headphone_row_text(-1), "");
     struct Case {
@@ -135,6 +132,44 @@ TEST(HeadphoneSearch, RowTextsAndCurrentChoice) {
     EXPECT_EQ(veld::no_match_text(), "No match: try the model only (\"m50\", \"600\")");
     EXPECT_DOUBLE_EQ(veld::headphones_normalized(300), 300.0 / 4095.0);
     EXPECT_DOUBLE_EQ(veld::headphones_normalized(4095), 1.0);
+}
+
+TEST(HeadphoneSearch, OnlyRowsWithACurveCountAsMeasured) {
+    // The rows that carry a curve today; every other row is neutral and must say so.
+    const std::vector<int> measured_values = {1, 10, 96, 506, 540};
+    std::vector<int> found;
+    for (int i = 0; i < veld::kHeadphoneCount; ++i) {
+        if (!veld::headphone_row_dimmed(i)) found.push_back(i + 1);
+    }
+    EXPECT_EQ(found, measured_values);
+    EXPECT_EQ(veld::measured_headphone_count(), 5);
+    EXPECT_EQ(veld::headphone_heading(), "YOUR HEADPHONES (5 measured \u00B7 645 models)");
+
+    struct Case {
+        int index;
+        bool dimmed;
+        std::string help;
+    };
+    const Case cases[] = {
+        {0, false, "1MORE SonoFlow: measured by " + std::string(headphone_table[0].source) + "."},
+        {505, false, "Sennheiser HD600: measured by " + std::string(headphone_table[505].source) + "."},
+        {1, true, "1MORE Triple Driver Over Ear: no data yet."},
+        {644, true, "ZMF Verite: no data yet."},
+        {-1, false, ""},
+        {645, false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(veld::headphone_row_dimmed(c.index), c.dimmed) << c.index;
+        EXPECT_EQ(veld::headphone_row_help(c.index), c.help) << c.index;
+    }
+
+    // A row with a single non-zero entry has a curve; the padding entries never count.
+    veld::HeadphoneModel row{"B", "M", veld::kSourceLab, {}};
+    EXPECT_FALSE(veld::row_has_curve(row));
+    row.curve[63] = 5;
+    EXPECT_FALSE(veld::row_has_curve(row));
+    row.curve[60] = -1;
+    EXPECT_TRUE(veld::row_has_curve(row));
 }
 
 // ---------------------------------------------------------------- value boxes
@@ -287,10 +322,33 @@ TEST(PageTexts, LogoToggleReminderHelpAndFooter) {
                           {-0.0f, "Turned down 0.0 dB inside"}, {std::nanf(""), "Turned down 0.0 dB inside"},
                           {-12.25f, "Turned down 12.2 dB inside"}};
     for (const Case& c : cases) {
-        const std::string t = veld::help_text(std::nullopt, 12, c.preamp);
+        const std::string t = veld::help_text(std::nullopt, 506, c.preamp);
         EXPECT_TRUE(t.starts_with(c.shown)) << t;
         EXPECT_TRUE(t.ends_with("Double-click a box to reset it.")) << t;
     }
+
+    // A chosen row without a curve says it corrects nothing, as long as nothing else (a tilt)
+    // shapes the sound.
+    const std::string none = "No measurement for this model yet: CT VELD passes the sound unchanged.";
+    struct Chosen {
+        std::int32_t hp;
+        float amount, tilt;
+        bool no_measurement;
+    };
+    const Chosen chosen[] = {
+        {2, 100.0f, 0.0f, true},   {645, 50.0f, -0.0f, true},  {2, 0.0f, 1.2f, true},
+        {2, 100.0f, 0.3f, false},  {2, 100.0f, std::nanf(""), true},
+        {506, 100.0f, 0.0f, false}, {540, 0.0f, 0.0f, false},   {646, 100.0f, 0.0f, false},
+    };
+    for (const Chosen& c : chosen) {
+        const std::string t = veld::help_text(std::nullopt, c.hp, -1.0f, c.amount, c.tilt);
+        EXPECT_EQ(t == none, c.no_measurement) << c.hp << " " << c.amount << " " << c.tilt << ": " << t;
+        if (!c.no_measurement) {
+            EXPECT_TRUE(t.starts_with("Turned down 1.0 dB inside")) << t;
+        }
+    }
+    EXPECT_EQ(veld::no_measurement_text(), none);
+    EXPECT_EQ(veld::help_text(std::string("hover"), 2, 0.0f), "hover") << "a hovered row still wins";
 
     const std::string footer = veld::footer_text();
     EXPECT_TRUE(footer.starts_with("Put CT VELD LAST on your master, after everything else, and TURN IT OFF BEFORE "

@@ -225,11 +225,50 @@ TEST(Tracker, TargetChoice) {
       {"bypass class: no correction", 61.3f, -1, mask_of({0, 2}, {1}), 61, false},
       {"no snap note: no correction", 61.3f, 60, mask_of({}, {1}), 61, false},
       {"negative notes wrap their class", -0.6f, -1, mask_of({11}), -1, true},
+      // Beyond 0.62 the old target goes only to a note a quarter semitone nearer.
+      {"between two snap notes keeps 63", 64.05f, 63, mask_of({3, 5}), 63, true},
+      {"between two snap notes keeps 65", 63.95f, 65, mask_of({3, 5}), 65, true},
+      {"a quarter nearer moves", 64.125f, 63, mask_of({3, 5}), 65, true},
+      {"just under a quarter stays", 64.12f, 63, mask_of({3, 5}), 63, true},
   };
   for (const auto& c : cases) {
     const TargetChoice got = choose_target(c.note, c.previous, c.mask);
     EXPECT_EQ(got.note, c.target) << c.what;
     EXPECT_EQ(got.correct, c.correct) << c.what;
+  }
+}
+
+TEST(Tracker, NoteBetweenTwoScaleNotesHoldsOneNeighbour) {
+  // E with a light vibrato in C minor: Eb and F are a semitone away on either side.
+  for (const float speed : {80.0f, 100.0f}) {
+    SCOPED_TRACE(speed);
+    settings::TuneSettings s = c_major();
+    s.mask = mask_of({0, 2, 3, 5, 7, 8, 10});
+    s.speed = speed;
+    PitchTracker t = new_pitch_tracker(0, kFs);
+    double phase = 0.0;
+    std::int32_t held = -1;
+    int changes = 0;
+    float worst = 0.0f;
+    for (std::size_t n = 0; n < 2 * static_cast<std::size_t>(kFs); ++n) {
+      const double cents = 10.0 * std::sin(2.0 * kPi * 5.5 * static_cast<double>(n) / kFs);
+      phase += 329.6 * std::exp2(cents / 1200.0) / kFs;
+      double v = 0.0;
+      for (int h = 1; h <= 6; ++h) v += std::sin(2.0 * kPi * h * phase) / (h * h);
+      tune_process(t, s, static_cast<float>(0.3 * v));
+      if (!t.analysed) continue;
+      t.analysed = false;
+      if (!t.voiced || t.target_note == -1) continue;
+      if (held == -1) held = t.target_note;
+      if (t.target_note != held) ++changes;
+      held = t.target_note;
+      if (n > static_cast<std::size_t>(kFs) / 2) {
+        worst = std::max(worst, std::fabs(t.output_note - static_cast<float>(held)));
+      }
+    }
+    EXPECT_TRUE(held == 63 || held == 65) << held;
+    EXPECT_EQ(changes, 0);
+    EXPECT_LT(worst, 0.2f) << "the output sits on the neighbour";
   }
 }
 
