@@ -1,6 +1,7 @@
 #include "tools/kavo-presets/presets_cli.h"
 
 #include "kavo/presets/factory.h"
+#include "tools/kavo-presets/record_cli.h"
 #include "records/json.h"
 
 #include <cmath>
@@ -11,11 +12,15 @@ namespace kavo::tools {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: kavo-presets index | table | aliases | find NAME\n"
+    "usage: kavo-presets index | table | aliases | find NAME | record KIND ...\n"
     "  index    the sorted index, one preset a line: name, tab, category\n"
     "  table    the factory presets in table order as a JSON array\n"
     "  aliases  the alias table as a JSON array of [alias, target]\n"
     "  find     the preset a name finds; exit status 1 when there is none\n";
+
+bool is_command(std::string_view c) {
+  return c == "index" || c == "table" || c == "aliases" || c == "find" || c == "record";
+}
 
 void append_number(std::string& out, float v) {
   // The table holds finite values only; should one slip in, the output stays valid JSON.
@@ -62,7 +67,8 @@ void append_array(std::string& out, const Rows& rows, Write write) {
 
 }  // namespace
 
-int run_presets_cli(std::span<const std::string_view> args, std::string& out, std::string& err) {
+int run_presets_cli(std::span<const std::string_view> args, std::string& out, std::string& err,
+                    const InputReader& read_input) {
   const std::string_view command = args.empty() ? std::string_view{} : args[0];
   if (command == "index" && args.size() == 1) {
     for (const presets::FactoryPreset* p : presets::factory_preset_index()) {
@@ -90,10 +96,15 @@ int run_presets_cli(std::span<const std::string_view> args, std::string& out, st
     out += fmt::format("{}\n", p->name);
     return 0;
   }
-  if (!command.empty() && command != "index" && command != "table" && command != "aliases" && command != "find") {
+  if (command == "record") {
+    const int status = run_record_command(args.subspan(1), read_input, out, err);
+    if (status != 2) return status;
+  }
+  if (!command.empty() && !is_command(command)) {
     err += fmt::format("kavo-presets: unknown command \"{}\"\n", command);
   }
   err += kUsage;
+  err += kRecordUsage;
   return 2;
 }
 
