@@ -114,9 +114,7 @@ void walk_rack_kinds(json& v) {
         if (v.size() == 2 && v[0].is_string() && is_number(v[1])) {
             const auto& id = v[0].get_ref<const std::string&>();
             if (id.size() >= 4 && id.starts_with("rkk_")) {
-                const float x = std::clamp(static_cast<float>(v[1].get<double>()), 0.0f, 1.0f);
-                const float r = std::clamp(static_cast<float>(round_index(28.0 * x)) / 32.0f, 0.0f, 1.0f);
-                v[1] = static_cast<double>(r);
+                v[1] = static_cast<double>(renormalized_rack_kind(static_cast<float>(v[1].get<double>())));
                 return;
             }
         }
@@ -257,6 +255,20 @@ std::optional<float> migrated_choice_key(std::string_view id, float v) {
         return std::clamp(static_cast<float>(index) / static_cast<float>(row.count - 1), 0.0f, 1.0f);
     }
     return std::nullopt;
+}
+
+void migrate_param_map(presets::ValueMap& map) {
+    SlotKinds kinds;
+    for (int n = 1; n <= 6; ++n) {
+        auto it = map.find(slot_id("rkk", n));
+        if (it != map.end()) kinds[static_cast<std::size_t>(n - 1)] = round_index(static_cast<double>(it->second));
+    }
+    for (auto& [id, v] : map) v = migrate_param_value(kinds, id, v);
+}
+
+float renormalized_rack_kind(float v) {
+    const float x = std::clamp(v, 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(round_index(28.0 * x)) / 32.0f, 0.0f, 1.0f);
 }
 
 void migrate_state_map(StateValues& values, StateFields& fields) {

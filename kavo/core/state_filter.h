@@ -42,6 +42,11 @@ float migrate_param_value(const SlotKinds& kinds, std::string_view id, float v);
 // [identifier, normalized value] pairs.
 void migrate_value_list(presets::ValueList& list);
 std::optional<float> migrated_choice_key(std::string_view id, float v);
+// Identifier -> plain value; slot kinds are the map's own rkk_1..rkk_6, rounded.
+void migrate_param_map(presets::ValueMap& map);
+// A normalized rack-kind value keeps its kind's index when the kind list grows from 29 to
+// 33 entries.
+float renormalized_rack_kind(float v);
 
 void migrate_state_map(StateValues& values, StateFields& fields);
 void migrate_state_v040(StateFields& fields);

@@ -1,8 +1,10 @@
 // Parameter values as stored records hold them: a value list is an ordered
 // list of (identifier, number) pairs, nothing sorted or merged; scene slots
-// are a list whose entries are empty (null) or a value list.
+// are a list whose entries are empty (null) or a value list. A value map holds
+// one value per identifier, kept (and written) in ascending byte order.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@ struct ParamValue {
 
 using ValueList = std::vector<ParamValue>;
 using SceneSlots = std::vector<std::optional<ValueList>>;
+using ValueMap = std::map<std::string, float>;
 
 }  // namespace kavo::presets
 

@@ -5,6 +5,7 @@
 #include "kavo/presets/factory.h"
 #include "kavo/presets/preset_values.h"
 #include "kavo/presets/style_groups.h"
+#include "tools/kavo-presets/record_cli.h"
 #include "records/json.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: kavo-presets index | table | aliases | find NAME | value NAME KEY... | applied NAME\n"
-    "                    | style NAME | scenes NAME | set-args NAME\n"
+    "                    | style NAME | scenes NAME | set-args NAME | record KIND ...\n"
     "  index     the sorted index, one preset a line: name, tab, category\n"
     "  table     the factory presets in table order as a JSON array\n"
     "  aliases   the alias table as a JSON array of [alias, target]\n"
@@ -28,10 +29,11 @@ constexpr std::string_view kUsage =
     "  applied   what applying the preset writes: a JSON object of identifier to plain value\n"
     "  style     the preset's finishing list as a JSON array of [key, value], or null\n"
     "  scenes    the preset's four scenes (Verse, Hook, Bridge, Ad-Lib) as JSON lists of [key, value]\n"
-    "  set-args  identifier=value for each applied value that is not the default, as clap-host --set takes it\n";
+    "  set-args  identifier=value for each applied value that is not the default, as clap-host --set takes it\n"
+    "  record    read a stored library record on standard input and write it back\n";
 
 constexpr std::string_view kCommands[] = {"index", "table", "aliases", "find", "value",
-                                          "applied", "style", "scenes", "set-args"};
+                                          "applied", "style", "scenes", "set-args", "record"};
 
 void append_number(std::string& out, float v) {
   // The table holds finite values only; should one slip in, the output stays valid JSON.
@@ -165,7 +167,8 @@ int run_preset_command(std::string_view command, const presets::FactoryPreset& p
 
 }  // namespace
 
-int run_presets_cli(std::span<const std::string_view> args, std::string& out, std::string& err) {
+int run_presets_cli(std::span<const std::string_view> args, std::string& out, std::string& err,
+                    const InputReader& read_input) {
   const std::string_view command = args.empty() ? std::string_view{} : args[0];
   if (command == "index" && args.size() == 1) {
     for (const presets::FactoryPreset* p : presets::factory_preset_index()) {
@@ -193,6 +196,10 @@ int run_presets_cli(std::span<const std::string_view> args, std::string& out, st
     out += fmt::format("{}\n", p->name);
     return 0;
   }
+  if (command == "record") {
+    const int status = run_record_command(args.subspan(1), read_input, out, err);
+    if (status != 2) return status;
+  }
   const bool one_preset = command == "applied" || command == "style" || command == "scenes" || command == "set-args";
   if ((one_preset && args.size() == 2) || (command == "value" && args.size() >= 2)) {
     const presets::FactoryPreset* p = presets::find_factory_preset(args[1]);
@@ -206,6 +213,7 @@ int run_presets_cli(std::span<const std::string_view> args, std::string& out, st
     err += fmt::format("kavo-presets: unknown command \"{}\"\n", command);
   }
   err += kUsage;
+  err += kRecordUsage;
   return 2;
 }
 
