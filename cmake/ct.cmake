@@ -71,6 +71,8 @@ function(ct_bench name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark Threads::Threads)
   ct_warnings(${name})
+  # Benchmarks link the same instrumented libraries as the tests, so they need the same flags.
+  ct_sanitize(${name})
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.05)
   set_tests_properties(${name} PROPERTIES LABELS bench TIMEOUT 600)
 endfunction()
