@@ -3,12 +3,14 @@
 #include "kavo/core/vocal_plugin.h"
 
 #include "tests/clap/test_host.h"
+#include "tests/support/state_blocks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <clap/ext/state.h>
 
 #include <cstring>
+#include <sys/resource.h>
 #include <string>
 
 namespace {
@@ -70,6 +72,36 @@ void BM_LoadState(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_LoadState)->Unit(benchmark::kMillisecond);
+
+// Loading the largest block the cap lets through, its text one long list in a field:
+// 0: whole numbers in a float list ("morph-path", rewritten longer than given);
+// 1: a list of small integers ("pitch-cuts"); 2: a list of short texts ("locks").
+// "peak_MiB" is the process's peak resident size so far (the block itself and its copy in
+// the stream included); run one shape at a time (--benchmark_filter) to read it per shape.
+void BM_LoadLargestState(benchmark::State& st) {
+    struct Shape {
+        const char* key;
+        const char* element;
+    };
+    constexpr Shape kShapes[] = {{"morph-path", "[0,0]"}, {"pitch-cuts", "7"}, {"locks", "\"in\""}};
+    const Shape& shape = kShapes[static_cast<std::size_t>(st.range(0))];
+    Instance i;
+    auto& p = i.base();
+    Out fresh;
+    p.save_state(&fresh.stream);
+    auto record = ctclap::decode_state_block(fresh.data);
+    const std::string block =
+        cttest::block_with_list(std::move(*record), shape.key, shape.element, ctclap::kDefaultMaxStateText);
+    for (auto _ : st) {
+        In in{&block};
+        benchmark::DoNotOptimize(p.load_state(&in.stream));
+    }
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    st.counters["block_MiB"] = static_cast<double>(block.size()) / 1048576.0;
+    st.counters["peak_MiB"] = static_cast<double>(use.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_LoadLargestState)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
