@@ -20,7 +20,10 @@ endfunction()
 
 function(ct_sanitize target)
   if(CT_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    # The instrumentation defeats GCC's flow analysis: it then reports values inside
+    # libstdc++ (std::regex, std::function) as maybe uninitialised.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+      $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   if(CT_TSAN)
