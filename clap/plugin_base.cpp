@@ -1,5 +1,7 @@
 #include "clap/plugin_base.h"
 
+#include "records/json.h"
+
 #include "clap/ext_extra.h"
 #include "clap/logging.h"
 
@@ -417,6 +419,18 @@ StateRecord PluginBase::make_state_record() {
     }
     r.fields = serialize_fields();
     return r;
+}
+
+std::uint64_t PluginBase::state_field_budget() const {
+    // The longest value a parameter can be written with: {"f32":} around a float of at most
+    // nine digits with sign, point and exponent ("-1.00000005e-38"), or an i32, or a switch.
+    constexpr std::uint64_t kWidestValue = std::string_view("{\"f32\":-1.00000005e-38}").size() + 1;
+    std::uint64_t fixed = std::string_view("{\"version\":,\"params\":{},\"fields\":{}}").size() +
+                          ct::records::string_literal_size(state_version());
+    for (std::size_t i = 0; i < table_.size(); ++i) {
+        fixed += ct::records::string_literal_size(table_.entry(i).id) + 1 + kWidestValue;
+    }
+    return state_cap_ > fixed ? state_cap_ - fixed : 0;
 }
 
 bool PluginBase::save_state(const clap_ostream_t* stream) {

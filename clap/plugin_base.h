@@ -181,6 +181,11 @@ public:
     // The longest saved text a load accepts; a longer one is refused unread (main thread).
     void set_state_length_cap(std::uint64_t bytes) { state_cap_ = bytes; }
     std::uint64_t state_length_cap() const { return state_cap_; }
+    // Bytes the "fields" entries of a saved text may take (each entry counted as its key and
+    // value literals plus a ':' and a ','), so that a save stays within the load cap with every
+    // parameter at its widest value text. A plug-in that rewrites field texts on load keeps what
+    // it stores within this, so every block it saves loads again.
+    std::uint64_t state_field_budget() const;
     StateRecord make_state_record();
     bool apply_state_record(StateRecord record);
     // Version written into saved states (the descriptor's version by default).

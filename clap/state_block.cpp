@@ -53,59 +53,233 @@ std::string encode_state_json(const StateRecord& r) {
     return out;
 }
 
-std::expected<StateRecord, std::string> decode_state_json(std::string_view text) {
-    using nlohmann::json;
-    json doc = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) return std::unexpected("state is not JSON");
-    if (!doc.is_object()) return std::unexpected("state is not a JSON object");
-    StateRecord r;
-    if (auto it = doc.find("version"); it != doc.end()) {
-        if (!it->is_string()) return std::unexpected("state version is not text");
-        r.version = it->get<std::string>();
+namespace {
+
+using nlohmann::json;
+
+// Reads the record straight from the parser's events: no document is built, each field text
+// is moved from the parser into the record once, and nesting is held to the records layer's
+// limit (a document of unlimited depth would also be torn down recursively).
+class StateReader final : public nlohmann::json_sax<json> {
+public:
+    StateRecord record;
+    std::string error;
+    bool has_params = false;
+    bool has_fields = false;
+
+    bool null() override { return scalar(Kind::Null); }
+    bool boolean(bool v) override {
+        value_.b = v;
+        return scalar(Kind::Bool);
     }
-    auto params = doc.find("params");
-    if (params == doc.end() || !params->is_object()) return std::unexpected("state has no params object");
-    auto fields = doc.find("fields");
-    if (fields == doc.end() || !fields->is_object()) return std::unexpected("state has no fields object");
-    for (auto it = params->begin(); it != params->end(); ++it) {
-        const json& v = it.value();
-        if (!v.is_object() || v.size() != 1) return std::unexpected("state param '" + it.key() + "' has a bad form");
-        const std::string form = v.begin().key();
-        const json& num = v.begin().value();
-        StateValue sv;
-        if (form == "f32") {
-            if (!num.is_number()) return std::unexpected("state param '" + it.key() + "' is not a number");
-            const double d = num.get<double>();
-            if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
-                return std::unexpected("state param '" + it.key() + "' is out of range");
-            }
-            sv = StateValue::of_f32(static_cast<float>(d));
-        } else if (form == "i32") {
-            if (num.is_number_integer()) {
-                const bool fits = num.is_number_unsigned()
-                                      ? num.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)
-                                      : (num.get<std::int64_t>() >= INT32_MIN && num.get<std::int64_t>() <= INT32_MAX);
-                if (!fits) return std::unexpected("state param '" + it.key() + "' is out of range");
-                sv = StateValue::of_i32(static_cast<std::int32_t>(num.get<std::int64_t>()));
-            } else {
-                return std::unexpected("state param '" + it.key() + "' is not an integer");
-            }
-        } else if (form == "bool") {
-            if (!num.is_boolean()) return std::unexpected("state param '" + it.key() + "' is not a boolean");
-            sv = StateValue::of_bool(num.get<bool>());
-        } else if (form == "string") {
-            if (!num.is_string()) return std::unexpected("state param '" + it.key() + "' is not text");
-            sv = StateValue::of_string(num.get<std::string>());
-        } else {
-            return std::unexpected("state param '" + it.key() + "' has an unknown form");
+    bool number_integer(number_integer_t v) override {
+        value_.i = v;
+        return scalar(Kind::Int);
+    }
+    bool number_unsigned(number_unsigned_t v) override {
+        value_.u = v;
+        return scalar(Kind::Unsigned);
+    }
+    bool number_float(number_float_t v, const string_t&) override {
+        value_.d = v;
+        return scalar(Kind::Float);
+    }
+    bool string(string_t& v) override {
+        value_.text = &v;
+        return scalar(Kind::String);
+    }
+    bool binary(binary_t&) override { return fail("state is not JSON"); }
+    bool start_object(std::size_t) override { return open(true); }
+    bool start_array(std::size_t) override { return open(false); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& k) override {
+        if (skip_ > 0) return true;
+        switch (depth_) {
+            case 1: member_ = std::move(k); break;
+            case 2: name_ = std::move(k); break;
+            case 3:
+                // A repeated form name replaces its value, as a parsed object would; a second
+                // name makes the member malformed.
+                if (forms_ > 0 && k != form_) return fail(fmt::format("state param '{}' has a bad form", name_));
+                if (k != "f32" && k != "i32" && k != "bool" && k != "string") {
+                    return fail(fmt::format("state param '{}' has an unknown form", name_));
+                }
+                form_ = std::move(k);
+                ++forms_;
+                break;
+            default: break;
         }
-        r.params.emplace(it.key(), std::move(sv));
+        return true;
     }
-    for (auto it = fields->begin(); it != fields->end(); ++it) {
-        if (!it.value().is_string()) return std::unexpected("state field '" + it.key() + "' is not text");
-        r.fields.emplace(it.key(), it.value().get<std::string>());
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        if (error.empty()) error = "state is not JSON";
+        return false;
     }
-    return r;
+
+private:
+    enum class Kind : std::uint8_t { Null, Bool, Int, Unsigned, Float, String };
+    enum class Section : std::uint8_t { None, Params, Fields };
+    struct Value {
+        bool b = false;
+        std::int64_t i = 0;
+        std::uint64_t u = 0;
+        double d = 0.0;
+        string_t* text = nullptr;
+    };
+
+    bool fail(std::string message) {
+        error = std::move(message);
+        return false;
+    }
+
+    bool open(bool object) {
+        if (depth_ + skip_ >= static_cast<std::size_t>(ct::records::kMaxDepth)) {
+            return fail("state is not JSON: nested too deeply");
+        }
+        if (skip_ > 0) {
+            ++skip_;
+            return true;
+        }
+        switch (depth_) {
+            case 0:
+                if (!object) return fail("state is not a JSON object");
+                break;
+            case 1:
+                if (member_ == "params" || member_ == "fields") {
+                    if (!object) return fail(fmt::format("state has no {} object", member_));
+                    // A repeated member replaces the earlier one, as a parsed object would.
+                    if (member_ == "params") {
+                        section_ = Section::Params;
+                        has_params = true;
+                        record.params.clear();
+                    } else {
+                        section_ = Section::Fields;
+                        has_fields = true;
+                        record.fields.clear();
+                    }
+                    break;
+                }
+                if (member_ == "version") return fail("state version is not text");
+                skip_ = 1;  // other members are tolerated and passed over
+                return true;
+            case 2:
+                if (section_ == Section::Fields) return fail(fmt::format("state field '{}' is not text", name_));
+                if (!object) return fail(fmt::format("state param '{}' has a bad form", name_));
+                forms_ = 0;
+                break;
+            default: return fail(form_error());
+        }
+        ++depth_;
+        return true;
+    }
+
+    bool close() {
+        if (skip_ > 0) {
+            --skip_;
+            return true;
+        }
+        --depth_;
+        if (depth_ == 2 && section_ == Section::Params) {
+            if (forms_ == 0) return fail(fmt::format("state param '{}' has a bad form", name_));
+            record.params.insert_or_assign(name_, std::move(param_));
+        } else if (depth_ == 1) {
+            section_ = Section::None;
+        }
+        return true;
+    }
+
+    std::string form_error() const {
+        if (form_ == "f32") return fmt::format("state param '{}' is not a number", name_);
+        if (form_ == "i32") return fmt::format("state param '{}' is not an integer", name_);
+        if (form_ == "bool") return fmt::format("state param '{}' is not a boolean", name_);
+        return fmt::format("state param '{}' is not text", name_);
+    }
+
+    bool scalar(Kind kind) {
+        if (skip_ > 0) return true;
+        switch (depth_) {
+            case 0: return fail("state is not a JSON object");
+            case 1:
+                if (member_ == "version") {
+                    if (kind != Kind::String) return fail("state version is not text");
+                    record.version = std::move(*value_.text);
+                } else if (member_ == "params" || member_ == "fields") {
+                    return fail(fmt::format("state has no {} object", member_));
+                }
+                return true;
+            case 2:
+                if (section_ == Section::Params) return fail(fmt::format("state param '{}' has a bad form", name_));
+                if (kind != Kind::String) return fail(fmt::format("state field '{}' is not text", name_));
+                record.fields.insert_or_assign(name_, std::move(*value_.text));
+                return true;
+            case 3: return param_value(kind);
+            default: return true;
+        }
+    }
+
+    bool param_value(Kind kind) {
+        if (form_ == "f32") {
+            double d = 0.0;
+            switch (kind) {
+                case Kind::Int: d = static_cast<double>(value_.i); break;
+                case Kind::Unsigned: d = static_cast<double>(value_.u); break;
+                case Kind::Float: d = value_.d; break;
+                default: return fail(form_error());
+            }
+            if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+                return fail(fmt::format("state param '{}' is out of range", name_));
+            }
+            param_ = StateValue::of_f32(static_cast<float>(d));
+        } else if (form_ == "i32") {
+            bool fits = false;
+            std::int64_t v = 0;
+            if (kind == Kind::Int) {
+                fits = value_.i >= INT32_MIN && value_.i <= INT32_MAX;
+                v = value_.i;
+            } else if (kind == Kind::Unsigned) {
+                fits = value_.u <= static_cast<std::uint64_t>(INT32_MAX);
+                v = static_cast<std::int64_t>(fits ? value_.u : 0);
+            } else {
+                return fail(form_error());
+            }
+            if (!fits) return fail(fmt::format("state param '{}' is out of range", name_));
+            param_ = StateValue::of_i32(static_cast<std::int32_t>(v));
+        } else if (form_ == "bool") {
+            if (kind != Kind::Bool) return fail(form_error());
+            param_ = StateValue::of_bool(value_.b);
+        } else {
+            if (kind != Kind::String) return fail(form_error());
+            param_ = StateValue::of_string(std::move(*value_.text));
+        }
+        return true;
+    }
+
+    std::size_t depth_ = 0;  // open containers of the record itself
+    std::size_t skip_ = 0;   // open containers inside a member that is passed over
+    Section section_ = Section::None;
+    std::string member_;     // current top-level member
+    std::string name_;       // current parameter identifier or field key
+    std::string form_;       // current value form
+    int forms_ = 0;
+    StateValue param_;
+    Value value_;
+};
+
+}  // namespace
+
+std::expected<StateRecord, std::string> decode_state_json(std::string_view text) {
+    StateReader reader;
+    bool ok = false;
+    try {
+        ok = json::sax_parse(text.begin(), text.end(), &reader, json::input_format_t::json, true, false);
+    } catch (const std::exception&) {  // nothing leaves a reader as an exception
+        ok = false;
+    }
+    if (!ok) return std::unexpected(reader.error.empty() ? std::string("state is not JSON") : std::move(reader.error));
+    if (!reader.has_params) return std::unexpected("state has no params object");
+    if (!reader.has_fields) return std::unexpected("state has no fields object");
+    return std::move(reader.record);
 }
 
 std::string encode_state_block(const StateRecord& record) {

@@ -20,7 +20,10 @@ endfunction()
 
 function(ct_sanitize target)
   if(CT_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    # The instrumentation defeats GCC's flow analysis: it then reports values inside
+    # libstdc++ (std::regex, std::function) as maybe uninitialised.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+      $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   if(CT_TSAN)
@@ -42,9 +45,10 @@ function(ct_library name)
   ct_sanitize(${name})
 endfunction()
 
-# ct_test(name SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT s]): a GoogleTest program registered with CTest.
+# ct_test(name SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT s] [FILTER gtest-filter]): a GoogleTest
+# program registered with CTest (only the tests FILTER selects, when given).
 function(ct_test name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "TIMEOUT;FILTER" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_include_directories(${name} SYSTEM PRIVATE ${CT_CLAP_HEADERS})
@@ -61,7 +65,11 @@ function(ct_test name)
   if(A_LABELS)
     list(APPEND props LABELS "${A_LABELS}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  if(A_FILTER)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${A_FILTER}" PROPERTIES ${props})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  endif()
 endfunction()
 
 # ct_bench(name SOURCES ... [DEPS ...]): a Google Benchmark program (run by hand or by the bench label).
@@ -71,6 +79,8 @@ function(ct_bench name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark Threads::Threads)
   ct_warnings(${name})
+  # Benchmarks link the same instrumented libraries as the tests, so they need the same flags.
+  ct_sanitize(${name})
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.05)
   set_tests_properties(${name} PROPERTIES LABELS bench TIMEOUT 600)
 endfunction()

@@ -1,8 +1,10 @@
 // The JSON token layer under the record readers and writers.
 //
-// Text is tokenised once by nlohmann/json's SAX parser into a flat tape (the
-// DOM would silently merge duplicate keys, and record readers must see them).
-// The tape enforces the nesting limit and refuses anything after the value.
+// Text is checked once by nlohmann/json's SAX parser (the DOM would silently
+// merge duplicate keys, and record readers must see them), which enforces the
+// nesting limit and refuses anything after the value; readers then lex the
+// checked text token by token, so reading costs no memory per token. A flat
+// tape of tokens is still available for parsed values and for tests.
 // `Writer` produces the two stored layouts: compact (no whitespace) and
 // pretty (two-space indent, one member or element per line).
 #pragma once
@@ -49,6 +51,21 @@ using Tape = std::vector<Token>;
 
 // Tokenises one JSON text; refusals carry a short message. Never throws.
 std::expected<Tape, std::string> tokenize(std::string_view text);
+// Checks one JSON text exactly as `tokenize` does (same refusals and messages) without
+// keeping any token: the readers then walk the text itself, so a long text costs no more
+// memory than the values read from it.
+std::expected<void, std::string> validate(std::string_view text);
+
+// Lexing of a text `validate` accepted (behaviour on any other text is unspecified, but stays
+// inside the text). Positions are byte offsets.
+//   lex_token: the token starting at or after `at` (separators and whitespace skipped) into
+//     `t` (kinds and values as `tokenize` gives them; `end` is not set); returns the offset
+//     after it.
+//   skip_container: from just after an opening bracket, the offset after its closing one.
+//   count_elements_at: from just after a '[', how many elements the array holds.
+std::size_t lex_token(std::string_view text, std::size_t at, Token& t);
+std::size_t skip_container(std::string_view text, std::size_t after_open);
+std::size_t count_elements_at(std::string_view text, std::size_t after_open);
 // Turns an already parsed value into the same tape (no duplicates can remain
 // there); refused when nested deeper than kMaxDepth.
 std::expected<Tape, std::string> tokenize_value(const nlohmann::json& value);
@@ -63,6 +80,8 @@ std::string describe_token(const Token& t);
 void append_float(std::string& out, float v);
 // A JSON string with only '"', '\\' and the control characters escaped.
 void append_string(std::string& out, std::string_view s);
+// How many bytes append_string writes for `s` (quotes included).
+std::size_t string_literal_size(std::string_view s);
 
 class Writer {
  public:
@@ -84,6 +103,8 @@ class Writer {
   void unsigned_(std::uint64_t v);
   void float_(float v);  // null when not finite
   void string(std::string_view s);
+  // Whether a float that is not finite was written (as null, which no float field reads).
+  bool wrote_non_finite() const { return non_finite_; }
 
  private:
   void newline_indent();
@@ -93,6 +114,7 @@ class Writer {
   bool pretty_;
   int depth_;
   std::vector<bool> has_members_;  // one entry per open container
+  bool non_finite_ = false;
 };
 
 }  // namespace ct::records

@@ -18,4 +18,6 @@ std::string duplicate_field(std::string_view key) { return fmt::format("duplicat
 
 std::string missing_field(std::string_view key) { return fmt::format("missing field `{}`", key); }
 
+std::string too_long(std::size_t max_size) { return fmt::format("written form longer than {} bytes", max_size); }
+
 }  // namespace ct::records

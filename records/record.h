@@ -42,25 +42,48 @@ std::string invalid_value(const Token& found, std::string_view expected);
 std::string invalid_length(std::size_t count, std::string_view expected);
 std::string duplicate_field(std::string_view key);
 std::string missing_field(std::string_view key);
+std::string too_long(std::size_t max_size);
 
-// Walks a well-formed tape (as `tokenize` gives it); never reads past its end.
+// Walks a well-formed tape (as `tokenize` gives it) or a text `validate` accepted, token by
+// token; never reads past its end. On a text, a token taken stays valid until the next peek
+// or take.
 class Cursor {
  public:
   explicit Cursor(const Tape& tape, std::size_t pos = 0) : tape_(&tape), pos_(pos) {}
-  const Token& peek() const { return (*tape_)[pos_]; }
-  const Token& take() { return (*tape_)[pos_++]; }
+  explicit Cursor(std::string_view text) : text_(text) {}
+  const Token& peek() {
+    if (tape_ != nullptr) return (*tape_)[pos_];
+    if (!have_) {
+      next_ = lex_token(text_, pos_, cur_);
+      have_ = true;
+    }
+    return cur_;
+  }
+  const Token& take() {
+    if (tape_ != nullptr) return (*tape_)[pos_++];
+    peek();
+    pos_ = next_;
+    have_ = false;
+    return cur_;
+  }
   std::size_t pos() const { return pos_; }
   // Steps over one whole value, containers included.
   void skip_value() {
     const Token& t = peek();
-    if (t.kind == Tok::begin_object || t.kind == Tok::begin_array) {
-      pos_ = t.end + 1;
-    } else {
-      ++pos_;
+    const bool container = t.kind == Tok::begin_object || t.kind == Tok::begin_array;
+    if (tape_ != nullptr) {
+      pos_ = container ? t.end + 1 : pos_ + 1;
+      return;
     }
+    pos_ = container ? skip_container(text_, next_) : next_;
+    have_ = false;
   }
   // At a begin_array: how many elements it holds.
-  std::size_t count_elements() const {
+  std::size_t count_elements() {
+    if (tape_ == nullptr) {
+      peek();
+      return count_elements_at(text_, next_);
+    }
     Cursor c(*tape_, pos_ + 1);
     std::size_t n = 0;
     while (c.peek().kind != Tok::end_array) {
@@ -71,8 +94,12 @@ class Cursor {
   }
 
  private:
-  const Tape* tape_;
-  std::size_t pos_;
+  const Tape* tape_ = nullptr;
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  Token cur_;           // text: the token at pos_ once peeked
+  std::size_t next_ = 0;  // text: the offset after cur_
+  bool have_ = false;
 };
 
 template <class T>
@@ -558,9 +585,69 @@ Result<T> read_tape(const Tape& tape) {
 // Reads one whole JSON text as a T; nothing but whitespace may follow it.
 template <class T>
 Result<T> read_json(std::string_view text) {
-  auto tape = tokenize(text);
-  if (!tape) return std::unexpected(std::move(tape.error()));
-  return read_tape<T>(*tape);
+  if (auto ok = validate(text); !ok) return std::unexpected(std::move(ok.error()));
+  Cursor c(text);
+  T v{};
+  if (auto s = Codec<T>::read(c, v); !s) return std::unexpected(std::move(s.error()));
+  return v;
+}
+
+// Rewrites one value of type T in its compact stored form, holding one element of a list
+// at a time rather than the whole value. Refused as by `Codec<T>::read`, and also when the
+// value would be written longer than `max_size` bytes or with a float that is not finite
+// (written as null, it would no longer read as a float).
+template <class T>
+struct Normalizer {
+  static Status run(Cursor& c, Writer& w, const std::string& out, std::size_t max_size) {
+    T v{};
+    if (auto s = Codec<T>::read(c, v); !s) return s;
+    Codec<T>::write(w, v);
+    if (out.size() > max_size) return std::unexpected(too_long(max_size));
+    return {};
+  }
+};
+
+template <class T>
+struct Normalizer<std::vector<T>> {
+  static Status run(Cursor& c, Writer& w, const std::string& out, std::size_t max_size) {
+    if (c.peek().kind != Tok::begin_array) {
+      return std::unexpected(invalid_type(c.take(), Codec<std::vector<T>>::expecting()));
+    }
+    c.take();
+    w.begin_array();
+    while (c.peek().kind != Tok::end_array) {
+      w.element();
+      if (auto s = Normalizer<T>::run(c, w, out, max_size); !s) return s;
+    }
+    c.take();
+    w.end_array();
+    if (out.size() > max_size) return std::unexpected(too_long(max_size));
+    return {};
+  }
+};
+
+template <class T>
+struct Normalizer<std::optional<T>> {
+  static Status run(Cursor& c, Writer& w, const std::string& out, std::size_t max_size) {
+    if (c.peek().kind == Tok::null) {
+      c.take();
+      w.null();
+      return {};
+    }
+    return Normalizer<T>::run(c, w, out, max_size);
+  }
+};
+
+template <class T>
+Result<std::string> normalize_json(std::string_view text,
+                                   std::size_t max_size = std::numeric_limits<std::size_t>::max()) {
+  if (auto ok = validate(text); !ok) return std::unexpected(std::move(ok.error()));
+  Cursor c(text);
+  std::string out;
+  Writer w(out, false);
+  if (auto s = Normalizer<T>::run(c, w, out, max_size); !s) return std::unexpected(std::move(s.error()));
+  if (w.wrote_non_finite()) return std::unexpected(std::string("a number out of the range of f32"));
+  return out;
 }
 
 // Reads a T from an already parsed value (which can no longer hold a duplicate key).

@@ -15,7 +15,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -28,7 +30,7 @@ using presets::ValueList;
 using u8 = std::uint8_t;
 using u32 = std::uint32_t;
 
-using Normalize = std::function<std::optional<std::string>(std::string_view)>;
+using Normalize = std::function<std::optional<std::string>(std::string_view, std::size_t)>;
 using MakeDefault = std::function<std::string()>;
 
 struct FieldDef {
@@ -37,14 +39,18 @@ struct FieldDef {
     Normalize normalize;
 };
 
+// Read and written back in one pass that holds one list element at a time. A number beyond
+// the float range (it would be written as null, which no longer reads) and a text whose
+// written form is longer than `max_size` are refused like any other that does not read.
 template <class T>
-std::optional<std::string> reread(std::string_view text) {
-    auto v = ct::records::read_json<T>(text);
-    if (!v) return std::nullopt;
-    std::string out = ct::records::to_compact(*v);
-    // A number beyond the float range reads as infinity and would be written as null,
-    // which no longer reads: such a text is refused like any other that does not read.
-    if (!ct::records::read_json<T>(out)) return std::nullopt;
+std::optional<std::string> reread(std::string_view text, std::size_t max_size) {
+    auto out = ct::records::normalize_json<T>(text, max_size);
+    if (!out) return std::nullopt;
+    return std::move(*out);
+}
+
+std::optional<std::string> within(std::string out, std::size_t max_size) {
+    if (out.size() > max_size) return std::nullopt;
     return out;
 }
 
@@ -84,26 +90,26 @@ std::string default_theme_custom() {
     return out;
 }
 
-std::optional<std::string> normalize_theme_custom(std::string_view text) {
+std::optional<std::string> normalize_theme_custom(std::string_view text, std::size_t max_size) {
     auto t = editor::deserialize_theme_custom(text);
     if (!t) return std::nullopt;
     std::string out;
     editor::serialize_theme_custom(*t, out);
-    return out;
+    return within(std::move(out), max_size);
 }
 
-std::optional<std::string> normalize_editor_state(std::string_view text) {
+std::optional<std::string> normalize_editor_state(std::string_view text, std::size_t max_size) {
     auto size = ctclap::read_editor_state(text);
     if (!size) return std::nullopt;
-    return ctclap::editor_state_text(*size);
+    return within(ctclap::editor_state_text(*size), max_size);
 }
 
-std::optional<std::string> normalize_match_ref(std::string_view text) {
+std::optional<std::string> normalize_match_ref(std::string_view text, std::size_t max_size) {
     auto r = analysis::deserialize_match_ref(text);
     if (!r) return std::nullopt;
     std::string out;
     analysis::serialize_match_ref(*r, out);
-    return out;
+    return within(std::move(out), max_size);
 }
 
 const std::array<FieldDef, kFieldCount>& defs() {
@@ -174,10 +180,10 @@ std::optional<std::size_t> field_index(std::string_view key) {
     return std::nullopt;
 }
 
-std::optional<std::string> normalize_field(std::size_t index, std::string_view text) {
+std::optional<std::string> normalize_field(std::size_t index, std::string_view text, std::size_t max_size) {
     if (index >= kFieldCount) return std::nullopt;
     try {
-        return defs()[index].normalize(text);
+        return defs()[index].normalize(text, max_size);
     } catch (const std::exception&) {
         return std::nullopt;  // a reader that throws counts as a text that does not read
     }
@@ -235,11 +241,44 @@ std::map<std::string, std::string> FieldSet::serialize() const {
 }
 
 void FieldSet::deserialize(const std::map<std::string, std::string>& fields) {
-    for (const auto& [key, text] : fields) {
-        const auto i = field_index(key);
-        if (!i) continue;
-        if (auto v = normalize_field(*i, text)) cells_[*i]->write(std::move(*v));
+    SavedSize unlimited{0, std::numeric_limits<std::uint64_t>::max()};
+    for (const auto& [key, text] : fields) restore(key, "", text, unlimited);
+}
+
+namespace {
+
+std::uint64_t saved_entry_size(std::string_view prefix, std::string_view key, std::string_view text) {
+    return ct::records::string_literal_size(key) + prefix.size() + 2 + ct::records::string_literal_size(text);
+}
+
+}  // namespace
+
+std::uint64_t FieldSet::saved_size(std::string_view prefix) const {
+    std::uint64_t n = 0;
+    for (const auto& c : cells_) {
+        n += c->with_read([&](const std::string& text) { return saved_entry_size(prefix, c->key(), text); });
     }
+    return n;
+}
+
+void FieldSet::restore(std::string_view key, std::string_view prefix, std::string_view text, SavedSize& size) {
+    const auto i = field_index(key);
+    if (!i) return;
+    FieldCell& cell = *cells_[*i];
+    const std::uint64_t before =
+        cell.with_read([&](const std::string& old) { return saved_entry_size(prefix, key, old); });
+    const std::uint64_t others = size.used - std::min(size.used, before);
+    if (others >= size.limit) return;
+    const std::uint64_t room = size.limit - others;
+    const auto max_text = static_cast<std::size_t>(std::min<std::uint64_t>(room, std::numeric_limits<std::size_t>::max()));
+    auto v = normalize_field(*i, text, max_text);
+    if (!v) return;
+    const std::uint64_t after = saved_entry_size(prefix, key, *v);
+    // A text whose stored form would not fit what a save may hold counts as one that does
+    // not read: the field keeps its value, and the next save still loads.
+    if (after > room) return;
+    cell.write(std::move(*v));
+    size.used = others + after;
 }
 
 std::string copy_field_prefix(int copy_number) { return fmt::format("x{}:", copy_number); }
@@ -265,20 +304,32 @@ std::map<std::string, std::string> VocalFields::serialize_fields() const {
     return out;
 }
 
-void VocalFields::deserialize_copy_fields(const std::map<std::string, std::string>& fields) {
+void VocalFields::deserialize_copy_fields(const std::map<std::string, std::string>& fields, SavedSize& size) {
+    // Entries are visited in place: copying a copy set's entries out first would hold a
+    // large state twice.
     for (std::size_t i = 0; i < copies_.size(); ++i) {
         const std::string prefix = copy_field_prefix(static_cast<int>(i) + 2);
-        std::map<std::string, std::string> mine;
-        for (const auto& entry : fields) {
-            if (auto e = strip_key_prefix(prefix, entry)) mine.insert(std::move(*e));
+        for (auto it = fields.lower_bound(prefix); it != fields.end() && it->first.starts_with(prefix); ++it) {
+            copies_[i].restore(std::string_view(it->first).substr(prefix.size()), prefix, it->second, size);
         }
-        if (!mine.empty()) copies_[i].deserialize(mine);
     }
 }
 
-void VocalFields::deserialize_fields(const std::map<std::string, std::string>& fields) {
-    main_.deserialize(fields);
-    deserialize_copy_fields(fields);
+void VocalFields::deserialize_copy_fields(const std::map<std::string, std::string>& fields) {
+    SavedSize unlimited{0, std::numeric_limits<std::uint64_t>::max()};
+    deserialize_copy_fields(fields, unlimited);
+}
+
+std::uint64_t VocalFields::saved_size() const {
+    std::uint64_t n = main_.saved_size("");
+    for (std::size_t i = 0; i < copies_.size(); ++i) n += copies_[i].saved_size(copy_field_prefix(static_cast<int>(i) + 2));
+    return n;
+}
+
+void VocalFields::deserialize_fields(const std::map<std::string, std::string>& fields, std::uint64_t budget) {
+    SavedSize size{saved_size(), budget};
+    for (const auto& [key, text] : fields) main_.restore(key, "", text, size);
+    deserialize_copy_fields(fields, size);
 }
 
 }  // namespace kavo

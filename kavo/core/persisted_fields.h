@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,11 +35,20 @@ std::optional<std::size_t> field_index(std::string_view key);
 // The text read as field `index`'s form and written back compactly; nothing when it does
 // not read (malformed JSON, wrong type, integer out of range, a fraction for an integer,
 // null for a non-optional value, a missing required record member).
-std::optional<std::string> normalize_field(std::size_t index, std::string_view text);
+// A written form longer than `max_size` bytes also counts as not reading.
+std::optional<std::string> normalize_field(std::size_t index, std::string_view text,
+                                           std::size_t max_size = std::numeric_limits<std::size_t>::max());
 // The default text of field `index` (theme and custom palette come from the settings file).
 std::string default_field_text(std::size_t index);
 
 using FieldCell = ctclap::PersistedField;
+
+// What the fields take in a saved text (each entry's key and value literals, ':' and ','),
+// and the most they may take.
+struct SavedSize {
+    std::uint64_t used = 0;
+    std::uint64_t limit = 0;
+};
 
 // The 43 fields of one parameter set.
 class FieldSet {
@@ -55,6 +66,11 @@ public:
     std::map<std::string, std::string> serialize() const;
     // Restores each known key whose text reads; every other field keeps its value.
     void deserialize(const std::map<std::string, std::string>& fields);
+    // Restores one entry (its key without `prefix`) when its text reads and its stored form
+    // keeps `size` within its limit; `size` follows the change.
+    void restore(std::string_view key, std::string_view prefix, std::string_view text, SavedSize& size);
+    // What the 43 entries take in a saved text, their keys carrying `prefix`.
+    std::uint64_t saved_size(std::string_view prefix) const;
 
     // The fields the settings snapshot reads, as values the audio thread can look at in
     // place. Each follows its text cell: every write, edit or restore of the text decodes
@@ -84,12 +100,18 @@ public:
 
     // The main set's 43 entries and each copy set's under its prefix: 215 in all.
     std::map<std::string, std::string> serialize_fields() const;
-    void deserialize_fields(const std::map<std::string, std::string>& fields);
+    // Fields whose stored form would make the saved entries take more than `budget` bytes
+    // keep their values, so that whatever is restored also saves within the load cap.
+    void deserialize_fields(const std::map<std::string, std::string>& fields,
+                            std::uint64_t budget = std::numeric_limits<std::uint64_t>::max());
 
     std::map<std::string, std::string> serialize_copy_fields() const;
     void deserialize_copy_fields(const std::map<std::string, std::string>& fields);
+    // What all 215 entries take in a saved text.
+    std::uint64_t saved_size() const;
 
 private:
+    void deserialize_copy_fields(const std::map<std::string, std::string>& fields, SavedSize& size);
     FieldSet main_;
     std::array<FieldSet, kFieldCopyCount> copies_;
 };

@@ -238,8 +238,10 @@ void migrate_value_list(presets::ValueList& list) {
     }
     for (auto& pv : list) {
         if (pv.id == "dlydiv") {
+            // The index helper saturates before it adds, so a stored value far past the old
+            // range (the rounding holds it at the 32-bit end) still lands on the last division.
             const std::int32_t i = round_index(14.0 * static_cast<double>(pv.value));
-            pv.value = i <= 0 ? 0.0f : i == 1 ? 5.0f / 19.0f : static_cast<float>(std::min(i + 5, 19)) / 19.0f;
+            pv.value = static_cast<float>(migrate_dlydiv_index(i)) / 19.0f;
         } else {
             pv.value = migrate_param_value(kinds, pv.id, pv.value);
         }

@@ -22,7 +22,7 @@ ctclap::ParamMap VocalPlugin::param_map() { return params_->param_map(); }
 std::map<std::string, std::string> VocalPlugin::serialize_fields() { return fields_.serialize_fields(); }
 
 void VocalPlugin::deserialize_fields(const std::map<std::string, std::string>& fields) {
-    fields_.deserialize_fields(fields);
+    fields_.deserialize_fields(fields, state_field_budget());
     // Learned controllers of a loaded project work at once, editor open or not.
     core_->rebuild_midi_map();
 }

@@ -161,6 +161,30 @@ TEST(StateBlock, RandomBytesAreRefused) {
     }
 }
 
+TEST(StateBlock, NestingIsHeldToTheRecordsLimit) {
+    auto with_extra = [](int depth) {
+        return "{\"params\":{},\"fields\":{},\"extra\":" + std::string(static_cast<std::size_t>(depth), '[') +
+               std::string(static_cast<std::size_t>(depth), ']') + "}";
+    };
+    EXPECT_TRUE(ctclap::decode_state_json(with_extra(127)));  // 128 containers with the record itself
+    EXPECT_FALSE(ctclap::decode_state_json(with_extra(128)));
+    // A million levels is refused without building (or tearing down) anything that deep.
+    auto r = ctclap::decode_state_json(with_extra(1000000));
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().find("nested too deeply"), std::string::npos) << r.error();
+}
+
+TEST(StateBlock, ARepeatedMemberReplacesTheEarlierOne) {
+    auto r = ctclap::decode_state_json(
+        "{\"version\":\"1\",\"params\":{\"a\":{\"i32\":1},\"b\":{\"i32\":2}},\"fields\":{\"k\":\"v\"},"
+        "\"params\":{\"a\":{\"i32\":3},\"a\":{\"f32\":4}},\"version\":\"2\"}");
+    ASSERT_TRUE(r) << r.error();
+    EXPECT_EQ(r->version, "2");
+    ASSERT_EQ(r->params.size(), 1u);
+    EXPECT_EQ(r->params.at("a"), StateValue::of_f32(4.0f));
+    EXPECT_EQ(r->fields.at("k"), "v");
+}
+
 TEST(StateBlock, MissingVersionReadsAsEmpty) {
     auto r = ctclap::decode_state_json("{\"params\":{\"a\":{\"i32\":-3}},\"fields\":{\"k\":\"v\"},\"extra\":1}");
     ASSERT_TRUE(r);

@@ -107,6 +107,69 @@ TEST(Tokenize, KeepsDuplicateKeysAndContainerEnds) {
   EXPECT_EQ(tape[4].end, 7u);
 }
 
+// The readers walk a checked text token by token; what they see must be exactly what the
+// tape of the same text holds.
+TEST(TextLexer, GivesTheTokensOfTheTape) {
+  const char* texts[] = {
+      R"({"a":1,"a":[true,null]})",
+      " \t\r\n{\"a\" :\n[1, 2.5,\t\"x\"] , \"b\" : { } } \r\n",
+      R"(["esc \"q\" \\ \/ \b\f\n\r\t \u0001 \u00e9 \ud83c\udfb5", "plain", "key:", ":"])",
+      R"([0, -0, 7, -7, 18446744073709551615, 18446744073709551616, -9223372036854775808,
+          -9223372036854775809, 1e5, 1E-3, -2.5e+2, 1e-400, 0.30000000000000004])",
+      R"({"k":{"k":[[],[{}],[[1],[2,[3]]]]},"s":"x,y]z}"})",
+      "\"only a string\"",
+      "42",
+  };
+  for (const char* text : texts) {
+    auto tape = tokenize(text);
+    ASSERT_TRUE(tape.has_value()) << text;
+    ASSERT_TRUE(validate(text).has_value()) << text;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < tape->size(); ++i) {
+      const Token& want = (*tape)[i];
+      Token got;
+      at = lex_token(text, at, got);
+      ASSERT_EQ(got.kind, want.kind) << text << " token " << i;
+      switch (want.kind) {
+        case Tok::key:
+        case Tok::string: EXPECT_EQ(got.text, want.text) << text; break;
+        case Tok::integer: EXPECT_EQ(got.i, want.i) << text; break;
+        case Tok::unsigned_: EXPECT_EQ(got.u, want.u) << text; break;
+        case Tok::floating:
+          EXPECT_EQ(got.text, want.text) << text;
+          EXPECT_EQ(std::bit_cast<std::uint64_t>(got.d), std::bit_cast<std::uint64_t>(want.d)) << want.text;
+          break;
+        case Tok::boolean: EXPECT_EQ(got.b, want.b) << text; break;
+        case Tok::begin_array:
+          EXPECT_EQ(count_elements_at(text, at), Cursor(*tape, i).count_elements()) << text << " token " << i;
+          [[fallthrough]];
+        case Tok::begin_object: {
+          // Skipping the container lands where the tape's matching end token was lexed.
+          std::size_t end_at = at;
+          Token t;
+          for (std::size_t k = i + 1; k <= want.end; ++k) end_at = lex_token(text, end_at, t);
+          EXPECT_EQ(skip_container(text, at), end_at) << text << " token " << i;
+          break;
+        }
+        default: break;
+      }
+    }
+  }
+}
+
+TEST(Validate, RefusesWhatTokenizeRefusesWithTheSameMessage) {
+  const std::string texts[] = {nested_arrays(128), nested_arrays(129), "{} x", "", "[1,", "{\"a\":1,}",
+                               "\"\xff\"", "nul", "[\"\\ud800\"]", "01"};
+  for (const auto& text : texts) {
+    auto t = tokenize(text);
+    auto v = validate(text);
+    ASSERT_EQ(v.has_value(), t.has_value()) << text.substr(0, 40);
+    if (!t) {
+      EXPECT_EQ(v.error(), t.error());
+    }
+  }
+}
+
 TEST(Writer, CompactAndPrettyLayouts) {
   auto build = [](Writer& w) {
     w.begin_object();

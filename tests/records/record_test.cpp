@@ -236,6 +236,57 @@ TEST(RecordWriter, NonFiniteFloatIsWrittenAsNullAndRefusedOnRead) {
   EXPECT_FALSE(read_json<Point>(text).has_value());
 }
 
+TEST(Normalize, GivesTheCompactFormOfWhatReads) {
+  struct Case {
+    const char* text;
+    const char* want;  // nullptr: refused
+  };
+  const Case points[] = {
+      {" [ {\"y\":2,\"x\":1,\"bend\":0} , [3,4,5.5] ] ", R"([{"x":1.0,"y":2.0,"bend":0.0},{"x":3.0,"y":4.0,"bend":5.5}])"},
+      {"[]", "[]"},
+      {"[{\"x\":1e39,\"y\":0,\"bend\":0}]", nullptr},  // beyond f32: it would be written as null
+      {"[{\"x\":1,\"x\":2,\"y\":0,\"bend\":0}]", nullptr},
+      {"[1]", nullptr},
+      {"{}", nullptr},
+      {"[[1,2,3]] 1", nullptr},
+  };
+  for (const auto& c : points) {
+    auto n = normalize_json<std::vector<Point>>(c.text);
+    if (c.want == nullptr) {
+      EXPECT_FALSE(n.has_value()) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(n.has_value()) << c.text << ": " << n.error();
+    EXPECT_EQ(*n, c.want);
+    // The same as reading the value whole and writing it.
+    EXPECT_EQ(*n, to_compact(*read_json<std::vector<Point>>(c.text)));
+  }
+  using Lists = std::vector<std::optional<std::vector<std::tuple<std::string, float>>>>;
+  auto lists = normalize_json<Lists>(R"([null, [["a\u00e9", 1], ["b",2.5]], []])");
+  ASSERT_TRUE(lists.has_value()) << lists.error();
+  EXPECT_EQ(*lists, "[null,[[\"a\xc3\xa9\",1.0],[\"b\",2.5]],[]]");
+  auto ints = normalize_json<std::vector<std::uint8_t>>("[1,256]");
+  ASSERT_FALSE(ints.has_value());
+  EXPECT_EQ(ints.error(), read_json<std::vector<std::uint8_t>>("[1,256]").error());
+}
+
+TEST(Normalize, RefusesAWrittenFormLongerThanItsLimit) {
+  const std::string ints = "[0,1,2,3,4,5,6,7,8,9]";
+  EXPECT_TRUE(normalize_json<std::vector<std::uint32_t>>(ints, ints.size()).has_value());
+  EXPECT_FALSE(normalize_json<std::vector<std::uint32_t>>(ints, ints.size() - 1).has_value());
+  // Whole numbers in float lists grow when written: the limit applies to the written form.
+  const std::string floats = "[0,1,2,3]";
+  EXPECT_FALSE(normalize_json<std::vector<float>>(floats, floats.size()).has_value());
+  EXPECT_EQ(normalize_json<std::vector<float>>(floats, 17).value(), "[0.0,1.0,2.0,3.0]");
+  // A long list is given up as soon as it passes the limit.
+  std::string many = "[0";
+  for (int i = 0; i < 100000; ++i) many += ",0";
+  many += "]";
+  auto r = normalize_json<std::vector<float>>(many, 1000);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_NE(r.error().find("longer than 1000"), std::string::npos) << r.error();
+}
+
 TEST(FieldIndex, MatchesExactBytesOrGivesTheSkipMarker) {
   EXPECT_EQ(field_index<Point>("x"), 0u);
   EXPECT_EQ(field_index<Point>("bend"), 2u);

@@ -2,6 +2,7 @@
 #include "kavo/core/vocal_plugin.h"
 
 #include "clap/param.h"
+#include "tests/support/state_blocks.h"
 #include "tests/clap/test_host.h"
 
 #include <gtest/gtest.h>
@@ -173,7 +174,73 @@ TEST(SavedState, LengthCapIsASetting) {
     EXPECT_FALSE(b.load(block));
     b.impl().set_state_length_cap(block.size() - 8);
     EXPECT_TRUE(b.load(block));
+    // Fields are only kept while a save, with every parameter at its widest text, stays within
+    // the cap; at the default cap this block's fields all fit.
+    EXPECT_LE(b.save().size() - 8, block.size() - 8);
+    b.impl().set_state_length_cap(ctclap::kDefaultMaxStateText);
+    EXPECT_TRUE(b.load(block));
     EXPECT_EQ(b.save(), block);
+}
+
+std::string block_with_list(Kavo& k, const std::string& key, std::string_view element, std::uint64_t size) {
+    auto r = ctclap::decode_state_json(text_of(k.save()));
+    EXPECT_TRUE(r.has_value());
+    std::string block = cttest::block_with_list(std::move(*r), key, element, size);
+    EXPECT_EQ(block.size() - 8, size);
+    return block;
+}
+
+// The largest blocks a cap lets through load (the benchmark measures their time and memory),
+// and whatever they leave the instance holding saves as a block that loads again.
+void check_blocks_at_cap(std::uint64_t cap) {
+    struct Case {
+        const char* key;
+        const char* element;
+        std::uint64_t size;
+        bool kept;  // the field holds the loaded list afterwards
+    };
+    const Case cases[] = {
+        // Whole numbers in float fields are written longer than given ("0" -> "0.0"): stored,
+        // the list would make the next save too long, so the field keeps its value.
+        {"morph-path", "[0,0]", cap, false},
+        // Already in stored form and leaving room for the parameters at their widest: kept.
+        {"morph-path", "[0.5,0.25]", cap - 65536, true},
+        {"pitch-cuts", "7", cap - 65536, true},
+        {"x3:locks", "\"in\"", cap - 65536, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Kavo k;
+        k.impl().set_state_length_cap(cap);
+        std::string key = c.key;
+        const bool copy = key.starts_with("x3:");
+        if (copy) key = key.substr(3);
+        const auto& set = copy ? k.impl().fields().copy(1) : k.impl().fields().main();
+        const std::string before = set.text(key);
+        const std::string block = block_with_list(k, c.key, c.element, c.size);
+        ASSERT_TRUE(k.load(block));
+        const std::string saved = k.save();
+        EXPECT_LE(saved.size() - 8, cap);
+        const std::string now = set.text(key);
+        if (c.kept) {
+            EXPECT_GT(now.size(), c.size / 2);
+            EXPECT_TRUE(now.starts_with(std::string("[") + c.element + ","));
+            EXPECT_TRUE(now.ends_with(std::string(",") + c.element + "]"));
+        } else {
+            EXPECT_EQ(now, before);
+        }
+        Kavo again;
+        again.impl().set_state_length_cap(cap);
+        ASSERT_TRUE(again.load(saved));
+        EXPECT_EQ(again.save(), saved);
+    }
+}
+
+TEST(SavedState, BlocksAtTheCapLoadAndTheirSavesLoadAgain) { check_blocks_at_cap(1u << 20); }
+
+// The same at the default cap of 64 MiB: a minute or more of work, so it runs with the long tests.
+TEST(SavedStateLong, BlocksAtTheDefaultCapLoadAndTheirSavesLoadAgain) {
+    check_blocks_at_cap(ctclap::kDefaultMaxStateText);
 }
 
 TEST(SavedState, OldStatesAreMigratedOnLoad) {

@@ -98,6 +98,24 @@ TEST(Migration, ValueListConvertsDivisionsOfTheSlotsKinds) {
     EXPECT_FLOAT_EQ(gate[2].value, 10.0f / 18.0f);
 }
 
+TEST(Migration, HugeDelayDivisionsInStoredListsStayInRange) {
+    // Old lists held the division normalised to 0..1; a corrupt or hostile one can hold anything
+    // a float can, and the migrated value must still be a position on the 20-entry table.
+    const std::pair<float, float> rows[] = {
+        {3.0e38f, 1.0f}, {1.0e10f, 1.0f}, {2147483647.0f, 1.0f}, {-3.0e38f, 0.0f}, {-1.0e10f, 0.0f}};
+    for (auto [from, to] : rows) {
+        kavo::presets::ValueList list = {{"dlydiv", from}};
+        kavo::migrate_value_list(list);
+        EXPECT_EQ(list[0].value, to) << from;
+    }
+    kavo::StateValues values;
+    kavo::StateFields fields{{"scenes", "[[[\"dlydiv\",3e38]],null,[[\"dlydiv\",-3e38]],null]"},
+                             {"ab-slots", "{\"share\":0.0,\"active\":0,\"a\":[[\"dlydiv\",1e12]],\"b\":null}"}};
+    kavo::migrate_state_map(values, fields);
+    EXPECT_EQ(fields.at("scenes"), "[[[\"dlydiv\",1.0]],null,[[\"dlydiv\",0.0]],null]");
+    EXPECT_EQ(fields.at("ab-slots"), "{\"a\":[[\"dlydiv\",1.0]],\"active\":0,\"b\":null,\"share\":0.0}");
+}
+
 TEST(Migration, ChoiceKey) {
     auto revk = kavo::migrated_choice_key("x3_revk", 1.0f);
     ASSERT_TRUE(revk);
