@@ -15,7 +15,7 @@
 #include "kavo/params/param_set.h"
 #include "kavo/params/sections.h"
 #include "kavo/params/vocal_params.h"
-#include "user_folder.h"
+#include "tests/support/user_folder.h"
 
 namespace kp = kavo::params;
 
