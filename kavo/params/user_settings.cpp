@@ -87,6 +87,21 @@ std::optional<editor::CustomTheme> custom_theme_from(const UiSettings& settings)
 std::uint64_t load_theme_index() { return theme_index_from(load_ui_settings()); }
 std::optional<editor::CustomTheme> load_custom_theme() { return custom_theme_from(load_ui_settings()); }
 
+EditorPrefs load_editor_prefs() {
+  EditorPrefs p;
+  if (const auto v = ui_setting("ui_eco"); v && v->is_boolean()) p.ui_eco = v->get<bool>();
+  if (const auto v = ui_setting("font_scale"); v && v->is_number()) {
+    // Narrowed only once inside the float range: out-of-range conversion is undefined.
+    const double d = std::clamp(v->get<double>(), 0.0, 2.0);
+    p.font_scale = std::clamp(static_cast<float>(d), 0.85f, 1.2f);
+  }
+  if (const auto v = ui_setting("out_view"); v && v->is_number_unsigned()) {
+    p.out_view = std::min<std::uint64_t>(v->get<std::uint64_t>(), 4);
+  }
+  if (const auto v = ui_setting("pad_latch"); v && v->is_boolean()) p.pad_latch = v->get<bool>();
+  return p;
+}
+
 void save_theme_index(std::uint64_t index) { set_ui_setting("theme", json(index)); }
 
 void save_custom_theme_setting(const editor::CustomTheme& theme) {

@@ -62,6 +62,25 @@ TEST_F(SettingsFile, SeedsTheThemeCells) {
   EXPECT_EQ(others("settings.json"), std::vector<std::string>{});  // reading never writes
 }
 
+TEST_F(SettingsFile, EditorPrefsFollowTheReadingRules) {
+  struct Case {
+    const char* text;
+    kp::EditorPrefs want;
+  };
+  const Case cases[] = {
+      {"{}", {false, 1.0f, 1, false}},
+      {R"({"font_scale":3,"ui_eco":true,"out_view":9,"pad_latch":true})", {true, 1.2f, 4, true}},
+      {R"({"font_scale":0.5,"out_view":-2})", {false, 0.85f, 1, false}},
+      {R"({"font_scale":"big","ui_eco":1,"out_view":2.0,"pad_latch":"yes"})", {false, 1.0f, 1, false}},
+      {R"({"font_scale":1.100000023841858,"out_view":3})", {false, 1.1f, 3, false}},
+      {R"({"font_scale":1e300})", {false, 1.2f, 1, false}},
+  };
+  for (const auto& c : cases) {
+    write_file("settings.json", c.text);
+    EXPECT_EQ(kp::load_editor_prefs(), c.want) << c.text;
+  }
+}
+
 TEST_F(SettingsFile, AMillionLevelsReadAsDefaultsAndStayUntouched) {
   const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
   write_file("settings.json", deep);
