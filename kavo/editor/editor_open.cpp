@@ -113,6 +113,11 @@ void editor_frame_update(ctui::Frame& frame, ctclap::ParamSetter& setter, Editor
   } catch (...) {
     // Close whatever the page left open so the toolkit stays consistent for the next frame.
     ImGui::ErrorCheckEndFrameRecover(nullptr);
+    // Style pushed outside any window (the central panel's own) is not part of that recovery;
+    // nothing is pushed between frames, so all of it goes.
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    if (g.StyleVarStack.Size > 0) ImGui::PopStyleVar(g.StyleVarStack.Size);
+    if (g.ColorStack.Size > 0) ImGui::PopStyleColor(g.ColorStack.Size);
     st.section = SectionKind::tune;
     st.editing_copy.reset();
     st.copy_prefix.clear();

@@ -142,7 +142,10 @@ void failing_page(ctui::Frame& f, ctclap::ParamSetter& setter, EditorState& st) 
     st.section = SectionKind::delay;
     st.editing_copy = CopyRef{5, 2};
     st.copy_prefix = "x4_";
+    // Half drawn: style pushed outside and inside a window that is never ended.
+    ImGui::PushStyleVar(ImGuiStyleVar_Alpha, 0.5f);
     ImGui::Begin("half drawn");
+    ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(255, 0, 0, 255));
     throw std::runtime_error("page failed");
   }
 }
@@ -160,6 +163,13 @@ TEST_F(EditorFrame, GuardClosesAFailedPageAndKeepsDrawing) {
   // The next frames draw normally, with the message on the status line.
   ed.frames(2);
   EXPECT_EQ(st->frame_counter, 3u);
+  {
+    ImGuiContext* prev = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(ed.context());
+    EXPECT_EQ(ImGui::GetStyle().Alpha, 1.0f);
+    ImGui::SetCurrentContext(prev);
+  }
+  EXPECT_EQ(text_colour(ed.context()), packed(builtin_themes()[0].slots[17]));
   const auto line = ed.find("That page hit a problem and was closed so your session keeps running.");
   ASSERT_TRUE(line);
   EXPECT_NEAR(line->min.x, 14.0f, 1.0f);
