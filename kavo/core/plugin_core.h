@@ -44,6 +44,14 @@ struct CoreShared {
     std::atomic<std::uint8_t> cpu_probe{0};
     std::atomic<std::uint8_t> safe{0};
     std::atomic<std::uint32_t> mod_change_counter{0};
+    // Written by the editor. The solo mask has one bit per section code (HARMONY on bit 11),
+    // 0 = no solo, never saved; the heartbeat grows by one per editor frame, so the process
+    // step can end a solo the editor no longer draws; the open flag is 1 while frames run;
+    // the held-bypass byte has one bit per band held bypassed.
+    std::atomic<std::uint64_t> solo_mask{0};
+    std::atomic<std::uint64_t> editor_heartbeat{0};
+    std::atomic<std::uint8_t> editor_open{0};
+    std::atomic<std::uint8_t> held_bypass{0};
 };
 std::shared_ptr<CoreShared> new_core_shared();
 

@@ -3,7 +3,7 @@
 #include "kavo/core/descriptor.h"
 #include "kavo/core/passthrough.h"
 #include "kavo/core/state_filter.h"
-#include "ui/placeholder_editor.h"
+#include "kavo/editor/editor_open.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,9 @@ namespace kavo {
 
 VocalPlugin::VocalPlugin(const clap_host_t* host) : ctclap::PluginBase(host) {}
 
-// A stand-in page until the editor is built; it already proves the window path end to end.
+// A fresh editor state on every open, linked to this instance.
 std::unique_ptr<ctclap::Editor> VocalPlugin::create_editor(const clap_host_t* host) {
-    return ctui::make_placeholder_editor(host, "CT KAVO", kVersion, {1240, 954});
+    return editor::new_editor_state(host, editor::editor_links(params_, fields_, core_->shared()), setter());
 }
 
 ctclap::ParamMap VocalPlugin::param_map() { return params_->param_map(); }

@@ -1,0 +1,261 @@
+// EditorState: the one record of an open CT KAVO editor window, rebuilt on every open.
+//
+// It links the instance (parameter set, persisted-field cells of the main and copy sets, the
+// record shared with the audio thread) and holds what the frame and the pages work with.
+// Only the editor thread touches it, for the length of a frame; nothing here includes the GUI
+// toolkit, so the open and the repaint rule are tested without a window.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "clap/param.h"
+#include "kavo/core/persisted_fields.h"
+#include "kavo/core/plugin_core.h"
+#include "kavo/params/vocal_params.h"
+#include "records/record.h"
+
+namespace kavo::editor {
+
+using EditorClock = std::chrono::steady_clock;
+
+// The editor's section page number.
+enum class SectionKind : std::uint8_t {
+  cleanup = 0,
+  eq = 1,
+  dynamics = 2,
+  tune = 3,
+  harmony = 4,
+  tone = 5,
+  fx = 6,
+  rack = 7,
+  doubler = 8,
+  delay = 9,
+  reverb = 10,
+  imager = 11,
+  kavo_arp = 12,
+  pitch_edit = 13,
+};
+
+// The hover card of a control: its name, its value as text, its help and how to operate it.
+struct HoverCard {
+  std::string title;
+  std::string badge;
+  std::string body;
+  std::string footer;
+};
+
+// One line of the assistant's chat: kind 0 is the assistant speaking.
+struct ChatLine {
+  std::uint8_t kind = 0;
+  std::string text;
+};
+
+inline constexpr std::string_view kAssistantGreeting =
+    "Hey! Pick a style from the presets, or tell me what to change \u2014 \"darker\", \"more autotune\", "
+    "\"sound like Toronto R&B\", \"key of F# minor\".";
+
+// The message a failed frame leaves on the status line.
+inline constexpr std::string_view kFrameFailureMessage =
+    "That page hit a problem and was closed so your session keeps running. "
+    "If it happens again, please tell us which page you had open.";
+inline constexpr double kFrameFailureSeconds = 10.0;
+
+// Minimum and maximum corners in points.
+struct StoredRect {
+  float min_x = 0.0f;
+  float min_y = 0.0f;
+  float max_x = 0.0f;
+  float max_y = 0.0f;
+  bool operator==(const StoredRect&) const = default;
+};
+
+// The rectangles the frame stores each frame for the tour and the floating windows.
+struct StoredRects {
+  StoredRect top_bar, input_panel, output_panel, pitch_strip, scene_bar, chain_strip, under_strip, section_area;
+};
+
+// A section copy: its copyable kind (EQ, DYNAMICS, TONE, FX, RACK, DELAY, REVERB) and number 0..3.
+struct CopyRef {
+  std::uint8_t copy_kind = 0;
+  std::uint8_t copy_number = 0;
+  bool operator==(const CopyRef&) const = default;
+};
+
+struct UpdateNotice {
+  std::string version;
+  std::string notes;
+};
+
+// A value being typed into a knob.
+struct ValueEntry {
+  ctclap::Param* param = nullptr;
+  std::string text;
+};
+
+// A ring that keeps the newest `capacity` points.
+template <class T>
+class Ring {
+ public:
+  Ring() = default;
+  explicit Ring(std::size_t capacity) : capacity_(capacity) { items_.reserve(capacity); }
+  void push(T v) {
+    if (capacity_ == 0) return;
+    if (items_.size() < capacity_) {
+      items_.push_back(std::move(v));
+    } else {
+      items_[head_] = std::move(v);
+      head_ = (head_ + 1) % capacity_;
+    }
+  }
+  std::size_t size() const { return items_.size(); }
+  std::size_t capacity() const { return capacity_; }
+  // Oldest first.
+  const T& operator[](std::size_t i) const { return items_[(head_ + i) % items_.size()]; }
+
+ private:
+  std::vector<T> items_;
+  std::size_t capacity_ = 0;
+  std::size_t head_ = 0;
+};
+
+struct PitchPoint {
+  double time = 0.0;
+  float input = 0.0f;
+  float tuned = 0.0f;
+};
+
+// What the editor is linked to: shared with the audio thread and the plug-in object, so
+// each is held by reference count and outlives the window.
+struct EditorLinks {
+  std::shared_ptr<params::VocalParams> params;
+  std::array<std::shared_ptr<FieldCell>, kFieldCount> fields{};
+  std::array<std::array<std::shared_ptr<FieldCell>, kFieldCount>, kFieldCopyCount> copy_fields{};
+  std::shared_ptr<core::CoreShared> shared;
+};
+
+// The links of a plug-in instance's parameter set, fields and shared record.
+EditorLinks editor_links(std::shared_ptr<params::VocalParams> params, const VocalFields& fields,
+                         std::shared_ptr<core::CoreShared> shared);
+
+// ---- typed access to a persisted cell -------------------------------------------------------
+
+// The cell's value read as its record type; none when the cell is missing or poisoned or its
+// text does not read.
+template <class T>
+std::optional<T> read_cell(const FieldCell* cell) {
+  if (cell == nullptr || cell->poisoned()) return std::nullopt;
+  auto v = cell->with_read([](const std::string& text) { return ct::records::read_json<T>(text); });
+  if (!v) return std::nullopt;
+  return std::move(*v);
+}
+
+// Reads the value, lets `change` edit it and writes it back, all under the write lock.
+// Skipped (false) when the cell is missing or poisoned or its text does not read.
+template <class T, class F>
+bool edit_cell(FieldCell* cell, F&& change) {
+  if (cell == nullptr || cell->poisoned()) return false;
+  bool done = false;
+  cell->edit([&](std::string& text) {
+    auto v = ct::records::read_json<T>(text);
+    if (!v) return;
+    change(*v);
+    text = ct::records::to_compact(*v);
+    done = true;
+  });
+  return done;
+}
+
+struct EditorState {
+  // ---- links ----
+  std::shared_ptr<params::VocalParams> params;
+  std::array<std::shared_ptr<FieldCell>, kFieldCount> fields{};
+  std::array<std::array<std::shared_ptr<FieldCell>, kFieldCount>, kFieldCopyCount> copy_fields{};
+  std::shared_ptr<core::CoreShared> shared;
+  std::vector<std::pair<std::string, ctclap::Param*>> param_list;
+  std::string copy_prefix;
+  std::optional<CopyRef> editing_copy;
+  std::optional<std::uint8_t> copy_slot;
+  bool editing_copy_frozen = false;
+
+  // ---- navigation ----
+  SectionKind section = SectionKind::tune;
+  bool custom_colors_open = false;
+  bool presets_open = false;
+  bool assist_open = false;
+  bool history_open = false;
+  bool mixer_open = false;
+  bool macros_open = false;
+  bool graph_editor_open = false;
+  bool modulation_open = false;
+  bool perform_open = false;
+  bool match_open = false;
+  bool quick_view = false;
+  bool settings_open = false;
+  bool midi_map_mode = false;
+  bool strip_pick = false;
+
+  // ---- display ----
+  bool eco = false;
+  float font_scale = 1.0f;
+  float applied_font_scale = 1.0f;
+  std::int64_t theme_applied = -1;
+  std::uint64_t out_view = 1;
+  bool pad_latch = false;
+  EditorClock::time_point last_activity{};
+  std::array<double, 2> anim_until{0.0, 0.0};
+  std::string help_line;
+  std::optional<HoverCard> help_card;
+  std::optional<HoverCard> hover_card;
+  std::optional<ValueEntry> value_entry;
+  // The failure message of the last frame that failed, shown until `failure_until` (toolkit time).
+  std::string failure_line;
+  double failure_until = -std::numeric_limits<double>::infinity();
+
+  // ---- libraries and notices ----
+  std::optional<UpdateNotice> update_notice;
+  std::deque<ChatLine> assistant_chat;
+  std::deque<std::string> notices;
+
+  // ---- buffers ----
+  std::vector<float> spectrum_db;
+  Ring<PitchPoint> pitch_trail;
+  Ring<PitchPoint> cleanup_trail;
+  std::uint64_t random_state = 0x9e3779b97f4a7c15ULL;
+
+  // ---- frame bookkeeping ----
+  std::uint64_t frame_counter = 0;
+  bool first_frame_done = false;
+  StoredRects rects;
+  std::uint8_t tap_mirror = 0;
+  std::uint64_t last_publication = 0;
+  std::optional<std::uint32_t> pending_graph_target;
+
+  // Typed access to a field of the main set by key; none for an unknown key.
+  FieldCell* field(std::string_view key) const;
+  template <class T>
+  std::optional<T> read_field(std::string_view key) const {
+    return read_cell<T>(field(key));
+  }
+  template <class T, class F>
+  bool edit_field(std::string_view key, F&& change) {
+    return edit_cell<T>(field(key), std::forward<F>(change));
+  }
+};
+
+// Steps of the editor open that need no window: the parameter list, the greeting, the
+// buffers, the moment of opening, the settings file's display keys and pad mode, and every
+// other field at its starting value (`section` TUNE).
+std::shared_ptr<EditorState> open_editor_state(EditorLinks links, EditorClock::time_point now = EditorClock::now());
+
+}  // namespace kavo::editor

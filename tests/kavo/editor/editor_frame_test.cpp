@@ -1,0 +1,182 @@
+#include "kavo/editor/editor_open.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "kavo/editor/custom_theme.h"
+#include "kavo/editor/theme.h"
+#include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/user_folder.h"
+#include "ui/headless.h"
+
+namespace kavo::editor {
+namespace {
+
+ImU32 text_colour(ImGuiContext* ctx) {
+  ImGuiContext* prev = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(ctx);
+  const ImU32 c = ImGui::ColorConvertFloat4ToU32(ImGui::GetStyle().Colors[ImGuiCol_Text]);
+  ImGui::SetCurrentContext(prev);
+  return c;
+}
+
+ImU32 packed(Colour c) { return IM_COL32(c.r, c.g, c.b, c.a); }
+
+class EditorFrame : public kavo_test::UserFolder {
+ protected:
+  void SetUp() override {
+    UserFolder::SetUp();
+    current_theme_index = 0;
+    inst = std::make_unique<kavo_test::EditorInstance>();
+    st = inst->open();
+  }
+  void TearDown() override {
+    current_theme_index = 0;
+    UserFolder::TearDown();
+  }
+  ctui::Headless editor() { return ctui::Headless(editor_callbacks(st, inst->setter)); }
+  void store(std::string_view key, std::string text) { st->field(key)->write(std::move(text)); }
+
+  std::unique_ptr<kavo_test::EditorInstance> inst;
+  std::shared_ptr<EditorState> st;
+};
+
+TEST_F(EditorFrame, BuildClearsALeftOverSoloAndFramesBeat) {
+  inst->shared->solo_mask = 4;
+  auto ed = editor();
+  ed.frames(1);
+  EXPECT_EQ(inst->shared->solo_mask.load(), 0u);
+  ed.frames(3);
+  EXPECT_EQ(inst->shared->editor_heartbeat.load(), 4u);
+  EXPECT_EQ(st->frame_counter, 4u);
+  EXPECT_EQ(ed.last_request().kind, ctui::RepaintRequest::Kind::after);
+  EXPECT_EQ(ed.last_request().after_ms, 16u);
+}
+
+TEST_F(EditorFrame, StoredThemeIsDrawn) {
+  store("theme", "40");
+  auto ed = editor();
+  ed.frames(1);
+  EXPECT_EQ(theme_palette(), builtin_themes()[12]);
+  EXPECT_EQ(st->theme_applied, 40);
+  EXPECT_EQ(text_colour(ed.context()), packed(builtin_themes()[12].slots[17]));
+}
+
+TEST_F(EditorFrame, CustomMarkerInstallsTheStoredCustomTheme) {
+  std::string custom;
+  serialize_theme_custom(CustomTheme{"Mine", {{1, 2, 3}, {4, 5, 6}}}, custom);
+  store("theme-custom", custom);
+  store("theme", "18446744073709551615");
+  // Another project's palette is current in the process when this window opens.
+  current_theme_index = 7;
+  auto ed = editor();
+  ed.frames(1);
+  const Theme t = theme_palette();
+  EXPECT_EQ(t.slots[0], (Colour{1, 2, 3, 255}));
+  EXPECT_EQ(t.slots[1], (Colour{4, 5, 6, 255}));
+  EXPECT_EQ(t.slots[17], builtin_themes()[0].slots[17]);
+  EXPECT_EQ(st->theme_applied, -1);
+  // The visuals that build installed are this project's (theme 0's text, the custom theme's
+  // default for the slot it lacks), not theme 7's.
+  EXPECT_EQ(text_colour(ed.context()), packed(builtin_themes()[0].slots[17]));
+}
+
+TEST_F(EditorFrame, CustomMarkerWithoutACustomThemeDrawsThemeZero) {
+  store("theme-custom", "null");
+  store("theme", "18446744073709551615");
+  current_theme_index = 5;
+  auto ed = editor();
+  ed.frames(1);
+  EXPECT_EQ(theme_palette(), builtin_themes()[0]);
+}
+
+TEST_F(EditorFrame, VisualsFollowOnlyAChangeOfTheStoredValue) {
+  store("theme", "2");
+  auto ed = editor();
+  ed.frames(1);
+  ASSERT_EQ(text_colour(ed.context()), packed(builtin_themes()[2].slots[17]));
+  // A change made to the style between frames stays while the stored value stays.
+  {
+    ImGuiContext* prev = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(ed.context());
+    ImGui::GetStyle().Colors[ImGuiCol_Text] = ImVec4(1, 0, 0, 1);
+    ImGui::SetCurrentContext(prev);
+  }
+  ed.frames(2);
+  EXPECT_EQ(text_colour(ed.context()), IM_COL32(255, 0, 0, 255));
+  store("theme", "5");
+  ed.frames(1);
+  EXPECT_EQ(text_colour(ed.context()), packed(builtin_themes()[5].slots[17]));
+  EXPECT_EQ(st->theme_applied, 5);
+}
+
+TEST_F(EditorFrame, TextScaleRebuiltOnlyForARealChange) {
+  auto ed = editor();
+  ed.frames(1);
+  st->font_scale = 1.0005f;
+  ed.frames(1);
+  EXPECT_EQ(st->applied_font_scale, 1.0f);
+  auto global_scale = [&] {
+    ImGuiContext* prev = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(ed.context());
+    const float s = ImGui::GetIO().FontGlobalScale;
+    ImGui::SetCurrentContext(prev);
+    return s;
+  };
+  EXPECT_EQ(global_scale(), 1.0f);
+  st->font_scale = 1.1f;
+  ed.frames(1);
+  EXPECT_EQ(st->applied_font_scale, 1.1f);
+  EXPECT_EQ(global_scale(), 1.1f);
+}
+
+// A page that fails in the first guarded frame only.
+int failures_left = 0;
+void failing_page(ctui::Frame& f, ctclap::ParamSetter& setter, EditorState& st) {
+  begin_editor_frame(f, setter, st);
+  if (failures_left > 0) {
+    --failures_left;
+    st.section = SectionKind::delay;
+    st.editing_copy = CopyRef{5, 2};
+    st.copy_prefix = "x4_";
+    // Half drawn: style pushed outside and inside a window that is never ended.
+    ImGui::PushStyleVar(ImGuiStyleVar_Alpha, 0.5f);
+    ImGui::Begin("half drawn");
+    ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(255, 0, 0, 255));
+    throw std::runtime_error("page failed");
+  }
+}
+
+TEST_F(EditorFrame, GuardClosesAFailedPageAndKeepsDrawing) {
+  ctui::EditorCallbacks cb = editor_callbacks(st, inst->setter);
+  cb.update = [this](ctui::Frame& f) { editor_frame_update(f, inst->setter, *st, &failing_page); };
+  ctui::Headless ed(std::move(cb));
+  failures_left = 1;
+  ed.frames(1);
+  EXPECT_EQ(st->section, SectionKind::tune);
+  EXPECT_FALSE(st->editing_copy);
+  EXPECT_TRUE(st->copy_prefix.empty());
+  EXPECT_EQ(st->help_line, kFrameFailureMessage);
+  // The next frames draw normally, with the message on the status line.
+  ed.frames(2);
+  EXPECT_EQ(st->frame_counter, 3u);
+  {
+    ImGuiContext* prev = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(ed.context());
+    EXPECT_EQ(ImGui::GetStyle().Alpha, 1.0f);
+    ImGui::SetCurrentContext(prev);
+  }
+  EXPECT_EQ(text_colour(ed.context()), packed(builtin_themes()[0].slots[17]));
+  const auto line = ed.find("That page hit a problem and was closed so your session keeps running.");
+  ASSERT_TRUE(line);
+  EXPECT_NEAR(line->min.x, 14.0f, 1.0f);
+  // Ten seconds on it is gone.
+  ed.frames(10 * 60);
+  EXPECT_FALSE(ed.shows("That page hit a problem"));
+}
+
+}  // namespace
+}  // namespace kavo::editor
