@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "kavo/modulation/mod_runtime.h"
 #include "kavo/modulation/mod_sources.h"
@@ -109,6 +110,12 @@ std::vector<PointPreset> curve_presets() {
       {"Middle Only", {{0.0f, 0.0f, -0.3f}, {0.5f, 1.0f, 0.3f}, {1.0f, 0.0f}}},
       {"One Way", {{0.0f, 0.5f}, {1.0f, 1.0f}}},
   };
+}
+
+std::vector<GPoint> curve_preset_points(std::size_t index) {
+  auto list = curve_presets();
+  if (index >= list.size()) return {};
+  return std::move(list[index].points);
 }
 
 }  // namespace kavo::modulation

@@ -27,6 +27,9 @@ std::vector<PointPreset> lfo_shape_presets();
 // 11 named route curves; each call builds a new list.
 std::vector<PointPreset> curve_presets();
 
+// The points of curve_presets()[index]; an index past the list gives none.
+std::vector<GPoint> curve_preset_points(std::size_t index);
+
 // Positions in curve_presets() that the catalogue and the preset library take.
 inline constexpr std::size_t kCurveInverted = 1;
 inline constexpr std::size_t kCurveOnlyLoud = 5;

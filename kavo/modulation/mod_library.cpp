@@ -20,12 +20,6 @@ constexpr std::size_t kLibraryReserve = 300;
 constexpr std::size_t kSecondTargetOffset = 3;
 constexpr float kBeatOutputDepth = -0.18f;
 
-namespace src {
-constexpr std::uint8_t envelope = 4, pitch = 5, onset = 6, beat = 7, random = 8, morph_x = 13, morph_y = 14,
-                       velocity = 15, mod_wheel = 16, aftertouch = 17, pitch_bend = 18, arp_gate = 22,
-                       arp_note = 23;
-}  // namespace src
-
 struct SourceActionDef {
   std::uint8_t source;
   void (*settings)(ModConfig& cfg);  // null: the source brings no settings
@@ -92,8 +86,6 @@ constexpr SourceActionDef kSourceActions[] = {
 };
 static_assert(std::size(kSourceActions) == static_cast<std::size_t>(SourceAction::ArpNote) + 1);
 
-std::vector<GPoint> curve_points(std::size_t index) { return curve_presets()[index].points; }
-
 // The phrases start with an ASCII letter, so one byte is the whole first character.
 std::string upper_first(std::string text) {
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
@@ -152,7 +144,7 @@ ModRoute make_library_route(std::string_view target, std::uint8_t source, float 
   r.target = std::string(target);
   r.src = source;
   r.depth = depth;
-  if (source_is_bipolar(source)) r.curve = curve_points(kCurveOneWay);
+  if (source_is_bipolar(source)) r.curve = curve_preset_points(kCurveOneWay);
   return r;
 }
 
@@ -254,16 +246,16 @@ void finish_rhythm_gates(std::vector<ModPreset>& presets) {
   // With the vocal level's negative depth, the gaps of the row pull the level down.
   for (auto& p : presets)
     for (auto& r : p.cfg.routes)
-      if (r.target == "out") r.curve = curve_points(kCurveInverted);
+      if (r.target == "out") r.curve = curve_preset_points(kCurveInverted);
 }
 
 void finish_voice_follow(std::vector<ModPreset>& presets) {
   for (auto& p : presets) {
     for (auto& r : p.cfg.routes) {
       if (starts_with(p.name, "Low-Note") || starts_with(p.name, "Whisper"))
-        r.curve = curve_points(kCurveInverted);
+        r.curve = curve_preset_points(kCurveInverted);
       else if (starts_with(p.name, "Loud"))
-        r.curve = curve_points(kCurveOnlyLoud);
+        r.curve = curve_preset_points(kCurveOnlyLoud);
       else if (starts_with(p.name, "Sing-Ducked"))
         r.depth = -std::fabs(r.depth);
     }

@@ -1,27 +1,16 @@
 // The template categories of the modulation preset library, as data.
 #include "kavo/modulation/mod_library.h"
+#include "kavo/modulation/mod_sources.h"
 
 namespace kavo::modulation {
 
 namespace {
 
-namespace wave {
-constexpr std::uint8_t sine = 0, triangle = 1, ramp_up = 2, ramp_down = 3, square = 4, pulse = 5, stairs = 6,
-                       exp_rise = 8, exp_fall = 9, half_sine = 10, ball_bounce = 11, trapezoid = 12,
-                       random_smooth = 13, sample_hold = 14, triplet_steps = 15;
-}  // namespace wave
-
-// Positions in the modulation division list.
-namespace div {
-constexpr std::uint8_t bars4 = 0, bars2 = 1, bar = 2, half = 4, quarter = 7, eighth = 10, eighth_t = 11,
-                       sixteenth = 13, sixteenth_t = 14, thirty_second = 15;
-}  // namespace div
-
-constexpr TemplateAction lfo_wave(std::uint8_t shape, std::uint8_t division) {
-  return {.kind = ActionKind::LfoWave, .shape = shape, .div = division};
+constexpr TemplateAction lfo_wave(std::uint8_t shape, std::uint8_t div_pos) {
+  return {.kind = ActionKind::LfoWave, .shape = shape, .div = div_pos};
 }
-constexpr TemplateAction step_row(std::string_view pattern, float glide, std::uint8_t division) {
-  return {.kind = ActionKind::StepRow, .div = division, .pattern = pattern, .glide = glide};
+constexpr TemplateAction step_row(std::string_view pattern, float glide, std::uint8_t div_pos) {
+  return {.kind = ActionKind::StepRow, .div = div_pos, .pattern = pattern, .glide = glide};
 }
 constexpr TemplateAction source(SourceAction s) { return {.kind = ActionKind::Source, .source = s}; }
 constexpr TemplateAction midi_cc(std::uint8_t k) { return {.kind = ActionKind::MidiCc, .k = k}; }
@@ -31,43 +20,46 @@ using S = SourceAction;
 namespace t = targets;
 
 constexpr ModTemplate kSweeps[] = {
-    {"Sine Sway", "sways it in a smooth sine, one bar per cycle", lfo_wave(wave::sine, div::bar)},
+    {"Sine Sway", "sways it in a smooth sine, one bar per cycle", lfo_wave(wave::sine, division::bar)},
     {"Triangle Drift", "drifts it up and down in a straight-line triangle every half note",
-     lfo_wave(wave::triangle, div::half)},
-    {"Saw Climb", "climbs it with a rising ramp each beat, then snaps back", lfo_wave(wave::ramp_up, div::quarter)},
-    {"Saw Fall", "drops it with a falling ramp every half note", lfo_wave(wave::ramp_down, div::half)},
-    {"Square Flip", "flips it between two settings every quarter note", lfo_wave(wave::square, div::quarter)},
-    {"Pulse Kick", "kicks it up for a short pulse each beat", lfo_wave(wave::pulse, div::quarter)},
-    {"Stair Step", "walks it up in four stairs every bar", lfo_wave(wave::stairs, div::bar)},
-    {"Exp Swell", "swells it slowly, then fast, every bar", lfo_wave(wave::exp_rise, div::bar)},
-    {"Exp Snap", "snaps it up and lets it fall away each beat", lfo_wave(wave::exp_fall, div::quarter)},
-    {"Half-Sine Breath", "breathes it in rounded bumps every half note", lfo_wave(wave::half_sine, div::half)},
-    {"Ball Bounce", "bounces it like a dropped ball every bar", lfo_wave(wave::ball_bounce, div::bar)},
-    {"Trapezoid Hold", "lifts it, holds it and lets it down every half note", lfo_wave(wave::trapezoid, div::half)},
+     lfo_wave(wave::triangle, division::half)},
+    {"Saw Climb", "climbs it with a rising ramp each beat, then snaps back",
+     lfo_wave(wave::ramp_up, division::quarter)},
+    {"Saw Fall", "drops it with a falling ramp every half note", lfo_wave(wave::ramp_down, division::half)},
+    {"Square Flip", "flips it between two settings every quarter note", lfo_wave(wave::square, division::quarter)},
+    {"Pulse Kick", "kicks it up for a short pulse each beat", lfo_wave(wave::pulse, division::quarter)},
+    {"Stair Step", "walks it up in four stairs every bar", lfo_wave(wave::stairs, division::bar)},
+    {"Exp Swell", "swells it slowly, then fast, every bar", lfo_wave(wave::exp_rise, division::bar)},
+    {"Exp Snap", "snaps it up and lets it fall away each beat", lfo_wave(wave::exp_fall, division::quarter)},
+    {"Half-Sine Breath", "breathes it in rounded bumps every half note", lfo_wave(wave::half_sine, division::half)},
+    {"Ball Bounce", "bounces it like a dropped ball every bar", lfo_wave(wave::ball_bounce, division::bar)},
+    {"Trapezoid Hold", "lifts it, holds it and lets it down every half note",
+     lfo_wave(wave::trapezoid, division::half)},
     {"Random Glide", "glides it to a new random place twice a cycle (the same each playback)",
-     lfo_wave(wave::random_smooth, div::bar)},
+     lfo_wave(wave::random_smooth, division::bar)},
     {"Sample & Hold", "jumps it to random steps in 8ths (the same each playback)",
-     lfo_wave(wave::sample_hold, div::half)},
-    {"Triplet Stairs", "steps it in three stairs every half note", lfo_wave(wave::triplet_steps, div::half)},
-    {"Fast Triplet Wave", "ripples it with a triplet sine", lfo_wave(wave::sine, div::eighth_t)},
+     lfo_wave(wave::sample_hold, division::half)},
+    {"Triplet Stairs", "steps it in three stairs every half note", lfo_wave(wave::triplet_steps, division::half)},
+    {"Fast Triplet Wave", "ripples it with a triplet sine", lfo_wave(wave::sine, division::eighth_t)},
 };
 constexpr ModTarget kSweepTargets[] = {t::air, t::tilt, t::drive, t::cho,    t::pha,     t::lofi,  t::exc,
                                        t::pres, t::ens, t::low,   t::dist,   t::chodep,  t::sweepd};
 
 constexpr ModTemplate kGates[] = {
-    {"Trance Gate", "chops it in a 16th trance pattern", step_row("x.xx.xx.x.xx.x.x", 0.06f, div::sixteenth)},
-    {"Half-Time Chop", "chops it on a half-time groove", step_row("x...x.x.x...x.x.", 0.05f, div::sixteenth)},
-    {"Off-Beat Pump", "lets it through on the off-beats", step_row("..x...x...x...x.", 0.1f, div::sixteenth)},
-    {"Stutter Tail", "stutters it at the end of each bar", step_row("xxxxxxxxxxxx.x.x", 0.04f, div::sixteenth)},
-    {"Dotted Gate", "gates it on a dotted-8th rhythm", step_row("x..x..x..x..x..x", 0.05f, div::sixteenth)},
-    {"Triplet Gate", "gates it in 16th triplets", step_row("x.xx.xx.xx.x", 0.05f, div::sixteenth_t)},
+    {"Trance Gate", "chops it in a 16th trance pattern", step_row("x.xx.xx.x.xx.x.x", 0.06f, division::sixteenth)},
+    {"Half-Time Chop", "chops it on a half-time groove", step_row("x...x.x.x...x.x.", 0.05f, division::sixteenth)},
+    {"Off-Beat Pump", "lets it through on the off-beats", step_row("..x...x...x...x.", 0.1f, division::sixteenth)},
+    {"Stutter Tail", "stutters it at the end of each bar", step_row("xxxxxxxxxxxx.x.x", 0.04f, division::sixteenth)},
+    {"Dotted Gate", "gates it on a dotted-8th rhythm", step_row("x..x..x..x..x..x", 0.05f, division::sixteenth)},
+    {"Triplet Gate", "gates it in 16th triplets", step_row("x.xx.xx.xx.x", 0.05f, division::sixteenth_t)},
     {"Accent Groove", "accents it on a busy groove with softer ghost steps",
-     step_row("xooox.oox.ooxoox", 0.08f, div::sixteenth)},
-    {"Reggaeton Chop", "chops it on the dembow rhythm", step_row("x..x..x.x..x..x.", 0.05f, div::sixteenth)},
-    {"Four Floor Gate", "opens it on every quarter note", step_row("xx..xx..xx..xx..", 0.06f, div::sixteenth)},
-    {"Glitch Steps", "glitches it in 32nd steps", step_row("x.x..xx.x.xxx..x", 0.0f, div::thirty_second)},
-    {"Swing Gate", "gates it with a swung 16th feel", step_row("x.-x.-x.-x.-x.-x", 0.05f, div::sixteenth)},
-    {"Long Short Gate", "opens it long, then short, every bar", step_row("xxxxxx..xx..x...", 0.08f, div::sixteenth)},
+     step_row("xooox.oox.ooxoox", 0.08f, division::sixteenth)},
+    {"Reggaeton Chop", "chops it on the dembow rhythm", step_row("x..x..x.x..x..x.", 0.05f, division::sixteenth)},
+    {"Four Floor Gate", "opens it on every quarter note", step_row("xx..xx..xx..xx..", 0.06f, division::sixteenth)},
+    {"Glitch Steps", "glitches it in 32nd steps", step_row("x.x..xx.x.xxx..x", 0.0f, division::thirty_second)},
+    {"Swing Gate", "gates it with a swung 16th feel", step_row("x.-x.-x.-x.-x.-x", 0.05f, division::sixteenth)},
+    {"Long Short Gate", "opens it long, then short, every bar", step_row("xxxxxx..xx..x...",
+     0.08f, division::sixteenth)},
 };
 constexpr ModTarget kGateTargets[] = {t::vocal_level, t::dly, t::rev, t::dist, t::lofi, t::pha, t::dbl, t::hmix};
 
@@ -87,43 +79,43 @@ constexpr ModTemplate kBeat[] = {
     {"Kick-Ducked", "ducks it on every kick from the sidechain beat", source(S::KickDucked)},
     {"Kick-Punched", "punches it up on every kick from the sidechain beat", source(S::KickPunched)},
     {"Quarter Pump", "pumps it on every beat like a sidechain (no beat input needed)",
-     lfo_wave(wave::exp_fall, div::quarter)},
-    {"Eighth Pump", "pumps it in 8ths", lfo_wave(wave::exp_fall, div::eighth)},
-    {"Half Pump", "pumps it slowly on every half note", lfo_wave(wave::exp_fall, div::half)},
+     lfo_wave(wave::exp_fall, division::quarter)},
+    {"Eighth Pump", "pumps it in 8ths", lfo_wave(wave::exp_fall, division::eighth)},
+    {"Half Pump", "pumps it slowly on every half note", lfo_wave(wave::exp_fall, division::half)},
     {"Groove-Riding", "rides the beat's loudness smoothly", source(S::GrooveRiding)},
 };
 constexpr ModTarget kBeatTargets[] = {t::rev, t::dly,  t::wmid, t::output_level, t::dbl,
                                       t::air, t::shim, t::rpre, t::dlyfb,        t::cho};
 
 constexpr ModTemplate kBuilds[] = {
-    {"4-Bar Build", "builds it over 4 bars, then resets for the drop", lfo_wave(wave::exp_rise, div::bars4)},
-    {"2-Bar Riser", "rises it over 2 bars", lfo_wave(wave::ramp_up, div::bars2)},
-    {"1-Bar Lift", "lifts it over each bar", lfo_wave(wave::exp_rise, div::bar)},
-    {"4-Bar Fade", "fades it out over 4 bars", lfo_wave(wave::ramp_down, div::bars4)},
-    {"2-Bar Stair Build", "steps it up in four stairs over 2 bars", lfo_wave(wave::stairs, div::bars2)},
-    {"Drop Snap", "slams it up and lets it fall over a bar", lfo_wave(wave::exp_fall, div::bar)},
+    {"4-Bar Build", "builds it over 4 bars, then resets for the drop", lfo_wave(wave::exp_rise, division::bars4)},
+    {"2-Bar Riser", "rises it over 2 bars", lfo_wave(wave::ramp_up, division::bars2)},
+    {"1-Bar Lift", "lifts it over each bar", lfo_wave(wave::exp_rise, division::bar)},
+    {"4-Bar Fade", "fades it out over 4 bars", lfo_wave(wave::ramp_down, division::bars4)},
+    {"2-Bar Stair Build", "steps it up in four stairs over 2 bars", lfo_wave(wave::stairs, division::bars2)},
+    {"Drop Snap", "slams it up and lets it fall over a bar", lfo_wave(wave::exp_fall, division::bar)},
 };
 constexpr ModTarget kBuildTargets[] = {t::hpf,  t::rev,   t::dly,  t::wmid, t::air,
                                        t::shim, t::dlyfb, t::dist, t::pha,  t::rsize};
 
 constexpr ModTemplate kSpace[] = {
-    {"Breathing", "breathes it with a slow sine over 2 bars", lfo_wave(wave::sine, div::bars2)},
-    {"Pulsing", "pulses it every beat", lfo_wave(wave::half_sine, div::quarter)},
-    {"Wandering", "wanders it at random, smoothly", lfo_wave(wave::random_smooth, div::bars2)},
-    {"Stepped", "steps it through a 16th pattern", step_row("x.o.-.o.x.o.-.xo", 0.25f, div::sixteenth)},
+    {"Breathing", "breathes it with a slow sine over 2 bars", lfo_wave(wave::sine, division::bars2)},
+    {"Pulsing", "pulses it every beat", lfo_wave(wave::half_sine, division::quarter)},
+    {"Wandering", "wanders it at random, smoothly", lfo_wave(wave::random_smooth, division::bars2)},
+    {"Stepped", "steps it through a 16th pattern", step_row("x.o.-.o.x.o.-.xo", 0.25f, division::sixteenth)},
     {"Word-Thrown", "throws it on every new word", source(S::WordThrown)},
-    {"Tidal", "rolls it in and out with a rounded trapezoid every bar", lfo_wave(wave::trapezoid, div::bar)},
+    {"Tidal", "rolls it in and out with a rounded trapezoid every bar", lfo_wave(wave::trapezoid, division::bar)},
 };
 constexpr ModTarget kSpaceTargets[] = {t::rev,   t::rsize,   t::rdamp, t::rpre,   t::shim,  t::dly,
                                        t::dlyfb, t::dlytone, t::pndl,  t::sweepd, t::revwid};
 
 constexpr ModTemplate kStereo[] = {
-    {"Auto-Pan", "pans it left and right every bar", lfo_wave(wave::sine, div::bar)},
-    {"Quick Pan", "pans it in 8th-note triangles", lfo_wave(wave::triangle, div::eighth)},
-    {"Hard Flip", "flips it hard every beat", lfo_wave(wave::square, div::quarter)},
+    {"Auto-Pan", "pans it left and right every bar", lfo_wave(wave::sine, division::bar)},
+    {"Quick Pan", "pans it in 8th-note triangles", lfo_wave(wave::triangle, division::eighth)},
+    {"Hard Flip", "flips it hard every beat", lfo_wave(wave::square, division::quarter)},
     {"Random Place", "drops it somewhere new every 8th (the same each playback)",
-     lfo_wave(wave::sample_hold, div::eighth)},
-    {"Slow Orbit", "circles it over 4 bars", lfo_wave(wave::sine, div::bars4)},
+     lfo_wave(wave::sample_hold, division::eighth)},
+    {"Slow Orbit", "circles it over 4 bars", lfo_wave(wave::sine, division::bars4)},
     {"Hook Morph", "follows the morph dot left (verse) to right (hook)", source(S::MorphX)},
     {"Morph Height", "follows the morph dot top to bottom", source(S::MorphY)},
 };
@@ -133,10 +125,10 @@ constexpr ModTarget kStereoTargets[] = {t::outpan, t::wmid, t::whigh,  t::spread
 constexpr ModTemplate kLofi[] = {
     {"Tape Wobble", "wobbles it slowly at random like old tape", source(S::TapeWobble)},
     {"Glitch Jump", "jumps it to random values every 16th", source(S::GlitchJump)},
-    {"Crunch Steps", "steps it through sample-and-hold crunch", lfo_wave(wave::sample_hold, div::quarter)},
-    {"Warble", "warbles it with a fast triplet sine", lfo_wave(wave::sine, div::sixteenth_t)},
-    {"Bitcrush Rhythm", "crunches it on a stepped rhythm", step_row("x-o-x--ox-o-x-ox", 0.0f, div::sixteenth)},
-    {"Vinyl Drift", "drifts it smoothly at random over 2 bars", lfo_wave(wave::random_smooth, div::bars2)},
+    {"Crunch Steps", "steps it through sample-and-hold crunch", lfo_wave(wave::sample_hold, division::quarter)},
+    {"Warble", "warbles it with a fast triplet sine", lfo_wave(wave::sine, division::sixteenth_t)},
+    {"Bitcrush Rhythm", "crunches it on a stepped rhythm", step_row("x-o-x--ox-o-x-ox", 0.0f, division::sixteenth)},
+    {"Vinyl Drift", "drifts it smoothly at random over 2 bars", lfo_wave(wave::random_smooth, division::bars2)},
 };
 constexpr ModTarget kLofiTargets[] = {t::lofi, t::drive, t::dist,    t::distdrv, t::cho, t::pha,
                                       t::low,  t::tilt,  t::dlytone, t::ens,     t::vibd};
@@ -171,9 +163,9 @@ constexpr ModTarget kMidiTargets[] = {t::rev,  t::dly, t::drive,   t::air, t::wm
 constexpr ModTemplate kArp[] = {
     {"Arp-Gated", "opens it on every KAVO ARP note", source(S::ArpGate)},
     {"Arp-Pitched", "rises it with higher KAVO ARP notes", source(S::ArpNote)},
-    {"Chop Pattern", "chops it on a vocal-chop rhythm", step_row("x.x.xx.x..x.xx..", 0.02f, div::sixteenth)},
-    {"Arp Accent", "accents every fourth step", step_row("x---x---x---x---", 0.1f, div::sixteenth)},
-    {"Triplet Chop", "chops it in 8th triplets", step_row("x.xx.x", 0.03f, div::eighth_t)},
+    {"Chop Pattern", "chops it on a vocal-chop rhythm", step_row("x.x.xx.x..x.xx..", 0.02f, division::sixteenth)},
+    {"Arp Accent", "accents every fourth step", step_row("x---x---x---x---", 0.1f, division::sixteenth)},
+    {"Triplet Chop", "chops it in 8th triplets", step_row("x.xx.x", 0.03f, division::eighth_t)},
 };
 constexpr ModTarget kArpTargets[] = {t::arpmix, t::arptone, t::arpgat, t::arpspr, t::dly,
                                      t::rev,    t::dist,    t::lofi,   t::wmid};

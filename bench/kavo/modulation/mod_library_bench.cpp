@@ -1,13 +1,16 @@
 // Cost of building the modulation preset library, which the editor's modulation
 // pages pay on their thread the first time they need it (with the catalogue's
-// names passed in, as the catalogue does), and of the point sets the graph
-// editor asks for. Items are presets built, or point sets.
+// names passed in, as the catalogue does), of the whole sorted catalogue, of
+// loading a factory preset's modulation setup (which builds the catalogue again),
+// and of the point sets the graph editor asks for. Items are presets built,
+// setups looked up, or point sets.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "kavo/modulation/builtin_shapes.h"
+#include "kavo/modulation/mod_catalogue.h"
 #include "kavo/modulation/mod_library.h"
 
 namespace {
@@ -29,6 +32,27 @@ void BM_BuildModPresetLibrary(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(presets));
 }
 BENCHMARK(BM_BuildModPresetLibrary)->Unit(benchmark::kMillisecond);
+
+void BM_ModCatalogue(benchmark::State& state) {
+  std::size_t presets = 0;
+  for (auto _ : state) {
+    auto list = mod_catalogue();
+    presets += list.size();
+    benchmark::DoNotOptimize(list.data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(presets));
+}
+BENCHMARK(BM_ModCatalogue)->Unit(benchmark::kMillisecond);
+
+// A factory preset built on a catalogue entry: the slow path of loading one.
+void BM_CataloguePresetConfig(benchmark::State& state) {
+  for (auto _ : state) {
+    auto cfg = catalogue_preset_config("Tape Wobble Dream");
+    benchmark::DoNotOptimize(cfg);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CataloguePresetConfig)->Unit(benchmark::kMillisecond);
 
 void BM_PointPresets(benchmark::State& state) {
   std::size_t sets = 0;

@@ -43,14 +43,16 @@ std::vector<GPoint> curve(std::size_t index) { return curve_presets()[index].poi
 
 std::vector<std::string> strings(std::initializer_list<const char*> list) { return {list.begin(), list.end()}; }
 
-TEST(ModLibrary, TenCategoriesOfTwentyFiveDistinctPresets) {
+TEST(ModLibrary, TwelveCategoriesOfDistinctPresets) {
   const auto& lib = library();
   ASSERT_EQ(template_categories.size(), std::size(kCategories));
-  ASSERT_EQ(lib.size(), 250u);  // the layered and genre lists are still empty
+  // Ten template categories of 25, then 25 layered and 29 genre presets.
+  ASSERT_EQ(lib.size(), 304u);
   std::set<std::string> names;
   for (std::size_t i = 0; i < lib.size(); ++i) {
     const ModPreset& p = lib[i];
-    EXPECT_EQ(p.category, kCategories[i / 25]) << p.name;
+    const char* category = i < 250 ? kCategories[i / 25] : i < 275 ? "LAYERED MOTION" : "GENRE MOTION";
+    EXPECT_EQ(p.category, category) << p.name;
     EXPECT_TRUE(names.insert(p.name).second) << "twice: " << p.name;
     EXPECT_EQ(std::count(kCatalogueNames.begin(), kCatalogueNames.end(), p.name), 0) << p.name;
     // Completed setups, with every route inside the source table.
@@ -58,7 +60,9 @@ TEST(ModLibrary, TenCategoriesOfTwentyFiveDistinctPresets) {
     ASSERT_EQ(p.cfg.seq.size(), 8u) << p.name;
     for (const auto& s : p.cfg.seq) EXPECT_EQ(s.vals.size(), 32u) << p.name;
     ASSERT_FALSE(p.cfg.routes.empty()) << p.name;
-    EXPECT_EQ(p.cfg.routes.size(), p.category == "BUILDS & DROPS" ? 2u : 1u) << p.name;
+    if (i < 250) {
+      EXPECT_EQ(p.cfg.routes.size(), p.category == "BUILDS & DROPS" ? 2u : 1u) << p.name;
+    }
     for (const auto& r : p.cfg.routes) EXPECT_LT(r.src, kModSourceCount) << p.name;
     EXPECT_FALSE(p.desc.empty());
     EXPECT_EQ(p.desc.back(), '.') << p.name;
