@@ -1,9 +1,8 @@
 // Microphone names as the mic-modeler parameters show them, and the user's saved
 // recording microphone.
 //
-// The microphone list itself (maker, model, settings per entry) arrives with the mic
-// catalogue; until it is compiled in, no list entry has a name and a listed number shows
-// as an empty slot. Everything here is callable from any thread and never fails.
+// The parameter set's view of the mic modeller's catalogue and "my_mic.txt" reader
+// (kavo/sections/mic). Everything here is callable from any thread and never fails.
 #pragma once
 
 #include <cstdint>

@@ -31,9 +31,17 @@ TEST(ParseMyMic, GenericClasses) {
     EXPECT_FALSE(kp::parse_my_mic(bad)) << bad;
 }
 
-TEST(ParseMyMic, ListedMicNotInCatalogueReadsAsNothing) {
-  EXPECT_FALSE(kp::parse_my_mic("mic:Shure|SM7B|0"));
+TEST(ParseMyMic, ListedMics) {
+  const auto m = kp::parse_my_mic("mic:Advanced Audio|CM47|2");
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->kind, kp::SavedMic::Kind::Listed);
+  EXPECT_EQ(m->list_index, 2);
+  EXPECT_EQ(m->setting, 2);
+  EXPECT_EQ(kp::mic_name(m->list_index), "Advanced Audio CM47");
+  EXPECT_EQ(kp::mic_list_entry(2)->settings, 3);
+  EXPECT_EQ(kp::mic_list_entry(1)->settings, 1);
   EXPECT_FALSE(kp::parse_my_mic("mic:no bar"));
+  EXPECT_FALSE(kp::parse_my_mic("mic:Nobody|Nothing"));
 }
 
 using MyMicFile = kavo_test::UserFolder;

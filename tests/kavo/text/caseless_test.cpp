@@ -1,4 +1,5 @@
 #include "kavo/text/caseless.h"
+#include "kavo/text/search_fold.h"
 
 #include <algorithm>
 #include <compare>
@@ -69,3 +70,14 @@ TEST(NameOrder, EqualAfterLowerCasingIsATie) {
 
 }  // namespace
 }  // namespace kavo::text
+
+TEST(FoldForSearch, LettersDigitsAndTheListedAccents) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  for (const Case c : {Case{"Audio-Technica", "audiotechnica"}, Case{"C 414 LTD", "c414ltd"}, Case{"RØDE", "rode"},
+                       Case{"Sennheiser e 935", "sennheisere935"}, Case{"Beyèr Éë óÖø Ü", "beyereeooou"},
+                       Case{"ÀÇ ñ", ""}, Case{"", ""}, Case{"bad \xff byte", "badbyte"}, Case{"İ", "i"}})
+    EXPECT_EQ(kavo::text::fold_for_search(c.in), c.out) << c.in;
+}
