@@ -105,6 +105,7 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   e.arp_delay = PairDelay(e.arp_compensate ? e.arp_lookahead : 0);
 
   e.cleanup = std::make_unique<sections::cleanup::Cleanup>(fs);
+  e.mic = sections::mic::MicCorrection(fs);
   if (mode < kModeTracking) e.restore = std::make_unique<sections::restore::Restore>(fs);
   e.eq = sections::eq::EqSection::create(fs, mode);
   e.dynamics = std::make_unique<sections::dynamics::DynState>(sections::dynamics::new_dyn_state(fs));

@@ -33,6 +33,7 @@
 #include "kavo/sections/dynamics/dynamics_section.h"
 #include "kavo/sections/eq/eq_section.h"
 #include "kavo/sections/delay/delay.h"
+#include "kavo/sections/mic/correction.h"
 #include "kavo/sections/restore/restore.h"
 #include "kavo/sections/reverb/reverb.h"
 #include "kavo/sections/space/doubler.h"
@@ -235,6 +236,7 @@ struct DspEngine {
   // The sections' processors, built with the engine (each on the heap so the
   // engine stays cheap to move).
   std::unique_ptr<sections::cleanup::Cleanup> cleanup;
+  sections::mic::MicCorrection mic{48000.0f};           // the input stage's mic modeller
   std::unique_ptr<sections::restore::Restore> restore;  // the input stage; absent in the tracking modes
   std::unique_ptr<sections::eq::EqSection> eq;
   std::unique_ptr<sections::dynamics::DynState> dynamics;

@@ -567,6 +567,9 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
         }
         in_peak_l = peak_of(in_peak_l, gl);
         in_peak_r = peak_of(in_peak_r, gr);
+        if (s.mic_on)
+          m = sections::mic::mic_correction_tick(e.mic, {s.mic_from, s.mic_from_db, s.mic_from_sw},
+                                                 {s.mic_to, s.mic_to_db, s.mic_to_sw}, s.mic_amt, s.mic_dist, m);
         if (e.restore_latency != 0 && e.restore) m = e.restore->tick(m, s.restore);
         e.mono_input = m;
         analysis::frame_raise(history.chain, analysis::hist::kVoicePeak, std::fabs(m));
