@@ -1,7 +1,7 @@
 // The one way CT KAVO reads and writes a file the user owns.
 //
 // Every file of the user data folder and every exported pack goes through it: today
-// "settings.json" and "themes.json" (read and written) and "my_mic.txt" (read); and, as
+// "settings.json", "themes.json" and "my_mic.txt" (read and written); and, as
 // their readers and savers arrive, "user_presets.json", "artists.json", "favorites.json",
 // "section_presets.json", "chain_presets.json", "pad_sets.json", "mod_presets.json",
 // "mod_favorites.json", the update cache and ".ctkavo" pack files. Nothing else in the code
