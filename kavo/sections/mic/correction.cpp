@@ -53,17 +53,23 @@ void design(MicCorrection& st, const Curve& target) {
     c2[j] = std::cos(2.0 * w);
   }
   std::array<Coeffs, kMaxSections> k{};
+  std::array<bool, kMaxSections> active{};
+  std::array<double, kMaxSections> e{};
   for (int iter = 0; iter < 30 && a > 0; ++iter) {
-    for (std::size_t j = 0; j < a; ++j) k[j] = peaking(kGridHz[j + 1], g[j], fs);
+    // The whole response is measured with this iteration's gains before any gain moves.
+    for (std::size_t j = 0; j < a; ++j) {
+      k[j] = peaking(kGridHz[j + 1], g[j], fs);
+      active[j] = std::fabs(g[j]) >= 0.0001;
+    }
     double worst = 0.0;
     for (std::size_t i = 0; i < a; ++i) {
       double r = 0.0;
       for (std::size_t j = 0; j < a; ++j)
-        if (std::fabs(g[j]) >= 0.0001) r += section_db(k[j], c1[i], c2[i]);
-      const double e = static_cast<double>(target[i + 1]) - r;
-      worst = std::max(worst, std::fabs(e));
-      g[i] = std::clamp(g[i] + 0.7 * e, -18.0, 18.0);
+        if (active[j]) r += section_db(k[j], c1[i], c2[i]);
+      e[i] = static_cast<double>(target[i + 1]) - r;
+      worst = std::max(worst, std::fabs(e[i]));
     }
+    for (std::size_t i = 0; i < a; ++i) g[i] = std::clamp(g[i] + 0.7 * e[i], -18.0, 18.0);
     if (worst < 0.05) break;
   }
   st.count = a;
