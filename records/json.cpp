@@ -14,6 +14,26 @@ namespace {
 
 using json = nlohmann::json;
 
+// The refusal text of a SAX parse that failed, worded alike for every reader.
+std::string describe_parse_error(bool complete, std::size_t position, const std::string& last_token,
+                                 const nlohmann::detail::exception& ex) {
+  if (complete) return fmt::format("trailing characters at byte {}", position > 0 ? position - 1 : 0);
+  if (last_token.empty() || last_token == "<end of input>" ||
+      std::string_view(ex.what()).find("unexpected end of input") != std::string_view::npos) {
+    return "EOF while parsing a value";
+  }
+  // nlohmann's text starts with "[json.exception.parse_error.101] parse error at ...: "
+  // (or "[json.exception.out_of_range.406] "); keep only what it says about the input.
+  std::string_view what = ex.what();
+  if (what.starts_with('[')) {
+    if (auto close = what.find("] "); close != std::string_view::npos) what.remove_prefix(close + 2);
+  }
+  if (what.starts_with("parse error")) {
+    if (auto colon = what.find(": "); colon != std::string_view::npos) what.remove_prefix(colon + 2);
+  }
+  return fmt::format("syntax error at byte {}: {}", position > 0 ? position - 1 : 0, what);
+}
+
 // Collects tokens; stops on the nesting limit. nlohmann's parser is not
 // recursive, so the limit is ours to keep, not a stack guard.
 class TapeBuilder final : public nlohmann::json_sax<json> {
@@ -85,23 +105,7 @@ class TapeBuilder final : public nlohmann::json_sax<json> {
 
   bool parse_error(std::size_t position, const std::string& last_token,
                    const nlohmann::detail::exception& ex) override {
-    if (complete) {
-      error = fmt::format("trailing characters at byte {}", position > 0 ? position - 1 : 0);
-    } else if (last_token.empty() || last_token == "<end of input>" ||
-               std::string_view(ex.what()).find("unexpected end of input") != std::string_view::npos) {
-      error = "EOF while parsing a value";
-    } else {
-      // nlohmann's text starts with "[json.exception.parse_error.101] parse error at ...: "
-      // (or "[json.exception.out_of_range.406] "); keep only what it says about the input.
-      std::string_view what = ex.what();
-      if (what.starts_with('[')) {
-        if (auto close = what.find("] "); close != std::string_view::npos) what.remove_prefix(close + 2);
-      }
-      if (what.starts_with("parse error")) {
-        if (auto colon = what.find(": "); colon != std::string_view::npos) what.remove_prefix(colon + 2);
-      }
-      error = fmt::format("syntax error at byte {}: {}", position > 0 ? position - 1 : 0, what);
-    }
+    error = describe_parse_error(complete, position, last_token, ex);
     return false;
   }
 
@@ -130,6 +134,93 @@ class TapeBuilder final : public nlohmann::json_sax<json> {
     t.kind = kind;
     return push(std::move(t));
   }
+};
+
+// Builds a value in place, one level at a time; the same limit as the tape.
+class DomBuilder final : public nlohmann::json_sax<json> {
+ public:
+  json root;
+  std::string error;
+  bool complete = false;
+
+  bool null() override {
+    put(json(nullptr));
+    return true;
+  }
+  bool boolean(bool v) override {
+    put(json(v));
+    return true;
+  }
+  bool number_integer(number_integer_t v) override {
+    put(json(v));
+    return true;
+  }
+  bool number_unsigned(number_unsigned_t v) override {
+    put(json(v));
+    return true;
+  }
+  bool number_float(number_float_t v, const string_t&) override {
+    put(json(v));
+    return true;
+  }
+  bool string(string_t& v) override {
+    put(json(std::move(v)));
+    return true;
+  }
+  bool binary(binary_t&) override {
+    error = "unexpected binary value";
+    return false;
+  }
+  bool start_object(std::size_t) override { return open(json::object()); }
+  bool key(string_t& k) override {
+    member_ = &(*open_.back())[k];
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(json::array()); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t position, const std::string& last_token,
+                   const nlohmann::detail::exception& ex) override {
+    error = describe_parse_error(complete, position, last_token, ex);
+    return false;
+  }
+
+ private:
+  // Where the next value goes. Pointers into an open container stay valid: an array only
+  // grows at its end after its open last element has been closed, and map nodes never move.
+  json* put(json v) {
+    if (open_.empty()) {
+      root = std::move(v);
+      complete = true;
+      return &root;
+    }
+    json& top = *open_.back();
+    if (top.is_array()) {
+      top.push_back(std::move(v));
+      return &top.back();
+    }
+    *member_ = std::move(v);
+    return member_;
+  }
+  bool open(json empty) {
+    if (open_.size() >= static_cast<std::size_t>(kMaxDepth)) {
+      error = "recursion limit exceeded";
+      return false;
+    }
+    const bool top_level = open_.empty();
+    json* at = put(std::move(empty));
+    if (top_level) complete = false;
+    open_.push_back(at);
+    return true;
+  }
+  bool close() {
+    open_.pop_back();
+    if (open_.empty()) complete = true;
+    return true;
+  }
+
+  std::vector<json*> open_;
+  json* member_ = nullptr;
 };
 
 // A parsed value can be nested without limit; the same limit as for texts
@@ -223,6 +314,22 @@ std::expected<Tape, std::string> tokenize_value(const json& value) {
   Tape tape;
   if (!tokenize_into(value, tape, 0)) return std::unexpected(std::string("recursion limit exceeded"));
   return tape;
+}
+
+std::expected<json, std::string> parse_value(std::string_view text) {
+  DomBuilder b;
+  bool ok = false;
+  try {
+    ok = json::sax_parse(text.begin(), text.end(), &b, json::input_format_t::json, true, false);
+  } catch (const std::exception& e) {  // nothing may leave a reader as an exception
+    if (b.error.empty()) b.error = e.what();
+    ok = false;
+  }
+  if (!ok || !b.complete) {
+    if (b.error.empty()) b.error = "EOF while parsing a value";
+    return std::unexpected(std::move(b.error));
+  }
+  return std::move(b.root);
 }
 
 std::string describe_token(const Token& t) {

@@ -53,6 +53,11 @@ std::expected<Tape, std::string> tokenize(std::string_view text);
 // there); refused when nested deeper than kMaxDepth.
 std::expected<Tape, std::string> tokenize_value(const nlohmann::json& value);
 
+// Parses one JSON text into a value, refused beyond kMaxDepth levels (so the value's own
+// recursive copy, dump and destruction stay shallow) or with anything after the value. A
+// key met twice keeps the later value. For free-form texts whose keys no record declares.
+std::expected<nlohmann::json, std::string> parse_value(std::string_view text);
+
 // How a token is named in "invalid type: X, expected Y" messages.
 std::string describe_token(const Token& t);
 

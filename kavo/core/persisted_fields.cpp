@@ -69,18 +69,8 @@ std::vector<modulation::ArpStep> default_arp_grid() {
 }
 
 std::string default_theme_custom() {
-    auto text = params::load_custom_theme();
-    if (!text) return "null";
-    auto t = editor::deserialize_custom_theme(*text);
-    if (!t) {
-        // the settings file may also hold the palette as [name, slots]
-        const auto doc = nlohmann::json::parse(*text, nullptr, false);
-        if (doc.is_discarded()) return "null";
-        t = editor::deserialize_custom_theme_seq(doc);
-        if (!t) return "null";
-    }
     std::string out;
-    editor::serialize_theme_custom(std::optional<editor::CustomTheme>(*t), out);
+    editor::serialize_theme_custom(params::load_custom_theme(), out);
     return out;
 }
 
@@ -110,7 +100,7 @@ const std::array<FieldDef, kFieldCount>& defs() {
     static const std::array<FieldDef, kFieldCount> table = {
         FieldDef{"editor-state", [] { return ctclap::editor_state_text({1240, 954}); }, &normalize_editor_state},
         typed<std::string>("preset-name", [] { return std::string("Init"); }),
-        typed<std::uint64_t>("theme", [] { return std::uint64_t{params::load_theme_index()}; }),
+        typed<std::uint64_t>("theme", [] { return params::load_theme_index(); }),
         FieldDef{"theme-custom", &default_theme_custom, &normalize_theme_custom},
         typed<float>("ui-scale", [] { return 0.9f; }),
         typed<presets::AbState>("ab-slots"),

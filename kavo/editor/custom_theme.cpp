@@ -1,6 +1,12 @@
 #include "kavo/editor/custom_theme.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "kavo/library/safe_file.h"
+#include "kavo/library/user_folder.h"
 
 namespace kavo::editor {
 
@@ -24,6 +30,43 @@ rec::Result<CustomTheme> deserialize_custom_theme_seq(const nlohmann::json& valu
 void serialize_theme_custom(const std::optional<CustomTheme>& t, std::string& out) { rec::write_compact(t, out); }
 rec::Result<std::optional<CustomTheme>> deserialize_theme_custom(std::string_view text) {
   return rec::read_json<std::optional<CustomTheme>>(text);
+}
+
+rec::Result<std::optional<CustomTheme>> read_optional_custom_theme(std::string_view text) {
+  return deserialize_theme_custom(text);
+}
+
+std::string saved_themes_path() { return fmt::format("{}/themes.json", library::user_data_dir()); }
+
+namespace {
+
+rec::Result<std::vector<CustomTheme>> read_library(std::string_view text) {
+  return rec::read_json<std::vector<CustomTheme>>(text);
+}
+
+}  // namespace
+
+std::vector<CustomTheme> load_saved_themes() {
+  const auto text = library::read_whole_file(saved_themes_path());
+  if (!text) return {};
+  auto themes = read_library(*text);
+  return themes ? std::move(*themes) : std::vector<CustomTheme>{};
+}
+
+std::expected<void, std::string> save_saved_themes(const std::vector<CustomTheme>& themes) {
+  std::string text;
+  rec::write_pretty(themes, text);
+  return library::safe_write(saved_themes_path(), text,
+                             [](std::string_view old) { return read_library(old).has_value(); });
+}
+
+void save_in_library(std::vector<CustomTheme>& themes, CustomTheme theme) {
+  std::erase_if(themes, [&](const CustomTheme& t) { return t.name == theme.name; });
+  themes.push_back(std::move(theme));
+}
+
+void delete_from_library(std::vector<CustomTheme>& themes, std::size_t position) {
+  if (position < themes.size()) themes.erase(themes.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
 }  // namespace kavo::editor

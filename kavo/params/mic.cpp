@@ -1,12 +1,11 @@
 #include "kavo/params/mic.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <utility>
 
 #include <fmt/format.h>
+
+#include "kavo/library/safe_file.h"
+#include "kavo/library/user_folder.h"
 
 namespace kavo::params {
 
@@ -26,40 +25,6 @@ bool equal_ascii_nocase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
-  return true;
-}
-
-// Well-formed UTF-8 (no overlongs, no surrogates, nothing above U+10FFFF).
-bool valid_utf8(std::string_view s) {
-  std::size_t i = 0;
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  while (i < s.size()) {
-    const unsigned c = byte(i);
-    std::size_t n = 0;
-    unsigned lo = 0x80, hi = 0xBF;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      n = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      n = 2;
-      if (c == 0xE0) lo = 0xA0;
-      if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      n = 3;
-      if (c == 0xF0) lo = 0x90;
-      if (c == 0xF4) hi = 0x8F;
-    } else {
-      return false;
-    }
-    if (i + n >= s.size()) return false;
-    for (std::size_t k = 1; k <= n; ++k) {
-      const unsigned b = byte(i + k);
-      if (k == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return false;
-    }
-    i += n + 1;
-  }
   return true;
 }
 
@@ -102,7 +67,7 @@ std::optional<std::int32_t> find_mic(std::string_view maker, std::string_view mo
 }
 
 std::optional<SavedMic> parse_my_mic(std::string_view text) {
-  if (!valid_utf8(text)) return std::nullopt;
+  if (!library::valid_utf8(text)) return std::nullopt;
   const std::string_view t = trimmed(text);
   if (t.starts_with("generic:")) {
     const auto g = unsigned_number(trimmed(t.substr(8)));
@@ -137,39 +102,13 @@ std::optional<SavedMic> parse_my_mic(std::string_view text) {
   return std::nullopt;
 }
 
-std::string user_data_dir() {
-  // A variable counts only when it holds valid UTF-8; the folder names are fixed.
-  const auto env = [](const char* name) -> std::optional<std::string> {
-    const char* v = std::getenv(name);
-    if (v == nullptr || !valid_utf8(v)) return std::nullopt;
-    return std::string(v);
-  };
-  std::string base(1, '.');
-  if (auto a = env("APPDATA")) {
-    base = std::move(*a);
-  } else if (auto h = env("HOME")) {
-    base = fmt::format("{}/.config", *h);
-  }
-  const bool slash = !base.empty() && base.back() == '/';
-  return fmt::format("{}{}Corvane Tide/CT KAVO", base, slash ? "" : "/");
-}
-
-std::string my_mic_path() { return fmt::format("{}/my_mic.txt", user_data_dir()); }
+std::string my_mic_path() { return fmt::format("{}/my_mic.txt", library::user_data_dir()); }
 
 std::optional<SavedMic> load_my_mic() {
-  std::ifstream f(my_mic_path(), std::ios::binary);
-  if (!f) return std::nullopt;
   // The file is one short line; anything long is not ours.
-  std::string text;
-  text.reserve(256);
-  char buf[4096];
-  while (f.read(buf, sizeof buf) || f.gcount() > 0) {
-    text.append(buf, static_cast<std::size_t>(f.gcount()));
-    if (text.size() > 65536) return std::nullopt;
-    if (!f) break;
-  }
-  if (f.bad()) return std::nullopt;
-  return parse_my_mic(text);
+  const auto text = library::read_whole_file(my_mic_path(), 65536);
+  if (!text) return std::nullopt;
+  return parse_my_mic(*text);
 }
 
 }  // namespace kavo::params

@@ -47,8 +47,7 @@ std::optional<std::int32_t> find_mic(std::string_view maker, std::string_view mo
 // (including text that is not UTF-8) gives nothing. White space around the text is ignored.
 std::optional<SavedMic> parse_my_mic(std::string_view text);
 
-// The user data folder: $APPDATA, else $HOME/.config, else ".", then "Corvane Tide/CT KAVO".
-std::string user_data_dir();
+// "my_mic.txt" in the user data folder (kavo/library/user_folder.h).
 std::string my_mic_path();
 
 // Reads and parses "my_mic.txt" from the user data folder; nothing when there is no such

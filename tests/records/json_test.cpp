@@ -8,6 +8,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "records/record.h"
 
@@ -92,7 +93,31 @@ TEST(Tokenize, AcceptsAndRefusesTexts) {
     if (!c.ok && t.has_value() == false) {
       EXPECT_NE(t.error().find(c.message_part), std::string::npos) << t.error();
     }
+    // The value reader accepts and refuses exactly the same texts, with the same words.
+    auto v = parse_value(c.text);
+    EXPECT_EQ(v.has_value(), c.ok) << c.text.substr(0, 40);
+    if (!c.ok && !v) {
+      EXPECT_NE(v.error().find(c.message_part), std::string::npos) << v.error();
+    }
   }
+}
+
+TEST(ParseValue, BuildsTheValueAndStopsAtTheDepthLimit) {
+  auto v = parse_value(R"({"b":[1,-2,2.5,{"x":[[]]}],"a":{"k":"v","k":"w"},"n":null,"t":true})");
+  ASSERT_TRUE(v.has_value()) << v.error();
+  EXPECT_EQ(v->dump(), R"({"a":{"k":"w"},"b":[1,-2,2.5,{"x":[[]]}],"n":null,"t":true})");
+  EXPECT_EQ(parse_value("18446744073709551615")->get<std::uint64_t>(), 18446744073709551615u);
+
+  // Hostile nesting far past the limit is refused without walking it.
+  std::string deep(1000000, '[');
+  deep += std::string(1000000, ']');
+  const auto refused = parse_value(deep);
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error(), "recursion limit exceeded");
+  std::string objects;
+  for (int i = 0; i < 200; ++i) objects += "{\"k\":";
+  objects += "0" + std::string(200, '}');
+  EXPECT_FALSE(parse_value(objects).has_value());
 }
 
 TEST(Tokenize, KeepsDuplicateKeysAndContainerEnds) {

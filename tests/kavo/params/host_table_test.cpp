@@ -16,7 +16,7 @@
 #include "kavo/params/sections.h"
 #include "kavo/params/vocal_params.h"
 #include "tests/support/param_rules.h"
-#include "user_folder.h"
+#include "tests/support/user_folder.h"
 
 namespace kp = kavo::params;
 

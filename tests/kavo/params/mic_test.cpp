@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/user_folder.h"
+
 namespace kp = kavo::params;
 namespace fs = std::filesystem;
 
@@ -34,45 +36,24 @@ TEST(ParseMyMic, ListedMicNotInCatalogueReadsAsNothing) {
   EXPECT_FALSE(kp::parse_my_mic("mic:no bar"));
 }
 
-class MyMicFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (const char* h = std::getenv("HOME")) old_home_ = h;
-    if (const char* a = std::getenv("APPDATA")) old_appdata_ = a;
-    dir_ = fs::temp_directory_path() / ("kavo-mic-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    ::setenv("HOME", dir_.c_str(), 1);
-    ::unsetenv("APPDATA");
-  }
-  void TearDown() override {
-    if (old_home_) ::setenv("HOME", old_home_->c_str(), 1);
-    if (old_appdata_) ::setenv("APPDATA", old_appdata_->c_str(), 1);
-    fs::remove_all(dir_);
-  }
-  void write(const std::string& text) {
-    const fs::path folder = dir_ / ".config" / "Corvane Tide" / "CT KAVO";
-    fs::create_directories(folder);
-    std::ofstream(folder / "my_mic.txt") << text;
-  }
-  fs::path dir_;
-  std::optional<std::string> old_home_, old_appdata_;
-};
+using MyMicFile = kavo_test::UserFolder;
 
 TEST_F(MyMicFile, ReadsFromTheUserDataFolder) {
   EXPECT_EQ(kp::my_mic_path(), (dir_ / ".config/Corvane Tide/CT KAVO/my_mic.txt").string());
   EXPECT_FALSE(kp::load_my_mic());
-  write("generic:3");
+  save_mic("generic:3");
   const auto m = kp::load_my_mic();
   ASSERT_TRUE(m);
   EXPECT_EQ(m->generic_class, 3);
-  write("generic:9");
+  save_mic("generic:9");
+  EXPECT_FALSE(kp::load_my_mic());
+  save_mic("generic:3" + std::string(70000, ' '));  // one short line; a long file is not ours
   EXPECT_FALSE(kp::load_my_mic());
 }
 
-TEST_F(MyMicFile, AppDataWins) {
+TEST_F(MyMicFile, FollowsAppData) {
   ::setenv("APPDATA", (dir_ / "appdata").c_str(), 1);
-  EXPECT_EQ(kp::user_data_dir(), (dir_ / "appdata/Corvane Tide/CT KAVO").string());
+  EXPECT_EQ(kp::my_mic_path(), (dir_ / "appdata/Corvane Tide/CT KAVO/my_mic.txt").string());
 }
 
 }  // namespace

@@ -1,59 +1,141 @@
 #include "kavo/params/user_settings.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <regex>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/user_folder.h"
+
 namespace kp = kavo::params;
+namespace ke = kavo::editor;
 namespace fs = std::filesystem;
+using json = nlohmann::json;
 
 namespace {
 
-TEST(SettingsText, ThemeIndex) {
-  const struct {
-    const char* json;
-    std::uint32_t want;
-  } cases[] = {{R"({"theme": 4})", 4},      {R"({"theme": 99})", 12},  {R"({"theme": -1})", 0},
-               {R"({"theme": 2.5})", 0},    {R"({"theme": "3"})", 0},  {R"({"other": 1})", 0},
-               {R"([1, 2])", 0},            {"", 0},                  {"{broken", 0},
-               {R"({"theme": 18446744073709551615})", 12}};
-  for (const auto& c : cases) EXPECT_EQ(kp::theme_index_from(c.json), c.want) << c.json;
-}
+constexpr std::uint64_t kMarker = 18446744073709551615u;
 
-TEST(SettingsText, CustomTheme) {
-  EXPECT_EQ(kp::custom_theme_from(R"({"custom": {"name": "Mine", "slots": [1, 2]}})"),
-            R"({"name":"Mine","slots":[1,2]})");
-  EXPECT_FALSE(kp::custom_theme_from(R"({"custom": null})"));
-  EXPECT_FALSE(kp::custom_theme_from(R"({"custom": [1]})"));
-  EXPECT_FALSE(kp::custom_theme_from("not json"));
-}
+using SettingsFile = kavo_test::UserFolder;
 
-TEST(SettingsFile, MissingFileReadsAsEmpty) {
-  std::optional<std::string> old_home;
-  if (const char* h = std::getenv("HOME")) old_home = h;
-  const fs::path dir = fs::temp_directory_path() / ("kavo-settings-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  ::setenv("HOME", dir.c_str(), 1);
-  const char* appdata = std::getenv("APPDATA");
-  const std::optional<std::string> old_appdata = appdata ? std::optional<std::string>(appdata) : std::nullopt;
-  ::unsetenv("APPDATA");
-
+TEST_F(SettingsFile, ThePathFollowsTheUserDataFolderAndIsNotCreated) {
+  EXPECT_EQ(kp::settings_file_path(), (data_dir() / "settings.json").string());
+  EXPECT_TRUE(fs::is_empty(dir_));
   EXPECT_EQ(kp::load_theme_index(), 0u);
   EXPECT_FALSE(kp::load_custom_theme());
-  const fs::path folder = dir / ".config" / "Corvane Tide" / "CT KAVO";
-  fs::create_directories(folder);
-  std::ofstream(folder / "settings.json") << R"({"theme": 7, "custom": {"name": "X", "slots": []}})";
-  EXPECT_EQ(kp::load_theme_index(), 7u);
-  EXPECT_EQ(kp::load_custom_theme(), R"({"name":"X","slots":[]})");
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
 
-  if (old_home) ::setenv("HOME", old_home->c_str(), 1);
-  if (old_appdata) ::setenv("APPDATA", old_appdata->c_str(), 1);
-  fs::remove_all(dir);
+TEST_F(SettingsFile, SeedsTheThemeCells) {
+  struct Case {
+    std::string text;
+    std::uint64_t theme;
+    std::optional<ke::CustomTheme> custom;
+  };
+  const ke::CustomTheme a{"A", {{1, 2, 3}}};
+  const Case cases[] = {
+      {"", 0, {}},
+      {"[]", 0, {}},
+      {"42", 0, {}},
+      {"not json", 0, {}},
+      {R"({"theme":7})", 7, {}},
+      {R"({"theme":99})", 12, {}},
+      {R"({"theme":-1})", 0, {}},
+      {R"({"theme":2.5})", 0, {}},
+      {R"({"theme":"3"})", 0, {}},
+      {R"({"theme":18446744073709551615})", kMarker, {}},
+      {R"({"theme":18446744073709551614})", 12, {}},
+      {R"({"custom":{"name":"A","slots":[[1,2,300]]}})", 0, {}},
+      {R"({"custom":{"name":"A","slots":[[1,2]]}})", 0, {}},
+      {R"({"custom":null})", 0, {}},
+      {R"({"custom":{"slots":[[1,2,3]],"name":"A","extra":1}})", 0, a},
+      {R"({"custom":["A",[[1,2,3]]]})", 0, a},
+      // Over the 4 MiB cap, though a valid object.
+      {R"({"theme":7)" + std::string(kp::kMaxSettingsBytes, ' ') + "}", 0, {}},
+  };
+  for (const auto& c : cases) {
+    write_file("settings.json", c.text);
+    EXPECT_EQ(kp::load_theme_index(), c.theme) << c.text.substr(0, 60);
+    EXPECT_EQ(kp::load_custom_theme(), c.custom) << c.text.substr(0, 60);
+  }
+  EXPECT_EQ(others("settings.json"), std::vector<std::string>{});  // reading never writes
+}
+
+TEST_F(SettingsFile, EditorPrefsFollowTheReadingRules) {
+  struct Case {
+    const char* text;
+    kp::EditorPrefs want;
+  };
+  const Case cases[] = {
+      {"{}", {false, 1.0f, 1, false}},
+      {R"({"font_scale":3,"ui_eco":true,"out_view":9,"pad_latch":true})", {true, 1.2f, 4, true}},
+      {R"({"font_scale":0.5,"out_view":-2})", {false, 0.85f, 1, false}},
+      {R"({"font_scale":"big","ui_eco":1,"out_view":2.0,"pad_latch":"yes"})", {false, 1.0f, 1, false}},
+      {R"({"font_scale":1.100000023841858,"out_view":3})", {false, 1.1f, 3, false}},
+      {R"({"font_scale":1e300})", {false, 1.2f, 1, false}},
+  };
+  for (const auto& c : cases) {
+    write_file("settings.json", c.text);
+    EXPECT_EQ(kp::load_editor_prefs(), c.want) << c.text;
+  }
+}
+
+TEST_F(SettingsFile, AMillionLevelsReadAsDefaultsAndStayUntouched) {
+  const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+  write_file("settings.json", deep);
+  EXPECT_TRUE(kp::load_ui_settings().empty());
+  EXPECT_EQ(kp::load_theme_index(), 0u);
+  EXPECT_FALSE(kp::ui_setting("ui_eco"));
+  EXPECT_EQ(read_file("settings.json"), deep);
+  // The same nesting inside an object.
+  std::string inner = R"({"theme":7,"deep":)" + deep + "}";
+  write_file("settings.json", inner);
+  EXPECT_EQ(kp::load_theme_index(), 0u);
+}
+
+TEST_F(SettingsFile, ADamagedFileIsKeptAsideByTheFirstWrite) {
+  write_file("settings.json", "42");
+  kp::set_ui_setting("ui_eco", true);
+  EXPECT_EQ(read_file("settings.json"), R"({"ui_eco":true})");
+  const auto kept = others("settings.json");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(std::regex_match(kept[0], std::regex(R"(settings\.json\.unreadable-\d{8}-\d{6})"))) << kept[0];
+  EXPECT_EQ(read_file(kept[0]), "42");
+  EXPECT_EQ(kp::ui_setting("ui_eco"), json(true));
+  EXPECT_FALSE(kp::ui_setting("theme"));
+}
+
+TEST_F(SettingsFile, WritesCompactInByteOrderKeepingUnknownKeys) {
+  write_file("settings.json", R"({ "zz": [1, {"b": 2.5}], "theme": "3" })");
+  kp::set_ui_setting("font_scale", 1.1f);
+  kp::set_ui_setting("out_view", 4);
+  kp::set_ui_setting("pad_latch", false);
+  kp::set_ui_setting("ui_eco", true);
+  // A known key of the wrong type reads as its default and stays until written.
+  EXPECT_EQ(kp::load_theme_index(), 0u);
+  EXPECT_EQ(read_file("settings.json"),
+            R"({"font_scale":1.100000023841858,"out_view":4,"pad_latch":false,"theme":"3","ui_eco":true,)"
+            R"("zz":[1,{"b":2.5}]})");
+  kp::save_custom_theme_setting({"Dusk", {{10, 20, 30}, {255, 0, 128}}});
+  EXPECT_EQ(read_file("settings.json"),
+            R"({"custom":{"name":"Dusk","slots":[[10,20,30],[255,0,128]]},"font_scale":1.100000023841858,)"
+            R"("out_view":4,"pad_latch":false,"theme":18446744073709551615,"ui_eco":true,"zz":[1,{"b":2.5}]})");
+  EXPECT_EQ(kp::load_theme_index(), kMarker);
+  EXPECT_EQ(kp::load_custom_theme(), (ke::CustomTheme{"Dusk", {{10, 20, 30}, {255, 0, 128}}}));
+  kp::save_theme_index(5);
+  EXPECT_EQ(kp::load_theme_index(), 5u);
+  EXPECT_TRUE(others("settings.json").empty());
+}
+
+TEST_F(SettingsFile, TheFirstWriteCreatesTheFolderAndAFailedWriteChangesNothing) {
+  kp::save_theme_index(3);
+  EXPECT_EQ(read_file("settings.json"), R"({"theme":3})");
+  fs::remove(data_dir() / "settings.json");
+  fs::create_directories(data_dir() / "settings.json" / "keep");
+  kp::set_ui_setting("ui_eco", true);  // not reported, and nothing thrown
+  EXPECT_TRUE(fs::is_directory(data_dir() / "settings.json" / "keep"));
+  EXPECT_TRUE(others("settings.json").empty());
 }
 
 }  // namespace

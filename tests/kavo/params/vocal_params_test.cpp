@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "clap/param_map.h"
-#include "user_folder.h"
+#include "tests/support/user_folder.h"
 
 namespace kp = kavo::params;
 namespace fs = std::filesystem;

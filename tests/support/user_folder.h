@@ -1,0 +1,72 @@
+// Points the user data folder at an empty temporary HOME (APPDATA unset) for a test's
+// lifetime, so the saved microphone, settings and theme files of the machine running the
+// tests neither leak in nor get touched.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace kavo_test {
+
+class UserFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* h = std::getenv("HOME")) old_home_ = h;
+    if (const char* a = std::getenv("APPDATA")) old_appdata_ = a;
+    dir_ = std::filesystem::temp_directory_path() / ("kavo-user-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    ::setenv("HOME", dir_.c_str(), 1);
+    ::unsetenv("APPDATA");
+  }
+  void TearDown() override {
+    if (old_home_) {
+      ::setenv("HOME", old_home_->c_str(), 1);
+    } else {
+      ::unsetenv("HOME");
+    }
+    if (old_appdata_) ::setenv("APPDATA", old_appdata_->c_str(), 1);
+    std::error_code ec;
+    // A test may have made a folder read-only; give the clean-up its way back in.
+    for (auto it = std::filesystem::recursive_directory_iterator(dir_, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (it->is_directory(ec)) std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                                             std::filesystem::perm_options::add, ec);
+    }
+    std::filesystem::remove_all(dir_, ec);
+  }
+  // <HOME>/.config/Corvane Tide/CT KAVO
+  std::filesystem::path data_dir() const { return dir_ / ".config" / "Corvane Tide" / "CT KAVO"; }
+  void write_file(const std::string& name, const std::string& text) const {
+    std::filesystem::create_directories(data_dir());
+    std::ofstream(data_dir() / name, std::ios::binary) << text;
+  }
+  std::optional<std::string> read_file(const std::string& name) const {
+    std::ifstream f(data_dir() / name, std::ios::binary);
+    if (!f) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  // Names in the data folder other than the given file, e.g. kept-aside copies.
+  std::vector<std::string> others(const std::string& name) const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(data_dir(), ec))
+      if (e.path().filename() != name) out.push_back(e.path().filename().string());
+    return out;
+  }
+  void save_mic(const std::string& text) const { write_file("my_mic.txt", text); }
+
+  std::filesystem::path dir_;
+  std::optional<std::string> old_home_, old_appdata_;
+};
+
+}  // namespace kavo_test
