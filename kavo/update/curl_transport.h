@@ -29,4 +29,8 @@ void init_curl_once();
 std::optional<std::string> curl_fetch(const std::string& url, const CurlOptions& options);
 Transport curl_transport(CurlOptions options);
 
+// One check with the configured address, this transport and the system clock (what
+// `update_check(product)` does with default options).
+void update_check(std::string_view product, const CurlOptions& options);
+
 }  // namespace kavo::update

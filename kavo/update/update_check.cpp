@@ -100,11 +100,13 @@ void update_check(std::string_view product, const std::string& cache_path, const
   write_cache(cache_path, fresh);
 }
 
-void update_check(std::string_view product) {
+void update_check(std::string_view product, const CurlOptions& options) {
   const auto url = update_url();
   if (!url) return;
-  update_check(product, update_cache_path(product), *url, curl_transport({}), &system_seconds);
+  update_check(product, update_cache_path(product), *url, curl_transport(options), &system_seconds);
 }
+
+void update_check(std::string_view product) { update_check(product, CurlOptions{}); }
 
 std::optional<PendingUpdate> pending_update(std::string_view product, std::string_view running) {
   const auto cache = read_cache(update_cache_path(product));
