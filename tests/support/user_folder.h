@@ -63,6 +63,19 @@ class UserFolder : public ::testing::Test {
       if (e.path().filename() != name) out.push_back(e.path().filename().string());
     return out;
   }
+  // "<file>.unreadable-yyyymmdd-hhmmss", with an optional "-N" after it.
+  static bool is_kept_aside_name(const std::string& name, const std::string& file) {
+    const std::string prefix = file + ".unreadable-";
+    if (name.rfind(prefix, 0) != 0) return false;
+    const std::string rest = name.substr(prefix.size());
+    if (rest.size() < 15 || rest[8] != '-') return false;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+      if (i == 8) continue;
+      if (i == 15) return rest[i] == '-' && rest.size() > 16 && rest.find_first_not_of("0123456789", 16) == std::string::npos;
+      if (rest[i] < '0' || rest[i] > '9') return false;
+    }
+    return true;
+  }
   void save_mic(const std::string& text) const { write_file("my_mic.txt", text); }
 
   std::filesystem::path dir_;

@@ -153,7 +153,7 @@ TEST_F(SavedThemes, ForeignOrDamagedFilesReadEmptyAndAreKeptAsideOnSave) {
   EXPECT_EQ(load_saved_themes(), lib);
   const auto kept = others("themes.json");
   ASSERT_EQ(kept.size(), 1u);
-  EXPECT_TRUE(kept[0].starts_with("themes.json.unreadable-")) << kept[0];
+  EXPECT_TRUE(is_kept_aside_name(kept[0], "themes.json")) << kept[0];
   EXPECT_EQ(read_file(kept[0]), damaged);
 }
 

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,11 +75,10 @@ TEST_F(SafeWrite, KeepsEachUnreadableFileAsideUnchanged) {
   ASSERT_TRUE(kl::safe_write(file(), "[2]", is_list));
   EXPECT_EQ(slurp(file()), "[2]");
 
-  const std::regex kept(R"(favorites\.json\.unreadable-\d{8}-\d{6}(-\d+)?)");
   std::vector<std::string> contents;
   for (const auto& name : names_in(data_dir())) {
     if (name == "favorites.json") continue;
-    EXPECT_TRUE(std::regex_match(name, kept)) << name;
+    EXPECT_TRUE(is_kept_aside_name(name, "favorites.json")) << name;
     contents.push_back(slurp(data_dir() / name));
   }
   std::sort(contents.begin(), contents.end());

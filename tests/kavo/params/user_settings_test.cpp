@@ -1,7 +1,6 @@
 #include "kavo/params/user_settings.h"
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -100,7 +99,7 @@ TEST_F(SettingsFile, ADamagedFileIsKeptAsideByTheFirstWrite) {
   EXPECT_EQ(read_file("settings.json"), R"({"ui_eco":true})");
   const auto kept = others("settings.json");
   ASSERT_EQ(kept.size(), 1u);
-  EXPECT_TRUE(std::regex_match(kept[0], std::regex(R"(settings\.json\.unreadable-\d{8}-\d{6})"))) << kept[0];
+  EXPECT_TRUE(is_kept_aside_name(kept[0], "settings.json")) << kept[0];
   EXPECT_EQ(read_file(kept[0]), "42");
   EXPECT_EQ(kp::ui_setting("ui_eco"), json(true));
   EXPECT_FALSE(kp::ui_setting("theme"));
