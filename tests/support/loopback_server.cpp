@@ -12,6 +12,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include <csignal>
 #include <cstdio>
 #include <random>
 #include <stdexcept>
@@ -78,6 +79,8 @@ std::string http_response(int status, std::string_view body, bool with_length, s
 }
 
 LoopbackServer::LoopbackServer(ServerOptions options) : options_(std::move(options)) {
+  // A client that hangs up mid-answer (a refused body) must end that write, not the test.
+  std::signal(SIGPIPE, SIG_IGN);
   listen_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
