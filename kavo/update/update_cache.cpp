@@ -1,5 +1,6 @@
 #include "kavo/update/update_cache.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>

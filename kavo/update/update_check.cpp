@@ -1,6 +1,7 @@
 #include "kavo/update/update_check.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
