@@ -25,7 +25,7 @@
 #include "kavo/dsp/filters.h"
 #include "kavo/dsp/limiter.h"
 #include "kavo/dsp/loudness.h"
-#include "kavo/dsp/os.h"
+#include "kavo/dsp/oversampling.h"
 #include "kavo/dsp/output_tools.h"
 #include "kavo/dsp/timing.h"
 #include "kavo/output/output_stage.h"

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "kavo/dsp/timing.h"
-#include "kavo/sections/space/common.h"
+#include "kavo/sections/space/safe_values.h"
 
 namespace kavo::sections::space {
 

@@ -32,8 +32,8 @@
 
 #include "kavo/dsp/dynamics.h"
 #include "kavo/dsp/filters.h"
-#include "kavo/dsp/os.h"
-#include "kavo/sections/tonefx/common.h"
+#include "kavo/dsp/oversampling.h"
+#include "kavo/sections/tonefx/shared_parts.h"
 #include "kavo/sections/chain_section.h"
 #include "kavo/settings/settings.h"
 

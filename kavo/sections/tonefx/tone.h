@@ -29,8 +29,8 @@
 #include <cstdint>
 
 #include "kavo/dsp/filters.h"
-#include "kavo/dsp/os.h"
-#include "kavo/sections/tonefx/common.h"
+#include "kavo/dsp/oversampling.h"
+#include "kavo/sections/tonefx/shared_parts.h"
 #include "kavo/sections/chain_section.h"
 #include "kavo/settings/settings.h"
 
