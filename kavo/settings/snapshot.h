@@ -18,6 +18,7 @@
 #include "clap/persisted.h"
 #include "kavo/params/vocal_params.h"
 #include "kavo/presets/ab_records.h"
+#include "kavo/presets/chain_records.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::settings {
