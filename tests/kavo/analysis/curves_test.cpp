@@ -21,7 +21,7 @@ TEST(Curves, ProfileLevelAt) {
   for (std::size_t k = 0; k < kProfileBands; ++k) p.bands[k] = static_cast<float>(k);
   EXPECT_NEAR(profile_level_at(p, 50.0f * std::exp2(10.0f / 3.0f)), 10.0f - 14.0f, 0.02f);
   // Below the first band the curve holds band 0 (the f/1.26 reading is clamped).
-  EXPECT_NEAR(profile_level_at(p, 20.0f), 0.25f * 0.0f + 0.5f * 0.0f + 0.25f * 0.0f - 14.0f, 1e-4f);
+  EXPECT_NEAR(profile_level_at(p, 20.0f), -14.0f, 1e-4f);
 }
 
 TEST(Curves, BandInterpolate) {
@@ -46,7 +46,7 @@ TEST(Curves, GenreTargetAt) {
       {nullptr, 650.0f, 2.5f, 1e-5f},   {nullptr, 1250.0f, 0.025f, 0.001f},
       {nullptr, 14000.0f, -14.0f, 1e-5f}, {nullptr, 20000.0f, -14.0f, 1e-6f},
       {"POP", 14000.0f, -10.12f, 0.01f}, {"pop", 14000.0f, -14.0f, 1e-5f},
-      {"RAP", 4000.0f, -1.90f, 0.01f},   {"DARK / ALT", 7000.0f, -9.5f + 0.0f, 0.7f},
+      {"RAP", 4000.0f, -1.90f, 0.01f},   {"DARK / ALT", 7000.0f, -10.13f, 0.01f},
       {"UNKNOWN", 4000.0f, -3.5f, 1e-5f},
   };
   for (const Case& c : cases) {
@@ -108,7 +108,6 @@ TEST(Curves, MatchEqGains) {
   for (float g : match_eq_gains(own, broken)) EXPECT_TRUE(std::isfinite(g));
 }
 
-// Frequencies seen through a profile with one band marked per visit.
 TEST(BandExcess, VisitsTheStepsUpToTheLast) {
   Profile p;
   // Flat profile: the excess is minus the target, largest where the target is lowest.
