@@ -81,8 +81,9 @@ FontId fit_to_width(FitState& fs, const TextMeasure& m, const PainterLayer& laye
   fs.neighbours.clear();
   auto gather = [&](const std::vector<FitEntry>& list) {
     for (const FitEntry& e : list) {
-      if (e.layer != layer.id || same_text(e, layer.id, kx, ky, code)) continue;
-      if (overlaps(e.rect, all) && !overlaps(e.rect, s)) fs.neighbours.push_back(e.rect);
+      // Most entries lie elsewhere: the rectangle test rules them out first.
+      if (!overlaps(e.rect, all) || e.layer != layer.id || same_text(e, layer.id, kx, ky, code)) continue;
+      if (!overlaps(e.rect, s)) fs.neighbours.push_back(e.rect);
     }
   };
   gather(fs.previous_claims);
