@@ -121,6 +121,17 @@ TEST_F(Canvas, TextScaleGrowsDesignSizes) {
   EXPECT_NEAR(painted_size("OUTPUT"), 12.0f, 0.01f);
 }
 
+TEST_F(Canvas, SmallLabelIsAnElevenPointToolkitLabel) {
+  draw([&] {
+    small_label("VOICE 2");
+    ImGui::TextUnformatted("after");
+  });
+  EXPECT_NEAR(painted_size("VOICE 2"), 11.0f, 0.01f);
+  EXPECT_NEAR(painted_size("after"), ctui::kDefaultFontSize, 0.01f) << "the window's text size is restored";
+  const Colour accent = slot_colour(Slot::accent1);
+  EXPECT_FALSE(vertices_of(IM_COL32(accent.r, accent.g, accent.b, 255)).empty());
+}
+
 TEST_F(Canvas, BadTextIsPaintedSafely) {
   // A lead byte at the end of the view, whose continuation lies past it in memory.
   const char bytes[] = "AB\xC3\xA9";
