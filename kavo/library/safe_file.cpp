@@ -92,7 +92,11 @@ int rename_no_replace(const fs::path& from, const fs::path& to) {
 std::string temp_name(const fs::path& target) {
   static std::atomic<unsigned> counter{0};
   thread_local std::minstd_rand rng{std::random_device{}()};
-  return fmt::format(".{}.tmp-{}-{}-{:08x}", target.filename().string(), ::getpid(),
+  // Cropped so that a target whose own name is near the file-system limit (a long pack
+  // name) still gets a temporary name that fits beside it.
+  const std::string name = target.filename().string();
+  const std::string_view stem = std::string_view(name).substr(0, 200);
+  return fmt::format(".{}.tmp-{}-{}-{:08x}", stem, ::getpid(),
                      counter.fetch_add(1, std::memory_order_relaxed), static_cast<unsigned>(rng()));
 }
 

@@ -5,6 +5,7 @@
 #include "kavo/presets/factory.h"
 #include "kavo/presets/preset_values.h"
 #include "kavo/presets/style_groups.h"
+#include "tools/kavo-presets/library_cli.h"
 #include "tools/kavo-presets/record_cli.h"
 #include "records/json.h"
 
@@ -21,6 +22,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: kavo-presets index | table | aliases | find NAME | value NAME KEY... | applied NAME\n"
     "                    | style NAME | scenes NAME | set-args NAME | record KIND ...\n"
+    "                    | paths | load LIST | save LIST | export NAME\n"
     "  index     the sorted index, one preset a line: name, tab, category\n"
     "  table     the factory presets in table order as a JSON array\n"
     "  aliases   the alias table as a JSON array of [alias, target]\n"
@@ -32,8 +34,8 @@ constexpr std::string_view kUsage =
     "  set-args  identifier=value for each applied value that is not the default, as clap-host --set takes it\n"
     "  record    read a stored library record on standard input and write it back\n";
 
-constexpr std::string_view kCommands[] = {"index", "table", "aliases", "find", "value",
-                                          "applied", "style", "scenes", "set-args", "record"};
+constexpr std::string_view kCommands[] = {"index",  "table",    "aliases", "find",  "value", "applied", "style",
+                                          "scenes", "set-args", "record",  "paths", "load",  "save",    "export"};
 
 void append_number(std::string& out, float v) {
   // The table holds finite values only; should one slip in, the output stays valid JSON.
@@ -200,6 +202,10 @@ int run_presets_cli(std::span<const std::string_view> args, std::string& out, st
     const int status = run_record_command(args.subspan(1), read_input, out, err);
     if (status != 2) return status;
   }
+  if (command == "paths" || command == "load" || command == "save" || command == "export") {
+    const int status = run_library_command(args, read_input, out, err);
+    if (status != 2) return status;
+  }
   const bool one_preset = command == "applied" || command == "style" || command == "scenes" || command == "set-args";
   if ((one_preset && args.size() == 2) || (command == "value" && args.size() >= 2)) {
     const presets::FactoryPreset* p = presets::find_factory_preset(args[1]);
@@ -214,6 +220,7 @@ int run_presets_cli(std::span<const std::string_view> args, std::string& out, st
   }
   err += kUsage;
   err += kRecordUsage;
+  err += kLibraryUsage;
   return 2;
 }
 
