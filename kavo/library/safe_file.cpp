@@ -104,8 +104,10 @@ std::string temp_name(const fs::path& target) {
 
 std::expected<std::string, ReadFailure> read_whole_file(const fs::path& path, std::size_t cap) {
   int raw = -1;
+  // Not blocking: a named pipe or device in a file's place must read as unreadable, not
+  // hang the editor in open(); for a regular file the flag changes nothing.
   do {
-    raw = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    raw = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (raw < 0 && errno == EINTR);
   if (raw < 0) {
     return std::unexpected(errno == ENOENT || errno == ENOTDIR ? ReadFailure::missing : ReadFailure::unreadable);
