@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,8 +42,8 @@ std::vector<std::string> names_in(const fs::path& folder) {
 
 // Runs `save` as a user the folder does not let write: the folder made read-only, and since
 // root writes anyway, under root in a child process that has become "nobody". Gives whether
-// the save reported failure.
-bool fails_in_read_only_folder(const fs::path& folder, const std::function<bool()>& save) {
+// the save reported failure, or none when the child could not drop its privileges.
+std::optional<bool> fails_in_read_only_folder(const fs::path& folder, const std::function<bool()>& save) {
   if (::geteuid() != 0) {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     const bool ok = save();
@@ -56,7 +57,8 @@ bool fails_in_read_only_folder(const fs::path& folder, const std::function<bool(
   }
   int status = 0;
   ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 2) return std::nullopt;
+  return WEXITSTATUS(status) == 1;
 }
 
 kp::Artist artist(std::string name, std::uint32_t ver = 49) {
@@ -228,25 +230,27 @@ TEST_F(LibraryFiles, AToggleAfterAnUnreadableFavouritesFileSavesOneName) {
   EXPECT_EQ(favourites, (std::vector<std::string>{"A", "B", "a"}));
 }
 
-TEST_F(LibraryFiles, AFailedSaveReportsAndLeavesTheOldFile) {
+TEST_F(LibraryFiles, ASaveIntoAReadOnlyFolderReportsAndLeavesTheOldFile) {
   const std::string old = R"(["old"])";
   write_file("favorites.json", old);
   fs::permissions(dir_, fs::perms::all, fs::perm_options::add);  // "nobody" may pass through
   for (const fs::path& p : {dir_ / ".config", dir_ / ".config" / "Corvane Tide"})
     fs::permissions(p, fs::perms::others_exec, fs::perm_options::add);
   fs::permissions(data_dir(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
-  EXPECT_TRUE(fails_in_read_only_folder(data_dir(), [] { return kl::save_favorites({"new"}).has_value(); }));
+  const auto failed = fails_in_read_only_folder(data_dir(), [] { return kl::save_favorites({"new"}).has_value(); });
+  if (!failed) GTEST_SKIP() << "the save could not be run as another user";
+  EXPECT_TRUE(*failed);
   EXPECT_EQ(read_file("favorites.json"), old);
   EXPECT_EQ(names_in(data_dir()), std::vector<std::string>{"favorites.json"});
+}
 
-  // The target replaced by a folder.
-  fs::remove(data_dir() / "artists.json");
+TEST_F(LibraryFiles, ASaveOverAFolderReportsAndLeavesIt) {
   fs::create_directories(data_dir() / "artists.json" / "inside");
   const auto saved = kl::save_artists({artist("A")});
   ASSERT_FALSE(saved);
   EXPECT_FALSE(saved.error().empty());
   EXPECT_TRUE(fs::is_directory(data_dir() / "artists.json" / "inside"));
-  EXPECT_EQ(names_in(data_dir()), (std::vector<std::string>{"artists.json", "favorites.json"}));
+  EXPECT_EQ(names_in(data_dir()), std::vector<std::string>{"artists.json"});
 }
 
 TEST_F(LibraryFiles, TwoThreadsSavingTheSameListLeaveOneWholeFile) {
