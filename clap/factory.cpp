@@ -22,6 +22,7 @@ struct Registry {
     std::deque<Holder> holders;  // stable addresses
     int init_count = 0;
     std::string path;
+    void (*on_last_deinit)() = nullptr;
 };
 
 Registry& registry() {
@@ -94,9 +95,10 @@ const clap_plugin_factory_t kFactory{&count, &descriptor, &create};
 
 }  // namespace
 
-void register_plugins(std::span<const PluginInfo> plugins) {
+void register_plugins(std::span<const PluginInfo> plugins, void (*on_last_deinit)()) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
+    r.on_last_deinit = on_last_deinit;
     if (r.plugins.data() == plugins.data() && r.plugins.size() == plugins.size()) return;
     r.plugins = plugins;
     r.holders.clear();
@@ -111,8 +113,13 @@ bool entry_init(const char* plugin_path) {
 
 void entry_deinit() {
     auto& r = registry();
-    std::lock_guard lock(r.mutex);
-    if (r.init_count > 0) --r.init_count;
+    void (*hook)() = nullptr;
+    {
+        std::lock_guard lock(r.mutex);
+        if (r.init_count > 0 && --r.init_count == 0) hook = r.on_last_deinit;
+    }
+    // Outside the lock: the hook may wait for a thread.
+    if (hook != nullptr) hook();
 }
 
 const void* entry_get_factory(const char* factory_id) {

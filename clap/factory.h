@@ -39,7 +39,9 @@ struct PluginInfo {
 // The CLAP version the entry and descriptors declare.
 inline constexpr clap_version_t kDeclaredClapVersion{1, 2, 2};
 
-void register_plugins(std::span<const PluginInfo> plugins);
+// `on_last_deinit`, when given, runs when the host undoes its last entry init: the bundle
+// stops and joins its own worker threads there, before the host may unload it.
+void register_plugins(std::span<const PluginInfo> plugins, void (*on_last_deinit)() = nullptr);
 bool entry_init(const char* plugin_path);
 void entry_deinit();
 const void* entry_get_factory(const char* factory_id);
@@ -49,10 +51,12 @@ const clap_plugin_factory_t* plugin_factory();
 
 }  // namespace ctclap
 
-#define CTCLAP_DEFINE_ENTRY(PLUGINS)                                                                  \
+#define CTCLAP_DEFINE_ENTRY(PLUGINS) CTCLAP_DEFINE_ENTRY_WITH_DEINIT(PLUGINS, nullptr)
+
+#define CTCLAP_DEFINE_ENTRY_WITH_DEINIT(PLUGINS, ON_LAST_DEINIT)                                       \
     namespace {                                                                                      \
     bool ctclap_bundle_init(const char* path) {                                                      \
-        ::ctclap::register_plugins(PLUGINS);                                                         \
+        ::ctclap::register_plugins(PLUGINS, ON_LAST_DEINIT);                                         \
         return ::ctclap::entry_init(path);                                                           \
     }                                                                                                \
     }                                                                                                \

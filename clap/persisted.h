@@ -5,6 +5,9 @@
 //   read()/write()       block until the lock is free (main thread, editor)
 //   try_read/try_write   fail at once when the cell is busy (the audio side uses these)
 //   edit(f)              runs f on the value under the exclusive lock
+//   visit/try_visit(f)   run f on the value in place under the shared lock (no copy, so no
+//                        allocation: the audio side reads vectors this way); a poisoned
+//                        cell is skipped
 // If an edit function throws, the cell is marked poisoned: the value it left stays readable,
 // poisoned() reports it, and clear_poison() accepts the value again.
 //
@@ -45,6 +48,22 @@ public:
     auto with_read(F&& f) const {
         std::shared_lock lock(mutex_);
         return std::forward<F>(f)(static_cast<const T&>(value_));
+    }
+    // f(const T&) under the shared lock, waiting for it; false (f not called) when poisoned.
+    template <class F>
+    bool visit(F&& f) const {
+        std::shared_lock lock(mutex_);
+        if (poisoned()) return false;
+        std::forward<F>(f)(static_cast<const T&>(value_));
+        return true;
+    }
+    // As visit, but false at once when the lock is busy.
+    template <class F>
+    bool try_visit(F&& f) const {
+        std::shared_lock lock(mutex_, std::try_to_lock);
+        if (!lock.owns_lock() || poisoned()) return false;
+        std::forward<F>(f)(static_cast<const T&>(value_));
+        return true;
     }
     void write(T v) {
         std::unique_lock lock(mutex_);

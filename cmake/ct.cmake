@@ -45,6 +45,25 @@ function(ct_library name)
   ct_sanitize(${name})
 endfunction()
 
+# Every test runs with the update check off (CTKAVO_UPDATE_URL set but empty), so no test run
+# reaches the network; a test that needs the check points it at its own 127.0.0.1 server.
+# GoogleTest cases get it through ct_test; the tests a folder adds itself get it once the
+# folder's CMakeLists.txt has been read.
+set(CT_TEST_OFFLINE "CTKAVO_UPDATE_URL=set:")
+function(ct_offline_folder_tests)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(t IN LISTS tests)
+    set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT_MODIFICATION "${CT_TEST_OFFLINE}")
+  endforeach()
+endfunction()
+function(ct_defer_offline_tests)
+  get_property(done DIRECTORY PROPERTY CT_OFFLINE_DEFERRED)
+  if(NOT done)
+    set_property(DIRECTORY PROPERTY CT_OFFLINE_DEFERRED ON)
+    cmake_language(DEFER CALL ct_offline_folder_tests)
+  endif()
+endfunction()
+
 # ct_test(name SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT s] [FILTER gtest-filter]): a GoogleTest
 # program registered with CTest (only the tests FILTER selects, when given).
 function(ct_test name)
@@ -57,11 +76,12 @@ function(ct_test name)
   # At -O3 GCC's flow-based null check fires inside GoogleTest's own assertion macros.
   target_compile_options(${name} PRIVATE -Wno-null-dereference)
   ct_sanitize(${name})
+  ct_defer_offline_tests()
   include(GoogleTest)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
-  set(props TIMEOUT ${A_TIMEOUT})
+  set(props TIMEOUT ${A_TIMEOUT} ENVIRONMENT_MODIFICATION "${CT_TEST_OFFLINE}")
   if(A_LABELS)
     list(APPEND props LABELS "${A_LABELS}")
   endif()
@@ -82,6 +102,7 @@ function(ct_bench name)
   # Benchmarks link the same instrumented libraries as the tests, so they need the same flags.
   ct_sanitize(${name})
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.05)
+  ct_defer_offline_tests()
   set_tests_properties(${name} PROPERTIES LABELS bench TIMEOUT 600)
 endfunction()
 
@@ -102,6 +123,7 @@ endfunction()
 
 # Every sub-folder of DIR that has a CMakeLists.txt, in name order.
 function(ct_add_subdirs)
+  ct_defer_offline_tests()
   file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
   list(SORT children)
   foreach(c ${children})

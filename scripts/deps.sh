@@ -5,7 +5,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfmt-dev nlohmann-json3-dev libcurl4-openssl-dev libutf8proc-dev libicu-dev
+  libfmt-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libutf8proc-dev libicu-dev
   dpf-source libimgui-dev libstb-dev fonts-dejavu-core
   libx11-dev libxext-dev libxtst-dev libxcursor-dev libxrandr-dev libgl-dev libegl-dev libgl1-mesa-dri mesa-utils
   xvfb xauth zam-plugins valgrind

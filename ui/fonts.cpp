@@ -35,6 +35,7 @@ constexpr ImWchar kRanges[] = {
     0x2600, 0x2613,  // stars and weather (★ ☆)
     0x2669, 0x266F,  // music (♩ ♪ ♫ ♬ ♭ ♮ ♯)
     0x2713, 0x2718,  // check marks (✓ ✔ ✕ ✗)
+    0xFFFD, 0xFFFD,  // the replacement character, drawn for bytes that are not UTF-8
     0,
 };
 

@@ -18,10 +18,11 @@
 #include <utility>
 
 #include "kavo/analysis/profile.h"
+#include "kavo/dsp/history_channels.h"
 
 namespace kavo::analysis {
 
-inline constexpr std::size_t kHistoryChannels = 54;
+inline constexpr std::size_t kHistoryChannels = dsp::hist::kCount;
 inline constexpr std::size_t kHistoryFrames = 1024;
 inline constexpr std::size_t kHistoryValues = kHistoryChannels * kHistoryFrames;
 

@@ -2,9 +2,11 @@
 #include "clap/factory.h"
 #include "kavo/core/descriptor.h"
 #include "kavo/core/vocal_plugin.h"
+#include "kavo/update/update_thread.h"
 
 namespace {
 const ctclap::PluginInfo kPlugins[] = {{&kavo::plugin_descriptor, &kavo::default_plugin}};
 }
 
-CTCLAP_DEFINE_ENTRY(kPlugins)
+// The update check's thread is joined before the host may unload us.
+CTCLAP_DEFINE_ENTRY_WITH_DEINIT(kPlugins, &kavo::update::stop_update_check)

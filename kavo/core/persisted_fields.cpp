@@ -186,9 +186,9 @@ namespace {
 // Makes `typed` follow the text of `cell`: decoded on every change, `fallback` when the text
 // is poisoned or does not read.
 template <class T>
-void feed(FieldCell& cell, const std::shared_ptr<settings::SettingsFields>& owner, settings::FieldCell<T>& typed,
+void feed(FieldCell& cell, const std::shared_ptr<settings::SettingsFields>& owner, ctclap::LockedCell<T>& typed,
           T fallback) {
-    std::shared_ptr<settings::FieldCell<T>> target(owner, &typed);
+    std::shared_ptr<ctclap::LockedCell<T>> target(owner, &typed);
     cell.set_listener([target = std::move(target), fallback = std::move(fallback)](const std::string& text,
                                                                                     bool poisoned) {
         std::optional<T> value;

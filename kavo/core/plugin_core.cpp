@@ -214,7 +214,7 @@ void PluginCore::prepare_engine(engine::DspEngine& e) {
     e.fx_4x = block_settings_.os_fx == 3;
     const std::size_t arp_delay = block_settings_.arp.on && e.arp_compensate ? e.arp_lookahead : 0;
     if (arp_delay != e.arp_latency) {
-        e.arp_delay.clear();
+        e.arp_hold->reset();
         e.arp_latency = arp_delay;
     }
     std::vector<std::uint8_t> order;

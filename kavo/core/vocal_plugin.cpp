@@ -4,6 +4,7 @@
 #include "kavo/core/passthrough.h"
 #include "kavo/core/state_filter.h"
 #include "kavo/editor/editor_open.h"
+#include "kavo/update/update_thread.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,7 @@ bool VocalPlugin::accepts_sample_rate(double sr) const {
 }
 
 bool VocalPlugin::initialize(const ctclap::Activation& a) {
+    update::start_update_check();  // the first initialisation in the process only
     sample_rate_ = static_cast<float>(a.sample_rate);
     offline_ = a.offline;
     input_is_mono_ = a.config != nullptr && a.config->main_in && a.config->main_in->channels == 1;

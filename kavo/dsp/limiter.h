@@ -10,12 +10,9 @@
 #include <limits>
 #include <vector>
 
-namespace kavo::dsp {
+#include "kavo/dsp/stereo_pair.h"
 
-struct StereoPair {
-    float l = 0.0f;
-    float r = 0.0f;
-};
+namespace kavo::dsp {
 
 // Bends |y| above u smoothly toward the ceiling C, never past it.  NaN stays
 // NaN (and raises no meter downstream).

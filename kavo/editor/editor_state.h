@@ -22,6 +22,9 @@
 #include "clap/param.h"
 #include "kavo/core/persisted_fields.h"
 #include "kavo/core/plugin_core.h"
+#include "kavo/editor/help_registry.h"
+#include "kavo/editor/rect.h"
+#include "kavo/editor/text_fit.h"
 #include "kavo/params/vocal_params.h"
 #include "records/record.h"
 
@@ -70,15 +73,6 @@ inline constexpr std::string_view kFrameFailureMessage =
     "That page hit a problem and was closed so your session keeps running. "
     "If it happens again, please tell us which page you had open.";
 inline constexpr double kFrameFailureSeconds = 10.0;
-
-// Minimum and maximum corners in points.
-struct StoredRect {
-  float min_x = 0.0f;
-  float min_y = 0.0f;
-  float max_x = 0.0f;
-  float max_y = 0.0f;
-  bool operator==(const StoredRect&) const = default;
-};
 
 // The rectangles the frame stores each frame for the tour and the floating windows.
 struct StoredRects {
@@ -240,6 +234,18 @@ struct EditorState {
   std::uint8_t tap_mirror = 0;
   std::uint64_t last_publication = 0;
   std::optional<std::uint32_t> pending_graph_target;
+
+  // ---- text fitting, one-shot buttons and MIDI actions ----
+  // Per editor, not per thread: a host draws every editor of the process on one thread, and
+  // two open windows must not shrink their texts against each other's.
+  FitState text_fit;
+  HelpRegistry help_registry;
+  // The press counters of the MIDI slots seen at the previous frame; empty until the first.
+  std::vector<std::uint32_t> seen_press_counts;
+  // The buttons the last frame collected while MIDI MAP mode was on, and the button last
+  // right-clicked (the target a MIDI learn of a button links).
+  std::vector<CollectedAction> midi_actions;
+  std::optional<LearnTarget> button_learn;
 
   // Typed access to a field of the main set by key; none for an unknown key.
   FieldCell* field(std::string_view key) const;

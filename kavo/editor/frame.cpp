@@ -3,17 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "kavo/editor/midi_actions.h"
+#include "kavo/editor/tour_anchors.h"
+#include "kavo/editor/widget_context.h"
 #include "ui/fonts.h"
 
 namespace kavo::editor {
-
-LayoutContext& layout_context() {
-  thread_local LayoutContext ctx;
-  return ctx;
-}
-
-ImU32 imgui_colour(Colour c) { return IM_COL32(c.r, c.g, c.b, c.a); }
-ImU32 imgui_colour(Colour c, std::uint8_t alpha) { return IM_COL32(c.r, c.g, c.b, alpha); }
 
 namespace {
 
@@ -21,15 +16,6 @@ constexpr std::size_t kBackgroundTop = 0;
 constexpr std::size_t kBackgroundBottom = 1;
 constexpr std::size_t kAccent2 = 14;
 constexpr std::size_t kTextDim = 18;
-
-void begin_layout(float text_scale) {
-  LayoutContext& lc = layout_context();
-  lc.text_scale = text_scale;
-  constexpr float big = std::numeric_limits<float>::max();
-  lc.region = StoredRect{-big, -big, big, big};
-  std::swap(lc.previous_claims, lc.claims);
-  lc.claims.clear();
-}
 
 void paint_background(ImDrawList& dl, ImVec2 a, ImVec2 b, const Theme& t) {
   const ImU32 top = imgui_colour(t.slots[kBackgroundTop]);
@@ -58,15 +44,25 @@ void paint_failure_line(ImDrawList& dl, ImVec2 a, ImVec2 b, double now, const Ed
 
 void draw_editor_frame(ctui::Frame& frame, ImVec2 panel_min, ImVec2 panel_max, ctclap::ParamSetter& /*setter*/,
                        EditorState& st) {
-  // 1. Layout context.
-  begin_layout(st.font_scale);
+  // 1. Text fitting starts over with this editor's own claims, bound with its help registry
+  // for the length of the frame.
+  begin_fit_frame(st.text_fit, st.font_scale);
+  const WidgetScope widgets(&st.text_fit, &st.help_registry);
   // 2. Counters: the audio side's watch on the editor, and ours.
   if (st.shared) st.shared->editor_heartbeat.fetch_add(1, std::memory_order_relaxed);
   ++st.frame_counter;
+  // 4. A fresh help registry with what MIDI pressed since the last frame.
+  poll_midi_actions(st);
   // 5. Background.
   const Theme t = theme_palette();
   ImDrawList& dl = *ImGui::GetWindowDrawList();
   paint_background(dl, panel_min, panel_max, t);
+  // 8. The anchors describe this frame only.
+  clear_tour_anchors();
+  // 15-16. Everything after the page is at scope 0; then the collected buttons move out.
+  set_action_scope(st, 0);
+  set_fit_region(st.text_fit, StoredRect{panel_min.x, panel_min.y, panel_max.x, panel_max.y});
+  collect_midi_actions(st);
   paint_failure_line(dl, panel_min, panel_max, frame.time(), st, t);
 }
 

@@ -18,6 +18,24 @@ std::size_t to_count(float v) noexcept {
   return static_cast<std::size_t>(v);
 }
 
+// The section table; the rack has no processor yet, and the copy engines
+// build neither TUNE nor the doubler and imager.
+void bind_sections(DspEngine& e) noexcept {
+  auto& t = e.sections;
+  t[dsp::kSecCleanup] = section_slot(e.cleanup.get());
+  t[dsp::kSecEq] = section_slot(e.eq.get());
+  t[dsp::kSecDynamics] = section_slot(e.dynamics.get());
+  t[dsp::kSecTune] = section_slot(e.tune.get());
+  t[dsp::kSecHarmony] = section_slot(e.harmony_hold.get());
+  t[dsp::kSecTone] = section_slot(e.tone.get());
+  t[dsp::kSecArp] = section_slot(e.arp_hold.get());
+  t[dsp::kSecFx] = section_slot(e.fx.get());
+  t[dsp::kSecDoubler] = section_slot(e.doubler.get());
+  t[dsp::kSecDelay] = section_slot(e.delay.get());
+  t[dsp::kSecReverb] = section_slot(e.reverb.get());
+  t[dsp::kSecImager] = section_slot(e.imager.get());
+}
+
 }  // namespace
 
 std::size_t tracker_lookahead(unsigned lookahead_mode, float fs) noexcept {
@@ -101,24 +119,26 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   e.limiter_la = limiter_lookahead(mode, fs);
 
   const std::size_t tune_max = e.no_tune_tracking ? 0 : e.tune_lookahead;
-  e.harmony_delay = PairDelay(tune_max);
-  e.arp_delay = PairDelay(e.arp_compensate ? e.arp_lookahead : 0);
+  e.harmony_hold = std::make_unique<HeldSection>(tune_max);
+  e.arp_hold = std::make_unique<HeldSection>(e.arp_compensate ? e.arp_lookahead : 0);
 
-  e.cleanup = std::make_unique<sections::cleanup::Cleanup>(fs);
+  using sections::make_section;
+  e.cleanup = make_section<sections::cleanup::Cleanup>(fs, mode);
   if (mode < kModeTracking) e.restore = std::make_unique<sections::restore::Restore>(fs);
-  e.eq = sections::eq::EqSection::create(fs, mode);
-  e.dynamics = std::make_unique<sections::dynamics::DynState>(sections::dynamics::new_dyn_state(fs));
-  e.tone = std::make_unique<sections::ToneSection>(sections::ToneSection::create(fs, mode));
-  e.fx = std::make_unique<sections::FxSection>(sections::FxSection::create(fs, mode));
+  e.eq = make_section<sections::eq::EqSection>(fs, mode);
+  e.dynamics = make_section<sections::dynamics::DynState>(fs, mode);
+  e.tone = make_section<sections::ToneSection>(fs, mode);
+  e.fx = make_section<sections::FxSection>(fs, mode);
   if (copy_index == 0) {
-    e.tune = std::make_unique<sections::tune::TuneStage>(sections::tune::TuneStage::create(fs, mode));
+    e.tune = make_section<sections::tune::TuneStage>(fs, mode);
     e.match_eq = std::make_unique<sections::eq::MatchEq>(fs);
-    e.imager = std::make_unique<sections::space::Imager>(sections::space::Imager::create(fs));
-    e.doubler = std::make_unique<sections::space::Doubler>(sections::space::Doubler::create(fs));
+    e.imager = make_section<sections::space::Imager>(fs, mode);
+    e.doubler = make_section<sections::space::Doubler>(fs, mode);
   }
-  e.delay = std::make_unique<sections::delay::Delay>(sections::delay::Delay::create(fs));
-  e.reverb = std::make_unique<sections::reverb::Reverb>(fs);
-  for (auto& w : e.width_rec) w = sections::dynamics::new_stereo_width(fs);
+  e.delay = make_section<sections::delay::Delay>(fs, mode);
+  e.reverb = make_section<sections::reverb::Reverb>(fs, mode);
+  for (auto& w : e.width_rec) w = dsp::new_stereo_width(fs);
+  bind_sections(e);
 
   e.history = std::make_unique<analysis::HistoryWriter>(analysis::new_history_writer(fs));
   e.analyzer = analysis::new_voice_analyzer(fs);
@@ -137,9 +157,9 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
     e.output = std::make_unique<output::OutputStage>(std::move(*stage));
   }
 
-  e.chain_out = std::make_unique<BlockBuffersB>();
+  e.chain_out = std::make_unique<ChainResult>();
   for (auto& b : e.copy_dry) b.assign(kMaxPiece, 0.0f);
-  e.carry = std::make_unique<BlockBuffersA>();
+  e.carry = std::make_unique<SegmentCarry>();
   for (auto& p : e.copy_places) p.fill(kPlaceNone);
 
   if (copy_index == 0) {

@@ -25,10 +25,11 @@
 #include "kavo/dsp/filters.h"
 #include "kavo/dsp/limiter.h"
 #include "kavo/dsp/loudness.h"
-#include "kavo/dsp/os.h"
+#include "kavo/dsp/oversampling.h"
 #include "kavo/dsp/output_tools.h"
 #include "kavo/dsp/timing.h"
 #include "kavo/output/output_stage.h"
+#include "kavo/sections/chain_section.h"
 #include "kavo/sections/cleanup/cleanup.h"
 #include "kavo/sections/dynamics/dynamics_section.h"
 #include "kavo/sections/eq/eq_section.h"
@@ -80,35 +81,23 @@ inline constexpr std::uint8_t kPlaceChainEnd = 0xFF;
 
 // Block-rate meters of the main engine, rewritten at the end of each
 // processed block and read by the plug-in core right after the call.
-struct EngineMeters {
+// The sections write their own share through the section contract.
+struct EngineMeters : sections::SectionMeters {
   float in_peak_l = 0.0f, in_peak_r = 0.0f;
   float out_peak_l = 0.0f;
   float compare_power = 0.0f, compare_gain = 0.0f;
   float out_peak_r = 0.0f;
-  float comp1_gr = 0.0f;
-  float deess_gr = 0.0f;
-  float leveler_db = 0.0f;
-  float correlation = 0.0f;
   float limiter_gr = 0.0f;
   float clip_gr = 0.0f;
-  float gate_gain = 0.0f;
-  float gate_level_max = 0.0f;  // dB + 200; 0 = nothing seen yet
-  float breath_gr = 0.0f;
   float in_raw_peak = 0.0f;
-  float voice_rms = 0.0f;
-  float comp2_gr = 0.0f;
   float lufs_momentary = 0.0f, lufs_short = 0.0f, lufs_integrated = 0.0f;
-  std::array<float, 12> eq_dyn_db{};
-  std::array<float, 3> mb_gr{};
-  std::array<float, 3> img_width{};
   float rider_db = 0.0f;
-  float tune_confidence = 0.0f;
   std::array<float, kCpuMeters> cpu_meters{};
   std::uint8_t throw_active = 0;
 };
 
 // Per-sample state carried across a copy position (entry k = sample k).
-struct BlockBuffersA {
+struct SegmentCarry {
   std::array<float, kMaxPiece> left{}, right{};
   std::array<std::uint8_t, kMaxPiece> stereo{};
   std::array<float, kMaxPiece> tap_in{}, tap_out{};
@@ -119,7 +108,7 @@ struct BlockBuffersA {
   std::array<float, kMaxPiece> pending_l{}, pending_r{};
   std::array<double, kMaxPiece> host_beat{}, fx_beat{};
   std::array<std::int32_t, kMaxPiece> frame_a{}, frame_b{};
-  BlockBuffersA() {
+  SegmentCarry() {
     frame_a.fill(-1);
     frame_b.fill(-1);
     layer_level.fill(-1.0f);
@@ -127,13 +116,13 @@ struct BlockBuffersA {
 };
 
 // The chain pass's result, read by the output pass.
-struct BlockBuffersB {
+struct ChainResult {
   std::array<float, kMaxPiece> left{}, right{};
   std::array<float, kMaxPiece> tap_in{}, tap_out{};
   std::array<double, kMaxPiece> host_beat{}, fx_beat{};
   std::array<float, kMaxPiece> mono_input{};
   std::array<std::int32_t, kMaxPiece> frame{};
-  BlockBuffersB() { frame.fill(-1); }
+  ChainResult() { frame.fill(-1); }
 };
 
 // A whole-sample delay of a stereo pair whose length changes only between
@@ -154,6 +143,60 @@ struct PairDelay {
     return {l.read(delay), r.read(delay)};
   }
 };
+
+// Stands in for a voice section whose processor the engine does not run yet
+// (HARMONY, KAVO ARP): it delays the voice by the look-ahead that processor
+// will have, so the latency the engine reports is the delay it applies.
+struct HeldSection {
+  PairDelay ring;
+  std::size_t hold = 0;  // this block's delay, set by the engine; at most the ring's capacity
+
+  explicit HeldSection(std::size_t max_delay) : ring(max_delay) {}
+  static HeldSection create(float /*fs*/, unsigned /*mode*/) { return HeldSection(0); }
+  using Slice = Settings;
+  static const Slice& slice(const Settings& s) noexcept { return s; }
+  void prepare(const Slice& /*s*/) noexcept {}
+  void reset() noexcept { ring.clear(); }
+  dsp::StereoPair tick(sections::ChainSample& x, const sections::TickContext& /*ctx*/,
+                       sections::SectionTaps& /*sink*/) noexcept {
+    if (hold != 0) {
+      const dsp::StereoPair d = ring.tick(x.l, x.r, hold);
+      x.l = d.l;
+      x.r = d.r;
+    }
+    return {x.l, x.r};
+  }
+  std::size_t latency() const noexcept { return hold; }
+  void write_meters(sections::SectionTaps& /*sink*/) const noexcept {}
+};
+static_assert(sections::ChainSection<HeldSection>);
+
+// One row of the engine's section table: a section of any type behind the
+// contract, or nothing (the section is not built in this engine, or has no
+// processor yet), in which case the voice passes unchanged.
+struct SectionSlot {
+  void* self = nullptr;
+  void (*prepare)(void*, const Settings&) noexcept = nullptr;
+  dsp::StereoPair (*tick)(void*, sections::ChainSample&, const sections::TickContext&,
+                          sections::SectionTaps&) noexcept = nullptr;
+  void (*write_meters)(const void*, sections::SectionTaps&) noexcept = nullptr;
+  std::size_t (*latency)(const void*) noexcept = nullptr;
+};
+
+template <sections::ChainSection S>
+SectionSlot section_slot(S* s) noexcept {
+  SectionSlot slot;
+  if (s == nullptr) return slot;
+  slot.self = s;
+  slot.prepare = [](void* p, const Settings& all) noexcept { static_cast<S*>(p)->prepare(S::slice(all)); };
+  slot.tick = [](void* p, sections::ChainSample& x, const sections::TickContext& ctx,
+                 sections::SectionTaps& sink) noexcept { return static_cast<S*>(p)->tick(x, ctx, sink); };
+  slot.write_meters = [](const void* p, sections::SectionTaps& sink) noexcept {
+    static_cast<const S*>(p)->write_meters(sink);
+  };
+  slot.latency = [](const void* p) noexcept -> std::size_t { return static_cast<const S*>(p)->latency(); };
+  return slot;
+}
 
 // Look-ahead (samples) of a pitch tracker built for a look-ahead mode at fs.
 // The arithmetic is single precision on purpose: it is the tracker's own
@@ -223,14 +266,14 @@ struct DspEngine {
   std::array<float, kCpuMeters> cpu_meters{};
   std::array<float, kSectionCodes> activity_in{}, activity_diff{};
 
-  std::unique_ptr<BlockBuffersA> carry;
-  std::unique_ptr<BlockBuffersB> chain_out;
+  std::unique_ptr<SegmentCarry> carry;
+  std::unique_ptr<ChainResult> chain_out;
   std::unique_ptr<analysis::HistoryWriter> history;  // frames built during the block
   std::array<std::vector<float>, 2> copy_dry;
 
-  // Time alignment of the sections' own delays.
-  PairDelay harmony_delay;       // HARMONY's own tracker
-  PairDelay arp_delay;           // KAVO ARP look-ahead
+  // HARMONY's own tracker and the KAVO ARP look-ahead, until they run.
+  std::unique_ptr<HeldSection> harmony_hold;
+  std::unique_ptr<HeldSection> arp_hold;
 
   // The sections' processors, built with the engine (each on the heap so the
   // engine stays cheap to move).
@@ -247,7 +290,10 @@ struct DspEngine {
   std::unique_ptr<sections::delay::Delay> delay;
   std::unique_ptr<sections::reverb::Reverb> reverb;
   sections::space::SpaceDuck space_duck{};  // one duck envelope for the space sections together
-  std::array<sections::dynamics::StereoWidth, kSectionCodes> width_rec{};  // per section code
+  std::array<dsp::StereoWidth, kSectionCodes> width_rec{};  // per section code
+
+  // Every section the chain walk runs, by section code.
+  std::array<SectionSlot, kSectionCodes> sections{};
 
   // The output stage; the main engine's only (copies never run it).  Its dry
   // rings reach engine_max_latency.

@@ -33,34 +33,40 @@ inline float host_sample(float x) noexcept { return std::isfinite(x) ? x : 0.0f;
 
 constexpr float kWakeLevel = 1e-5f;
 
-// Per-sample values the chain walk works on.
-struct Voice {
-  float l = 0.0f, r = 0.0f;
-  bool stereo = false;
-  double host_beat = 0.0, fx_beat = 0.0;
-  std::int32_t frame_a = -1, frame_b = -1;
-  float tap_in = 0.0f, tap_out = 0.0f;
-  sections::space::SpaceSample space{};  // the voice layers the space sections share
+using sections::ChainSample;
+
+// What each section code is to the chain walk, whichever processor runs it.
+struct CodeRule {
+  bool space = false;                                 // shares the space layers
+  bool (*placed)(const Settings&) noexcept = nullptr;  // its contribution is panned and widened while this holds
+  bool (*copied)(const Settings&) noexcept = nullptr;  // runs in a section copy while this holds
 };
 
-// Sections whose contribution the chain pans and widens, while they are on
-// (the space sections place their own wet; the voice sections have none).
-bool section_placed(std::uint8_t c, const Settings& s) noexcept {
-  switch (c) {
-    case dsp::kSecCleanup: return s.clean_on;
-    case dsp::kSecEq: return s.eq_on;
-    case dsp::kSecDynamics: return sections::dynamics::dynamics_is_on(s);
-    case dsp::kSecTone: return s.tone_on;
-    case dsp::kSecFx: return s.fx_on;
-    case dsp::kSecRack: return s.rack_on;
-    case dsp::kSecImager: return s.img_on;
-    default: return false;
-  }
-}
-
-inline bool space_section(std::uint8_t c) noexcept {
-  return c == dsp::kSecDoubler || c == dsp::kSecDelay || c == dsp::kSecReverb;
-}
+// The space sections place their own wet; the voice sections have nothing
+// to place, and only the processing sections are ever copied.
+constexpr std::array<CodeRule, kSectionCodes> kCodeRules = [] {
+  std::array<CodeRule, kSectionCodes> r{};
+  r[dsp::kSecCleanup].placed = [](const Settings& s) noexcept { return s.clean_on; };
+  r[dsp::kSecEq].placed = [](const Settings& s) noexcept { return s.eq_on; };
+  r[dsp::kSecEq].copied = r[dsp::kSecEq].placed;
+  r[dsp::kSecDynamics].placed = [](const Settings& s) noexcept { return sections::dynamics::dynamics_is_on(s); };
+  r[dsp::kSecDynamics].copied = [](const Settings& s) noexcept {
+    return s.dyn_on || s.ds_on || s.mb_on || s.comp2_on || s.sm_on;
+  };
+  r[dsp::kSecTone].placed = [](const Settings& s) noexcept { return s.tone_on; };
+  r[dsp::kSecTone].copied = r[dsp::kSecTone].placed;
+  r[dsp::kSecFx].placed = [](const Settings& s) noexcept { return s.fx_on; };
+  r[dsp::kSecFx].copied = r[dsp::kSecFx].placed;
+  r[dsp::kSecRack].placed = [](const Settings& s) noexcept { return s.rack_on; };
+  r[dsp::kSecRack].copied = r[dsp::kSecRack].placed;
+  r[dsp::kSecImager].placed = [](const Settings& s) noexcept { return s.img_on; };
+  r[dsp::kSecDoubler].space = true;
+  r[dsp::kSecDelay].space = true;
+  r[dsp::kSecDelay].copied = [](const Settings& s) noexcept { return s.dly_on; };
+  r[dsp::kSecReverb].space = true;
+  r[dsp::kSecReverb].copied = [](const Settings& s) noexcept { return s.rev_on; };
+  return r;
+}();
 
 struct BlockPlan {
   dsp::ChainOrder order{};
@@ -77,9 +83,9 @@ struct BlockPlan {
   float input_target = 1.0f;
   bool probe = false;
   int tapped_slot = -1;
+  std::array<bool, kSectionCodes> placed{};
 };
 
-// What a section call needs beyond the engine and the voice.
 // One step of the twelve section pan and width ramps (a pan snaps to its
 // target once within 1e-4 of it).
 void step_ramps(std::array<float, kSectionCodes>& pan, std::array<float, kSectionCodes>& width, const Settings& s,
@@ -91,176 +97,6 @@ void step_ramps(std::array<float, kSectionCodes>& pan, std::array<float, kSectio
     if (std::fabs(pan_t - pan[c]) < 1e-4f) pan[c] = pan_t;
     width[c] += (width_t - width[c]) * ramp;
   }
-}
-
-struct SectionContext {
-  const std::array<float, kSectionCodes>* pan = nullptr;  // this sample's ramp values
-  const std::array<float, kSectionCodes>* width = nullptr;
-  analysis::SharedAnalysis* monitor = nullptr;  // present only while the editor watches
-  analysis::RingCursors* cursors = nullptr;
-  bool playing = false;
-  bool edits_belong_to_harmony = false;
-  float tune_confidence = 0.0f;  // of the latest analysis, for the meter record
-  double fx_tempo = 120.0;        // BPM of the effects in this block
-};
-
-// The pitch and level edits of the take frame a sample of TUNE plays.
-void take_edits(const SectionContext& ctx, const Settings& s, std::int32_t frame, float& offset,
-                float& level_db) noexcept {
-  offset = level_db = std::numeric_limits<float>::quiet_NaN();
-  if (ctx.monitor == nullptr || !ctx.playing || !s.pitch_edit_on || frame < 0 ||
-      static_cast<std::size_t>(frame) >= analysis::kTakeFrames)
-    return;
-  const auto f = static_cast<std::size_t>(frame);
-  offset = ctx.monitor->take_pitch_offset[f].load(std::memory_order_relaxed);
-  level_db = ctx.monitor->take_level_edit[f].load(std::memory_order_relaxed);
-}
-
-void run_tune(DspEngine& e, Voice& v, const Settings& s, SectionContext& ctx) noexcept {
-  if (!e.tune) return;
-  sections::tune::TuneStageIn in{v.l, v.r, v.stereo};
-  take_edits(ctx, s, v.frame_a, in.edit_offset, in.edit_level_db);
-  in.edits_belong_to_harmony = ctx.edits_belong_to_harmony;
-  const sections::tune::TuneStageOut o = e.tune->process(in, s);
-  v.l = o.l;
-  v.r = o.r;
-  if (!o.analysed) return;
-  // Only the main input is the voice the tracker hears; pitch counts only
-  // while that voice is present.
-  if (analysis::feed_tap(e.analysis_feed) == analysis::AnalysisTap::main_input && e.analyzer.last_frame_active)
-    analysis::analyzer_note_pitch(e.analyzer, o.voiced_or_held, o.measured_note);
-  ctx.tune_confidence = o.confidence;
-  analysis::HistoryFrame& h = e.history->chain;
-  analysis::frame_set(h, analysis::hist::kLeadNote, o.lead_note);
-  analysis::frame_set(h, analysis::hist::kTunedNote, o.tuned_note);
-  for (std::size_t k = 0; k < o.harmony_notes.size(); ++k)
-    analysis::frame_set(h, k < 4 ? analysis::hist::kHarmonyNote1 + k : analysis::hist::kHarmonyNote5 + (k - 4),
-                        o.harmony_notes[k]);
-  if (ctx.monitor != nullptr && o.voiced_or_held && std::isfinite(o.measured_note) && o.measured_note > 0.0f) {
-    const long note = std::lround(o.measured_note);
-    auto& bin = ctx.monitor->pitch_classes[static_cast<std::size_t>(note % 12)];
-    bin.store(bin.load(std::memory_order_relaxed) + o.confidence, std::memory_order_relaxed);
-  }
-}
-
-// One section on one sample; hands back the section's dry pair (its input,
-// delayed like its output where the section delays).  Sections whose
-// processors are not in the engine yet pass the voice through, delayed
-// exactly as their processors delay it.
-StereoPair run_section(DspEngine& e, std::uint8_t code, Voice& v, const Settings& s, SectionContext& ctx) noexcept {
-  analysis::HistoryFrame& h = e.history->chain;
-  const StereoPair in{v.l, v.r};
-  switch (code) {
-    case dsp::kSecCleanup: {
-      const sections::cleanup::CleanupPair o = e.cleanup->process(v.l, v.r, v.stereo, s);
-      v.l = o.l;
-      v.r = o.r;
-      const sections::cleanup::CleanupTaps& t = e.cleanup->taps();
-      analysis::frame_raise(h, analysis::hist::kCleanupIn, t.in_abs);
-      analysis::frame_raise(h, analysis::hist::kCleanupOut, t.out_abs);
-      analysis::frame_lower(h, analysis::hist::kGateGain, t.gate_gain);
-      analysis::frame_raise(h, analysis::hist::kBreathCut, t.breath_db);
-      analysis::frame_raise(h, analysis::hist::kClickRemoved, t.click);
-      analysis::frame_set(h, analysis::hist::kLevelerGain, t.leveler_db);
-      return in;
-    }
-    case dsp::kSecEq: {
-      const sections::eq::EqStep r = e.eq->step(v.l, v.r, v.stereo, s);
-      v.l = r.out.l;
-      v.r = r.out.r;
-      if (ctx.monitor != nullptr) analysis::ring_write(ctx.monitor->eq_ring, ctx.cursors->eq, r.mid_out);
-      return r.dry;
-    }
-    case dsp::kSecDynamics: {
-      const sections::dynamics::DynOut o = sections::dynamics::dynamics_tick(*e.dynamics, s, v.l, v.r, v.stereo);
-      v.l = o.l;
-      v.r = o.r;
-      analysis::frame_raise(h, analysis::hist::kDynamicsIn, o.in_abs);
-      analysis::frame_raise(h, analysis::hist::kComp1Reduction, o.comp1_gr);
-      analysis::frame_raise(h, analysis::hist::kComp2Reduction, o.comp2_gr);
-      analysis::frame_raise(h, analysis::hist::kDeesserReduction, o.deess_gr);
-      for (std::size_t b = 0; b < o.mb_gr.size(); ++b)
-        analysis::frame_raise(h, analysis::hist::kMultibandReduction + b, o.mb_gr[b]);
-      analysis::frame_raise(h, analysis::hist::kDeesserOut, o.ds_out_abs);
-      return in;
-    }
-    case dsp::kSecTune:
-      run_tune(e, v, s, ctx);
-      return in;
-    case dsp::kSecHarmony:
-      if (e.harmony_own_tracker && e.harmony_lookahead != 0) {
-        const StereoPair d = e.harmony_delay.tick(v.l, v.r, e.harmony_lookahead);
-        v.l = d.l;
-        v.r = d.r;
-      }
-      break;
-    case dsp::kSecArp:
-      if (e.arp_latency != 0) {
-        const StereoPair d = e.arp_delay.tick(v.l, v.r, e.arp_latency);
-        v.l = d.l;
-        v.r = d.r;
-      }
-      break;
-    case dsp::kSecTone: {
-      const sections::SectionOut o = e.tone->tick(v.l, v.r, v.stereo, s);
-      v.l = o.l;
-      v.r = o.r;
-      v.stereo = o.stereo;
-      analysis::frame_raise(h, analysis::hist::kToneIn, e.tone->last_in);
-      analysis::frame_raise(h, analysis::hist::kToneOut, e.tone->last_out);
-      return {o.dry_l, o.dry_r};
-    }
-    case dsp::kSecFx: {
-      const sections::SectionOut o = e.fx->tick(v.l, v.r, v.stereo);
-      v.l = o.l;
-      v.r = o.r;
-      v.stereo = o.stereo;
-      analysis::frame_raise(h, analysis::hist::kFxOut, e.fx->last_out);
-      return {o.dry_l, o.dry_r};
-    }
-    case dsp::kSecDoubler:
-      if (e.doubler) {
-        const sections::space::SpacePair o =
-            e.doubler->tick(v.l, v.r, v.space, e.space_duck, e.width_rec[code], (*ctx.width)[code],
-                            (*ctx.pan)[code], e.voice_copy, s);
-        v.l = o.l;
-        v.r = o.r;
-        if (o.stereo) v.stereo = true;
-        analysis::frame_raise(h, analysis::hist::kDoublerWet, e.doubler->peak());
-      }
-      return in;
-    case dsp::kSecDelay: {
-      const sections::space::SpacePair o = e.delay->tick(v.l, v.r, v.space, e.space_duck, e.width_rec[code],
-                                                         (*ctx.width)[code], (*ctx.pan)[code], ctx.fx_tempo, s);
-      v.l = o.l;
-      v.r = o.r;
-      if (o.stereo) v.stereo = true;
-      analysis::frame_raise(h, analysis::hist::kDelayWet, e.delay->peak());
-      analysis::frame_raise(h, analysis::hist::kReturnDucking, e.delay->duck_meter());
-      return in;
-    }
-    case dsp::kSecReverb: {
-      const sections::space::SpacePair o = e.reverb->tick(v.l, v.r, v.space, e.space_duck, e.width_rec[code],
-                                                          (*ctx.width)[code], (*ctx.pan)[code], s);
-      v.l = o.l;
-      v.r = o.r;
-      if (o.stereo) v.stereo = true;
-      analysis::frame_raise(h, analysis::hist::kReverbWet, e.reverb->taps().wet_peak);
-      analysis::frame_raise(h, analysis::hist::kReturnDucking, e.reverb->taps().duck_db);
-      return in;
-    }
-    case dsp::kSecImager:
-      if (e.imager) {
-        const sections::space::SpacePair o = e.imager->tick(v.l, v.r, s);
-        v.l = o.l;
-        v.r = o.r;
-        if (o.stereo) v.stereo = true;
-      }
-      return in;
-    default:
-      break;
-  }
-  return {v.l, v.r};
 }
 
 void fill_plan_positions(const DspEngine& e, BlockPlan& p) noexcept {
@@ -289,18 +125,8 @@ void fill_plan_positions(const DspEngine& e, BlockPlan& p) noexcept {
 
 void fill_copy_codes(const Settings& s, BlockPlan& p) noexcept {
   for (std::uint8_t c : p.order) {
-    bool on = false;
-    switch (c) {
-      case dsp::kSecEq: on = s.eq_on; break;
-      case dsp::kSecDynamics: on = s.dyn_on || s.ds_on || s.mb_on || s.comp2_on || s.sm_on; break;
-      case dsp::kSecTone: on = s.tone_on; break;
-      case dsp::kSecFx: on = s.fx_on; break;
-      case dsp::kSecRack: on = s.rack_on; break;
-      case dsp::kSecDelay: on = s.dly_on; break;
-      case dsp::kSecReverb: on = s.rev_on; break;
-      default: break;
-    }
-    if (on) p.codes[p.code_count++] = c;
+    const CodeRule& rule = kCodeRules[c];
+    if (rule.copied != nullptr && rule.copied(s)) p.codes[p.code_count++] = c;
   }
 }
 
@@ -390,62 +216,59 @@ void run_copies_at(DspEngine& e, std::size_t position, std::size_t n) noexcept {
   std::copy_n(e.carry->right.begin(), n, e.copy_dry[1].begin());
 }
 
-void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::optional<Sidechain> sc,
-                   double tempo, double beat, const Settings& s, bool playing,
-                   analysis::SharedAnalysis* shared) noexcept {
-  const Clock::time_point t0 = Clock::now();
-  const float fs = e.sample_rate;
-  const bool main_engine = e.copy_index == 0;
-
-  // Block start: the delaying sections' latencies for this block.
-  {
-    const bool restore_on = e.quality_mode < kModeTracking && (s.restore.noise || s.restore.room);
-    const std::size_t want = restore_on ? (s.restore.fast ? e.restore_size / 2 : e.restore_size) - 1 : 0;
-    if (want != e.restore_latency) {
-      if (want != 0 && e.restore) e.restore->reset(s.restore.fast);
-      e.restore_latency = want;
-    }
-    // The EQ clears its own linear-phase buffers when the mode changes.
-    e.lineq_active = e.eq->switch_linear(s);
-    e.tone_4x = s.os_tone == 3;
-    e.fx_4x = s.os_fx == 3;
-    const std::size_t arp_want = s.arp.on && e.arp_compensate ? e.arp_lookahead : 0;
-    if (arp_want != e.arp_latency || (s.arp.on && !e.arp_was_on)) {
-      e.arp_delay.clear();
-      e.arp_latency = arp_want;
-    }
-    e.arp_was_on = s.arp.on;
-  }
-
-  float in_peak = 0.0f;
-  for (std::size_t i = 0; i < n; ++i) in_peak = peak_of(peak_of(in_peak, left[i]), right[i]);
-  const bool wake = in_peak >= kWakeLevel || s.capture_on;
-
-  if (main_engine && e.asleep) {
-    ++e.wake_counter;
-    if (!(e.wake_counter % 16 == 0 || wake)) {
-      idle_block(e, left, right, n, s, t0, sc.has_value(), playing, beat, shared);
-      return;
-    }
-    if (wake) {
-      e.asleep = false;
-      e.silent_samples = 0;
-    }
-  }
-
-  ++e.block_counter;
-  BlockPlan p;
-  p.probe = s.cpu_probe && e.block_counter % 8 == 0;
+// What the steps of one block share besides the engine and the plan.
+struct BlockRun {
+  Clock::time_point t0;
   std::array<double, kStageSlots> stage_seconds{};
-  Clock::time_point stage_clock = Clock::now();
+  Clock::time_point stage_clock;
+  const Settings* s = nullptr;
+  std::optional<Sidechain> sc;
+  analysis::SharedAnalysis* shared = nullptr;
+  analysis::SharedAnalysis* monitor = nullptr;  // present only while the editor watches
+  analysis::AnalysisTap feed = analysis::AnalysisTap::main_input;
+  analysis::RingCursors cursors{};
+  sections::TickContext ctx{};
+  sections::SectionTaps taps{};
+  float in_peak = 0.0f;  // of the host's block, before anything
+  float raw_peak = 0.0f;
+  float in_peak_l = 0.0f, in_peak_r = 0.0f;
+};
 
-  // Transport.
+// The delaying sections' latencies for this block, settled before anything
+// runs (a sleeping engine reports them too).
+void settle_latencies(DspEngine& e, const Settings& s) noexcept {
+  const bool restore_on = e.quality_mode < kModeTracking && (s.restore.noise || s.restore.room);
+  const std::size_t want = restore_on ? (s.restore.fast ? e.restore_size / 2 : e.restore_size) - 1 : 0;
+  if (want != e.restore_latency) {
+    if (want != 0 && e.restore) e.restore->reset(s.restore.fast);
+    e.restore_latency = want;
+  }
+  // The EQ clears its own linear-phase buffers when the mode changes.
+  e.lineq_active = e.eq->switch_linear(s);
+  e.tone_4x = s.os_tone == 3;
+  e.fx_4x = s.os_fx == 3;
+  const std::size_t arp_want = s.arp.on && e.arp_compensate ? e.arp_lookahead : 0;
+  if (arp_want != e.arp_latency || (s.arp.on && !e.arp_was_on)) {
+    e.arp_hold->reset();
+    e.arp_latency = arp_want;
+  }
+  e.arp_was_on = s.arp.on;
+}
+
+// Transport, song positions, the copy plan, the section table's blocks and
+// what the editor watches.
+void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double tempo, double beat,
+                bool playing) noexcept {
+  const Settings& s = *run.s;
+  const float fs = e.sample_rate;
   p.order = dsp::normalize_chain_order(s.order.data(), s.order.size());
   const bool own_tracker = dsp::harmony_needs_own_tracker(e.quality_mode, s.order.data(), s.order.size());
   if (own_tracker != e.harmony_own_tracker) {
     e.harmony_own_tracker = own_tracker;
-    e.harmony_delay.clear();  // nothing from the last time it ran may come out again
+    e.harmony_hold->reset();  // nothing from the last time it ran may come out again
   }
+  e.harmony_hold->hold = e.harmony_own_tracker ? e.harmony_lookahead : 0;
+  e.arp_hold->hold = e.arp_latency;
   p.beats_per_sample = tempo / 60.0 / fs;
   p.playing = playing;
   p.host_beat = beat;
@@ -465,12 +288,12 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   move_voices(e, s, p.fx_playing ? p.fx_beat : e.motion_beat);
 
   // Where the voice sections' song positions lie behind the host's.
+  const auto at = [&](std::uint8_t c) { return std::find(p.order.begin(), p.order.end(), c) - p.order.begin(); };
+  const bool harmony_first = at(dsp::kSecHarmony) < at(dsp::kSecTune);
   {
     const std::size_t ahead_tune = lineq_latency_before(e.lineq_active, p.order, dsp::kSecTune) + e.restore_latency;
     const std::size_t tune_la = e.no_tune_tracking ? 0 : e.tune_lookahead;
     const std::size_t harm_la = e.harmony_own_tracker ? e.harmony_lookahead : 0;
-    const auto at = [&](std::uint8_t c) { return std::find(p.order.begin(), p.order.end(), c) - p.order.begin(); };
-    const bool harmony_first = at(dsp::kSecHarmony) < at(dsp::kSecTune);
     const std::size_t a = ahead_tune + tune_la + (harmony_first ? harm_la : 0);
     const std::size_t b = e.restore_latency + lineq_latency_before(e.lineq_active, p.order, dsp::kSecHarmony) +
                           harm_la + (e.harmony_own_tracker && harmony_first ? 0 : tune_la);
@@ -478,47 +301,180 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
     p.frame_delay_b = static_cast<double>(b) * p.beats_per_sample;
   }
 
-  // Frame values.
   p.ramp = 1.0f - std::exp(-1.0f / (0.02f * fs));
   p.input_target = dsp::db_to_gain(s.input_db);
   if (!std::isfinite(p.input_target)) p.input_target = 1.0f;
-  const bool monitor = analysis::monitored(shared);
-  p.tapped_slot = monitor ? analysis::tapped_slot(*shared) : -1;
-  if (analysis::analysis_block_start(e.analysis_feed, shared)) analysis::analyzer_reset(e.analyzer);
-  const analysis::AnalysisTap feed = analysis::feed_tap(e.analysis_feed);
-  analysis::RingCursors cursors{};
-  if (monitor) cursors = analysis::load_ring_cursors(*shared);
-  analysis::HistoryWriter& history = *e.history;
+  const bool monitor = analysis::monitored(run.shared);
+  p.tapped_slot = monitor ? analysis::tapped_slot(*run.shared) : -1;
+  if (analysis::analysis_block_start(e.analysis_feed, run.shared)) analysis::analyzer_reset(e.analyzer);
+  run.feed = analysis::feed_tap(e.analysis_feed);
+  run.monitor = monitor ? run.shared : nullptr;
+  if (monitor) run.cursors = analysis::load_ring_cursors(*run.shared);
 
-  if (main_engine) {
+  if (e.copy_index == 0) {
     fill_plan_positions(e, p);
   } else {
     fill_copy_codes(s, p);
   }
+  for (std::size_t c = 0; c < kSectionCodes; ++c)
+    p.placed[c] = kCodeRules[c].placed != nullptr && kCodeRules[c].placed(s);
 
-  // The sections' per-block designs and meter accumulators.
-  e.eq->prepare_block(s);
-  e.tone->prepare(s);
-  e.fx->prepare(s);
-  e.cleanup->begin_block();
-  sections::dynamics::dynamics_begin_block(*e.dynamics);
-  SectionContext ctx;
-  ctx.monitor = monitor ? shared : nullptr;
-  ctx.cursors = &cursors;
-  ctx.playing = playing;
-  {
-    const auto at = [&](std::uint8_t c) { return std::find(p.order.begin(), p.order.end(), c) - p.order.begin(); };
-    ctx.edits_belong_to_harmony = e.harmony_own_tracker && at(dsp::kSecHarmony) < at(dsp::kSecTune);
-  }
-  ctx.tune_confidence = e.meters.tune_confidence;
+  for (const SectionSlot& sec : e.sections)
+    if (sec.prepare != nullptr) sec.prepare(sec.self, s);
+
+  sections::TickContext& ctx = run.ctx;
+  ctx.duck = &e.space_duck;
+  ctx.voices = &e.voice_copy;
   ctx.fx_tempo = p.fx_beats_per_sample * 60.0 * static_cast<double>(fs);
+  ctx.edits_belong_to_harmony = e.harmony_own_tracker && harmony_first;
+  if (run.monitor != nullptr && playing)
+    ctx.edits = {run.monitor->take_pitch_offset.data(), run.monitor->take_level_edit.data(), analysis::kTakeFrames};
+  run.taps.frame = e.history->chain.data();
+  run.taps.meters = &e.meters;
+  if (run.monitor != nullptr)
+    run.taps.eq_scope = {run.monitor->eq_ring.data(), &run.cursors.eq, analysis::kEqRingSize - 1};
+}
 
-  float raw_peak = 0.0f;
-  float in_peak_l = e.meters.in_peak_l * std::exp(-static_cast<float>(n) / (0.25f * fs));
-  float in_peak_r = e.meters.in_peak_r * std::exp(-static_cast<float>(n) / (0.25f * fs));
-  BlockBuffersA& carry = *e.carry;
-  BlockBuffersB& out = *e.chain_out;
+// A pitch the voice's tracker measured, handed to the analyzer and the
+// editor's pitch-class meter.
+void note_pitch(DspEngine& e, const BlockRun& run, const sections::PitchReport& o) noexcept {
+  // Only the main input is the voice the tracker hears; pitch counts only
+  // while that voice is present.
+  if (run.feed == analysis::AnalysisTap::main_input && e.analyzer.last_frame_active)
+    analysis::analyzer_note_pitch(e.analyzer, o.voiced_or_held, o.measured_note);
+  if (run.monitor != nullptr && o.voiced_or_held && std::isfinite(o.measured_note) && o.measured_note > 0.0f) {
+    const long note = std::lround(o.measured_note);
+    auto& bin = run.monitor->pitch_classes[static_cast<std::size_t>(note % 12)];
+    bin.store(bin.load(std::memory_order_relaxed) + o.confidence, std::memory_order_relaxed);
+  }
+}
 
+// A sample of the first segment: the host's input through the input gain,
+// the analyzer's feed and RESTORE.
+void enter_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left, const float* right,
+                  std::size_t i, ChainSample& v, float sc_mono) noexcept {
+  e.input_gain_now += (p.input_target - e.input_gain_now) * p.ramp;
+  run.raw_peak = peak_of(peak_of(run.raw_peak, left[i]), right[i]);
+  const double di = static_cast<double>(i);
+  v.host_beat = p.host_beat + di * p.beats_per_sample;
+  v.fx_beat = p.fx_beat + di * p.fx_beats_per_sample;
+  v.frame_a = sixteenth(v.host_beat, p.frame_delay_a, p.playing);
+  v.frame_b = sixteenth(v.host_beat, p.frame_delay_b, p.playing);
+  const float g = e.input_gain_now;
+  const float gl = g * host_sample(left[i]), gr = g * host_sample(right[i]);
+  float m = (gl + gr) * 0.5f;
+  if (run.sc && run.monitor != nullptr) analysis::write_sidechain_ring(*run.shared, run.cursors, sc_mono);
+  if (run.feed == analysis::AnalysisTap::main_input) {
+    analysis::analyzer_push(e.analyzer, gl, gr);
+  } else if (run.feed == analysis::AnalysisTap::sidechain && run.sc) {
+    analysis::analyzer_push(e.analyzer, host_sample(run.sc->left[i]), host_sample(run.sc->right[i]));
+  }
+  run.in_peak_l = peak_of(run.in_peak_l, gl);
+  run.in_peak_r = peak_of(run.in_peak_r, gr);
+  if (e.restore_latency != 0 && e.restore) m = e.restore->tick(m, run.s->restore);
+  e.mono_input = m;
+  analysis::frame_raise(e.history->chain, analysis::hist::kVoicePeak, std::fabs(m));
+  if (e.copy_index == 0) {
+    v.l = v.r = m;
+    v.stereo = false;
+  } else {
+    // A copy takes its pair as it was carried to its position.
+    v.l = gl;
+    v.r = gr;
+    v.stereo = true;
+  }
+}
+
+void load_carry(const SegmentCarry& c, std::size_t i, ChainSample& v) noexcept {
+  v.l = c.left[i];
+  v.r = c.right[i];
+  v.stereo = c.stereo[i] != 0;
+  v.tap_in = c.tap_in[i];
+  v.tap_out = c.tap_out[i];
+  v.host_beat = c.host_beat[i];
+  v.fx_beat = c.fx_beat[i];
+  v.frame_a = c.frame_a[i];
+  v.frame_b = c.frame_b[i];
+  v.space.acc_l = c.layer0[i];
+  v.space.acc_r = c.layer1[i];
+  v.space.delay_wet = c.layer2[i];
+  v.space.duck = c.layer_level[i];
+}
+
+void store_carry(SegmentCarry& c, std::size_t i, const ChainSample& v) noexcept {
+  c.left[i] = v.l;
+  c.right[i] = v.r;
+  c.stereo[i] = v.stereo ? 1 : 0;
+  c.tap_in[i] = v.tap_in;
+  c.tap_out[i] = v.tap_out;
+  c.host_beat[i] = v.host_beat;
+  c.fx_beat[i] = v.fx_beat;
+  c.frame_a[i] = v.frame_a;
+  c.frame_b[i] = v.frame_b;
+  c.layer0[i] = v.space.acc_l;
+  c.layer1[i] = v.space.acc_r;
+  c.layer2[i] = v.space.delay_wet;
+  c.layer_level[i] = v.space.duck;
+}
+
+// One sample through the sections at chain positions start..end.
+void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample& v, std::size_t start,
+                   std::size_t end, const std::array<float, kSectionCodes>& pan,
+                   const std::array<float, kSectionCodes>& width) noexcept {
+  const bool main_engine = e.copy_index == 0;
+  for (std::size_t pos = start; pos < end; ++pos) {
+    const std::uint8_t c = main_engine ? p.order[pos] : p.codes[pos];
+    const int slot = kStageSlot[c];
+    // The space sections' shared layers reach only across space sections.
+    if (!kCodeRules[c].space) v.space.acc_l = v.space.acc_r = v.space.delay_wet = 0.0f;
+    if (slot == p.tapped_slot) v.tap_in = v.stereo ? (v.l + v.r) * 0.5f : v.l;
+    StereoPair dry{v.l, v.r};
+    const SectionSlot& sec = e.sections[c];
+    if (sec.tick != nullptr) {
+      run.ctx.pan = pan[c];
+      run.ctx.width = width[c];
+      run.ctx.width_state = &e.width_rec[c];
+      dry = sec.tick(sec.self, v, run.ctx, run.taps);
+      if (run.taps.pitch.analysed) {
+        note_pitch(e, run, run.taps.pitch);
+        run.taps.pitch = {};
+      }
+    }
+    const float pan_c = pan[c], width_c = width[c];
+    if (p.placed[c] && (std::fabs(pan_c) > 1e-4f || std::fabs(width_c - 1.0f) > 1e-4f)) {
+      // The section's own contribution is widened and panned; its input stays where it was.
+      const auto w = dsp::stereo_width_tick(e.width_rec[c], v.l - dry.l, v.r - dry.r, width_c, 0.0f);
+      v.l = dry.l + w.l * (1.0f - std::max(pan_c, 0.0f));
+      v.r = dry.r + w.r * (1.0f + std::min(pan_c, 0.0f));
+      v.stereo = true;
+    }
+    if (p.probe) {
+      const Clock::time_point now = Clock::now();
+      run.stage_seconds[static_cast<std::size_t>(slot)] +=
+          std::chrono::duration<double>(now - run.stage_clock).count();
+      run.stage_clock = now;
+    }
+    if (run.monitor != nullptr) {
+      e.activity_in[c] += dry.l * dry.l + dry.r * dry.r;
+      const float dl = v.l - dry.l, dr = v.r - dry.r;
+      e.activity_diff[c] += dl * dl + dr * dr;
+    }
+    const int peak_channel = analysis::section_peak_channel(c);
+    if (peak_channel >= 0)
+      analysis::frame_raise(e.history->chain, static_cast<std::size_t>(peak_channel),
+                            std::max(std::fabs(v.l), std::fabs(v.r)));
+    if (slot == p.tapped_slot) v.tap_out = v.stereo ? (v.l + v.r) * 0.5f : v.l;
+  }
+}
+
+// The chain pass: the sections up to each copy position, the copies placed
+// there, and on to the chain's end (a copy engine walks its own codes once).
+void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left, const float* right,
+               std::size_t n) noexcept {
+  const bool main_engine = e.copy_index == 0;
+  const Settings& s = *run.s;
+  SegmentCarry& carry = *e.carry;
+  ChainResult& out = *e.chain_out;
   struct Ramps {
     std::array<float, kSectionCodes> pan{}, width{};
   };
@@ -532,114 +488,29 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
 
     // Later segments replay the pan and width ramps from the block's start so
     // that every sample sees the values of its own time, cut or not.
-    if (k != 0) {
-      seg_ramps.pan = ramps_at_start.pan;
-      seg_ramps.width = ramps_at_start.width;
-    }
+    if (k != 0) seg_ramps = ramps_at_start;
     for (std::size_t i = 0; i < n; ++i) {
       if (k == 0) {
         step_ramps(e.sec_pan_now, e.sec_width_now, s, p.ramp);
       } else {
         step_ramps(seg_ramps.pan, seg_ramps.width, s, p.ramp);
       }
-      ctx.pan = k == 0 ? &e.sec_pan_now : &seg_ramps.pan;
-      ctx.width = k == 0 ? &e.sec_width_now : &seg_ramps.width;
-      Voice v;
-      const float sc_mono = sc ? (host_sample(sc->left[i]) + host_sample(sc->right[i])) * 0.5f : 0.0f;
+      ChainSample v;
+      const float sc_mono = run.sc ? (host_sample(run.sc->left[i]) + host_sample(run.sc->right[i])) * 0.5f : 0.0f;
       v.space.sc_level = sc_mono;
-      v.space.has_sidechain = sc.has_value();
+      v.space.has_sidechain = run.sc.has_value();
       if (k == 0) {
-        e.input_gain_now += (p.input_target - e.input_gain_now) * p.ramp;
-        raw_peak = peak_of(peak_of(raw_peak, left[i]), right[i]);
-        const double di = static_cast<double>(i);
-        v.host_beat = p.host_beat + di * p.beats_per_sample;
-        v.fx_beat = p.fx_beat + di * p.fx_beats_per_sample;
-        v.frame_a = sixteenth(v.host_beat, p.frame_delay_a, p.playing);
-        v.frame_b = sixteenth(v.host_beat, p.frame_delay_b, p.playing);
-        const float g = e.input_gain_now;
-        const float gl = g * host_sample(left[i]), gr = g * host_sample(right[i]);
-        float m = (gl + gr) * 0.5f;
-        if (sc && monitor) analysis::write_sidechain_ring(*shared, cursors, sc_mono);
-        if (feed == analysis::AnalysisTap::main_input) {
-          analysis::analyzer_push(e.analyzer, gl, gr);
-        } else if (feed == analysis::AnalysisTap::sidechain && sc) {
-          analysis::analyzer_push(e.analyzer, host_sample(sc->left[i]), host_sample(sc->right[i]));
-        }
-        in_peak_l = peak_of(in_peak_l, gl);
-        in_peak_r = peak_of(in_peak_r, gr);
-        if (e.restore_latency != 0 && e.restore) m = e.restore->tick(m, s.restore);
-        e.mono_input = m;
-        analysis::frame_raise(history.chain, analysis::hist::kVoicePeak, std::fabs(m));
-        if (main_engine) {
-          v.l = v.r = m;
-          v.stereo = false;
-        } else {
-          v.l = gl;
-          v.r = gr;
-          v.stereo = true;
-        }
+        enter_sample(e, p, run, left, right, i, v, sc_mono);
       } else {
-        v.l = carry.left[i];
-        v.r = carry.right[i];
-        v.stereo = carry.stereo[i] != 0;
-        v.tap_in = carry.tap_in[i];
-        v.tap_out = carry.tap_out[i];
-        v.host_beat = carry.host_beat[i];
-        v.fx_beat = carry.fx_beat[i];
-        v.frame_a = carry.frame_a[i];
-        v.frame_b = carry.frame_b[i];
-        v.space.acc_l = carry.layer0[i];
-        v.space.acc_r = carry.layer1[i];
-        v.space.delay_wet = carry.layer2[i];
-        v.space.duck = carry.layer_level[i];
+        load_carry(carry, i, v);
       }
-
-      for (std::size_t pos = start; pos < end; ++pos) {
-        const std::uint8_t c = main_engine ? p.order[pos] : p.codes[pos];
-        const int slot = kStageSlot[c];
-        // The space sections' shared layers reach only across space sections.
-        if (!space_section(c)) v.space.acc_l = v.space.acc_r = v.space.delay_wet = 0.0f;
-        if (slot == p.tapped_slot) v.tap_in = v.stereo ? (v.l + v.r) * 0.5f : v.l;
-        const StereoPair dry = run_section(e, c, v, s, ctx);
-        const float pan = (*ctx.pan)[c], width = (*ctx.width)[c];
-        if (section_placed(c, s) && (std::fabs(pan) > 1e-4f || std::fabs(width - 1.0f) > 1e-4f)) {
-          // The section's own contribution is widened and panned; its input stays where it was.
-          const auto w = sections::dynamics::stereo_width_tick(e.width_rec[c], v.l - dry.l, v.r - dry.r, width, 0.0f);
-          v.l = dry.l + w.l * (1.0f - std::max(pan, 0.0f));
-          v.r = dry.r + w.r * (1.0f + std::min(pan, 0.0f));
-          v.stereo = true;
-        }
-        if (p.probe) {
-          const Clock::time_point now = Clock::now();
-          stage_seconds[static_cast<std::size_t>(slot)] += std::chrono::duration<double>(now - stage_clock).count();
-          stage_clock = now;
-        }
-        if (monitor) {
-          e.activity_in[c] += dry.l * dry.l + dry.r * dry.r;
-          const float dl = v.l - dry.l, dr = v.r - dry.r;
-          e.activity_diff[c] += dl * dl + dr * dr;
-        }
-        const int peak_channel = analysis::section_peak_channel(c);
-        if (peak_channel >= 0)
-          analysis::frame_raise(history.chain, static_cast<std::size_t>(peak_channel),
-                                std::max(std::fabs(v.l), std::fabs(v.r)));
-        if (slot == p.tapped_slot) v.tap_out = v.stereo ? (v.l + v.r) * 0.5f : v.l;
+      if (k == 0) {
+        walk_sections(e, p, run, v, start, end, e.sec_pan_now, e.sec_width_now);
+      } else {
+        walk_sections(e, p, run, v, start, end, seg_ramps.pan, seg_ramps.width);
       }
-
       if (!last) {
-        carry.left[i] = v.l;
-        carry.right[i] = v.r;
-        carry.stereo[i] = v.stereo ? 1 : 0;
-        carry.tap_in[i] = v.tap_in;
-        carry.tap_out[i] = v.tap_out;
-        carry.host_beat[i] = v.host_beat;
-        carry.fx_beat[i] = v.fx_beat;
-        carry.frame_a[i] = v.frame_a;
-        carry.frame_b[i] = v.frame_b;
-        carry.layer0[i] = v.space.acc_l;
-        carry.layer1[i] = v.space.acc_r;
-        carry.layer2[i] = v.space.delay_wet;
-        carry.layer_level[i] = v.space.duck;
+        store_carry(carry, i, v);
       } else {
         out.left[i] = v.l;
         out.right[i] = v.r;
@@ -649,48 +520,43 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
         out.fx_beat[i] = v.fx_beat;
         out.mono_input[i] = e.mono_input;
         out.frame[i] = v.frame_a;
-        analysis::frame_raise(history.chain, analysis::hist::kSidechainPeak, std::fabs(sc_mono));
-        analysis::history_chain_sample(history);
+        analysis::frame_raise(e.history->chain, analysis::hist::kSidechainPeak, std::fabs(sc_mono));
+        analysis::history_chain_sample(*e.history);
       }
     }
     if (!last && main_engine) run_copies_at(e, p.positions[k], n);
   }
+}
 
-  if (!main_engine) {
-    // A copy engine hands its chain result straight back.
-    std::copy_n(out.left.begin(), n, left);
-    std::copy_n(out.right.begin(), n, right);
-    if (analysis::copy_history_active(e.copy_history_link.get()))
-      analysis::history_copy_publish(history, *e.copy_history_link, 0);
-    return;
+// The output pass over the chain's result, and what the editor watches of it.
+void run_output(DspEngine& e, const BlockPlan& p, BlockRun& run, float* left, float* right, std::size_t n) noexcept {
+  const Settings& s = *run.s;
+  ChainResult& out = *e.chain_out;
+  output::OutputBlock io;
+  io.chain_left = out.left.data();
+  io.chain_right = out.right.data();
+  io.left = left;
+  io.right = right;
+  if (run.sc) {
+    io.side_left = run.sc->left;
+    io.side_right = run.sc->right;
   }
+  io.n = n;
+  io.dry_delay = engine_latency(e);
+  output::OutputAnalysis an;
+  an.shared = run.shared;
+  an.history = e.history.get();
+  an.cursors = &run.cursors;
+  an.tap_in = out.tap_in.data();
+  e.match_eq->update(s);
+  EngineOutputHooks hooks(e, s, run.feed == analysis::AnalysisTap::output);
+  e.output->process(io, output::output_params(s), &hooks, an);
 
-  output::OutputStage& stage = *e.output;
-  {
-    output::OutputBlock io;
-    io.chain_left = out.left.data();
-    io.chain_right = out.right.data();
-    io.left = left;
-    io.right = right;
-    if (sc) {
-      io.side_left = sc->left;
-      io.side_right = sc->right;
-    }
-    io.n = n;
-    io.dry_delay = engine_latency(e);
-    output::OutputAnalysis an;
-    an.shared = shared;
-    an.history = &history;
-    an.cursors = &cursors;
-    an.tap_in = out.tap_in.data();
-    e.match_eq->update(s);
-    EngineOutputHooks hooks(e, s, feed == analysis::AnalysisTap::output);
-    stage.process(io, output::output_params(s), &hooks, an);
-  }
-  const output::OutputMeters& om = stage.meters();
-  if (monitor && p.tapped_slot >= 0 && p.tapped_slot != kChainOutSlot) {
+  analysis::SharedAnalysis* shared = run.shared;
+  if (run.monitor != nullptr && p.tapped_slot >= 0 && p.tapped_slot != kChainOutSlot) {
     // The stage writes the chain output's tap itself; a section's tap is ours.
-    for (std::size_t i = 0; i < n; ++i) analysis::write_tap_rings(*shared, cursors, out.tap_in[i], out.tap_out[i]);
+    for (std::size_t i = 0; i < n; ++i)
+      analysis::write_tap_rings(*shared, run.cursors, out.tap_in[i], out.tap_out[i]);
   }
   if (shared != nullptr) {
     const sections::dynamics::DynPublished dp = sections::dynamics::dynamics_take_published(*e.dynamics);
@@ -699,36 +565,44 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
     analysis::store_meter(shared->smooth_hz, std::span<const float>(dp.smooth_hz));
     analysis::store_meter(shared->smooth_cut, std::span<const float>(dp.smooth_cut));
   }
-  if (monitor) {
+  if (run.monitor != nullptr) {
     analysis::publish_section_activity(*shared, e.activity_in, e.activity_diff);
-    analysis::store_ring_cursors(*shared, cursors);
+    analysis::store_ring_cursors(*shared, run.cursors);
   }
+}
 
-  // Block end.
+// CPU figures, the transport and analysis hand-over, the sleep decision and
+// the meter record.
+void end_block(DspEngine& e, const BlockPlan& p, BlockRun& run, std::size_t n, double tempo, double beat,
+               bool playing) noexcept {
+  const Settings& s = *run.s;
+  const float fs = e.sample_rate;
+  output::OutputStage& stage = *e.output;
+  const output::OutputMeters& om = stage.meters();
   if (n > 0) {
     const double T = static_cast<double>(n) / fs;
-    e.cpu_meters[0] = static_cast<float>(0.9 * e.cpu_meters[0] + 0.1 * (seconds_since(t0) / T * 100.0));
+    e.cpu_meters[0] = static_cast<float>(0.9 * e.cpu_meters[0] + 0.1 * (seconds_since(run.t0) / T * 100.0));
     if (p.probe) {
       for (std::size_t slot = 0; slot < kStageSlots; ++slot)
         e.cpu_meters[1 + slot] =
-            static_cast<float>(0.7 * e.cpu_meters[1 + slot] + 0.3 * (stage_seconds[slot] / T * 100.0));
+            static_cast<float>(0.7 * e.cpu_meters[1 + slot] + 0.3 * (run.stage_seconds[slot] / T * 100.0));
       for (std::size_t j = 12; j < kCpuMeters; ++j) e.cpu_meters[j] = 0.7f * e.cpu_meters[j];
     }
   }
 
-  if (shared != nullptr) {
+  if (run.shared != nullptr) {
     const std::size_t ahead = lineq_latency_before(e.lineq_active, p.order, dsp::kSecTune) + e.restore_latency +
                               (e.no_tune_tracking ? 0 : e.tune_lookahead);
-    analysis::publish_transport(*shared, fs, sc.has_value(), playing,
+    analysis::publish_transport(*run.shared, fs, run.sc.has_value(), playing,
                                 analysis::audible_playhead(beat, n, tempo, fs, static_cast<double>(ahead)));
     const dsp::PocketState& pocket = stage.pocket();
-    analysis::publish_pocket(*shared, s.pocket_on, pocket.lift_db, pocket.masking_db);
+    analysis::publish_pocket(*run.shared, s.pocket_on, pocket.lift_db, pocket.masking_db);
     if (analysis::analysis_publication_due(e.analysis_feed, n, fs))
-      analysis::publish_analysis(*shared, analysis::analyzer_profile(e.analyzer));
+      analysis::publish_analysis(*run.shared, analysis::analyzer_profile(e.analyzer));
   }
 
   // Sleep decision.
-  if (in_peak >= kWakeLevel || om.final_peak >= kWakeLevel || s.capture_on) {
+  if (run.in_peak >= kWakeLevel || om.final_peak >= kWakeLevel || s.capture_on) {
     e.silent_samples = 0;
     e.asleep = false;
   } else {
@@ -741,37 +615,73 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   }
 
   EngineMeters& m = e.meters;
-  m.in_peak_l = in_peak_l;
-  m.in_peak_r = in_peak_r;
+  m.in_peak_l = run.in_peak_l;
+  m.in_peak_r = run.in_peak_r;
   const float out_decay = std::exp(-static_cast<float>(n) / (0.25f * fs));
   m.out_peak_l = std::max(m.out_peak_l * out_decay, om.out_peak_l);
   m.out_peak_r = std::max(m.out_peak_r * out_decay, om.out_peak_r);
   m.compare_power = om.compare_power;
   m.compare_gain = om.compare_gain;
   m.rider_db = om.rider_db;
-  const sections::dynamics::DynBlockMeters& dm = e.dynamics->block;
-  m.comp1_gr = dm.comp1_gr;
-  m.comp2_gr = dm.comp2_gr;
-  m.deess_gr = dm.deess_gr;
-  m.mb_gr = dm.mb_gr;
-  const sections::cleanup::CleanupBlockMeters cm = e.cleanup->block();
-  m.breath_gr = cm.breath_max_db;
-  m.gate_level_max = std::max(m.gate_level_max, cm.gate_level_max_db + 200.0f);
-  m.gate_gain = e.cleanup->gate_gain();
-  m.leveler_db = e.cleanup->leveler_db();
-  m.voice_rms = e.cleanup->voice_rms();
-  m.eq_dyn_db = e.eq->dyn_offsets();
-  m.tune_confidence = ctx.tune_confidence;
-  m.correlation = s.img_on ? e.imager->correlation() : 1.0f;
-  for (std::size_t b = 0; b < m.img_width.size(); ++b) m.img_width[b] = e.imager->width_meter(b);
+  for (const SectionSlot& sec : e.sections)
+    if (sec.write_meters != nullptr) sec.write_meters(sec.self, run.taps);
   m.limiter_gr = om.limiter_gr;
   m.clip_gr = om.clip_gr;
-  m.in_raw_peak = raw_peak;
+  m.in_raw_peak = run.raw_peak;
   const dsp::LoudnessMeter& loud = stage.loudness();
   m.lufs_momentary = loud.momentary;
   m.lufs_short = loud.short_term;
   m.lufs_integrated = loud.integrated;
   m.cpu_meters = e.cpu_meters;
+}
+
+void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::optional<Sidechain> sc,
+                   double tempo, double beat, const Settings& s, bool playing,
+                   analysis::SharedAnalysis* shared) noexcept {
+  BlockRun run;
+  run.t0 = Clock::now();
+  run.s = &s;
+  run.sc = sc;
+  run.shared = shared;
+  const float fs = e.sample_rate;
+  const bool main_engine = e.copy_index == 0;
+
+  settle_latencies(e, s);
+
+  for (std::size_t i = 0; i < n; ++i) run.in_peak = peak_of(peak_of(run.in_peak, left[i]), right[i]);
+  const bool wake = run.in_peak >= kWakeLevel || s.capture_on;
+  if (main_engine && e.asleep) {
+    ++e.wake_counter;
+    if (!(e.wake_counter % 16 == 0 || wake)) {
+      idle_block(e, left, right, n, s, run.t0, sc.has_value(), playing, beat, shared);
+      return;
+    }
+    if (wake) {
+      e.asleep = false;
+      e.silent_samples = 0;
+    }
+  }
+
+  ++e.block_counter;
+  BlockPlan p;
+  p.probe = s.cpu_probe && e.block_counter % 8 == 0;
+  run.stage_clock = Clock::now();
+  plan_block(e, p, run, n, tempo, beat, playing);
+
+  run.in_peak_l = e.meters.in_peak_l * std::exp(-static_cast<float>(n) / (0.25f * fs));
+  run.in_peak_r = e.meters.in_peak_r * std::exp(-static_cast<float>(n) / (0.25f * fs));
+  run_chain(e, p, run, left, right, n);
+
+  if (!main_engine) {
+    // A copy engine hands its chain result straight back.
+    std::copy_n(e.chain_out->left.begin(), n, left);
+    std::copy_n(e.chain_out->right.begin(), n, right);
+    if (analysis::copy_history_active(e.copy_history_link.get()))
+      analysis::history_copy_publish(*e.history, *e.copy_history_link, 0);
+    return;
+  }
+  run_output(e, p, run, left, right, n);
+  end_block(e, p, run, n, tempo, beat, playing);
 }
 
 }  // namespace

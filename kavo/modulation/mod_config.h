@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "kavo/model/arp_step.h"
+
 namespace kavo::modulation {
 
 // One point of a point graph (an LFO's own wave or a route curve).
@@ -87,15 +89,7 @@ struct ModPreset {
 };
 
 // One step of the arpeggiator grid.
-struct ArpStep {
-  bool on = true;
-  float vel = 0.8f;
-  std::int8_t oct = 0;
-  std::int8_t semi = 0;
-  bool tie = false;
-  bool glide = false;
-  bool operator==(const ArpStep&) const = default;
-};
+using ArpStep = model::ArpStep;
 
 inline constexpr std::size_t kLfoSlots = 16;
 inline constexpr std::size_t kSeqSlots = 8;

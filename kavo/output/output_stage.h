@@ -31,7 +31,7 @@
 #include "kavo/dsp/filters.h"
 #include "kavo/dsp/limiter.h"
 #include "kavo/dsp/loudness.h"
-#include "kavo/dsp/os.h"
+#include "kavo/dsp/oversampling.h"
 #include "kavo/dsp/output_tools.h"
 #include "kavo/dsp/rider.h"
 #include "kavo/output/output_params.h"

@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "clap/param.h"
+
 namespace kavo::params {
 
-enum class ParamKind : std::uint8_t { Float, Int, Bool };
+using ctclap::ParamKind;  // one set of kinds, the framework's
 enum class RangeShape : std::uint8_t { Linear, Skewed, Symmetrical };
 
 // Skew factors of the skewed ranges (single precision, as the host positions depend on them).

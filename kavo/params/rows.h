@@ -26,10 +26,18 @@ struct Row {
   std::span<const float> per_element{};         // defaults of elements 1..n where they differ
   std::span<const float> captured{};            // per-element value captured by the text operation
   std::span<const std::string_view> element_names{};  // replaces the number in the name
+  // The copyable chain section the row belongs to (one of `copied_sections`, sections.h);
+  // empty for the rows of sections that are never copied and the global controls.
+  std::string_view section{};
 
   constexpr Row typed(ParseFn f) const {
     Row r = *this;
     r.parse = f;
+    return r;
+  }
+  constexpr Row of(std::string_view copied_section) const {
+    Row r = *this;
+    r.section = copied_section;
     return r;
   }
   constexpr Row in(Group g) const {

@@ -18,17 +18,18 @@ constexpr float eq_band_q_defaults[12] = {0.707f, 0.707f, 1, 1, 1, 1, 1, 1, 1, 1
 
 constexpr Row table[] = {
     /*  24 */ F("cmix", "Cleanup Mix", Range::linear(0.0f, 100.0f), 100.0f, 0.1f, "%", whole_text),
-    /*  25 */ F("eqmix", "EQ Mix", Range::linear(0.0f, 100.0f), 100.0f, 0.1f, "%", whole_text),
+    /*  25 */ F("eqmix", "EQ Mix", Range::linear(0.0f, 100.0f), 100.0f, 0.1f, "%", whole_text).of("EQ"),
     /*  45 */ F("grange", "Gate Range", Range::linear(3.0f, 80.0f), 40.0f, 0.5f, " dB", minus_whole_text),
     /*  46 */ F("grel", "Gate Release", Range::skewed(10.0f, 1000.0f, skew_time), 90.0f, 0.0f, " ms", ms_text),
     /*  47 */ F("breath", "Breath Control", Range::linear(0.0f, 100.0f), 0.0f, 0.1f, "%", whole_text),
     /*  48 */ I("dehum", "De-Hum", 0, 2, 0, hum_text),
     /*  72 */ F("declick", "De-Click", Range::linear(0.0f, 100.0f), 0.0f, 0.1f, "%", whole_text),
-    /*  91 */ B("eqlin", "EQ Linear Phase", false),
+    /*  91 */ B("eqlin", "EQ Linear Phase", false).of("EQ"),
     /* 220 */ F("pncl", "Cleanup Pan", Range::linear(-100.0f, 100.0f), 0.0f, 1.0f, "", pan_text),
-    /* 221 */ F("pneq", "EQ Pan", Range::linear(-100.0f, 100.0f), 0.0f, 1.0f, "", pan_text),
+    /* 221 */ F("pneq", "EQ Pan", Range::linear(-100.0f, 100.0f), 0.0f, 1.0f, "", pan_text).of("EQ"),
     /* 231 */ F("wdcl", "Cleanup Mix Width", Range::symmetrical(0.0f, 300.0f, 100.0f, 1.0f), 100.0f, 1.0f, "", width_text),
-    /* 232 */ F("wdeq", "EQ Mix Width", Range::symmetrical(0.0f, 300.0f, 100.0f, 1.0f), 100.0f, 1.0f, "", width_text),
+    /* 232 */ F("wdeq", "EQ Mix Width", Range::symmetrical(0.0f, 300.0f, 100.0f, 1.0f), 100.0f, 1.0f, "", width_text)
+        .of("EQ"),
     /* 304 */ B("rnoise", "Noise Remover", false),
     /* 305 */ F("rnamt", "Noise Remover Amount", Range::linear(0.0f, 100.0f), 50.0f, 0.1f, "%", whole_text),
     /* 306 */ B("rroom", "Room Remover", false),
@@ -42,15 +43,19 @@ constexpr Row table[] = {
     /* 557 */ F("gate", "Gate", Range::linear(-90.0f, -10.0f), -80.0f, 0.1f, "", gate_text),
     /* 558 */ F("lev", "Leveler", Range::linear(0.0f, 100.0f), 0.0f, 0.1f, "%", whole_text),
     /* 559 */ F("levt", "Level Target", Range::linear(-30.0f, -8.0f), -18.0f, 0.1f, " dB", db_text),
-    /* 560 */ B("eq_on", "EQ On", true),
-    /* 561 */ B("on", "EQ {} On", false).in(Group::EqBand).per(eq_band_on_defaults),
-    /* 562 */ I("t", "EQ {} Type", 0, 5, 0, eq_type_text).in(Group::EqBand).per(eq_band_type_defaults),
-    /* 563 */ F("f", "EQ {} Freq", Range::skewed(20.0f, 20000.0f, skew_eq_freq), 0.0f, 0.0f, " Hz", eq_freq_text).in(Group::EqBand).per(eq_band_freq_defaults),
-    /* 564 */ F("g", "EQ {} Gain", Range::linear(-24.0f, 24.0f), 0.0f, 0.1f, " dB", db_text).in(Group::EqBand),
-    /* 565 */ F("q", "EQ {} Q", Range::skewed(0.1f, 12.0f, skew_eq_q), 0.0f, 0.0f, "", hundredths_text).in(Group::EqBand).per(eq_band_q_defaults),
-    /* 566 */ B("dyn", "EQ {} Dynamic", false).in(Group::EqBand),
-    /* 567 */ F("dthr", "EQ {} Dyn Threshold", Range::linear(-60.0f, 0.0f), -30.0f, 0.5f, " dB", whole_text).in(Group::EqBand),
-    /* 568 */ F("drng", "EQ {} Dyn Range", Range::linear(-18.0f, 18.0f), -6.0f, 0.1f, " dB", db_text).in(Group::EqBand),
+    /* 560 */ B("eq_on", "EQ On", true).of("EQ"),
+    /* 561 */ B("on", "EQ {} On", false).of("EQ").in(Group::EqBand).per(eq_band_on_defaults),
+    /* 562 */ I("t", "EQ {} Type", 0, 5, 0, eq_type_text).of("EQ").in(Group::EqBand).per(eq_band_type_defaults),
+    /* 563 */ F("f", "EQ {} Freq", Range::skewed(20.0f, 20000.0f, skew_eq_freq), 0.0f, 0.0f, " Hz", eq_freq_text)
+        .of("EQ").in(Group::EqBand).per(eq_band_freq_defaults),
+    /* 564 */ F("g", "EQ {} Gain", Range::linear(-24.0f, 24.0f), 0.0f, 0.1f, " dB", db_text).of("EQ").in(Group::EqBand),
+    /* 565 */ F("q", "EQ {} Q", Range::skewed(0.1f, 12.0f, skew_eq_q), 0.0f, 0.0f, "", hundredths_text)
+        .of("EQ").in(Group::EqBand).per(eq_band_q_defaults),
+    /* 566 */ B("dyn", "EQ {} Dynamic", false).of("EQ").in(Group::EqBand),
+    /* 567 */ F("dthr", "EQ {} Dyn Threshold", Range::linear(-60.0f, 0.0f), -30.0f, 0.5f, " dB", whole_text)
+        .of("EQ").in(Group::EqBand),
+    /* 568 */ F("drng", "EQ {} Dyn Range", Range::linear(-18.0f, 18.0f), -6.0f, 0.1f, " dB", db_text)
+        .of("EQ").in(Group::EqBand),
 };
 }  // namespace
 

@@ -1,78 +1,64 @@
 #include "kavo/params/sections.h"
 
 #include <algorithm>
+#include <array>
 
 #include "kavo/params/ids.h"
+#include "kavo/params/param_set.h"
+#include "kavo/params/rows.h"
 
 namespace kavo::params {
 
 namespace {
 
-struct SectionIds {
+// The section of each top-level identifier and of each array's inner identifier, as the
+// parameter rows give it.
+struct SectionOf {
+  std::string_view id;
+  Group array;
   std::string_view section;
-  std::initializer_list<std::string_view> ids;  // top-level identifiers
-  Group array;                                  // the nested group the section owns, if any
 };
 
-// Top-level identifiers of the copyable sections. Each section's pan and mix width follow
-// the section (the "pn"/"wd" pairs); the reverb's ducking sources belong to the reverb.
-const SectionIds section_ids[] = {
-    {"EQ", {"eqmix", "eqlin", "pneq", "wdeq", "eq_on"}, Group::EqBand},
-    {"DYNAMICS",
-     {"dmix",   "dsmix", "ckind", "schpf", "c2_on",  "c2kind", "knee",     "knee2",  "mbup",   "mbdep",
-      "thr2",   "ratio2", "atk2", "rel2",  "mkup2",  "dsfreq", "deess2",   "dsfreq2", "dslisten", "pndy",
-      "wddy",   "mb_on", "mbt1",  "mbr1",  "mbg1",   "mbt2",   "mbr2",     "mbg2",   "mbt3",   "mbr3",
-      "mbg3",   "mbxl",  "mbxh",  "mbatk", "mbrel",  "sm_on",  "sm_amt",   "sm_mode", "sm_lo", "sm_mid",
-      "sm_hi",  "sm_xlo", "sm_xhi", "sm_lis", "rdmode", "rdtgt", "rdrng",   "rdspd",  "rdgain", "d_on",
-      "thr",    "ratio", "atk",   "rel",   "mkup",   "ds_on",  "deess"},
-     Group::None},
-    {"TONE",
-     {"emix", "os_tone", "satk", "satk2", "satbl", "tilt", "exc", "excf", "pnto", "wdto", "e_on", "drive", "low",
-      "pres", "air"},
-     Group::None},
-    {"FX",
-     {"fmix",     "os_fx",   "pnfx",   "wdfx",    "f_on",    "dist",    "distdrv", "disttype", "disttype2",
-      "distbl",   "disttone", "lofi",  "cho",     "chorate", "chosync", "chodiv",  "chodep",   "ens",
-      "ensrate",  "enssync", "ensdiv", "ensdep",  "pha",     "pharate", "phasync", "phadiv"},
-     Group::None},
-    {"RACK", {"rk_on", "rkmix", "pnrk", "wdrk"}, Group::RackSlot},
-    {"DELAY",
-     {"dly_on",  "dlysec",   "dlyduck",  "echoms", "echot", "thrmode", "throw", "echodrv", "echoptc", "sweepd",
-      "sweepr",  "pndl",     "wddl",     "athrow", "athrowlv", "athrowev", "tapmix", "tapmr", "tapmd", "dly",
-      "dlydiv",  "dlyfb",    "dlytone",  "pp"},
-     Group::DelayTap},
-    {"REVERB",
-     {"rev_on", "revsec", "revduck", "revlc", "revhc", "revwid", "revk",  "shim",  "revrev", "freeze", "frzvoc",
-      "frzbt",  "rb_on",  "rbk",     "rbl",   "rbs",   "rbp",    "rbd",   "rc_on", "rck",    "rcl",    "rcs",
-      "rcp",    "rcd",    "rbw",     "rblc",  "rbhc",  "rbdu",   "rbsh",  "rbrv",  "rcw",    "rclc",   "rchc",
-      "rcdu",   "rcsh",   "rcrv",    "pnrv",  "wdrv",  "ducksc", "duckboth", "duckoff", "rev", "rsize", "rdamp",
-      "rpre"},
-     Group::None},
-};
+// Filled once from the rows; no allocation (the rows are constant tables). Unused
+// entries have no section.
+const std::array<SectionOf, own_count>& sections_by_row() {
+  static const auto table = [] {
+    std::array<SectionOf, own_count> t{};
+    std::size_t n = 0;
+    for (const auto rows : row_tables())
+      for (const Row& row : rows())
+        if (!row.section.empty() && n < t.size()) t[n++] = {row.id, row.array, row.section};
+    return t;
+  }();
+  return table;
+}
 
-// The nested group whose element identifier this is ("on_12" -> EQ Band), if any.
-std::optional<Group> element_group(std::string_view id) {
-  const auto us = id.rfind('_');
-  if (us == std::string_view::npos || us == 0 || us + 1 >= id.size()) return std::nullopt;
-  const std::string_view digits = id.substr(us + 1);
-  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
-  const std::string_view inner = id.substr(0, us);
+bool is_element_number(std::string_view digits) {
+  return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether an identifier is the inner identifier of any nested group.
+bool is_inner(std::string_view inner) {
   for (const auto& g : group_defs)
     for (const auto& in : g.inner)
-      if (in.id == inner) return g.group;
-  return std::nullopt;
+      if (in.id == inner) return true;
+  return false;
 }
 
 }  // namespace
 
 std::optional<std::string_view> copied_section_of(std::string_view id) {
-  if (const auto g = element_group(id)) {
-    for (const auto& s : section_ids)
-      if (s.array == *g) return s.section;
+  // Element identifiers of the nested groups ("on_12") go by their inner identifier.
+  const auto us = id.rfind('_');
+  if (us != std::string_view::npos && us != 0 && is_element_number(id.substr(us + 1)) &&
+      is_inner(id.substr(0, us))) {
+    const std::string_view inner = id.substr(0, us);
+    for (const auto& e : sections_by_row())
+      if (e.array != Group::None && !e.section.empty() && e.id == inner) return e.section;
     return std::nullopt;
   }
-  for (const auto& s : section_ids)
-    if (std::find(s.ids.begin(), s.ids.end(), id) != s.ids.end()) return s.section;
+  for (const auto& e : sections_by_row())
+    if (e.array == Group::None && !e.section.empty() && e.id == id) return e.section;
   return std::nullopt;
 }
 

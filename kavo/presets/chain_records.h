@@ -12,22 +12,13 @@
 #include <tuple>
 #include <vector>
 
+#include "kavo/model/copy_opt.h"
 #include "kavo/presets/value_list.h"
 #include "records/record.h"
 
 namespace kavo::presets {
 
-struct CopyOpt {
-  bool parallel = false;
-  float level = 0.5f;       // linear gain of the parallel path
-  std::uint8_t chan = 0;    // 0 STEREO, 1 MID, 2 SIDE, 3 LEFT, 4 RIGHT; see copy_chan_index
-  std::uint8_t follow = 0;  // 0 ALWAYS .. 6 BETWEEN BEATS; see copy_follow_index
-  float thresh = -24.0f;    // dB, or a MIDI note for HIGH/LOW NOTES
-  bool auto_match = false;
-  float trim_db = 0.0f;
-  bool invert = false;
-  bool operator==(const CopyOpt&) const = default;
-};
+using CopyOpt = model::CopyOpt;
 
 struct CopyTab {  // [kind, slot]
   std::uint8_t kind = 0;

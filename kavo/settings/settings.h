@@ -19,16 +19,16 @@
 
 #include "kavo/dsp/chain_order.h"
 #include "kavo/dsp/scales.h"
-#include "kavo/modulation/mod_config.h"
-#include "kavo/presets/chain_records.h"
+#include "kavo/model/arp_step.h"
+#include "kavo/model/copy_opt.h"
 
 namespace kavo::settings {
 
 // A choice or list position. The parameter's integer is widened with its sign, so a
 // negative value reads as a huge index unless the field says it is replaced by 0.
 using Index = std::uint64_t;
-using CopyOpt = presets::CopyOpt;
-using ArpStep = modulation::ArpStep;
+using CopyOpt = model::CopyOpt;
+using ArpStep = model::ArpStep;
 using NoteMask = dsp::NoteMask;
 
 // A set of 128 flags, one per MIDI note number.

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "kavo/dsp/timing.h"
 #include "kavo/params/ids.h"
 #include "kavo/params/labels.h"
+#include "kavo/settings/fields.h"
 
 namespace kavo::settings {
 
@@ -14,14 +18,6 @@ namespace {
 using params::Group;
 using params::pid;
 using params::VocalParams;
-
-// Position of element 1 of an array's inner identifier, and the distance between elements.
-consteval std::size_t first(Group g, std::string_view inner) {
-  const std::size_t i = params::own_index(g, inner, 1);
-  if (i >= params::own_count) throw "unknown array identifier";
-  return i;
-}
-consteval std::size_t stride(Group g) { return params::group_def(g)->inner.size(); }
 
 // A parameter set read by position. Missing rows read as 0.
 class Reader {
@@ -45,7 +41,6 @@ class Reader {
   Index index(std::size_t idx) const { return static_cast<Index>(static_cast<std::int64_t>(i(idx))); }
   Index index_pos(std::size_t idx) const { return static_cast<Index>(std::max(0, i(idx))); }
   std::int32_t clamped(std::size_t idx, std::int32_t lo, std::int32_t hi) const { return std::clamp(i(idx), lo, hi); }
-  std::uint8_t byte(std::size_t idx) const { return static_cast<std::uint8_t>(clamped(idx, 0, 255)); }
   std::uint8_t byte(std::size_t idx, std::int32_t lo, std::int32_t hi) const {
     return static_cast<std::uint8_t>(clamped(idx, lo, hi));
   }
@@ -53,7 +48,75 @@ class Reader {
   const VocalParams& p_;
 };
 
-#define KS_EL(group, inner, k) (first(Group::group, inner) + (k) * stride(Group::group))
+// ---- reading through the binding table ------------------------------------------------------
+
+using fields::E;
+using fields::Read;
+
+template <class T>
+inline void read_value(const Reader& r, std::size_t idx, fields::Rule rule, T& out) {
+  if constexpr (std::is_same_v<T, bool>) {
+    out = r.b(idx);
+  } else if constexpr (std::is_same_v<T, float>) {
+    out = rule.read == Read::Percent ? r.pct(idx) : r.f(idx);
+  } else if constexpr (std::is_same_v<T, double>) {
+    out = r.raw(idx);
+  } else if constexpr (std::is_same_v<T, Index>) {
+    if (rule.read == Read::Index)
+      out = r.index(idx);
+    else if (rule.read == Read::IndexPos)
+      out = r.index_pos(idx);
+    else
+      out = static_cast<Index>(r.clamped(idx, rule.lo, rule.hi));
+  } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+    out = r.byte(idx, rule.lo, rule.hi);
+  } else {
+    static_assert(std::is_same_v<T, std::int32_t>);
+    out = rule.read == Read::Int ? r.i(idx) : r.clamped(idx, rule.lo, rule.hi);
+  }
+}
+
+template <class Rec>
+void read_record(const Reader& r, std::size_t k, Rec& rec);
+
+// Field `I` of a record's table. The row is a constant here, so each field compiles to the
+// one read it needs, as if written out by hand.
+template <class Rec, std::size_t I>
+void read_field(const Reader& r, std::size_t k, Rec& rec) {
+  constexpr auto f = std::get<I>(fields::Table<Rec>::fields);
+  using T = typename decltype(f)::Type;
+  T& m = rec.*f.member;
+  if constexpr (f.rule.read == Read::Derived) {
+    return;
+  } else if constexpr (f.rule.read == Read::Zero) {
+    m = T{};
+  } else if constexpr (fields::Tabled<T>) {
+    read_record(r, 0, m);
+  } else if constexpr (!std::is_void_v<typename fields::ArrayOf<T>::Element>) {
+    using U = typename fields::ArrayOf<T>::Element;
+    for (std::size_t j = 0; j < m.size(); ++j) {
+      if constexpr (fields::Tabled<U>)
+        read_record(r, j, m[j]);
+      else
+        read_value(r, f.src.at(j), f.rule, m[j]);
+    }
+  } else {
+    read_value(r, f.src.at(k), f.rule, m);
+  }
+}
+
+template <class Rec, std::size_t... I>
+void read_fields(const Reader& r, std::size_t k, Rec& rec, std::index_sequence<I...>) {
+  (read_field<Rec, I>(r, k, rec), ...);
+}
+
+// Every field of a record with a table, as element `k` of its array (0 when it is none).
+// Derived fields are left to their rules.
+template <class Rec>
+void read_record(const Reader& r, std::size_t k, Rec& rec) {
+  constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(fields::Table<Rec>::fields)>>;
+  read_fields(r, k, rec, std::make_index_sequence<n>{});
+}
 
 float nan_safe_upper(float upper, float lower) {
   const float l = 1.25f * lower;
@@ -76,51 +139,6 @@ float harm_lead_gain(float db) {
 float voice_level(float db) {
   if (!(db > -39.9f)) return 0.0f;
   return std::pow(10.0f, db / 20.0f);
-}
-
-void read_tune(const Reader& r, TuneSettings& t) {
-  t.enabled = r.b(pid("t_on"));
-  const bool h_on = r.b(pid("h_on"));
-  t.speed = r.f(pid("speed"));
-  t.amount = r.pct(pid("amt"));
-  t.humanize = r.f(pid("human"));
-  t.shift = r.f(pid("shift"));
-  t.formant = r.f(pid("formant"));
-  t.oct_down = r.pct(pid("octdn"));
-  t.oct_up = r.pct(pid("octup"));
-  t.oct_down_formant = r.f(pid("octdnf"));
-  t.oct_up_formant = r.f(pid("octupf"));
-  t.key = r.index(pid("key"));
-  const float gender_st = r.f(pid("hgender")) * 0.04f;
-  bool any = false;
-  for (std::size_t k = 0; k < 7; ++k) {
-    HarmVoice& v = t.harm[k];
-    const bool on_k = r.b(KS_EL(HarmonyVoice, "hon", k));
-    any = any || on_k;
-    v.on = h_on && on_k;
-    v.interval = r.i(KS_EL(HarmonyVoice, "hint", k));
-    v.formant = r.f(KS_EL(HarmonyVoice, "hfor", k)) + gender_st;
-    v.level = voice_level(r.f(KS_EL(HarmonyVoice, "hlev", k)));
-    const std::int32_t sm = r.i(KS_EL(HarmonyVoice, "hsm", k));
-    if (sm == 1)
-      v.scale = true;
-    else if (sm == 2)
-      v.scale = false;
-    else
-      v.scale.reset();
-  }
-  t.harm_enabled = h_on && any;
-  t.harm_scale_mode = r.b(pid("hmode"));
-  t.harm_human = r.pct(pid("hhum"));
-  t.held = {};
-  t.midi_tune = r.b(pid("tmidi"));
-  t.harm_midi = r.b(pid("hmidi"));
-  t.vib_depth = r.f(pid("vibd"));
-  t.vib_rate = r.f(pid("vibr"));
-  t.vib_delay = r.f(pid("vibdl"));
-  t.transition = r.f(pid("trans"));
-  t.arp_notes = {};
-  t.force_voices = false;
 }
 
 // Perform pads 1..8 as they sound before any stored pad configuration.
@@ -153,28 +171,6 @@ constexpr std::array<std::size_t, 14> pan_ids = {
 constexpr std::array<std::size_t, 14> width_ids = {
     pid("wdcl"), pid("wdeq"), pid("wddy"), kNoPlace,    pid("wdto"), pid("wdfx"), pid("wdrk"),
     pid("wddb"), pid("wddl"), pid("wdrv"), pid("wdim"), pid("wdhm"), kNoPlace,    pid("wdar")};
-
-void read_rev_layer(const Reader& r, RevLayer& l, const std::array<std::size_t, 12>& id) {
-  l.on = r.b(id[0]);
-  l.kind = r.index(id[1]);
-  l.level = r.pct(id[2]);
-  l.size = r.pct(id[3]);
-  l.pre_ms = r.f(id[4]);
-  l.damp = r.pct(id[5]);
-  l.width = r.pct(id[6]);
-  l.lc = r.f(id[7]);
-  l.hc = r.f(id[8]);
-  l.duck = r.pct(id[9]);
-  l.shimmer = r.pct(id[10]);
-  l.reverse = r.pct(id[11]);
-}
-
-constexpr std::array<std::size_t, 12> layer_b = {pid("rb_on"), pid("rbk"),  pid("rbl"),  pid("rbs"),
-                                                 pid("rbp"),   pid("rbd"),  pid("rbw"),  pid("rblc"),
-                                                 pid("rbhc"),  pid("rbdu"), pid("rbsh"), pid("rbrv")};
-constexpr std::array<std::size_t, 12> layer_c = {pid("rc_on"), pid("rck"),  pid("rcl"),  pid("rcs"),
-                                                 pid("rcp"),   pid("rcd"),  pid("rcw"),  pid("rclc"),
-                                                 pid("rchc"),  pid("rcdu"), pid("rcsh"), pid("rcrv")};
 
 // The field a sync slot drives.
 float* slot_field(Settings& s, std::size_t slot) {
@@ -282,7 +278,7 @@ NoteMask scale_notes(const params::VocalParams& p) noexcept {
   NoteMask m{};
   if (scale == static_cast<std::int32_t>(dsp::kScaleCustom)) {
     for (std::size_t k = 0; k < 12; ++k)
-      m[k] = static_cast<std::uint8_t>(r.clamped(KS_EL(Note, "n", k), 0, 2));
+      m[k] = static_cast<std::uint8_t>(r.clamped(E(Group::Note, "n").at(k), 0, 2));
     return m;
   }
   const auto key = static_cast<unsigned>(r.clamped(pid("key"), 0, 11));
@@ -290,26 +286,11 @@ NoteMask scale_notes(const params::VocalParams& p) noexcept {
   return dsp::scale_mask(key, sc);
 }
 
-ArpSettings read_arp_settings(const params::VocalParams& p, const SettingsFields* fields) noexcept {
-  const Reader r(p);
-  ArpSettings a;
-  a.on = r.b(pid("arp_on"));
-  a.source = r.byte(pid("arpsrc"), 0, 3);
-  a.root = r.byte(pid("arprt"), 0, 11);
-  a.chord = r.byte(pid("arpch"));
-  a.octave = r.i(pid("arpoct"));
-  a.auto_chord = r.b(pid("arpac"));
-  a.dir = r.byte(pid("arpdir"));
-  a.rate = r.byte(pid("arprat"), 4, 15);
-  a.gate = r.pct(pid("arpgat"));
-  a.swing = r.pct(pid("arpsw"));
-  a.range = r.byte(pid("arprng"), 1, 4);
-  a.voices = r.byte(pid("arpvc"), 1, 4);
-  a.spread = r.pct(pid("arpspr"));
-  a.glide_ms = r.f(pid("arpgli"));
-  a.mix = r.pct(pid("arpmix"));
-  a.formant = r.f(pid("arpfmt"));
-  a.n_steps = r.byte(pid("arpsn"), 1, 32);
+namespace {
+
+// ---- the rules that need more than one parameter, a persisted value or a constant ------------
+
+void derive_arp(const params::VocalParams& p, const SettingsFields* fields, ArpSettings& a) {
   a.steps.fill(ArpStep{true, 0.8f, 0, 0, false, false});
   if (fields != nullptr) {
     fields->arp_grid.try_visit([&a](const std::vector<ArpStep>& grid) {
@@ -317,30 +298,73 @@ ArpSettings read_arp_settings(const params::VocalParams& p, const SettingsFields
       std::copy_n(grid.begin(), n, a.steps.begin());
     });
   }
-  a.held = {};
-  a.played = {};
-  a.played_n = 0;
-  a.key = static_cast<Index>(r.clamped(pid("key"), 0, 11));
   a.mask = scale_notes(p);
-  a.free = r.b(pid("arpfree"));
-  a.sib_pass = r.pct(pid("arpsib"));
-  a.map_style = r.byte(pid("arpmap"));
-  a.guard = r.f(pid("arpgrd"));
-  a.atk_ms = r.f(pid("arpatk"));
-  a.dec_ms = r.f(pid("arpdec"));
-  a.sus = r.pct(pid("arpsus"));
-  a.rel_ms = r.f(pid("arprel"));
-  a.tone_hz = r.f(pid("arptone"));
-  a.engine = r.byte(pid("arpeng"));
-  a.hold = r.b(pid("arphold"));
-  a.bars = r.byte(pid("arpbars"), 0, 3);
-  return a;
 }
 
-void read_params_into_settings(const params::VocalParams& p, const SettingsFields* fields, Settings& s) noexcept {
-  const Reader r(p);
+// The voices sound only with the harmony switch on; a voice's formant carries the gender
+// shift, its level is silent at the bottom of the range, and its scale choice is 0 follow
+// the harmony mode, 1 the scale, 2 chromatic.
+void derive_tune(const params::VocalParams& p, const Reader& r, TuneSettings& t) {
+  const bool h_on = r.b(pid("h_on"));
+  const float gender_st = r.f(pid("hgender")) * 0.04f;
+  bool any = false;
+  for (std::size_t k = 0; k < t.harm.size(); ++k) {
+    HarmVoice& v = t.harm[k];
+    const bool on_k = r.b(E(Group::HarmonyVoice, "hon").at(k));
+    any = any || on_k;
+    v.on = h_on && on_k;
+    v.formant = r.f(E(Group::HarmonyVoice, "hfor").at(k)) + gender_st;
+    v.level = voice_level(r.f(E(Group::HarmonyVoice, "hlev").at(k)));
+    const std::int32_t sm = r.i(E(Group::HarmonyVoice, "hsm").at(k));
+    if (sm == 1)
+      v.scale = true;
+    else if (sm == 2)
+      v.scale = false;
+    else
+      v.scale.reset();
+  }
+  t.harm_enabled = h_on && any;
+  t.mask = scale_notes(p);
+}
 
-  // 1. Section options: defaults, then the stored list (a later entry for a code wins).
+// A voice set behind the singer sits fully behind; otherwise its front/back position.
+void derive_places(const Reader& r, Settings& s) {
+  for (std::size_t k = 0; k < s.harm_behind.size(); ++k) {
+    const bool back = r.b(E(Group::HarmonyVoice, "hback").at(k));
+    const float fb = r.f(E(Group::HarmonyVoice, "hfb").at(k));
+    s.harm_behind[k] = behind_of(back, fb);
+    s.harm_front[k] = front_of(back, fb);
+  }
+  for (std::size_t k = 0; k < s.dbl_voices.size(); ++k) {
+    const bool back = r.b(E(Group::DoublerVoice, "vback").at(k));
+    const float fb = r.f(E(Group::DoublerVoice, "vfb").at(k));
+    s.dbl_voices[k].behind = behind_of(back, fb);
+    s.dbl_voices[k].front = front_of(back, fb);
+  }
+}
+
+void derive_values(const Reader& r, Settings& s) {
+  s.space_on = true;
+  s.high_x = nan_safe_upper(r.f(pid("xhigh")), s.low_x);
+  s.harm_mix = r.b(pid("h_on")) ? std::clamp(r.pct(pid("hmix")), 0.0f, 1.0f) * 2.0f : 0.0f;
+  s.harm_lead = harm_lead_gain(r.f(pid("hlead")));
+  static constexpr float hum_hz[3] = {0.0f, 50.0f, 60.0f};
+  s.dehum = hum_hz[r.clamped(pid("dehum"), 0, 2)];
+  const float sc_hz = r.f(pid("schpf"));
+  s.sc_hpf = sc_hz <= 20.5f ? 0.0f : sc_hz;
+  s.order = dsp::kStandardChainOrder;
+  if (r.b(pid("aut_on")))
+    s.auto_loud = r.f(pid("aut_tgt"));
+  else
+    s.auto_loud.reset();
+  s.sm.xhi = nan_safe_upper(r.f(pid("sm_xhi")), s.sm.xlo);
+  s.mb_xhi = nan_safe_upper(r.f(pid("mbxh")), s.mb_xlo);
+  s.capture_at = 255;
+  s.athrow_every = 1u << static_cast<unsigned>(r.clamped(pid("athrowev"), 0, 2));
+}
+
+// Section options: defaults, then the stored list (a later entry for a code wins).
+void derive_stage_opts(const SettingsFields* fields, Settings& s) {
   s.stage_opts.fill(kDefaultCopyOpt);
   if (fields != nullptr) {
     fields->section_opts.try_visit([&s](const std::vector<presets::SectionOpt>& list) {
@@ -348,325 +372,21 @@ void read_params_into_settings(const params::VocalParams& p, const SettingsField
         if (e.code < s.stage_opts.size()) s.stage_opts[e.code] = e.opt;
     });
   }
+}
 
-  // 2. The parameters.
-  s.input_db = r.f(pid("in"));
-  s.output_db = r.f(pid("out"));
-  s.out_pan = r.pct(pid("outpan"));
-  s.mix = r.pct(pid("mix"));
-  s.bypass = r.b(pid("byp"));
-  s.clean_on = r.b(pid("c_on"));
-  s.hpf = r.f(pid("hpf"));
-  s.plosive = r.pct(pid("plos"));
-  s.gate_db = r.f(pid("gate"));
-  s.leveler = r.pct(pid("lev"));
-  s.lev_target = r.f(pid("levt"));
-  s.eq_on = r.b(pid("eq_on"));
-  s.eq_linear = r.b(pid("eqlin"));
-  for (std::size_t k = 0; k < s.eq.size(); ++k) {
-    Band& b = s.eq[k];
-    b.on = r.b(KS_EL(EqBand, "on", k));
-    b.kind = r.index(KS_EL(EqBand, "t", k));
-    b.freq = r.f(KS_EL(EqBand, "f", k));
-    b.gain = r.f(KS_EL(EqBand, "g", k));
-    b.q = r.f(KS_EL(EqBand, "q", k));
-    b.dyn_on = r.b(KS_EL(EqBand, "dyn", k));
-    b.dyn_thr = r.f(KS_EL(EqBand, "dthr", k));
-    b.dyn_range = r.f(KS_EL(EqBand, "drng", k));
-  }
-  s.dyn_on = r.b(pid("d_on"));
-  s.comp_thresh = r.f(pid("thr"));
-  s.comp_ratio = r.f(pid("ratio"));
-  s.comp_attack = r.f(pid("atk"));
-  s.comp_release = r.f(pid("rel"));
-  s.comp_makeup = r.f(pid("mkup"));
-  s.ds_on = r.b(pid("ds_on"));
-  s.deess = r.pct(pid("deess"));
-  // `tune` last (step 7).
-  s.tone_on = r.b(pid("e_on"));
-  s.drive = r.pct(pid("drive"));
-  s.low_db = r.f(pid("low"));
-  s.presence_db = r.f(pid("pres"));
-  s.air_db = r.f(pid("air"));
-  s.fx_on = r.b(pid("f_on"));
-  s.dist_mix = r.pct(pid("dist"));
-  s.dist_drive = r.pct(pid("distdrv"));
-  s.dist_type = r.index(pid("disttype"));
-  s.dist_type2 = r.index(pid("disttype2"));
-  s.dist_blend = r.pct(pid("distbl"));
-  s.dist_tone = r.f(pid("disttone"));
-  s.lofi = r.pct(pid("lofi"));
-  s.chorus_mix = r.pct(pid("cho"));
-  s.chorus_rate = r.f(pid("chorate"));
-  s.chorus_depth = r.pct(pid("chodep"));
-  s.ens_mix = r.pct(pid("ens"));
-  s.ens_rate = r.f(pid("ensrate"));
-  s.ens_depth = r.pct(pid("ensdep"));
-  s.phaser_mix = r.pct(pid("pha"));
-  s.phaser_rate = r.f(pid("pharate"));
-  s.space_on = true;
-  s.doubler = r.pct(pid("dbl"));
-  s.delay_mix = r.pct(pid("dly"));
-  s.delay_div = r.index(pid("dlydiv"));
-  s.delay_fb = r.pct(pid("dlyfb"));
-  s.delay_tone = r.f(pid("dlytone"));
-  s.pingpong = r.b(pid("pp"));
-  s.rev_mix = r.pct(pid("rev"));
-  s.rev_size = r.pct(pid("rsize"));
-  s.rev_damp = r.pct(pid("rdamp"));
-  s.rev_pre = r.f(pid("rpre"));
-  s.img_on = r.b(pid("i_on"));
-  s.low_width = r.pct(pid("wlow"));
-  s.mid_width = r.pct(pid("wmid"));
-  s.high_width = r.pct(pid("whigh"));
-  s.spread = r.pct(pid("spread"));
-  s.low_x = r.f(pid("xlow"));
-  s.high_x = nan_safe_upper(r.f(pid("xhigh")), s.low_x);
-  s.ceiling = r.f(pid("ceil"));
-  s.clean_mix = r.pct(pid("cmix"));
-  s.eq_mix = r.pct(pid("eqmix"));
-  s.comp_mix = r.pct(pid("dmix"));
-  s.ds_mix = r.pct(pid("dsmix"));
-  s.tune_mix = r.pct(pid("tmix"));
-  s.tone_mix = r.pct(pid("emix"));
-  s.fx_mix = r.pct(pid("fmix"));
-  s.img_mix = r.pct(pid("imix"));
-  s.harm_mix = r.b(pid("h_on")) ? std::clamp(r.pct(pid("hmix")), 0.0f, 1.0f) * 2.0f : 0.0f;
-  for (std::size_t k = 0; k < 7; ++k) {
-    const bool back = r.b(KS_EL(HarmonyVoice, "hback", k));
-    const float fb = r.f(KS_EL(HarmonyVoice, "hfb", k));
-    s.harm_pan[k] = r.pct(KS_EL(HarmonyVoice, "hpan", k));
-    s.harm_behind[k] = behind_of(back, fb);
-    s.harm_front[k] = front_of(back, fb);
-    s.harm_z[k] = r.pct(KS_EL(HarmonyVoice, "hz", k));
-    s.harm_delay_ms[k] = r.f(KS_EL(HarmonyVoice, "hdel", k));
-  }
-  s.harm_3d = r.b(pid("harm3d"));
-  s.harm_room = r.index_pos(pid("hroom"));
-  s.harm_room_m = r.f(pid("hrsize"));
-  s.dbl_room = r.index_pos(pid("droom"));
-  s.dbl_room_m = r.f(pid("drsize"));
-  s.harm_motion = r.index_pos(pid("hmotion"));
-  s.harm_motion_rate = r.index_pos(pid("hmrate"));
-  s.harm_motion_size = r.pct(pid("hmsize"));
-  s.dbl_motion = r.index_pos(pid("dmotion"));
-  s.dbl_motion_rate = r.index_pos(pid("dmrate"));
-  s.dbl_motion_size = r.pct(pid("dmsize"));
-  for (std::size_t k = 0; k < s.dbl_voices.size(); ++k) {
-    DblVoice& v = s.dbl_voices[k];
-    const bool back = r.b(KS_EL(DoublerVoice, "vback", k));
-    const float fb = r.f(KS_EL(DoublerVoice, "vfb", k));
-    v.on = r.b(KS_EL(DoublerVoice, "von", k));
-    v.gain_db = r.f(KS_EL(DoublerVoice, "vgain", k));
-    v.pan = r.pct(KS_EL(DoublerVoice, "vpan", k));
-    v.delay_ms = r.f(KS_EL(DoublerVoice, "vdel", k));
-    v.detune_cents = r.f(KS_EL(DoublerVoice, "vdet", k));
-    v.depth = r.pct(KS_EL(DoublerVoice, "vdep", k));
-    v.rate = r.f(KS_EL(DoublerVoice, "vrate", k));
-    v.octave = r.i(KS_EL(DoublerVoice, "voct", k));
-    v.character = r.f(KS_EL(DoublerVoice, "vchar", k));
-    v.behind = behind_of(back, fb);
-    v.front = front_of(back, fb);
-    v.z = r.pct(KS_EL(DoublerVoice, "vz", k));
-  }
-  s.dbl_3d = r.b(pid("dbl3d"));
-  s.mb_solo = 0;
-  s.img_solo = 0;
-  s.mb_compare = false;
-  s.img_compare = false;
-  s.dbl_lc = r.f(pid("dbllc"));
-  s.dbl_hc = r.f(pid("dblhc"));
-  s.dbl_lc_slope = static_cast<Index>(r.clamped(pid("dbllcs"), 0, 3));
-  s.dbl_hc_slope = static_cast<Index>(r.clamped(pid("dblhcs"), 0, 3));
-  s.dbl_lc_reso = r.pct(pid("dbllcr"));
-  s.dbl_hc_reso = r.pct(pid("dblhcr"));
-  for (std::size_t k = 0; k < s.taps.size(); ++k) {
-    Tap& t = s.taps[k];
-    t.on = r.b(KS_EL(DelayTap, "pon", k));
-    t.sixteenths = r.f(KS_EL(DelayTap, "ptime", k));
-    t.level = r.pct(KS_EL(DelayTap, "plev", k));
-    t.pan = r.pct(KS_EL(DelayTap, "ppan", k));
-    t.high_cut = r.f(KS_EL(DelayTap, "pcut", k));
-  }
-  s.taps_mix = r.pct(pid("tapmix"));
-  s.tap_mod_rate = r.f(pid("tapmr"));
-  s.tap_mod_depth = r.pct(pid("tapmd"));
-  s.lim_on = r.b(pid("lon"));
-  s.lim_drive = r.f(pid("ldrv"));
-  s.lim_release = r.f(pid("lrel"));
-  s.mic_on = r.b(pid("micon"));
-  s.mic_from = r.index_pos(pid("micfrom"));
-  s.mic_to = r.index_pos(pid("micto"));
-  s.mic_amt = r.pct(pid("micamt"));
-  s.mic_from_db = r.index_pos(pid("micfromdb"));
-  s.mic_to_db = r.index_pos(pid("mictodb"));
-  s.mic_from_sw = r.index_pos(pid("micfromsw"));
-  s.mic_to_sw = r.index_pos(pid("mictosw"));
-  s.mic_dist = r.f(pid("micdist"));
-  s.clip_on = r.b(pid("clipon"));
-  s.clip_push = r.f(pid("clipdrv"));
-  s.clip_soft = r.pct(pid("clipsoft"));
-  s.out_mode = r.index(pid("omode"));
-  s.dbl_on = r.b(pid("dbl_on"));
-  s.dly_on = r.b(pid("dly_on"));
-  s.rev_on = r.b(pid("rev_on"));
-  s.dbl_sec = r.pct(pid("dblsec"));
-  s.dly_sec = r.pct(pid("dlysec"));
-  s.rev_sec = r.pct(pid("revsec"));
-  s.dly_duck = r.pct(pid("dlyduck"));
-  s.rev_duck = r.pct(pid("revduck"));
-  s.rev_lc = r.f(pid("revlc"));
-  s.rev_hc = r.f(pid("revhc"));
-  s.rev_width = r.pct(pid("revwid"));
-  s.harm_sec = r.pct(pid("hsec"));
-  s.harm_lead = harm_lead_gain(r.f(pid("hlead")));
-  s.harm_tone = r.pct(pid("hbtone"));
-  s.harm_dist = r.pct(pid("hbdist"));
-  s.harm_glue = r.pct(pid("hbglue"));
-  s.gate_range = r.f(pid("grange"));
-  s.gate_release = r.f(pid("grel"));
-  s.breath = r.pct(pid("breath"));
-  static constexpr float hum_hz[3] = {0.0f, 50.0f, 60.0f};
-  s.dehum = hum_hz[r.clamped(pid("dehum"), 0, 2)];
-  s.oversample = r.b(pid("os"));
-  s.os_tone = r.byte(pid("os_tone"));
-  s.os_fx = r.byte(pid("os_fx"));
-  s.true_peak = r.b(pid("tp"));
-  s.lmatch = r.b(pid("lmatch"));
-  s.cmp_ref = 0.0f;
-  s.declick = r.pct(pid("declick"));
-  s.comp_kind = r.index(pid("ckind"));
-  {
-    const float hz = r.f(pid("schpf"));
-    s.sc_hpf = hz <= 20.5f ? 0.0f : hz;
-  }
-  s.comp2_on = r.b(pid("c2_on"));
-  s.comp2_kind = r.index(pid("c2kind"));
-  s.comp_knee = r.f(pid("knee"));
-  s.comp2_knee = r.f(pid("knee2"));
-  s.mb_up = r.pct(pid("mbup"));
-  s.mb_depth = r.pct(pid("mbdep"));
-  s.comp2_thresh = r.f(pid("thr2"));
-  s.comp2_ratio = r.f(pid("ratio2"));
-  s.comp2_attack = r.f(pid("atk2"));
-  s.comp2_release = r.f(pid("rel2"));
-  s.comp2_makeup = r.f(pid("mkup2"));
-  s.ds_freq = r.f(pid("dsfreq"));
-  s.deess2 = r.pct(pid("deess2"));
-  s.ds_freq2 = r.f(pid("dsfreq2"));
-  s.ds_listen = r.b(pid("dslisten"));
-  s.ds_smart = r.b(pid("dssmart"));
-  s.sat_kind = r.index(pid("satk"));
-  s.sat_kind2 = r.index(pid("satk2"));
-  s.sat_blend = r.pct(pid("satbl"));
-  s.tilt = r.f(pid("tilt"));
-  s.exciter = r.pct(pid("exc"));
-  s.exc_freq = r.f(pid("excf"));
-  s.dbl_rand = r.f(pid("dblrnd"));
-  s.echo_ms_mode = r.b(pid("echoms"));
-  s.echo_ms = r.f(pid("echot"));
-  s.throw_mode = r.b(pid("thrmode"));
-  s.throw_ = r.b(pid("throw"));
-  s.echo_drive = r.pct(pid("echodrv"));
-  s.echo_pitch = r.f(pid("echoptc"));
-  s.sweep_depth = r.pct(pid("sweepd"));
-  s.sweep_rate = r.f(pid("sweepr"));
-  s.rev_kind = r.index(pid("revk"));
-  s.shimmer = r.pct(pid("shim"));
-  s.rev_reverse = r.pct(pid("revrev"));
-  s.freeze = r.b(pid("freeze"));
-  s.freeze_vocal = r.b(pid("frzvoc"));
-  s.freeze_beat = r.b(pid("frzbt"));
-  s.order = dsp::kStandardChainOrder;
-  if (r.b(pid("aut_on")))
-    s.auto_loud = r.f(pid("aut_tgt"));
-  else
-    s.auto_loud.reset();
-  s.auto_center = r.b(pid("aut_ctr"));
-  read_rev_layer(r, s.rev_layers[0], layer_b);
-  read_rev_layer(r, s.rev_layers[1], layer_c);
-  s.haas = r.f(pid("haas"));
-  s.autopan_depth = r.pct(pid("apd"));
-  s.autopan_rate = r.f(pid("apr"));
-  for (std::size_t k = 0; k < s.rack.size(); ++k) {
-    SlotSettings& sl = s.rack[k];
-    sl.kind = r.index(KS_EL(RackSlot, "rkk", k));
-    sl.on = r.b(KS_EL(RackSlot, "rko", k));
-    sl.mix = r.pct(KS_EL(RackSlot, "rkm", k));
-    sl.a = r.f(KS_EL(RackSlot, "rka", k));
-    sl.b = r.f(KS_EL(RackSlot, "rkb", k));
-    sl.c = r.f(KS_EL(RackSlot, "rkc", k));
-    sl.d = r.f(KS_EL(RackSlot, "rkd", k));
-    sl.e = r.f(KS_EL(RackSlot, "rke", k));
-    sl.f = r.f(KS_EL(RackSlot, "rkf", k));
-    sl.dly_ms = r.f(KS_EL(RackSlot, "rkg", k));
-  }
-  s.rack_on = r.b(pid("rk_on"));
-  s.rack_mix = r.pct(pid("rkmix"));
-  s.mb_on = r.b(pid("mb_on"));
-  s.mb[0] = {r.f(pid("mbt1")), r.f(pid("mbr1")), r.f(pid("mbg1"))};
-  s.mb[1] = {r.f(pid("mbt2")), r.f(pid("mbr2")), r.f(pid("mbg2"))};
-  s.mb[2] = {r.f(pid("mbt3")), r.f(pid("mbr3")), r.f(pid("mbg3"))};
-  s.sm_on = r.b(pid("sm_on"));
-  s.sm.amount = r.pct(pid("sm_amt"));
-  s.sm.mode = r.index(pid("sm_mode"));
-  s.sm.regions = {r.pct(pid("sm_lo")), r.pct(pid("sm_mid")), r.pct(pid("sm_hi"))};
-  s.sm.xlo = r.f(pid("sm_xlo"));
-  s.sm.xhi = nan_safe_upper(r.f(pid("sm_xhi")), s.sm.xlo);
-  s.sm_listen = r.b(pid("sm_lis"));
-  s.mb_xlo = r.f(pid("mbxl"));
-  s.mb_xhi = nan_safe_upper(r.f(pid("mbxh")), s.mb_xlo);
-  s.mb_attack = r.f(pid("mbatk"));
-  s.mb_release = r.f(pid("mbrel"));
-  s.ms_side_lc = r.f(pid("mslc"));
-  s.ms_side_air = r.f(pid("msair"));
-  s.ms_mid_pres = r.f(pid("mspres"));
-  s.throat = r.pct(pid("throat"));
-  s.nasal = r.pct(pid("nasal"));
-  s.rider_mode = r.index(pid("rdmode"));
-  s.rider_target = r.f(pid("rdtgt"));
-  s.rider_range = r.f(pid("rdrng"));
-  s.rider_speed = r.pct(pid("rdspd"));
-  s.rider_read_db = r.f(pid("rdgain"));
-  s.duck_from_sc = r.b(pid("ducksc"));
-  s.duck_both = r.b(pid("duckboth"));
-  s.duck_off = r.b(pid("duckoff"));
-  s.match_on = r.b(pid("mt_on"));
-  s.match_amt = r.pct(pid("mtamt"));
-  for (std::size_t k = 0; k < s.match_g.size(); ++k) s.match_g[k] = r.f(KS_EL(MatchEq, "mtg", k));
-  s.pocket_on = r.b(pid("pk_on"));
-  s.pocket_amt = r.pct(pid("pkamt"));
-  s.pocket_max = r.f(pid("pkmax"));
-  s.pitch_edit_on = r.b(pid("pe_on"));
-  s.capture_on = false;
-  s.capture_at = 255;
-  for (std::size_t k = 0; k < s.pads.size(); ++k) s.pads[k] = r.b(pid("pad1") + k);
-  s.athrow_mode = r.byte(pid("athrow"), 0, 3);
-  s.fx_tempo = 0.0;
-  s.athrow_level = r.pct(pid("athrowlv"));
-  s.athrow_every = 1u << static_cast<unsigned>(r.clamped(pid("athrowev"), 0, 2));
-  s.restore.noise = r.b(pid("rnoise"));
-  s.restore.noise_amt = r.pct(pid("rnamt"));
-  s.restore.room = r.b(pid("rroom"));
-  s.restore.room_amt = r.pct(pid("rramt"));
-  s.restore.room_size = r.f(pid("rrsize"));
-  s.restore.fast = r.b(pid("rfast"));
-  s.restore.listen = r.b(pid("rlisten"));
-  s.bus_duck_db = 0.0f;
-  s.bus_carve = 0.0f;
-  s.bus_lead = 0.0f;
-  s.bus_lead_pres = 0.0f;
-  s.cpu_probe = false;
-
-  // 3. Widths, muted by "place-off".
-  std::uint32_t off = place_off_bits(fields);
+// Widths, then pads, then pans: each placement pass takes its own look at "place-off" (the
+// editor may change it in between; each read stands on its own).
+void derive_widths(const Reader& r, const SettingsFields* fields, Settings& s) {
+  const std::uint32_t off = place_off_bits(fields);
   for (std::size_t k = 0; k < s.sec_width.size(); ++k) {
     s.sec_width[k] = 1.0f;
     if (width_ids[k] != kNoPlace) s.sec_width[k] = r.pct(width_ids[k]);
     if (((off >> k) & 1u) != 0) s.sec_width[k] = 1.0f;
   }
+}
 
-  // 4. Perform pads: built-in, then the stored configurations in order.
+// Perform pads: built-in, then the stored configurations in order.
+void derive_pads(const SettingsFields* fields, Settings& s) {
   builtin_pads(s.pad_fx);
   if (fields != nullptr) {
     fields->pad_cfg.try_visit([&s](const std::vector<presets::PadConfig>& list) {
@@ -677,19 +397,36 @@ void read_params_into_settings(const params::VocalParams& p, const SettingsField
       }
     });
   }
+}
 
-  // 5. Pans, with a second look at "place-off" (the editor may have changed it meanwhile;
-  //    each read stands on its own).
-  off = place_off_bits(fields);
+void derive_pans(const Reader& r, const SettingsFields* fields, Settings& s) {
+  const std::uint32_t off = place_off_bits(fields);
   for (std::size_t k = 0; k < s.sec_pan.size(); ++k) {
     s.sec_pan[k] = pan_ids[k] != kNoPlace ? r.pct(pan_ids[k]) : 0.0f;
     if (((off >> k) & 1u) != 0) s.sec_pan[k] = 0.0f;
   }
+}
 
-  // 6. Arpeggiator; 7. tuner and harmony voices.
-  s.arp = read_arp_settings(p, fields);
-  read_tune(r, s.tune);
-  s.tune.mask = scale_notes(p);
+}  // namespace
+
+ArpSettings read_arp_settings(const params::VocalParams& p, const SettingsFields* fields) noexcept {
+  ArpSettings a;
+  read_record(Reader(p), 0, a);
+  derive_arp(p, fields, a);
+  return a;
+}
+
+void read_params_into_settings(const params::VocalParams& p, const SettingsFields* fields, Settings& s) noexcept {
+  const Reader r(p);
+  read_record(r, 0, s);
+  derive_stage_opts(fields, s);
+  derive_values(r, s);
+  derive_places(r, s);
+  derive_widths(r, fields, s);
+  derive_pads(fields, s);
+  derive_pans(r, fields, s);
+  derive_arp(p, fields, s.arp);
+  derive_tune(p, r, s.tune);
 }
 
 Settings read_params_into_settings(const params::VocalParams& p, const SettingsFields* fields) noexcept {
@@ -862,7 +599,5 @@ CopySettings copy_block_settings(const CopyInputs& in, const Settings& main) noe
   copy_block_settings(in, main, out);
   return out;
 }
-
-#undef KS_EL
 
 }  // namespace kavo::settings

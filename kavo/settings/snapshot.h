@@ -15,9 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "clap/persisted.h"
 #include "kavo/params/vocal_params.h"
 #include "kavo/presets/ab_records.h"
-#include "kavo/settings/field_cell.h"
+#include "kavo/presets/chain_records.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::settings {
@@ -65,11 +66,11 @@ inline constexpr double kMaxTempo = 300.0;
 // The audio thread only tries their read locks; a busy or poisoned cell leaves the built-in
 // values for that chunk.
 struct SettingsFields {
-  FieldCell<std::vector<presets::SectionOpt>> section_opts;  // "section-opts"
-  FieldCell<std::uint32_t> place_off{0};                     // "place-off": bit i mutes slot i's placement
-  FieldCell<std::vector<presets::PadConfig>> pad_cfg;        // "pad-cfg"
-  FieldCell<std::vector<ArpStep>> arp_grid;                  // "arp-grid"
-  FieldCell<std::uint8_t> pe_capture_at{255};                // "pe-capture-at": 255 = at the input
+  ctclap::LockedCell<std::vector<presets::SectionOpt>> section_opts;  // "section-opts"
+  ctclap::LockedCell<std::uint32_t> place_off{0};  // "place-off": bit i mutes slot i's placement
+  ctclap::LockedCell<std::vector<presets::PadConfig>> pad_cfg;  // "pad-cfg"
+  ctclap::LockedCell<std::vector<ArpStep>> arp_grid;            // "arp-grid"
+  ctclap::LockedCell<std::uint8_t> pe_capture_at{255};          // "pe-capture-at": 255 = at the input
 };
 
 // The fields of the engine's shared record (shared with the editor without locks) that the

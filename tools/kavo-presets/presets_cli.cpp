@@ -7,6 +7,9 @@
 #include "kavo/presets/style_groups.h"
 #include "tools/kavo-presets/library_cli.h"
 #include "tools/kavo-presets/record_cli.h"
+#include "kavo/update/curl_transport.h"
+#include "kavo/update/update_cache.h"
+#include "kavo/update/update_check.h"
 #include "records/json.h"
 
 #include <algorithm>
@@ -23,6 +26,7 @@ constexpr std::string_view kUsage =
     "usage: kavo-presets index | table | aliases | find NAME | value NAME KEY... | applied NAME\n"
     "                    | style NAME | scenes NAME | set-args NAME | record KIND ...\n"
     "                    | paths | load LIST | save LIST | export NAME\n"
+    "                    | update-check [--ca FILE] | update-pending [VERSION] | update-dismiss\n"
     "  index     the sorted index, one preset a line: name, tab, category\n"
     "  table     the factory presets in table order as a JSON array\n"
     "  aliases   the alias table as a JSON array of [alias, target]\n"
@@ -32,10 +36,41 @@ constexpr std::string_view kUsage =
     "  style     the preset's finishing list as a JSON array of [key, value], or null\n"
     "  scenes    the preset's four scenes (Verse, Hook, Bridge, Ad-Lib) as JSON lists of [key, value]\n"
     "  set-args  identifier=value for each applied value that is not the default, as clap-host --set takes it\n"
-    "  record    read a stored library record on standard input and write it back\n";
+    "  record    read a stored library record on standard input and write it back\n"
+    "  paths     where the files live: name, tab, path\n"
+    "  update-check    one update check now, with the configured address; --ca trusts only that\n"
+    "                  certificate file (for a local test server)\n"
+    "  update-pending  the update notice for VERSION (default the running one); exit status 1 when none\n"
+    "  update-dismiss  hides the notice for the version the update cache names\n";
 
-constexpr std::string_view kCommands[] = {"index",  "table",    "aliases", "find",  "value", "applied", "style",
-                                          "scenes", "set-args", "record",  "paths", "load",  "save",    "export"};
+constexpr std::string_view kCommands[] = {"index",    "table",        "aliases",        "find",
+                                          "value",    "applied",      "style",          "scenes",
+                                          "set-args", "paths",        "update-check",   "update-pending",
+                                          "update-dismiss", "record",     "load",           "save",
+                                          "export"};
+
+// The update commands; -1 when the arguments are not theirs.
+int run_update_command(std::span<const std::string_view> args, std::string& out) {
+  const std::string_view command = args[0];
+  if (command == "update-check" && (args.size() == 1 || (args.size() == 3 && args[1] == "--ca"))) {
+    update::CurlOptions options;
+    if (args.size() == 3) options.ca_file = std::string(args[2]);
+    update::update_check(update::kProduct, options);
+    return 0;
+  }
+  if (command == "update-pending" && args.size() <= 2) {
+    const auto pending = update::pending_update(update::kProduct, args.size() == 2 ? args[1] : update::kRunningVersion);
+    if (!pending) return 1;
+    out += update::update_notice_text(*pending);
+    out += '\n';
+    return 0;
+  }
+  if (command == "update-dismiss" && args.size() == 1) {
+    update::dismiss_update(update::kProduct);
+    return 0;
+  }
+  return -1;
+}
 
 void append_number(std::string& out, float v) {
   // The table holds finite values only; should one slip in, the output stays valid JSON.
@@ -204,6 +239,9 @@ int run_presets_cli(std::span<const std::string_view> args, std::string& out, st
   }
   if (command == "paths" || command == "load" || command == "save" || command == "export") {
     const int status = run_library_command(args, read_input, out, err);
+    // The update cache lives in the vendor folder, apart from the library files.
+    if (status == 0 && command == "paths")
+      out += fmt::format("update_cache\t{}\n", update::update_cache_path(update::kProduct));
     if (status != 2) return status;
   }
   const bool one_preset = command == "applied" || command == "style" || command == "scenes" || command == "set-args";
@@ -214,6 +252,9 @@ int run_presets_cli(std::span<const std::string_view> args, std::string& out, st
       return 1;
     }
     return run_preset_command(command, *p, args.subspan(2), out);
+  }
+  if (!command.empty()) {
+    if (const int status = run_update_command(args, out); status >= 0) return status;
   }
   if (!command.empty() && std::ranges::find(kCommands, command) == std::end(kCommands)) {
     err += fmt::format("kavo-presets: unknown command \"{}\"\n", command);

@@ -10,7 +10,7 @@
 #include "kavo/dsp/filters.h"
 #include "kavo/dsp/limiter.h"
 #include "kavo/dsp/loudness.h"
-#include "kavo/dsp/os.h"
+#include "kavo/dsp/oversampling.h"
 
 namespace {
 

@@ -350,4 +350,30 @@ CleanupPair Cleanup::process(float left, float right, bool stereo, const setting
   return {out + side, out - side};
 }
 
+dsp::StereoPair Cleanup::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
+  const dsp::StereoPair in{x.l, x.r};
+  const CleanupPair o = process(x.l, x.r, x.stereo, *s_);
+  x.l = o.l;
+  x.r = o.r;
+  namespace hist = dsp::hist;
+  sink.raise(hist::kCleanupIn, taps_.in_abs);
+  sink.raise(hist::kCleanupOut, taps_.out_abs);
+  sink.lower(hist::kGateGain, taps_.gate_gain);
+  sink.raise(hist::kBreathCut, taps_.breath_db);
+  sink.raise(hist::kClickRemoved, taps_.click);
+  sink.set(hist::kLevelerGain, taps_.leveler_db);
+  return in;
+}
+
+void Cleanup::write_meters(SectionTaps& sink) const noexcept {
+  SectionMeters& m = *sink.meters;
+  const CleanupBlockMeters cm = block();
+  m.breath_gr = cm.breath_max_db;
+  // The gate's level meter holds its largest reading until the editor takes it.
+  m.gate_level_max = std::max(m.gate_level_max, cm.gate_level_max_db + 200.0f);
+  m.gate_gain = gate_gain();
+  m.leveler_db = leveler_db();
+  m.voice_rms = voice_rms();
+}
+
 }  // namespace kavo::sections::cleanup

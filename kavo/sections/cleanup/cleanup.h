@@ -56,6 +56,7 @@
 #include <limits>
 
 #include "kavo/dsp/filters.h"
+#include "kavo/sections/chain_section.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections::cleanup {
@@ -88,6 +89,18 @@ struct CleanupBlockMeters {
 class Cleanup {
 public:
   explicit Cleanup(float sample_rate = 48000.0f) noexcept;
+  static Cleanup create(float sample_rate, unsigned /*mode*/) noexcept { return Cleanup(sample_rate); }
+
+  // The chain's view of the section.
+  using Slice = settings::Settings;
+  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  void prepare(const Slice& s) noexcept {
+    s_ = &s;
+    begin_block();
+  }
+  dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
+  std::size_t latency() const noexcept { return 0; }
+  void write_meters(SectionTaps& sink) const noexcept;
 
   // Everything back to the engine's start: gains at 1, gate closed, hum
   // notches undesigned, meters cleared.
@@ -119,6 +132,7 @@ private:
   static constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
 
   float fs_ = 48000.0f;
+  const Slice* s_ = nullptr;  // this block's settings
 
   // Time constants that depend only on the rate.
   float c_plos_lp_ = 0.0f, c_plos_att_ = 0.0f, c_plos_rel_ = 0.0f;
@@ -171,4 +185,6 @@ private:
   float blk_gate_min_ = 1.0f, blk_gate_env_max_ = 0.0f, blk_breath_min_ = 1.0f;
 };
 
+
+static_assert(ChainSection<Cleanup>);
 }  // namespace kavo::sections::cleanup

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "kavo/sections/space/common.h"
+#include "kavo/sections/space/safe_values.h"
 
 namespace kavo::sections::delay {
 
@@ -57,7 +57,7 @@ void Delay::reset() noexcept {
 }
 
 space::SpacePair Delay::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
-                             dynamics::StereoWidth& width_rec, float width_now, float pan_now, double fx_tempo,
+                             dsp::StereoWidth& width_rec, float width_now, float pan_now, double fx_tempo,
                              const settings::Settings& s) noexcept {
   if (!s.space_on) return {l, r, false};
   const float v = finite_or(space::space_dry_voice(finite_or(l, 0.0f), finite_or(r, 0.0f), sv), 0.0f);
@@ -135,8 +135,8 @@ space::SpacePair Delay::tick(float l, float r, space::SpaceSample& sv, space::Sp
   sv.delay_wet = wl + wr;
   peak_ = std::max(std::fabs(wl), std::fabs(wr));
 
-  const dynamics::StereoPair w =
-      dynamics::stereo_width_tick(width_rec, wl, wr, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
+  const dsp::StereoPair w =
+      dsp::stereo_width_tick(width_rec, wl, wr, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
   sv.acc_l += w.l;
   sv.acc_r += w.r;
   return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};

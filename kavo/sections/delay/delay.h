@@ -38,8 +38,9 @@
 
 #include "kavo/dsp/filters.h"
 #include "kavo/sections/delay/echo_line.h"
-#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/dsp/stereo_filters.h"
 #include "kavo/sections/space/doubler.h"
+#include "kavo/sections/chain_section.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections::delay {
@@ -59,11 +60,29 @@ struct TapState {
 
 class Delay {
 public:
+  static Delay create(float fs, unsigned /*mode*/) { return create(fs); }
+
+  // The chain's view of the section.
+  using Slice = settings::Settings;
+  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  void prepare(const Slice& s) noexcept { s_ = &s; }
+  dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
+    const dsp::StereoPair in{x.l, x.r};
+    const space::SpacePair o = tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, ctx.fx_tempo, *s_);
+    x.l = o.l;
+    x.r = o.r;
+    if (o.stereo) x.stereo = true;
+    sink.raise(dsp::hist::kDelayWet, peak_);
+    sink.raise(dsp::hist::kReturnDucking, duck_meter_);
+    return in;
+  }
+  std::size_t latency() const noexcept { return 0; }
+  void write_meters(SectionTaps& /*sink*/) const noexcept {}
   static Delay create(float fs);
   void reset() noexcept;
 
   space::SpacePair tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
-                        dynamics::StereoWidth& width_rec, float width_now, float pan_now, double fx_tempo,
+                        dsp::StereoWidth& width_rec, float width_now, float pan_now, double fx_tempo,
                         const settings::Settings& s) noexcept;
 
   float peak() const noexcept { return peak_; }
@@ -73,6 +92,7 @@ public:
   const TapState& tap(std::size_t k) const noexcept { return taps_[k]; }
 
 private:
+  const Slice* s_ = nullptr;  // this block's settings
   float fs_ = 48000.0f;
   dsp::DelayRing ring_{16};
   float mod_phase_ = 0.0f;
@@ -83,5 +103,7 @@ private:
   float peak_ = 0.0f;
   float duck_meter_ = 0.0f;
 };
+
+static_assert(ChainSection<Delay>);
 
 }  // namespace kavo::sections::delay

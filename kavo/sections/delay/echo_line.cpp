@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "kavo/sections/space/common.h"
+#include "kavo/sections/space/safe_values.h"
 
 namespace kavo::sections::delay {
 

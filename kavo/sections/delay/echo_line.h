@@ -19,7 +19,7 @@
 #include <cstdint>
 
 #include "kavo/dsp/filters.h"
-#include "kavo/dsp/os.h"
+#include "kavo/dsp/oversampling.h"
 
 namespace kavo::sections::delay {
 

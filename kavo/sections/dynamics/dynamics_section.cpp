@@ -39,7 +39,7 @@ SplitDeesser new_split(float fs) noexcept {
   return ds;
 }
 
-float smart_deess(DeesserBank& bank, float x, float freq, float a) noexcept {
+float smart_deess(dsp::DeesserBank& bank, float x, float freq, float a) noexcept {
   const float offset = -4.0f - 16.0f * a;
   const float slope = 0.5f + 0.4f * a;
   const float ceiling = 3.0f + 15.0f * a;
@@ -48,7 +48,7 @@ float smart_deess(DeesserBank& bank, float x, float freq, float a) noexcept {
     bank.ratio_start = std::pow(10.0f, offset / 20.0f);
     bank.ratio_full = std::pow(10.0f, (offset + ceiling / slope) / 20.0f);
   }
-  tune_deesser_bands(bank, freq);
+  dsp::tune_deesser_bands(bank, freq);
 
   bank.lp += (x - bank.lp) * bank.lp_coeff;
   const float alp = std::fabs(bank.lp);
@@ -61,7 +61,7 @@ float smart_deess(DeesserBank& bank, float x, float freq, float a) noexcept {
 
   float z = x;
   float largest = 0.0f;
-  for (std::size_t i = 0; i < kDeesserBands; ++i) {
+  for (std::size_t i = 0; i < dsp::kDeesserBands; ++i) {
     const float ad = std::fabs(dsp::biquad_tick(bank.detectors[i], x));
     float& env = bank.env[i];
     env = ad + (env - ad) * (ad > env ? bank.det_attack : bank.det_release);
@@ -83,7 +83,7 @@ float smart_deess(DeesserBank& bank, float x, float freq, float a) noexcept {
     cut = target + (cut - target) * (target > cut ? bank.cut_attack : bank.cut_release);
     if (redesign && std::fabs(cut - bank.designed_cut[i]) > 0.05f) {
       bank.designed_cut[i] = cut;
-      design_deesser_cut(bank, i, cut);
+      dsp::design_deesser_cut(bank, i, cut);
     }
     z = dsp::biquad_tick(bank.cuts[i], z);
     bank.cut_peak[i] = std::max(bank.cut_peak[i], cut);
@@ -100,7 +100,7 @@ void rebuild_filters(DynState& d) noexcept {
   d.comp2 = dsp::new_compressor(fs);
   d.mb = dsp::new_multiband(fs);
   d.split = new_split(fs);
-  d.bank = new_deesser_bank(fs);
+  d.bank = dsp::new_deesser_bank(fs);
   smooth_reset(d.smooth);
 }
 
@@ -239,6 +239,36 @@ DynPublished dynamics_take_published(DynState& d) noexcept {
   for (float& c : d.bank.cut_peak) c *= 0.92f;
   for (float& c : d.smooth.held_cut) c *= 0.92f;
   return p;
+}
+
+void DynState::prepare(const Slice& s) noexcept {
+  s_ = &s;
+  dynamics_begin_block(*this);
+}
+
+void DynState::reset() noexcept { dynamics_reset(*this); }
+
+dsp::StereoPair DynState::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
+  const dsp::StereoPair in{x.l, x.r};
+  const DynOut o = dynamics_tick(*this, *s_, x.l, x.r, x.stereo);
+  x.l = o.l;
+  x.r = o.r;
+  namespace hist = dsp::hist;
+  sink.raise(hist::kDynamicsIn, o.in_abs);
+  sink.raise(hist::kComp1Reduction, o.comp1_gr);
+  sink.raise(hist::kComp2Reduction, o.comp2_gr);
+  sink.raise(hist::kDeesserReduction, o.deess_gr);
+  for (std::size_t b = 0; b < o.mb_gr.size(); ++b) sink.raise(hist::kMultibandReduction + b, o.mb_gr[b]);
+  sink.raise(hist::kDeesserOut, o.ds_out_abs);
+  return in;
+}
+
+void DynState::write_meters(SectionTaps& sink) const noexcept {
+  SectionMeters& m = *sink.meters;
+  m.comp1_gr = block.comp1_gr;
+  m.comp2_gr = block.comp2_gr;
+  m.deess_gr = block.deess_gr;
+  m.mb_gr = block.mb_gr;
 }
 
 }  // namespace kavo::sections::dynamics

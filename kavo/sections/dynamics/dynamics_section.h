@@ -44,7 +44,8 @@
 
 #include "kavo/dsp/dynamics.h"
 #include "kavo/sections/dynamics/smooth.h"
-#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/dsp/stereo_filters.h"
+#include "kavo/sections/chain_section.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections::dynamics {
@@ -73,14 +74,28 @@ struct DynBlockMeters {
   float ds_out_peak = 0.0f;
 };
 
+struct DynState;
+DynState new_dyn_state(float fs);
+
 struct DynState {
   float sample_rate = 48000.0f;
   dsp::CompressorState comp1{}, comp2{};
   dsp::MultibandState mb{};
   SmoothState smooth;
   SplitDeesser split{};
-  DeesserBank bank{};
+  dsp::DeesserBank bank{};
   DynBlockMeters block{};
+  const settings::Settings* s_ = nullptr;  // this block's settings
+
+  // The chain's view of the section.
+  using Slice = settings::Settings;
+  static DynState create(float fs, unsigned /*mode*/) { return new_dyn_state(fs); }
+  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  void prepare(const Slice& s) noexcept;
+  void reset() noexcept;
+  dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
+  std::size_t latency() const noexcept { return 0; }
+  void write_meters(SectionTaps& sink) const noexcept;
 };
 
 struct DynOut {
@@ -94,7 +109,7 @@ struct DynOut {
 };
 
 struct DynPublished {
-  std::array<float, kDeesserBands> deesser_hz{}, deesser_cut{};
+  std::array<float, dsp::kDeesserBands> deesser_hz{}, deesser_cut{};
   std::array<float, kSmoothBands> smooth_hz{}, smooth_cut{};
 };
 
@@ -106,6 +121,8 @@ bool dynamics_is_on(const settings::Settings& s) noexcept;
 void dynamics_begin_block(DynState& d) noexcept;
 DynOut dynamics_tick(DynState& d, const settings::Settings& s, float l, float r, bool stereo) noexcept;
 DynPublished dynamics_take_published(DynState& d) noexcept;
+
+static_assert(ChainSection<DynState>);
 
 // One sample of the split-band de-esser's band (exposed for tests).
 float split_band_tick(SplitBand& b, const SplitDeesser& ds, float x, float freq, float amount,

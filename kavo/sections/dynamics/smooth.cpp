@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/dsp/stereo_filters.h"
 
 namespace kavo::sections::dynamics {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 float finite_or(float v, float fallback) noexcept { return std::isfinite(v) ? v : fallback; }
 
 void design_band(SmoothState& s, std::size_t i, float hz, float cut_db) noexcept {
-  design_peak(s.filters[i], s.sample_rate, hz, s.q, -cut_db);
+  dsp::design_peak(s.filters[i], s.sample_rate, hz, s.q, -cut_db);
 }
 
 void set_times(SmoothState& s, unsigned mode) noexcept {

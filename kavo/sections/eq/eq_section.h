@@ -54,6 +54,7 @@
 #include "kavo/dsp/filters.h"
 #include "kavo/dsp/limiter.h"
 #include "kavo/sections/eq/linear_eq.h"
+#include "kavo/sections/chain_section.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections::eq {
@@ -104,6 +105,23 @@ class EqSection {
   void prepare_block(const settings::Settings& s) noexcept;
   EqStep step(float left, float right, bool stereo, const settings::Settings& s) noexcept;
 
+  // The chain's view of the section (the linear-phase switch stays the
+  // engine's call at the block's start: it moves the latency).
+  using Slice = settings::Settings;
+  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  void prepare(const Slice& s) noexcept {
+    s_ = &s;
+    prepare_block(s);
+  }
+  dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
+    const EqStep r = step(x.l, x.r, x.stereo, *s_);
+    x.l = r.out.l;
+    x.r = r.out.r;
+    sink.eq_scope.write(r.mid_out);
+    return r.dry;
+  }
+  void write_meters(SectionTaps& sink) const noexcept { sink.meters->eq_dyn_db = st_.dyn_offset; }
+
   bool linear_active() const noexcept { return linear_active_; }
   std::size_t latency() const noexcept { return linear_active_ ? kLinearLatency : 0; }
   const std::array<float, kBands>& dyn_offsets() const noexcept { return st_.dyn_offset; }
@@ -118,6 +136,7 @@ class EqSection {
 
   EqState st_{};
   unsigned mode_ = 0;
+  const Slice* s_ = nullptr;  // this block's settings
   std::unique_ptr<LinearEq> linear_;
   bool linear_active_ = false;
   std::uint64_t counter_ = 0;
@@ -128,6 +147,8 @@ class EqSection {
   std::size_t side_pos_ = 0;
   static constexpr std::size_t kSideMask = 4095;
 };
+
+static_assert(ChainSection<EqSection>);
 
 // The output stage's match EQ: twelve fixed peaking bands (Q 1.6) per channel.
 class MatchEq {

@@ -147,7 +147,7 @@ HarmonyStage::HarmonyStage(float fs) : fs_(fs), bus_(new_harmony_bus(fs)) {
   const auto ring = static_cast<std::size_t>(std::ceil(0.35f * fs));
   for (std::size_t k = 0; k < kVoices; ++k) {
     rings_[k] = dsp::DelayRing(ring);
-    place_[k] = dynamics::new_voice_placement(fs);
+    place_[k] = dsp::new_voice_placement(fs);
     room_[k] = space::new_room_voice(fs);
   }
   hp_coeff_ = std::exp(-dsp::kTwoPi * std::min(0.49f * fs, 120.0f) / fs);
@@ -163,7 +163,7 @@ HarmonyStage HarmonyStage::create(float fs) {
 void HarmonyStage::reset() noexcept {
   for (std::size_t k = 0; k < kVoices; ++k) {
     rings_[k].clear();
-    place_[k] = dynamics::VoicePlacement{std::move(place_[k].ring)};
+    place_[k] = dsp::VoicePlacement{std::move(place_[k].ring)};
     place_[k].ring.clear();
     place_[k].sample_rate = fs_;
     space::reset_room_voice(room_[k]);
@@ -190,7 +190,7 @@ void HarmonyStage::set_path_latency(std::size_t samples) noexcept {
 }
 
 StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& s,
-                              dynamics::StereoWidth& width_rec) noexcept {
+                              dsp::StereoWidth& width_rec) noexcept {
   float l = 0.0f, r = 0.0f;
   published_ = {};
   if (in.active) {
@@ -223,7 +223,7 @@ StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& 
         weight += room_[k].energy;
       } else if (s.harm_3d || moving || s.harm_behind[k] > 0.501f || std::fabs(s.harm_z[k]) > 0.01f) {
         const float depth = moving ? std::clamp(0.5f - 0.5f * pos.y, 0.0f, 1.0f) : s.harm_behind[k];
-        pair = dynamics::voice_placement_tick(place_[k], s.harm_3d, x, pos.x, depth, pos.z);
+        pair = dsp::voice_placement_tick(place_[k], s.harm_3d, x, pos.x, depth, pos.z);
         l += pair.l;
         r += pair.r;
       } else {
@@ -257,7 +257,7 @@ StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& 
   bus_r_.push(finite_or_zero(r));
   l = bus_l_.read(latency_);
   r = bus_r_.read(latency_);
-  const StereoPair out = dynamics::stereo_width_tick(width_rec, l, r, in.width_now, in.pan_now);
+  const StereoPair out = dsp::stereo_width_tick(width_rec, l, r, in.width_now, in.pan_now);
   return {finite_or_zero(out.l), finite_or_zero(out.r)};
 }
 

@@ -33,13 +33,13 @@
 #include "kavo/dsp/chain_order.h"
 #include "kavo/dsp/filters.h"
 #include "kavo/dsp/timing.h"
-#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/dsp/stereo_filters.h"
 #include "kavo/sections/space/room.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections::harmony {
 
-using dynamics::StereoPair;
+using dsp::StereoPair;
 
 inline constexpr std::size_t kVoices = 7;
 
@@ -100,7 +100,7 @@ public:
   std::size_t path_latency() const noexcept { return latency_; }
   std::size_t max_path_latency() const noexcept { return bus_l_.size() - 1; }
 
-  StereoPair tick(const HarmonyInput& in, const settings::Settings& s, dynamics::StereoWidth& width_rec) noexcept;
+  StereoPair tick(const HarmonyInput& in, const settings::Settings& s, dsp::StereoWidth& width_rec) noexcept;
 
   // The lead's level while harmony sounds: advances the follower one sample
   // and returns the gain for the lead (call once per sample, after tick, at
@@ -116,7 +116,7 @@ private:
 
   float fs_;
   std::array<dsp::DelayRing, kVoices> rings_;
-  std::array<dynamics::VoicePlacement, kVoices> place_;
+  std::array<dsp::VoicePlacement, kVoices> place_;
   std::array<space::RoomVoice, kVoices> room_;
   std::array<StereoPair, kVoices> published_{};
   float hp_coeff_ = 0.0f;

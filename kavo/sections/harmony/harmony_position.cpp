@@ -47,7 +47,7 @@ void HarmonyPosition::reset() noexcept {
   gain_ = 1.0f;
 }
 
-dynamics::StereoPair HarmonyPosition::tick(float left, float right, bool stereo, bool own_tracker,
+dsp::StereoPair HarmonyPosition::tick(float left, float right, bool stereo, bool own_tracker,
                                            const HarmonyEdit& edit) noexcept {
   if (!own_tracker) return {left, right};
   const float l = std::isfinite(left) ? left : 0.0f;

@@ -22,7 +22,7 @@
 #include <cstddef>
 
 #include "kavo/dsp/filters.h"
-#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/dsp/stereo_filters.h"
 #include "kavo/sections/tune/pitch_tracker.h"
 #include "kavo/settings/settings.h"
 
@@ -43,7 +43,7 @@ public:
   std::size_t lookahead() const noexcept { return static_cast<std::size_t>(tracker_.lookahead); }
   float edit_gain() const noexcept { return gain_; }
 
-  dynamics::StereoPair tick(float left, float right, bool stereo, bool own_tracker,
+  dsp::StereoPair tick(float left, float right, bool stereo, bool own_tracker,
                             const HarmonyEdit& edit) noexcept;
 
   // The fixed settings the edit-only tracker runs with.

@@ -92,7 +92,7 @@ void clear_reverb_net(ReverbNet& net) noexcept {
 }
 
 space::SpacePair Reverb::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
-                              dynamics::StereoWidth& width_rec, float width_now, float pan_now,
+                              dsp::StereoWidth& width_rec, float width_now, float pan_now,
                               const settings::Settings& s) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
@@ -100,8 +100,8 @@ space::SpacePair Reverb::tick(float l, float r, space::SpaceSample& sv, space::S
   const float v = space::space_dry_voice(l, r, sv);
   const float d = space::space_duck_level(duck, sv, v, s);
   const dsp::StereoPair wet = process(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s);
-  const dynamics::StereoPair w =
-      dynamics::stereo_width_tick(width_rec, wet.l, wet.r, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
+  const dsp::StereoPair w =
+      dsp::stereo_width_tick(width_rec, wet.l, wet.r, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
   sv.acc_l += w.l;
   sv.acc_r += w.r;
   return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};

@@ -51,9 +51,10 @@
 #include <cstdint>
 
 #include "kavo/dsp/limiter.h"
-#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/dsp/stereo_filters.h"
 #include "kavo/sections/reverb/reverb_net.h"
 #include "kavo/sections/space/doubler.h"
+#include "kavo/sections/chain_section.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections::reverb {
@@ -65,13 +66,31 @@ struct ReverbTaps {
 
 class Reverb {
 public:
+  static Reverb create(float fs, unsigned /*mode*/) { return Reverb(fs); }
+
+  // The chain's view of the section.
+  using Slice = settings::Settings;
+  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  void prepare(const Slice& s) noexcept { s_ = &s; }
+  dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
+    const dsp::StereoPair in{x.l, x.r};
+    const space::SpacePair o = tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_);
+    x.l = o.l;
+    x.r = o.r;
+    if (o.stereo) x.stereo = true;
+    sink.raise(dsp::hist::kReverbWet, taps_.wet_peak);
+    sink.raise(dsp::hist::kReturnDucking, taps_.duck_db);
+    return in;
+  }
+  std::size_t latency() const noexcept { return 0; }
+  void write_meters(SectionTaps& /*sink*/) const noexcept {}
   explicit Reverb(float fs);
 
   void reset() noexcept;
 
   // The whole section step on one sample (see the header comment).
   space::SpacePair tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
-                        dynamics::StereoWidth& width_rec, float width_now, float pan_now,
+                        dsp::StereoWidth& width_rec, float width_now, float pan_now,
                         const settings::Settings& s) noexcept;
 
   // The reverbs alone on one sample: v the dry voice, duck the duck level (0..1), sc_level the
@@ -89,6 +108,7 @@ public:
   const ReverbNet& net(std::size_t i) const noexcept { return nets_[i]; }
 
 private:
+  const Slice* s_ = nullptr;  // this block's settings
   struct OutFilter {
     float c_lc = 0.0f, c_hc = 0.0f;
     float lc_l = 0.0f, lc_r = 0.0f, hc_l = 0.0f, hc_r = 0.0f;
@@ -116,5 +136,7 @@ private:
 // Clears every line and state of a network and makes it "Plate" again, in
 // place (no allocation).
 void clear_reverb_net(ReverbNet& net) noexcept;
+
+static_assert(ChainSection<Reverb>);
 
 }  // namespace kavo::sections::reverb

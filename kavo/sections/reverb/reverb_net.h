@@ -30,7 +30,7 @@
 
 #include "kavo/dsp/filters.h"
 #include "kavo/dsp/limiter.h"
-#include "kavo/dsp/os.h"
+#include "kavo/dsp/oversampling.h"
 
 namespace kavo::sections::reverb {
 

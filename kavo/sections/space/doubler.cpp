@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "kavo/dsp/timing.h"
-#include "kavo/sections/space/common.h"
+#include "kavo/sections/space/safe_values.h"
 
 namespace kavo::sections::space {
 
@@ -91,7 +91,7 @@ Doubler Doubler::create(float fs) {
   for (std::size_t k = 0; k < 4; ++k) {
     DoublerVoiceState& v = d.voices_[k];
     v.ring2 = dsp::DelayRing(static_cast<std::size_t>(0.1f * d.fs_) + 8);
-    v.placement = dynamics::new_voice_placement(d.fs_);
+    v.placement = dsp::new_voice_placement(d.fs_);
     v.room = new_room_voice(d.fs_);
   }
   d.reset();
@@ -179,7 +179,7 @@ void Doubler::loose_doubles(float v, float rand_ms) noexcept {
   silence_ = 0;
 }
 
-SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dynamics::StereoWidth& width_rec,
+SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp::StereoWidth& width_rec,
                         float width_now, float pan_now, const std::array<settings::DblVoice, 4>& voices,
                         const settings::Settings& s) noexcept {
   l = finite_or(l, 0.0f);
@@ -262,7 +262,7 @@ SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dyna
         ++room_count;
         room_weight += vs.room.energy;
       } else if (behind > 0.501f || s.dbl_3d) {
-        const dynamics::StereoPair pl = dynamics::voice_placement_tick(vs.placement, s.dbl_3d, y, pan, behind, 0.0f);
+        const dsp::StereoPair pl = dsp::voice_placement_tick(vs.placement, s.dbl_3d, y, pan, behind, 0.0f);
         wl += pl.l;
         wr += pl.r;
       } else {
@@ -292,8 +292,8 @@ SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dyna
     peak_ = 0.0f;
   }
 
-  const dynamics::StereoPair w =
-      dynamics::stereo_width_tick(width_rec, wl, wr, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
+  const dsp::StereoPair w =
+      dsp::stereo_width_tick(width_rec, wl, wr, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
   sv.acc_l += w.l;
   sv.acc_r += w.r;
   return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};

@@ -39,25 +39,17 @@
 #include <cstdint>
 
 #include "kavo/dsp/filters.h"
-#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/dsp/space_bus.h"
+#include "kavo/dsp/stereo_filters.h"
 #include "kavo/sections/space/imager.h"
 #include "kavo/sections/space/room.h"
+#include "kavo/sections/chain_section.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections::space {
 
-struct SpaceSample {
-  float acc_l = 0.0f;  // wet of the space sections that already ran
-  float acc_r = 0.0f;
-  float delay_wet = 0.0f;
-  float duck = -1.0f;  // -1 until the first space section computed it
-  float sc_level = 0.0f;
-  bool has_sidechain = false;
-};
-
-struct SpaceDuck {
-  float env = 0.0f;
-};
+using dsp::SpaceDuck;
+using dsp::SpaceSample;
 
 // Common start of the doubler, delay and reverb: the dry voice, and the duck
 // level (computed once per sample into sv.duck).
@@ -80,22 +72,40 @@ struct DoublerVoiceState {
   dsp::Biquad low_shelf{}, high_shelf{};
   float built_character = 0.0f;
   float lc_state = 0.0f, hc_state = 0.0f;
-  dynamics::VoicePlacement placement;
+  dsp::VoicePlacement placement;
   RoomVoice room;
 };
 
 class Doubler {
 public:
+  static Doubler create(float fs, unsigned /*mode*/) { return create(fs); }
+
+  // The chain's view of the section.
+  using Slice = settings::Settings;
+  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  void prepare(const Slice& s) noexcept { s_ = &s; }
+  dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
+    const dsp::StereoPair in{x.l, x.r};
+    const SpacePair o = tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *ctx.voices, *s_);
+    x.l = o.l;
+    x.r = o.r;
+    if (o.stereo) x.stereo = true;
+    sink.raise(dsp::hist::kDoublerWet, peak_);
+    return in;
+  }
+  std::size_t latency() const noexcept { return 0; }
+  void write_meters(SectionTaps& /*sink*/) const noexcept {}
   static Doubler create(float fs);
   void reset() noexcept;
 
-  SpacePair tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dynamics::StereoWidth& width_rec,
+  SpacePair tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp::StereoWidth& width_rec,
                  float width_now, float pan_now, const std::array<settings::DblVoice, 4>& voices,
                  const settings::Settings& s) noexcept;
 
   float peak() const noexcept { return peak_; }
 
 private:
+  const Slice* s_ = nullptr;  // this block's settings
   void update_cuts(const settings::Settings& s) noexcept;
   void loose_doubles(float v, float rand_ms) noexcept;
 
@@ -114,5 +124,7 @@ private:
   std::uint32_t rng_ = 2654435769u;
   float peak_ = 0.0f;
 };
+
+static_assert(ChainSection<Doubler>);
 
 }  // namespace kavo::sections::space

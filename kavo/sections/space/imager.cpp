@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "kavo/sections/space/common.h"
+#include "kavo/sections/space/safe_values.h"
 
 namespace kavo::sections::space {
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "kavo/dsp/filters.h"
+#include "kavo/sections/chain_section.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections::space {
@@ -52,6 +53,26 @@ struct AllpassLine {
 
 class Imager {
 public:
+  static Imager create(float fs, unsigned /*mode*/) { return create(fs); }
+
+  // The chain's view of the section.
+  using Slice = settings::Settings;
+  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  void prepare(const Slice& s) noexcept { s_ = &s; }
+  dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& /*sink*/) noexcept {
+    const dsp::StereoPair in{x.l, x.r};
+    const SpacePair o = tick(x.l, x.r, *s_);
+    x.l = o.l;
+    x.r = o.r;
+    if (o.stereo) x.stereo = true;
+    return in;
+  }
+  std::size_t latency() const noexcept { return 0; }
+  void write_meters(SectionTaps& sink) const noexcept {
+    SectionMeters& m = *sink.meters;
+    m.correlation = s_->img_on ? correlation() : 1.0f;
+    for (std::size_t b = 0; b < m.img_width.size(); ++b) m.img_width[b] = width_meter(b);
+  }
   static Imager create(float fs);
   void reset() noexcept;
 
@@ -64,6 +85,7 @@ public:
   std::uint8_t solo_mode() const noexcept { return solo_; }
 
 private:
+  const Slice* s_ = nullptr;  // this block's settings
   void update_split(float low_x, float high_x) noexcept;
   void update_ms(float lc, float air, float pres) noexcept;
 
@@ -92,5 +114,7 @@ private:
   dsp::Biquad side_air_{}, mid_pres_{};
   float built_lc_ = -1.0f, built_air_ = 1e30f, built_pres_ = 1e30f;
 };
+
+static_assert(ChainSection<Imager>);
 
 }  // namespace kavo::sections::space

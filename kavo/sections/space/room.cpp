@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "kavo/sections/space/common.h"
+#include "kavo/sections/space/safe_values.h"
 
 namespace kavo::sections::space {
 
@@ -257,14 +257,14 @@ void room_update(RoomVoice& rv, std::uint32_t type, float size_m, float x, float
   rv.energy = energy;
 }
 
-RoomOut room_voice_tick(RoomVoice& rv, dynamics::VoicePlacement& place, bool is3d, float y) noexcept {
+RoomOut room_voice_tick(RoomVoice& rv, dsp::VoicePlacement& place, bool is3d, float y) noexcept {
   y = finite_or(y, 0.0f);
   rv.ring.push(y);
   rv.air_state += (y - rv.air_state) * rv.air_coeff;
   const float d = dsp::biquad_tick(rv.elevation, rv.air_state) * rv.model.direct_gain;
   const float behind = std::clamp(0.5f - 0.5f * rv.model.front, 0.0f, 1.0f);
   RoomOut out;
-  out.direct = dynamics::voice_placement_tick(place, is3d, d, rv.model.lateral, behind, 0.0f);
+  out.direct = dsp::voice_placement_tick(place, is3d, d, rv.model.lateral, behind, 0.0f);
   float sl = 0.0f, sr = 0.0f;
   for (std::size_t i = 0; i < rv.tap_count; ++i) {
     const RoomTap& t = rv.taps[i];

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "kavo/dsp/filters.h"
-#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/dsp/stereo_filters.h"
 
 namespace kavo::sections::space {
 
@@ -105,12 +105,12 @@ void reset_room_voice(RoomVoice& rv) noexcept;
 void room_update(RoomVoice& rv, std::uint32_t type, float size_m, float x, float y, float z) noexcept;
 
 struct RoomOut {
-  dynamics::StereoPair direct;
-  dynamics::StereoPair reflected;
+  dsp::StereoPair direct;
+  dsp::StereoPair reflected;
 };
 // Pushes y into the ring; the direct sound goes through air, elevation shelf
 // and direct gain, then the placement filter (pan = lateral, behind from the
 // front value); the taps make the smoothed reflection pair.
-RoomOut room_voice_tick(RoomVoice& rv, dynamics::VoicePlacement& place, bool is3d, float y) noexcept;
+RoomOut room_voice_tick(RoomVoice& rv, dsp::VoicePlacement& place, bool is3d, float y) noexcept;
 
 }  // namespace kavo::sections::space

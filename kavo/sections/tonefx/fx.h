@@ -32,8 +32,9 @@
 
 #include "kavo/dsp/dynamics.h"
 #include "kavo/dsp/filters.h"
-#include "kavo/dsp/os.h"
-#include "kavo/sections/tonefx/common.h"
+#include "kavo/dsp/oversampling.h"
+#include "kavo/sections/tonefx/shared_parts.h"
+#include "kavo/sections/chain_section.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections {
@@ -50,6 +51,20 @@ class FxSection {
   void reset() noexcept;
   void prepare(const settings::Settings& s) noexcept;
   SectionOut tick(float left, float right, bool stereo) noexcept;
+
+  // The chain's view of the section.
+  using Slice = settings::Settings;
+  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
+    const SectionOut o = tick(x.l, x.r, x.stereo);
+    x.l = o.l;
+    x.r = o.r;
+    x.stereo = o.stereo;
+    sink.raise(dsp::hist::kFxOut, last_out);
+    return {o.dry_l, o.dry_r};
+  }
+  std::size_t latency() const noexcept { return c_.delay; }
+  void write_meters(SectionTaps& /*sink*/) const noexcept {}
 
   std::size_t delay() const noexcept { return c_.delay; }
   float take_peak() noexcept;
@@ -120,5 +135,7 @@ class FxSection {
   void clear_oversamplers() noexcept;
   float distort(dsp::FxVoicingFilters& v, float x) noexcept;
 };
+
+static_assert(ChainSection<FxSection>);
 
 }  // namespace kavo::sections

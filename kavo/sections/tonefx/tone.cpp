@@ -62,6 +62,7 @@ TonePeaks ToneSection::take_peaks() noexcept {
 }
 
 void ToneSection::prepare(const settings::Settings& s) noexcept {
+  s_ = &s;
   const float fs = sample_rate_;
   on_ = s.tone_on;
 

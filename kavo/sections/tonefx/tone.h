@@ -29,8 +29,9 @@
 #include <cstdint>
 
 #include "kavo/dsp/filters.h"
-#include "kavo/dsp/os.h"
-#include "kavo/sections/tonefx/common.h"
+#include "kavo/dsp/oversampling.h"
+#include "kavo/sections/tonefx/shared_parts.h"
+#include "kavo/sections/chain_section.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections {
@@ -52,6 +53,21 @@ class ToneSection {
   void prepare(const settings::Settings& s) noexcept;
   SectionOut tick(float left, float right, bool stereo, const settings::Settings& s) noexcept;
 
+  // The chain's view of the section; prepare above keeps the slice for tick.
+  using Slice = settings::Settings;
+  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
+    const SectionOut o = tick(x.l, x.r, x.stereo, *s_);
+    x.l = o.l;
+    x.r = o.r;
+    x.stereo = o.stereo;
+    sink.raise(dsp::hist::kToneIn, last_in);
+    sink.raise(dsp::hist::kToneOut, last_out);
+    return {o.dry_l, o.dry_r};
+  }
+  std::size_t latency() const noexcept { return delay_; }
+  void write_meters(SectionTaps& /*sink*/) const noexcept {}
+
   std::size_t delay() const noexcept { return delay_; }
   TonePeaks take_peaks() noexcept;
 
@@ -67,6 +83,7 @@ class ToneSection {
   const std::array<dsp::Biquad, 2>& tilt_filters() const noexcept { return tilt_; }
 
  private:
+  const Slice* s_ = nullptr;  // this block's settings
   float sample_rate_ = 48000.0f;
   unsigned mode_ = 0;
   std::size_t latency_ = 0;  // L: the mode's oversampling latency
@@ -107,5 +124,7 @@ class ToneSection {
   void clear_oversamplers() noexcept;
   float exciter_shape_os(float h) noexcept;
 };
+
+static_assert(ChainSection<ToneSection>);
 
 }  // namespace kavo::sections

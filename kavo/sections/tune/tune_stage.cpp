@@ -145,4 +145,30 @@ TuneStageOut TuneStage::process(const TuneStageIn& in, const settings::Settings&
   return out;
 }
 
+dsp::StereoPair TuneStage::tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
+  const dsp::StereoPair in{x.l, x.r};
+  TuneStageIn tin{x.l, x.r, x.stereo};
+  // The pitch and level edits of the take frame this sample plays.
+  const std::int32_t frame = x.frame_a;
+  if (ctx.edits.pitch_offset != nullptr && s_->pitch_edit_on && frame >= 0 &&
+      static_cast<std::size_t>(frame) < ctx.edits.frames) {
+    const auto f = static_cast<std::size_t>(frame);
+    tin.edit_offset = ctx.edits.pitch_offset[f].load(std::memory_order_relaxed);
+    tin.edit_level_db = ctx.edits.level_edit[f].load(std::memory_order_relaxed);
+  }
+  tin.edits_belong_to_harmony = ctx.edits_belong_to_harmony;
+  const TuneStageOut o = process(tin, *s_);
+  x.l = o.l;
+  x.r = o.r;
+  if (!o.analysed) return in;
+  sink.pitch = {true, o.voiced_or_held, o.measured_note, o.confidence};
+  confidence_ = o.confidence;
+  namespace hist = dsp::hist;
+  sink.set(hist::kLeadNote, o.lead_note);
+  sink.set(hist::kTunedNote, o.tuned_note);
+  for (std::size_t k = 0; k < o.harmony_notes.size(); ++k)
+    sink.set(k < 4 ? hist::kHarmonyNote1 + k : hist::kHarmonyNote5 + (k - 4), o.harmony_notes[k]);
+  return in;
+}
+
 }  // namespace kavo::sections::tune

@@ -46,6 +46,7 @@
 
 #include "kavo/dsp/filters.h"
 #include "kavo/sections/tune/pitch_tracker.h"
+#include "kavo/sections/chain_section.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections::tune {
@@ -77,6 +78,13 @@ public:
   TuneStageOut process(const TuneStageIn& in, const settings::Settings& s) noexcept;
   void reset() noexcept;
 
+  // The chain's view of the section.
+  using Slice = settings::Settings;
+  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  void prepare(const Slice& s) noexcept { s_ = &s; }
+  dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
+  void write_meters(SectionTaps& sink) const noexcept { sink.meters->tune_confidence = confidence_; }
+
   std::size_t latency() const noexcept { return tracker_ ? tracker_->lookahead : 0; }
   bool has_tracker() const noexcept { return tracker_.has_value(); }
   // Only valid when has_tracker().
@@ -90,6 +98,8 @@ private:
 
   float fs_ = 48000.0f;
   unsigned engine_mode_ = 0;
+  const Slice* s_ = nullptr;  // this block's settings
+  float confidence_ = 0.0f;   // of the latest analysis
   std::optional<PitchTracker> tracker_;
   dsp::DelayRing side_;
   float edit_gain_ = 1.0f;
@@ -99,5 +109,7 @@ private:
   float designed_throat_ = std::numeric_limits<float>::quiet_NaN();
   float designed_nasal_ = std::numeric_limits<float>::quiet_NaN();
 };
+
+static_assert(ChainSection<TuneStage>);
 
 }  // namespace kavo::sections::tune

@@ -8,6 +8,7 @@
 
 #include "kavo/editor/custom_theme.h"
 #include "kavo/editor/theme.h"
+#include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
 #include "tests/support/user_folder.h"
 #include "ui/headless.h"
@@ -54,6 +55,25 @@ TEST_F(EditorFrame, BuildClearsALeftOverSoloAndFramesBeat) {
   EXPECT_EQ(st->frame_counter, 4u);
   EXPECT_EQ(ed.last_request().kind, ctui::RepaintRequest::Kind::after);
   EXPECT_EQ(ed.last_request().after_ms, 16u);
+}
+
+TEST_F(EditorFrame, EachEditorFitsItsTextsWithItsOwnState) {
+  st->font_scale = 1.2f;
+  st->midi_map_mode = true;
+  auto other_state = inst->open();
+  other_state->font_scale = 1.1f;
+  auto ed = editor();
+  ctui::Headless other(editor_callbacks(other_state, inst->setter));
+  ed.frames(1);
+  other.frames(1);
+  EXPECT_EQ(st->text_fit.text_scale, 1.2f);
+  EXPECT_EQ(other_state->text_fit.text_scale, 1.1f);
+  EXPECT_TRUE(st->help_registry.collecting);
+  EXPECT_FALSE(other_state->help_registry.collecting);
+  EXPECT_EQ(st->seen_press_counts.size(), 256u);
+  // Nothing stays bound once a frame is over.
+  EXPECT_EQ(widget_context().fit, nullptr);
+  EXPECT_EQ(widget_context().help, nullptr);
 }
 
 TEST_F(EditorFrame, StoredThemeIsDrawn) {

@@ -4,15 +4,15 @@
 #include <thread>
 #include <vector>
 
-#include "kavo/settings/field_cell.h"
+#include "clap/persisted.h"
 #include "kavo/settings/snapshot.h"
 #include "test_support.h"
 
 namespace kavo::settings {
 namespace {
 
-TEST(FieldCell, TryVisitGivesUpWhileAWriterHoldsTheLock) {
-  FieldCell<std::vector<int>> cell({1, 2, 3});
+TEST(LockedCell, TryVisitGivesUpWhileAWriterHoldsTheLock) {
+  ctclap::LockedCell<std::vector<int>> cell({1, 2, 3});
   std::promise<void> inside;
   std::promise<void> release;
   std::thread writer([&] {
@@ -32,8 +32,8 @@ TEST(FieldCell, TryVisitGivesUpWhileAWriterHoldsTheLock) {
   EXPECT_EQ(seen, 4);
 }
 
-TEST(FieldCell, PoisonedCellIsSkippedUntilCleared) {
-  FieldCell<int> cell(5);
+TEST(LockedCell, PoisonedCellIsSkippedUntilCleared) {
+  ctclap::LockedCell<int> cell(5);
   EXPECT_FALSE(cell.edit([](int& v) {
     v = 6;
     throw 1;

@@ -35,8 +35,11 @@ class LibraryCli : public kavo_test::UserFolder {
 TEST_F(LibraryCli, PathsNameEachFolderAndCreateNothing) {
   const auto r = run({"paths"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "user_data_dir\t" + data_dir().string() + "\nuser_presets_path\t" +
-                       (data_dir() / "user_presets.json").string() + "\npacks_dir\t" + packs_dir().string() + "\n");
+  // The library's three lines come first; the update cache's line follows them.
+  EXPECT_TRUE(r.out.starts_with("user_data_dir\t" + data_dir().string() + "\nuser_presets_path\t" +
+                                (data_dir() / "user_presets.json").string() + "\npacks_dir\t" +
+                                packs_dir().string() + "\nupdate_cache\t"))
+      << r.out;
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 

@@ -91,20 +91,20 @@ void BM_DynamicsOff(benchmark::State& state) { run(state, base()); }
 BENCHMARK(BM_DynamicsOff);
 
 void BM_StereoWidth(benchmark::State& state) {
-  StereoWidth w = new_stereo_width(kFs);
+  kavo::dsp::StereoWidth w = kavo::dsp::new_stereo_width(kFs);
   const auto x = voice();
   for (auto _ : state)
-    for (float v : x) benchmark::DoNotOptimize(stereo_width_tick(w, v, 0.5f * v, 1.6f, 0.1f));
+    for (float v : x) benchmark::DoNotOptimize(kavo::dsp::stereo_width_tick(w, v, 0.5f * v, 1.6f, 0.1f));
   state.SetItemsProcessed(state.iterations() * std::int64_t(kBlock));
 }
 BENCHMARK(BM_StereoWidth);
 
 void BM_VoicePlacement(benchmark::State& state) {
-  VoicePlacement p = new_voice_placement(kFs);
+  kavo::dsp::VoicePlacement p = kavo::dsp::new_voice_placement(kFs);
   const bool is3d = state.range(0) != 0;
   const auto x = voice();
   for (auto _ : state)
-    for (float v : x) benchmark::DoNotOptimize(voice_placement_tick(p, is3d, v, 0.4f, 0.7f, 0.3f));
+    for (float v : x) benchmark::DoNotOptimize(kavo::dsp::voice_placement_tick(p, is3d, v, 0.4f, 0.7f, 0.3f));
   state.SetItemsProcessed(state.iterations() * std::int64_t(kBlock));
 }
 BENCHMARK(BM_VoicePlacement)->Arg(0)->Arg(1)->ArgName("3d");

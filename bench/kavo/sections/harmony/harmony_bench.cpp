@@ -14,7 +14,7 @@ using namespace kavo::sections::harmony;
 // 1: 3D placement, 2: room.  Tone, distance and glue are on.
 void BM_HarmonyStage(benchmark::State& state) {
   HarmonyStage st = HarmonyStage::create(48000.0f);
-  sections::dynamics::StereoWidth width = sections::dynamics::new_stereo_width(48000.0f);
+  dsp::StereoWidth width = dsp::new_stereo_width(48000.0f);
   settings::Settings s{};
   s.harm_mix = s.harm_sec = 1.0f;
   for (auto& v : s.tune.harm) v.on = true;

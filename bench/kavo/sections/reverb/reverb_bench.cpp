@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/dsp/stereo_filters.h"
 #include "kavo/sections/reverb/reverb.h"
 
 namespace {
@@ -40,7 +40,7 @@ void run(benchmark::State& state, const kavo::settings::Settings& s) {
     in[i] = 0.3f * (std::sin(0.0288f * static_cast<float>(i)) + 0.16f * std::sin(0.41f * static_cast<float>(i)));
   rv::Reverb rev(kFs);
   sp::SpaceDuck duck;
-  kavo::sections::dynamics::StereoWidth width = kavo::sections::dynamics::new_stereo_width(kFs);
+  kavo::dsp::StereoWidth width = kavo::dsp::new_stereo_width(kFs);
   for (auto _ : state) {
     float acc = 0.0f;
     for (float x : in) {

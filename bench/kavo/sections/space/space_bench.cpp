@@ -72,7 +72,7 @@ BENCHMARK(BM_MsTone);
 // arg 0: equal-power pan, 1: 3D placement, 2: "Square" room.
 void BM_Doubler(benchmark::State& st) {
   Doubler d = Doubler::create(kFs);
-  auto width = kavo::sections::dynamics::new_stereo_width(kFs);
+  auto width = kavo::dsp::new_stereo_width(kFs);
   SpaceDuck duck;
   Settings s{};
   s.space_on = s.dbl_on = true;

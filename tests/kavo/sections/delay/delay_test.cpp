@@ -253,7 +253,7 @@ TEST(DelaySection, ResetSoundsLikeAFreshSection) {
   for (int i = 0; i < 9000; ++i) used.tick(std::cos(0.07f * static_cast<float>(i)), other, 90.0);
   used.d.reset();
   used.duck = {};
-  used.width = dynamics::new_stereo_width(kFs);
+  used.width = dsp::new_stereo_width(kFs);
   ASSERT_EQ(run(fresh), run(used));
 }
 

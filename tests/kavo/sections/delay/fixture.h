@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kavo/sections/delay/delay.h"
-#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/dsp/stereo_filters.h"
 
 namespace kavo::sections::delay::testing {
 
@@ -34,7 +34,7 @@ inline settings::Settings taps_only() {
 struct Chain {
   Delay d = Delay::create(kFs);
   space::SpaceDuck duck{};
-  dynamics::StereoWidth width = dynamics::new_stereo_width(kFs);
+  dsp::StereoWidth width = dsp::new_stereo_width(kFs);
   space::SpaceSample last{};
 
   // The throw gain starts at 0 and opens over a few thousand samples; run

@@ -21,16 +21,16 @@ TEST(DynamicsAllocation, TicksAllocateNothing) {
   variants[3].mb_solo = 2;
   variants[3].comp_kind = 9;
   const auto x = testing::vowel(8192, 0.7f);
-  StereoWidth w = new_stereo_width(testing::kFs);
-  VoicePlacement p = new_voice_placement(testing::kFs);
+  dsp::StereoWidth w = dsp::new_stereo_width(testing::kFs);
+  dsp::VoicePlacement p = dsp::new_voice_placement(testing::kFs);
 
   ct_test::AllocationWindow window;
   for (std::size_t i = 0; i < x.size(); ++i) {
     if (i % 512 == 0) dynamics_begin_block(d);
     const auto& s = variants[(i / 2048) % variants.size()];
     const DynOut o = dynamics_tick(d, s, x[i], 0.9f * x[i], (i & 1) != 0);
-    stereo_width_tick(w, o.l, o.r, 1.7f, 0.1f);
-    voice_placement_tick(p, (i / 1000) % 2 == 0, x[i], float(i % 300) / 150.0f - 1.0f, 0.8f, 0.3f);
+    dsp::stereo_width_tick(w, o.l, o.r, 1.7f, 0.1f);
+    dsp::voice_placement_tick(p, (i / 1000) % 2 == 0, x[i], float(i % 300) / 150.0f - 1.0f, 0.8f, 0.3f);
   }
   dynamics_take_published(d);
   dynamics_reset(d);

@@ -219,7 +219,7 @@ TEST(DynamicsSection, SmartDeesserCutsItsBandsAndPublishesHeldCuts) {
   EXPECT_EQ(p.deesser_hz, d.bank.band_hz);
   EXPECT_EQ(p.smooth_hz, d.smooth.centre);
   float held = 0.0f;
-  for (std::size_t i = 0; i < kDeesserBands; ++i) {
+  for (std::size_t i = 0; i < dsp::kDeesserBands; ++i) {
     held = std::max(held, p.deesser_cut[i]);
     EXPECT_NEAR(d.bank.cut_peak[i], 0.92f * p.deesser_cut[i], 1e-6f) << "held cuts decay after publication";
   }
@@ -227,7 +227,7 @@ TEST(DynamicsSection, SmartDeesserCutsItsBandsAndPublishesHeldCuts) {
 }
 
 // The smart de-esser written out literally, one logarithm per band and sample.
-float reference_smart(DeesserBank& b, float x, float a) {
+float reference_smart(dsp::DeesserBank& b, float x, float a) {
   const float O = -4.0f - 16.0f * a, K = 0.5f + 0.4f * a, C = 3.0f + 15.0f * a;
   b.lp += (x - b.lp) * b.lp_coeff;
   const float alp = std::fabs(b.lp);
@@ -235,7 +235,7 @@ float reference_smart(DeesserBank& b, float x, float a) {
   const float body = 20.0f * std::log10(std::max(b.body_env, 1e-7f));
   ++b.counter;
   float z = x;
-  for (std::size_t i = 0; i < kDeesserBands; ++i) {
+  for (std::size_t i = 0; i < dsp::kDeesserBands; ++i) {
     const float d = std::fabs(dsp::biquad_tick(b.detectors[i], x));
     b.env[i] = d + (b.env[i] - d) * (d > b.env[i] ? b.det_attack : b.det_release);
     float t = 0.0f;
@@ -244,7 +244,7 @@ float reference_smart(DeesserBank& b, float x, float a) {
     b.cut[i] = t + (b.cut[i] - t) * (t > b.cut[i] ? b.cut_attack : b.cut_release);
     if (b.counter % 16 == 0 && std::fabs(b.cut[i] - b.designed_cut[i]) > 0.05f) {
       b.designed_cut[i] = b.cut[i];
-      design_deesser_cut(b, i, b.cut[i]);
+      dsp::design_deesser_cut(b, i, b.cut[i]);
     }
     z = dsp::biquad_tick(b.cuts[i], z);
   }
@@ -263,7 +263,7 @@ TEST(DynamicsSection, SmartDeesserMatchesItsLiteralFormula) {
     const auto hiss = testing::noise(0.2f, n, 77);
     for (std::size_t i = 0; i < n; ++i) x[i] += (i / 4000) % 2 == 1 ? hiss[i] : 0.0f;
     DynState d = new_dyn_state(kFs);
-    DeesserBank ref = new_deesser_bank(kFs);
+    dsp::DeesserBank ref = dsp::new_deesser_bank(kFs);
     float worst = 0.0f;
     for (std::size_t i = 0; i < n; ++i) {
       const float got = dynamics_tick(d, s, x[i], x[i], false).l;

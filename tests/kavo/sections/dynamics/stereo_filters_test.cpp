@@ -1,4 +1,4 @@
-#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/dsp/stereo_filters.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@ namespace kavo::sections::dynamics {
 namespace {
 
 using testing::kFs;
+using namespace kavo::dsp;  // the filters moved down into the DSP primitives
 
 double db(double lin) { return 20.0 * std::log10(lin); }
 

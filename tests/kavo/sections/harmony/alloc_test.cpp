@@ -13,7 +13,7 @@ using namespace kavo::sections::harmony;
 
 TEST(HarmonyAlloc, TickAndResetDoNotAllocate) {
   HarmonyStage st = HarmonyStage::create(48000.0f);
-  sections::dynamics::StereoWidth width = sections::dynamics::new_stereo_width(48000.0f);
+  dsp::StereoWidth width = dsp::new_stereo_width(48000.0f);
   settings::Settings s{};
   s.harm_mix = s.harm_sec = 1.0f;
   std::array<float, kVoices> outs{};

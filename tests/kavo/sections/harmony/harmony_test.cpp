@@ -129,7 +129,7 @@ TEST(HarmonyBus, NonFiniteInputStaysFinite) {
 
 struct StageFixture : ::testing::Test {
   HarmonyStage st = HarmonyStage::create(kFs);
-  sections::dynamics::StereoWidth width = sections::dynamics::new_stereo_width(kFs);
+  dsp::StereoWidth width = dsp::new_stereo_width(kFs);
   settings::Settings s{};
   std::array<float, kVoices> outs{};
   std::array<dsp::VoicePos, kVoices> pos{};
@@ -304,7 +304,7 @@ TEST_F(StageFixture, ResetReproducesTheSameOutput) {
   };
   const std::vector<float> a = run();
   st.reset();
-  width = sections::dynamics::new_stereo_width(kFs);
+  width = dsp::new_stereo_width(kFs);
   const std::vector<float> b = run();
   EXPECT_EQ(a, b);
 }
@@ -361,7 +361,7 @@ using namespace kavo::sections::harmony;
 TEST(HarmonyRoom, PublishedPairsCarryTheRoomCompensation) {
   constexpr float fs = 48000.0f;
   HarmonyStage st = HarmonyStage::create(fs);
-  sections::dynamics::StereoWidth width = sections::dynamics::new_stereo_width(fs);
+  dsp::StereoWidth width = dsp::new_stereo_width(fs);
   settings::Settings s{};
   s.harm_mix = 0.7f;
   s.harm_sec = 0.9f;
@@ -370,17 +370,17 @@ TEST(HarmonyRoom, PublishedPairsCarryTheRoomCompensation) {
   std::array<float, kVoices> outs{};
   std::array<dsp::VoicePos, kVoices> pos{};
   std::array<sections::space::RoomVoice, kVoices> rv;
-  std::array<sections::dynamics::VoicePlacement, kVoices> pl;
+  std::array<dsp::VoicePlacement, kVoices> pl;
   for (std::size_t k = 0; k < kVoices; ++k) {
     s.tune.harm[k].on = true;
     pos[k] = {-0.9f + 0.3f * static_cast<float>(k), 0.6f - 0.2f * static_cast<float>(k), 0.1f};
     rv[k] = sections::space::new_room_voice(fs);
-    pl[k] = sections::dynamics::new_voice_placement(fs);
+    pl[k] = dsp::new_voice_placement(fs);
   }
   for (int n = 0; n < 2000; ++n) {
     for (std::size_t k = 0; k < kVoices; ++k) outs[k] = 0.3f * std::sin(0.01f * static_cast<float>(n * (k + 1)));
     st.tick(HarmonyInput{outs, pos, 1.0f, true, 1.0f, 0.0f}, s, width);
-    std::array<sections::dynamics::StereoPair, kVoices> want{};
+    std::array<dsp::StereoPair, kVoices> want{};
     float energy = 0.0f;
     for (std::size_t k = 0; k < kVoices; ++k) {
       sections::space::room_update(rv[k], 4, 9.0f, pos[k].x, pos[k].y, pos[k].z);

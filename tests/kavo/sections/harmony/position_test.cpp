@@ -22,7 +22,7 @@ struct PositionFixture : ::testing::Test {
 TEST_F(PositionFixture, PassesUnchangedWithoutItsOwnTracker) {
   HarmonyEdit ed{true, 2.0f, 60.0f, -200.0f};
   for (int n = 0; n < 500; ++n) {
-    const sections::dynamics::StereoPair p = hp.tick(sine(n), -sine(n), true, false, ed);
+    const dsp::StereoPair p = hp.tick(sine(n), -sine(n), true, false, ed);
     EXPECT_EQ(p.l, sine(n));
     EXPECT_EQ(p.r, -sine(n));
   }
@@ -45,7 +45,7 @@ TEST_P(PositionDelay, NoEditIsAPlainDelay) {
   double err = 0.0, ref = 0.0;
   for (int n = 0; n < total; ++n) {
     const float l = sine(n);
-    const sections::dynamics::StereoPair p = hp.tick(l, c.right_scale * l, c.stereo, true, none);
+    const dsp::StereoPair p = hp.tick(l, c.right_scale * l, c.stereo, true, none);
     ASSERT_TRUE(std::isfinite(p.l) && std::isfinite(p.r));
     if (n >= la + 2000) {
       const float want_l = sine(n - la);
@@ -93,7 +93,7 @@ TEST_F(PositionFixture, NonFiniteInputStaysFinite) {
   for (int n = 0; n < 6000; ++n) {
     const float x = n % 7 == 0 ? std::numeric_limits<float>::quiet_NaN()
                                : (n % 11 == 0 ? std::numeric_limits<float>::infinity() : sine(n));
-    const sections::dynamics::StereoPair p = hp.tick(x, -x, n % 2 == 0, true, ed);
+    const dsp::StereoPair p = hp.tick(x, -x, n % 2 == 0, true, ed);
     ASSERT_TRUE(std::isfinite(p.l) && std::isfinite(p.r));
   }
 }

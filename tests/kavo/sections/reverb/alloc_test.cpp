@@ -5,7 +5,7 @@
 #include "tests/support/alloc_counter.h"
 
 #include "fixture.h"
-#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/dsp/stereo_filters.h"
 
 namespace kavo::sections::reverb {
 namespace {
@@ -23,7 +23,7 @@ TEST(ReverbAllocation, ProcessingAllocatesNothing) {
   b.rev_layers[1] = settings::RevLayer{true, 8, 0.7f, 0.5f, 10.0f, 0.5f, 1.0f, 100.0f, 9000.0f, 0.5f, 0.4f, 0.4f};
   Reverb rev(kFs);
   space::SpaceDuck duck;
-  dynamics::StereoWidth width = dynamics::new_stereo_width(kFs);
+  dsp::StereoWidth width = dsp::new_stereo_width(kFs);
   Noise n;
   ct_test::AllocationWindow window;
   for (int round = 0; round < 3; ++round) {

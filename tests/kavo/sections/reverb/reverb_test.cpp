@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "fixture.h"
-#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/dsp/stereo_filters.h"
 
 namespace kavo::sections::reverb {
 namespace {
@@ -282,7 +282,7 @@ TEST(ReverbSection, ResetReturnsToTheFreshState) {
 
 TEST(ReverbSectionTick, CommonStartAndEnd) {
   settings::Settings s = reverb_on();
-  dynamics::StereoWidth width = dynamics::new_stereo_width(kFs);
+  dsp::StereoWidth width = dsp::new_stereo_width(kFs);
   space::SpaceDuck duck;
   Reverb rev(kFs), bare(kFs);
 

@@ -16,7 +16,7 @@ namespace {
 TEST(SpaceAllocation, SamplesAllocateNothing) {
   Imager img = Imager::create(test::kFs);
   Doubler dbl = Doubler::create(test::kFs);
-  auto width = dynamics::new_stereo_width(test::kFs);
+  auto width = dsp::new_stereo_width(test::kFs);
   SpaceDuck duck;
   settings::Settings s = test::neutral_imager();
   s.spread = 0.6f;

@@ -30,7 +30,7 @@ settings::Settings one_voice() {
 
 struct Rig {
   Doubler d = Doubler::create(kFs);
-  dynamics::StereoWidth width = dynamics::new_stereo_width(kFs);
+  dsp::StereoWidth width = dsp::new_stereo_width(kFs);
   SpaceDuck duck;
   SpaceSample sv;
 

@@ -132,7 +132,7 @@ TEST(RoomPlacement, DepthFromPan) {
 
 TEST(RoomVoiceTest, UpdateBuildsTapsAndTickPlacesTheVoice) {
   RoomVoice rv = new_room_voice(test::kFs);
-  auto place = dynamics::new_voice_placement(test::kFs);
+  auto place = dsp::new_voice_placement(test::kFs);
   room_update(rv, kRoomSquare, 10.0f, 0.0f, 0.5f, 0.0f);
   ASSERT_EQ(rv.tap_count, rv.model.count);
   EXPECT_NEAR(rv.taps[0].delay, 5.0f / 343.0f * test::kFs, 1e-2f);

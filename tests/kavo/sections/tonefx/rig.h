@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "kavo/sections/tonefx/common.h"
+#include "kavo/sections/tonefx/shared_parts.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections::rig {

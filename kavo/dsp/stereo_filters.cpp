@@ -1,9 +1,9 @@
-#include "kavo/sections/dynamics/stereo_filters.h"
+#include "kavo/dsp/stereo_filters.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace kavo::sections::dynamics {
+namespace kavo::dsp {
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -18,14 +18,14 @@ float clamp_design_freq(float f, float fs) noexcept {
 
 float finite_or(float v, float fallback) noexcept { return std::isfinite(v) ? v : fallback; }
 
-void passthrough(dsp::Biquad& f) noexcept {
+void passthrough(Biquad& f) noexcept {
   f.b0 = 1.0f;
   f.b1 = f.b2 = f.a1 = f.a2 = 0.0f;
 }
 
 }  // namespace
 
-void write_peak(dsp::Biquad& f, float cos_w0, float alpha, float gain_db) noexcept {
+void write_peak(Biquad& f, float cos_w0, float alpha, float gain_db) noexcept {
   const float A = std::pow(10.0f, finite_or(gain_db, 0.0f) / 40.0f);
   const float a0 = 1.0f + alpha / A;
   f.b0 = (1.0f + alpha * A) / a0;
@@ -35,8 +35,8 @@ void write_peak(dsp::Biquad& f, float cos_w0, float alpha, float gain_db) noexce
   f.a2 = (1.0f - alpha / A) / a0;
 }
 
-void design_peak(dsp::Biquad& f, float fs, float freq, float q, float gain_db) noexcept {
-  const float w0 = dsp::kTwoPi * clamp_design_freq(freq, fs) / fs;
+void design_peak(Biquad& f, float fs, float freq, float q, float gain_db) noexcept {
+  const float w0 = kTwoPi * clamp_design_freq(freq, fs) / fs;
   write_peak(f, std::cos(w0), std::sin(w0) / (2.0f * q), gain_db);
 }
 
@@ -49,7 +49,7 @@ DeesserBank new_deesser_bank(float fs) noexcept {
   b.det_release = std::exp(-1.0f / (0.06f * fs));
   b.cut_attack = std::exp(-1.0f / (0.001f * fs));
   b.cut_release = std::exp(-1.0f / (0.05f * fs));
-  b.lp_coeff = 1.0f - std::exp(-dsp::kTwoPi * 3000.0f / fs);
+  b.lp_coeff = 1.0f - std::exp(-kTwoPi * 3000.0f / fs);
   tune_deesser_bands(b, 4000.0f);
   return b;
 }
@@ -64,8 +64,8 @@ void tune_deesser_bands(DeesserBank& bank, float base_hz) noexcept {
   for (std::size_t i = 0; i < kDeesserBands; ++i) {
     const float hz = b * std::exp2(float(i) * L / 7.0f);
     bank.band_hz[i] = hz;
-    dsp::biquad_bandpass(bank.detectors[i], fs, hz, 3.0f);
-    const float w0 = dsp::kTwoPi * clamp_design_freq(hz, fs) / fs;
+    biquad_bandpass(bank.detectors[i], fs, hz, 3.0f);
+    const float w0 = kTwoPi * clamp_design_freq(hz, fs) / fs;
     bank.cut_cos[i] = std::cos(w0);
     bank.cut_alpha[i] = std::sin(w0) / 10.0f;
     write_peak(bank.cuts[i], bank.cut_cos[i], bank.cut_alpha[i], 0.0f);
@@ -81,7 +81,7 @@ void design_deesser_cut(DeesserBank& bank, std::size_t i, float cut_db) noexcept
 
 VoicePlacement new_voice_placement(float fs) {
   const auto n = static_cast<std::size_t>(std::trunc(0.002f * fs)) + 8;
-  VoicePlacement p{.ring = dsp::DelayRing(n)};
+  VoicePlacement p{.ring = DelayRing(n)};
   p.sample_rate = fs;
   return p;
 }
@@ -100,8 +100,8 @@ void set_voice_placement(VoicePlacement& p, bool is3d, float pan, float depth) n
     const float behind = std::max(-k, 0.0f);
     design_peak(p.presence, fs, std::min(3800.0f, 0.45f * fs), 1.0f, 2.5f * front);
     design_peak(p.body, fs, std::min(1100.0f, 0.45f * fs), 0.9f, 3.5f * behind);
-    dsp::biquad_high_shelf(p.dull, fs, 5000.0f, -9.0f * behind);
-    dsp::biquad_high_shelf(p.shadow, fs, 1600.0f, -10.0f * std::fabs(s));
+    biquad_high_shelf(p.dull, fs, 5000.0f, -9.0f * behind);
+    biquad_high_shelf(p.shadow, fs, 1600.0f, -10.0f * std::fabs(s));
     p.itd = std::fabs(s) * 0.00063f * fs;
     p.far_gain = std::cos((std::fabs(q) + 1.0f) * kPi / 4.0f) * kSqrt2;
     p.near_gain = std::sin((std::fabs(q) + 1.0f) * kPi / 4.0f) * kSqrt2;
@@ -111,7 +111,7 @@ void set_voice_placement(VoicePlacement& p, bool is3d, float pan, float depth) n
     p.presence.s1 = p.presence.s2 = 0.0f;
     const float b = std::clamp(2.0f * depth_v - 1.0f, 0.0f, 1.0f);
     design_peak(p.body, fs, std::min(1100.0f, 0.45f * fs), 0.9f, 2.0f * b);
-    dsp::biquad_high_shelf(p.dull, fs, 5000.0f, -4.0f * b);
+    biquad_high_shelf(p.dull, fs, 5000.0f, -4.0f * b);
     p.cascade_on = b > 0.001f;
   }
   p.last_pan = pan_v;
@@ -132,19 +132,19 @@ StereoPair voice_placement_tick(VoicePlacement& p, bool is3d, float x, float pan
 
   const float ch = std::clamp(finite_or(character, 0.0f), -1.0f, 1.0f);
   if (std::fabs(ch - p.last_character) > 0.005f) {
-    dsp::biquad_high_shelf(p.character, p.sample_rate, 7000.0f, ch >= 0.0f ? 5.0f * ch : 7.0f * ch);
+    biquad_high_shelf(p.character, p.sample_rate, 7000.0f, ch >= 0.0f ? 5.0f * ch : 7.0f * ch);
     p.last_character = ch;
   }
-  if (std::fabs(p.last_character) > 0.005f) x = dsp::biquad_tick(p.character, x);
+  if (std::fabs(p.last_character) > 0.005f) x = biquad_tick(p.character, x);
   if (p.cascade_on) {
-    x = dsp::biquad_tick(p.presence, x);
-    x = dsp::biquad_tick(p.body, x);
-    x = dsp::biquad_tick(p.dull, x);
+    x = biquad_tick(p.presence, x);
+    x = biquad_tick(p.body, x);
+    x = biquad_tick(p.dull, x);
   }
   if (is3d) {
-    dsp::delay_push(p.ring, x);
-    float near = dsp::delay_read_cubic(p.ring, 1.0f);
-    float far = dsp::biquad_tick(p.shadow, dsp::delay_read_cubic(p.ring, 1.0f + p.itd));
+    delay_push(p.ring, x);
+    float near = delay_read_cubic(p.ring, 1.0f);
+    float far = biquad_tick(p.shadow, delay_read_cubic(p.ring, 1.0f + p.itd));
     near *= kHalfSqrt2 * p.near_gain;
     far *= kHalfSqrt2 * p.far_gain;
     return pan >= 0.0f ? StereoPair{far, near} : StereoPair{near, far};
@@ -160,9 +160,9 @@ StereoWidth new_stereo_width(float fs) {
   const auto d1 = static_cast<std::size_t>(std::trunc(0.0029f * fs));
   const auto d2 = static_cast<std::size_t>(std::trunc(0.0043f * fs));
   const auto d3 = static_cast<std::size_t>(std::trunc(0.0067f * fs));
-  StereoWidth w{.ring1 = dsp::DelayRing(d1 + 4), .ring2 = dsp::DelayRing(d2 + 4), .ring3 = dsp::DelayRing(d3 + 4)};
-  w.side_coeff = std::exp(-dsp::kTwoPi * std::min(150.0f, 0.49f * fs) / fs);
-  w.mid_coeff = std::exp(-dsp::kTwoPi * std::min(180.0f, 0.49f * fs) / fs);
+  StereoWidth w{.ring1 = DelayRing(d1 + 4), .ring2 = DelayRing(d2 + 4), .ring3 = DelayRing(d3 + 4)};
+  w.side_coeff = std::exp(-kTwoPi * std::min(150.0f, 0.49f * fs) / fs);
+  w.mid_coeff = std::exp(-kTwoPi * std::min(180.0f, 0.49f * fs) / fs);
   w.d1 = d1;
   w.d2 = d2;
   w.d3 = d3;
@@ -170,7 +170,7 @@ StereoWidth new_stereo_width(float fs) {
 }
 
 namespace {
-float allpass(dsp::DelayRing& ring, std::size_t d, float u) noexcept {
+float allpass(DelayRing& ring, std::size_t d, float u) noexcept {
   const float v = ring.read(d);
   const float x = u - 0.6f * v;
   ring.push(x);
@@ -204,4 +204,4 @@ StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, floa
   return {(mid + side2) * std::min(1.0f - bal, 1.0f), (mid - side2) * std::min(1.0f + bal, 1.0f)};
 }
 
-}  // namespace kavo::sections::dynamics
+}  // namespace kavo::dsp

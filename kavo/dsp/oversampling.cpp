@@ -1,4 +1,4 @@
-#include "kavo/dsp/os.h"
+#include "kavo/dsp/oversampling.h"
 
 #include <algorithm>
 #include <cmath>

@@ -26,19 +26,15 @@
 #include <cstdint>
 
 #include "kavo/dsp/filters.h"
+#include "kavo/dsp/stereo_pair.h"
 
-namespace kavo::sections::dynamics {
-
-struct StereoPair {
-  float l = 0.0f;
-  float r = 0.0f;
-};
+namespace kavo::dsp {
 
 inline constexpr std::size_t kDeesserBands = 8;
 
 struct DeesserBank {
-  std::array<dsp::Biquad, kDeesserBands> detectors{};
-  std::array<dsp::Biquad, kDeesserBands> cuts{};
+  std::array<Biquad, kDeesserBands> detectors{};
+  std::array<Biquad, kDeesserBands> cuts{};
   std::array<float, kDeesserBands> designed_cut{};  // dB
   std::array<float, kDeesserBands> env{};
   std::array<float, kDeesserBands> cut{};  // dB, smoothed
@@ -79,10 +75,10 @@ struct VoicePlacement {
   bool last_3d = false;
   bool configured = false;  // false until the first tick configures it
   float sample_rate = 48000.0f;
-  dsp::Biquad presence{}, body{}, dull{}, shadow{};
+  Biquad presence{}, body{}, dull{}, shadow{};
   float itd = 0.0f;
   float far_gain = 1.0f, near_gain = 1.0f;
-  dsp::Biquad character{};
+  Biquad character{};
   float last_character = 0.0f;
   bool cascade_on = false;
 };
@@ -105,8 +101,8 @@ StereoWidth new_stereo_width(float fs);
 StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, float balance) noexcept;
 
 // RBJ peaking section (the EQ's Bell) from a precomputed cos w0 and alpha.
-void write_peak(dsp::Biquad& f, float cos_w0, float alpha, float gain_db) noexcept;
+void write_peak(Biquad& f, float cos_w0, float alpha, float gain_db) noexcept;
 // Same, computing the angles: frequency clamped to 10 Hz .. 0.45 fs.
-void design_peak(dsp::Biquad& f, float fs, float freq, float q, float gain_db) noexcept;
+void design_peak(Biquad& f, float fs, float freq, float q, float gain_db) noexcept;
 
-}  // namespace kavo::sections::dynamics
+}  // namespace kavo::dsp

@@ -1,0 +1,23 @@
+#pragma once
+// What the space sections (doubler, delay, reverb) share while a sample walks
+// the chain: the wet they already added, the delay's wet for the reverb to
+// feed on, and one duck envelope for all three.
+
+namespace kavo::dsp {
+
+// Travels with the sample; cleared by any section that is not a space section.
+struct SpaceSample {
+  float acc_l = 0.0f;  // wet of the space sections that already ran
+  float acc_r = 0.0f;
+  float delay_wet = 0.0f;
+  float duck = -1.0f;  // -1 until the first space section computed it
+  float sc_level = 0.0f;
+  bool has_sidechain = false;
+};
+
+// Lives with the engine: one envelope for the space sections together.
+struct SpaceDuck {
+  float env = 0.0f;
+};
+
+}  // namespace kavo::dsp

@@ -1,0 +1,18 @@
+// The help paragraphs the editor's hover help draws on. The catalogue of control help and the
+// rack knob and effect descriptions are not written yet: until they are, every lookup answers
+// none and controls show no help.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace kavo::editor {
+
+// The help of a control by its display name.
+std::optional<std::string_view> help_text(std::string_view name);
+// The help of knob 0..5 of a rack effect kind.
+std::optional<std::string_view> rack_knob_help(unsigned kind, unsigned knob);
+// The description of a rack effect kind.
+std::optional<std::string_view> rack_kind_help(unsigned kind);
+
+}  // namespace kavo::editor

@@ -1,0 +1,177 @@
+#include "kavo/editor/text_paint.h"
+
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+#include "kavo/editor/widget_context.h"
+#include "ui/fonts.h"
+
+namespace kavo::editor {
+namespace {
+
+ctui::FontFamily toolkit_family(Family f) {
+  return f == Family::monospace ? ctui::FontFamily::mono : ctui::FontFamily::sans;
+}
+
+// One line laid out with the editor's fonts: any size is drawn from the nearest baked one.
+class ToolkitMeasure final : public TextMeasure {
+ public:
+  TextSize measure(std::string_view text, FontId f) const override {
+    ImFont* font = ctui::font_for(toolkit_family(f.family), f.size);
+    if (font == nullptr) return {0.0f, f.size};
+    const ImVec2 s = font->CalcTextSizeA(f.size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
+    return {s.x, s.y};
+  }
+};
+
+const ToolkitMeasure kMeasure;
+
+PainterLayer layer_of(const Painter& p) {
+  PainterLayer l;
+  l.id = reinterpret_cast<std::uintptr_t>(p.list);
+  l.background = p.background;
+  if (p.list != nullptr) {
+    const ImVec2 a = p.list->GetClipRectMin();
+    const ImVec2 b = p.list->GetClipRectMax();
+    l.clip = StoredRect{a.x, a.y, b.x, b.y};
+  }
+  return l;
+}
+
+bool finite(ImVec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+ImVec2 aligned(Anchor anchor, ImVec2 pos, TextSize s) {
+  const float x = anchor.h == Align::start ? pos.x : anchor.h == Align::centre ? pos.x - s.width * 0.5f : pos.x - s.width;
+  const float y = anchor.v == Align::start ? pos.y : anchor.v == Align::centre ? pos.y - s.height * 0.5f : pos.y - s.height;
+  return {x, y};
+}
+
+void add_text(const Painter& p, FontId f, ImVec2 at, ImU32 col, std::string_view text) {
+  if (p.list == nullptr || text.empty() || !finite(at)) return;
+  ImFont* font = ctui::font_for(toolkit_family(f.family), f.size);
+  if (font == nullptr) return;
+  p.list->AddText(font, f.size, at, col, text.data(), text.data() + text.size());
+}
+
+// Laid out at the fitted font, then shrunk to the width when it is wider; a second layout only
+// when it shrinks. The floor never grows a text that asked for less.
+FontId shrunk(std::string_view text, FontId f, float max_width, TextSize& size) {
+  size = kMeasure.measure(text, f);
+  if (max_width > 4.0f && max_width < size.width) {
+    f.size = std::min(f.size, std::max(f.size * max_width / size.width, kShrinkFloor));
+    size = kMeasure.measure(text, f);
+  }
+  return f;
+}
+
+StoredRect glow_at(const Painter& p, Anchor anchor, std::string_view text, FontId f, Colour colour, ImVec2 pos,
+                   TextSize size) {
+  const ImVec2 at = aligned(anchor, pos, size);
+  const ImU32 halo = imgui_colour(colour, 40);
+  for (const ImVec2 d : {ImVec2(1.5f, 0.0f), ImVec2(-1.5f, 0.0f), ImVec2(0.0f, 1.5f), ImVec2(0.0f, -1.5f)}) {
+    add_text(p, f, ImVec2(at.x + d.x, at.y + d.y), halo, text);
+  }
+  add_text(p, f, at, imgui_colour(colour), text);
+  return {at.x, at.y, at.x + size.width, at.y + size.height};
+}
+
+}  // namespace
+
+ImU32 imgui_colour(Colour c) { return IM_COL32(c.r, c.g, c.b, c.a); }
+ImU32 imgui_colour(Colour c, std::uint8_t alpha) { return IM_COL32(c.r, c.g, c.b, alpha); }
+
+Colour slot_colour(Slot s) { return theme_palette().slots[static_cast<std::size_t>(s)]; }
+
+ImU32 toolkit_colour(Slot s, std::optional<std::uint8_t> alpha) {
+  const Colour c = slot_colour(s);
+  return alpha ? imgui_colour(c, *alpha) : imgui_colour(c);
+}
+
+Painter window_painter() {
+  ImGuiWindow* w = ImGui::GetCurrentWindow();
+  const bool overlay = (w->RootWindow->Flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_Tooltip)) != 0;
+  return {w->DrawList, !overlay};
+}
+
+Painter foreground_painter() { return {ImGui::GetForegroundDrawList(), false}; }
+
+FontId fit_font(const Painter& p, std::string_view text, FontId design, ImVec2 pos, Anchor anchor) {
+  FitState* fs = widget_context().fit;
+  if (fs == nullptr) return design;
+  const FontId grown{design.size * fs->text_scale, design.family};
+  return fit_to_width(*fs, kMeasure, layer_of(p), text, grown, pos.x, pos.y, anchor);
+}
+
+StoredRect paint_text_str(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour,
+                          ImVec2 pos) {
+  const FontId f = fit_font(p, text, font, pos, anchor);
+  const TextSize size = kMeasure.measure(text, f);
+  const ImVec2 at = aligned(anchor, pos, size);
+  add_text(p, f, at, imgui_colour(colour), text);
+  return {at.x, at.y, at.x + size.width, at.y + size.height};
+}
+
+StoredRect paint_text(const Painter& p, Anchor anchor, std::string text, FontId font, Colour colour, ImVec2 pos) {
+  return paint_text_str(p, anchor, text, font, colour, pos);
+}
+
+StoredRect paint_text_shrunk_str(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour,
+                                 ImVec2 pos, float max_width) {
+  TextSize size;
+  const FontId f = shrunk(text, fit_font(p, text, font, pos, anchor), max_width, size);
+  const ImVec2 at = aligned(anchor, pos, size);
+  add_text(p, f, at, imgui_colour(colour), text);
+  return {at.x, at.y, at.x + size.width, at.y + size.height};
+}
+
+StoredRect paint_text_shrunk(const Painter& p, Anchor anchor, std::string text, FontId font, Colour colour,
+                             ImVec2 pos, float max_width) {
+  return paint_text_shrunk_str(p, anchor, text, font, colour, pos, max_width);
+}
+
+StoredRect paint_text_glow(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour,
+                           ImVec2 pos) {
+  const FontId f = fit_font(p, text, font, pos, anchor);
+  return glow_at(p, anchor, text, f, colour, pos, kMeasure.measure(text, f));
+}
+
+StoredRect chip_label(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour, ImVec2 pos,
+                      float max_width) {
+  TextSize size;
+  const FontId f = shrunk(text, fit_font(p, text, font, pos, anchor), max_width, size);
+  return glow_at(p, anchor, text, f, colour, pos, size);
+}
+
+void small_label(std::string_view text) {
+  ImGuiWindow* w = ImGui::GetCurrentWindow();
+  if (w->SkipItems) return;
+  constexpr float size = 11.0f;
+  ImFont* font = ctui::font_for(ctui::FontFamily::sans, size);
+  if (font == nullptr) return;
+  const float saved = w->FontWindowScale;
+  ImGui::PushFont(font);
+  ImGui::SetWindowFontScale(size / (font->FontSize * font->Scale));
+  ImGui::PushStyleColor(ImGuiCol_Text, toolkit_colour(Slot::accent1));
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::PopStyleColor();
+  ImGui::SetWindowFontScale(saved);
+  ImGui::PopFont();
+}
+
+void panel_frame(const Painter& p, const StoredRect& r, Colour fill, std::uint8_t radius) {
+  if (p.list == nullptr) return;
+  const auto rad = static_cast<float>(radius);
+  const ImVec2 a(r.min_x, r.min_y);
+  const ImVec2 b(r.max_x, r.max_y);
+  p.list->AddRectFilled(ImVec2(a.x, a.y + 3.0f), ImVec2(b.x, b.y + 3.0f), IM_COL32(0, 0, 0, 90), rad);
+  p.list->AddRectFilled(a, b, imgui_colour(fill), rad);
+  p.list->AddRect(ImVec2(a.x + 0.5f, a.y + 0.5f), ImVec2(b.x - 0.5f, b.y - 0.5f), toolkit_colour(Slot::edges), rad,
+                  0, 1.0f);
+  p.list->AddLine(ImVec2(a.x + rad, a.y + 1.5f), ImVec2(b.x - rad, a.y + 1.5f), IM_COL32(255, 255, 255, 18), 1.0f);
+}
+
+}  // namespace kavo::editor

@@ -1,0 +1,144 @@
+#pragma once
+// How the engine drives a chain section, and what it lends and takes back.
+//
+// Every section the chain walk runs has one shape:
+//
+//   S::create(fs, mode)         built once per sample rate and quality mode
+//   s.reset()                   back to the engine's start
+//   S::slice(settings)          the part of the settings record it reads
+//   s.prepare(slice)            once per block, before the first tick
+//   s.tick(sample, ctx, taps)   one sample, in place; returns the section's
+//                               dry pair (its input, delayed like its output)
+//   s.latency()                 samples the section delays the voice by
+//   s.write_meters(taps)        at the block's end, into taps.meters
+//
+// A section may keep a pointer to its slice from prepare to the last tick of
+// the block: the engine keeps the record alive and unchanged that long.
+// Nothing here allocates, locks or throws; tick runs on the audio thread.
+
+#include <atomic>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+#include "kavo/dsp/history_channels.h"
+#include "kavo/dsp/space_bus.h"
+#include "kavo/dsp/stereo_filters.h"
+#include "kavo/dsp/stereo_pair.h"
+#include "kavo/settings/settings.h"
+
+namespace kavo::sections {
+
+// One sample on its way down the chain.
+struct ChainSample {
+  float l = 0.0f, r = 0.0f;
+  bool stereo = false;
+  double host_beat = 0.0, fx_beat = 0.0;
+  std::int32_t frame_a = -1, frame_b = -1;  // take frames (1/16 beat) of the voice sections
+  float tap_in = 0.0f, tap_out = 0.0f;      // the editor's stage tap
+  dsp::SpaceSample space{};                 // the layers the space sections share
+};
+
+// The take's pitch and level edits, one value per take frame; absent unless
+// the editor watches and the host plays.
+struct TakeEditView {
+  const std::atomic<float>* pitch_offset = nullptr;
+  const std::atomic<float>* level_edit = nullptr;
+  std::size_t frames = 0;
+};
+
+// What the engine lends a section for one sample besides the sample itself.
+struct TickContext {
+  float pan = 0.0f;    // the section's pan ramp at this sample
+  float width = 1.0f;  // and its width ramp
+  dsp::StereoWidth* width_state = nullptr;  // the section code's width filter
+  dsp::SpaceDuck* duck = nullptr;           // the one duck of the space sections
+  const std::array<settings::DblVoice, 4>* voices = nullptr;  // the doubler voices moved for this block
+  double fx_tempo = 120.0;                  // BPM of the effects in this block
+  TakeEditView edits{};
+  bool edits_belong_to_harmony = false;
+};
+
+// A pitch the voice's tracker measured on this sample, for the analyzer.
+struct PitchReport {
+  bool analysed = false;
+  bool voiced_or_held = false;
+  float measured_note = 0.0f;
+  float confidence = 0.0f;
+};
+
+// A scope ring the editor reads (the EQ's mid output); absent unless watched.
+struct ScopeRing {
+  std::atomic<float>* data = nullptr;
+  std::uint64_t* pos = nullptr;
+  std::uint64_t mask = 0;
+  void write(float v) noexcept {
+    if (data == nullptr) return;
+    data[*pos & mask].store(v, std::memory_order_relaxed);
+    *pos = (*pos + 1) & mask;
+  }
+};
+
+// The block-rate meters the sections own in the engine's meter record.
+struct SectionMeters {
+  float comp1_gr = 0.0f;
+  float deess_gr = 0.0f;
+  float leveler_db = 0.0f;
+  float correlation = 0.0f;
+  float gate_gain = 0.0f;
+  float gate_level_max = 0.0f;  // dB + 200; 0 = nothing seen yet
+  float breath_gr = 0.0f;
+  float voice_rms = 0.0f;
+  float comp2_gr = 0.0f;
+  std::array<float, 12> eq_dyn_db{};
+  std::array<float, 3> mb_gr{};
+  std::array<float, 3> img_width{};
+  float tune_confidence = 0.0f;
+};
+
+// The one sink a section reports into: per sample the history frame being
+// built, the scope and the tracker's pitch; per block the meters.
+struct SectionTaps {
+  float* frame = nullptr;  // dsp::hist::kCount channels
+  ScopeRing eq_scope{};
+  PitchReport pitch{};
+  SectionMeters* meters = nullptr;
+
+  // A peak is raised, a minimum lowered, a state set; a not-a-number never
+  // moves a peak or a minimum.
+  void raise(std::size_t c, float v) noexcept {
+    if (c < dsp::hist::kCount && v > frame[c]) frame[c] = v;
+  }
+  void lower(std::size_t c, float v) noexcept {
+    if (c < dsp::hist::kCount && v < frame[c]) frame[c] = v;
+  }
+  void set(std::size_t c, float v) noexcept {
+    if (c < dsp::hist::kCount) frame[c] = v;
+  }
+};
+
+template <class S>
+concept ChainSection = requires(S& s, const S& cs, const settings::Settings& all, ChainSample& x,
+                                const TickContext& ctx, SectionTaps& taps, float fs, unsigned mode) {
+  { S::create(fs, mode) };
+  { S::slice(all) } noexcept;
+  { s.prepare(S::slice(all)) } noexcept;
+  { s.reset() } noexcept;
+  { s.tick(x, ctx, taps) } noexcept -> std::same_as<dsp::StereoPair>;
+  { cs.latency() } noexcept -> std::convertible_to<std::size_t>;
+  { cs.write_meters(taps) } noexcept;
+};
+
+// A section built on the heap, whichever way its create hands it over.
+template <class S>
+std::unique_ptr<S> make_section(float fs, unsigned mode) {
+  if constexpr (std::is_same_v<decltype(S::create(fs, mode)), std::unique_ptr<S>>) {
+    return S::create(fs, mode);
+  } else {
+    return std::make_unique<S>(S::create(fs, mode));
+  }
+}
+
+}  // namespace kavo::sections

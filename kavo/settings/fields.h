@@ -1,0 +1,627 @@
+// The binding table of the settings record: every field of every record in its text order,
+// with the parameter it is read from and how the parameter's plain value becomes the field.
+// The text form (settings_text.cpp) writes the records by walking these tables, and the
+// snapshot (snapshot.cpp) fills them by walking the same tables; the fields marked `derived`
+// are filled by the named rules in snapshot.cpp, which need more than one parameter, a
+// persisted value or a constant.
+//
+// A new parameter that only feeds one field is one row here. The order of the rows is the
+// order of the text, which the take hash depends on: append nothing in the middle.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+#include "kavo/params/ids.h"
+#include "kavo/settings/settings.h"
+
+namespace kavo::settings::fields {
+
+// How a parameter's plain value becomes a field.
+enum class Read : std::uint8_t {
+  Plain,     // the value itself (float)
+  Percent,   // the value / 100 (float)
+  Bool,      // value >= 0.5
+  Int,       // rounded, saturated to 32 bits
+  Index,     // rounded and widened with its sign: a negative value reads as a huge index
+  IndexPos,  // rounded, negatives read as 0
+  Clamped,   // rounded and clamped to lo..hi (an index, a byte or an integer)
+  Zero,      // the empty value; the block step fills it in when it applies
+  Nested,    // a record (or an array of records) read through its own table
+  Derived,   // filled by a named rule of the snapshot
+};
+
+struct Rule {
+  Read read = Read::Derived;
+  std::int32_t lo = 0;
+  std::int32_t hi = 0;
+};
+
+inline constexpr Rule plain{Read::Plain};
+inline constexpr Rule percent{Read::Percent};
+inline constexpr Rule boolean{Read::Bool};
+inline constexpr Rule integer{Read::Int};
+inline constexpr Rule index{Read::Index};
+inline constexpr Rule index_pos{Read::IndexPos};
+inline constexpr Rule zero{Read::Zero};
+inline constexpr Rule nested{Read::Nested};
+inline constexpr Rule derived{Read::Derived};
+constexpr Rule clamped(std::int32_t lo, std::int32_t hi) { return {Read::Clamped, lo, hi}; }
+inline constexpr Rule byte = clamped(0, 255);
+
+// Where a field's parameter sits in the set's own table. An element k of an array (of the
+// record, or of the field itself) reads the parameter `base + k * stride`.
+struct Source {
+  std::size_t base = params::own_count;
+  std::size_t stride = 0;
+  constexpr std::size_t at(std::size_t k) const { return base + k * stride; }
+};
+
+// A top-level identifier; a run of them (`stride` apart) when the field is an array.
+consteval Source P(std::string_view id, std::size_t stride = 1) { return {params::pid(id), stride}; }
+// An inner identifier of a nested parameter group, element 1 upwards.
+consteval Source E(params::Group g, std::string_view inner) {
+  const std::size_t i = params::own_index(g, inner, 1);
+  if (i >= params::own_count) throw "unknown array identifier";
+  return {i, params::group_def(g)->inner.size()};
+}
+
+template <class Rec, class T>
+struct Field {
+  using Record = Rec;
+  using Type = T;
+  std::string_view name;
+  T Rec::*member;
+  Rule rule;
+  Source src{};
+};
+
+template <class Rec, class T>
+constexpr Field<Rec, T> row(std::string_view name, T Rec::*member, Rule rule, Source src = {}) {
+  return {name, member, rule, src};
+}
+
+// The table of a record type: its name in the text and its fields in order.
+template <class Rec>
+struct Table;
+
+template <class T>
+concept Tabled = requires { Table<T>::fields; };
+
+using params::Group;
+
+// ---- the nested records ----------------------------------------------------------------------
+
+template <>
+struct Table<Band> {
+  static constexpr std::string_view name = "Band";
+  static constexpr auto fields = std::make_tuple(  //
+      row("on", &Band::on, boolean, E(Group::EqBand, "on")),
+      row("kind", &Band::kind, index, E(Group::EqBand, "t")),
+      row("freq", &Band::freq, plain, E(Group::EqBand, "f")),
+      row("gain", &Band::gain, plain, E(Group::EqBand, "g")),
+      row("q", &Band::q, plain, E(Group::EqBand, "q")),
+      row("dyn_on", &Band::dyn_on, boolean, E(Group::EqBand, "dyn")),
+      row("dyn_thr", &Band::dyn_thr, plain, E(Group::EqBand, "dthr")),
+      row("dyn_range", &Band::dyn_range, plain, E(Group::EqBand, "drng")));
+};
+
+template <>
+struct Table<HarmVoice> {
+  static constexpr std::string_view name = "HarmVoice";
+  static constexpr auto fields = std::make_tuple(  //
+      row("on", &HarmVoice::on, derived),          // the harmony switch and the voice's own
+      row("interval", &HarmVoice::interval, integer, E(Group::HarmonyVoice, "hint")),
+      row("formant", &HarmVoice::formant, derived),  // with the gender shift
+      row("level", &HarmVoice::level, derived),      // dB to gain, silent at the bottom
+      row("scale", &HarmVoice::scale, derived));     // 0 follow, 1 scale, 2 chromatic
+};
+
+template <>
+struct Table<TuneSettings> {
+  static constexpr std::string_view name = "TuneSettings";
+  static constexpr auto fields = std::make_tuple(  //
+      row("enabled", &TuneSettings::enabled, boolean, P("t_on")),
+      row("harm_enabled", &TuneSettings::harm_enabled, derived),
+      row("mask", &TuneSettings::mask, derived),
+      row("speed", &TuneSettings::speed, plain, P("speed")),
+      row("amount", &TuneSettings::amount, percent, P("amt")),
+      row("humanize", &TuneSettings::humanize, plain, P("human")),
+      row("shift", &TuneSettings::shift, plain, P("shift")),
+      row("formant", &TuneSettings::formant, plain, P("formant")),
+      row("oct_down", &TuneSettings::oct_down, percent, P("octdn")),
+      row("oct_up", &TuneSettings::oct_up, percent, P("octup")),
+      row("oct_down_formant", &TuneSettings::oct_down_formant, plain, P("octdnf")),
+      row("oct_up_formant", &TuneSettings::oct_up_formant, plain, P("octupf")),
+      row("key", &TuneSettings::key, index, P("key")),
+      row("harm", &TuneSettings::harm, nested),
+      row("harm_scale_mode", &TuneSettings::harm_scale_mode, boolean, P("hmode")),
+      row("harm_human", &TuneSettings::harm_human, percent, P("hhum")),
+      row("held", &TuneSettings::held, zero),
+      row("midi_tune", &TuneSettings::midi_tune, boolean, P("tmidi")),
+      row("harm_midi", &TuneSettings::harm_midi, boolean, P("hmidi")),
+      row("vib_depth", &TuneSettings::vib_depth, plain, P("vibd")),
+      row("vib_rate", &TuneSettings::vib_rate, plain, P("vibr")),
+      row("vib_delay", &TuneSettings::vib_delay, plain, P("vibdl")),
+      row("transition", &TuneSettings::transition, plain, P("trans")),
+      row("arp_notes", &TuneSettings::arp_notes, zero),
+      row("force_voices", &TuneSettings::force_voices, zero));
+};
+
+template <>
+struct Table<ArpStep> {
+  static constexpr std::string_view name = "ArpStep";
+  static constexpr auto fields = std::make_tuple(  //
+      row("on", &ArpStep::on, derived), row("vel", &ArpStep::vel, derived), row("oct", &ArpStep::oct, derived),
+      row("semi", &ArpStep::semi, derived), row("tie", &ArpStep::tie, derived),
+      row("glide", &ArpStep::glide, derived));
+};
+
+template <>
+struct Table<ArpSettings> {
+  static constexpr std::string_view name = "ArpSettings";
+  static constexpr auto fields = std::make_tuple(  //
+      row("on", &ArpSettings::on, boolean, P("arp_on")),
+      row("source", &ArpSettings::source, clamped(0, 3), P("arpsrc")),
+      row("root", &ArpSettings::root, clamped(0, 11), P("arprt")),
+      row("chord", &ArpSettings::chord, byte, P("arpch")),
+      row("octave", &ArpSettings::octave, integer, P("arpoct")),
+      row("auto_chord", &ArpSettings::auto_chord, boolean, P("arpac")),
+      row("dir", &ArpSettings::dir, byte, P("arpdir")),
+      row("rate", &ArpSettings::rate, clamped(4, 15), P("arprat")),
+      row("gate", &ArpSettings::gate, percent, P("arpgat")),
+      row("swing", &ArpSettings::swing, percent, P("arpsw")),
+      row("range", &ArpSettings::range, clamped(1, 4), P("arprng")),
+      row("voices", &ArpSettings::voices, clamped(1, 4), P("arpvc")),
+      row("spread", &ArpSettings::spread, percent, P("arpspr")),
+      row("glide_ms", &ArpSettings::glide_ms, plain, P("arpgli")),
+      row("mix", &ArpSettings::mix, percent, P("arpmix")),
+      row("formant", &ArpSettings::formant, plain, P("arpfmt")),
+      row("n_steps", &ArpSettings::n_steps, clamped(1, 32), P("arpsn")),
+      row("steps", &ArpSettings::steps, derived),  // the "arp-grid" field over the built-in step
+      row("held", &ArpSettings::held, zero),
+      row("played", &ArpSettings::played, zero),
+      row("played_n", &ArpSettings::played_n, zero),
+      row("key", &ArpSettings::key, clamped(0, 11), P("key")),
+      row("mask", &ArpSettings::mask, derived),
+      row("free", &ArpSettings::free, boolean, P("arpfree")),
+      row("sib_pass", &ArpSettings::sib_pass, percent, P("arpsib")),
+      row("map_style", &ArpSettings::map_style, byte, P("arpmap")),
+      row("guard", &ArpSettings::guard, plain, P("arpgrd")),
+      row("atk_ms", &ArpSettings::atk_ms, plain, P("arpatk")),
+      row("dec_ms", &ArpSettings::dec_ms, plain, P("arpdec")),
+      row("sus", &ArpSettings::sus, percent, P("arpsus")),
+      row("rel_ms", &ArpSettings::rel_ms, plain, P("arprel")),
+      row("tone_hz", &ArpSettings::tone_hz, plain, P("arptone")),
+      row("engine", &ArpSettings::engine, byte, P("arpeng")),
+      row("hold", &ArpSettings::hold, boolean, P("arphold")),
+      row("bars", &ArpSettings::bars, clamped(0, 3), P("arpbars")));
+};
+
+template <>
+struct Table<DblVoice> {
+  static constexpr std::string_view name = "DblVoice";
+  static constexpr auto fields = std::make_tuple(  //
+      row("on", &DblVoice::on, boolean, E(Group::DoublerVoice, "von")),
+      row("gain_db", &DblVoice::gain_db, plain, E(Group::DoublerVoice, "vgain")),
+      row("pan", &DblVoice::pan, percent, E(Group::DoublerVoice, "vpan")),
+      row("delay_ms", &DblVoice::delay_ms, plain, E(Group::DoublerVoice, "vdel")),
+      row("detune_cents", &DblVoice::detune_cents, plain, E(Group::DoublerVoice, "vdet")),
+      row("depth", &DblVoice::depth, percent, E(Group::DoublerVoice, "vdep")),
+      row("rate", &DblVoice::rate, plain, E(Group::DoublerVoice, "vrate")),
+      row("octave", &DblVoice::octave, integer, E(Group::DoublerVoice, "voct")),
+      row("character", &DblVoice::character, plain, E(Group::DoublerVoice, "vchar")),
+      row("behind", &DblVoice::behind, derived),  // "vback" and "vfb"
+      row("front", &DblVoice::front, derived),
+      row("z", &DblVoice::z, percent, E(Group::DoublerVoice, "vz")));
+};
+
+template <>
+struct Table<Tap> {
+  static constexpr std::string_view name = "Tap";
+  static constexpr auto fields = std::make_tuple(  //
+      row("on", &Tap::on, boolean, E(Group::DelayTap, "pon")),
+      row("sixteenths", &Tap::sixteenths, plain, E(Group::DelayTap, "ptime")),
+      row("level", &Tap::level, percent, E(Group::DelayTap, "plev")),
+      row("pan", &Tap::pan, percent, E(Group::DelayTap, "ppan")),
+      row("high_cut", &Tap::high_cut, plain, E(Group::DelayTap, "pcut")));
+};
+
+// Layer B's identifiers; layer C's sit six rows further on ("rb_on" .. "rbd", "rc_on" ..
+// "rcd", then "rbw" .. "rbrv", "rcw" .. "rcrv").
+template <>
+struct Table<RevLayer> {
+  static constexpr std::string_view name = "RevLayer";
+  static constexpr auto fields = std::make_tuple(  //
+      row("on", &RevLayer::on, boolean, P("rb_on", 6)), row("kind", &RevLayer::kind, index, P("rbk", 6)),
+      row("level", &RevLayer::level, percent, P("rbl", 6)), row("size", &RevLayer::size, percent, P("rbs", 6)),
+      row("pre_ms", &RevLayer::pre_ms, plain, P("rbp", 6)), row("damp", &RevLayer::damp, percent, P("rbd", 6)),
+      row("width", &RevLayer::width, percent, P("rbw", 6)), row("lc", &RevLayer::lc, plain, P("rblc", 6)),
+      row("hc", &RevLayer::hc, plain, P("rbhc", 6)), row("duck", &RevLayer::duck, percent, P("rbdu", 6)),
+      row("shimmer", &RevLayer::shimmer, percent, P("rbsh", 6)),
+      row("reverse", &RevLayer::reverse, percent, P("rbrv", 6)));
+};
+
+template <>
+struct Table<SlotSettings> {
+  static constexpr std::string_view name = "SlotSettings";
+  static constexpr auto fields = std::make_tuple(  //
+      row("kind", &SlotSettings::kind, index, E(Group::RackSlot, "rkk")),
+      row("on", &SlotSettings::on, boolean, E(Group::RackSlot, "rko")),
+      row("mix", &SlotSettings::mix, percent, E(Group::RackSlot, "rkm")),
+      row("a", &SlotSettings::a, plain, E(Group::RackSlot, "rka")),
+      row("b", &SlotSettings::b, plain, E(Group::RackSlot, "rkb")),
+      row("c", &SlotSettings::c, plain, E(Group::RackSlot, "rkc")),
+      row("d", &SlotSettings::d, plain, E(Group::RackSlot, "rkd")),
+      row("e", &SlotSettings::e, plain, E(Group::RackSlot, "rke")),
+      row("f", &SlotSettings::f, plain, E(Group::RackSlot, "rkf")),
+      row("dly_ms", &SlotSettings::dly_ms, plain, E(Group::RackSlot, "rkg")));
+};
+
+// Band 1's identifiers; bands 2 and 3 follow three rows apart ("mbt1", "mbr1", "mbg1", "mbt2" ...).
+template <>
+struct Table<MbBand> {
+  static constexpr std::string_view name = "MbBand";
+  static constexpr auto fields = std::make_tuple(  //
+      row("thresh", &MbBand::thresh, plain, P("mbt1", 3)), row("ratio", &MbBand::ratio, plain, P("mbr1", 3)),
+      row("gain", &MbBand::gain, plain, P("mbg1", 3)));
+};
+
+template <>
+struct Table<SmoothSettings> {
+  static constexpr std::string_view name = "SmoothSettings";
+  static constexpr auto fields = std::make_tuple(  //
+      row("amount", &SmoothSettings::amount, percent, P("sm_amt")),
+      row("mode", &SmoothSettings::mode, index, P("sm_mode")),
+      row("regions", &SmoothSettings::regions, percent, P("sm_lo")),  // "sm_lo", "sm_mid", "sm_hi"
+      row("xlo", &SmoothSettings::xlo, plain, P("sm_xlo")),
+      row("xhi", &SmoothSettings::xhi, derived));  // kept above the lower crossover
+};
+
+template <>
+struct Table<RestoreSettings> {
+  static constexpr std::string_view name = "RestoreSettings";
+  static constexpr auto fields = std::make_tuple(  //
+      row("noise", &RestoreSettings::noise, boolean, P("rnoise")),
+      row("noise_amt", &RestoreSettings::noise_amt, percent, P("rnamt")),
+      row("room", &RestoreSettings::room, boolean, P("rroom")),
+      row("room_amt", &RestoreSettings::room_amt, percent, P("rramt")),
+      row("room_size", &RestoreSettings::room_size, plain, P("rrsize")),
+      row("fast", &RestoreSettings::fast, boolean, P("rfast")),
+      row("listen", &RestoreSettings::listen, boolean, P("rlisten")));
+};
+
+template <>
+struct Table<PadFx> {
+  static constexpr std::string_view name = "PadFx";
+  static constexpr auto fields = std::make_tuple(  //
+      row("effect", &PadFx::effect, derived), row("a", &PadFx::a, derived), row("b", &PadFx::b, derived),
+      row("c", &PadFx::c, derived), row("mix", &PadFx::mix, derived));
+};
+
+template <>
+struct Table<CopyOpt> {
+  static constexpr std::string_view name = "CopyOpt";
+  static constexpr auto fields = std::make_tuple(  //
+      row("parallel", &CopyOpt::parallel, derived), row("level", &CopyOpt::level, derived),
+      row("chan", &CopyOpt::chan, derived), row("follow", &CopyOpt::follow, derived),
+      row("thresh", &CopyOpt::thresh, derived), row("auto_match", &CopyOpt::auto_match, derived),
+      row("trim_db", &CopyOpt::trim_db, derived), row("invert", &CopyOpt::invert, derived));
+};
+
+// ---- the record --------------------------------------------------------------------------------
+
+using S = Settings;
+
+template <>
+struct Table<Settings> {
+  static constexpr std::string_view name = "Settings";
+  static constexpr auto fields = std::make_tuple(  //
+      row("input_db", &S::input_db, plain, P("in")),
+      row("output_db", &S::output_db, plain, P("out")),
+      row("out_pan", &S::out_pan, percent, P("outpan")),
+      row("mix", &S::mix, percent, P("mix")),
+      row("bypass", &S::bypass, boolean, P("byp")),
+      row("clean_on", &S::clean_on, boolean, P("c_on")),
+      row("hpf", &S::hpf, plain, P("hpf")),
+      row("plosive", &S::plosive, percent, P("plos")),
+      row("gate_db", &S::gate_db, plain, P("gate")),
+      row("leveler", &S::leveler, percent, P("lev")),
+      row("lev_target", &S::lev_target, plain, P("levt")),
+      row("eq_on", &S::eq_on, boolean, P("eq_on")),
+      row("eq_linear", &S::eq_linear, boolean, P("eqlin")),
+      row("eq", &S::eq, nested),
+      row("dyn_on", &S::dyn_on, boolean, P("d_on")),
+      row("comp_thresh", &S::comp_thresh, plain, P("thr")),
+      row("comp_ratio", &S::comp_ratio, plain, P("ratio")),
+      row("comp_attack", &S::comp_attack, plain, P("atk")),
+      row("comp_release", &S::comp_release, plain, P("rel")),
+      row("comp_makeup", &S::comp_makeup, plain, P("mkup")),
+      row("ds_on", &S::ds_on, boolean, P("ds_on")),
+      row("deess", &S::deess, percent, P("deess")),
+      row("tune", &S::tune, nested),
+      row("tone_on", &S::tone_on, boolean, P("e_on")),
+      row("drive", &S::drive, percent, P("drive")),
+      row("low_db", &S::low_db, plain, P("low")),
+      row("presence_db", &S::presence_db, plain, P("pres")),
+      row("air_db", &S::air_db, plain, P("air")),
+      row("fx_on", &S::fx_on, boolean, P("f_on")),
+      row("dist_mix", &S::dist_mix, percent, P("dist")),
+      row("dist_drive", &S::dist_drive, percent, P("distdrv")),
+      row("dist_type", &S::dist_type, index, P("disttype")),
+      row("dist_type2", &S::dist_type2, index, P("disttype2")),
+      row("dist_blend", &S::dist_blend, percent, P("distbl")),
+      row("dist_tone", &S::dist_tone, plain, P("disttone")),
+      row("lofi", &S::lofi, percent, P("lofi")),
+      row("chorus_mix", &S::chorus_mix, percent, P("cho")),
+      row("chorus_rate", &S::chorus_rate, plain, P("chorate")),
+      row("chorus_depth", &S::chorus_depth, percent, P("chodep")),
+      row("ens_mix", &S::ens_mix, percent, P("ens")),
+      row("ens_rate", &S::ens_rate, plain, P("ensrate")),
+      row("ens_depth", &S::ens_depth, percent, P("ensdep")),
+      row("phaser_mix", &S::phaser_mix, percent, P("pha")),
+      row("phaser_rate", &S::phaser_rate, plain, P("pharate")),
+      row("space_on", &S::space_on, derived),  // on in the main chain
+      row("doubler", &S::doubler, percent, P("dbl")),
+      row("delay_mix", &S::delay_mix, percent, P("dly")),
+      row("delay_div", &S::delay_div, index, P("dlydiv")),
+      row("delay_fb", &S::delay_fb, percent, P("dlyfb")),
+      row("delay_tone", &S::delay_tone, plain, P("dlytone")),
+      row("pingpong", &S::pingpong, boolean, P("pp")),
+      row("rev_mix", &S::rev_mix, percent, P("rev")),
+      row("rev_size", &S::rev_size, percent, P("rsize")),
+      row("rev_damp", &S::rev_damp, percent, P("rdamp")),
+      row("rev_pre", &S::rev_pre, plain, P("rpre")),
+      row("img_on", &S::img_on, boolean, P("i_on")),
+      row("low_width", &S::low_width, percent, P("wlow")),
+      row("mid_width", &S::mid_width, percent, P("wmid")),
+      row("high_width", &S::high_width, percent, P("whigh")),
+      row("spread", &S::spread, percent, P("spread")),
+      row("low_x", &S::low_x, plain, P("xlow")),
+      row("high_x", &S::high_x, derived),  // kept above the lower crossover
+      row("ceiling", &S::ceiling, plain, P("ceil")),
+      row("clean_mix", &S::clean_mix, percent, P("cmix")),
+      row("eq_mix", &S::eq_mix, percent, P("eqmix")),
+      row("comp_mix", &S::comp_mix, percent, P("dmix")),
+      row("ds_mix", &S::ds_mix, percent, P("dsmix")),
+      row("tune_mix", &S::tune_mix, percent, P("tmix")),
+      row("tone_mix", &S::tone_mix, percent, P("emix")),
+      row("fx_mix", &S::fx_mix, percent, P("fmix")),
+      row("img_mix", &S::img_mix, percent, P("imix")),
+      row("harm_mix", &S::harm_mix, derived),  // silent with the harmony switch off
+      row("harm_pan", &S::harm_pan, percent, E(Group::HarmonyVoice, "hpan")),
+      row("harm_behind", &S::harm_behind, derived),  // "hback" and "hfb"
+      row("harm_3d", &S::harm_3d, boolean, P("harm3d")),
+      row("harm_room", &S::harm_room, index_pos, P("hroom")),
+      row("harm_room_m", &S::harm_room_m, plain, P("hrsize")),
+      row("harm_front", &S::harm_front, derived),
+      row("harm_z", &S::harm_z, percent, E(Group::HarmonyVoice, "hz")),
+      row("dbl_room", &S::dbl_room, index_pos, P("droom")),
+      row("dbl_room_m", &S::dbl_room_m, plain, P("drsize")),
+      row("harm_motion", &S::harm_motion, index_pos, P("hmotion")),
+      row("harm_motion_rate", &S::harm_motion_rate, index_pos, P("hmrate")),
+      row("harm_motion_size", &S::harm_motion_size, percent, P("hmsize")),
+      row("dbl_motion", &S::dbl_motion, index_pos, P("dmotion")),
+      row("dbl_motion_rate", &S::dbl_motion_rate, index_pos, P("dmrate")),
+      row("dbl_motion_size", &S::dbl_motion_size, percent, P("dmsize")),
+      row("harm_delay_ms", &S::harm_delay_ms, plain, E(Group::HarmonyVoice, "hdel")),
+      row("dbl_voices", &S::dbl_voices, nested),
+      row("dbl_3d", &S::dbl_3d, boolean, P("dbl3d")),
+      row("mb_solo", &S::mb_solo, zero),
+      row("img_solo", &S::img_solo, zero),
+      row("mb_compare", &S::mb_compare, zero),
+      row("img_compare", &S::img_compare, zero),
+      row("dbl_lc", &S::dbl_lc, plain, P("dbllc")),
+      row("dbl_hc", &S::dbl_hc, plain, P("dblhc")),
+      row("dbl_lc_slope", &S::dbl_lc_slope, clamped(0, 3), P("dbllcs")),
+      row("dbl_hc_slope", &S::dbl_hc_slope, clamped(0, 3), P("dblhcs")),
+      row("dbl_lc_reso", &S::dbl_lc_reso, percent, P("dbllcr")),
+      row("dbl_hc_reso", &S::dbl_hc_reso, percent, P("dblhcr")),
+      row("taps", &S::taps, nested),
+      row("taps_mix", &S::taps_mix, percent, P("tapmix")),
+      row("tap_mod_rate", &S::tap_mod_rate, plain, P("tapmr")),
+      row("tap_mod_depth", &S::tap_mod_depth, percent, P("tapmd")),
+      row("lim_on", &S::lim_on, boolean, P("lon")),
+      row("lim_drive", &S::lim_drive, plain, P("ldrv")),
+      row("lim_release", &S::lim_release, plain, P("lrel")),
+      row("mic_on", &S::mic_on, boolean, P("micon")),
+      row("mic_from", &S::mic_from, index_pos, P("micfrom")),
+      row("mic_to", &S::mic_to, index_pos, P("micto")),
+      row("mic_amt", &S::mic_amt, percent, P("micamt")),
+      row("mic_from_db", &S::mic_from_db, index_pos, P("micfromdb")),
+      row("mic_to_db", &S::mic_to_db, index_pos, P("mictodb")),
+      row("mic_from_sw", &S::mic_from_sw, index_pos, P("micfromsw")),
+      row("mic_to_sw", &S::mic_to_sw, index_pos, P("mictosw")),
+      row("mic_dist", &S::mic_dist, plain, P("micdist")),
+      row("clip_on", &S::clip_on, boolean, P("clipon")),
+      row("clip_push", &S::clip_push, plain, P("clipdrv")),
+      row("clip_soft", &S::clip_soft, percent, P("clipsoft")),
+      row("out_mode", &S::out_mode, index, P("omode")),
+      row("dbl_on", &S::dbl_on, boolean, P("dbl_on")),
+      row("dly_on", &S::dly_on, boolean, P("dly_on")),
+      row("rev_on", &S::rev_on, boolean, P("rev_on")),
+      row("dbl_sec", &S::dbl_sec, percent, P("dblsec")),
+      row("dly_sec", &S::dly_sec, percent, P("dlysec")),
+      row("rev_sec", &S::rev_sec, percent, P("revsec")),
+      row("dly_duck", &S::dly_duck, percent, P("dlyduck")),
+      row("rev_duck", &S::rev_duck, percent, P("revduck")),
+      row("rev_lc", &S::rev_lc, plain, P("revlc")),
+      row("rev_hc", &S::rev_hc, plain, P("revhc")),
+      row("rev_width", &S::rev_width, percent, P("revwid")),
+      row("harm_sec", &S::harm_sec, percent, P("hsec")),
+      row("harm_lead", &S::harm_lead, derived),  // dB to gain, silent at the bottom
+      row("harm_tone", &S::harm_tone, percent, P("hbtone")),
+      row("harm_dist", &S::harm_dist, percent, P("hbdist")),
+      row("harm_glue", &S::harm_glue, percent, P("hbglue")),
+      row("gate_range", &S::gate_range, plain, P("grange")),
+      row("gate_release", &S::gate_release, plain, P("grel")),
+      row("breath", &S::breath, percent, P("breath")),
+      row("dehum", &S::dehum, derived),  // a choice to a mains frequency
+      row("oversample", &S::oversample, boolean, P("os")),
+      row("os_tone", &S::os_tone, byte, P("os_tone")),
+      row("os_fx", &S::os_fx, byte, P("os_fx")),
+      row("true_peak", &S::true_peak, boolean, P("tp")),
+      row("lmatch", &S::lmatch, boolean, P("lmatch")),
+      row("cmp_ref", &S::cmp_ref, zero),
+      row("declick", &S::declick, percent, P("declick")),
+      row("comp_kind", &S::comp_kind, index, P("ckind")),
+      row("sc_hpf", &S::sc_hpf, derived),  // off at the bottom of its range
+      row("comp2_on", &S::comp2_on, boolean, P("c2_on")),
+      row("comp2_kind", &S::comp2_kind, index, P("c2kind")),
+      row("comp_knee", &S::comp_knee, plain, P("knee")),
+      row("comp2_knee", &S::comp2_knee, plain, P("knee2")),
+      row("mb_up", &S::mb_up, percent, P("mbup")),
+      row("mb_depth", &S::mb_depth, percent, P("mbdep")),
+      row("comp2_thresh", &S::comp2_thresh, plain, P("thr2")),
+      row("comp2_ratio", &S::comp2_ratio, plain, P("ratio2")),
+      row("comp2_attack", &S::comp2_attack, plain, P("atk2")),
+      row("comp2_release", &S::comp2_release, plain, P("rel2")),
+      row("comp2_makeup", &S::comp2_makeup, plain, P("mkup2")),
+      row("ds_freq", &S::ds_freq, plain, P("dsfreq")),
+      row("deess2", &S::deess2, percent, P("deess2")),
+      row("ds_freq2", &S::ds_freq2, plain, P("dsfreq2")),
+      row("ds_listen", &S::ds_listen, boolean, P("dslisten")),
+      row("ds_smart", &S::ds_smart, boolean, P("dssmart")),
+      row("sat_kind", &S::sat_kind, index, P("satk")),
+      row("sat_kind2", &S::sat_kind2, index, P("satk2")),
+      row("sat_blend", &S::sat_blend, percent, P("satbl")),
+      row("tilt", &S::tilt, plain, P("tilt")),
+      row("exciter", &S::exciter, percent, P("exc")),
+      row("exc_freq", &S::exc_freq, plain, P("excf")),
+      row("dbl_rand", &S::dbl_rand, plain, P("dblrnd")),
+      row("echo_ms_mode", &S::echo_ms_mode, boolean, P("echoms")),
+      row("echo_ms", &S::echo_ms, plain, P("echot")),
+      row("throw_mode", &S::throw_mode, boolean, P("thrmode")),
+      row("throw", &S::throw_, boolean, P("throw")),
+      row("echo_drive", &S::echo_drive, percent, P("echodrv")),
+      row("echo_pitch", &S::echo_pitch, plain, P("echoptc")),
+      row("sweep_depth", &S::sweep_depth, percent, P("sweepd")),
+      row("sweep_rate", &S::sweep_rate, plain, P("sweepr")),
+      row("rev_kind", &S::rev_kind, index, P("revk")),
+      row("shimmer", &S::shimmer, percent, P("shim")),
+      row("rev_reverse", &S::rev_reverse, percent, P("revrev")),
+      row("freeze", &S::freeze, boolean, P("freeze")),
+      row("freeze_vocal", &S::freeze_vocal, boolean, P("frzvoc")),
+      row("freeze_beat", &S::freeze_beat, boolean, P("frzbt")),
+      row("order", &S::order, derived),      // the standard order; the chunk step sets the stored one
+      row("auto_loud", &S::auto_loud, derived),  // the target while "aut_on" is on
+      row("auto_center", &S::auto_center, boolean, P("aut_ctr")),
+      row("rev_layers", &S::rev_layers, nested),
+      row("haas", &S::haas, plain, P("haas")),
+      row("autopan_depth", &S::autopan_depth, percent, P("apd")),
+      row("autopan_rate", &S::autopan_rate, plain, P("apr")),
+      row("rack", &S::rack, nested),
+      row("rack_on", &S::rack_on, boolean, P("rk_on")),
+      row("rack_mix", &S::rack_mix, percent, P("rkmix")),
+      row("mb_on", &S::mb_on, boolean, P("mb_on")),
+      row("mb", &S::mb, nested),
+      row("sm_on", &S::sm_on, boolean, P("sm_on")),
+      row("sm", &S::sm, nested),
+      row("sm_listen", &S::sm_listen, boolean, P("sm_lis")),
+      row("mb_xlo", &S::mb_xlo, plain, P("mbxl")),
+      row("mb_xhi", &S::mb_xhi, derived),  // kept above the lower crossover
+      row("mb_attack", &S::mb_attack, plain, P("mbatk")),
+      row("mb_release", &S::mb_release, plain, P("mbrel")),
+      row("ms_side_lc", &S::ms_side_lc, plain, P("mslc")),
+      row("ms_side_air", &S::ms_side_air, plain, P("msair")),
+      row("ms_mid_pres", &S::ms_mid_pres, plain, P("mspres")),
+      row("throat", &S::throat, percent, P("throat")),
+      row("nasal", &S::nasal, percent, P("nasal")),
+      row("rider_mode", &S::rider_mode, index, P("rdmode")),
+      row("rider_target", &S::rider_target, plain, P("rdtgt")),
+      row("rider_range", &S::rider_range, plain, P("rdrng")),
+      row("rider_speed", &S::rider_speed, percent, P("rdspd")),
+      row("rider_read_db", &S::rider_read_db, plain, P("rdgain")),
+      row("duck_from_sc", &S::duck_from_sc, boolean, P("ducksc")),
+      row("duck_both", &S::duck_both, boolean, P("duckboth")),
+      row("duck_off", &S::duck_off, boolean, P("duckoff")),
+      row("match_on", &S::match_on, boolean, P("mt_on")),
+      row("match_amt", &S::match_amt, percent, P("mtamt")),
+      row("match_g", &S::match_g, plain, E(Group::MatchEq, "mtg")),
+      row("pocket_on", &S::pocket_on, boolean, P("pk_on")),
+      row("pocket_amt", &S::pocket_amt, percent, P("pkamt")),
+      row("pocket_max", &S::pocket_max, plain, P("pkmax")),
+      row("pitch_edit_on", &S::pitch_edit_on, boolean, P("pe_on")),
+      row("capture_on", &S::capture_on, zero),
+      row("capture_at", &S::capture_at, derived),  // none until the chunk step finds it
+      row("sec_pan", &S::sec_pan, derived),        // muted by "place-off"
+      row("arp", &S::arp, nested),
+      row("sec_width", &S::sec_width, derived),  // muted by "place-off"
+      row("stage_opts", &S::stage_opts, derived),  // the "section-opts" field over the defaults
+      row("pads", &S::pads, boolean, P("pad1")),   // "pad1" .. "pad8"
+      row("pad_fx", &S::pad_fx, derived),          // the "pad-cfg" field over the built-in pads
+      row("athrow_mode", &S::athrow_mode, clamped(0, 3), P("athrow")),
+      row("fx_tempo", &S::fx_tempo, zero),
+      row("athrow_level", &S::athrow_level, percent, P("athrowlv")),
+      row("athrow_every", &S::athrow_every, derived),  // 1, 2 or 4 phrases
+      row("restore", &S::restore, nested),
+      row("bus_duck_db", &S::bus_duck_db, zero),
+      row("bus_carve", &S::bus_carve, zero),
+      row("bus_lead", &S::bus_lead, zero),
+      row("bus_lead_pres", &S::bus_lead_pres, zero),
+      row("cpu_probe", &S::cpu_probe, zero));
+};
+
+static_assert(std::tuple_size_v<decltype(Table<Settings>::fields)> == kSettingsFieldCount);
+
+// ---- checks on the tables ---------------------------------------------------------------------
+
+template <class T>
+struct ArrayOf {
+  using Element = void;
+};
+template <class U, std::size_t N>
+struct ArrayOf<std::array<U, N>> {
+  using Element = U;
+  static constexpr std::size_t size = N;
+};
+
+// The scalar a field's rule produces: the field's own type, or its element's for an array
+// read from a run of parameters.
+template <class T>
+using Scalar = std::conditional_t<std::is_void_v<typename ArrayOf<T>::Element>, T, typename ArrayOf<T>::Element>;
+
+// Whether a rule fits the type it writes, and reads from a parameter when it reads one.
+template <class Rec, class T>
+constexpr bool fits(const Field<Rec, T>& f) {
+  using V = Scalar<T>;
+  const bool has_src = f.src.base < params::own_count;
+  switch (f.rule.read) {
+    case Read::Plain: return has_src && (std::is_same_v<V, float> || std::is_same_v<V, double>);
+    case Read::Percent: return has_src && std::is_same_v<V, float>;
+    case Read::Bool: return has_src && std::is_same_v<V, bool>;
+    case Read::Int: return has_src && std::is_same_v<V, std::int32_t>;
+    case Read::Index:
+    case Read::IndexPos: return has_src && std::is_same_v<V, Index>;
+    case Read::Clamped:
+      return has_src && f.rule.lo <= f.rule.hi &&
+             (std::is_same_v<V, Index> || std::is_same_v<V, std::int32_t> ||
+              (std::is_same_v<V, std::uint8_t> && f.rule.lo >= 0 && f.rule.hi <= 255));
+    case Read::Nested: return !has_src && (Tabled<T> || Tabled<V>);
+    case Read::Zero:
+    case Read::Derived: return !has_src;
+  }
+  return false;
+}
+
+template <class Rec>
+consteval bool table_fits() {
+  return std::apply([](const auto&... f) { return (fits(f) && ...); }, Table<Rec>::fields);
+}
+
+static_assert(table_fits<Band>() && table_fits<HarmVoice>() && table_fits<TuneSettings>() &&
+              table_fits<ArpSettings>() && table_fits<DblVoice>() && table_fits<Tap>() && table_fits<RevLayer>() &&
+              table_fits<SlotSettings>() && table_fits<MbBand>() && table_fits<SmoothSettings>() &&
+              table_fits<RestoreSettings>() && table_fits<Settings>());
+
+// The runs the tables assume.
+static_assert(params::pid("rb_on") + 6 == params::pid("rc_on") && params::pid("rbd") + 6 == params::pid("rcd") &&
+              params::pid("rbw") + 6 == params::pid("rcw") && params::pid("rbrv") + 6 == params::pid("rcrv"));
+static_assert(params::pid("mbt1") + 3 == params::pid("mbt2") && params::pid("mbg1") + 6 == params::pid("mbg3"));
+static_assert(params::pid("sm_lo") + 1 == params::pid("sm_mid") && params::pid("sm_lo") + 2 == params::pid("sm_hi"));
+static_assert(params::pid("pad1") + 7 == params::pid("pad8"));
+
+}  // namespace kavo::settings::fields
