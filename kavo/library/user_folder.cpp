@@ -41,20 +41,41 @@ bool valid_utf8(std::string_view s) {
   return true;
 }
 
+namespace {
+
+std::optional<std::string> env(const char* name) {
+  const char* v = std::getenv(name);
+  if (v == nullptr || !valid_utf8(v)) return std::nullopt;
+  return std::string(v);
+}
+
+std::string joined(std::string_view base, std::string_view rest) {
+  const bool slash = !base.empty() && base.back() == '/';
+  return fmt::format("{}{}{}", base, slash ? "" : "/", rest);
+}
+
+}  // namespace
+
 std::string user_data_dir() {
-  const auto env = [](const char* name) -> std::optional<std::string> {
-    const char* v = std::getenv(name);
-    if (v == nullptr || !valid_utf8(v)) return std::nullopt;
-    return std::string(v);
-  };
   std::string base(1, '.');
   if (auto a = env("APPDATA")) {
     base = std::move(*a);
   } else if (auto h = env("HOME")) {
-    base = fmt::format("{}/.config", *h);
+    base = joined(*h, ".config");
   }
-  const bool slash = !base.empty() && base.back() == '/';
-  return fmt::format("{}{}Corvane Tide/CT KAVO", base, slash ? "" : "/");
+  return joined(base, "Corvane Tide/CT KAVO");
+}
+
+std::string user_presets_path() { return joined(user_data_dir(), "user_presets.json"); }
+
+std::string packs_dir() {
+  std::string base(1, '.');
+  if (auto u = env("USERPROFILE")) {
+    base = std::move(*u);
+  } else if (auto h = env("HOME")) {
+    base = std::move(*h);
+  }
+  return joined(base, "Documents/CT KAVO Packs");
 }
 
 }  // namespace kavo::library

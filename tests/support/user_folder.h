@@ -1,10 +1,12 @@
-// Points the user data folder at an empty temporary HOME (APPDATA unset) for a test's
-// lifetime, so the saved microphone, settings and theme files of the machine running the
-// tests neither leak in nor get touched.
+// Points the user data folder at an empty temporary HOME (APPDATA, USERPROFILE and
+// LOCALAPPDATA unset) for a test's lifetime, so the saved microphone, settings, theme,
+// library and pack files of the machine running the tests neither leak in nor get touched.
 #pragma once
 
 #include <unistd.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,21 +22,23 @@ namespace kavo_test {
 class UserFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const char* h = std::getenv("HOME")) old_home_ = h;
-    if (const char* a = std::getenv("APPDATA")) old_appdata_ = a;
+    for (std::size_t i = 0; i < kVars.size(); ++i) {
+      if (const char* v = std::getenv(kVars[i])) old_[i] = v;
+    }
     dir_ = std::filesystem::temp_directory_path() / ("kavo-user-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
+    for (const char* name : kVars) ::unsetenv(name);
     ::setenv("HOME", dir_.c_str(), 1);
-    ::unsetenv("APPDATA");
   }
   void TearDown() override {
-    if (old_home_) {
-      ::setenv("HOME", old_home_->c_str(), 1);
-    } else {
-      ::unsetenv("HOME");
+    for (std::size_t i = 0; i < kVars.size(); ++i) {
+      if (old_[i]) {
+        ::setenv(kVars[i], old_[i]->c_str(), 1);
+      } else {
+        ::unsetenv(kVars[i]);
+      }
     }
-    if (old_appdata_) ::setenv("APPDATA", old_appdata_->c_str(), 1);
     std::error_code ec;
     // A test may have made a folder read-only; give the clean-up its way back in.
     for (auto it = std::filesystem::recursive_directory_iterator(dir_, ec);
@@ -46,6 +50,8 @@ class UserFolder : public ::testing::Test {
   }
   // <HOME>/.config/Corvane Tide/CT KAVO
   std::filesystem::path data_dir() const { return dir_ / ".config" / "Corvane Tide" / "CT KAVO"; }
+  // <HOME>/Documents/CT KAVO Packs
+  std::filesystem::path packs_dir() const { return dir_ / "Documents" / "CT KAVO Packs"; }
   void write_file(const std::string& name, const std::string& text) const {
     std::filesystem::create_directories(data_dir());
     std::ofstream(data_dir() / name, std::ios::binary) << text;
@@ -78,8 +84,9 @@ class UserFolder : public ::testing::Test {
   }
   void save_mic(const std::string& text) const { write_file("my_mic.txt", text); }
 
+  static constexpr std::array<const char*, 4> kVars = {"HOME", "APPDATA", "USERPROFILE", "LOCALAPPDATA"};
   std::filesystem::path dir_;
-  std::optional<std::string> old_home_, old_appdata_;
+  std::array<std::optional<std::string>, kVars.size()> old_;
 };
 
 }  // namespace kavo_test

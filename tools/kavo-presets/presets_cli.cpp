@@ -5,6 +5,7 @@
 #include "kavo/presets/factory.h"
 #include "kavo/presets/preset_values.h"
 #include "kavo/presets/style_groups.h"
+#include "tools/kavo-presets/library_cli.h"
 #include "tools/kavo-presets/record_cli.h"
 #include "kavo/update/curl_transport.h"
 #include "kavo/update/update_cache.h"
@@ -23,7 +24,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: kavo-presets index | table | aliases | find NAME | value NAME KEY... | applied NAME\n"
-    "                    | style NAME | scenes NAME | set-args NAME | record KIND ... | paths\n"
+    "                    | style NAME | scenes NAME | set-args NAME | record KIND ...\n"
+    "                    | paths | load LIST | save LIST | export NAME\n"
     "                    | update-check [--ca FILE] | update-pending [VERSION] | update-dismiss\n"
     "  index     the sorted index, one preset a line: name, tab, category\n"
     "  table     the factory presets in table order as a JSON array\n"
@@ -44,7 +46,8 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kCommands[] = {"index",    "table",        "aliases",        "find",
                                           "value",    "applied",      "style",          "scenes",
                                           "set-args", "paths",        "update-check",   "update-pending",
-                                          "update-dismiss", "record"};
+                                          "update-dismiss", "record",     "load",           "save",
+                                          "export"};
 
 // The update commands; -1 when the arguments are not theirs.
 int run_update_command(std::span<const std::string_view> args, std::string& out) {
@@ -64,10 +67,6 @@ int run_update_command(std::span<const std::string_view> args, std::string& out)
   }
   if (command == "update-dismiss" && args.size() == 1) {
     update::dismiss_update(update::kProduct);
-    return 0;
-  }
-  if (command == "paths" && args.size() == 1) {
-    out += fmt::format("update_cache\t{}\n", update::update_cache_path(update::kProduct));
     return 0;
   }
   return -1;
@@ -238,6 +237,13 @@ int run_presets_cli(std::span<const std::string_view> args, std::string& out, st
     const int status = run_record_command(args.subspan(1), read_input, out, err);
     if (status != 2) return status;
   }
+  if (command == "paths" || command == "load" || command == "save" || command == "export") {
+    const int status = run_library_command(args, read_input, out, err);
+    // The update cache lives in the vendor folder, apart from the library files.
+    if (status == 0 && command == "paths")
+      out += fmt::format("update_cache\t{}\n", update::update_cache_path(update::kProduct));
+    if (status != 2) return status;
+  }
   const bool one_preset = command == "applied" || command == "style" || command == "scenes" || command == "set-args";
   if ((one_preset && args.size() == 2) || (command == "value" && args.size() >= 2)) {
     const presets::FactoryPreset* p = presets::find_factory_preset(args[1]);
@@ -255,6 +261,7 @@ int run_presets_cli(std::span<const std::string_view> args, std::string& out, st
   }
   err += kUsage;
   err += kRecordUsage;
+  err += kLibraryUsage;
   return 2;
 }
 

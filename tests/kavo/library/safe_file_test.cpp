@@ -160,6 +160,9 @@ TEST_F(SafeWrite, WholeFileReadsWithinTheCap) {
   EXPECT_EQ(kl::read_whole_file(file(), 100).value(), std::string(100, 'x'));
   EXPECT_EQ(kl::read_whole_file(file(), 99).error(), kl::ReadFailure::too_large);
   EXPECT_EQ(kl::read_whole_file(data_dir() / "nope" / "x").error(), kl::ReadFailure::missing);
+  // A named pipe without a writer: unreadable at once, not a wait for one.
+  ASSERT_EQ(::mkfifo((data_dir() / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(kl::read_whole_file(data_dir() / "pipe").error(), kl::ReadFailure::unreadable);
 }
 
 TEST(UtcStamp, YearMonthDayDashHourMinuteSecond) {

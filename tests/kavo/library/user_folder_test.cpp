@@ -43,8 +43,41 @@ TEST_F(UserDataDir, AppDataElseHomeConfigElseWorkingFolder) {
   }
 }
 
-TEST_F(UserDataDir, ComputingThePathCreatesNothing) {
+TEST_F(UserDataDir, PresetFileAndPacksFolder) {
+  struct Case {
+    const char* appdata;  // nullptr: unset
+    const char* userprofile;
+    const char* home;
+    const char* presets;
+    const char* packs;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "/h", "/h/.config/Corvane Tide/CT KAVO/user_presets.json", "/h/Documents/CT KAVO Packs"},
+      {"/a", "/u", "/h", "/a/Corvane Tide/CT KAVO/user_presets.json", "/u/Documents/CT KAVO Packs"},
+      {nullptr, "/u\xff", "/h", "/h/.config/Corvane Tide/CT KAVO/user_presets.json", "/h/Documents/CT KAVO Packs"},
+      {nullptr, nullptr, "/h\xff", "./Corvane Tide/CT KAVO/user_presets.json", "./Documents/CT KAVO Packs"},
+      {nullptr, nullptr, nullptr, "./Corvane Tide/CT KAVO/user_presets.json", "./Documents/CT KAVO Packs"},
+  };
+  const auto set = [](const char* name, const char* value) {
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  };
+  for (const auto& c : cases) {
+    set("APPDATA", c.appdata);
+    set("USERPROFILE", c.userprofile);
+    set("HOME", c.home);
+    EXPECT_EQ(kl::user_presets_path(), c.presets) << (c.home ? c.home : "-");
+    EXPECT_EQ(kl::packs_dir(), c.packs) << (c.userprofile ? c.userprofile : "-") << " " << (c.home ? c.home : "-");
+  }
+}
+
+TEST_F(UserDataDir, ComputingThePathsCreatesNothing) {
   EXPECT_EQ(kl::user_data_dir(), data_dir().string());
+  EXPECT_EQ(kl::user_presets_path(), (data_dir() / "user_presets.json").string());
+  EXPECT_EQ(kl::packs_dir(), packs_dir().string());
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 

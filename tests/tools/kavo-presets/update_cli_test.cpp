@@ -28,7 +28,7 @@ CliResult run_cli(std::vector<std::string_view> args) {
 class UpdateCli : public kavo_test::UpdateFolder {};
 
 TEST_F(UpdateCli, CheckPendingDismissAndPaths) {
-  EXPECT_EQ(run_cli({"paths"}).out, "update_cache\t" + cache_file().string() + "\n");
+  EXPECT_TRUE(run_cli({"paths"}).out.ends_with("\nupdate_cache\t" + cache_file().string() + "\n"));
 
   const auto cert = kavo_test::make_test_cert(dir_ / "cert");
   kavo_test::ServerOptions o;
