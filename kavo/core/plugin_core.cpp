@@ -313,74 +313,71 @@ void PluginCore::read_input_events(const ctclap::ProcessBlock& block) {
     }
 }
 
-BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report_latency)(void*, std::uint32_t),
-                                void* report_ctx) {
-    const std::uint32_t n = block.frames;
-    auto report = [&](std::uint32_t l) {
-        if (report_latency != nullptr) report_latency(report_ctx, l);
-    };
+void PluginCore::tell_latency(const LatencyReport& report, std::uint32_t latency) {
+    if (report.fn != nullptr) report.fn(report.ctx, latency);
+}
 
-    // 1. Quality mode: a changed mode rebuilds the engine here (one of the few places the
-    //    audio thread allocates) and is heard from this block on.
-    if (engine_) {
-        const engine::EngineMode mode = choose_quality_mode(*params_, offline_);
-        if (engine_->quality_mode != mode) {
-            if (auto built = engine::new_engine(mode, 0, sample_rate_)) {
-                prepare_engine(*built);
-                latency_ = static_cast<std::uint32_t>(engine::engine_latency(*built));
-                report(latency_);
-                engine_ = std::move(*built);
-            }
-        }
+void PluginCore::follow_quality_mode(const LatencyReport& report) {
+    // A changed mode rebuilds the engine here (one of the few places the audio thread
+    // allocates), so the new mode is heard from this very block on.
+    if (!engine_) return;
+    const engine::EngineMode mode = choose_quality_mode(*params_, offline_);
+    if (engine_->quality_mode == mode) return;
+    if (auto built = engine::new_engine(mode, 0, sample_rate_)) {
+        prepare_engine(*built);
+        latency_ = static_cast<std::uint32_t>(engine::engine_latency(*built));
+        tell_latency(report, latency_);
+        engine_ = std::move(*built);
     }
+}
 
-    // 2. Stems start silent; only what the engine writes reaches them.
+void PluginCore::silence_stems(const ctclap::ProcessBlock& block) {
+    // Stems start silent; only what the engine writes reaches them.
     for (std::size_t o = 1; o < block.outputs.size(); ++o) {
         for (std::uint32_t c = 0; c < block.outputs[o].channel_count; ++c) {
-            if (float* d = block.outputs[o].channel(c)) std::fill_n(d, n, 0.0f);
+            if (float* d = block.outputs[o].channel(c)) std::fill_n(d, block.frames, 0.0f);
         }
     }
+}
 
+PluginCore::MainChannels PluginCore::load_main_output(const ctclap::ProcessBlock& block) {
     // The main output holds the main input from here on; the engine works in place.
+    const std::uint32_t n = block.frames;
     const ctclap::AudioBus* in = block.inputs.empty() ? nullptr : &block.inputs[0];
     const ctclap::AudioBus* out = block.outputs.empty() ? nullptr : &block.outputs[0];
-    float* left = out != nullptr ? out->channel(0) : nullptr;
-    float* right = out != nullptr ? out->channel(1) : nullptr;
+    MainChannels m;
+    m.left = out != nullptr ? out->channel(0) : nullptr;
+    m.right = out != nullptr ? out->channel(1) : nullptr;
     const float* in_l = in != nullptr ? in->channel(0) : nullptr;
     const float* in_r = in != nullptr ? in->channel(1) : nullptr;
     if (in_r == nullptr) in_r = in_l;
-    for (float* d : {left, right}) {
+    for (float* d : {m.left, m.right}) {
         if (d == nullptr) continue;
-        const float* src = d == left ? in_l : in_r;
+        const float* src = d == m.left ? in_l : in_r;
         if (src == nullptr) {
             std::fill_n(d, n, 0.0f);
         } else {
             copy_channel(src, d, n);
         }
     }
+    return m;
+}
 
-    // 3. Not activated yet: the input passes through.
-    if (!engine_ || left == nullptr) return {};
-    engine::DspEngine& e = *engine_;
-
-    // 4. Loudness-meter reset asked for by the editor.
-    if (analysis::take_loudness_reset(*shared_->analysis)) engine::engine_reset_integrated_loudness(e);
-
-    // 5. Notes and controllers of the block, through the newest MIDI links.
+void PluginCore::take_block_input(const ctclap::ProcessBlock& block) {
+    // Notes and controllers of the block go through the newest MIDI links.
     pending_links_.take(shared_->midi, cc_pickup_);
     current_block_ = &block;
     read_input_events(block);
     current_block_ = nullptr;
+}
 
-    // 6-12. Macros and quick controls, scenes and the editor's hand-over, morphs, the solo
-    //       watch, the vocal bus and the modulation routes take their place here.
-    const BlockPosition pos = block_position(block.transport(), sample_rate_, block.offset);
-
-    // 13. The main chain's settings for this block.
+void PluginCore::build_block_settings(const BlockPosition& pos) {
     settings::BlockInputs bi;
     bi.host_tempo = pos.tempo;
     bi.best_quality = offline_ && param_on(*params_, params::pid("hqexp"));
     bi.tune_held = {notes_.held[0], notes_.held[1]};
+    // Without the latch the arpeggiator plays what is held, and the latch memory follows
+    // it so that switching the latch on keeps what was held at that moment.
     if (!param_on(*params_, params::pid("arplat"))) notes_.latched = notes_.held;
     bi.arp_held = {notes_.latched[0], notes_.latched[1]};
     bi.played = notes_.order;
@@ -388,25 +385,27 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
     bi.capture_on = shared_->capture_request.load(std::memory_order_relaxed) != 0;
     bi.stage_timing = shared_->cpu_probe.load(std::memory_order_relaxed) != 0;
     settings::block_settings(bi, *params_, &fields_.main().settings_fields(), shared_->settings, block_settings_);
+}
 
-    // 14. Section-copy layout from the cache, then the copies' settings.
-    e.copy_options = copy_layout_cache_.options;
+std::optional<engine::Sidechain> PluginCore::take_sidechain(const ctclap::ProcessBlock& block) {
+    // Through the scratch buffers, so a mono sidechain feeds both sides; a block longer
+    // than the scratch runs without sidechain rather than allocate.
+    const std::uint32_t n = block.frames;
+    if (block.inputs.size() <= 1 || n > scratch_[0].size()) return std::nullopt;
+    const ctclap::AudioBus& sc = block.inputs[1];
+    const float* sc_l = sc.channel(0);
+    const float* sc_r = sc.channel_count >= 2 ? sc.channel(1) : sc_l;
+    if (sc_l == nullptr || sc_r == nullptr) return std::nullopt;
+    std::copy_n(sc_l, n, scratch_[0].data());
+    std::copy_n(sc_r, n, scratch_[1].data());
+    return engine::Sidechain{scratch_[0].data(), scratch_[1].data()};
+}
 
-    // 17. Sidechain, through the scratch buffers so a mono sidechain feeds both sides.
-    std::optional<engine::Sidechain> sidechain;
-    if (block.inputs.size() > 1 && n <= scratch_[0].size()) {
-        const ctclap::AudioBus& sc = block.inputs[1];
-        const float* sc_l = sc.channel(0);
-        const float* sc_r = sc.channel_count >= 2 ? sc.channel(1) : sc_l;
-        if (sc_l != nullptr && sc_r != nullptr) {
-            std::copy_n(sc_l, n, scratch_[0].data());
-            std::copy_n(sc_r, n, scratch_[1].data());
-            sidechain = engine::Sidechain{scratch_[0].data(), scratch_[1].data()};
-        }
-    }
-
-    // 19. The engine over the main buffer.
-    if (input_is_mono_ && right != nullptr) std::copy_n(left, n, right);
+void PluginCore::run_engine(const MainChannels& main, std::uint32_t n, const std::optional<engine::Sidechain>& sidechain,
+                            const BlockPosition& pos) {
+    engine::DspEngine& e = *engine_;
+    // The mono layout feeds its single input to both sides.
+    if (input_is_mono_ && main.right != nullptr) std::copy_n(main.left, n, main.right);
     settings::CopyInputs ci;
     ci.held = copy_layout_cache_.held;
     ci.sets = settings::copy_set_pointers(*params_);
@@ -416,47 +415,83 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
     settings::copy_block_settings(ci, block_settings_, copy_settings_);
     e.copy_settings = copy_settings_;
     e.copy_places = copy_layout_cache_.places;
-    if (right != nullptr) {
-        engine::engine_process(e, left, right, n, sidechain, pos.tempo, pos.beats, block_settings_, pos.known,
-                               shared_->analysis.get());
+    if (main.right != nullptr) {
+        engine::engine_process(e, main.left, main.right, n, sidechain, pos.tempo, pos.beats, block_settings_,
+                               pos.known, shared_->analysis.get());
     } else {
         // A host that connected one output channel still gets the processed left side.
         float* r = scratch_[1].size() >= n ? scratch_[1].data() : nullptr;
         if (r != nullptr) {
-            std::copy_n(left, n, r);
-            engine::engine_process(e, left, r, n, std::nullopt, pos.tempo, pos.beats, block_settings_, pos.known,
+            std::copy_n(main.left, n, r);
+            engine::engine_process(e, main.left, r, n, std::nullopt, pos.tempo, pos.beats, block_settings_, pos.known,
                                    shared_->analysis.get());
         }
     }
     sample_counter_ += n;
     samples_since_routes_ += n;
+}
 
-    // 20. Publication of the engine's state takes its place here.
-    // 21. MIDI note output and controller feedback queue their events, which reach the
-    //     host sorted by time.
-    output_events_.flush(block);
-    // 22-23. The take preview, meters and the instance status take their place here.
-
+void PluginCore::clean_outputs(const ctclap::ProcessBlock& block) {
     // Whatever a section leaves behind, the host gets clean samples: no denormal tails
     // that cost the next plug-in time, nothing non-finite.
     for (const auto& bus : block.outputs) {
         for (std::uint32_t c = 0; c < bus.channel_count; ++c) {
-            if (float* d = bus.channel(c)) copy_clean(d, d, n);
+            if (float* d = bus.channel(c)) copy_clean(d, d, block.frames);
         }
     }
+}
 
-    // 24. Sections that switched their delay on or off change the latency.
-    const auto now = static_cast<std::uint32_t>(engine::engine_latency(e));
-    if (now != latency_) {
-        latency_ = now;
-        report(latency_);
-    }
+void PluginCore::follow_latency(const LatencyReport& report) {
+    // Sections that switch their delay on or off change the latency mid-stream.
+    const auto now = static_cast<std::uint32_t>(engine::engine_latency(*engine_));
+    if (now == latency_) return;
+    latency_ = now;
+    tell_latency(report, latency_);
+}
 
-    // 25. FREEZE holds the voice as an endless pad; otherwise ten seconds of tail.
+BlockStatus PluginCore::block_status() const {
+    // FREEZE holds the voice as an endless pad; otherwise ten seconds of tail, so a
+    // reverb or delay tail rings out after the input stops.
     if (block_settings_.freeze) return {true, 0};
     const double tail = std::clamp(std::trunc(10.0 * static_cast<double>(sample_rate_)), 0.0, 4294967295.0);
     const std::uint64_t total = static_cast<std::uint64_t>(tail) + latency_;
     return {false, static_cast<std::uint32_t>(std::min<std::uint64_t>(total, 0xFFFFFFFFu))};
+}
+
+BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report_latency_fn)(void*, std::uint32_t),
+                                void* report_ctx) {
+    const LatencyReport report{report_latency_fn, report_ctx};
+    const std::uint32_t n = block.frames;
+
+    follow_quality_mode(report);
+    silence_stems(block);
+    const MainChannels main = load_main_output(block);
+
+    // Not activated yet: the input passes through.
+    if (!engine_ || main.left == nullptr) return {};
+
+    if (analysis::take_loudness_reset(*shared_->analysis)) engine::engine_reset_integrated_loudness(*engine_);
+    take_block_input(block);
+
+    // Macros and quick controls, scenes and the editor's hand-over, morphs, the solo watch,
+    // the vocal bus and the modulation routes join here, before the settings are read.
+    const BlockPosition pos = block_position(block.transport(), sample_rate_, block.offset);
+    build_block_settings(pos);
+    // The section copies take their options from the cached layout, so the audio thread
+    // never waits for the editor's lock on it.
+    engine_->copy_options = copy_layout_cache_.options;
+
+    const std::optional<engine::Sidechain> sidechain = take_sidechain(block);
+    run_engine(main, n, sidechain, pos);
+
+    // Publication of the engine's state joins here. MIDI note output and controller
+    // feedback queue their events during the block; they reach the host sorted by time.
+    output_events_.flush(block);
+    // The take preview, the meters and the instance status join here.
+
+    clean_outputs(block);
+    follow_latency(report);
+    return block_status();
 }
 
 }  // namespace kavo::core

@@ -126,14 +126,36 @@ public:
     const settings::Settings& last_settings() const { return block_settings_; }
 
 private:
-    // Activation steps 12-16 on a new engine: copy-history links, restore and linear-phase
-    // state, chain order; returns its latency.
+    // Readies a new engine before its latency is known: copy-history links, restore and
+    // linear-phase state, chain order.
     void prepare_engine(engine::DspEngine& e);
     void write_sync_maps();
     void restore_pitch_edits();
     void top_up_macros();
     void read_input_events(const ctclap::ProcessBlock& block);
     static void note_param_change(void* ctx, std::size_t position);
+
+    // The steps of one block, in the order `process` takes them.
+    struct LatencyReport {
+        void (*fn)(void*, std::uint32_t) = nullptr;
+        void* ctx = nullptr;
+    };
+    struct MainChannels {
+        float* left = nullptr;
+        float* right = nullptr;
+    };
+    static void tell_latency(const LatencyReport& report, std::uint32_t latency);
+    void follow_quality_mode(const LatencyReport& report);
+    static void silence_stems(const ctclap::ProcessBlock& block);
+    static MainChannels load_main_output(const ctclap::ProcessBlock& block);
+    void take_block_input(const ctclap::ProcessBlock& block);
+    void build_block_settings(const BlockPosition& pos);
+    std::optional<engine::Sidechain> take_sidechain(const ctclap::ProcessBlock& block);
+    void run_engine(const MainChannels& main, std::uint32_t n, const std::optional<engine::Sidechain>& sidechain,
+                    const BlockPosition& pos);
+    static void clean_outputs(const ctclap::ProcessBlock& block);
+    void follow_latency(const LatencyReport& report);
+    BlockStatus block_status() const;
 
     std::shared_ptr<params::VocalParams> params_;
     VocalFields& fields_;

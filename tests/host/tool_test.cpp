@@ -4,7 +4,10 @@
 #include <cmath>
 #include <numeric>
 
-#include "tools/clap-host/host.h"
+#include "tools/clap-host/event_list.h"
+#include "tools/clap-host/instance.h"
+#include "tools/clap-host/params_cli.h"
+#include "tools/clap-host/streams.h"
 #include "tools/clap-host/vocal.h"
 
 namespace clihost {

@@ -10,7 +10,9 @@
 #include <fmt/core.h>
 
 #include "tools/clap-host/commands.h"
-#include "tools/clap-host/host.h"
+#include "tools/clap-host/event_list.h"
+#include "tools/clap-host/instance.h"
+#include "tools/clap-host/library.h"
 #include "tools/clap-host/tool_util.h"
 
 namespace clihost {

@@ -9,7 +9,11 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "tools/clap-host/host.h"
+#include "tools/clap-host/event_list.h"
+#include "tools/clap-host/files.h"
+#include "tools/clap-host/instance.h"
+#include "tools/clap-host/library.h"
+#include "tools/clap-host/params_cli.h"
 #include "tools/clap-host/tool_util.h"
 #include "tools/clap-host/vocal.h"
 #include "tools/clap-host/wav.h"

@@ -33,7 +33,10 @@
 #include <vector>
 
 #include "tools/clap-host/commands.h"
-#include "tools/clap-host/host.h"
+#include "tools/clap-host/files.h"
+#include "tools/clap-host/instance.h"
+#include "tools/clap-host/library.h"
+#include "tools/clap-host/params_cli.h"
 
 namespace clihost {
 namespace {

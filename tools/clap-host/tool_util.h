@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "tools/clap-host/commands.h"
-#include "tools/clap-host/host.h"
+#include "tools/clap-host/instance.h"
+#include "tools/clap-host/library.h"
 
 namespace clihost {
 

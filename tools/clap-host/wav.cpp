@@ -9,7 +9,7 @@
 
 #include <fmt/core.h>
 
-#include "tools/clap-host/host.h"
+#include "tools/clap-host/files.h"
 
 namespace clihost {
 

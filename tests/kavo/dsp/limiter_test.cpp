@@ -1,4 +1,5 @@
 #include "kavo/dsp/limiter.h"
+#include "tests/support/signals.h"
 
 #include <gtest/gtest.h>
 
@@ -64,21 +65,15 @@ LimiterRun run_limiter(LimiterState& s, const std::vector<float>& in, float driv
     return r;
 }
 
-std::vector<float> sine(float amp, float freq, int n, int start = 0) {
-    std::vector<float> v;
-    for (int i = start; i < start + n; ++i) v.push_back(amp * std::sin(6.2831853f * freq * float(i) / kFs));
-    return v;
-}
-
 TEST(Limiter, FullScaleSineAndBurstStayUnderTheCeiling) {
     const float C = std::pow(10.0f, -1.0f / 20.0f);
     for (std::size_t look : {kLook, std::size_t(0)}) {
         LimiterState s;
         new_limiter(s, look, kFs);
-        auto in = sine(1.0f, 997.0f, 24000);
-        const auto burst = sine(4.0f, 3001.0f, 4800, 24000);  // +12 dB
+        auto in = ct_test::sine_f32(997.0f, 1.0f, 24000, kFs);
+        const auto burst = ct_test::sine_f32(3001.0f, 4.0f, 4800, kFs, 24000);  // +12 dB
         in.insert(in.end(), burst.begin(), burst.end());
-        const auto tail = sine(1.0f, 997.0f, 24000, 28800);
+        const auto tail = ct_test::sine_f32(997.0f, 1.0f, 24000, kFs, 28800);
         in.insert(in.end(), tail.begin(), tail.end());
         const LimiterRun r = run_limiter(s, in, 0.0f, -1.0f, 50.0f);
         float peak = 0.0f;
@@ -92,7 +87,7 @@ TEST(Limiter, FullScaleSineAndBurstStayUnderTheCeiling) {
 TEST(Limiter, QuietSignalIsOnlyDelayed) {
     LimiterState s;
     new_limiter(s, kLook, kFs);
-    const auto in = sine(0.3f, 440.0f, 2000);
+    const auto in = ct_test::sine_f32(440.0f, 0.3f, 2000, kFs);
     const LimiterRun r = run_limiter(s, in, 0.0f, 0.0f, 100.0f);
     for (std::size_t i = 0; i < kLook; ++i) EXPECT_EQ(r.out[i].l, 0.0f);
     for (std::size_t i = kLook; i < in.size(); ++i) ASSERT_EQ(r.out[i].l, in[i - kLook]) << i;
@@ -114,7 +109,7 @@ TEST(Limiter, LookAheadCatchesAStepBeforeItArrives) {
 TEST(Limiter, DriveRaisesTheLevelUntilTheCeiling) {
     LimiterState s;
     new_limiter(s, kLook, kFs);
-    const LimiterRun r = run_limiter(s, sine(0.1f, 500.0f, 9600), 12.0f, 0.0f, 50.0f);
+    const LimiterRun r = run_limiter(s, ct_test::sine_f32(500.0f, 0.1f, 9600, kFs), 12.0f, 0.0f, 50.0f);
     float peak = 0.0f;
     for (std::size_t i = 4800; i < r.out.size(); ++i) peak = std::max(peak, std::fabs(r.out[i].l));
     EXPECT_NEAR(peak, 0.1f * std::pow(10.0f, 12.0f / 20.0f), 0.01f);
@@ -124,16 +119,16 @@ TEST(Limiter, DriveRaisesTheLevelUntilTheCeiling) {
 TEST(Limiter, ReleasesAfterTheBurst) {
     LimiterState s;
     new_limiter(s, kLook, kFs);
-    run_limiter(s, sine(4.0f, 200.0f, 4800), 0.0f, 0.0f, 30.0f);
+    run_limiter(s, ct_test::sine_f32(200.0f, 4.0f, 4800, kFs), 0.0f, 0.0f, 30.0f);
     EXPECT_GT(s.gr_db, 10.0f);
-    run_limiter(s, sine(0.1f, 200.0f, 48000), 0.0f, 0.0f, 30.0f);
+    run_limiter(s, ct_test::sine_f32(200.0f, 0.1f, 48000, kFs), 0.0f, 0.0f, 30.0f);
     EXPECT_EQ(s.gr_db, 0.0f);
 }
 
 TEST(Limiter, PassThroughKeepsTheLatencyAndResets) {
     LimiterState s;
     new_limiter(s, kLook, kFs);
-    run_limiter(s, sine(4.0f, 200.0f, 4800), 0.0f, 0.0f, 30.0f);
+    run_limiter(s, ct_test::sine_f32(200.0f, 4.0f, 4800, kFs), 0.0f, 0.0f, 30.0f);
     std::vector<StereoPair> out;
     for (int i = 0; i < 300; ++i) out.push_back(limiter_passthrough(s, {float(i), 0.0f}));
     EXPECT_EQ(s.gr_db, 0.0f);
@@ -147,7 +142,7 @@ TEST(Limiter, NonFiniteInputDoesNotStick) {
     LimiterState s;
     new_limiter(s, kLook, kFs);
     limiter_process(s, {NAN, INFINITY}, NAN, NAN, NAN);
-    const LimiterRun r = run_limiter(s, sine(0.5f, 300.0f, 2000), 0.0f, 0.0f, 50.0f);
+    const LimiterRun r = run_limiter(s, ct_test::sine_f32(300.0f, 0.5f, 2000, kFs), 0.0f, 0.0f, 50.0f);
     EXPECT_TRUE(std::isfinite(r.out.back().l));
     EXPECT_LE(std::fabs(r.out.back().l), 1.0f);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kavo/output/output_stage.h"
+#include "tests/support/signals.h"
 
 namespace kavo::output::testing {
 
@@ -21,8 +22,8 @@ struct Signal {
 
 inline Signal sine(std::size_t n, float fs, float freq, float amp) {
   Signal s(n);
-  for (std::size_t i = 0; i < n; ++i)
-    s.l[i] = s.r[i] = amp * static_cast<float>(std::sin(2.0 * std::numbers::pi * freq * double(i) / fs));
+  s.l = ct_test::sine(freq, amp, n, fs);
+  s.r = s.l;
   return s;
 }
 

@@ -16,7 +16,7 @@ using namespace testing;
 float sine_gain_db(const settings::Settings& s, double freq, float amp = 0.25f, float fs = kFs) {
   Cleanup c(fs);
   const std::size_t n = static_cast<std::size_t>(fs);
-  const std::vector<float> in = sine(freq, amp, n, fs);
+  const std::vector<float> in = ct_test::sine(freq, amp, n, fs);
   const std::vector<float> out = run_mono(c, in, s);
   return db(rms(out, n / 2, n) / rms(in, n / 2, n));
 }
@@ -72,7 +72,7 @@ TEST(CleanupLowCut, LimitedBelowNyquist) {
   settings::Settings s = plain();
   s.hpf = 1.0e6f;
   Cleanup c(kFs);
-  const std::vector<float> out = run_mono(c, sine(15000.0, 0.5f, 4800), s);
+  const std::vector<float> out = run_mono(c, ct_test::sine(15000.0, 0.5f, 4800, kFs), s);
   for (float v : out) ASSERT_TRUE(std::isfinite(v));
   EXPECT_LT(rms(out, 2400, 4800), 0.5f * 0.7071f);
 }
@@ -301,7 +301,7 @@ float breath_after(float breath, bool hissy, float* out_gain_db = nullptr) {
       prev = w;
     }
   } else {
-    quiet = sine(150.0, 1.0f, quiet.size());
+    quiet = ct_test::sine(150.0, 1.0f, quiet.size(), kFs);
   }
   const float scale = 0.1f * loud / rms(quiet, 0, quiet.size());
   for (float& v : quiet) v *= scale;
@@ -355,7 +355,7 @@ TEST(CleanupLeveler, MovesTowardsTargetAtMostTwelveDb) {
     Cleanup c(kFs);
     // Sine peak 10^(dB/20)*sqrt2 so the power level is level_db.
     const float amp = std::pow(10.0f, k.level_db / 20.0f) * std::sqrt(2.0f);
-    const std::vector<float> in = sine(440.0, amp, 48000 * 4);
+    const std::vector<float> in = ct_test::sine(440.0, amp, 48000 * 4, kFs);
     float most = 0.0f;
     for (float v : in) {
       c.process(v, v, false, s);
@@ -371,7 +371,7 @@ TEST(CleanupLeveler, DriftsBackSlowlyInSilence) {
   s.leveler = 1.0f;
   s.lev_target = -10.0f;
   Cleanup c(kFs);
-  run_mono(c, sine(440.0, 0.01f, 48000 * 3), s);
+  run_mono(c, ct_test::sine(440.0, 0.01f, 48000 * 3, kFs), s);
   const float raised = c.leveler_db();
   ASSERT_GT(raised, 11.0f);
   run_mono(c, std::vector<float>(48000 * 2, 0.0f), s);
@@ -404,7 +404,7 @@ TEST(CleanupSection, OffPassesExactlyAndKeepsStageState) {
 TEST(CleanupSection, MixBlendsDryAndWet) {
   settings::Settings s = plain();
   s.hpf = 1000.0f;
-  const std::vector<float> in = sine(100.0, 0.5f, 24000);
+  const std::vector<float> in = ct_test::sine(100.0, 0.5f, 24000, kFs);
   for (float mix : {0.0f, 0.5f, 1.0f}) {
     s.clean_mix = mix;
     Cleanup c(kFs);
@@ -425,7 +425,7 @@ TEST(CleanupSection, StereoKeepsTheSide) {
   s.leveler = 1.0f;
   s.lev_target = -10.0f;
   Cleanup c(kFs);
-  const std::vector<float> l = sine(100.0, 0.3f, 9600), r = sine(1000.0, 0.2f, 9600);
+  const std::vector<float> l = ct_test::sine(100.0, 0.3f, 9600, kFs), r = ct_test::sine(1000.0, 0.2f, 9600, kFs);
   for (std::size_t i = 0; i < l.size(); ++i) {
     const CleanupPair p = c.process(l[i], r[i], true, s);
     ASSERT_NEAR(p.l - p.r, l[i] - r[i], 1e-6f);
@@ -545,7 +545,7 @@ TEST(CleanupSection, ResetStartsOver) {
   Cleanup fresh(kFs);
   const std::vector<float> want = run_mono(fresh, in, s);
   Cleanup used(kFs);
-  run_mono(used, sine(300.0, 0.9f, 24000), s);
+  run_mono(used, ct_test::sine(300.0, 0.9f, 24000, kFs), s);
   used.reset();
   EXPECT_EQ(run_mono(used, in, s), want);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kavo/sections/cleanup/cleanup.h"
+#include "tests/support/signals.h"
 
 namespace kavo::sections::cleanup::testing {
 
@@ -21,12 +22,6 @@ inline settings::Settings plain() {
   s.gate_db = -80.0f;
   s.clean_mix = 1.0f;
   return s;
-}
-
-inline std::vector<float> sine(double freq, float amp, std::size_t n, double fs = kFs) {
-  std::vector<float> v(n);
-  for (std::size_t i = 0; i < n; ++i) v[i] = amp * static_cast<float>(std::sin(2.0 * kPi * freq * static_cast<double>(i) / fs));
-  return v;
 }
 
 // Deterministic white noise in -1..1.
@@ -51,9 +46,7 @@ inline std::vector<float> vowel(float amp, std::size_t n, double fs = kFs) {
 }
 
 inline float rms(const std::vector<float>& v, std::size_t from, std::size_t to) {
-  double acc = 0.0;
-  for (std::size_t i = from; i < to; ++i) acc += static_cast<double>(v[i]) * v[i];
-  return static_cast<float>(std::sqrt(acc / static_cast<double>(to - from)));
+  return static_cast<float>(ct_test::rms(v, from, to));
 }
 
 inline std::vector<float> run_mono(Cleanup& c, const std::vector<float>& in, const settings::Settings& s) {

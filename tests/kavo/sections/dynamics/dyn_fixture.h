@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kavo/settings/settings.h"
+#include "tests/support/signals.h"
 
 namespace kavo::sections::dynamics::testing {
 
@@ -44,12 +45,6 @@ inline settings::Settings dyn_defaults() {
   return s;
 }
 
-inline std::vector<float> sine(float hz, float amp, std::size_t n, float fs = kFs) {
-  std::vector<float> v(n);
-  for (std::size_t i = 0; i < n; ++i) v[i] = amp * float(std::sin(2.0 * kPi * hz * double(i) / fs));
-  return v;
-}
-
 // Deterministic white noise in -amp..amp.
 inline std::vector<float> noise(float amp, std::size_t n, std::uint32_t seed = 12345) {
   std::vector<float> v(n);
@@ -79,10 +74,6 @@ inline std::vector<float> vowel(std::size_t n, float amp = 0.3f, float fs = kFs)
   return v;
 }
 
-inline float rms(const std::vector<float>& v, std::size_t from = 0) {
-  double acc = 0.0;
-  for (std::size_t i = from; i < v.size(); ++i) acc += double(v[i]) * v[i];
-  return float(std::sqrt(acc / double(v.size() - from)));
-}
+inline float rms(const std::vector<float>& v, std::size_t from = 0) { return float(ct_test::rms(v, from)); }
 
 }  // namespace kavo::sections::dynamics::testing

@@ -144,7 +144,7 @@ TEST(DynamicsSection, SplitBandThresholdsAndCeiling) {
   };
   for (const Case& c : cases) {
     SplitBand b = fresh.split.bands[0];
-    const auto x = testing::sine(9000.0f, c.level, 4800);
+    const auto x = ct_test::sine(9000.0f, c.level, 4800, testing::kFs);
     float last_in = 0.0f, last_out = 0.0f;
     for (float v : x) {
       last_in = v;
@@ -191,7 +191,7 @@ TEST(DynamicsSection, ListenToTheDeesserOnALowToneIsNearlySilent) {
     s.ds_listen = true;
     s.deess = 0.5f;
     s.deess2 = 0.5f;
-    const auto x = testing::sine(200.0f, 0.5f, 24000);
+    const auto x = ct_test::sine(200.0f, 0.5f, 24000, testing::kFs);
     DynState d = new_dyn_state(kFs);
     const Pass o = run_mono(d, s, x);
     EXPECT_LT(testing::rms(o.l, 4800), 0.01f * testing::rms(x, 4800));
@@ -206,7 +206,7 @@ TEST(DynamicsSection, SmartDeesserCutsItsBandsAndPublishesHeldCuts) {
   s.ds_freq = 5000.0f;
   const std::size_t n = 24000;
   auto x = testing::vowel(n, 0.1f);
-  const auto ess = testing::sine(9000.0f, 0.4f, n);
+  const auto ess = ct_test::sine(9000.0f, 0.4f, n, testing::kFs);
   for (std::size_t i = 0; i < n; ++i) x[i] += ess[i];
   DynState d = new_dyn_state(kFs);
   const Pass o = run_mono(d, s, x);

@@ -175,7 +175,7 @@ TEST(Smooth, TamesARingingToneWithoutDelay) {
   // Voice plus a whistling resonance at band 11's centre.
   const std::size_t n = 48000;
   auto v = testing::vowel(n, 0.2f);
-  const auto ring = testing::sine(s.centre[11], 0.2f, n);
+  const auto ring = ct_test::sine(s.centre[11], 0.2f, n, testing::kFs);
   for (std::size_t i = 0; i < n; ++i) v[i] += ring[i];
   std::vector<float> y(n);
   for (std::size_t i = 0; i < n; ++i) y[i] = smooth_tick(s, sm, v[i]);

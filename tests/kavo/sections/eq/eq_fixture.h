@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kavo/sections/eq/eq_section.h"
+#include "tests/support/signals.h"
 
 namespace kavo::sections::eq::testing {
 
@@ -56,11 +57,7 @@ inline std::vector<float> noise(std::size_t n, float amp, std::uint32_t seed = 1
   return x;
 }
 
-inline double rms(const std::vector<float>& x, std::size_t from, std::size_t to) {
-  double acc = 0.0;
-  for (std::size_t i = from; i < to; ++i) acc += static_cast<double>(x[i]) * x[i];
-  return std::sqrt(acc / static_cast<double>(to - from));
-}
+using ct_test::rms;
 
 // Runs a mono signal through the section with one settings value, preparing
 // every `chunk` samples as the engine does per settings chunk.

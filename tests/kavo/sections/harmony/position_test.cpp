@@ -1,4 +1,5 @@
 #include "kavo/sections/harmony/harmony_position.h"
+#include "tests/support/signals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using namespace kavo::sections::harmony;
 
 constexpr float kFs = 48000.0f;
 
-float sine(int n, float hz = 220.0f, float a = 0.4f) { return a * std::sin(dsp::kTwoPi * hz * n / kFs); }
+float sine(int n) { return ct_test::sine_at_f32(220.0f, 0.4f, static_cast<std::size_t>(n), kFs); }
 
 struct PositionFixture : ::testing::Test {
   HarmonyPosition hp = HarmonyPosition::create(0, kFs);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kavo/sections/restore/restore.h"
+#include "tests/support/signals.h"
 
 namespace kavo::sections::restore::testing {
 
@@ -32,12 +33,6 @@ struct Noise {
   }
 };
 
-inline std::vector<float> sine(double freq, float amp, std::size_t n, double fs = kFs) {
-  std::vector<float> v(n);
-  for (std::size_t i = 0; i < n; ++i) v[i] = amp * static_cast<float>(std::sin(2.0 * kPi * freq * static_cast<double>(i) / fs));
-  return v;
-}
-
 // A sung-vowel-like tone: 220 Hz with harmonics falling 12 dB per octave.
 inline std::vector<float> vowel(float amp, std::size_t n, double fs = kFs) {
   std::vector<float> v(n, 0.0f);
@@ -57,9 +52,7 @@ inline std::vector<float> noise(float amp, std::size_t n, std::uint32_t seed = 0
 }
 
 inline float rms(const std::vector<float>& v, std::size_t from, std::size_t to) {
-  double acc = 0.0;
-  for (std::size_t i = from; i < to; ++i) acc += static_cast<double>(v[i]) * v[i];
-  return static_cast<float>(std::sqrt(acc / static_cast<double>(to - from)));
+  return static_cast<float>(ct_test::rms(v, from, to));
 }
 
 inline std::vector<float> run(Restore& r, const std::vector<float>& in, const settings::RestoreSettings& s) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kavo/sections/reverb/reverb.h"
+#include "tests/support/signals.h"
 
 namespace kavo::sections::reverb::testing {
 
@@ -34,11 +35,7 @@ struct Stereo {
   std::vector<float> l, r;
 };
 
-inline double rms(const std::vector<float>& v, std::size_t from, std::size_t to) {
-  double acc = 0.0;
-  for (std::size_t i = from; i < to; ++i) acc += static_cast<double>(v[i]) * v[i];
-  return std::sqrt(acc / static_cast<double>(to - from));
-}
+using ct_test::rms;
 
 // The section on with the main reverb only, full level, no ducking.
 inline settings::Settings reverb_on() {

@@ -101,7 +101,7 @@ TEST(Doubler, OctavesShiftThePitch) {
     auto s = one_voice();
     s.dbl_voices[0].octave = c.octave;
     s.dbl_voices[0].detune_cents = c.cents;
-    const auto y = wet_mono(s, 48000, [](std::size_t n) { return test::sine(220.0f, n); });
+    const auto y = wet_mono(s, 48000, [](std::size_t n) { return ct_test::sine_at_f32(220.0f, 0.5f, n, kFs); });
     const double target = band_power(y, c.hz * 0.7f, c.hz * 1.3f);
     const double all = band_power(y, 30.0f, 2000.0f);
     EXPECT_GT(target, 0.6 * all) << c.octave << " " << c.cents;
@@ -130,7 +130,7 @@ TEST(Doubler, PanLawAndLevels) {
   Rig rig;
   float max_l = 0.0f, max_r = 0.0f;
   for (std::size_t n = 0; n < 9600; ++n) {
-    const float x = test::sine(1000.0f, n);
+    const float x = ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs);
     const SpacePair w = rig.step(x, x, s);
     if (n < 4800) continue;
     max_l = std::max(max_l, std::fabs(w.l));
@@ -148,7 +148,7 @@ TEST(Doubler, CutSlopes) {
     auto s = one_voice();
     s.dbl_lc = 300.0f;
     s.dbl_lc_slope = code;
-    const auto y = wet_mono(s, 24000, [](std::size_t n) { return test::sine(60.0f, n); });
+    const auto y = wet_mono(s, 24000, [](std::size_t n) { return ct_test::sine_at_f32(60.0f, 0.5f, n, kFs); });
     double e = 0.0;
     for (std::size_t i = 12000; i < y.size(); ++i) e += double(y[i]) * y[i];
     return std::sqrt(e / 12000.0) / (0.5 / std::sqrt(2.0));

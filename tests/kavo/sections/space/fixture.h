@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kavo/settings/settings.h"
+#include "tests/support/signals.h"
 
 namespace kavo::sections::space::test {
 
@@ -19,10 +20,6 @@ inline settings::Settings neutral_imager() {
   s.low_x = 200.0f;
   s.high_x = 4000.0f;
   return s;
-}
-
-inline float sine(float hz, std::size_t n, float amp = 0.5f) {
-  return amp * std::sin(2.0f * std::numbers::pi_v<float> * hz * float(n) / kFs);
 }
 
 // A sung-vowel-like tone: a 220 Hz fundamental with decaying harmonics.

@@ -18,7 +18,7 @@ TEST(Imager, NeutralSettingsPassThePairAndSetStereo) {
   Imager img = Imager::create(kFs);
   const auto s = neutral_imager();
   for (std::size_t n = 0; n < 4000; ++n) {
-    const float l = test::vowel(n), r = test::sine(997.0f, n);
+    const float l = test::vowel(n), r = ct_test::sine_at_f32(997.0f, 0.5f, n, kFs);
     const SpacePair o = img.tick(l, r, s);
     ASSERT_NEAR(o.l, l, 1e-5f) << n;
     ASSERT_NEAR(o.r, r, 1e-5f) << n;
@@ -63,7 +63,7 @@ double side_gain(const settings::Settings& s, float hz) {
   Imager img = Imager::create(kFs);
   double in = 0.0, out = 0.0;
   for (std::size_t n = 0; n < 24000; ++n) {
-    const float x = test::sine(hz, n);
+    const float x = ct_test::sine_at_f32(hz, 0.5f, n, kFs);
     const SpacePair o = img.tick(x, -x, s);
     if (n >= 12000) {
       in += double(x) * x;
@@ -124,7 +124,7 @@ TEST(Imager, SoloTwoKeepsOnlyTheMidBand) {
     Imager img = Imager::create(kFs);
     double in = 0.0, out = 0.0;
     for (std::size_t n = 0; n < 24000; ++n) {
-      const float x = test::sine(hz, n);
+      const float x = ct_test::sine_at_f32(hz, 0.5f, n, kFs);
       const SpacePair o = img.tick(x, x, s);
       if (n >= 12000) {
         in += double(x) * x;
@@ -159,10 +159,10 @@ TEST(Imager, AutoPanMovesTheMidAndMetersFollow) {
 TEST(Imager, MetersReadMonoAndWide) {
   Imager img = Imager::create(kFs);
   auto s = neutral_imager();
-  for (std::size_t n = 0; n < 24000; ++n) img.tick(test::sine(1000.0f, n), test::sine(1000.0f, n), s);
+  for (std::size_t n = 0; n < 24000; ++n) img.tick(ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), s);
   EXPECT_NEAR(img.correlation(), 1.0f, 1e-3f);
   EXPECT_NEAR(img.width_meter(1), 0.0f, 1e-3f);
-  for (std::size_t n = 0; n < 24000; ++n) img.tick(test::sine(1000.0f, n), -test::sine(1000.0f, n), s);
+  for (std::size_t n = 0; n < 24000; ++n) img.tick(ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), -ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), s);
   EXPECT_LT(img.correlation(), -0.99f);
   EXPECT_GT(img.width_meter(1), 0.99f);
 }
@@ -246,7 +246,7 @@ TEST(ImagerMsTone, OffBelowThresholdsAndShapesWhenOn) {
     s.ms_side_lc = 200.0f;
     double side = 0.0, mid = 0.0, in = 0.0;
     for (std::size_t n = 0; n < 48000; ++n) {
-      const float m = test::sine(40.0f, n), sd = test::sine(40.0f, n);
+      const float m = ct_test::sine_at_f32(40.0f, 0.5f, n, kFs), sd = ct_test::sine_at_f32(40.0f, 0.5f, n, kFs);
       const SpacePair o = img.ms_tone_tick(m + sd, m - sd, s);
       if (n > 24000) {
         side += 0.25 * double(o.l - o.r) * (o.l - o.r);
@@ -264,7 +264,7 @@ TEST(ImagerMsTone, OffBelowThresholdsAndShapesWhenOn) {
     s.ms_mid_pres = 6.0f;
     double out = 0.0, in = 0.0;
     for (std::size_t n = 0; n < 48000; ++n) {
-      const float m = test::sine(3000.0f, n);
+      const float m = ct_test::sine_at_f32(3000.0f, 0.5f, n, kFs);
       const SpacePair o = img.ms_tone_tick(m, m, s);
       if (n > 24000) {
         out += double(o.l) * o.l;

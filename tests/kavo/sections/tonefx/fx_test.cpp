@@ -120,7 +120,7 @@ TEST(FxSection, DistortionPathIsAlignedWithTheDryPath) {
     s.dist_mix = 0.6f;
     s.dist_drive = 0.2f;
     s.fx_mix = 0.5f;
-    const auto x = sine(8000, 1500.0f, 0.005f);
+    const auto x = ct_test::sine_f32(1500.0f, 0.005f, 8000, kFs);
     FxSection base = FxSection::create(kFs, 3), os = FxSection::create(kFs, 0);
     const Trace want = run(base, s, x);
     const Trace got = run(os, s, x);

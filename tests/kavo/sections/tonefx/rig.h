@@ -8,16 +8,11 @@
 
 #include "kavo/sections/tonefx/shared_parts.h"
 #include "kavo/settings/settings.h"
+#include "tests/support/signals.h"
 
 namespace kavo::sections::rig {
 
 inline constexpr float kFs = 48000.0f;
-
-inline std::vector<float> sine(std::size_t n, float hz, float amp, float fs = kFs) {
-  std::vector<float> v(n);
-  for (std::size_t i = 0; i < n; ++i) v[i] = amp * std::sin(6.2831853f * hz * static_cast<float>(i) / fs);
-  return v;
-}
 
 inline std::vector<float> impulse(std::size_t n, std::size_t at = 0, float amp = 1.0f) {
   std::vector<float> v(n, 0.0f);
@@ -59,11 +54,7 @@ inline std::vector<float> noise(std::size_t n, float amp, unsigned seed = 1) {
   return v;
 }
 
-inline double rms(const std::vector<float>& v, std::size_t from = 0) {
-  double s = 0.0;
-  for (std::size_t i = from; i < v.size(); ++i) s += double(v[i]) * v[i];
-  return std::sqrt(s / double(v.size() - from));
-}
+using ct_test::rms;
 
 // Largest difference between a[i] and b[i - lag] from `from` on.
 inline float max_diff_lagged(const std::vector<float>& a, const std::vector<float>& b, std::size_t lag,

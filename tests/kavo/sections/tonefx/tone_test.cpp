@@ -109,7 +109,7 @@ TEST(ToneSection, SaturatedPathIsAlignedWithTheDryPath) {
     s.sat_kind = dsp::kSatHardClip;  // linear at low level: out = k * in
     s.drive = 0.5f;
     s.tone_mix = 0.5f;
-    const auto x = sine(6000, 3000.0f, 0.01f);
+    const auto x = ct_test::sine_f32(3000.0f, 0.01f, 6000, kFs);
     const Trace o = run(t, s, x);
     EXPECT_EQ(t.delay(), c.delay);
     const float k = 1.0f + 0.5f * (dsp::saturation_curve(dsp::kSatHardClip, 0.001f, 0.5f) / 0.001f - 1.0f);
@@ -253,7 +253,7 @@ TEST(ToneSection, ExciterAddsToTheHighsOnly) {
     Settings s = flat_tone();
     s.exciter = 1.0f;
     s.exc_freq = 4000.0f;
-    const auto x = sine(8000, hz, 0.3f);
+    const auto x = ct_test::sine_f32(hz, 0.3f, 8000, kFs);
     const Trace o = run(t, s, x);
     std::vector<float> d(x.size(), 0.0f);
     for (std::size_t i = 16; i < x.size(); ++i) d[i] = o.l[i] - x[i - 16];
@@ -352,7 +352,7 @@ TEST(ToneSection, MetersTakeInputAndOutputPeaks) {
   ToneSection t = ToneSection::create(kFs, 3);
   Settings s = flat_tone();
   s.low_db = 6.0f;
-  run(t, s, sine(4800, 50.0f, 0.5f));
+  run(t, s, ct_test::sine_f32(50.0f, 0.5f, 4800, kFs));
   const TonePeaks p = t.take_peaks();
   EXPECT_NEAR(p.in, 0.5f, 1e-3f);
   EXPECT_NEAR(p.out, 0.5f * std::pow(10.0f, 6.0f / 20.0f), 0.05f);
