@@ -46,7 +46,7 @@ struct CodeRule {
 // to place, and only the processing sections are ever copied.
 constexpr std::array<CodeRule, kSectionCodes> kCodeRules = [] {
   std::array<CodeRule, kSectionCodes> r{};
-  r[dsp::kSecCleanup].placed = [](const Settings& s) noexcept { return s.clean_on; };
+  r[dsp::kSecCleanup].placed = [](const Settings& s) noexcept { return s.cleanup.clean_on; };
   r[dsp::kSecEq].placed = [](const Settings& s) noexcept { return s.eq_on; };
   r[dsp::kSecEq].copied = r[dsp::kSecEq].placed;
   r[dsp::kSecDynamics].placed = [](const Settings& s) noexcept { return sections::dynamics::dynamics_is_on(s); };

@@ -69,19 +69,40 @@ consteval Source E(params::Group g, std::string_view inner) {
   return {i, params::group_def(g)->inner.size()};
 }
 
-template <class Rec, class T>
+// A field of a record, or of a slice the record holds (`Mid`): the text stays flat while
+// the record groups its fields by the section that reads them.
+template <class Rec, class T, class Mid = Rec>
 struct Field {
   using Record = Rec;
   using Type = T;
   std::string_view name;
-  T Rec::*member;
+  std::conditional_t<std::is_same_v<Mid, Rec>, std::nullptr_t, Mid Rec::*> slice;
+  T Mid::*member;
   Rule rule;
   Source src{};
+
+  constexpr T& of(Rec& r) const {
+    if constexpr (std::is_same_v<Mid, Rec>)
+      return r.*member;
+    else
+      return (r.*slice).*member;
+  }
+  constexpr const T& of(const Rec& r) const {
+    if constexpr (std::is_same_v<Mid, Rec>)
+      return r.*member;
+    else
+      return (r.*slice).*member;
+  }
 };
 
 template <class Rec, class T>
 constexpr Field<Rec, T> row(std::string_view name, T Rec::*member, Rule rule, Source src = {}) {
-  return {name, member, rule, src};
+  return {name, nullptr, member, rule, src};
+}
+template <class Rec, class Mid, class T>
+constexpr Field<Rec, T, Mid> row(std::string_view name, Mid Rec::*slice, T Mid::*member, Rule rule,
+                                 Source src = {}) {
+  return {name, slice, member, rule, src};
 }
 
 // The table of a record type: its name in the text and its fields in order.
@@ -325,12 +346,12 @@ struct Table<Settings> {
       row("out_pan", &S::out_pan, percent, P("outpan")),
       row("mix", &S::mix, percent, P("mix")),
       row("bypass", &S::bypass, boolean, P("byp")),
-      row("clean_on", &S::clean_on, boolean, P("c_on")),
-      row("hpf", &S::hpf, plain, P("hpf")),
-      row("plosive", &S::plosive, percent, P("plos")),
-      row("gate_db", &S::gate_db, plain, P("gate")),
-      row("leveler", &S::leveler, percent, P("lev")),
-      row("lev_target", &S::lev_target, plain, P("levt")),
+      row("clean_on", &S::cleanup, &CleanupSettings::clean_on, boolean, P("c_on")),
+      row("hpf", &S::cleanup, &CleanupSettings::hpf, plain, P("hpf")),
+      row("plosive", &S::cleanup, &CleanupSettings::plosive, percent, P("plos")),
+      row("gate_db", &S::cleanup, &CleanupSettings::gate_db, plain, P("gate")),
+      row("leveler", &S::cleanup, &CleanupSettings::leveler, percent, P("lev")),
+      row("lev_target", &S::cleanup, &CleanupSettings::lev_target, plain, P("levt")),
       row("eq_on", &S::eq_on, boolean, P("eq_on")),
       row("eq_linear", &S::eq_linear, boolean, P("eqlin")),
       row("eq", &S::eq, nested),
@@ -383,7 +404,7 @@ struct Table<Settings> {
       row("low_x", &S::low_x, plain, P("xlow")),
       row("high_x", &S::high_x, derived),  // kept above the lower crossover
       row("ceiling", &S::ceiling, plain, P("ceil")),
-      row("clean_mix", &S::clean_mix, percent, P("cmix")),
+      row("clean_mix", &S::cleanup, &CleanupSettings::clean_mix, percent, P("cmix")),
       row("eq_mix", &S::eq_mix, percent, P("eqmix")),
       row("comp_mix", &S::comp_mix, percent, P("dmix")),
       row("ds_mix", &S::ds_mix, percent, P("dsmix")),
@@ -456,17 +477,17 @@ struct Table<Settings> {
       row("harm_tone", &S::harm_tone, percent, P("hbtone")),
       row("harm_dist", &S::harm_dist, percent, P("hbdist")),
       row("harm_glue", &S::harm_glue, percent, P("hbglue")),
-      row("gate_range", &S::gate_range, plain, P("grange")),
-      row("gate_release", &S::gate_release, plain, P("grel")),
-      row("breath", &S::breath, percent, P("breath")),
-      row("dehum", &S::dehum, derived),  // a choice to a mains frequency
+      row("gate_range", &S::cleanup, &CleanupSettings::gate_range, plain, P("grange")),
+      row("gate_release", &S::cleanup, &CleanupSettings::gate_release, plain, P("grel")),
+      row("breath", &S::cleanup, &CleanupSettings::breath, percent, P("breath")),
+      row("dehum", &S::cleanup, &CleanupSettings::dehum, derived),  // a choice to a mains frequency
       row("oversample", &S::oversample, boolean, P("os")),
       row("os_tone", &S::os_tone, byte, P("os_tone")),
       row("os_fx", &S::os_fx, byte, P("os_fx")),
       row("true_peak", &S::true_peak, boolean, P("tp")),
       row("lmatch", &S::lmatch, boolean, P("lmatch")),
       row("cmp_ref", &S::cmp_ref, zero),
-      row("declick", &S::declick, percent, P("declick")),
+      row("declick", &S::cleanup, &CleanupSettings::declick, percent, P("declick")),
       row("comp_kind", &S::comp_kind, index, P("ckind")),
       row("sc_hpf", &S::sc_hpf, derived),  // off at the bottom of its range
       row("comp2_on", &S::comp2_on, boolean, P("c2_on")),
@@ -585,8 +606,8 @@ template <class T>
 using Scalar = std::conditional_t<std::is_void_v<typename ArrayOf<T>::Element>, T, typename ArrayOf<T>::Element>;
 
 // Whether a rule fits the type it writes, and reads from a parameter when it reads one.
-template <class Rec, class T>
-constexpr bool fits(const Field<Rec, T>& f) {
+template <class Rec, class T, class Mid>
+constexpr bool fits(const Field<Rec, T, Mid>& f) {
   using V = Scalar<T>;
   const bool has_src = f.src.base < params::own_count;
   switch (f.rule.read) {

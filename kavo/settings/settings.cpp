@@ -4,7 +4,7 @@ namespace kavo::settings {
 
 void apply_section_mask(Settings& s, std::uint64_t keep) noexcept {
   const auto kept = [keep](unsigned bit) { return ((keep >> bit) & 1u) != 0; };
-  if (!kept(0)) s.clean_on = false;
+  if (!kept(0)) s.cleanup.clean_on = false;
   if (!kept(1)) s.eq_on = false;
   if (!kept(2)) {
     s.dyn_on = false;

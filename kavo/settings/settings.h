@@ -217,6 +217,21 @@ struct PadFx {  // the effect of one perform pad
   float mix{};
 };
 
+struct CleanupSettings {  // CLEANUP
+  bool clean_on{};
+  float hpf{};
+  float plosive{};
+  float gate_db{};
+  float leveler{};
+  float lev_target{};
+  float clean_mix{};
+  float gate_range{};
+  float gate_release{};
+  float breath{};
+  float dehum{};
+  float declick{};
+};
+
 // ---- the record ---------------------------------------------------------------------------
 
 struct Settings {
@@ -225,12 +240,7 @@ struct Settings {
   float out_pan{};
   float mix{};
   bool bypass{};
-  bool clean_on{};
-  float hpf{};
-  float plosive{};
-  float gate_db{};
-  float leveler{};
-  float lev_target{};
+  CleanupSettings cleanup{};
   bool eq_on{};
   bool eq_linear{};
   std::array<Band, 12> eq{};
@@ -283,7 +293,6 @@ struct Settings {
   float low_x{};
   float high_x{};
   float ceiling{};
-  float clean_mix{};
   float eq_mix{};
   float comp_mix{};
   float ds_mix{};
@@ -356,17 +365,12 @@ struct Settings {
   float harm_tone{};
   float harm_dist{};
   float harm_glue{};
-  float gate_range{};
-  float gate_release{};
-  float breath{};
-  float dehum{};
   bool oversample{};
   std::uint8_t os_tone{};
   std::uint8_t os_fx{};
   bool true_peak{};
   bool lmatch{};
   float cmp_ref{};
-  float declick{};
   Index comp_kind{};
   float sc_hpf{};
   bool comp2_on{};

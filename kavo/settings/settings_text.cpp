@@ -90,7 +90,7 @@ class Writer {
   template <fields::Tabled R>
   void value(const R& r) {
     open(fields::Table<R>::name);
-    std::apply([&](const auto&... f) { (field(f.name, r.*f.member), ...); }, fields::Table<R>::fields);
+    std::apply([&](const auto&... f) { (field(f.name, f.of(r)), ...); }, fields::Table<R>::fields);
     close();
   }
 

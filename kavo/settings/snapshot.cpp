@@ -85,7 +85,7 @@ template <class Rec, std::size_t I>
 void read_field(const Reader& r, std::size_t k, Rec& rec) {
   constexpr auto f = std::get<I>(fields::Table<Rec>::fields);
   using T = typename decltype(f)::Type;
-  T& m = rec.*f.member;
+  T& m = f.of(rec);
   if constexpr (f.rule.read == Read::Derived) {
     return;
   } else if constexpr (f.rule.read == Read::Zero) {
@@ -187,7 +187,7 @@ float* slot_field(Settings& s, std::size_t slot) {
     case 15: return &s.mb_attack;
     case 16: return &s.mb_release;
     case 17: return &s.lim_release;
-    case 18: return &s.gate_release;
+    case 18: return &s.cleanup.gate_release;
     case 19: return &s.tune.vib_delay;
     case 20: return &s.tune.transition;
     default: return nullptr;
@@ -349,7 +349,7 @@ void derive_values(const Reader& r, Settings& s) {
   s.harm_mix = r.b(pid("h_on")) ? std::clamp(r.pct(pid("hmix")), 0.0f, 1.0f) * 2.0f : 0.0f;
   s.harm_lead = harm_lead_gain(r.f(pid("hlead")));
   static constexpr float hum_hz[3] = {0.0f, 50.0f, 60.0f};
-  s.dehum = hum_hz[r.clamped(pid("dehum"), 0, 2)];
+  s.cleanup.dehum = hum_hz[r.clamped(pid("dehum"), 0, 2)];
   const float sc_hz = r.f(pid("schpf"));
   s.sc_hpf = sc_hz <= 20.5f ? 0.0f : sc_hz;
   s.order = dsp::kStandardChainOrder;
@@ -578,7 +578,7 @@ void copy_block_settings(const CopyInputs& in, const Settings& main, CopySetting
     c.out_pan = 0.0f;
     c.mix = 1.0f;
     c.pads.fill(false);
-    c.clean_on = c.eq_linear = c.img_on = c.lim_on = c.dbl_on = false;
+    c.cleanup.clean_on = c.eq_linear = c.img_on = c.lim_on = c.dbl_on = false;
     c.oversample = c.true_peak = c.lmatch = c.freeze = c.auto_center = false;
     c.match_on = c.pocket_on = c.pitch_edit_on = c.capture_on = c.cpu_probe = false;
     c.tune.enabled = false;

@@ -173,7 +173,7 @@ void Cleanup::flush_tiny() noexcept {
   flush(voice_ms_, kPow), flush(lev_db_, 1e-6f);
 }
 
-float Cleanup::run_stages(float m, const settings::Settings& s) noexcept {
+float Cleanup::run_stages(float m, const settings::CleanupSettings& s) noexcept {
   // Low cut: always on while the section is.
   const float hpf = finite_or(s.hpf, 0.0f);
   if (hpf != lc_for_) design_low_cut(hpf);
@@ -315,7 +315,7 @@ float Cleanup::run_stages(float m, const settings::Settings& s) noexcept {
   return x;
 }
 
-CleanupPair Cleanup::process(float left, float right, bool stereo, const settings::Settings& s) noexcept {
+CleanupPair Cleanup::process(float left, float right, bool stereo, const settings::CleanupSettings& s) noexcept {
   const float l_in = sane_input(left);
   const float r_in = stereo ? sane_input(right) : l_in;
   const float m = stereo ? (l_in + r_in) * 0.5f : l_in;

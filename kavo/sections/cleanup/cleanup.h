@@ -92,8 +92,8 @@ public:
   static Cleanup create(float sample_rate, unsigned /*mode*/) noexcept { return Cleanup(sample_rate); }
 
   // The chain's view of the section.
-  using Slice = settings::Settings;
-  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  using Slice = settings::CleanupSettings;
+  static const Slice& slice(const settings::Settings& s) noexcept { return s.cleanup; }
   void prepare(const Slice& s) noexcept {
     s_ = &s;
     begin_block();
@@ -108,7 +108,7 @@ public:
 
   // One sample of the chain.  With `stereo` false only `left` is read and
   // both outputs are equal.
-  CleanupPair process(float left, float right, bool stereo, const settings::Settings& s) noexcept;
+  CleanupPair process(float left, float right, bool stereo, const Slice& s) noexcept;
 
   void begin_block() noexcept;
 
@@ -122,7 +122,7 @@ public:
   float sample_rate() const noexcept { return fs_; }
 
 private:
-  float run_stages(float m, const settings::Settings& s) noexcept;
+  float run_stages(float m, const Slice& s) noexcept;
   void design_low_cut(float hpf) noexcept;
   void design_notches(float hum) noexcept;
   void recover() noexcept;

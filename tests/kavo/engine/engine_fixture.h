@@ -24,14 +24,14 @@ inline Settings quiet_settings() {
 // Switches on every section the engine runs, at settings that make each of
 // them act on a voice-level signal.
 inline void all_sections_working(Settings& s) {
-  s.clean_on = true;
-  s.hpf = 80.0f;
-  s.dehum = 50.0f;
-  s.gate_db = -60.0f;
-  s.breath = 0.5f;
-  s.leveler = 0.5f;
-  s.lev_target = -18.0f;
-  s.clean_mix = 1.0f;
+  s.cleanup.clean_on = true;
+  s.cleanup.hpf = 80.0f;
+  s.cleanup.dehum = 50.0f;
+  s.cleanup.gate_db = -60.0f;
+  s.cleanup.breath = 0.5f;
+  s.cleanup.leveler = 0.5f;
+  s.cleanup.lev_target = -18.0f;
+  s.cleanup.clean_mix = 1.0f;
   s.eq_on = true;
   s.eq_mix = 1.0f;
   s.eq[2] = {true, 0, 3000.0f, 4.0f, 1.0f, true, -30.0f, -6.0f};

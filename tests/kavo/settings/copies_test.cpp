@@ -94,7 +94,7 @@ TEST_F(CopyFixture, MainChainToolsAreForcedOff) {
   EXPECT_EQ(c.out_pan, 0.0f);
   EXPECT_EQ(c.mix, 1.0f);
   for (const bool p : c.pads) EXPECT_FALSE(p);
-  for (const bool on : {c.clean_on, c.eq_linear, c.img_on, c.lim_on, c.dbl_on, c.oversample, c.true_peak, c.lmatch,
+  for (const bool on : {c.cleanup.clean_on, c.eq_linear, c.img_on, c.lim_on, c.dbl_on, c.oversample, c.true_peak, c.lmatch,
                         c.freeze, c.auto_center, c.match_on, c.pocket_on, c.pitch_edit_on, c.capture_on,
                         c.cpu_probe, c.tune.enabled, c.tune.harm_enabled, c.arp.on})
     EXPECT_FALSE(on);
@@ -117,7 +117,7 @@ TEST_F(CopyFixture, SectionMaskIsForTheMainChainOnly) {
   set(copies[0], "eq_on", 1);
   main.shared.section_mask.store(~std::uint64_t{0b11});  // CLEANUP and EQ off
   block_settings(BlockInputs{}, main.params, &main.fields, main.shared, main_settings);
-  EXPECT_FALSE(main_settings.clean_on);
+  EXPECT_FALSE(main_settings.cleanup.clean_on);
   EXPECT_FALSE(main_settings.eq_on);
   in.held[0][idx(CopyableSection::Eq)] = true;
   EXPECT_TRUE(copy_block_settings(in, main_settings)[0]->eq_on);
@@ -149,7 +149,7 @@ class SectionMask : public ::testing::TestWithParam<MaskCase> {};
 
 Settings everything_on() {
   Settings s;
-  s.clean_on = s.eq_on = s.dyn_on = s.ds_on = s.tone_on = s.fx_on = s.rack_on = true;
+  s.cleanup.clean_on = s.eq_on = s.dyn_on = s.ds_on = s.tone_on = s.fx_on = s.rack_on = true;
   s.dbl_on = s.dly_on = s.rev_on = s.img_on = s.pitch_edit_on = true;
   s.arp.on = s.tune.enabled = true;
   for (auto& v : s.tune.harm) v.on = true;
@@ -176,7 +176,7 @@ TEST_P(SectionMask, ClearBitSwitchesItsSectionOff) {
 }
 
 const MaskCase mask_cases[] = {
-    {"Cleanup", 0, [](const Settings& s) { return !s.clean_on; }},
+    {"Cleanup", 0, [](const Settings& s) { return !s.cleanup.clean_on; }},
     {"Eq", 1, [](const Settings& s) { return !s.eq_on; }},
     {"Dynamics", 2, [](const Settings& s) { return !s.dyn_on && !s.ds_on && s.rider_mode == 0; }},
     {"Tone", 4, [](const Settings& s) { return !s.tone_on; }},

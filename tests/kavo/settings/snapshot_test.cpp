@@ -28,7 +28,7 @@ TEST(SettingsDefaults, DefaultParametersGiveTheStatedValues) {
   EXPECT_TRUE(s.space_on);
   EXPECT_EQ(s.harm_mix, 2.0f);
   EXPECT_EQ(s.harm_lead, 1.0f);  // exactly, not e^0 by way of rounding
-  EXPECT_EQ(s.dehum, 0.0f);
+  EXPECT_EQ(s.cleanup.dehum, 0.0f);
   EXPECT_EQ(s.sc_hpf, 0.0f);  // default 20 Hz lies below the 20.5 Hz switch-off
   EXPECT_EQ(s.athrow_every, 1u);
   EXPECT_FALSE(s.auto_loud.has_value());
@@ -97,8 +97,8 @@ const Conversion conversions[] = {
     {"LeadMinus6", {{"hlead", -6.0}}, [](const Settings& s) { return s.harm_lead; }, 0.501187, 1e-4},
     {"HarmonyOff", {{"h_on", 0.0}, {"hmix", 80.0}}, [](const Settings& s) { return s.harm_mix; }, 0.0},
     {"HarmonyHalf", {{"h_on", 1.0}, {"hmix", 50.0}}, [](const Settings& s) { return s.harm_mix; }, 1.0},
-    {"Dehum50", {{"dehum", 1.0}}, [](const Settings& s) { return s.dehum; }, 50.0},
-    {"Dehum60", {{"dehum", 2.0}}, [](const Settings& s) { return s.dehum; }, 60.0},
+    {"Dehum50", {{"dehum", 1.0}}, [](const Settings& s) { return s.cleanup.dehum; }, 50.0},
+    {"Dehum60", {{"dehum", 2.0}}, [](const Settings& s) { return s.cleanup.dehum; }, 60.0},
     {"ThrowEvery2nd", {{"athrowev", 1.0}}, [](const Settings& s) { return s.athrow_every; }, 2.0},
     {"ThrowEvery4th", {{"athrowev", 2.0}}, [](const Settings& s) { return s.athrow_every; }, 4.0},
     {"SidechainHpfAtSwitch", {{"schpf", 20.5}}, [](const Settings& s) { return s.sc_hpf; }, 0.0},
@@ -320,7 +320,7 @@ const SyncCase sync_cases[] = {
     {"MultibandAttackFloor", 300.0, "mbatk", "1/128", [](const Settings& s) { return s.mb_attack; }, 6.25f},
     {"MultibandReleaseFloor", 300.0, "mbrel", "1/128", [](const Settings& s) { return s.mb_release; }, 20.0f},
     {"LimiterRelease", 120.0, "lrel", "1/8", [](const Settings& s) { return s.lim_release; }, 250.0f},
-    {"GateRelease", 120.0, "grel", "1/2", [](const Settings& s) { return s.gate_release; }, 1000.0f},
+    {"GateRelease", 120.0, "grel", "1/2", [](const Settings& s) { return s.cleanup.gate_release; }, 1000.0f},
     {"VibratoDelay", 120.0, "vibdl", "1 Bar", [](const Settings& s) { return s.tune.vib_delay; }, 1500.0f},
     {"Transition", 120.0, "trans", "1/16", [](const Settings& s) { return s.tune.transition; }, 125.0f},
 };
@@ -509,7 +509,7 @@ TEST(SettingsBlock, SharedRecordAndBlockInputsReachTheMainChain) {
   Settings s;
   block_settings(in, c.params, &c.fields, c.shared, s);
   EXPECT_EQ(s.cmp_ref, -18.5f);
-  EXPECT_FALSE(s.clean_on);
+  EXPECT_FALSE(s.cleanup.clean_on);
   EXPECT_EQ(s.mb_solo, 2);
   EXPECT_EQ(s.img_solo, 3);
   EXPECT_FALSE(s.mb_compare);

@@ -10,8 +10,8 @@ namespace {
 
 using kavo::sections::cleanup::Cleanup;
 
-kavo::settings::Settings all_stages() {
-  kavo::settings::Settings s{};
+kavo::settings::CleanupSettings all_stages() {
+  kavo::settings::CleanupSettings s{};
   s.clean_on = true;
   s.hpf = 90.0f;
   s.dehum = 50.0f;
@@ -27,7 +27,7 @@ kavo::settings::Settings all_stages() {
   return s;
 }
 
-void run(benchmark::State& state, const kavo::settings::Settings& s, float level = 0.3f) {
+void run(benchmark::State& state, const kavo::settings::CleanupSettings& s, float level = 0.3f) {
   std::vector<float> in(2048);
   for (std::size_t i = 0; i < in.size(); ++i)
     in[i] = level * (std::sin(0.0288f * static_cast<float>(i)) + 0.16f * std::sin(0.41f * static_cast<float>(i)));
@@ -46,7 +46,7 @@ void run(benchmark::State& state, const kavo::settings::Settings& s, float level
 
 void BM_CleanupAllStages(benchmark::State& state) { run(state, all_stages()); }
 void BM_CleanupLowCutOnly(benchmark::State& state) {
-  kavo::settings::Settings s{};
+  kavo::settings::CleanupSettings s{};
   s.clean_on = true;
   s.gate_db = -80.0f;
   s.clean_mix = 1.0f;
@@ -55,7 +55,7 @@ void BM_CleanupLowCutOnly(benchmark::State& state) {
 // Long silence after the voice: the filter and follower states decay towards
 // the smallest floats, where a slow path would show.
 void BM_CleanupAfterVoiceSilence(benchmark::State& state) { run(state, all_stages(), 0.0f); }
-void BM_CleanupOff(benchmark::State& state) { run(state, kavo::settings::Settings{}); }
+void BM_CleanupOff(benchmark::State& state) { run(state, kavo::settings::CleanupSettings{}); }
 
 }  // namespace
 

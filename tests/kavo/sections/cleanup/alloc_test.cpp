@@ -11,7 +11,7 @@ namespace {
 
 TEST(CleanupAllocation, ProcessingAllocatesNothing) {
   using namespace testing;
-  settings::Settings a = plain(), b = plain();
+  settings::CleanupSettings a = plain(), b = plain();
   b.hpf = 150.0f;
   b.dehum = 60.0f;
   b.plosive = b.declick = b.breath = b.leveler = 1.0f;

@@ -13,7 +13,7 @@ namespace {
 using namespace testing;
 
 // Steady-state gain in dB of the section for a sine.
-float sine_gain_db(const settings::Settings& s, double freq, float amp = 0.25f, float fs = kFs) {
+float sine_gain_db(const settings::CleanupSettings& s, double freq, float amp = 0.25f, float fs = kFs) {
   Cleanup c(fs);
   const std::size_t n = static_cast<std::size_t>(fs);
   const std::vector<float> in = ct_test::sine(freq, amp, n, fs);
@@ -49,16 +49,16 @@ TEST(CleanupLowCut, FourthOrderButterworthResponse) {
       {-1.0f, 5.0, butter(10.0, 5.0), 1.0f},
   };
   for (const LowCutCase& k : cases) {
-    settings::Settings s = plain();
+    settings::CleanupSettings s = plain();
     s.hpf = k.hpf;
     EXPECT_NEAR(sine_gain_db(s, k.freq), k.want_db, k.tol_db) << "hpf " << k.hpf << " at " << k.freq << " Hz";
   }
 }
 
 TEST(CleanupLowCut, SameCornerAtEveryRate) {
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   s.hpf = 120.0f;
-  settings::Settings hum = s;
+  settings::CleanupSettings hum = s;
   hum.dehum = 60.0f;
   for (float fs : {44100.0f, 48000.0f, 96000.0f, 192000.0f}) {
     EXPECT_NEAR(sine_gain_db(s, 120.0, 0.25f, fs), -3.01f, 0.2f) << fs;
@@ -69,7 +69,7 @@ TEST(CleanupLowCut, SameCornerAtEveryRate) {
 
 TEST(CleanupLowCut, LimitedBelowNyquist) {
   // An absurd corner is held at 0.45 fs: the filter stays stable and finite.
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   s.hpf = 1.0e6f;
   Cleanup c(kFs);
   const std::vector<float> out = run_mono(c, ct_test::sine(15000.0, 0.5f, 4800, kFs), s);
@@ -80,7 +80,7 @@ TEST(CleanupLowCut, LimitedBelowNyquist) {
 // ---- hum notches -----------------------------------------------------------
 
 TEST(CleanupHum, NotchesAtTheFundamentalAndThreeHarmonics) {
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   s.dehum = 50.0f;
   struct Case {
     double freq;
@@ -104,7 +104,7 @@ TEST(CleanupHum, NotchesAtTheFundamentalAndThreeHarmonics) {
 
 TEST(CleanupHum, QTwelveWidth) {
   // A Q 12 notch at 100 Hz is about 8.3 Hz wide at -3 dB.
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   s.dehum = 100.0f;
   const float near = sine_gain_db(s, 100.0 + 4.2);
   EXPECT_NEAR(near, -3.0f, 1.0f);
@@ -128,7 +128,7 @@ TEST(CleanupPlosive, PressesOnlyLoudLowBursts) {
       {0.3f, 60.0, 0.7f, -20.0f, -3.0f},
   };
   for (const Case& k : cases) {
-    settings::Settings s = plain();
+    settings::CleanupSettings s = plain();
     s.plosive = k.plosive;
     const float g = sine_gain_db(s, k.freq, k.amp);
     EXPECT_GT(g, k.min_db) << k.plosive << " " << k.freq << " " << k.amp;
@@ -143,7 +143,7 @@ TEST(CleanupDeclick, RemovesAClickLeavesTheVoice) {
   std::vector<float> in = vowel(0.3f, n);
   for (std::size_t i = 0; i < 4; ++i) in[at + i] += (i % 2 ? -0.6f : 0.6f);
 
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   Cleanup off(kFs);
   const std::vector<float> ref = run_mono(off, in, s);
 
@@ -177,7 +177,7 @@ TEST(CleanupDeclick, RemovesAClickLeavesTheVoice) {
 TEST(CleanupDeclick, SteadyToneNeverCountsAsClick) {
   // At a moderate amount a held vowel is left alone.  (At full amount the
   // crest of its upper harmonics alone may already pass for clicks.)
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   s.declick = 0.5f;
   Cleanup c(kFs);
   const std::vector<float> v = vowel(0.5f, 48000);
@@ -193,7 +193,7 @@ TEST(CleanupDeclick, SteadyToneNeverCountsAsClick) {
 
 struct GateRun {
   Cleanup c{kFs};
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   std::size_t t = 0;
   // Runs a 1 kHz tone of the given peak level; returns the gate gain after.
   float tone(float level_db, double seconds) {
@@ -286,7 +286,7 @@ TEST(CleanupGate, DetectorLevelMeteredEvenWhenOff) {
 // Half a second of loud vowel, then a passage 20 dB under it: hissy noise or
 // a low hum.  Returns the breath meter at the end.
 float breath_after(float breath, bool hissy, float* out_gain_db = nullptr) {
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   s.breath = breath;
   Cleanup c(kFs);
   run_mono(c, vowel(0.5f, 24000), s);
@@ -325,7 +325,7 @@ TEST(CleanupBreath, HissUnderThePeakIsReduced) {
 }
 
 TEST(CleanupBreath, LoudPassageIsNotABreath) {
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   s.breath = 1.0f;
   Cleanup c(kFs);
   Noise nz;
@@ -349,7 +349,7 @@ TEST(CleanupLeveler, MovesTowardsTargetAtMostTwelveDb) {
       {-26.0f, -20.0f, 0.0f, 0.0f},    // off
   };
   for (const Case& k : cases) {
-    settings::Settings s = plain();
+    settings::CleanupSettings s = plain();
     s.leveler = k.amount;
     s.lev_target = k.target_db;
     Cleanup c(kFs);
@@ -367,7 +367,7 @@ TEST(CleanupLeveler, MovesTowardsTargetAtMostTwelveDb) {
 }
 
 TEST(CleanupLeveler, DriftsBackSlowlyInSilence) {
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   s.leveler = 1.0f;
   s.lev_target = -10.0f;
   Cleanup c(kFs);
@@ -384,7 +384,7 @@ TEST(CleanupLeveler, DriftsBackSlowlyInSilence) {
 // ---- mix, switch, stereo ---------------------------------------------------
 
 TEST(CleanupSection, OffPassesExactlyAndKeepsStageState) {
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   s.gate_db = -30.0f;
   s.gate_range = 40.0f;
   s.gate_release = 0.0f;
@@ -402,14 +402,14 @@ TEST(CleanupSection, OffPassesExactlyAndKeepsStageState) {
 }
 
 TEST(CleanupSection, MixBlendsDryAndWet) {
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   s.hpf = 1000.0f;
   const std::vector<float> in = ct_test::sine(100.0, 0.5f, 24000, kFs);
   for (float mix : {0.0f, 0.5f, 1.0f}) {
     s.clean_mix = mix;
     Cleanup c(kFs);
     Cleanup wet_only(kFs);
-    settings::Settings w = s;
+    settings::CleanupSettings w = s;
     w.clean_mix = 1.0f;
     for (float v : in) {
       const float out = c.process(v, v, false, s).l;
@@ -420,7 +420,7 @@ TEST(CleanupSection, MixBlendsDryAndWet) {
 }
 
 TEST(CleanupSection, StereoKeepsTheSide) {
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   s.hpf = 200.0f;
   s.leveler = 1.0f;
   s.lev_target = -10.0f;
@@ -437,7 +437,7 @@ TEST(CleanupSection, StereoKeepsTheSide) {
 }
 
 TEST(CleanupSection, NonFiniteInputGivesFiniteOutputAndRecovers) {
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   s.dehum = 50.0f;
   s.plosive = 1.0f;
   s.declick = 1.0f;
@@ -464,7 +464,7 @@ TEST(CleanupSection, NonFiniteInputGivesFiniteOutputAndRecovers) {
 }
 
 TEST(CleanupSection, NonFiniteSettingsAreSafe) {
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   const float nan = std::numeric_limits<float>::quiet_NaN();
   s.hpf = s.dehum = s.plosive = s.declick = s.gate_db = s.gate_range = s.gate_release = nan;
   s.breath = s.leveler = s.lev_target = s.clean_mix = nan;
@@ -475,7 +475,7 @@ TEST(CleanupSection, NonFiniteSettingsAreSafe) {
 TEST(CleanupSection, ChunkingDoesNotChangeTheSound) {
   // Settings change every 64 samples, as the core builds them; the meters'
   // block boundaries must not move the signal.
-  settings::Settings a = plain(), b = plain();
+  settings::CleanupSettings a = plain(), b = plain();
   a.hpf = 80.0f;
   a.dehum = 50.0f;
   a.gate_db = -35.0f;
@@ -511,7 +511,7 @@ TEST(CleanupSection, SilenceAfterTheVoiceSettlesWithoutTinyFloats) {
   // Decaying states must be cut off instead of lingering as subnormal floats
   // (slow to compute with on the audio thread).  A float notch this close to
   // DC may keep a harmless ripple far under -200 dB.
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   s.hpf = 80.0f;
   s.dehum = 50.0f;
   s.plosive = s.declick = s.breath = s.leveler = 0.5f;
@@ -536,7 +536,7 @@ TEST(CleanupSection, SilenceAfterTheVoiceSettlesWithoutTinyFloats) {
 }
 
 TEST(CleanupSection, ResetStartsOver) {
-  settings::Settings s = plain();
+  settings::CleanupSettings s = plain();
   s.leveler = 1.0f;
   s.lev_target = 0.0f;
   s.gate_db = -30.0f;

@@ -15,8 +15,8 @@ inline constexpr float kFs = 48000.0f;
 inline constexpr double kPi = 3.14159265358979323846;
 
 // The section on with every stage but the low cut switched off.
-inline settings::Settings plain() {
-  settings::Settings s{};
+inline settings::CleanupSettings plain() {
+  settings::CleanupSettings s{};
   s.clean_on = true;
   s.hpf = 0.0f;
   s.gate_db = -80.0f;
@@ -49,7 +49,7 @@ inline float rms(const std::vector<float>& v, std::size_t from, std::size_t to) 
   return static_cast<float>(ct_test::rms(v, from, to));
 }
 
-inline std::vector<float> run_mono(Cleanup& c, const std::vector<float>& in, const settings::Settings& s) {
+inline std::vector<float> run_mono(Cleanup& c, const std::vector<float>& in, const settings::CleanupSettings& s) {
   std::vector<float> out(in.size());
   for (std::size_t i = 0; i < in.size(); ++i) out[i] = c.process(in[i], in[i], false, s).l;
   return out;
