@@ -56,7 +56,7 @@ struct CurveFilter {
   float q = 0.7f;
 };
 
-struct MicSpec {
+struct MicSheet {
   float sensitivity;  // dBV/Pa
   float self_noise;   // dBA
   float max_spl;      // dB SPL
@@ -70,7 +70,7 @@ struct MicEntry {
   std::uint8_t mic_class;  // 0 condenser, 1 dynamic, 2 ribbon
   std::uint8_t type;       // index into the mic types
   std::string_view response;
-  MicSpec spec;
+  MicSheet sheet;
 };
 
 struct MicVariant {

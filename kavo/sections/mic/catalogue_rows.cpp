@@ -1,9 +1,9 @@
 // The catalogue rows, in catalogue order (the number of a row is its position from 1).
 //
 // Maker and model are the catalogue's own. Pattern, class and type are authored from what
-// is publicly known of each model. Measured responses and specification values are only
+// is publicly known of each model. Measured responses and data-sheet values are only
 // those the catalogue publishes for its example rows: every other row has an empty
-// response (it is modelled with its type's family curve) and unknown (NaN) specification
+// response (it is modelled with its type's family curve) and unknown (NaN) data-sheet
 // values until measured data is added. Nothing here is invented.
 #include <iterator>
 #include <limits>

@@ -118,7 +118,7 @@ std::optional<std::string> mic_type_line(const MicChoice& choice) {
   const MicEntry* row = catalogue_row(choice.db);
   if (!row) return std::nullopt;
   std::string out = fmt::format("{} · {}", class_text(row->mic_class), row->pattern);
-  const MicSpec& s = row->spec;
+  const MicSheet& s = row->sheet;
   if (!std::isnan(s.sensitivity))
     out += fmt::format(" · {} dBV/Pa ({:.1f} mV/Pa)", s.sensitivity, 1000.0 * std::pow(10.0, s.sensitivity / 20.0));
   if (!std::isnan(s.self_noise)) out += fmt::format(" · {} dBA self-noise", s.self_noise);
@@ -192,11 +192,11 @@ std::vector<MicTip> mic_advice(const MicChoice& from, float distance_cm) {
                                 curve.db[best], khz)});
   }
 
-  if (row && !std::isnan(row->spec.self_noise)) {
-    if (row->spec.self_noise >= 15.0f) {
+  if (row && !std::isnan(row->sheet.self_noise)) {
+    if (row->sheet.self_noise >= 15.0f) {
       tips.push_back({TipAction::noise_remover, 0.0f, "NOISE REMOVER",
                       fmt::format("This mic's own hiss is {} dBA (quiet mics are under 10): NOISE REMOVER (CLEANUP > RESTORE) takes it out of quiet parts.",
-                                  row->spec.self_noise)});
+                                  row->sheet.self_noise)});
     }
   } else if (type == 3 || type == 6 || type == 13 || type == 14 ||
              (from.db == 0 && (from.generic == 1 || from.generic == 2 || (from.generic >= 5 && from.generic <= 7)))) {
