@@ -78,6 +78,9 @@ std::expected<nlohmann::json, std::string> parse_value(std::string_view text);
 // How a token is named in "invalid type: X, expected Y" messages.
 std::string describe_token(const Token& t);
 
+// Appends one code point as UTF-8; the editor's painted text and the JSON reader share it.
+void append_utf8(std::string& out, unsigned cp);
+
 // Shortest text that reads back to the same float, always with a '.' or an
 // exponent so that it stays a float when read by any JSON reader ("0.1",
 // "1.0", "1e-7"). The value must be finite (writers put null in place of a

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "records/json.h"
+
 namespace ctui {
 namespace {
 
@@ -18,23 +20,6 @@ std::uint64_t uv_key(ImVec2 uv) {
          std::bit_cast<std::uint32_t>(uv.y);
 }
 
-void append_utf8(std::string& out, unsigned cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 bool same(ImVec2 a, ImVec2 b) { return a.x == b.x && a.y == b.y; }
 
@@ -94,7 +79,7 @@ std::vector<PaintedText> painted_text(const ImDrawData* data, const ImFontAtlas&
       } else if (pen - pen_expected > 0.5f * space) {
         run.text += ' ';
       }
-      append_utf8(run.text, g.Codepoint);
+      ct::records::append_utf8(run.text, g.Codepoint);
       run.max = vtx[i + 2].pos;
       pen_expected = pen + g.AdvanceX * scale;
       i += 3;

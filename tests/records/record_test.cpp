@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/read_cases.h"
 #include <nlohmann/json.hpp>
 
 namespace rt {
@@ -74,26 +76,9 @@ using rt::Holder;
 using rt::Point;
 using rt::Target;
 
-struct ReadCase {
-  const char* text;
-  const char* error_part;  // nullptr: the read succeeds
-};
-
-template <class T>
-void check_reads(const std::vector<ReadCase>& cases) {
-  for (const auto& c : cases) {
-    auto r = read_json<T>(c.text);
-    if (c.error_part == nullptr) {
-      EXPECT_TRUE(r.has_value()) << c.text << ": " << (r ? "" : r.error());
-    } else {
-      ASSERT_FALSE(r.has_value()) << c.text;
-      EXPECT_NE(r.error().find(c.error_part), std::string::npos) << c.text << ": " << r.error();
-    }
-  }
-}
 
 TEST(RecordReader, ObjectAndArrayFormsOfARecordWithRequiredFields) {
-  check_reads<Point>({
+  ct_test::check_reads([](const std::string& t) { return read_json<Point>(t); }, {
       {R"({"x":1,"y":2,"bend":0.5})", nullptr},
       {R"({"bend":0.5,"y":2,"x":1})", nullptr},
       {R"({"x":1,"y":2,"other":{"deep":[1,{"a":null}]}})", nullptr},
@@ -119,7 +104,7 @@ TEST(RecordReader, ObjectAndArrayFormsOfARecordWithRequiredFields) {
 }
 
 TEST(RecordReader, RecordDefaultsNullableFieldsAndNesting) {
-  check_reads<Holder>({
+  ct_test::check_reads([](const std::string& t) { return read_json<Holder>(t); }, {
       {R"({"points":[]})", nullptr},
       {R"({"points":[],"extra":null,"side":null})", nullptr},
       {R"([ "n", 1, false, [], null, null ])", nullptr},
@@ -177,7 +162,7 @@ TEST(RecordReader, IntegerRanges) {
 }
 
 TEST(RecordReader, TuplesAndTupleRecordsNeedTheirExactLength) {
-  check_reads<Target>({
+  ct_test::check_reads([](const std::string& t) { return read_json<Target>(t); }, {
       {R"(["a",1,2])", nullptr},
       {R"(["a",1])", "invalid length 2, expected tuple struct Target with 3 elements"},
       {R"(["a",1,2,3])", "invalid length 4"},
@@ -185,7 +170,7 @@ TEST(RecordReader, TuplesAndTupleRecordsNeedTheirExactLength) {
       {R"([1,1,2])", "expected a string"},
   });
   using Triple = std::tuple<std::uint8_t, std::uint8_t, std::string>;
-  check_reads<Triple>({
+  ct_test::check_reads([](const std::string& t) { return read_json<Triple>(t); }, {
       {R"([1,2,"x"])", nullptr},
       {R"([1,2])", "invalid length 2, expected a tuple of size 3"},
       {R"([1,256,"x"])", "expected u8"},

@@ -8,26 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/read_cases.h"
+
 namespace kavo::modulation {
 namespace {
 
-struct ReadCase {
-  std::string text;
-  const char* error_part;  // nullptr: read succeeds
-};
-
-template <class F>
-void check(F read, const std::vector<ReadCase>& cases) {
-  for (const auto& c : cases) {
-    auto r = read(c.text);
-    if (c.error_part == nullptr) {
-      EXPECT_TRUE(r.has_value()) << c.text << ": " << (r ? "" : r.error());
-    } else {
-      ASSERT_FALSE(r.has_value()) << c.text;
-      EXPECT_NE(r.error().find(c.error_part), std::string::npos) << c.text << ": " << r.error();
-    }
-  }
-}
 
 TEST(ModConfigJson, DefaultsFromEmptyFormsAndSingleKeys) {
   for (const char* text : {"{}", "[]", " { } ", "{\"unknown\":[1,{\"x\":null}],\"Cc\":5}"}) {
@@ -61,7 +46,7 @@ TEST(ModConfigJson, Refusals) {
   std::string long_array = "[[],[]";
   for (int i = 0; i < 23; ++i) long_array += ",1";
   long_array += "]";
-  check(deserialize_mod_config,
+  ct_test::check_reads(deserialize_mod_config,
         {
             {R"({"routes":[],"routes":[]})", "duplicate field `routes`"},
             {R"({"routes":[{"target":"dly","src":4}]})", "missing field `depth`"},
@@ -87,7 +72,7 @@ TEST(ModConfigJson, Refusals) {
 }
 
 TEST(ModConfigJson, GPointForms) {
-  check(deserialize_gpoint, {
+  ct_test::check_reads(deserialize_gpoint, {
                                 {R"({"x":0.1})", "missing field `y`"},
                                 {R"([0.1])", "invalid length 1, expected struct GPoint with 3 elements"},
                                 {R"([0.1,0.2])", nullptr},
@@ -121,7 +106,7 @@ TEST(ModConfigJson, RecordDefaultsOfSubRecords) {
   auto a = deserialize_arp_step(R"({"oct":-3})");
   ASSERT_TRUE(a.has_value());
   EXPECT_EQ(*a, (ArpStep{true, 0.8f, -3, 0, false, false}));
-  check(deserialize_arp_step, {{R"({"semi":-129})", "expected i8"}, {R"({"oct":128})", "expected i8"},
+  ct_test::check_reads(deserialize_arp_step, {{R"({"semi":-129})", "expected i8"}, {R"({"oct":128})", "expected i8"},
                                {R"([true,0.5,1,2,false,true])", nullptr}, {R"([true,0.5,1,2,false,true,1])", "invalid length 7"}});
 
   auto grid = deserialize_arp_grid(R"([{},{"on":false}])");
@@ -136,7 +121,7 @@ TEST(ModConfigJson, RecordDefaultsOfSubRecords) {
 }
 
 TEST(ModConfigJson, ModPresetForms) {
-  check(deserialize_mod_preset, {
+  ct_test::check_reads(deserialize_mod_preset, {
                                     {R"({"name":"n","cfg":{}})", nullptr},
                                     {R"({"cfg":{}})", "missing field `name`"},
                                     {R"({"name":"n"})", "missing field `cfg`"},

@@ -6,29 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/read_cases.h"
+
 namespace kavo::presets {
 namespace {
 
-struct ReadCase {
-  std::string text;
-  const char* error_part;  // nullptr: read succeeds
-};
-
-template <class F>
-void check(F read, const std::vector<ReadCase>& cases) {
-  for (const auto& c : cases) {
-    auto r = read(c.text);
-    if (c.error_part == nullptr) {
-      EXPECT_TRUE(r.has_value()) << c.text << ": " << (r ? "" : r.error());
-    } else {
-      ASSERT_FALSE(r.has_value()) << c.text;
-      EXPECT_NE(r.error().find(c.error_part), std::string::npos) << c.text << ": " << r.error();
-    }
-  }
-}
 
 TEST(AbStateJson, FormsAndRefusals) {
-  check(deserialize_ab_state,
+  ct_test::check_reads(deserialize_ab_state,
         {
             {"{}", "missing field `active`"},
             {R"({"a":[],"b":[]})", "missing field `active`"},
@@ -101,7 +86,7 @@ TEST(AbExtraJson, EveryFieldHasItsDefault) {
     EXPECT_FALSE(x->dbl_mirror);
     EXPECT_EQ(x->place_off, 0u);
   }
-  check(deserialize_ab_extra, {
+  ct_test::check_reads(deserialize_ab_extra, {
                                   {R"({"harm_anchor":256})", "expected u8"},
                                   {R"({"place_off":4294967296})", "expected u32"},
                                   {R"({"section_names":[["EQ"]]})", "expected a tuple of size 2"},
@@ -113,7 +98,7 @@ TEST(AbExtraJson, EveryFieldHasItsDefault) {
 }
 
 TEST(MacroJson, FormsAndTargets) {
-  check(deserialize_macro_def, {
+  ct_test::check_reads(deserialize_macro_def, {
                                    {R"({"name":"M","targets":[["rev",0,1]]})", nullptr},
                                    {R"(["M",[]])", nullptr},
                                    {R"(["M"])", "invalid length 1, expected struct MacroDef with 2 elements"},
@@ -130,7 +115,7 @@ TEST(MacroJson, FormsAndTargets) {
 }
 
 TEST(PadConfigJson, FormsAndLayouts) {
-  check(deserialize_pad_config, {
+  ct_test::check_reads(deserialize_pad_config, {
                                     {"[0,0.1,0.2,0.3,1]", nullptr},
                                     {R"([0,0.1,0.2,0.3,1,"n",7])", nullptr},
                                     {"[0,0.1,0.2,0.3]", "invalid length 4, expected struct PadConfig with 7 elements"},

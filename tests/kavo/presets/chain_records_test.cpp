@@ -5,26 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/read_cases.h"
+
 namespace kavo::presets {
 namespace {
 
-struct ReadCase {
-  std::string text;
-  const char* error_part;  // nullptr: read succeeds
-};
-
-template <class F>
-void check(F read, const std::vector<ReadCase>& cases) {
-  for (const auto& c : cases) {
-    auto r = read(c.text);
-    if (c.error_part == nullptr) {
-      EXPECT_TRUE(r.has_value()) << c.text << ": " << (r ? "" : r.error());
-    } else {
-      ASSERT_FALSE(r.has_value()) << c.text;
-      EXPECT_NE(r.error().find(c.error_part), std::string::npos) << c.text << ": " << r.error();
-    }
-  }
-}
 
 constexpr const char* kSide =
     R"({"vals":[["eq_on",1]],"order":[0,1,2],"tabs":[[0,1]],"at":[[0,1,253]],)"
@@ -43,7 +28,7 @@ TEST(CopyOptJson, DefaultsAndRefusals) {
   parallel.parallel = true;
   EXPECT_EQ(*t, parallel);
 
-  check(deserialize_copy_opt, {
+  ct_test::check_reads(deserialize_copy_opt, {
                                   {"[false,0.5,0,0,-24,false,0,false]", nullptr},
                                   {"[false,0.5,0,0,-24,false,0,false,1]",
                                    "invalid length 9, expected struct CopyOpt with 8 elements"},
@@ -68,7 +53,7 @@ TEST(ChainSideJson, EveryListIsRequired) {
   without_sec_opts += "}";
   std::string with_extra = std::string(kSide).insert(1, R"("zzz":{"a":[1,2]},)");
   std::string dup_vals = std::string(kSide).insert(1, R"("vals":[],)");
-  check(deserialize_chain_side, {
+  ct_test::check_reads(deserialize_chain_side, {
                                     {kSide, nullptr},
                                     {without_sec_opts, "missing field `sec_opts`"},
                                     {with_extra, nullptr},
@@ -107,7 +92,7 @@ TEST(ChainMorphJson, SidesAndCounter) {
   auto n = deserialize_chain_morph("[null,null]");
   ASSERT_TRUE(n.has_value());
   EXPECT_EQ(n->gen, 0u);
-  check(deserialize_chain_morph, {
+  ct_test::check_reads(deserialize_chain_morph, {
                                      {"[null]", "invalid length 1, expected struct ChainMorph with 3 elements"},
                                      {"[]", "invalid length 0"},
                                      {"[null,null,4294967295]", nullptr},
@@ -141,7 +126,7 @@ TEST(ChainPresetJson, EveryKeyOptional) {
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(*p, ChainPreset{});
   }
-  check(deserialize_chain_preset,
+  ct_test::check_reads(deserialize_chain_preset,
         {
             {R"({"tabs":[[0,1,2]]})", "invalid length 3, expected tuple struct CopyTab with 2 elements"},
             {R"({"order":[256]})", "expected u8"},

@@ -7,26 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/read_cases.h"
+
 namespace kavo::presets {
 namespace {
 
-struct ReadCase {
-  std::string text;
-  const char* error_part;  // nullptr: read succeeds
-};
-
-template <class F>
-void check(F read, const std::vector<ReadCase>& cases) {
-  for (const auto& c : cases) {
-    auto r = read(c.text);
-    if (c.error_part == nullptr) {
-      EXPECT_TRUE(r.has_value()) << c.text << ": " << (r ? "" : r.error());
-    } else {
-      ASSERT_FALSE(r.has_value()) << c.text;
-      EXPECT_NE(r.error().find(c.error_part), std::string::npos) << c.text << ": " << r.error();
-    }
-  }
-}
 
 template <class T, class Write>
 std::string written(const T& v, Write write) {
@@ -78,7 +63,7 @@ TEST(UserPresetJson, ValueMapIsByteOrderedAndKeepsTheLaterKey) {
 
 TEST(UserPresetJson, Refusals) {
   EXPECT_EQ(deserialize_user_preset(R"({"name":"A","values":{},"ver":4294967295})")->ver, 4294967295u);
-  check(deserialize_user_preset,
+  ct_test::check_reads(deserialize_user_preset,
         {
             {R"({"name":"A","values":{},"ver":25.0})", "expected u32"},
             {R"({"name":"A","values":{},"ver":-1})", "expected u32"},
@@ -103,7 +88,7 @@ TEST(UserPresetDataJson, ExactlyTwoFields) {
   EXPECT_EQ(*p, (UserPresetData{"A", {{"mix", 1.0f}}}));
   EXPECT_EQ(written(*p, [](const auto& v, auto& o) { serialize_user_preset_data(v, o); }),
             "{\n  \"name\": \"A\",\n  \"values\": {\n    \"mix\": 1.0\n  }\n}");
-  check(deserialize_user_preset_data,
+  ct_test::check_reads(deserialize_user_preset_data,
         {
             {R"(["A",{},0])", "invalid length 3, expected struct UserPresetData with 2 elements"},
             {R"(["A"])", "invalid length 1, expected struct UserPresetData with 2 elements"},
@@ -114,7 +99,7 @@ TEST(UserPresetDataJson, ExactlyTwoFields) {
 }
 
 TEST(SectionPresetJson, ValueListsAreStrictPairsKeptInOrder) {
-  check(deserialize_section_preset,
+  ct_test::check_reads(deserialize_section_preset,
         {
             {R"({"section":"EQ","name":"N","values":[["a"]]})", "invalid length 1, expected tuple struct ParamValue with 2 elements"},
             {R"({"section":"EQ","name":"N","values":[["a",1,2]]})", "invalid length 3, expected tuple struct ParamValue with 2 elements"},
@@ -144,7 +129,7 @@ TEST(SectionPresetJson, ValueListsAreStrictPairsKeptInOrder) {
 }
 
 TEST(ArtistJson, ScenesAreRequiredAndMayHoldEmptySlots) {
-  check(deserialize_artist, {
+  ct_test::check_reads(deserialize_artist, {
                                 {R"({"name":"A","values":[]})", "missing field `scenes`"},
                                 {R"(["A",[]])", "invalid length 2, expected struct Artist with 4 elements"},
                                 {R"({"name":"A","values":[],"scenes":null})", "expected a sequence"},
@@ -191,7 +176,7 @@ TEST(PackJson, OptionalChainsAndMorph) {
   EXPECT_EQ(newer->format, "ctkavo-pack-3");
   EXPECT_EQ(written(*newer, serialize_pack).substr(0, 30), "{\n  \"format\": \"ctkavo-pack-3\",");
 
-  check(deserialize_pack,
+  ct_test::check_reads(deserialize_pack,
         {
             {R"({"format":"x","name":"P","presets":[],"artists":[],"chains":[{"order":[256]}]})", "expected u8"},
             {R"({"format":"x","name":"P","presets":[],"artists":[],"chains":[{"order":[255]}],"morph":null})", nullptr},
@@ -267,7 +252,7 @@ TEST(LibraryRecordsJson, FileListsUseTheirLayouts) {
   const std::vector<Artist> artists{{"N", {}, {}, 49}};
   EXPECT_EQ(written(artists, serialize_artists), R"([{"name":"N","values":[],"scenes":[],"ver":49}])");
   EXPECT_EQ(*deserialize_artists(R"([["N",[],[]]])"), (std::vector<Artist>{{"N", {}, {}, 0}}));
-  check(deserialize_artists, {{R"([{"name":"N","values":[],"scenes":[]},{"name":"M","values":[]}])",
+  ct_test::check_reads(deserialize_artists, {{R"([{"name":"N","values":[],"scenes":[]},{"name":"M","values":[]}])",
                                "missing field `scenes`"}});
 }
 
