@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/read_cases.h"
+
 #include "kavo/analysis/profile_json.h"
 
 namespace kavo::analysis {
@@ -74,11 +76,7 @@ TEST(ProfileJson, ReadingRules) {
   std::string null_level = required_object();
   null_level.replace(null_level.find("-20"), 3, "null");
 
-  struct Case {
-    std::string text;
-    const char* error_part;
-  };
-  const Case cases[] = {
+  ct_test::check_reads(deserialize_profile, {
       {required_object(), nullptr},
       {extra_key, nullptr},
       {without_sib, "missing field `sib_hz`"},
@@ -92,16 +90,7 @@ TEST(ProfileJson, ReadingRules) {
       {eight_array, "invalid length 8, expected struct Profile with 19 elements"},
       {twenty, "invalid length 20, expected struct Profile with 19 elements"},
       {R"("p")", "expected struct Profile"},
-  };
-  for (const auto& c : cases) {
-    auto r = deserialize_profile(c.text);
-    if (c.error_part == nullptr) {
-      EXPECT_TRUE(r.has_value()) << c.text << ": " << (r ? "" : r.error());
-    } else {
-      ASSERT_FALSE(r.has_value()) << c.text;
-      EXPECT_NE(r.error().find(c.error_part), std::string::npos) << r.error();
-    }
-  }
+  });
 
   auto p = deserialize_profile(required_object());
   ASSERT_TRUE(p.has_value());

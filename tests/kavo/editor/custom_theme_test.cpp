@@ -5,17 +5,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/read_cases.h"
 #include "tests/support/user_folder.h"
 
 namespace kavo::editor {
 namespace {
 
 TEST(CustomThemeJson, FormsAndRefusals) {
-  struct Case {
-    const char* text;
-    const char* error_part;
-  };
-  const Case cases[] = {
+  ct_test::check_reads(deserialize_custom_theme, {
       {R"(["Mine",[[1,2,3]]])", nullptr},
       {R"({"slots":[[0,0,0],[255,255,255]],"name":"Mine","other":1})", nullptr},
       {R"(["Mine",[]])", nullptr},
@@ -30,16 +27,7 @@ TEST(CustomThemeJson, FormsAndRefusals) {
       {R"({"slots":[]})", "missing field `name`"},
       {R"({"name":"a","name":"b","slots":[]})", "duplicate field `name`"},
       {R"(["Mine",null])", "expected a sequence"},
-  };
-  for (const auto& c : cases) {
-    auto r = deserialize_custom_theme(c.text);
-    if (c.error_part == nullptr) {
-      EXPECT_TRUE(r.has_value()) << c.text << ": " << (r ? "" : r.error());
-    } else {
-      ASSERT_FALSE(r.has_value()) << c.text;
-      EXPECT_NE(r.error().find(c.error_part), std::string::npos) << r.error();
-    }
-  }
+  });
   auto t = deserialize_custom_theme(R"(["Mine",[[1,2,3]]])");
   ASSERT_TRUE(t.has_value());
   EXPECT_EQ(*t, (CustomTheme{"Mine", {{1, 2, 3}}}));
