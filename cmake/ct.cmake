@@ -24,11 +24,12 @@ function(ct_sanitize target)
     # libstdc++ (std::regex, std::function) as maybe uninitialised.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
       $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # Public, so an executable of ours that links an instrumented library also links the runtime.
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
   if(CT_TSAN)
     target_compile_options(${target} PRIVATE -fsanitize=thread)
-    target_link_options(${target} PRIVATE -fsanitize=thread)
+    target_link_options(${target} PUBLIC -fsanitize=thread)
   endif()
 endfunction()
 
