@@ -1,6 +1,6 @@
 // The engine settings record: the one flat value through which the plug-in core tells the
 // audio engine and the section processors what to do. It is rebuilt from the parameters for
-// every chunk (snapshot.h) and handed to the engine by reference; the engine never reads a
+// every chunk (kavo/core/snapshot.h) and handed to the engine by reference; the engine never reads a
 // parameter object itself. Four more, one per section copy, are built the same way.
 //
 // `Settings` is a plain value: no pointers, no heap storage. Its text form (settings_text.h)

@@ -10,7 +10,7 @@
 
 #include "kavo/dsp/scales.h"
 #include "kavo/dsp/timing.h"
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 #include "test_support.h"
 
 namespace kavo::settings {

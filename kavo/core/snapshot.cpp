@@ -1,4 +1,4 @@
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 
 #include <algorithm>
 #include <cmath>
