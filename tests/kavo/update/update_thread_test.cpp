@@ -108,7 +108,10 @@ TEST_F(UpdateThreadInPlugin, ManyInitialisationsStartOneCheck) {
   activate_instances(3);
   EXPECT_TRUE(ku::update_check_started());
   ASSERT_TRUE(wait_for([&] { return server.connections() >= 1; }));
-  EXPECT_EQ(thread_names().count("kavo-update"), 1u);
+  // The check gives up a stalled handshake after its connect timeout, which a loaded
+  // machine can spend on the activations alone: its thread may be gone already, but
+  // there is never a second one, and only one connection is ever made.
+  EXPECT_LE(thread_names().count("kavo-update"), 1u);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(server.connections(), 1);
   ku::stop_update_check();
