@@ -8261,8 +8261,8 @@ constexpr PresetValue kRow583[] = {
 };
 // Light
 constexpr PresetValue kRow584[] = {
-    {"air", 4.5f}, {"tilt", 1.0f}, {"pres", 1.5f}, {"low", -1.0f}, {"drive", 4.0f}, {"rev", 16.0f},
-    {"rsize", 40.0f}, {"exc", 10.0f},
+    {"air", 5.0f}, {"tilt", 3.0f}, {"pres", 3.0f}, {"low", -2.0f}, {"hpf", 140.0f}, {"drive", 4.0f}, {"rev", 16.0f},
+    {"rsize", 40.0f}, {"exc", 15.0f},
 };
 // Soft
 constexpr PresetValue kRow585[] = {
@@ -8379,8 +8379,8 @@ constexpr PresetValue kRow608[] = {
 };
 // Dub Echo
 constexpr PresetValue kRow609[] = {
-    {"dly", 45.0f}, {"dlydiv", 4.0f}, {"dlyfb", 70.0f}, {"dlytone", 1800.0f}, {"dlyduck", 10.0f}, {"rev", 22.0f},
-    {"revk", 6.0f}, {"hpf", 150.0f},
+    {"dly", 65.0f}, {"dlydiv", 7.0f}, {"dlyfb", 85.0f}, {"dlytone", 2200.0f}, {"dlyduck", 0.0f}, {"sm_on", 0.0f},
+    {"rev", 28.0f}, {"revk", 6.0f}, {"hpf", 150.0f},
 };
 // Vintage Tape Slap
 constexpr PresetValue kRow610[] = {

@@ -1069,7 +1069,7 @@ OTHER = [
     # Moods
     ("Dark", MOODS, None, None),
     ("Light", MOODS, "Bright, lifted top and a light touch of shine and room",
-     "air=4.5 tilt=1 pres=1.5 low=-1 drive=4 rev=16 rsize=40 exc=10"),
+     "air=5 tilt=3 pres=3 low=-2 hpf=140 drive=4 rev=16 rsize=40 exc=15"),
     ("Soft", MOODS, "Gentle, rounded vocal with slow tuning and a soft room",
      "speed=55 amt=70 human=30 drive=4 thr=-22 ratio=2.5 atk=10 deess=40 air=1 rev=18"),
     ("Airy", MOODS, "Breathy, airy top with an open plate",
@@ -1118,7 +1118,7 @@ OTHER = [
     ("Stutter 16ths", HOOKS, "Sixteenth-note stutter on the vocal from the rack",
      rack(1, 23, 80, 7 * D, 0.5) + "dly=6 rev=12"),
     ("Dub Echo", HOOKS, "Dub delay: long, filtered feedback echoes that keep ringing",
-     "dly=45 dlydiv=4 dlyfb=70 dlytone=1800 dlyduck=10 rev=22 revk=6 hpf=150"),
+     "dly=65 dlydiv=7 dlyfb=85 dlytone=2200 dlyduck=0 sm_on=0 rev=28 revk=6 hpf=150"),
     ("Vintage Tape Slap", HOOKS, "Vintage tape slapback with warm saturation",
      "dly=25 dlydiv=0 dlyfb=10 satk=1 drive=25 lofi=15 rev=12 revk=6"),
     ("Wide Doubles x4", HOOKS, "Four doubler voices spread wide around the lead",
