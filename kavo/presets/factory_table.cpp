@@ -4116,7 +4116,7 @@ constexpr PresetValue kRow257[] = {
     {"human", 15.0f}, {"formant", 0.0f}, {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 10.0f},
     {"satk", 1.0f}, {"low", 0.0f}, {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f},
     {"disttype", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f}, {"s_on", 1.0f}, {"dbl_on", 1.0f}, {"dbl", 32.0f},
-    {"dly_on", 1.0f}, {"dly", 18.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"dlytone", 4000.0f}, {"rev_on", 1.0f},
+    {"dly_on", 1.0f}, {"dly", 21.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"dlytone", 4000.0f}, {"rev_on", 1.0f},
     {"rev", 22.0f}, {"revk", 0.0f}, {"rsize", 50.0f}, {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f},
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f},
 };
@@ -5558,7 +5558,7 @@ constexpr PresetValue kRow357[] = {
     {"human", 10.0f}, {"formant", 0.0f}, {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f},
     {"satk", 1.0f}, {"low", 0.0f}, {"pres", 2.5f}, {"air", 3.5f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f},
     {"disttype", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f}, {"s_on", 1.0f}, {"dbl_on", 1.0f}, {"dbl", 32.0f},
-    {"dly_on", 1.0f}, {"dly", 20.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"dlytone", 4000.0f}, {"rev_on", 1.0f},
+    {"dly_on", 1.0f}, {"dly", 21.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"dlytone", 4000.0f}, {"rev_on", 1.0f},
     {"rev", 20.0f}, {"revk", 0.0f}, {"rsize", 50.0f}, {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f},
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f},
 };
@@ -5842,7 +5842,7 @@ constexpr PresetValue kRow377[] = {
     {"c2_on", 0.0f}, {"ds_on", 1.0f}, {"deess", 35.0f}, {"t_on", 1.0f}, {"speed", 45.0f}, {"amt", 60.0f},
     {"human", 40.0f}, {"formant", 0.0f}, {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 15.0f},
     {"satk", 1.0f}, {"low", 0.5f}, {"pres", 1.5f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f},
-    {"disttype", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f}, {"s_on", 1.0f}, {"dbl_on", 1.0f}, {"dbl", 32.0f},
+    {"disttype", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f}, {"s_on", 1.0f}, {"dbl_on", 1.0f}, {"dbl", 34.0f},
     {"dly_on", 1.0f}, {"dly", 17.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"dlytone", 4000.0f}, {"rev_on", 1.0f},
     {"rev", 26.0f}, {"revk", 3.0f}, {"rsize", 50.0f}, {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f},
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 30.0f},
@@ -6428,7 +6428,7 @@ constexpr PresetValue kRow418[] = {
     {"satk", 0.0f}, {"low", 1.0f}, {"pres", 1.5f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f},
     {"disttype", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f}, {"s_on", 1.0f}, {"dbl_on", 1.0f}, {"dbl", 7.0f},
     {"dly_on", 1.0f}, {"dly", 9.0f}, {"dlydiv", 6.0f}, {"dlyfb", 25.0f}, {"dlytone", 4000.0f}, {"rev_on", 1.0f},
-    {"rev", 30.0f}, {"revk", 1.0f}, {"rsize", 85.0f}, {"rdamp", 50.0f}, {"rpre", 40.0f}, {"i_on", 1.0f},
+    {"rev", 31.0f}, {"revk", 1.0f}, {"rsize", 85.0f}, {"rdamp", 50.0f}, {"rpre", 40.0f}, {"i_on", 1.0f},
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Cinematic Ad-Lib

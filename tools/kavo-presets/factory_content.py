@@ -606,15 +606,10 @@ VARIANT_RECIPES = {
 # Where a genre needs its own take on a variant.
 GENRE_VARIANT_OVERRIDES = {
     ("Trap", "Lead"): dict(rev=14),
-    ("R&B", "Hook"): dict(rev=28),
     ("Gospel", "Verse"): dict(rev=26),
-    ("Cinematic", "Verse"): dict(rev=30),
     ("Drill", "Hook"): dict(rev=16),
-    ("Afrobeats", "Hook"): dict(dly=18),
-    ("Reggaeton", "Hook"): dict(dly=20),
-    ("Indie", "Hook"): dict(dbl=32, spread=30),
+    ("Indie", "Hook"): dict(spread=30),
     ("Hyperpop", "Hook"): dict(octup=25),
-    ("Phonk", "Hook"): dict(lofi=35),
     ("Lo-Fi", "Airy"): dict(lofi=32, rkm_1=30),
     ("Lo-Fi", "Radio"): dict(rkm_1=25),
     ("Phonk", "Radio"): dict(dist=0),
@@ -1037,7 +1032,7 @@ def sig2_rows():
     for name, base, traits, ovr, desc in SIG2:
         v = dict(SIG2_BASE[base])
         for t in traits.split():
-            v.update({k: x for k, x in TRAITS[t].items() if k in v or k in ("width",)})
+            v.update({k: x for k, x in TRAITS[t].items() if k in v})
         v.update(ovr)
         vals = [(k, v[k]) for k in SIG2_KEYS]
         rows.append((name, SIG, desc, vals))
@@ -1400,9 +1395,7 @@ def group_lists():
     out = []
     for label, extra, changes in GROUPS:
         v = merged(GROUP_BASE, changes)
-        keys = SHARED + extra.split()
-        # the list keeps the shared order, each extra placed as the Part's classic rock list does:
-        # after its neighbour in the order of the parameter groups
+        keys = SHARED + extra.split()  # the shared keys first, then the group's own
         out.append((label, [(k, v[k]) for k in keys]))
     return out
 
