@@ -6,7 +6,8 @@ and the style-group lists inside kavo/presets/style_group_table.cpp, as plain co
 The output depends on nothing but this file: run it from the repository root, review the
 diff, commit both. No randomness, no clock, no environment.
 
-    python3 tools/kavo-presets/factory_content.py
+    python3 tools/kavo-presets/factory_content.py           # write both files
+    python3 tools/kavo-presets/factory_content.py --check   # exit 1 when they differ from the tables
 
 How the sounds are built:
 - rows 1-111 and the second Signature Styles block: a base sound per style group, a few
@@ -1492,8 +1493,7 @@ std::span<const StyleAlias> style_aliases() { return {}; }
 '''
     body = "\n".join(arrays) + "\n\nconstexpr std::array<FactoryPreset, kFactoryPresetCount> kTable = {{\n"
     body += "\n".join(table) + "\n"
-    with open(os.path.join(ROOT, "kavo/presets/factory_table.cpp"), "w", encoding="utf-8") as f:
-        f.write(head + body + tail)
+    return head + body + tail
 
 
 GROUP_IDENT = {
@@ -1507,10 +1507,7 @@ BEGIN = "// ---- group lists written by tools/kavo-presets/factory_content.py --
 END = "// ---- end of the written group lists ----\n"
 
 
-def write_groups(lists):
-    path = os.path.join(ROOT, "kavo/presets/style_group_table.cpp")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
+def write_groups(text, lists):
     parts = []
     for label, vals in lists:
         lines = []
@@ -1535,16 +1532,30 @@ def write_groups(lists):
     for label, ident in GROUP_IDENT.items():
         text = re.sub(r'(\{"' + re.escape(label) + r'", \d+, \w+, \w+, )(\{\}|\w+)(\})', r"\g<1>" + ident + r"\3",
                       text)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    return text
 
 
 def main():
+    check = sys.argv[1:] == ["--check"]
     rows = all_rows()
     if len(rows) != 690:
         sys.exit(f"expected 690 rows, built {len(rows)}")
-    write_table(rows)
-    write_groups(group_lists())
+    table_path = os.path.join(ROOT, "kavo/presets/factory_table.cpp")
+    groups_path = os.path.join(ROOT, "kavo/presets/style_group_table.cpp")
+    with open(groups_path, encoding="utf-8") as f:
+        groups_now = f.read()
+    with open(table_path, encoding="utf-8") as f:
+        table_now = f.read()
+    wanted = {table_path: write_table(rows), groups_path: write_groups(groups_now, group_lists())}
+    current = {table_path: table_now, groups_path: groups_now}
+    stale = [path for path, text in wanted.items() if current[path] != text]
+    if check:
+        for path in stale:
+            print(f"{os.path.relpath(path, ROOT)} differs from the authoring tables: run {sys.argv[0]}")
+        sys.exit(1 if stale else 0)
+    for path in stale:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(wanted[path])
 
 
 if __name__ == "__main__":
