@@ -1410,10 +1410,6 @@ def lit(x):
     return s + "f"
 
 
-def cpp_name(name):
-    return "k" + re.sub(r"[^0-9A-Za-z]", "", name.title().replace("&", "And"))
-
-
 def esc(s):
     return s.replace("\\", "\\\\").replace('"', '\\"')
 
