@@ -1,8 +1,9 @@
 // The style default lists and the membership of the style groups. This file holds data
 // and its accessors only; the lookups over it are in style_groups.cpp.
 //
-// A group list that is not written yet stays empty: its members then get only what their
-// own rows give. Written lists set exactly the group's keys (the shared 48 and its extras).
+// Every list sets exactly its group's keys (the shared 48 and its extras). The classic rock
+// list is written here by hand; the other sixteen are written by
+// tools/kavo-presets/factory_content.py between the marker lines below.
 #include "kavo/presets/style_groups.h"
 
 #include <array>
@@ -39,6 +40,238 @@ constexpr PresetValue kClassicRockList[] = {
     {"sm_on", 1.0f}, {"sm_amt", 50.0f}, {"sm_mode", 1.0f}, {"sm_lo", 60.0f}, {"sm_mid", 110.0f},
     {"sm_hi", 140.0f},
 };
+
+// ---- group lists written by tools/kavo-presets/factory_content.py ----
+// metal
+constexpr PresetValue kMetalList[] = {
+    {"hpf", 110.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 20.0f}, {"gate", -50.0f}, {"grange", 40.0f},
+    {"lev", 30.0f}, {"f_3", 280.0f}, {"g_3", -2.0f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 1.0f},
+    {"thr2", -18.0f}, {"ratio2", 3.0f}, {"dsfreq", 6500.0f}, {"satk2", 2.0f}, {"satbl", 40.0f}, {"exc", 6.0f},
+    {"excf", 5000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 3000.0f}, {"dlyduck", 40.0f},
+    {"revlc", 250.0f}, {"revhc", 9000.0f}, {"revduck", 35.0f}, {"wlow", 60.0f}, {"wmid", 115.0f}, {"whigh", 125.0f},
+    {"spread", 10.0f}, {"mslc", 150.0f}, {"deess2", 20.0f}, {"dsfreq2", 4000.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 40.0f}, {"sm_mode", 1.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 120.0f}, {"levt", -17.0f}, {"f_7", 1200.0f}, {"g_7", 1.5f}, {"q_7", 1.4f}, {"mb_on", 1.0f},
+    {"mbt1", -30.0f}, {"mbr1", 4.0f}, {"mbt2", -28.0f}, {"mbr2", 3.0f}, {"mbup", 0.0f}, {"mbdep", 100.0f},
+    {"dblrnd", 15.0f}, {"msair", 1.0f},
+};
+// punk
+constexpr PresetValue kPunkList[] = {
+    {"hpf", 100.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 15.0f}, {"gate", -55.0f}, {"grange", 35.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 1.0f},
+    {"thr2", -15.0f}, {"ratio2", 2.0f}, {"dsfreq", 6500.0f}, {"satk2", 3.0f}, {"satbl", 35.0f}, {"exc", 6.0f},
+    {"excf", 5000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 3500.0f}, {"dlyduck", 40.0f},
+    {"revlc", 250.0f}, {"revhc", 9000.0f}, {"revduck", 20.0f}, {"wlow", 60.0f}, {"wmid", 115.0f}, {"whigh", 125.0f},
+    {"spread", 10.0f}, {"mslc", 150.0f}, {"deess2", 20.0f}, {"dsfreq2", 4000.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 40.0f}, {"sm_mode", 0.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 120.0f}, {"levt", -17.0f}, {"f_7", 1300.0f}, {"g_7", 1.5f}, {"q_7", 1.2f}, {"dblrnd", 14.0f},
+    {"msair", 1.0f},
+};
+// alternative
+constexpr PresetValue kAlternativeList[] = {
+    {"hpf", 100.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 15.0f}, {"gate", -60.0f}, {"grange", 30.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 5.0f},
+    {"thr2", -16.0f}, {"ratio2", 2.0f}, {"dsfreq", 6500.0f}, {"satk2", 1.0f}, {"satbl", 30.0f}, {"exc", 6.0f},
+    {"excf", 5000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 3000.0f}, {"dlyduck", 40.0f},
+    {"revlc", 200.0f}, {"revhc", 8000.0f}, {"revduck", 20.0f}, {"wlow", 60.0f}, {"wmid", 115.0f}, {"whigh", 125.0f},
+    {"spread", 12.0f}, {"mslc", 150.0f}, {"deess2", 20.0f}, {"dsfreq2", 4000.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 45.0f}, {"sm_mode", 1.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 120.0f}, {"levt", -17.0f}, {"f_7", 1000.0f}, {"g_7", 0.5f}, {"q_7", 1.4f}, {"f_11", 6500.0f},
+    {"g_11", 1.0f}, {"q_11", 1.0f}, {"dblrnd", 12.0f}, {"msair", 1.0f},
+};
+// Korean pop
+constexpr PresetValue kKoreanPopList[] = {
+    {"hpf", 100.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 20.0f}, {"gate", -62.0f}, {"grange", 30.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 2.0f},
+    {"thr2", -18.0f}, {"ratio2", 2.0f}, {"dsfreq", 6500.0f}, {"satk2", 0.0f}, {"satbl", 20.0f}, {"exc", 14.0f},
+    {"excf", 6000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 3000.0f}, {"dlyduck", 45.0f},
+    {"revlc", 250.0f}, {"revhc", 9000.0f}, {"revduck", 30.0f}, {"wlow", 60.0f}, {"wmid", 120.0f}, {"whigh", 135.0f},
+    {"spread", 20.0f}, {"mslc", 150.0f}, {"deess2", 25.0f}, {"dsfreq2", 4000.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 50.0f}, {"sm_mode", 0.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 130.0f}, {"levt", -17.0f}, {"f_11", 8000.0f}, {"g_11", 2.0f}, {"q_11", 0.8f}, {"mb_on", 1.0f},
+    {"mbt1", -26.0f}, {"mbr1", 2.5f}, {"mbt3", -30.0f}, {"mbr3", 2.5f}, {"mbup", 20.0f}, {"mbdep", 100.0f},
+    {"dblrnd", 6.0f}, {"rb_on", 1.0f}, {"rbk", 0.0f}, {"rbl", 35.0f}, {"rbs", 50.0f}, {"msair", 2.0f},
+    {"sm_xhi", 3500.0f},
+};
+// Korean hip-hop
+constexpr PresetValue kKoreanHipHopList[] = {
+    {"hpf", 100.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 15.0f}, {"gate", -58.0f}, {"grange", 30.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 1.0f},
+    {"thr2", -18.0f}, {"ratio2", 2.0f}, {"dsfreq", 6500.0f}, {"satk2", 3.0f}, {"satbl", 25.0f}, {"exc", 10.0f},
+    {"excf", 5000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 3000.0f}, {"dlyduck", 50.0f},
+    {"revlc", 250.0f}, {"revhc", 9000.0f}, {"revduck", 35.0f}, {"wlow", 60.0f}, {"wmid", 115.0f}, {"whigh", 125.0f},
+    {"spread", 10.0f}, {"mslc", 150.0f}, {"deess2", 20.0f}, {"dsfreq2", 4000.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 45.0f}, {"sm_mode", 0.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 120.0f}, {"levt", -17.0f}, {"f_6", 500.0f}, {"g_6", -1.5f}, {"q_6", 1.2f}, {"f_11", 7000.0f},
+    {"g_11", 1.5f}, {"q_11", 1.0f}, {"mb_on", 1.0f}, {"mbt1", -28.0f}, {"mbr1", 3.0f}, {"mbt3", -28.0f},
+    {"mbr3", 3.0f}, {"mbup", 15.0f}, {"mbdep", 100.0f}, {"dblrnd", 8.0f}, {"msair", 1.0f}, {"dmix", 75.0f},
+};
+// melodic trap
+constexpr PresetValue kMelodicTrapList[] = {
+    {"hpf", 100.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 18.0f}, {"gate", -62.0f}, {"grange", 30.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 2.0f},
+    {"thr2", -18.0f}, {"ratio2", 2.0f}, {"dsfreq", 6500.0f}, {"satk2", 0.0f}, {"satbl", 20.0f}, {"exc", 12.0f},
+    {"excf", 6000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 4000.0f}, {"dlyduck", 50.0f},
+    {"revlc", 250.0f}, {"revhc", 9000.0f}, {"revduck", 35.0f}, {"wlow", 60.0f}, {"wmid", 120.0f}, {"whigh", 130.0f},
+    {"spread", 15.0f}, {"mslc", 150.0f}, {"deess2", 20.0f}, {"dsfreq2", 4000.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 45.0f}, {"sm_mode", 0.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 120.0f}, {"levt", -17.0f}, {"f_6", 550.0f}, {"g_6", -1.5f}, {"q_6", 1.2f}, {"ckind", 1.0f},
+    {"mb_on", 1.0f}, {"mbt1", -28.0f}, {"mbr1", 3.0f}, {"mbt3", -30.0f}, {"mbr3", 2.0f}, {"mbup", 15.0f},
+    {"mbdep", 100.0f}, {"satk", 1.0f}, {"dbl", 18.0f}, {"dblrnd", 6.0f}, {"msair", 1.5f},
+};
+// street rap
+constexpr PresetValue kStreetRapList[] = {
+    {"hpf", 100.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 15.0f}, {"gate", -55.0f}, {"grange", 35.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 1.0f},
+    {"thr2", -18.0f}, {"ratio2", 3.0f}, {"dsfreq", 6500.0f}, {"satk2", 3.0f}, {"satbl", 25.0f}, {"exc", 8.0f},
+    {"excf", 5000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 3000.0f}, {"dlyduck", 55.0f},
+    {"revlc", 250.0f}, {"revhc", 9000.0f}, {"revduck", 40.0f}, {"wlow", 60.0f}, {"wmid", 105.0f}, {"whigh", 115.0f},
+    {"spread", 6.0f}, {"mslc", 150.0f}, {"deess2", 20.0f}, {"dsfreq2", 4000.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 40.0f}, {"sm_mode", 0.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 120.0f}, {"levt", -17.0f}, {"f_6", 500.0f}, {"g_6", -2.0f}, {"q_6", 1.2f}, {"ckind", 1.0f},
+    {"mb_on", 1.0f}, {"mbt1", -26.0f}, {"mbr1", 3.0f}, {"mbt2", -24.0f}, {"mbr2", 2.5f}, {"mbup", 5.0f},
+    {"mbdep", 100.0f}, {"satk", 3.0f}, {"dbl", 10.0f}, {"dblrnd", 5.0f}, {"dly", 10.0f}, {"dlydiv", 3.0f},
+    {"dlyfb", 20.0f}, {"rev", 12.0f}, {"rsize", 30.0f}, {"revk", 2.0f}, {"msair", 1.0f}, {"dmix", 70.0f},
+};
+// rage
+constexpr PresetValue kRageList[] = {
+    {"hpf", 100.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 15.0f}, {"gate", -52.0f}, {"grange", 40.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 6.0f},
+    {"thr2", -14.0f}, {"ratio2", 4.0f}, {"dsfreq", 6500.0f}, {"satk2", 10.0f}, {"satbl", 45.0f}, {"exc", 10.0f},
+    {"excf", 5000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 3000.0f}, {"dlyduck", 50.0f},
+    {"revlc", 250.0f}, {"revhc", 9000.0f}, {"revduck", 40.0f}, {"wlow", 60.0f}, {"wmid", 125.0f}, {"whigh", 135.0f},
+    {"spread", 15.0f}, {"mslc", 150.0f}, {"deess2", 20.0f}, {"dsfreq2", 4000.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 35.0f}, {"sm_mode", 1.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 120.0f}, {"ckind", 1.0f}, {"mb_on", 1.0f}, {"mbt1", -30.0f}, {"mbr1", 4.0f}, {"mbt2", -28.0f},
+    {"mbr2", 3.0f}, {"mbt3", -30.0f}, {"mbr3", 4.0f}, {"mbup", 0.0f}, {"mbdep", 120.0f}, {"satk", 10.0f},
+    {"msair", 1.0f}, {"dmix", 65.0f},
+};
+// moody R&B
+constexpr PresetValue kMoodyRBList[] = {
+    {"hpf", 100.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 25.0f}, {"gate", -64.0f}, {"grange", 30.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 2.0f},
+    {"thr2", -20.0f}, {"ratio2", 2.0f}, {"dsfreq", 7000.0f}, {"satk2", 0.0f}, {"satbl", 15.0f}, {"exc", 4.0f},
+    {"excf", 5000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 2800.0f}, {"dlyduck", 35.0f},
+    {"revlc", 250.0f}, {"revhc", 7000.0f}, {"revduck", 20.0f}, {"wlow", 60.0f}, {"wmid", 120.0f}, {"whigh", 125.0f},
+    {"spread", 15.0f}, {"mslc", 150.0f}, {"deess2", 30.0f}, {"dsfreq2", 4200.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 55.0f}, {"sm_mode", 0.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 95.0f}, {"levt", -17.0f}, {"f_7", 900.0f}, {"g_7", -0.5f}, {"q_7", 1.4f}, {"f_11", 7500.0f},
+    {"g_11", -0.5f}, {"q_11", 1.0f}, {"ckind", 2.0f}, {"mb_on", 1.0f}, {"mbt1", -28.0f}, {"mbr1", 2.5f},
+    {"mbup", 20.0f}, {"mbdep", 100.0f}, {"satk", 0.0f}, {"dbl", 15.0f}, {"dblrnd", 8.0f}, {"rb_on", 1.0f},
+    {"rbk", 15.0f}, {"rbl", 45.0f}, {"rbs", 70.0f}, {"msair", 1.0f},
+};
+// pop
+constexpr PresetValue kPopList[] = {
+    {"hpf", 100.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 20.0f}, {"gate", -62.0f}, {"grange", 30.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 2.0f},
+    {"thr2", -18.0f}, {"ratio2", 2.0f}, {"dsfreq", 6500.0f}, {"satk2", 0.0f}, {"satbl", 20.0f}, {"exc", 14.0f},
+    {"excf", 6500.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 3000.0f}, {"dlyduck", 45.0f},
+    {"revlc", 250.0f}, {"revhc", 9000.0f}, {"revduck", 30.0f}, {"wlow", 60.0f}, {"wmid", 120.0f}, {"whigh", 135.0f},
+    {"spread", 18.0f}, {"mslc", 150.0f}, {"deess2", 25.0f}, {"dsfreq2", 4000.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 50.0f}, {"sm_mode", 0.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 130.0f}, {"levt", -17.0f}, {"f_11", 8000.0f}, {"g_11", 1.5f}, {"q_11", 0.8f}, {"ckind", 0.0f},
+    {"mb_on", 1.0f}, {"mbt1", -26.0f}, {"mbr1", 2.5f}, {"mbt3", -30.0f}, {"mbr3", 2.5f}, {"mbup", 20.0f},
+    {"mbdep", 100.0f}, {"satk", 0.0f}, {"dbl", 18.0f}, {"dblrnd", 6.0f}, {"rb_on", 1.0f}, {"rbk", 0.0f},
+    {"rbl", 35.0f}, {"rbs", 50.0f}, {"msair", 2.0f}, {"sm_xhi", 4000.0f},
+};
+// reggaeton
+constexpr PresetValue kReggaetonList[] = {
+    {"hpf", 100.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 15.0f}, {"gate", -60.0f}, {"grange", 30.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 2.0f},
+    {"thr2", -18.0f}, {"ratio2", 2.0f}, {"dsfreq", 6500.0f}, {"satk2", 0.0f}, {"satbl", 20.0f}, {"exc", 10.0f},
+    {"excf", 5000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 3500.0f}, {"dlyduck", 50.0f},
+    {"revlc", 250.0f}, {"revhc", 9000.0f}, {"revduck", 30.0f}, {"wlow", 60.0f}, {"wmid", 120.0f}, {"whigh", 130.0f},
+    {"spread", 15.0f}, {"mslc", 150.0f}, {"deess2", 20.0f}, {"dsfreq2", 4000.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 45.0f}, {"sm_mode", 0.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 120.0f}, {"levt", -17.0f}, {"f_11", 7500.0f}, {"g_11", 1.5f}, {"q_11", 1.0f}, {"ckind", 1.0f},
+    {"mb_on", 1.0f}, {"mbt1", -26.0f}, {"mbr1", 3.0f}, {"mbup", 15.0f}, {"mbdep", 100.0f}, {"satk", 1.0f},
+    {"dbl", 16.0f}, {"dblrnd", 6.0f}, {"msair", 1.0f},
+};
+// female rap
+constexpr PresetValue kFemaleRapList[] = {
+    {"hpf", 100.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 15.0f}, {"gate", -56.0f}, {"grange", 35.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 1.0f},
+    {"thr2", -18.0f}, {"ratio2", 3.0f}, {"dsfreq", 6500.0f}, {"satk2", 3.0f}, {"satbl", 25.0f}, {"exc", 10.0f},
+    {"excf", 5000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 3000.0f}, {"dlyduck", 55.0f},
+    {"revlc", 250.0f}, {"revhc", 9000.0f}, {"revduck", 40.0f}, {"wlow", 60.0f}, {"wmid", 110.0f}, {"whigh", 120.0f},
+    {"spread", 8.0f}, {"mslc", 150.0f}, {"deess2", 25.0f}, {"dsfreq2", 4000.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 40.0f}, {"sm_mode", 0.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 120.0f}, {"levt", -17.0f}, {"f_7", 1200.0f}, {"g_7", 1.0f}, {"q_7", 1.4f}, {"f_11", 7500.0f},
+    {"g_11", 1.5f}, {"q_11", 1.0f}, {"ckind", 1.0f}, {"mb_on", 1.0f}, {"mbt1", -27.0f}, {"mbr1", 3.0f},
+    {"mbt3", -29.0f}, {"mbr3", 2.5f}, {"mbup", 10.0f}, {"mbdep", 100.0f}, {"satk", 3.0f}, {"dbl", 12.0f},
+    {"dblrnd", 5.0f}, {"dly", 12.0f}, {"dlydiv", 3.0f}, {"dlyfb", 22.0f}, {"msair", 1.0f}, {"dmix", 70.0f},
+};
+// silky R&B
+constexpr PresetValue kSilkyRBList[] = {
+    {"hpf", 100.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 28.0f}, {"gate", -65.0f}, {"grange", 30.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 2.0f},
+    {"thr2", -20.0f}, {"ratio2", 2.0f}, {"dsfreq", 7200.0f}, {"satk2", 0.0f}, {"satbl", 12.0f}, {"exc", 6.0f},
+    {"excf", 5000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 3200.0f}, {"dlyduck", 35.0f},
+    {"revlc", 250.0f}, {"revhc", 9000.0f}, {"revduck", 20.0f}, {"wlow", 60.0f}, {"wmid", 120.0f}, {"whigh", 130.0f},
+    {"spread", 15.0f}, {"mslc", 150.0f}, {"deess2", 35.0f}, {"dsfreq2", 4300.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 60.0f}, {"sm_mode", 0.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 90.0f}, {"levt", -17.0f}, {"f_7", 1000.0f}, {"g_7", -0.5f}, {"q_7", 1.4f}, {"f_11", 8000.0f},
+    {"g_11", 0.5f}, {"q_11", 1.0f}, {"ckind", 2.0f}, {"mb_on", 1.0f}, {"mbt1", -28.0f}, {"mbr1", 2.5f},
+    {"mbt3", -32.0f}, {"mbr3", 2.0f}, {"mbup", 20.0f}, {"mbdep", 100.0f}, {"satk", 0.0f}, {"dbl", 16.0f},
+    {"dblrnd", 8.0f}, {"rb_on", 1.0f}, {"rbk", 1.0f}, {"rbl", 40.0f}, {"rbs", 75.0f}, {"msair", 1.0f},
+};
+// power vocal
+constexpr PresetValue kPowerVocalList[] = {
+    {"hpf", 100.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 15.0f}, {"gate", -64.0f}, {"grange", 30.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 2.0f},
+    {"thr2", -18.0f}, {"ratio2", 2.0f}, {"dsfreq", 6500.0f}, {"satk2", 0.0f}, {"satbl", 20.0f}, {"exc", 8.0f},
+    {"excf", 5000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 3000.0f}, {"dlyduck", 40.0f},
+    {"revlc", 250.0f}, {"revhc", 9000.0f}, {"revduck", 25.0f}, {"wlow", 60.0f}, {"wmid", 115.0f}, {"whigh", 125.0f},
+    {"spread", 12.0f}, {"mslc", 150.0f}, {"deess2", 25.0f}, {"dsfreq2", 4000.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 50.0f}, {"sm_mode", 1.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 120.0f}, {"levt", -17.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"f_7", 1000.0f},
+    {"g_7", 0.5f}, {"q_7", 1.4f}, {"f_11", 7000.0f}, {"g_11", 1.0f}, {"q_11", 1.0f}, {"ckind", 2.0f},
+    {"mb_on", 1.0f}, {"mbt1", -26.0f}, {"mbr1", 2.0f}, {"mbt2", -24.0f}, {"mbr2", 2.0f}, {"mbup", 10.0f},
+    {"mbdep", 100.0f}, {"satk", 2.0f}, {"dblrnd", 10.0f}, {"rb_on", 1.0f}, {"rbk", 1.0f}, {"rbl", 45.0f},
+    {"rbs", 80.0f}, {"msair", 1.0f},
+};
+// intimate pop
+constexpr PresetValue kIntimatePopList[] = {
+    {"hpf", 100.0f}, {"plos", 50.0f}, {"declick", 25.0f}, {"breath", 5.0f}, {"gate", -70.0f}, {"grange", 20.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 8.0f}, {"c2_on", 1.0f}, {"c2kind", 2.0f},
+    {"thr2", -22.0f}, {"ratio2", 1.8f}, {"dsfreq", 6500.0f}, {"satk2", 0.0f}, {"satbl", 10.0f}, {"exc", 6.0f},
+    {"excf", 5000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 3000.0f}, {"dlyduck", 30.0f},
+    {"revlc", 300.0f}, {"revhc", 8000.0f}, {"revduck", 15.0f}, {"wlow", 60.0f}, {"wmid", 100.0f}, {"whigh", 110.0f},
+    {"spread", 5.0f}, {"mslc", 150.0f}, {"deess2", 30.0f}, {"dsfreq2", 4000.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 10.0f}, {"sm_on", 1.0f}, {"sm_amt", 55.0f}, {"sm_mode", 0.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 120.0f}, {"levt", -17.0f}, {"speed", 70.0f}, {"amt", 80.0f}, {"human", 30.0f}, {"f_11", 8000.0f},
+    {"g_11", 1.0f}, {"q_11", 1.0f}, {"ckind", 2.0f}, {"satk", 0.0f}, {"tilt", 0.5f}, {"dblrnd", 4.0f},
+};
+// country
+constexpr PresetValue kCountryList[] = {
+    {"hpf", 100.0f}, {"plos", 40.0f}, {"declick", 25.0f}, {"breath", 15.0f}, {"gate", -62.0f}, {"grange", 30.0f},
+    {"lev", 30.0f}, {"f_3", 250.0f}, {"g_3", -1.5f}, {"q_3", 1.0f}, {"f_9", 3000.0f}, {"q_9", 2.0f},
+    {"dyn_9", 1.0f}, {"drng_9", -4.0f}, {"dthr_9", -28.0f}, {"knee", 4.0f}, {"c2_on", 1.0f}, {"c2kind", 5.0f},
+    {"thr2", -17.0f}, {"ratio2", 2.0f}, {"dsfreq", 6500.0f}, {"satk2", 1.0f}, {"satbl", 25.0f}, {"exc", 8.0f},
+    {"excf", 5000.0f}, {"dbllc", 250.0f}, {"dblhc", 9000.0f}, {"dlytone", 3500.0f}, {"dlyduck", 40.0f},
+    {"revlc", 250.0f}, {"revhc", 9000.0f}, {"revduck", 25.0f}, {"wlow", 60.0f}, {"wmid", 110.0f}, {"whigh", 120.0f},
+    {"spread", 10.0f}, {"mslc", 150.0f}, {"deess2", 20.0f}, {"dsfreq2", 4000.0f}, {"atk2", 10.0f}, {"rel2", 150.0f},
+    {"knee2", 6.0f}, {"sm_on", 1.0f}, {"sm_amt", 45.0f}, {"sm_mode", 1.0f}, {"sm_lo", 80.0f}, {"sm_mid", 105.0f},
+    {"sm_hi", 120.0f}, {"levt", -17.0f}, {"speed", 55.0f}, {"amt", 75.0f}, {"human", 35.0f}, {"f_7", 1200.0f},
+    {"g_7", 1.0f}, {"q_7", 1.4f}, {"f_11", 7000.0f}, {"g_11", 1.0f}, {"q_11", 1.0f}, {"ckind", 2.0f},
+    {"satk", 1.0f}, {"dblrnd", 10.0f}, {"msair", 1.0f}, {"sm_xlo", 250.0f}, {"sm_xhi", 3200.0f},
+};
+// ---- end of the written group lists ----
 
 constexpr std::string_view kClassicRockExtra[] = {"levt", "f_7", "g_7", "q_7", "dblrnd", "msair"};
 constexpr std::string_view kClassicRockMembers[] = {
@@ -285,22 +518,22 @@ constexpr std::string_view kCountryMembers[] = {
 
 constexpr std::array<StyleGroup, kStyleGroupCount> kGroups = {{
     {"classic rock", 54, kClassicRockExtra, kClassicRockMembers, kClassicRockList},
-    {"metal", 61, kMetalExtra, kMetalMembers, {}},
-    {"punk", 54, kPunkExtra, kPunkMembers, {}},
-    {"alternative", 57, kAlternativeExtra, kAlternativeMembers, {}},
-    {"Korean pop", 66, kKoreanPopExtra, kKoreanPopMembers, {}},
-    {"Korean hip-hop", 65, kKoreanHipHopExtra, kKoreanHipHopMembers, {}},
-    {"melodic trap", 64, kMelodicTrapExtra, kMelodicTrapMembers, {}},
-    {"street rap", 71, kStreetRapExtra, kStreetRapMembers, {}},
-    {"rage", 61, kRageExtra, kRageMembers, {}},
-    {"moody R&B", 69, kMoodyRBExtra, kMoodyRBMembers, {}},
-    {"pop", 69, kPopExtra, kPopMembers, {}},
-    {"reggaeton", 62, kReggaetonExtra, kReggaetonMembers, {}},
-    {"female rap", 71, kFemaleRapExtra, kFemaleRapMembers, {}},
-    {"silky R&B", 71, kSilkyRBExtra, kSilkyRBMembers, {}},
-    {"power vocal", 73, kPowerVocalExtra, kPowerVocalMembers, {}},
-    {"intimate pop", 59, kIntimatePopExtra, kIntimatePopMembers, {}},
-    {"country", 64, kCountryExtra, kCountryMembers, {}},
+    {"metal", 61, kMetalExtra, kMetalMembers, kMetalList},
+    {"punk", 54, kPunkExtra, kPunkMembers, kPunkList},
+    {"alternative", 57, kAlternativeExtra, kAlternativeMembers, kAlternativeList},
+    {"Korean pop", 66, kKoreanPopExtra, kKoreanPopMembers, kKoreanPopList},
+    {"Korean hip-hop", 65, kKoreanHipHopExtra, kKoreanHipHopMembers, kKoreanHipHopList},
+    {"melodic trap", 64, kMelodicTrapExtra, kMelodicTrapMembers, kMelodicTrapList},
+    {"street rap", 71, kStreetRapExtra, kStreetRapMembers, kStreetRapList},
+    {"rage", 61, kRageExtra, kRageMembers, kRageList},
+    {"moody R&B", 69, kMoodyRBExtra, kMoodyRBMembers, kMoodyRBList},
+    {"pop", 69, kPopExtra, kPopMembers, kPopList},
+    {"reggaeton", 62, kReggaetonExtra, kReggaetonMembers, kReggaetonList},
+    {"female rap", 71, kFemaleRapExtra, kFemaleRapMembers, kFemaleRapList},
+    {"silky R&B", 71, kSilkyRBExtra, kSilkyRBMembers, kSilkyRBList},
+    {"power vocal", 73, kPowerVocalExtra, kPowerVocalMembers, kPowerVocalList},
+    {"intimate pop", 59, kIntimatePopExtra, kIntimatePopMembers, kIntimatePopList},
+    {"country", 64, kCountryExtra, kCountryMembers, kCountryList},
 }};
 
 }  // namespace

@@ -382,13 +382,19 @@ TEST(StyleGroups, MembershipAndKeySets) {
   EXPECT_EQ(style_group_of("aussie hard rock scream"), nullptr);  // names match byte for byte
 }
 
-TEST(StyleGroups, UnwrittenListsLeaveMembersTheirOwnValues) {
-  const FactoryPreset& metal = shipped("Birmingham Doom");
-  const auto list = style_defaults(metal);
+TEST(StyleGroups, GroupListsReachMembersUnlessTheirRowsSayOtherwise) {
+  const FactoryPreset& doom = shipped("Birmingham Doom");  // metal
+  const auto list = style_defaults(doom);
   ASSERT_TRUE(list.has_value());
-  if (list->empty()) {
-    EXPECT_FALSE(factory_preset_value(metal, "hpf").has_value());
-  }
+  ASSERT_FALSE(list->empty());
+  EXPECT_EQ(factory_preset_value(doom, "mb_on"), first_value(*list, "mb_on"));
+  // "Toronto Dark Melodic" (street rap) gives its own reverb over the group's.
+  const FactoryPreset& toronto = shipped("Toronto Dark Melodic");
+  const auto street = style_defaults(toronto);
+  ASSERT_TRUE(street.has_value());
+  ASSERT_TRUE(first_value(*street, "rev").has_value());
+  EXPECT_EQ(factory_preset_value(toronto, "rev"), first_value(toronto.values, "rev"));
+  EXPECT_NE(factory_preset_value(toronto, "rev"), first_value(*street, "rev"));
 }
 
 TEST(PresetValueData, DefaultVoicesMatchTheParameterDefaults) {
