@@ -81,6 +81,8 @@ StoredRect glow_at(const Painter& p, Anchor anchor, std::string_view text, FontI
 
 }  // namespace
 
+const TextMeasure& toolkit_measure() { return kMeasure; }
+
 ImU32 imgui_colour(Colour c) { return IM_COL32(c.r, c.g, c.b, c.a); }
 ImU32 imgui_colour(Colour c, std::uint8_t alpha) { return IM_COL32(c.r, c.g, c.b, alpha); }
 
