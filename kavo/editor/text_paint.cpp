@@ -141,6 +141,11 @@ StoredRect paint_text_glow(const Painter& p, Anchor anchor, std::string_view tex
   return glow_at(p, anchor, text, f, colour, pos, kMeasure.measure(text, f));
 }
 
+StoredRect paint_text_glow_unfitted(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour,
+                                    ImVec2 pos) {
+  return glow_at(p, anchor, text, font, colour, pos, kMeasure.measure(text, font));
+}
+
 StoredRect chip_label(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour, ImVec2 pos,
                       float max_width) {
   TextSize size;

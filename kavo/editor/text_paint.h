@@ -77,6 +77,10 @@ StoredRect paint_text_shrunk_fmt(const Painter& p, Anchor anchor, FontId font, C
 // The text over four copies of it shifted 1.5 points right, left, down and up at alpha 40.
 StoredRect paint_text_glow(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour,
                            ImVec2 pos);
+// The same at exactly `font` (already grown by the text scale), without fitting: a text that
+// slides under its neighbours, such as a marquee, keeps its size while it moves.
+StoredRect paint_text_glow_unfitted(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour,
+                                    ImVec2 pos);
 // A glowing text shrunk to the width (not below 6.5 points; a width of 4 or less never shrinks).
 StoredRect chip_label(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour, ImVec2 pos,
                       float max_width);

@@ -116,17 +116,17 @@ void draw_preset_name(const PageCall& c, const TopBarLayout& l, const Painter& p
 
   const StoredRect clip{cat.max_x + 10.0f, na.min_y + 2.0f, na.max_x - 28.0f, na.max_y - 2.0f};
   if (clip.width() > 0.0f && !name.empty()) {
-    const FontId mono{15.0f, Family::monospace};
-    const FontId fitted = fit_font(p, name, mono, vec(clip.min_x, l.cy), kLeftCentre);
-    const float w = toolkit_measure().measure(name, fitted).width;
+    // Measured and painted at one size, so the scroll distance is the painted width.
+    const FontId mono{15.0f * st.text_fit.text_scale, Family::monospace};
+    const float w = toolkit_measure().measure(name, mono).width;
     dl.PushClipRect(vec(clip.min_x, clip.min_y), vec(clip.max_x, clip.max_y), true);
     const Colour accent = slot_colour(Slot::accent1);
     if (w <= clip.width()) {
-      paint_text_glow(p, kCentreCentre, name, mono, accent, vec((clip.min_x + clip.max_x) * 0.5f, l.cy));
+      paint_text_glow_unfitted(p, kCentreCentre, name, mono, accent, vec((clip.min_x + clip.max_x) * 0.5f, l.cy));
     } else {
       const float shift = marquee_shift(c.frame.time(), w);
-      paint_text_glow(p, kLeftCentre, name, mono, accent, vec(clip.min_x - shift, l.cy));
-      paint_text_glow(p, kLeftCentre, name, mono, accent, vec(clip.min_x - shift + w + kMarqueeGap, l.cy));
+      paint_text_glow_unfitted(p, kLeftCentre, name, mono, accent, vec(clip.min_x - shift, l.cy));
+      paint_text_glow_unfitted(p, kLeftCentre, name, mono, accent, vec(clip.min_x - shift + w + kMarqueeGap, l.cy));
       st.anim_until[0] = std::max(st.anim_until[0], c.frame.time() + kMarqueeRepaintMs / 1000.0);
     }
     dl.PopClipRect();
