@@ -20,7 +20,13 @@ extern "C" {
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <fstream>
+
 #include "ui/editor.h"
+#include "ui/painted_text.h"
 #include "ui/png_capture.h"
 #include "ui/x11_probe.h"
 #include "ui/xdnd.h"
@@ -129,6 +135,7 @@ class WindowEditor final : public ctclap::Editor {
       const char* n = std::getenv("CTUI_CAPTURE_FRAME");
       capture_frame_ = n != nullptr ? std::max(1L, std::strtol(n, nullptr, 10)) : 3;
     }
+    if (const char* t = std::getenv("CTUI_CAPTURE_TEXT"); t != nullptr && *t != '\0') text_path_ = t;
   }
 
   ~WindowEditor() override {
@@ -446,6 +453,23 @@ class WindowEditor final : public ctclap::Editor {
         session_->frame_count() == static_cast<std::uint64_t>(capture_frame_)) {
       capture_framebuffer_png(capture_path_, fb_w, fb_h);
     }
+    if (!text_path_.empty()) write_painted_text();
+  }
+
+  // What the frame just drawn shows as text, one run a line ("X,Y,SIZE<tab>TEXT", logical
+  // points), so a test of a real window can read its captions. Replaced whole each frame.
+  void write_painted_text() const {
+    std::string out;
+    for (const PaintedText& r : painted_text(session_->draw_data(), *ImGui::GetIO().Fonts)) {
+      out += fmt::format("{:.0f},{:.0f},{:.1f}\t{}\n", r.min.x, r.min.y, r.size, r.text);
+    }
+    const std::string tmp = text_path_ + ".tmp";
+    {
+      std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+      f << out;
+      if (!f) return;
+    }
+    std::rename(tmp.c_str(), text_path_.c_str());
   }
 
   PuglWorld* world_;
@@ -467,6 +491,7 @@ class WindowEditor final : public ctclap::Editor {
   Mods paste_mods_;
   std::string capture_path_;
   long capture_frame_ = 0;
+  std::string text_path_;
 };
 
 }  // namespace

@@ -27,7 +27,9 @@ Colour dimmed(Colour c) {
   return {s(c.r), s(c.g), s(c.b), s(c.a)};
 }
 
-ButtonResponse interact(ImGuiID id, const StoredRect& r) {
+}  // namespace
+
+ButtonResponse button_behaviour(ImGuiID id, const StoredRect& r) {
   ButtonResponse out;
   out.id = id;
   out.rect = r;
@@ -37,8 +39,6 @@ ButtonResponse interact(ImGuiID id, const StoredRect& r) {
   out.secondary_clicked = out.hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Right);
   return out;
 }
-
-}  // namespace
 
 ButtonResponse register_help(const StoredRect& rect, std::string_view label, ButtonResponse r) {
   HelpRegistry* reg = widget_context().help;
@@ -59,7 +59,7 @@ void clear_hover_help() {
 ButtonResponse themed_button(ImGuiID id, const StoredRect& r, std::string_view caption, bool own_colour,
                              Colour colour) {
   if (!caption.empty() && r.width() > 0.0f && r.height() > 0.0f) tour_anchor(caption, r);
-  const ButtonResponse resp = register_help(r, caption, interact(id, r));
+  const ButtonResponse resp = register_help(r, caption, button_behaviour(id, r));
 
   const Painter p = window_painter();
   const ImVec2 a(r.min_x, r.min_y);
@@ -99,7 +99,7 @@ ButtonResponse square_button(std::string_view caption) {
   const StoredRect r{pos.x, pos.y, pos.x + size.x, pos.y + size.y};
   ImGui::ItemSize(size);
   const ImGuiID id = w->GetID(caption.data(), caption.data() + caption.size());
-  const ButtonResponse resp = register_help(r, caption, interact(id, r));
+  const ButtonResponse resp = register_help(r, caption, button_behaviour(id, r));
 
   const Painter p = window_painter();
   const ImVec2 a(r.min_x, r.min_y);

@@ -20,6 +20,8 @@ struct ButtonResponse {
   bool secondary_clicked = false;  // the right button
 };
 
+// The toolkit's press, hover and click of an area, drawing nothing and registering nowhere.
+ButtonResponse button_behaviour(ImGuiID id, const StoredRect& r);
 // Registers a drawn button with the help registry of the editor being drawn; the response
 // comes back marked clicked when MIDI pressed it this frame.
 ButtonResponse register_help(const StoredRect& rect, std::string_view label, ButtonResponse r);

@@ -1,6 +1,7 @@
 #include "kavo/editor/editor_state.h"
 
 #include "kavo/params/user_settings.h"
+#include "kavo/update/update_check.h"
 
 namespace kavo::editor {
 
@@ -48,6 +49,10 @@ std::shared_ptr<EditorState> open_editor_state(EditorLinks links, EditorClock::t
   st->font_scale = prefs.font_scale;
   st->out_view = prefs.out_view;
   st->pad_latch = prefs.pad_latch;
+  // The notice of a newer version the last update check found and the user has not hidden.
+  if (auto pending = update::pending_update(update::kProduct, update::kRunningVersion)) {
+    st->update_notice = UpdateNotice{std::move(pending->latest), std::move(pending->note)};
+  }
   // 9. Everything else keeps its starting value; the window opens on TUNE.
   st->section = SectionKind::tune;
   return st;

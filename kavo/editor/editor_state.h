@@ -30,6 +30,8 @@
 
 namespace kavo::editor {
 
+struct FrameEntries;
+
 using EditorClock = std::chrono::steady_clock;
 
 // The editor's section page number.
@@ -234,6 +236,18 @@ struct EditorState {
   std::uint8_t tap_mirror = 0;
   std::uint64_t last_publication = 0;
   std::optional<std::uint32_t> pending_graph_target;
+  // The has-a-copy answer while a copy's section page is drawn; false otherwise.
+  bool has_copy = false;
+  bool mic_modeler_open = false;
+  bool coach_listening = false;
+  // Set when PERFORM is left through the chain strip; the scene bar reads it.
+  bool left_perform = false;
+  std::optional<std::uint32_t> tour_position;
+  std::uint8_t tour_substate = 0;
+  // The MIDI MAP page's last-seen controller-event counter; forgotten while the mode is off.
+  std::optional<std::uint32_t> midi_map_seen_events;
+  // The entry points the frame calls for pages and duties; null is the built-in table.
+  const FrameEntries* frame_entries = nullptr;
 
   // ---- text fitting, one-shot buttons and MIDI actions ----
   // Per editor, not per thread: a host draws every editor of the process on one thread, and

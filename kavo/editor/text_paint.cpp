@@ -81,6 +81,8 @@ StoredRect glow_at(const Painter& p, Anchor anchor, std::string_view text, FontI
 
 }  // namespace
 
+const TextMeasure& toolkit_measure() { return kMeasure; }
+
 ImU32 imgui_colour(Colour c) { return IM_COL32(c.r, c.g, c.b, c.a); }
 ImU32 imgui_colour(Colour c, std::uint8_t alpha) { return IM_COL32(c.r, c.g, c.b, alpha); }
 
@@ -137,6 +139,11 @@ StoredRect paint_text_glow(const Painter& p, Anchor anchor, std::string_view tex
                            ImVec2 pos) {
   const FontId f = fit_font(p, text, font, pos, anchor);
   return glow_at(p, anchor, text, f, colour, pos, kMeasure.measure(text, f));
+}
+
+StoredRect paint_text_glow_unfitted(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour,
+                                    ImVec2 pos) {
+  return glow_at(p, anchor, text, font, colour, pos, kMeasure.measure(text, font));
 }
 
 StoredRect chip_label(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour, ImVec2 pos,

@@ -21,12 +21,6 @@
 
 namespace kavo::editor {
 
-// Palette slots in the order of the CUSTOM COLORS page.
-enum class Slot : std::uint8_t {
-  background_top, background_bottom, panels, panels_raised, hover, hover_bright, selected, knob, knob_center,
-  edges, screens, meter_track, meter_off, accent1, accent2, accent3, highlight, text, text_dim,
-};
-
 // A colour as the toolkit takes it: its own bytes, straight alpha; with an alpha, the bytes
 // with their alpha replaced.
 ImU32 imgui_colour(Colour c);
@@ -44,6 +38,9 @@ struct Painter {
 // The current window's list; popups and tooltips are not of the background order.
 Painter window_painter();
 Painter foreground_painter();
+
+// One line laid out with the editor's fonts, as the painters measure it.
+const TextMeasure& toolkit_measure();
 
 // The smallest size shrinking goes to.
 inline constexpr float kShrinkFloor = 6.5f;
@@ -80,6 +77,10 @@ StoredRect paint_text_shrunk_fmt(const Painter& p, Anchor anchor, FontId font, C
 // The text over four copies of it shifted 1.5 points right, left, down and up at alpha 40.
 StoredRect paint_text_glow(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour,
                            ImVec2 pos);
+// The same at exactly `font` (already grown by the text scale), without fitting: a text that
+// slides under its neighbours, such as a marquee, keeps its size while it moves.
+StoredRect paint_text_glow_unfitted(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour,
+                                    ImVec2 pos);
 // A glowing text shrunk to the width (not below 6.5 points; a width of 4 or less never shrinks).
 StoredRect chip_label(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour, ImVec2 pos,
                       float max_width);

@@ -38,6 +38,12 @@ inline constexpr std::array<std::string_view, kThemeSlots> kSlotLabels = {
     "Screens",        "Meter & knob track", "Meter off",    "Accent 1",           "Accent 2",
     "Accent 3",       "Highlight",         "Text",          "Text (dim)"};
 
+// Palette slots in the order of the CUSTOM COLORS page.
+enum class Slot : std::uint8_t {
+  background_top, background_bottom, panels, panels_raised, hover, hover_bright, selected, knob, knob_center,
+  edges, screens, meter_track, meter_off, accent1, accent2, accent3, highlight, text, text_dim,
+};
+
 // One palette. The name is a built-in theme's or "Custom" and always points at static text,
 // so copying a theme never allocates: the widgets fetch it for nearly everything they draw.
 struct Theme {

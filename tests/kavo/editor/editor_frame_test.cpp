@@ -50,6 +50,8 @@ TEST_F(EditorFrame, BuildClearsALeftOverSoloAndFramesBeat) {
   auto ed = editor();
   ed.frames(1);
   EXPECT_EQ(inst->shared->solo_mask.load(), 0u);
+  // Recent activity, however long the first frame took to build the fonts (sanitizers).
+  st->last_activity = EditorClock::now();
   ed.frames(3);
   EXPECT_EQ(inst->shared->editor_heartbeat.load(), 4u);
   EXPECT_EQ(st->frame_counter, 4u);

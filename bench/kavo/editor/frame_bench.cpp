@@ -1,0 +1,68 @@
+// One whole CT KAVO editor frame, headless: background, top bar (emblem, preset box, buttons),
+// the INPUT and OUTPUT panels, the main view's stubs and the status line. Goal: under 2 ms a
+// frame. The second case scrolls a long preset name and grows every text by the largest text
+// size, the costliest the bar gets.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "clap/param_map.h"
+#include "clap/param_setter.h"
+#include "kavo/core/persisted_fields.h"
+#include "kavo/core/plugin_core.h"
+#include "kavo/editor/editor_open.h"
+#include "kavo/editor/editor_state.h"
+#include "kavo/params/vocal_params.h"
+#include "ui/headless.h"
+
+namespace {
+
+namespace ke = kavo::editor;
+
+struct EmptyHome {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kavo-frame-bench-" + std::to_string(::getpid()));
+  EmptyHome() {
+    std::filesystem::create_directories(dir);
+    ::setenv("HOME", dir.c_str(), 1);
+    ::unsetenv("APPDATA");
+  }
+  ~EmptyHome() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+struct Instance {
+  EmptyHome home;
+  std::shared_ptr<kavo::params::VocalParams> params = kavo::params::build_params();
+  kavo::VocalFields fields;
+  std::shared_ptr<kavo::core::CoreShared> shared = kavo::core::new_core_shared();
+  ctclap::ParamTable table{params->param_map()};
+  ctclap::ParamEventQueue queue;
+  ctclap::ParamSetter setter{table, queue, [] {}};
+};
+
+void run_frames(benchmark::State& state, bool busy) {
+  Instance inst;
+  auto st = ke::open_editor_state(ke::editor_links(inst.params, inst.fields, inst.shared));
+  if (busy) {
+    st->font_scale = 1.2f;
+    st->field("preset-name")->write("\"A Preset Name Far Too Long For The Box Above*\"");
+  }
+  ctui::Headless ed(ke::editor_callbacks(st, inst.setter));
+  ed.frames(3);
+  for (auto _ : state) ed.frames(1);
+}
+
+void BM_WholeFrame(benchmark::State& state) { run_frames(state, false); }
+BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeFrameMarqueeAtTextScale12(benchmark::State& state) { run_frames(state, true); }
+BENCHMARK(BM_WholeFrameMarqueeAtTextScale12)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+BENCHMARK_MAIN();

@@ -1,0 +1,135 @@
+#include "kavo/editor/frame_entries.h"
+
+#include <array>
+#include <string_view>
+
+#include "kavo/editor/text_paint.h"
+#include "kavo/update/update_check.h"
+
+namespace kavo::editor {
+
+void page_stub(const PageCall& c, std::string_view name) {
+  const StoredRect& r = c.rect;
+  if (!(r.width() > 0.0f && r.height() > 0.0f)) return;
+  const Painter p = window_painter();
+  panel_frame(p, r, slot_colour(Slot::panels), 10);
+  paint_text_shrunk_str(p, kCentreCentre, name, FontId{15.0f}, slot_colour(Slot::text_dim),
+                        ImVec2((r.min_x + r.max_x) * 0.5f, (r.min_y + r.max_y) * 0.5f), r.width() - 16.0f);
+}
+
+namespace {
+
+// The page titles of the section kinds, for the section page's stub only.
+constexpr std::array<std::string_view, 14> kSectionTitles = {
+    "CLEANUP", "EQ", "DYNAMICS", "TUNE", "HARMONY", "TONE", "FX", "RACK", "DOUBLER", "DELAY", "REVERB", "IMAGER",
+    "KAVO ARP", "PITCH EDIT",
+};
+
+template <const std::string_view& Name>
+void named_stub(const PageCall& c) {
+  page_stub(c, Name);
+}
+
+constexpr std::string_view kCustomColors = "CUSTOM COLORS";
+constexpr std::string_view kSettings = "SETTINGS";
+constexpr std::string_view kPresets = "PRESETS";
+constexpr std::string_view kAssist = "KAVO ASSIST";
+constexpr std::string_view kHistory = "HISTORY";
+constexpr std::string_view kMixer = "MIXER";
+constexpr std::string_view kMacros = "MACROS";
+constexpr std::string_view kModulation = "MODULATION";
+constexpr std::string_view kPerform = "PERFORM";
+constexpr std::string_view kMatch = "MATCH";
+constexpr std::string_view kInput = "INPUT";
+constexpr std::string_view kOutput = "OUTPUT";
+constexpr std::string_view kPitch = "PITCH";
+constexpr std::string_view kScenes = "SCENES";
+constexpr std::string_view kChain = "CHAIN";
+constexpr std::string_view kQuick = "QUICK";
+constexpr std::string_view kAb = "A / B";
+
+void nothing(const PageCall&) {}
+
+void section_stub(const PageCall& c) {
+  const auto k = static_cast<std::size_t>(c.st.section);
+  page_stub(c, k < kSectionTitles.size() ? kSectionTitles[k] : std::string_view("SECTION"));
+}
+
+// Until the modulation pages exist, only the page switch of opening the graph editor.
+void open_graph_editor_stub(EditorState& st, std::uint32_t /*target*/) {
+  st.presets_open = false;
+  st.settings_open = false;
+  st.history_open = false;
+  st.assist_open = false;
+  st.mixer_open = false;
+  st.perform_open = false;
+  st.match_open = false;
+  st.macros_open = false;
+  st.custom_colors_open = false;
+  st.graph_editor_open = false;
+  st.modulation_open = true;
+}
+
+void reopen_graph_editor_stub(const PageCall& c) { frame_entries(c.st).open_graph_editor(c.st, 0); }
+
+void no_state(EditorState&) {}
+bool no_tour() { return false; }
+void dismiss_notice() { update::dismiss_update(update::kProduct); }
+void no_step(ctclap::ParamSetter&, EditorState&, int) {}
+void no_undo(EditorState&, ctclap::ParamSetter&, std::size_t) {}
+UndoPosition no_history(const EditorState&) { return {}; }
+std::string no_names(std::uint64_t) { return {}; }
+std::string no_chain(const EditorState&) { return {}; }
+
+constexpr FrameEntries kDefaults{
+    .custom_colors_page = &named_stub<kCustomColors>,
+    .settings_popup = &named_stub<kSettings>,
+    .presets_page = &named_stub<kPresets>,
+    .assistant_page = &named_stub<kAssist>,
+    .history_page = &named_stub<kHistory>,
+    .mixer_page = &named_stub<kMixer>,
+    .macros_panel = &named_stub<kMacros>,
+    .reopen_graph_editor = &reopen_graph_editor_stub,
+    .modulation_panel = &named_stub<kModulation>,
+    .perform_page = &named_stub<kPerform>,
+    .match_page = &named_stub<kMatch>,
+    .input_panel = &named_stub<kInput>,
+    .output_panel = &named_stub<kOutput>,
+    .pitch_strip = &named_stub<kPitch>,
+    .scenes_page = &named_stub<kScenes>,
+    .view_mode_switch = &nothing,
+    .chain_strip = &named_stub<kChain>,
+    .quick_view_page = &named_stub<kQuick>,
+    .section_area = &section_stub,
+    .tracking_banner = &nothing,
+    .ab_compare_panel = &named_stub<kAb>,
+    .coach_listen_step = &nothing,
+    .midi_learn_cancel_bar = &nothing,
+    .sync_midi_map = &nothing,
+    .midi_map_page = &nothing,
+    .knob_context_menu = &nothing,
+    .button_learn_popup = &nothing,
+    .commit_hook_scene = &nothing,
+    .auto_key_tick = &nothing,
+    .preset_compare_bar = &nothing,
+    .tour_page = &nothing,
+    .mic_modeler_window = &nothing,
+    .keep_chain_dialog = &nothing,
+    .open_graph_editor = &open_graph_editor_stub,
+    .flush_recorded_param_writes = &no_state,
+    .load_tour_at_start = &no_tour,
+    .dismiss_update = &dismiss_notice,
+    .open_url = &update::open_url,
+    .step_preset = &no_step,
+    .record_history_step = &no_state,
+    .undo_redo = &no_undo,
+    .undo_position = &no_history,
+    .joined_section_names = &no_names,
+    .chain_order_text = &no_chain,
+};
+
+}  // namespace
+
+const FrameEntries& default_frame_entries() { return kDefaults; }
+
+}  // namespace kavo::editor

@@ -1,0 +1,102 @@
+// The entry points the editor frame calls in other parts of the editor: every page, panel and
+// per-frame duty, and the few services of the undo history, presets, section names and the
+// tour the top bar and the status line need. Each starts as a stub (a page shows its name on
+// a plain panel, a duty does nothing); the part that builds the real one replaces its entry
+// here, never the frame.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "clap/param_setter.h"
+#include "kavo/editor/editor_state.h"
+#include "kavo/editor/rect.h"
+#include "ui/frame.h"
+
+namespace kavo::editor {
+
+// What every page, panel and duty is called with: the frame, the setter, the state and the
+// rectangle it owns (the whole panel for duties and overlays).
+struct PageCall {
+  ctui::Frame& frame;
+  ctclap::ParamSetter& setter;
+  EditorState& st;
+  StoredRect rect;
+};
+
+using PageEntry = void (*)(const PageCall&);
+
+// The undo history as the top bar sees it.
+struct UndoPosition {
+  std::optional<std::size_t> cursor;
+  std::size_t length = 0;
+};
+
+struct FrameEntries {
+  // Full-window pages, in dispatch order.
+  PageEntry custom_colors_page;
+  PageEntry settings_popup;
+  PageEntry presets_page;
+  PageEntry assistant_page;
+  PageEntry history_page;
+  PageEntry mixer_page;
+  PageEntry macros_panel;
+  PageEntry reopen_graph_editor;
+  PageEntry modulation_panel;
+  PageEntry perform_page;
+  PageEntry match_page;
+  // The main view and the panels around it.
+  PageEntry input_panel;
+  PageEntry output_panel;
+  PageEntry pitch_strip;
+  PageEntry scenes_page;
+  PageEntry view_mode_switch;
+  PageEntry chain_strip;  // sets `strip_pick` when the user picks a section
+  PageEntry quick_view_page;
+  PageEntry section_area;
+  // Pieces of the top bar.
+  PageEntry tracking_banner;
+  PageEntry ab_compare_panel;
+  // After the page, in the frame's order.
+  PageEntry coach_listen_step;
+  PageEntry midi_learn_cancel_bar;
+  PageEntry sync_midi_map;
+  PageEntry midi_map_page;
+  PageEntry knob_context_menu;
+  PageEntry button_learn_popup;
+  PageEntry commit_hook_scene;
+  PageEntry auto_key_tick;
+  PageEntry preset_compare_bar;
+  // Overlays.
+  PageEntry tour_page;
+  PageEntry mic_modeler_window;
+  PageEntry keep_chain_dialog;
+
+  // Services.
+  void (*open_graph_editor)(EditorState& st, std::uint32_t target);
+  void (*flush_recorded_param_writes)(EditorState& st);
+  bool (*load_tour_at_start)();
+  void (*dismiss_update)();
+  // Opens an address with the desktop's handler.
+  void (*open_url)(const std::string& address);
+  void (*step_preset)(ctclap::ParamSetter& setter, EditorState& st, int step);
+  void (*record_history_step)(EditorState& st);
+  void (*undo_redo)(EditorState& st, ctclap::ParamSetter& setter, std::size_t target);
+  UndoPosition (*undo_position)(const EditorState& st);
+  std::string (*joined_section_names)(std::uint64_t mask);
+  std::string (*chain_order_text)(const EditorState& st);
+};
+
+// The built-in table.
+const FrameEntries& default_frame_entries();
+// The table this state's frame calls.
+inline const FrameEntries& frame_entries(const EditorState& st) {
+  return st.frame_entries != nullptr ? *st.frame_entries : default_frame_entries();
+}
+
+// The stub a page shows until it is built: a plain panel with its name centred.
+void page_stub(const PageCall& c, std::string_view name);
+
+}  // namespace kavo::editor
