@@ -22,9 +22,11 @@
 #include "clap/param.h"
 #include "kavo/core/persisted_fields.h"
 #include "kavo/core/plugin_core.h"
+#include "kavo/editor/edits.h"
 #include "kavo/editor/help_registry.h"
 #include "kavo/editor/rect.h"
 #include "kavo/editor/text_fit.h"
+#include "kavo/editor/undo_history.h"
 #include "kavo/params/vocal_params.h"
 #include "records/record.h"
 
@@ -226,6 +228,12 @@ struct EditorState {
   Ring<PitchPoint> pitch_trail;
   Ring<PitchPoint> cleanup_trail;
   std::uint64_t random_state = 0x9e3779b97f4a7c15ULL;
+
+  // ---- edits ----
+  UndoHistory history;
+  ParamWriteLog write_log;
+  PresetApply preset_apply;
+  bool section_drag = false;
 
   // ---- frame bookkeeping ----
   std::uint64_t frame_counter = 0;
