@@ -26,6 +26,30 @@ bool snapshots_equal(const std::vector<float>& a, const std::vector<float>& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
+// The cell's value into `value`, read again only when its text differs from `text`, the text
+// `value` was last read from. A poisoned or unreadable cell gives the fallback.
+template <class T, class Fallback>
+void read_cached(const EditorState& st, std::string_view key, std::optional<std::string>& text, T& value,
+                 Fallback fallback) {
+  const FieldCell* cell = st.field(key);
+  bool read = false;
+  if (cell != nullptr && !cell->poisoned()) {
+    cell->with_read([&](const std::string& now) {
+      if (text && *text == now) {
+        read = true;
+      } else if (auto v = ct::records::read_json<T>(now)) {
+        value = std::move(*v);
+        text = now;
+        read = true;
+      }
+    });
+  }
+  if (!read) {
+    text.reset();
+    value = fallback();
+  }
+}
+
 // Labels cut or filled with empty texts, extras cut or filled with `present`.
 void fit_lists(UndoHistory& h, const HistoryExtra& present) {
   const std::size_t n = h.snapshots.size();
@@ -108,18 +132,14 @@ std::vector<float> snapshot_values(const EditorState& st) {
 }
 
 HistoryExtra capture_history_extra(const EditorState& st) {
-  HistoryExtra x;
-  if (auto m = st.read_field<modulation::ModConfig>("mod-cfg")) {
-    x.mod_cfg = std::move(*m);
-  } else {
-    x.mod_cfg = modulation::default_mod_config();
-  }
-  x.copies = st.read_field<CopiesList>("section-copies").value_or(CopiesList{});
-  x.copies_at = st.read_field<CopiesAtList>("section-copies-at").value_or(CopiesAtList{});
-  x.copies_opts = st.read_field<CopiesOptsList>("section-copies-opts").value_or(CopiesOptsList{});
-  x.copies_names = st.read_field<CopiesNamesList>("section-copies-names").value_or(CopiesNamesList{});
-  x.section_opts = st.read_field<SectionOptsList>("section-opts").value_or(SectionOptsList{});
-  return x;
+  UndoHistory::ReadCache& c = st.history.read_cache;
+  read_cached(st, "mod-cfg", c.texts[0], c.extra.mod_cfg, [] { return modulation::default_mod_config(); });
+  read_cached(st, "section-copies", c.texts[1], c.extra.copies, [] { return CopiesList{}; });
+  read_cached(st, "section-copies-at", c.texts[2], c.extra.copies_at, [] { return CopiesAtList{}; });
+  read_cached(st, "section-copies-opts", c.texts[3], c.extra.copies_opts, [] { return CopiesOptsList{}; });
+  read_cached(st, "section-copies-names", c.texts[4], c.extra.copies_names, [] { return CopiesNamesList{}; });
+  read_cached(st, "section-opts", c.texts[5], c.extra.section_opts, [] { return SectionOptsList{}; });
+  return c.extra;
 }
 
 void record_history_step(EditorState& st) {

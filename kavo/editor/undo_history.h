@@ -4,6 +4,7 @@
 // change, so a step holds the state before that change. No GUI toolkit here.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -40,6 +41,15 @@ struct UndoHistory {
   std::vector<HistoryExtra> extras;
   std::optional<std::size_t> position;  // the step shown while browsing; none at the present
   std::uint64_t last_recorded_frame = 0;
+
+  // The extra record last read and the cell texts it was read from. Every control reads the
+  // present before its first change, and reading a full modulation setup costs far more than
+  // seeing that its text has not changed.
+  struct ReadCache {
+    std::array<std::optional<std::string>, 6> texts;
+    HistoryExtra extra;
+  };
+  mutable ReadCache read_cache;
 };
 
 // Floats compare by IEEE equality everywhere below: a NaN equals nothing, 0.0 equals -0.0.
