@@ -9,12 +9,19 @@
 namespace kavo::editor {
 
 void publish_config(EditorState& st, modulation::ModConfig cfg) {
-  st.edit_field<modulation::ModConfig>("mod-cfg", [&](modulation::ModConfig& now) {
-    const bool changed = !mod_configs_equal(now, cfg);
-    now = std::move(cfg);
-    // Counted under the write lock: the audio side only reads the setup with the lock, so a
+  FieldCell* cell = st.field("mod-cfg");
+  if (cell == nullptr || cell->poisoned()) return;
+  // A setup holding a float that is not finite has no stored form: refused, so the cell keeps
+  // a setup the audio side and the next load can read.
+  const auto text = compact_text(cfg);
+  if (!text) return;
+  cell->edit([&](std::string& stored) {
+    const auto before = ct::records::read_json<modulation::ModConfig>(stored);
+    stored = *text;
+    // Counted under the write lock: the audio side reads the setup only with the lock, so a
     // compilation that sees the new count finds the new setup.
-    if (changed && st.shared) st.shared->mod_change_counter.fetch_add(1, std::memory_order_acq_rel);
+    if ((!before || !mod_configs_equal(*before, cfg)) && st.shared)
+      st.shared->mod_change_counter.fetch_add(1, std::memory_order_acq_rel);
   });
 }
 

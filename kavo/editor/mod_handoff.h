@@ -11,7 +11,8 @@ namespace kavo::editor {
 struct EditorState;
 
 // Replaces "mod-cfg" by `cfg` under its write lock and adds 1 to the change counter when the
-// stored setup differed. A poisoned or unreadable cell drops `cfg` and changes nothing.
+// stored setup differed. A poisoned cell, or a setup holding a float that is not finite (it
+// has no stored form), drops `cfg` and changes nothing.
 void publish_config(EditorState& st, modulation::ModConfig cfg);
 
 }  // namespace kavo::editor

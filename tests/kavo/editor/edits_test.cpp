@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -178,6 +179,14 @@ TEST_F(Edits, UnfreezingACopyRemovesEveryEntryOfIt) {
   poison(&cell);
   unfreeze_copy(cell, 2, 0);
   EXPECT_EQ(cell.read(), before);
+}
+
+TEST_F(Edits, AValueThatWouldNotReadBackIsNotStored) {
+  st->edit_field<ValueList>("preset-base", [](ValueList& l) { l = {{"g_3", 0.5f}}; });
+  const std::string before = inst.fields->main().text("preset-base");
+  EXPECT_FALSE(st->edit_field<ValueList>("preset-base", [](ValueList& l) { l[0].value = std::nanf(""); }));
+  EXPECT_EQ(inst.fields->main().text("preset-base"), before);
+  EXPECT_EQ(preset_base(), (ValueList{{"g_3", 0.5f}}));
 }
 
 TEST_F(Edits, DefaultsOnTheTravelOfEachKind) {

@@ -14,6 +14,7 @@
 #include "kavo/core/vocal_plugin.h"
 #include "kavo/editor/chain_edits.h"
 #include "kavo/editor/edits.h"
+#include "kavo/editor/mod_handoff.h"
 #include "tests/clap/test_host.h"
 #include "tests/kavo/editor/editor_instance.h"
 
@@ -340,6 +341,25 @@ TEST_F(Undo, PoisonedCellsReadAsDefaultsAndAreNotWritten) {
   EXPECT_EQ(inst.fields->main().text("section-copies"), copies);
   EXPECT_EQ(inst.fields->main().text("mod-cfg"), mod);
   EXPECT_EQ(inst.shared->mod_change_counter.load(), count);
+}
+
+TEST_F(Undo, PublishingASetupCountsOnlyARealChange) {
+  auto& counter = inst.shared->mod_change_counter;
+  const std::uint32_t start = counter.load();
+  publish_config(*st, default_mod_config());  // what the cell holds already
+  EXPECT_EQ(counter.load(), start);
+  ModConfig routed = default_mod_config();
+  routed.routes.push_back({"g_3", 1, 0.5f, {}});
+  publish_config(*st, routed);
+  EXPECT_EQ(counter.load(), start + 1);
+  EXPECT_TRUE(mod_configs_equal(*st->read_field<ModConfig>("mod-cfg"), routed));
+  // A setup holding a NaN has no stored form: refused, the stored one stays and nothing counts.
+  const std::string stored = inst.fields->main().text("mod-cfg");
+  ModConfig broken = routed;
+  broken.env_floor = std::nanf("");
+  publish_config(*st, broken);
+  EXPECT_EQ(inst.fields->main().text("mod-cfg"), stored);
+  EXPECT_EQ(counter.load(), start + 1);
 }
 
 // ---- applying a snapshot -------------------------------------------------------------------
