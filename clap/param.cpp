@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace ctclap {
@@ -299,29 +298,7 @@ void FloatParam::set_plain(double v) { set_value(static_cast<float>(v)); }
 
 void FloatParam::set_normalized(double n) {
     if (std::isnan(n)) return;
-    const float target = static_cast<float>(n);
-    float v = range_.unnormalize(target);
-    // A skewed range does not invert exactly in single precision: writing back what
-    // normalized() read would move the value by a float or two, and an undo would not
-    // restore what it stored. A value a few floats away that reads back as exactly the
-    // written position is taken instead.
-    if (range_.normalize(constrain(v)) != target) {
-        float up = v;
-        float down = v;
-        for (int i = 0; i < 4; ++i) {
-            up = std::nextafter(up, std::numeric_limits<float>::infinity());
-            if (range_.normalize(constrain(up)) == target) {
-                v = up;
-                break;
-            }
-            down = std::nextafter(down, -std::numeric_limits<float>::infinity());
-            if (range_.normalize(constrain(down)) == target) {
-                v = down;
-                break;
-            }
-        }
-    }
-    set_value(v);
+    set_value(range_.unnormalize(static_cast<float>(n)));
 }
 
 float FloatParam::modulated_value() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -21,12 +22,40 @@ using FrozenList = std::vector<std::tuple<std::uint8_t, std::uint8_t, presets::V
 
 }  // namespace
 
+namespace {
+
+// The plain value of a float at position `n`. A skewed range does not invert exactly in single
+// precision: the plain value straight from the range can read back a float or two away from
+// `n`, so writing back what an undo step stored would creep on every undo and an undo would
+// not restore the positions it stored. A value a few floats away that reads back as exactly
+// `n` is taken instead, when there is one.
+float plain_reading_back(const ctclap::FloatParam& f, float n) {
+  const ctclap::FloatRange& r = f.range();
+  const float v = r.unnormalize(n);
+  if (r.normalize(f.constrain(v)) == n) return v;
+  float up = v;
+  float down = v;
+  for (int i = 0; i < 4; ++i) {
+    up = std::nextafter(up, std::numeric_limits<float>::infinity());
+    if (r.normalize(f.constrain(up)) == n) return up;
+    down = std::nextafter(down, -std::numeric_limits<float>::infinity());
+    if (r.normalize(f.constrain(down)) == n) return down;
+  }
+  return v;
+}
+
+}  // namespace
+
 void set_param_normalized(EditorState& st, ctclap::ParamSetter& setter, ctclap::Param& p, float normalized) {
   if (std::isnan(normalized)) return;
   const float v = std::clamp(normalized, 0.0f, 1.0f);
   if (st.write_log.entries) st.write_log.entries->emplace_back(&p, v);
   setter.begin(p);
-  setter.set_normalized(p, v);
+  if (p.kind() == ctclap::ParamKind::Float) {
+    setter.set(p, plain_reading_back(static_cast<const ctclap::FloatParam&>(p), v));
+  } else {
+    setter.set_normalized(p, v);
+  }
   setter.end(p);
 }
 

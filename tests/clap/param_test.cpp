@@ -65,26 +65,6 @@ TEST(Range, RoundTripsAcrossTheTravel) {
     }
 }
 
-// What normalized() reads, written back, reads back the same: an undo, which stores positions,
-// restores the positions it stored, not ones a float or two away.
-TEST(Range, WritingBackTheReadPositionKeepsIt) {
-    for (const auto& r : {FloatRange::linear(-1.5f, 1.5f), FloatRange::skewed(0.05f, 5, 0.35355338f),
-                          FloatRange::skewed(20, 20000, 0.25f), FloatRange::symmetric(0, 300, 100, 1.5f),
-                          FloatRange::skewed(10, 1000, 0.3f).reverse()}) {
-        ctclap::FloatParam p("p", r.min, r);
-        int moved = 0;
-        for (int i = 0; i <= 4000; ++i) {
-            p.set_value(r.min + (r.max - r.min) * static_cast<float>(i) / 4000.0f);
-            const double read = p.normalized();
-            p.set_normalized(read);
-            const double again = p.normalized();
-            p.set_normalized(again);
-            moved += (again != read ? 1 : 0) + (p.normalized() != again ? 1 : 0);
-        }
-        EXPECT_EQ(moved, 0) << r.min << ".." << r.max;
-    }
-}
-
 struct TextCase {
     const char* what;
     std::function<std::unique_ptr<ctclap::Param>()> make;

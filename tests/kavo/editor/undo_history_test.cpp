@@ -147,6 +147,24 @@ TEST_F(Undo, ASnapshotHoldsEveryParameterAndTheChain) {
   for (std::size_t k = 0; k < 13; ++k) EXPECT_EQ(s[kParamCount + k], static_cast<float>(order[k]));
 }
 
+TEST_F(Undo, ASnapshotWrittenBackReadsBackTheSame) {
+  // Every parameter at its default, then at a spread of positions: setting the instance from
+  // its own snapshot changes nothing the snapshot holds, however often it is done.
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) {
+      for (std::size_t i = 0; i < st->param_list.size(); ++i)
+        st->param_list[i].second->set_normalized(static_cast<double>((i * 37) % 101) / 100.0);
+    }
+    const std::vector<float> before = snapshot_values(*st);
+    apply_snapshot(*st, inst.setter, before);
+    apply_snapshot(*st, inst.setter, before);
+    inst.events();
+    const std::vector<float> after = snapshot_values(*st);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < kParamCount; ++i) EXPECT_EQ(after[i], before[i]) << st->param_list[i].first;
+  }
+}
+
 TEST_F(Undo, OneStepPerGestureAndNoneWithoutAChange) {
   // A drag records when it starts and then writes over many frames.
   edit(1, 0.2f);
