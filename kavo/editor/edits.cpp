@@ -20,10 +20,6 @@ namespace {
 using SyncList = std::vector<std::tuple<std::string, std::int32_t>>;
 using FrozenList = std::vector<std::tuple<std::uint8_t, std::uint8_t, presets::ValueList>>;
 
-}  // namespace
-
-namespace {
-
 // The plain value of a float at position `n`. A skewed range does not invert exactly in single
 // precision: the plain value straight from the range can read back a float or two away from
 // `n`, so writing back what an undo step stored would creep on every undo and an undo would
