@@ -11,7 +11,7 @@
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/presets/value_list.h"
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 
 namespace kavo::editor {
 
