@@ -6,6 +6,8 @@
 
 namespace ctclap {
 
+ParamEventQueue::ParamEventQueue() : slots_(kCapacity) {}
+
 bool ParamEventQueue::push(const QueuedParamEvent& e) {
     const std::uint32_t t = tail_.load(std::memory_order_relaxed);
     const std::uint32_t h = head_.load(std::memory_order_acquire);

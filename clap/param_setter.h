@@ -10,7 +10,6 @@
 
 #include "clap/param.h"
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -28,15 +27,19 @@ struct QueuedParamEvent {
 };
 
 // Single producer (main thread), single consumer (whoever sends the host events: process
-// or flush, which never run at the same time).
+// or flush, which never run at the same time). Room for two writes of a whole parameter set
+// (begin, value and end for each of a few thousand parameters) between two host calls: an
+// undo or a preset load the host hears only in part would leave its automation and its
+// gestures wrong.
 class ParamEventQueue {
 public:
-    static constexpr std::uint32_t kCapacity = 4096;
+    static constexpr std::uint32_t kCapacity = 16384;  // a power of two: the counters wrap cleanly
+    ParamEventQueue();
     bool push(const QueuedParamEvent& e);
     bool pop(QueuedParamEvent& e);
 
 private:
-    std::array<QueuedParamEvent, kCapacity> slots_{};
+    std::vector<QueuedParamEvent> slots_;
     std::atomic<std::uint32_t> head_{0};  // next to read
     std::atomic<std::uint32_t> tail_{0};  // next to write
 };

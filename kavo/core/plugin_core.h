@@ -44,6 +44,9 @@ struct CoreShared {
     std::atomic<std::uint8_t> cpu_probe{0};
     std::atomic<std::uint8_t> safe{0};
     std::atomic<std::uint32_t> mod_change_counter{0};
+    // A scene the editor asks for: n asks for scene n - 1, 0 for none. The audio side takes
+    // it with an exchange against 0.
+    std::atomic<std::uint32_t> scene_switch{0};
     // Written by the editor. The solo mask has one bit per section code (HARMONY on bit 11),
     // 0 = no solo, never saved; the heartbeat grows by one per editor frame, so the process
     // step can end a solo the editor no longer draws; the open flag is 1 while frames run;

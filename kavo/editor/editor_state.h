@@ -22,9 +22,11 @@
 #include "clap/param.h"
 #include "kavo/core/persisted_fields.h"
 #include "kavo/core/plugin_core.h"
+#include "kavo/editor/edits.h"
 #include "kavo/editor/help_registry.h"
 #include "kavo/editor/rect.h"
 #include "kavo/editor/text_fit.h"
+#include "kavo/editor/undo_history.h"
 #include "kavo/params/vocal_params.h"
 #include "records/record.h"
 
@@ -156,8 +158,20 @@ std::optional<T> read_cell(const FieldCell* cell) {
   return std::move(*v);
 }
 
+// The compact text of a value; none when it holds a float that is not finite, whose text
+// (null) would no longer read as the value.
+template <class T>
+std::optional<std::string> compact_text(const T& v) {
+  std::string out;
+  ct::records::Writer w(out, false);
+  ct::records::Codec<T>::write(w, v);
+  if (w.wrote_non_finite()) return std::nullopt;
+  return out;
+}
+
 // Reads the value, lets `change` edit it and writes it back, all under the write lock.
-// Skipped (false) when the cell is missing or poisoned or its text does not read.
+// Skipped (false) when the cell is missing or poisoned, its text does not read, or the
+// changed value would not read back: the cell keeps a value it can give again.
 template <class T, class F>
 bool edit_cell(FieldCell* cell, F&& change) {
   if (cell == nullptr || cell->poisoned()) return false;
@@ -166,7 +180,9 @@ bool edit_cell(FieldCell* cell, F&& change) {
     auto v = ct::records::read_json<T>(text);
     if (!v) return;
     change(*v);
-    text = ct::records::to_compact(*v);
+    auto out = compact_text(*v);
+    if (!out) return;
+    text = std::move(*out);
     done = true;
   });
   return done;
@@ -228,6 +244,12 @@ struct EditorState {
   Ring<PitchPoint> pitch_trail;
   Ring<PitchPoint> cleanup_trail;
   std::uint64_t random_state = 0x9e3779b97f4a7c15ULL;
+
+  // ---- edits ----
+  UndoHistory history;
+  ParamWriteLog write_log;
+  PresetApply preset_apply;
+  bool section_drag = false;
 
   // ---- frame bookkeeping ----
   std::uint64_t frame_counter = 0;

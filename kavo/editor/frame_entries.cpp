@@ -3,7 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "kavo/editor/edits.h"
+#include "kavo/editor/section_names.h"
 #include "kavo/editor/text_paint.h"
+#include "kavo/editor/undo_history.h"
 #include "kavo/update/update_check.h"
 
 namespace kavo::editor {
@@ -72,14 +75,10 @@ void open_graph_editor_stub(EditorState& st, std::uint32_t /*target*/) {
 
 void reopen_graph_editor_stub(const PageCall& c) { frame_entries(c.st).open_graph_editor(c.st, 0); }
 
-void no_state(EditorState&) {}
 bool no_tour() { return false; }
 void dismiss_notice() { update::dismiss_update(update::kProduct); }
 void no_step(ctclap::ParamSetter&, EditorState&, int) {}
-void no_undo(EditorState&, ctclap::ParamSetter&, std::size_t) {}
-UndoPosition no_history(const EditorState&) { return {}; }
-std::string no_names(std::uint64_t) { return {}; }
-std::string no_chain(const EditorState&) { return {}; }
+UndoPosition history_position(const EditorState& st) { return {st.history.position, st.history.snapshots.size()}; }
 
 constexpr FrameEntries kDefaults{
     .custom_colors_page = &named_stub<kCustomColors>,
@@ -116,16 +115,16 @@ constexpr FrameEntries kDefaults{
     .mic_modeler_window = &nothing,
     .keep_chain_dialog = &nothing,
     .open_graph_editor = &open_graph_editor_stub,
-    .flush_recorded_param_writes = &no_state,
+    .flush_recorded_param_writes = &flush_recorded_param_writes,
     .load_tour_at_start = &no_tour,
     .dismiss_update = &dismiss_notice,
     .open_url = &update::open_url,
     .step_preset = &no_step,
-    .record_history_step = &no_state,
-    .undo_redo = &no_undo,
-    .undo_position = &no_history,
-    .joined_section_names = &no_names,
-    .chain_order_text = &no_chain,
+    .record_history_step = &record_history_step,
+    .undo_redo = &undo_redo,
+    .undo_position = &history_position,
+    .joined_section_names = &joined_section_names,
+    .chain_order_text = &chain_order_text,
 };
 
 }  // namespace

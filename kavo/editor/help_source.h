@@ -1,6 +1,6 @@
 // The help paragraphs the editor's hover help draws on. The catalogue of control help and the
-// rack knob and effect descriptions are not written yet: until they are, every lookup answers
-// none and controls show no help.
+// rack knob descriptions are not written yet: until they are, those lookups answer none and
+// controls show no help. The rack effect kinds' lines are in rack_help.cpp.
 #pragma once
 
 #include <optional>
@@ -12,7 +12,7 @@ namespace kavo::editor {
 std::optional<std::string_view> help_text(std::string_view name);
 // The help of knob 0..5 of a rack effect kind.
 std::optional<std::string_view> rack_knob_help(unsigned kind, unsigned knob);
-// The description of a rack effect kind.
+// The one-line description of a rack effect kind 0..32; none above.
 std::optional<std::string_view> rack_kind_help(unsigned kind);
 
 }  // namespace kavo::editor

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <string>
+#include <vector>
 
 #include "clap/param_map.h"
 #include "clap/param_setter.h"
@@ -20,6 +24,27 @@ struct EditorInstance {
   ctclap::ParamTable table{params->param_map()};
   ctclap::ParamEventQueue queue;
   ctclap::ParamSetter setter{table, queue, [] {}};
+
+  // Any host parameter by identifier, copy parameters included; the test fails on none.
+  ctclap::Param& param(std::string_view id) const {
+    const long i = table.index_of(id);
+    if (i < 0) throw std::out_of_range(std::string(id));
+    return table.param(static_cast<std::size_t>(i));
+  }
+
+  // One event the setter queued, by identifier.
+  struct Event {
+    ctclap::QueuedParamEvent::Type type;
+    std::string id;
+    double host_value;
+  };
+  // Every event queued since the last call.
+  std::vector<Event> events() {
+    std::vector<Event> out;
+    ctclap::QueuedParamEvent e;
+    while (queue.pop(e)) out.push_back({e.type, table.entry(e.index).id, e.host_value});
+    return out;
+  }
 
   kavo::editor::EditorLinks links() const { return kavo::editor::editor_links(params, *fields, shared); }
   std::shared_ptr<kavo::editor::EditorState> open() const { return kavo::editor::open_editor_state(links()); }

@@ -1,0 +1,18 @@
+// How the editor hands a new modulation setup to the audio side: the stored "mod-cfg" is
+// replaced, and the shared change counter moves only when the setup really changed, so the
+// audio thread recompiles its routes once per real change. The full hand-off (route removal,
+// reset) joins this file.
+#pragma once
+
+#include "kavo/modulation/mod_config.h"
+
+namespace kavo::editor {
+
+struct EditorState;
+
+// Replaces "mod-cfg" by `cfg` under its write lock and adds 1 to the change counter when the
+// stored setup differed. A poisoned cell, or a setup holding a float that is not finite (it
+// has no stored form), drops `cfg` and changes nothing.
+void publish_config(EditorState& st, modulation::ModConfig cfg);
+
+}  // namespace kavo::editor
