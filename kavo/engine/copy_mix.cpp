@@ -22,6 +22,12 @@ inline float level_db(float env) noexcept { return 20.0f * std::log10(std::max(e
 // turn the chain into noise: what is not a number counts as its neutral value.
 inline float finite_or(float v, float fallback) noexcept { return std::isfinite(v) ? v : fallback; }
 
+// A trim or level far beyond the menu's can overflow; the chain then keeps its
+// own signal rather than carry infinities into the next section.
+inline dsp::StereoPair finite_or_dry(dsp::StereoPair dry, dsp::StereoPair y) noexcept {
+  return std::isfinite(y.l) && std::isfinite(y.r) ? y : dry;
+}
+
 bool gate_open(const CopyOpt& o, const CopyMixState& st, float note) noexcept {
   switch (o.follow) {
     case 0: return true;
@@ -61,7 +67,7 @@ dsp::StereoPair copy_mix_sample(const CopyOpt& o, CopyMixState& st, const CopyFo
     st.power_out = follow(st.power_out, y_l * y_l + y_r * y_r, c.power);
     if (st.power_in > 1e-8f && st.power_out > 1e-8f) {
       const float r = std::clamp(std::sqrt(st.power_in / st.power_out), 0.25f, 4.0f);
-      st.level_ratio = follow(st.level_ratio, r, c.ratio);
+      if (std::isfinite(r)) st.level_ratio = follow(st.level_ratio, r, c.ratio);
     }
     y_l *= st.level_ratio;
     y_r *= st.level_ratio;
@@ -91,7 +97,7 @@ dsp::StereoPair copy_mix_sample(const CopyOpt& o, CopyMixState& st, const CopyFo
       default: break;
     }
     const float level = finite_or(o.level, 0.0f);
-    return {x_l + y_l * G * level, x_r + y_r * G * level};
+    return finite_or_dry(dry, {x_l + y_l * G * level, x_r + y_r * G * level});
   }
   switch (chan) {
     case 1: {
@@ -110,7 +116,7 @@ dsp::StereoPair copy_mix_sample(const CopyOpt& o, CopyMixState& st, const CopyFo
     case 4: y_l = x_l; break;
     default: break;
   }
-  return {x_l + G * (y_l - x_l), x_r + G * (y_r - x_r)};
+  return finite_or_dry(dry, {x_l + G * (y_l - x_l), x_r + G * (y_r - x_r)});
 }
 
 }  // namespace kavo::engine

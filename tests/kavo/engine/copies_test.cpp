@@ -229,6 +229,27 @@ TEST(CopyMix, TrimAndPolarity) {
   EXPECT_NEAR(y.r, 0.025f, 1e-7f);
 }
 
+TEST(CopyMix, StoredValuesBeyondTheMenuNeverLeaveTheChainUnfinite) {
+  const CopyFollowers c = copy_followers(kFs);
+  for (const CopyOpt& o : {opts([](CopyOpt& x) { x.trim_db = 900.0f; }),
+                           opts([](CopyOpt& x) {
+                             x.parallel = true;
+                             x.level = 3e38f;
+                           }),
+                           opts([](CopyOpt& x) {
+                             x.auto_match = true;
+                             x.trim_db = 500.0f;
+                           })}) {
+    CopyMixState st;
+    st.gate = 1.0f;
+    for (int i = 0; i < 2000; ++i) {
+      const dsp::StereoPair y = copy_mix_sample(o, st, c, {0.5f, -0.5f}, {0.9f, 0.8f}, 0.0f, 0.0f);
+      ASSERT_TRUE(std::isfinite(y.l) && std::isfinite(y.r)) << i;
+    }
+    EXPECT_TRUE(std::isfinite(st.level_ratio));
+  }
+}
+
 // ---- where copies sit ----------------------------------------------------------------------
 
 TEST(CopyPlaces, PlaceBytesGiveChainPositions) {
