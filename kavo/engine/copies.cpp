@@ -42,18 +42,18 @@ std::size_t copy_positions(const DspEngine& e, const dsp::ChainOrder& order,
 void copy_run_settings(const Settings& copy, CopyableSection kind, Settings& out) noexcept {
   out = copy;
   const auto only = [kind](bool on, CopyableSection k) { return on && kind == k; };
-  out.eq_on = only(out.eq_on, CopyableSection::Eq);
-  out.dyn_on = only(out.dyn_on, CopyableSection::Dynamics);
-  out.ds_on = only(out.ds_on, CopyableSection::Dynamics);
-  out.comp2_on = only(out.comp2_on, CopyableSection::Dynamics);
-  out.mb_on = only(out.mb_on, CopyableSection::Dynamics);
-  out.sm_on = only(out.sm_on, CopyableSection::Dynamics);
-  out.tone_on = only(out.tone_on, CopyableSection::Tone);
-  out.fx_on = only(out.fx_on, CopyableSection::Fx);
+  out.eq.eq_on = only(out.eq.eq_on, CopyableSection::Eq);
+  out.dynamics.dyn_on = only(out.dynamics.dyn_on, CopyableSection::Dynamics);
+  out.dynamics.ds_on = only(out.dynamics.ds_on, CopyableSection::Dynamics);
+  out.dynamics.comp2_on = only(out.dynamics.comp2_on, CopyableSection::Dynamics);
+  out.dynamics.mb_on = only(out.dynamics.mb_on, CopyableSection::Dynamics);
+  out.dynamics.sm_on = only(out.dynamics.sm_on, CopyableSection::Dynamics);
+  out.tone.tone_on = only(out.tone.tone_on, CopyableSection::Tone);
+  out.fx.fx_on = only(out.fx.fx_on, CopyableSection::Fx);
   out.rack_on = only(out.rack_on, CopyableSection::Rack);
-  out.dly_on = only(out.dly_on, CopyableSection::Delay);
-  out.rev_on = only(out.rev_on, CopyableSection::Reverb);
-  out.space_on = out.space_on && (kind == CopyableSection::Delay || kind == CopyableSection::Reverb);
+  out.delay.dly_on = only(out.delay.dly_on, CopyableSection::Delay);
+  out.reverb.rev_on = only(out.reverb.rev_on, CopyableSection::Reverb);
+  out.space.space_on = out.space.space_on && (kind == CopyableSection::Delay || kind == CopyableSection::Reverb);
 }
 
 void run_copies_at(DspEngine& e, std::size_t position, std::size_t n, const CopyBlock& b, float note) noexcept {

@@ -266,11 +266,13 @@ TEST(CopyPlaces, PlaceBytesGiveChainPositions) {
 
 TEST(CopyPlaces, EachRunKeepsOnlyItsOwnKindSwitchedOn) {
   Settings all = testing::quiet_settings();
-  all.eq_on = all.dyn_on = all.ds_on = all.comp2_on = all.mb_on = all.sm_on = true;
-  all.tone_on = all.fx_on = all.rack_on = all.dly_on = all.rev_on = all.space_on = true;
+  all.eq.eq_on = all.tone.tone_on = all.fx.fx_on = all.rack_on = true;
+  all.dynamics.dyn_on = all.dynamics.ds_on = all.dynamics.comp2_on = all.dynamics.mb_on = all.dynamics.sm_on = true;
+  all.delay.dly_on = all.reverb.rev_on = all.space.space_on = true;
   const auto on = [](const Settings& s) {
-    return std::array<bool, 12>{s.eq_on, s.dyn_on, s.ds_on, s.comp2_on, s.mb_on, s.sm_on,
-                                s.tone_on, s.fx_on, s.rack_on, s.dly_on, s.rev_on, s.space_on};
+    const auto& d = s.dynamics;
+    return std::array<bool, 12>{s.eq.eq_on,     d.dyn_on,    d.ds_on,   d.comp2_on,       d.mb_on,          d.sm_on,
+                                s.tone.tone_on, s.fx.fx_on, s.rack_on, s.delay.dly_on, s.reverb.rev_on, s.space.space_on};
   };
   const std::array<std::array<bool, 12>, 7> want = {{
       {true, false, false, false, false, false, false, false, false, false, false, false},
@@ -288,13 +290,13 @@ TEST(CopyPlaces, EachRunKeepsOnlyItsOwnKindSwitchedOn) {
   }
   // A switch that was off stays off.
   Settings eq_off = all;
-  eq_off.eq_on = false;
+  eq_off.eq.eq_on = false;
   copy_run_settings(eq_off, CopyableSection::Eq, run);
-  EXPECT_FALSE(run.eq_on);
+  EXPECT_FALSE(run.eq.eq_on);
   Settings no_space = all;
-  no_space.space_on = false;
+  no_space.space.space_on = false;
   copy_run_settings(no_space, CopyableSection::Delay, run);
-  EXPECT_FALSE(run.space_on);
+  EXPECT_FALSE(run.space.space_on);
 }
 
 // ---- copies in the running chain -----------------------------------------------------------
@@ -316,9 +318,9 @@ Stereo scaled(Stereo x, float g) {
 // and what runs after it sound different.
 Settings driven_main() {
   Settings s = testing::quiet_settings();
-  s.tone_on = true;
-  s.drive = 0.9f;
-  s.tone_mix = 1.0f;
+  s.tone.tone_on = true;
+  s.tone.drive = 0.9f;
+  s.tone.tone_mix = 1.0f;
   return s;
 }
 
@@ -343,9 +345,9 @@ void quieting_copy(DspEngine& e, std::size_t j, CopyableSection kind, std::uint8
 // A copy whose TONE saturates.
 void driving_copy(DspEngine& e, std::size_t j, std::uint8_t place) {
   Settings s = testing::quiet_settings();
-  s.tone_on = true;
-  s.drive = 0.9f;
-  s.tone_mix = 1.0f;
+  s.tone.tone_on = true;
+  s.tone.drive = 0.9f;
+  s.tone.tone_mix = 1.0f;
   e.copy_settings[j] = s;
   e.copy_places[j] = placed(CopyableSection::Tone, place);
 }
@@ -408,7 +410,7 @@ TEST(CopyChain, TwoKindsAtOnePlaceRunOneAtATimeUnderTheirOwnOptions) {
   // Copy 1 holds EQ (quieting, by its options) and TONE (driving), both at the chain's end.
   DspEngine both = testing::make_engine(kModeTrackingNoTune);
   driving_copy(both, 0, kPlaceChainEnd);
-  both.copy_settings[0]->eq_on = true;
+  both.copy_settings[0]->eq.eq_on = true;
   both.copy_places[0][static_cast<std::size_t>(CopyableSection::Eq)] = kPlaceChainEnd;
   both.copy_options[0][0].trim_db = -20.0f;
   both.copy_mix_states[0][0].gate = 1.0f;
@@ -416,7 +418,7 @@ TEST(CopyChain, TwoKindsAtOnePlaceRunOneAtATimeUnderTheirOwnOptions) {
   // The same as two copies in kind order: the EQ's run and its options first.
   DspEngine two = testing::make_engine(kModeTrackingNoTune);
   quieting_copy(two, 0, CopyableSection::Eq, kPlaceChainEnd);
-  two.copy_settings[0]->eq_on = true;
+  two.copy_settings[0]->eq.eq_on = true;
   driving_copy(two, 1, kPlaceChainEnd);
   EXPECT_EQ(testing::run(both, in, s, 480).l, testing::run(two, in, s, 480).l);
 }
