@@ -200,9 +200,24 @@ void feed(FieldCell& cell, const std::shared_ptr<settings::SettingsFields>& owne
     });
 }
 
+// As feed, but a poisoned or unreadable text gives nothing, so the reader can tell it from
+// an empty list and keep what it had.
+template <class Owner, class T>
+void feed_optional(FieldCell& cell, const std::shared_ptr<Owner>& owner, ctclap::LockedCell<std::optional<T>>& typed) {
+    std::shared_ptr<ctclap::LockedCell<std::optional<T>>> target(owner, &typed);
+    cell.set_listener([target = std::move(target)](const std::string& text, bool poisoned) {
+        std::optional<T> value;
+        if (!poisoned) {
+            if (auto v = ct::records::read_json<T>(text)) value = std::move(*v);
+        }
+        target->write(std::move(value));
+    });
+}
+
 }  // namespace
 
-FieldSet::FieldSet() : typed_(std::make_shared<settings::SettingsFields>()) {
+FieldSet::FieldSet()
+    : typed_(std::make_shared<settings::SettingsFields>()), layout_(std::make_shared<core::CopyLayoutFields>()) {
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         cells_[i] = std::make_shared<FieldCell>(std::string(defs()[i].key), default_field_text(i));
     }
@@ -212,6 +227,9 @@ FieldSet::FieldSet() : typed_(std::make_shared<settings::SettingsFields>()) {
     feed(*cell("pad-cfg"), typed_, t.pad_cfg, std::vector<presets::PadConfig>{});
     feed(*cell("arp-grid"), typed_, t.arp_grid, std::vector<modulation::ArpStep>{});
     feed(*cell("pe-capture-at"), typed_, t.pe_capture_at, u8{255});
+    feed_optional(*cell("section-copies"), layout_, layout_->copies);
+    feed_optional(*cell("section-copies-at"), layout_, layout_->at);
+    feed_optional(*cell("section-copies-opts"), layout_, layout_->opts);
 }
 
 std::shared_ptr<FieldCell> FieldSet::cell(std::string_view key) const {

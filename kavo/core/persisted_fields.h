@@ -9,6 +9,7 @@
 #pragma once
 
 #include "clap/persisted.h"
+#include "kavo/core/copy_layout.h"
 #include "kavo/core/snapshot.h"
 
 #include <array>
@@ -76,11 +77,14 @@ public:
     // place. Each follows its text cell: every write, edit or restore of the text decodes
     // it here on the writer's thread; a poisoned text leaves the built-in value.
     const settings::SettingsFields& settings_fields() const { return *typed_; }
+    // The section-copy layout's fields, decoded the same way.
+    const core::CopyLayoutFields& copy_layout_fields() const { return *layout_; }
 
 private:
     std::array<std::shared_ptr<FieldCell>, kFieldCount> cells_;
     // Shared with the text cells' listeners, which may outlive the set with their cells.
     std::shared_ptr<settings::SettingsFields> typed_;
+    std::shared_ptr<core::CopyLayoutFields> layout_;
 };
 
 // "x" + n + ":" for copy number n (2..5).

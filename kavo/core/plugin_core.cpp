@@ -2,6 +2,8 @@
 
 #include "kavo/core/passthrough.h"
 
+#include "kavo/analysis/publication.h"
+
 #include "kavo/dsp/chain_order.h"
 #include "kavo/presets/ab_records.h"
 #include "records/record.h"
@@ -74,10 +76,6 @@ bool PitchEditLists::operator==(const PitchEditLists& o) const {
            cuts == o.cuts && pairs_equal(fx, o.fx);
 }
 
-CopyLayout::CopyLayout() {
-    for (auto& row : places) row.fill(engine::kPlaceNone);
-    for (auto& row : options) row.fill(settings::kDefaultCopyOpt);
-}
 
 engine::EngineMode choose_quality_mode(const params::VocalParams& p, bool offline) {
     if (offline && param_on(p, params::pid("hqexp"))) return engine::kModeStudio;
@@ -477,9 +475,15 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
     // the vocal bus and the modulation routes join here, before the settings are read.
     const BlockPosition pos = block_position(block.transport(), sample_rate_, block.offset);
     build_block_settings(pos);
-    // The section copies take their options from the cached layout, so the audio thread
-    // never waits for the editor's lock on it.
+    // The section copies come from the cached layout, so the audio thread never waits for
+    // the editor's lock on it: a busy field keeps last block's layout.
+    refresh_copy_layout(fields_.main().copy_layout_fields(), copy_layout_cache_);
     engine_->copy_options = copy_layout_cache_.options;
+    engine_->safe = shared_->safe.load(std::memory_order_relaxed) != 0;
+    // A copy's history is wanted only while the editor watches.
+    if (!analysis::monitored(shared_->analysis.get()))
+        for (const auto& h : shared_->copy_histories)
+            if (h) h->active.store(0, std::memory_order_relaxed);
 
     const std::optional<engine::Sidechain> sidechain = take_sidechain(block);
     run_engine(main, n, sidechain, pos);

@@ -10,6 +10,7 @@
 
 #include "clap/plugin_base.h"
 #include "kavo/analysis/shared_analysis.h"
+#include "kavo/core/copy_layout.h"
 #include "kavo/core/midi_table.h"
 #include "kavo/core/note_input.h"
 #include "kavo/core/output_events.h"
@@ -64,14 +65,6 @@ struct PitchEditLists {
     std::vector<std::uint32_t> cuts;
     std::vector<std::pair<std::uint32_t, std::uint16_t>> fx;
     bool operator==(const PitchEditLists& o) const;
-};
-
-// The section-copy layout last read from the persisted fields.
-struct CopyLayout {
-    std::array<std::array<bool, settings::kCopyableCount>, settings::kCopyCount> held{};
-    std::array<std::array<std::uint8_t, settings::kCopyableCount>, settings::kCopyCount> places{};
-    std::array<std::array<settings::CopyOpt, settings::kCopyableCount>, settings::kCopyCount> options{};
-    CopyLayout();
 };
 
 // The quality mode the parameters ask for (0 Studio ... 4 tracking without tune).
@@ -198,7 +191,7 @@ private:
     OutputEvents output_events_;
     std::array<std::vector<float>, 2> scratch_;
     std::optional<PitchEditLists> pitch_edit_cache_;
-    CopyLayout copy_layout_cache_;
+    CopyLayout copy_layout_cache_;  // the section-copy layout last read from the persisted fields
     settings::Settings block_settings_{};
     settings::CopySettings copy_settings_{};
 

@@ -164,6 +164,7 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   for (auto& p : e.copy_places) p.fill(kPlaceNone);
 
   if (copy_index == 0) {
+    e.copy_run = std::make_unique<Settings>();
     for (unsigned k = 1; k <= 4; ++k) {
       auto copy = new_engine(kModeTrackingNoTune, k, fs);
       if (!copy) return std::unexpected(copy.error());

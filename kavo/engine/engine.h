@@ -28,6 +28,7 @@
 #include "kavo/dsp/oversampling.h"
 #include "kavo/dsp/output_tools.h"
 #include "kavo/dsp/timing.h"
+#include "kavo/engine/copy_mix.h"
 #include "kavo/output/output_stage.h"
 #include "kavo/sections/chain_section.h"
 #include "kavo/sections/cleanup/cleanup.h"
@@ -243,6 +244,13 @@ struct DspEngine {
   std::optional<Settings> previous_settings{};
   std::array<std::array<std::uint8_t, 7>, 4> copy_places{};
   std::array<std::array<CopyOpt, 7>, 4> copy_options{};
+  std::array<std::array<CopyMixState, 7>, 4> copy_mix_states{};
+  std::array<CopyMixState, kSectionCodes> stage_mix_states{};  // the sections' own options, by code
+  // Set by the plug-in core before each call: the chain runs without its
+  // copies and without any section's options (nothing of them is changed).
+  bool safe = false;
+  float tuner_note = 0.0f;            // the tuner's latest note, 0 while it has none
+  std::unique_ptr<Settings> copy_run;  // a copy's settings for one kind's run (main engine)
 
   // Idle state.
   bool asleep = false;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <span>
 
+#include "kavo/engine/copies.h"
 #include "kavo/engine/engine.h"
 #include "kavo/output/output_params.h"
 
@@ -34,6 +35,14 @@ inline float host_sample(float x) noexcept { return std::isfinite(x) ? x : 0.0f;
 constexpr float kWakeLevel = 1e-5f;
 
 using sections::ChainSample;
+
+// The voice sections have no options of their own: their pitch work is not mixed back.
+constexpr std::array<bool, kSectionCodes> kStageOptions = [] {
+  std::array<bool, kSectionCodes> r{};
+  r.fill(true);
+  r[dsp::kSecTune] = r[dsp::kSecNone] = r[dsp::kSecHarmony] = r[dsp::kSecArp] = false;
+  return r;
+}();
 
 // What each section code is to the chain walk, whichever processor runs it.
 struct CodeRule {
@@ -70,12 +79,13 @@ constexpr std::array<CodeRule, kSectionCodes> kCodeRules = [] {
 
 struct BlockPlan {
   dsp::ChainOrder order{};
-  std::size_t positions[16]{};  // copy positions (main engine), ascending, distinct
+  std::array<std::size_t, dsp::kChainLength + 1> positions{};  // copy positions (main engine), ascending, distinct
   std::size_t position_count = 0;
   std::uint8_t codes[dsp::kChainLength]{};  // a copy engine's own codes
   std::size_t code_count = 0;
   double beats_per_sample = 0.0;
   double fx_beats_per_sample = 0.0;
+  double fx_tempo = 120.0;  // the tempo in effect for the block
   double host_beat = 0.0, fx_beat = 0.0;
   bool playing = false, fx_playing = false;
   double frame_delay_a = 0.0, frame_delay_b = 0.0;  // in beats
@@ -84,6 +94,7 @@ struct BlockPlan {
   bool probe = false;
   int tapped_slot = -1;
   std::array<bool, kSectionCodes> placed{};
+  CopyFollowers followers{};  // of the copies and the sections' own options
 };
 
 // One step of the twelve section pan and width ramps (a pan snaps to its
@@ -97,30 +108,6 @@ void step_ramps(std::array<float, kSectionCodes>& pan, std::array<float, kSectio
     if (std::fabs(pan_t - pan[c]) < 1e-4f) pan[c] = pan_t;
     width[c] += (width_t - width[c]) * ramp;
   }
-}
-
-void fill_plan_positions(const DspEngine& e, BlockPlan& p) noexcept {
-  bool used[dsp::kChainLength + 1] = {};
-  for (std::size_t j = 0; j < e.copy_settings.size(); ++j) {
-    if (!e.copy_settings[j]) continue;
-    for (std::uint8_t place : e.copy_places[j]) {
-      std::size_t pos = 0;
-      if (place == kPlaceChainStart) {
-        pos = 0;
-      } else if (place == kPlaceChainEnd) {
-        pos = dsp::kChainLength;
-      } else if (dsp::is_section_code(place)) {
-        const auto it = std::find(p.order.begin(), p.order.end(), place);
-        if (it == p.order.end()) continue;
-        pos = static_cast<std::size_t>(it - p.order.begin()) + 1;
-      } else {
-        continue;
-      }
-      used[pos] = true;
-    }
-  }
-  for (std::size_t pos = 0; pos <= dsp::kChainLength; ++pos)
-    if (used[pos]) p.positions[p.position_count++] = pos;
 }
 
 void fill_copy_codes(const Settings& s, BlockPlan& p) noexcept {
@@ -208,18 +195,11 @@ void idle_block(DspEngine& e, float* left, float* right, std::size_t n, const Se
   }
 }
 
-// The copies placed at a chain position would run here on the carried block
-// and be mixed back under their options; until they are, the signal passes.
-void run_copies_at(DspEngine& e, std::size_t position, std::size_t n) noexcept {
-  (void)position;
-  std::copy_n(e.carry->left.begin(), n, e.copy_dry[0].begin());
-  std::copy_n(e.carry->right.begin(), n, e.copy_dry[1].begin());
-}
-
 // What the steps of one block share besides the engine and the plan.
 struct BlockRun {
   Clock::time_point t0;
   std::array<double, kStageSlots> stage_seconds{};
+  std::array<double, 4 * settings::kCopyableCount> copy_seconds{};
   Clock::time_point stage_clock;
   const Settings* s = nullptr;
   std::optional<Sidechain> sc;
@@ -283,6 +263,7 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
     p.fx_playing = playing;
   }
   p.fx_beats_per_sample = fx_tempo / 60.0 / fs;
+  p.fx_tempo = fx_tempo;
   if (std::isfinite(fx_tempo)) e.motion_beat += static_cast<double>(n) * fx_tempo / 60.0 / fs;
 
   move_voices(e, s, p.fx_playing ? p.fx_beat : e.motion_beat);
@@ -311,8 +292,9 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
   run.monitor = monitor ? run.shared : nullptr;
   if (monitor) run.cursors = analysis::load_ring_cursors(*run.shared);
 
+  p.followers = copy_followers(fs);
   if (e.copy_index == 0) {
-    fill_plan_positions(e, p);
+    if (!e.safe) p.position_count = copy_positions(e, p.order, p.positions);
   } else {
     fill_copy_codes(s, p);
   }
@@ -340,6 +322,8 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
 void note_pitch(DspEngine& e, const BlockRun& run, const sections::PitchReport& o) noexcept {
   // Only the main input is the voice the tracker hears; pitch counts only
   // while that voice is present.
+  const bool has_note = o.voiced_or_held && std::isfinite(o.measured_note) && o.measured_note > 0.0f;
+  e.tuner_note = has_note ? o.measured_note : 0.0f;
   if (run.feed == analysis::AnalysisTap::main_input && e.analyzer.last_frame_active)
     analysis::analyzer_note_pitch(e.analyzer, o.voiced_or_held, o.measured_note);
   if (run.monitor != nullptr && o.voiced_or_held && std::isfinite(o.measured_note) && o.measured_note > 0.0f) {
@@ -452,6 +436,14 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
       v.r = dry.r + w.r * (1.0f + std::min(pan_c, 0.0f));
       v.stereo = true;
     }
+    // The section's own options mix its input and its placed output, on or off.
+    if (!e.safe && kStageOptions[c] && copy_opt_active(run.s->stage_opts[c])) {
+      const StereoPair y = copy_mix_sample(run.s->stage_opts[c], e.stage_mix_states[c], p.followers, dry,
+                                           {v.l, v.r}, e.tuner_note, v.space.sc_level);
+      v.l = y.l;
+      v.r = y.r;
+      v.stereo = true;
+    }
     if (p.probe) {
       const Clock::time_point now = Clock::now();
       run.stage_seconds[static_cast<std::size_t>(slot)] +=
@@ -485,6 +477,15 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
   const Ramps ramps_at_start{e.sec_pan_now, e.sec_width_now};
   Ramps seg_ramps = ramps_at_start;
   const std::size_t segments = main_engine ? p.position_count + 1 : 1;
+  CopyBlock copies;
+  copies.order = &p.order;
+  copies.sidechain = run.sc;
+  copies.tempo = p.fx_tempo;
+  copies.beat = p.host_beat;
+  copies.playing = p.playing;
+  copies.probe = p.probe;
+  copies.seconds = &run.copy_seconds;
+  copies.followers = p.followers;
   for (std::size_t k = 0; k < segments; ++k) {
     const std::size_t start = k == 0 ? 0 : p.positions[k - 1];
     const std::size_t end = main_engine ? (k < p.position_count ? p.positions[k] : dsp::kChainLength) : p.code_count;
@@ -528,7 +529,7 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
         analysis::history_chain_sample(*e.history);
       }
     }
-    if (!last && main_engine) run_copies_at(e, p.positions[k], n);
+    if (!last && main_engine) run_copies_at(e, p.positions[k], n, copies, e.tuner_note);
   }
 }
 
@@ -590,7 +591,10 @@ void end_block(DspEngine& e, const BlockPlan& p, BlockRun& run, std::size_t n, d
       for (std::size_t slot = 0; slot < kStageSlots; ++slot)
         e.cpu_meters[1 + slot] =
             static_cast<float>(0.7 * e.cpu_meters[1 + slot] + 0.3 * (run.stage_seconds[slot] / T * 100.0));
-      for (std::size_t j = 12; j < kCpuMeters; ++j) e.cpu_meters[j] = 0.7f * e.cpu_meters[j];
+      for (std::size_t j = 0; j < run.copy_seconds.size(); ++j) {
+        float& m = e.cpu_meters[kCopyCpuSlot + j];
+        m = static_cast<float>(0.7 * m + 0.3 * (run.copy_seconds[j] / T * 100.0));
+      }
     }
   }
 

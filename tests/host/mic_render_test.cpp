@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "kavo/sections/mic/correction.h"
+#include "tests/host/kavo_render.h"
 #include "tools/clap-host/wav.h"
 
 namespace fs = std::filesystem;
@@ -21,41 +22,10 @@ namespace km = kavo::sections::mic;
 
 namespace {
 
-constexpr int kRate = 48000;
+constexpr int kRate = kavo_test::kRenderRate;
 constexpr int kSegment = kRate * 3 / 2;  // one tone: 1.5 s
 
-class MicRender : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / fmt::format("kavo-mic-render-{}", ::getpid());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "home");
-    // An empty user folder: no saved mic changes the defaults.
-    ::setenv("HOME", (dir_ / "home").c_str(), 1);
-    ::unsetenv("APPDATA");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  clihost::Audio render(const std::string& in, const std::vector<std::string>& sets, const std::string& name) {
-    std::string cmd = fmt::format("'{}' render '{}' '{}' '{}' --rate {}", CT_CLAP_HOST, CT_KAVO_BUNDLE, in,
-                                  (dir_ / name).string(), kRate);
-    for (const char* off : {"c_on", "d_on", "ds_on", "t_on", "rev_on", "lon", "lmatch"}) cmd += fmt::format(" --set {}=0", off);
-    for (const auto& s : sets) cmd += " --set " + s;
-    cmd += " > /dev/null";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    auto out = clihost::read_wav((dir_ / name).string());
-    EXPECT_TRUE(out) << (out ? "" : out.error());
-    return out ? *out : clihost::Audio{};
-  }
-
-  std::string write(const clihost::Audio& a, const std::string& name) {
-    const auto path = (dir_ / name).string();
-    EXPECT_TRUE(clihost::write_wav(path, a, clihost::SampleFormat::float32));
-    return path;
-  }
-
-  fs::path dir_;
-};
+class MicRender : public kavo_test::KavoRender {};
 
 // Sines 20 dB below full scale, one per grid point from 25 Hz to 16 kHz.
 clihost::Audio tones() {

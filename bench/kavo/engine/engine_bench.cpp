@@ -144,6 +144,35 @@ void engine_analysis_tap(benchmark::State& state) {
 }
 BENCHMARK(engine_analysis_tap)->ArgNames({"block", "tap"})->Args({512, 0})->Args({512, 1});
 
+// What section copies cost: none, or two working copies (an EQ after DYNAMICS
+// and a DYNAMICS at the chain's end, both mixed back in parallel with level
+// matching) and the same options on the main EQ.
+void engine_copies(benchmark::State& state) {
+  auto built = new_engine(kModeStudio, 0, 48000.0f);
+  if (!built) {
+    state.SkipWithError(built.error().c_str());
+    return;
+  }
+  DspEngine e = std::move(*built);
+  Settings s = working_settings(false);
+  if (state.range(1) != 0) {
+    CopyOpt mixed;
+    mixed.parallel = true;
+    mixed.auto_match = true;
+    mixed.level = 0.5f;
+    for (std::size_t j = 0; j < 2; ++j) {
+      e.copy_settings[j] = s;
+      e.copy_places[j].fill(kPlaceNone);
+      e.copy_options[j].fill(mixed);
+    }
+    e.copy_places[0][0] = kavo::dsp::kSecDynamics;  // EQ
+    e.copy_places[1][1] = kPlaceChainEnd;           // DYNAMICS
+    s.stage_opts[kavo::dsp::kSecEq] = mixed;
+  }
+  run_blocks(state, e, s, static_cast<std::size_t>(state.range(0)), nullptr);
+}
+BENCHMARK(engine_copies)->ArgNames({"block", "copies"})->Args({64, 0})->Args({64, 2})->Args({512, 0})->Args({512, 2});
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -108,6 +108,30 @@ TEST(Curves, MatchEqGains) {
   for (float g : match_eq_gains(own, broken)) EXPECT_TRUE(std::isfinite(g));
 }
 
+// The frequencies a walk visits, read through a stub difference.
+std::vector<float> visited(std::int32_t first, std::int32_t last, std::int32_t step) {
+  std::vector<float> seen;
+  max_excess_walk(
+      first, last, step,
+      [&](float hz) {
+        seen.push_back(hz);
+        return 0.0f;
+      },
+      0.0f);
+  return seen;
+}
+
+TEST(BandExcess, WalkVisitsEachStepOnceAndEnds) {
+  EXPECT_EQ(visited(2500, 5000, 500), (std::vector<float>{2500, 3000, 3500, 4000, 4500, 5000}));
+  EXPECT_EQ(visited(2500, 5000, 400), (std::vector<float>{2500, 2900, 3300, 3700, 4100, 4500, 4900}));
+  EXPECT_TRUE(visited(5000, 2500, 500).empty());
+  // A step of 0 (or below) would never move on: the first frequency once.
+  EXPECT_EQ(visited(2500, 5000, 0), (std::vector<float>{2500}));
+  EXPECT_EQ(visited(2500, 5000, -100), (std::vector<float>{2500}));
+  // The last whole hertz a 32-bit walk can reach, then no overflow.
+  EXPECT_EQ(visited(2147483000, 2147483647, 500).size(), 2u);
+}
+
 TEST(BandExcess, VisitsTheStepsUpToTheLast) {
   Profile p;
   // Flat profile: the excess is minus the target, largest where the target is lowest.

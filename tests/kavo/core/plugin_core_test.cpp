@@ -338,3 +338,43 @@ TEST(PluginCore, FirstBlocksKeepTheLatencyReportedAtActivation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PluginCore, SectionCopyLayoutAndSafeReachTheEngine) {
+    Harness h;
+    h.activate();
+    h.fields.main().cell("section-copies")->write("[[0,0],[6,0],[2,3]]");
+    h.fields.main().cell("section-copies-at")->write("[[0,0,253],[2,3,4]]");
+    h.fields.main().cell("section-copies-opts")->write("[[2,3,{\"parallel\":true,\"level\":0.25}]]");
+    auto in = ports({2}, 64, 0.0f);
+    in[0][0] = in[0][1] = sine(64);
+    auto out = ports({2}, 64, 0.0f);
+    h.run(in, out, 64);
+    const kavo::engine::DspEngine& e = *h.core.engine();
+    EXPECT_TRUE(e.copy_settings[0].has_value());
+    EXPECT_FALSE(e.copy_settings[1].has_value());
+    EXPECT_TRUE(e.copy_settings[3].has_value());
+    EXPECT_EQ(e.copy_places[0][0], 253);
+    EXPECT_EQ(e.copy_places[0][6], 255);  // held without a place: the chain's end
+    EXPECT_EQ(e.copy_places[0][1], 254);
+    EXPECT_EQ(e.copy_places[3][2], 4);
+    EXPECT_TRUE(e.copy_options[3][2].parallel);
+    EXPECT_EQ(e.copy_options[3][2].level, 0.25f);
+    EXPECT_FALSE(e.safe);
+
+    h.core.shared()->safe.store(1);
+    h.run(in, out, 64);
+    EXPECT_TRUE(h.core.engine()->safe);
+    h.core.shared()->safe.store(0);
+
+    // Without the editor watching, no copy history is wanted.
+    h.core.shared()->copy_histories[1]->active.store(1);
+    h.run(in, out, 64);
+    EXPECT_EQ(h.core.shared()->copy_histories[1]->active.load(), 1);
+    h.core.shared()->analysis->monitor.store(0);
+    h.run(in, out, 64);
+    EXPECT_EQ(h.core.shared()->copy_histories[1]->active.load(), 0);
+}
+
+}  // namespace

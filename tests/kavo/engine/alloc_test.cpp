@@ -18,6 +18,12 @@ TEST(EngineAllocation, ProcessingAllocatesNothing) {
   for (std::size_t j = 0; j < 4; ++j) e.copy_settings[j] = testing::quiet_settings();
   e.copy_places[1][0] = dsp::kSecEq;
   e.copy_places[2][3] = kPlaceChainEnd;
+  // Copies that work and mix back under their options, and a section's own options.
+  testing::all_sections_working(*e.copy_settings[1]);
+  e.copy_places[1][2] = dsp::kSecEq;
+  e.copy_options[1][0].parallel = true;
+  e.copy_options[1][0].follow = 5;
+  e.copy_options[1][2].auto_match = true;
 
   // Switches that change the delays and paths from block to block.
   std::vector<Settings> variants(6, testing::quiet_settings());
@@ -34,6 +40,8 @@ TEST(EngineAllocation, ProcessingAllocatesNothing) {
   variants[4].fx_tempo = 90.0;
   variants[5].mix = 0.4f;
   variants[5].bypass = true;
+  variants[5].stage_opts[dsp::kSecEq].parallel = true;
+  variants[5].stage_opts[dsp::kSecEq].follow = 3;
   // Every wired section working at once.
   Settings busy = testing::quiet_settings();
   testing::all_sections_working(busy);

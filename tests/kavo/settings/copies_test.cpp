@@ -161,6 +161,7 @@ Settings everything_on() {
   s.tune.amount = 1.0f;
   s.tune.vib_depth = 20.0f;
   s.tune.shift = 3.0f;
+  s.tune.formant = -2.0f;
   s.tune.oct_down = s.tune.oct_up = 0.5f;
   return s;
 }
@@ -201,6 +202,7 @@ TEST(SectionMaskTune, HarmonyWithoutTuneTracksWithoutCorrecting) {
   EXPECT_EQ(s.tune.amount, 0.0f);
   EXPECT_EQ(s.tune.vib_depth, 0.0f);
   EXPECT_EQ(s.tune.shift, 0.0f);
+  EXPECT_EQ(s.tune.formant, 0.0f);
   EXPECT_EQ(s.tune.oct_down, 0.0f);
   EXPECT_EQ(s.tune.oct_up, 0.0f);
   EXPECT_TRUE(s.tune.harm[2].on);
@@ -210,6 +212,12 @@ TEST(SectionMaskTune, HarmonyWithoutTuneTracksWithoutCorrecting) {
   apply_section_mask(s, ~((std::uint64_t{1} << 3) | (std::uint64_t{1} << 11) | (std::uint64_t{1} << 12)));
   EXPECT_FALSE(s.tune.enabled);
   EXPECT_FALSE(s.tune.harm[2].on);
+  EXPECT_FALSE(s.pitch_edit_on);
+
+  s = everything_on();
+  apply_section_mask(s, ~((std::uint64_t{1} << 3) | (std::uint64_t{1} << 12)));  // harmony alone, no pitch edit
+  EXPECT_TRUE(s.tune.enabled);
+  EXPECT_TRUE(s.tune.harm[2].on);
   EXPECT_FALSE(s.pitch_edit_on);
 
   s = everything_on();
