@@ -185,9 +185,8 @@ namespace {
 
 // Makes `typed` follow the text of `cell`: decoded on every change, `fallback` when the text
 // is poisoned or does not read.
-template <class T>
-void feed(FieldCell& cell, const std::shared_ptr<settings::SettingsFields>& owner, ctclap::LockedCell<T>& typed,
-          T fallback) {
+template <class T, class Owner>
+void feed(FieldCell& cell, const std::shared_ptr<Owner>& owner, ctclap::LockedCell<T>& typed, T fallback) {
     std::shared_ptr<ctclap::LockedCell<T>> target(owner, &typed);
     cell.set_listener([target = std::move(target), fallback = std::move(fallback)](const std::string& text,
                                                                                     bool poisoned) {
@@ -202,7 +201,8 @@ void feed(FieldCell& cell, const std::shared_ptr<settings::SettingsFields>& owne
 
 }  // namespace
 
-FieldSet::FieldSet() : typed_(std::make_shared<settings::SettingsFields>()) {
+FieldSet::FieldSet()
+    : typed_(std::make_shared<settings::SettingsFields>()), mod_(std::make_shared<ModFields>()) {
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         cells_[i] = std::make_shared<FieldCell>(std::string(defs()[i].key), default_field_text(i));
     }
@@ -212,6 +212,9 @@ FieldSet::FieldSet() : typed_(std::make_shared<settings::SettingsFields>()) {
     feed(*cell("pad-cfg"), typed_, t.pad_cfg, std::vector<presets::PadConfig>{});
     feed(*cell("arp-grid"), typed_, t.arp_grid, std::vector<modulation::ArpStep>{});
     feed(*cell("pe-capture-at"), typed_, t.pe_capture_at, u8{255});
+    auto& m = *mod_;
+    feed(*cell("mod-cfg"), mod_, m.mod_cfg, std::optional<modulation::ModConfig>{});
+    feed(*cell("macros"), mod_, m.macros, std::optional<std::vector<presets::MacroDef>>{});
 }
 
 std::shared_ptr<FieldCell> FieldSet::cell(std::string_view key) const {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "clap/persisted.h"
+#include "kavo/core/mod_fields.h"
 #include "kavo/settings/snapshot.h"
 
 #include <array>
@@ -76,11 +77,14 @@ public:
     // place. Each follows its text cell: every write, edit or restore of the text decodes
     // it here on the writer's thread; a poisoned text leaves the built-in value.
     const settings::SettingsFields& settings_fields() const { return *typed_; }
+    // The modulation setup and the macros, kept the same way.
+    const ModFields& mod_fields() const { return *mod_; }
 
 private:
     std::array<std::shared_ptr<FieldCell>, kFieldCount> cells_;
     // Shared with the text cells' listeners, which may outlive the set with their cells.
     std::shared_ptr<settings::SettingsFields> typed_;
+    std::shared_ptr<ModFields> mod_;
 };
 
 // "x" + n + ":" for copy number n (2..5).

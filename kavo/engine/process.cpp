@@ -338,6 +338,8 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
 // A pitch the voice's tracker measured, handed to the analyzer and the
 // editor's pitch-class meter.
 void note_pitch(DspEngine& e, const BlockRun& run, const sections::PitchReport& o) noexcept {
+  e.voice_pitch = o.measured_note;
+  e.voiced = o.voiced_or_held;
   // Only the main input is the voice the tracker hears; pitch counts only
   // while that voice is present.
   if (run.feed == analysis::AnalysisTap::main_input && e.analyzer.last_frame_active)
