@@ -368,6 +368,69 @@ TEST(ChunkedRun, OppositeRoutesLeaveTheParameterAtItsOwnValue) {
     EXPECT_EQ(h.core.engine()->block_counter - before, 1u);
 }
 
+// The editor holds the audio side's copy of the setup locked until the returned guard goes.
+struct HeldSetup {
+    std::promise<void> locked, release;
+    std::thread editor;
+    explicit HeldSetup(const kavo::FieldSet& set) {
+        auto& cell = const_cast<kavo::ModFields&>(set.mod_fields()).mod_cfg;
+        editor = std::thread([this, &cell] {
+            cell.edit([this](auto&) {
+                locked.set_value();
+                release.get_future().wait();
+            });
+        });
+        locked.get_future().wait();
+    }
+    ~HeldSetup() {
+        release.set_value();
+        editor.join();
+    }
+};
+
+TEST(ChunkedRun, ANewRouteTakesEffectOnceTheSetupIsFree) {
+    ChunkHarness h;
+    h.block(256);
+    h.publish(setup_with({{"out", 0, 0.5f, {}}}));
+    {
+        // Announced, but the setup is taken when the block looks.
+        HeldSetup held(h.fields.main());
+        h.block(256);
+        EXPECT_TRUE(h.core.routes().routes.empty());
+    }
+    h.block(256);  // the counter had moved: the very next block
+    EXPECT_EQ(h.core.routes().routes.size(), 1u);
+
+    // A change that was not announced is still picked up within half a second.
+    const_cast<kavo::ModFields&>(h.fields.main().mod_fields()).mod_cfg.write(setup_with({}));
+    int blocks = 0;
+    while (!h.core.routes().routes.empty() && blocks < 200) {
+        h.block(256);
+        ++blocks;
+    }
+    EXPECT_LE(blocks * 256, 24000 + 256);
+    EXPECT_GT(blocks, 1);
+}
+
+TEST(ChunkedRun, ALockedSetupKeepsTheOffsetsAndStillRunsInChunks) {
+    ChunkHarness h;
+    ctclap::Param* out = shared_params()->find("out");
+    h.publish(setup_with({{"out", 0, 0.5f, {}}}));
+    h.block(300);
+    const float offset = out->modulation();
+    ASSERT_NE(offset, 0.0f);
+    {
+        HeldSetup held(h.fields.main());
+        const std::uint64_t before = h.core.engine()->block_counter;
+        h.block(300);
+        EXPECT_EQ(h.core.engine()->block_counter - before, 5u);
+        EXPECT_EQ(out->modulation(), offset);
+    }
+    h.block(300);
+    EXPECT_NE(out->modulation(), offset);
+    out->set_modulation(0.0f);
+}
+
 TEST(ChunkedRun, RoutesAndGesturesAllocateNothing) {
     Restore r{{"mac1", "rev"}};
     ChunkHarness h;
