@@ -63,7 +63,8 @@ modulation::ModInputs PluginCore::chunk_mod_inputs(const MainChannels& main, std
 }
 
 void PluginCore::run_chunked(const MainChannels& main, std::uint32_t n,
-                             const std::optional<engine::Sidechain>& sidechain, const BlockPosition& pos) {
+                             const std::optional<engine::Sidechain>& sidechain, const BlockPosition& pos,
+                             std::uint64_t first_sample) {
     engine::DspEngine& e = *engine_;
     // A host that connected one output channel still gets the processed left side.
     float* right = main.right;
@@ -91,8 +92,12 @@ void PluginCore::run_chunked(const MainChannels& main, std::uint32_t n,
     // The setup stays read-locked for the whole block; without it (busy or poisoned) the
     // chunks still run, with the offsets and settings they already have.
     auto run = [&](const modulation::ModConfig* cfg) {
+        // Chunks end on multiples of 64 of the running sample count, not of the block: the
+        // sources are updated at the same moments whatever block sizes the host sends, so the
+        // sound does not depend on them. A block that starts on that grid is cut 64, 64, ...
+        const auto into_grid = static_cast<std::uint32_t>(first_sample % kChunk);
         for (std::uint32_t start = 0; start < n;) {
-            const std::uint32_t end = std::min(start + kChunk, n);
+            const std::uint32_t end = std::min(start + kChunk - (start == 0 ? into_grid : 0), n);
             const double ahead = static_cast<double>(start) / static_cast<double>(sample_rate_) * pos.tempo / 60.0;
             const double beats = pos.known ? pos.beats + ahead : 0.0;
             const std::optional<engine::Sidechain> chunk_sc =

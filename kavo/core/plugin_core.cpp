@@ -402,9 +402,10 @@ void PluginCore::run_engine(const MainChannels& main, std::uint32_t n, const std
     engine::DspEngine& e = *engine_;
     // The mono layout feeds its single input to both sides.
     if (input_is_mono_ && main.right != nullptr) std::copy_n(main.left, n, main.right);
+    const std::uint64_t first_sample = sample_counter_;
     sample_counter_ += n;
     if (!route_table_.routes.empty()) {
-        run_chunked(main, n, sidechain, pos);
+        run_chunked(main, n, sidechain, pos, first_sample);
         return;
     }
     give_copy_settings(pos.tempo);

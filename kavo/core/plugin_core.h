@@ -162,8 +162,9 @@ private:
                     const BlockPosition& pos);
     void give_copy_settings(double host_tempo);
     // The block in chunks of at most 64 samples, each with fresh modulation (routes exist).
+    // `first_sample` counts the samples run before this block.
     void run_chunked(const MainChannels& main, std::uint32_t n, const std::optional<engine::Sidechain>& sidechain,
-                     const BlockPosition& pos);
+                     const BlockPosition& pos, std::uint64_t first_sample);
     modulation::ModInputs chunk_mod_inputs(const MainChannels& main, std::uint32_t start, std::uint32_t end,
                                            const std::optional<engine::Sidechain>& sidechain) const;
     static void clean_outputs(const ctclap::ProcessBlock& block);

@@ -323,10 +323,10 @@ struct ChunkHarness : Harness {
 TEST(ChunkedRun, ABlockIsCutIntoChunksOf64WithTheirOwnPositions) {
     Restore r{{"tmpown", "tmpbpm"}};
     ChunkHarness h;
-    h.block(150);  // no routes yet: one engine call
+    h.block(128);  // no routes yet: one engine call
     const auto calls = [&] { return h.core.engine()->block_counter; };
     const std::uint64_t before = calls();
-    h.block(150);
+    h.block(128);
     EXPECT_EQ(calls() - before, 1u);
 
     h.publish(setup_with({{"rev", 0, 0.3f, {}}}));
@@ -366,6 +366,48 @@ TEST(ChunkedRun, OppositeRoutesLeaveTheParameterAtItsOwnValue) {
     h.block(300);
     EXPECT_EQ(out->modulation(), 0.0f);
     EXPECT_EQ(h.core.engine()->block_counter - before, 1u);
+}
+
+TEST(ChunkedRun, TheSoundDoesNotDependOnTheHostsBlockSizes) {
+    // Long input cut into blocks two ways; the chunks stay on one 64-sample grid, so the
+    // sources are updated at the same samples. (Cut at each block's start instead, the
+    // envelope on the tilt differs by 8e-5 here. The output level is left out: the output
+    // stage ramps its gain over each engine call, whatever the chunks.)
+    const std::vector<std::uint32_t> even = {512, 512, 512, 512};
+    const std::vector<std::uint32_t> ragged = {100, 412, 37, 475, 300, 212, 1, 511};
+    auto render = [](const std::vector<std::uint32_t>& sizes) {
+        ChunkHarness h;
+        h.publish(setup_with({{"tilt", 4, 0.3f, {}}, {"rsize", 2, -0.4f, {}}}));
+        std::vector<float> all;
+        std::uint32_t at = 0;
+        for (const std::uint32_t n : sizes) {
+            Ports in = ports({2}, n, 0.0f);
+            for (std::uint32_t i = 0; i < n; ++i)
+                in[0][0][i] = in[0][1][i] = 0.3f * std::sin(0.05f * static_cast<float>(at + i));
+            Ports out = in;
+            h.run(in, out, n);
+            all.insert(all.end(), out[0][0].begin(), out[0][0].end());
+            at += n;
+        }
+        for (auto id : {"tilt", "rsize"}) shared_params()->find(id)->set_modulation(0.0f);
+        return all;
+    };
+    const auto a = render(even);
+    const auto b = render(ragged);
+    ASSERT_EQ(a.size(), b.size());
+    float worst = 0.0f;
+    for (std::size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::fabs(a[i] - b[i]));
+    EXPECT_LT(worst, 1e-6f);
+}
+
+TEST(ChunkedRun, ABlockThatStartsOffTheGridIsCutAtTheGrid) {
+    ChunkHarness h;
+    h.publish(setup_with({{"tilt", 0, 0.3f, {}}}));
+    h.block(36);
+    const std::uint64_t before = h.core.engine()->block_counter;
+    h.block(128);  // 28, 64 and 36 samples
+    EXPECT_EQ(h.core.engine()->block_counter - before, 3u);
+    shared_params()->find("tilt")->set_modulation(0.0f);
 }
 
 // The editor holds the audio side's copy of the setup locked until the returned guard goes.
@@ -416,17 +458,17 @@ TEST(ChunkedRun, ALockedSetupKeepsTheOffsetsAndStillRunsInChunks) {
     ChunkHarness h;
     ctclap::Param* out = shared_params()->find("out");
     h.publish(setup_with({{"out", 0, 0.5f, {}}}));
-    h.block(300);
+    h.block(320);
     const float offset = out->modulation();
     ASSERT_NE(offset, 0.0f);
     {
         HeldSetup held(h.fields.main());
         const std::uint64_t before = h.core.engine()->block_counter;
-        h.block(300);
+        h.block(320);
         EXPECT_EQ(h.core.engine()->block_counter - before, 5u);
         EXPECT_EQ(out->modulation(), offset);
     }
-    h.block(300);
+    h.block(320);
     EXPECT_NE(out->modulation(), offset);
     out->set_modulation(0.0f);
 }
