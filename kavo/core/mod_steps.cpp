@@ -28,6 +28,15 @@ std::span<const float> slice(const float* data, std::uint32_t start, std::uint32
 }  // namespace
 
 void PluginCore::run_gestures(const ctclap::ProcessBlock& block) {
+    // While a state is being loaded, and in the first block after, the controls' values are
+    // the loaded ones, not a movement: the gestures start over from them.
+    const std::uint32_t done = loads_done_.load(std::memory_order_acquire);
+    const bool loading = static_cast<std::int32_t>(loads_begun_.load(std::memory_order_acquire) - done) > 0;
+    if (loading || done != loads_seen_) {
+        gestures_ = GestureState{};
+        if (loading) return;
+        loads_seen_ = done;
+    }
     current_block_ = &block;
     const GestureContext ctx{param_index_, param_positions_, gesture_links_, fields_.main().mod_fields(), sample_rate_,
                              {&PluginCore::note_param_change, this}};

@@ -106,6 +106,10 @@ public:
     // One block (the framework's stretch). `report_latency` is told of a changed latency.
     BlockStatus process(const ctclap::ProcessBlock& block, void (*report_latency)(void*, std::uint32_t),
                         void* report_ctx);
+    // A state load replaces parameter values from the main thread: values it changes are
+    // no gestures. Called before the first value is replaced and after the last field.
+    void state_load_begins() { loads_begun_.fetch_add(1, std::memory_order_acq_rel); }
+    void state_load_ends() { loads_done_.fetch_add(1, std::memory_order_acq_rel); }
     // The MIDI live table from the stored map (activation, state load, editor open). The
     // links are built on the calling thread and take effect with the next block (at once
     // during activation).
@@ -189,6 +193,8 @@ private:
     // Gesture, feedback and MIDI-output memory the later block steps keep.
     GestureState gestures_;
     GestureLinks gesture_links_;
+    std::atomic<std::uint32_t> loads_begun_{0}, loads_done_{0};
+    std::uint32_t loads_seen_ = 0;
     std::array<std::uint8_t, 128> feedback_sent_;
     std::array<std::pair<std::uint8_t, std::uint8_t>, 4> arp_out_notes_{};
     std::vector<std::pair<std::uint32_t, float>> frozen_values_;

@@ -103,6 +103,30 @@ TEST(QuickControls, ANewGestureStartsFromValuesSetByHandBetweenGestures) {
     EXPECT_NEAR(plain("amt"), 30.0, 1e-4);
 }
 
+TEST(QuickControls, ALoadedStateStartsNoGesture) {
+    Restore r{{"qk3", "rev", "mac1", "rev_on", "dly_on"}};
+    GestureHarness h;
+    h.set_macros({{"M", {{"rev", 0.0f, 30.0f}}}});
+    set("qk3", 50);
+    set("mac1", 0);
+    set("rev_on", 0);
+    h.block();
+    // A project with other values is loaded while blocks run.
+    h.core.state_load_begins();
+    set("qk3", 90);
+    h.block();
+    set("mac1", 70);
+    set("rev", 25);
+    h.core.state_load_ends();
+    h.block();
+    h.block();
+    EXPECT_NEAR(plain("rev"), 25.0, 1e-4);
+    EXPECT_EQ(plain("rev_on"), 0.0);  // nothing was switched on
+    set("qk3", 100);  // a real turn afterwards still works
+    h.block();
+    EXPECT_NEAR(plain("rev"), 25.0 + 40.0 * 10.0 / 50.0, 1e-4);
+}
+
 TEST(Macros, MoveTheirTargetsByTheShareOfTheirSpan) {
     Restore r{{"mac1", "rev", "dly"}};
     GestureHarness h;
