@@ -10,7 +10,7 @@
 
 #include "clap/persisted.h"
 #include "kavo/core/mod_fields.h"
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 
 #include <array>
 #include <cstddef>

@@ -19,7 +19,7 @@
 #include "kavo/engine/engine.h"
 #include "kavo/modulation/mod_runtime.h"
 #include "kavo/params/vocal_params.h"
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 
 #include <array>
 #include <atomic>
