@@ -8,6 +8,9 @@
 //   visit/try_visit(f)   run f on the value in place under the shared lock (no copy, so no
 //                        allocation: the audio side reads vectors this way); a poisoned
 //                        cell is skipped
+//   try_visit_yielding   as try_visit, but also gives way while a writer waits for the
+//                        lock, so a reader that comes back every block cannot keep the
+//                        editor's write out
 // If an edit function throws, the cell is marked poisoned: the value it left stays readable,
 // poisoned() reports it, and clear_poison() accepts the value again.
 //
@@ -18,6 +21,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -65,8 +69,14 @@ public:
         std::forward<F>(f)(static_cast<const T&>(value_));
         return true;
     }
+    // As try_visit, and false while a writer is waiting for the lock.
+    template <class F>
+    bool try_visit_yielding(F&& f) const {
+        if (writers_waiting_.load(std::memory_order_acquire) != 0) return false;
+        return try_visit(std::forward<F>(f));
+    }
     void write(T v) {
-        std::unique_lock lock(mutex_);
+        auto lock = exclusive();
         value_ = std::move(v);
         notify();
     }
@@ -79,7 +89,7 @@ public:
     // f(T&) under the exclusive lock; false when f threw (the cell is then poisoned).
     template <class F>
     bool edit(F&& f) {
-        std::unique_lock lock(mutex_);
+        auto lock = exclusive();
         const bool ok = run_edit(std::forward<F>(f));
         notify();
         return ok;
@@ -93,19 +103,26 @@ public:
     }
     bool poisoned() const { return poisoned_.load(std::memory_order_acquire); }
     void clear_poison() {
-        std::unique_lock lock(mutex_);
+        auto lock = exclusive();
         poisoned_.store(false, std::memory_order_release);
         notify();
     }
     using Listener = std::function<void(const T& value, bool poisoned)>;
     // Called at once with the current value, then after every change (see above).
     void set_listener(Listener l) {
-        std::unique_lock lock(mutex_);
+        auto lock = exclusive();
         listener_ = std::move(l);
         notify();
     }
 
 private:
+    // The exclusive lock, waiting for it; yielding readers see the wait.
+    std::unique_lock<std::shared_mutex> exclusive() {
+        writers_waiting_.fetch_add(1, std::memory_order_acq_rel);
+        std::unique_lock lock(mutex_);
+        writers_waiting_.fetch_sub(1, std::memory_order_acq_rel);
+        return lock;
+    }
     void notify() {
         if (listener_) listener_(value_, poisoned());
     }
@@ -122,6 +139,7 @@ private:
     mutable std::shared_mutex mutex_;
     T value_;
     std::atomic<bool> poisoned_{false};
+    std::atomic<std::uint32_t> writers_waiting_{0};
     Listener listener_;
 };
 

@@ -185,9 +185,8 @@ namespace {
 
 // Makes `typed` follow the text of `cell`: decoded on every change, `fallback` when the text
 // is poisoned or does not read.
-template <class T>
-void feed(FieldCell& cell, const std::shared_ptr<settings::SettingsFields>& owner, ctclap::LockedCell<T>& typed,
-          T fallback) {
+template <class T, class Owner>
+void feed(FieldCell& cell, const std::shared_ptr<Owner>& owner, ctclap::LockedCell<T>& typed, T fallback) {
     std::shared_ptr<ctclap::LockedCell<T>> target(owner, &typed);
     cell.set_listener([target = std::move(target), fallback = std::move(fallback)](const std::string& text,
                                                                                     bool poisoned) {
@@ -217,7 +216,9 @@ void feed_optional(FieldCell& cell, const std::shared_ptr<Owner>& owner, ctclap:
 }  // namespace
 
 FieldSet::FieldSet()
-    : typed_(std::make_shared<settings::SettingsFields>()), layout_(std::make_shared<core::CopyLayoutFields>()) {
+    : typed_(std::make_shared<settings::SettingsFields>()),
+      layout_(std::make_shared<core::CopyLayoutFields>()),
+      mod_(std::make_shared<ModFields>()) {
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         cells_[i] = std::make_shared<FieldCell>(std::string(defs()[i].key), default_field_text(i));
     }
@@ -230,6 +231,9 @@ FieldSet::FieldSet()
     feed_optional(*cell("section-copies"), layout_, layout_->copies);
     feed_optional(*cell("section-copies-at"), layout_, layout_->at);
     feed_optional(*cell("section-copies-opts"), layout_, layout_->opts);
+    auto& m = *mod_;
+    feed(*cell("mod-cfg"), mod_, m.mod_cfg, std::optional<modulation::ModConfig>{});
+    feed(*cell("macros"), mod_, m.macros, std::optional<std::vector<presets::MacroDef>>{});
 }
 
 std::shared_ptr<FieldCell> FieldSet::cell(std::string_view key) const {

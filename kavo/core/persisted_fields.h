@@ -10,6 +10,7 @@
 
 #include "clap/persisted.h"
 #include "kavo/core/copy_layout.h"
+#include "kavo/core/mod_fields.h"
 #include "kavo/core/snapshot.h"
 
 #include <array>
@@ -79,12 +80,15 @@ public:
     const settings::SettingsFields& settings_fields() const { return *typed_; }
     // The section-copy layout's fields, decoded the same way.
     const core::CopyLayoutFields& copy_layout_fields() const { return *layout_; }
+    // The modulation setup and the macros, kept the same way.
+    const ModFields& mod_fields() const { return *mod_; }
 
 private:
     std::array<std::shared_ptr<FieldCell>, kFieldCount> cells_;
     // Shared with the text cells' listeners, which may outlive the set with their cells.
     std::shared_ptr<settings::SettingsFields> typed_;
     std::shared_ptr<core::CopyLayoutFields> layout_;
+    std::shared_ptr<ModFields> mod_;
 };
 
 // "x" + n + ":" for copy number n (2..5).

@@ -112,14 +112,7 @@ PluginCore::PluginCore(std::shared_ptr<params::VocalParams> params, VocalFields&
     : params_(std::move(params)), fields_(fields), shared_(new_core_shared()) {
     quick_positions_.fill(-1);
     reset_pickups(cc_pickup_);
-    for (auto& c : quick_captures_) c.reserve(8);
-    for (auto& c : macro_captures_) c.reserve(64);
-    last_macro_values_.fill(kNaN);
     feedback_sent_.fill(255);
-    macro_bases_.fill(kNaN);
-    last_quick_values_.fill(kNaN);
-    quick_bases_.fill(kNaN);
-    modulated_params_.reserve(64);
 }
 
 std::optional<std::size_t> PluginCore::position_of(const std::string& id) const {
@@ -258,6 +251,7 @@ std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames,
     quick_positions_ = find_quick_positions(param_index_);
     param_positions_.clear();
     for (std::size_t i = 0; i < param_index_.size(); ++i) param_positions_.emplace(param_index_[i].id, i);
+    gesture_links_ = link_gestures(param_positions_);
     arp_latch_ = params_->find("arplat");
     instant_layout_ = params_->find("midiinst");
 
@@ -282,6 +276,7 @@ std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames,
     top_up_macros();
 
     sample_rate_ = fs;
+    mod_runtime_.sample_rate = fs;
     last_mod_counter_ = std::numeric_limits<std::uint32_t>::max();
     input_is_mono_ = main_in_channels == 1;
     // A reloaded project drives its learned controllers from the first block, not only
@@ -302,7 +297,7 @@ void PluginCore::note_param_change(void* ctx, std::size_t position) {
 }
 
 void PluginCore::read_input_events(const ctclap::ProcessBlock& block) {
-    InputContext ctx{notes_,         midi_sources_, shared_->midi, param_index_, cc_pickup_, quick_positions_,
+    InputContext ctx{notes_,         mod_runtime_.midi, shared_->midi, param_index_, cc_pickup_, quick_positions_,
                      arp_latch_,     instant_layout_, {&PluginCore::note_param_change, this}};
     for (std::uint32_t i = block.event_begin; i < block.event_end; ++i) {
         const clap_event_header_t* ev = block.event(i);
@@ -382,6 +377,7 @@ void PluginCore::build_block_settings(const BlockPosition& pos) {
     bi.played_n = notes_.count;
     bi.capture_on = shared_->capture_request.load(std::memory_order_relaxed) != 0;
     bi.stage_timing = shared_->cpu_probe.load(std::memory_order_relaxed) != 0;
+    block_inputs_ = bi;
     settings::block_settings(bi, *params_, &fields_.main().settings_fields(), shared_->settings, block_settings_);
 }
 
@@ -404,15 +400,13 @@ void PluginCore::run_engine(const MainChannels& main, std::uint32_t n, const std
     engine::DspEngine& e = *engine_;
     // The mono layout feeds its single input to both sides.
     if (input_is_mono_ && main.right != nullptr) std::copy_n(main.left, n, main.right);
-    settings::CopyInputs ci;
-    ci.held = copy_layout_cache_.held;
-    ci.sets = settings::copy_set_pointers(*params_);
-    for (std::size_t i = 0; i < ci.fields.size(); ++i) ci.fields[i] = &fields_.copy(i).settings_fields();
-    ci.shared = &shared_->settings;
-    ci.host_tempo = pos.tempo;
-    settings::copy_block_settings(ci, block_settings_, copy_settings_);
-    e.copy_settings = copy_settings_;
-    e.copy_places = copy_layout_cache_.places;
+    const std::uint64_t first_sample = sample_counter_;
+    sample_counter_ += n;
+    if (!route_table_.routes.empty()) {
+        run_chunked(main, n, sidechain, pos, first_sample);
+        return;
+    }
+    give_copy_settings(pos.tempo);
     if (main.right != nullptr) {
         engine::engine_process(e, main.left, main.right, n, sidechain, pos.tempo, pos.beats, block_settings_,
                                pos.known, shared_->analysis.get());
@@ -425,8 +419,19 @@ void PluginCore::run_engine(const MainChannels& main, std::uint32_t n, const std
                                    shared_->analysis.get());
         }
     }
-    sample_counter_ += n;
-    samples_since_routes_ += n;
+}
+
+void PluginCore::give_copy_settings(double host_tempo) {
+    engine::DspEngine& e = *engine_;
+    settings::CopyInputs ci;
+    ci.held = copy_layout_cache_.held;
+    ci.sets = settings::copy_set_pointers(*params_);
+    for (std::size_t i = 0; i < ci.fields.size(); ++i) ci.fields[i] = &fields_.copy(i).settings_fields();
+    ci.shared = &shared_->settings;
+    ci.host_tempo = host_tempo;
+    settings::copy_block_settings(ci, block_settings_, copy_settings_);
+    e.copy_settings = copy_settings_;
+    e.copy_places = copy_layout_cache_.places;
 }
 
 void PluginCore::clean_outputs(const ctclap::ProcessBlock& block) {
@@ -470,9 +475,11 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
 
     if (analysis::take_loudness_reset(*shared_->analysis)) engine::engine_reset_integrated_loudness(*engine_);
     take_block_input(block);
+    run_gestures(block);
 
-    // Macros and quick controls, scenes and the editor's hand-over, morphs, the solo watch,
-    // the vocal bus and the modulation routes join here, before the settings are read.
+    // Scenes and the editor's hand-over, morphs, the solo watch and the vocal bus join
+    // here, before the settings are read.
+    refresh_routes(n);
     const BlockPosition pos = block_position(block.transport(), sample_rate_, block.offset);
     build_block_settings(pos);
     // The section copies come from the cached layout, so the audio thread never waits for

@@ -11,11 +11,14 @@
 #include "clap/plugin_base.h"
 #include "kavo/analysis/shared_analysis.h"
 #include "kavo/core/copy_layout.h"
+#include "kavo/core/macros.h"
 #include "kavo/core/midi_table.h"
+#include "kavo/core/mod_routes.h"
 #include "kavo/core/note_input.h"
 #include "kavo/core/output_events.h"
 #include "kavo/core/persisted_fields.h"
 #include "kavo/engine/engine.h"
+#include "kavo/modulation/mod_runtime.h"
 #include "kavo/params/vocal_params.h"
 #include "kavo/core/snapshot.h"
 
@@ -99,6 +102,10 @@ public:
     // One block (the framework's stretch). `report_latency` is told of a changed latency.
     BlockStatus process(const ctclap::ProcessBlock& block, void (*report_latency)(void*, std::uint32_t),
                         void* report_ctx);
+    // A state load replaces parameter values from the main thread: values it changes are
+    // no gestures. Called before the first value is replaced and after the last field.
+    void state_load_begins() { loads_begun_.fetch_add(1, std::memory_order_acq_rel); }
+    void state_load_ends() { loads_done_.fetch_add(1, std::memory_order_acq_rel); }
     // The MIDI live table from the stored map (activation, state load, editor open). The
     // links are built on the calling thread and take effect with the next block (at once
     // during activation).
@@ -110,7 +117,7 @@ public:
     const ParamIndex& param_index() const { return param_index_; }
     const QuickPositions& quick_positions() const { return quick_positions_; }
     const NoteState& notes() const { return notes_; }
-    const MidiSourceValues& midi_sources() const { return midi_sources_; }
+    const MidiSourceValues& midi_sources() const { return mod_runtime_.midi; }
     std::optional<std::size_t> position_of(const std::string& id) const;
     std::uint32_t latency() const { return latency_; }
     float sample_rate() const { return sample_rate_; }
@@ -120,6 +127,8 @@ public:
     std::int32_t last_scene() const { return last_scene_; }
     // The main chain's settings of the last block, for a look between blocks.
     const settings::Settings& last_settings() const { return block_settings_; }
+    const RouteTable& routes() const { return route_table_; }
+    const modulation::ModRuntime& mod_runtime() const { return mod_runtime_; }
 
 private:
     // Readies a new engine before its latency is known: copy-history links, restore and
@@ -145,10 +154,19 @@ private:
     static void silence_stems(const ctclap::ProcessBlock& block);
     static MainChannels load_main_output(const ctclap::ProcessBlock& block);
     void take_block_input(const ctclap::ProcessBlock& block);
+    void run_gestures(const ctclap::ProcessBlock& block);
+    void refresh_routes(std::uint32_t n);
     void build_block_settings(const BlockPosition& pos);
     std::optional<engine::Sidechain> take_sidechain(const ctclap::ProcessBlock& block);
     void run_engine(const MainChannels& main, std::uint32_t n, const std::optional<engine::Sidechain>& sidechain,
                     const BlockPosition& pos);
+    void give_copy_settings(double host_tempo);
+    // The block in chunks of at most 64 samples, each with fresh modulation (routes exist).
+    // `first_sample` counts the samples run before this block.
+    void run_chunked(const MainChannels& main, std::uint32_t n, const std::optional<engine::Sidechain>& sidechain,
+                     const BlockPosition& pos, std::uint64_t first_sample);
+    modulation::ModInputs chunk_mod_inputs(const MainChannels& main, std::uint32_t start, std::uint32_t end,
+                                           const std::optional<engine::Sidechain>& sidechain) const;
     static void clean_outputs(const ctclap::ProcessBlock& block);
     void follow_latency(const LatencyReport& report);
     BlockStatus block_status() const;
@@ -164,20 +182,17 @@ private:
     PickupTable cc_pickup_;  // the audio thread's alone while blocks run
     PendingMidiLinks pending_links_;
     NoteState notes_;
-    MidiSourceValues midi_sources_;
+    // The modulation sources' running state (also the MIDI values the input step writes).
+    modulation::ModRuntime mod_runtime_;
+    RouteTable route_table_;
 
     // Gesture, feedback and MIDI-output memory the later block steps keep.
-    std::array<std::vector<float>, 6> quick_captures_;
-    std::array<std::vector<float>, 8> macro_captures_;
-    std::array<float, 8> last_macro_values_;
+    GestureState gestures_;
+    GestureLinks gesture_links_;
+    std::atomic<std::uint32_t> loads_begun_{0}, loads_done_{0};
+    std::uint32_t loads_seen_ = 0;
     std::array<std::uint8_t, 128> feedback_sent_;
-    std::array<float, 8> macro_bases_;
-    std::array<std::uint32_t, 8> macro_idle_{};
-    std::array<float, 6> last_quick_values_;
-    std::array<float, 6> quick_bases_;
-    std::array<std::uint32_t, 6> quick_idle_{};
     std::array<std::pair<std::uint8_t, std::uint8_t>, 4> arp_out_notes_{};
-    std::vector<std::uint32_t> modulated_params_;
     std::vector<std::pair<std::uint32_t, float>> frozen_values_;
     std::vector<std::uint8_t> frozen_mask_;
     std::optional<std::pair<float, float>> pad_position_;
@@ -193,6 +208,7 @@ private:
     std::optional<PitchEditLists> pitch_edit_cache_;
     CopyLayout copy_layout_cache_;  // the section-copy layout last read from the persisted fields
     settings::Settings block_settings_{};
+    settings::BlockInputs block_inputs_{};  // what the block's settings were built from
     settings::CopySettings copy_settings_{};
 
     float sample_rate_ = 48000.0f;

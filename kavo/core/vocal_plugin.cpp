@@ -26,10 +26,13 @@ void VocalPlugin::deserialize_fields(const std::map<std::string, std::string>& f
     fields_.deserialize_fields(fields, state_field_budget());
     // Learned controllers of a loaded project work at once, editor open or not.
     core_->rebuild_midi_map();
+    core_->state_load_ends();
 }
 
 // Older projects are brought to the current layout before anything is applied; never refused.
 bool VocalPlugin::filter_state(ctclap::StateRecord& record) {
+    // The framework replaces the parameter values next, then the fields.
+    core_->state_load_begins();
     kavo::filter_state(record);
     return true;
 }

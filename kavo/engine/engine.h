@@ -269,6 +269,10 @@ struct DspEngine {
   std::array<dsp::VoicePos, 7> motion_positions{};
   std::array<settings::DblVoice, 4> voice_copy{};
 
+  // The voice's last pitch report (fractional MIDI note), which the modulation sources read.
+  float voice_pitch = 0.0f;
+  bool voiced = false;
+
   float mono_input = 0.0f;
   analysis::AnalysisFeed analysis_feed{};
   analysis::VoiceAnalyzer analyzer{};

@@ -320,6 +320,8 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
 // A pitch the voice's tracker measured, handed to the analyzer and the
 // editor's pitch-class meter.
 void note_pitch(DspEngine& e, const BlockRun& run, const sections::PitchReport& o) noexcept {
+  e.voice_pitch = o.measured_note;
+  e.voiced = o.voiced_or_held;
   // Only the main input is the voice the tracker hears; pitch counts only
   // while that voice is present.
   const bool has_note = o.voiced_or_held && std::isfinite(o.measured_note) && o.measured_note > 0.0f;

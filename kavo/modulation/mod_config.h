@@ -101,6 +101,8 @@ SeqDef default_seq_def();
 ModConfig default_mod_config();  // not completed
 void fill_mod_config(ModConfig& cfg);
 
+// An independent copy of every field and list (the records own all they hold).
+inline ModConfig clone_mod_cfg(const ModConfig& c) { return c; }
 // Floats compare by IEEE equality: NaN equals nothing, 0 equals -0.
 bool mod_cfg_eq(const ModConfig& a, const ModConfig& b);
 // The first n entries pairwise; the caller has checked both lists hold n.

@@ -2,7 +2,7 @@
 
 #include "kavo/presets/ab_records.h"
 #include "records/record.h"
-#include "tests/clap/test_host.h"
+#include "tests/kavo/core/core_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -13,95 +13,7 @@
 namespace {
 
 using kavo::core::PluginCore;
-
-std::shared_ptr<kavo::params::VocalParams> shared_params() {
-    // Built once: every test sets the switches it relies on and puts them back.
-    static auto p = kavo::params::build_params();
-    return p;
-}
-
-void set(const char* id, double plain) {
-    ctclap::Param* p = shared_params()->find(id);
-    ASSERT_NE(p, nullptr) << id;
-    p->set_plain(plain);
-}
-
-// Puts a switch back to its default at the end of a test.
-struct Restore {
-    std::vector<const char*> ids;
-    ~Restore() {
-        for (auto* id : ids) {
-            ctclap::Param* p = shared_params()->find(id);
-            p->set_plain(p->default_plain());
-        }
-    }
-};
-
-struct Harness {
-    kavo::VocalFields fields;
-    PluginCore core{shared_params(), fields};
-    std::vector<std::uint32_t> reported;
-    cttest::EventList events;
-
-    std::uint32_t activate(std::uint32_t main_in = 2, double fs = 48000.0, bool offline = false) {
-        return core.activate(fs, 512, offline, main_in);
-    }
-
-    // One block through the core: `ins`/`outs` are [port][channel] sample vectors.
-    kavo::core::BlockStatus run(std::vector<std::vector<std::vector<float>>>& ins,
-                                std::vector<std::vector<std::vector<float>>>& outs, std::uint32_t n) {
-        std::vector<std::vector<float*>> ip, op;
-        for (auto& port : ins) {
-            auto& v = ip.emplace_back();
-            for (auto& ch : port) v.push_back(ch.data());
-        }
-        for (auto& port : outs) {
-            auto& v = op.emplace_back();
-            for (auto& ch : port) v.push_back(ch.data());
-        }
-        std::vector<ctclap::AudioBus> ib, ob;
-        for (auto& v : ip) ib.push_back({v.data(), static_cast<std::uint32_t>(v.size())});
-        for (auto& v : op) ob.push_back({v.data(), static_cast<std::uint32_t>(v.size())});
-        clap_process_t proc{};
-        proc.frames_count = n;
-        proc.in_events = &events.in;
-        ctclap::ProcessBlock block;
-        block.frames = n;
-        block.inputs = ib;
-        block.outputs = ob;
-        block.host_process = &proc;
-        block.event_begin = 0;
-        block.event_end = static_cast<std::uint32_t>(events.slots.size());
-        auto status = core.process(
-            block, [](void* ctx, std::uint32_t l) { static_cast<std::vector<std::uint32_t>*>(ctx)->push_back(l); },
-            &reported);
-        events.clear();
-        return status;
-    }
-
-    void cc(int number, int value) {
-        clap_event_midi_t m{};
-        m.header = {sizeof(m), 0, CLAP_CORE_EVENT_SPACE_ID, CLAP_EVENT_MIDI, 0};
-        m.data[0] = 0xB0;
-        m.data[1] = static_cast<std::uint8_t>(number);
-        m.data[2] = static_cast<std::uint8_t>(value);
-        events.push(&m.header);
-    }
-};
-
-using Ports = std::vector<std::vector<std::vector<float>>>;
-
-Ports ports(std::initializer_list<std::uint32_t> channels, std::uint32_t n, float fill) {
-    Ports p;
-    for (auto c : channels) p.emplace_back(c, std::vector<float>(n, fill));
-    return p;
-}
-
-std::vector<float> sine(std::uint32_t n) {
-    std::vector<float> v(n);
-    for (std::uint32_t i = 0; i < n; ++i) v[i] = 0.3f * std::sin(0.05f * static_cast<float>(i));
-    return v;
-}
+using namespace kavo_test;
 
 TEST(PluginCore, BeforeActivationThePlugInPassesThrough) {
     Harness h;
