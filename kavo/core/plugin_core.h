@@ -151,7 +151,8 @@ private:
     void take_block_input(const ctclap::ProcessBlock& block);
     void build_block_settings(const BlockPosition& pos);
     std::optional<engine::Sidechain> take_sidechain(const ctclap::ProcessBlock& block);
-    void run_engine(const MainChannels& main, std::uint32_t n, const std::optional<engine::Sidechain>& sidechain,
+    void copy_stems(const ctclap::ProcessBlock& block, std::uint32_t offset, std::uint32_t count) const;
+    void run_engine(const ctclap::ProcessBlock& block, const MainChannels& main, std::uint32_t n, const std::optional<engine::Sidechain>& sidechain,
                     const BlockPosition& pos);
     static void clean_outputs(const ctclap::ProcessBlock& block);
     void follow_latency(const LatencyReport& report);
