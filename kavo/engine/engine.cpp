@@ -157,6 +157,7 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
     auto stage = output::OutputStage::create(config);
     if (!stage) return std::unexpected(stage.error());
     e.output = std::make_unique<output::OutputStage>(std::move(*stage));
+    e.stem_align = std::make_unique<StemAlign>(config.max_dry_delay);
   }
 
   e.chain_out = std::make_unique<ChainResult>();

@@ -254,7 +254,9 @@ struct DspEngine {
   // The stems of the last call for the host's auxiliary outputs, filled while
   // the plug-in core asks for them (main engine only).
   bool stems_wanted = false;
+  bool stems_were_wanted = false;
   std::unique_ptr<std::array<std::array<float, kMaxPiece>, 2 * sections::kStemCount>> stems;
+  std::unique_ptr<StemAlign> stem_align;
 
   // The sections' processors, built with the engine (each on the heap so the
   // engine stays cheap to move).

@@ -676,8 +676,12 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
 
   settle_latencies(e, s);
   // Stems start silent each call; only the voices that sound write into them.
-  if (main_engine && e.stems_wanted && e.stems)
+  const bool stems = main_engine && e.stems_wanted && e.stems;
+  if (stems) {
+    if (!e.stems_were_wanted && e.stem_align) e.stem_align->clear();
     for (auto& b : *e.stems) std::fill_n(b.begin(), n, 0.0f);
+  }
+  e.stems_were_wanted = stems;
 
   for (std::size_t i = 0; i < n; ++i) run.in_peak = peak_of(peak_of(run.in_peak, left[i]), right[i]);
   const bool wake = run.in_peak >= kWakeLevel || s.capture_on;
@@ -685,6 +689,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
     ++e.wake_counter;
     if (!(e.wake_counter % 16 == 0 || wake)) {
       idle_block(e, left, right, n, s, run.t0, sc.has_value(), playing, beat, shared);
+      if (stems) align_stems(e, e.order, n);
       return;
     }
     if (wake) {
@@ -713,6 +718,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   }
   run_output(e, p, run, left, right, n);
   end_block(e, p, run, n, tempo, beat, playing);
+  if (stems) align_stems(e, p.order, n);
 }
 
 }  // namespace

@@ -125,12 +125,43 @@ dsp::StereoPair ArpSection::tick(sections::ChainSample& x, const sections::TickC
   // the delay of everything ahead of it.
   const double tempo = ctx.fx_tempo;
   const double beat = x.fx_beat - static_cast<double>(ahead_) * tempo / 60.0 / static_cast<double>(st_.fs);
-  const auto [l, r] = sections::arp::arp_process(st_, *s_, ctx.fx_playing, x.l, x.r, beat, tempo);
+  // Before the song's start (the voice it hears lags the transport) no step is taken
+  // yet, so the pattern starts on its first note at beat 0.
+  const bool playing = ctx.fx_playing && beat >= 0.0;
+  const auto [l, r] = sections::arp::arp_process(st_, *s_, playing, x.l, x.r, beat, tempo);
   x.l = l;
   x.r = r;
   x.stereo = true;  // the voices are spread
   if (ctx.stems != nullptr) ctx.stems->write(sections::kStemCount - 1, x.at, st_.wet_l, st_.wet_r);
   return in;
+}
+
+// ---- stems ------------------------------------------------------------------------------
+
+StemAlign::StemAlign(std::size_t max_delay) {
+  for (auto& r : rings) r = dsp::DelayRing(max_delay + 1);
+}
+
+void StemAlign::clear() noexcept {
+  for (auto& r : rings) r.clear();
+}
+
+void align_stems(DspEngine& e, const dsp::ChainOrder& order, std::size_t n) noexcept {
+  if (!e.stems || !e.stem_align) return;
+  StemAlign& a = *e.stem_align;
+  const std::size_t total = engine_latency(e);
+  const auto rest = [total](std::size_t tap) { return tap < total ? total - tap : 0; };
+  if (e.tune_voices) a.harmony_delay = rest(latency_ahead_of(e, order, dsp::kSecTune) + e.tune_voices->latency());
+  if (e.arp) a.arp_delay = rest(latency_ahead_of(e, order, dsp::kSecArp) + e.arp->latency());
+  for (std::size_t b = 0; b < a.rings.size(); ++b) {
+    dsp::DelayRing& ring = a.rings[b];
+    const std::size_t d = std::min(b < 2 * (sections::kStemCount - 1) ? a.harmony_delay : a.arp_delay, ring.size() - 1);
+    float* x = (*e.stems)[b].data();
+    for (std::size_t i = 0; i < n; ++i) {
+      ring.push(x[i]);
+      x[i] = ring.read(d);
+    }
+  }
 }
 
 // ---- per block -------------------------------------------------------------------------------

@@ -7,11 +7,13 @@
 // only: copies never run a voice section) and keeps their per-block facts in
 // step through the functions at the end of this header.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "kavo/dsp/chain_order.h"
+#include "kavo/dsp/filters.h"
 #include "kavo/sections/arp/arp_state.h"
 #include "kavo/sections/chain_section.h"
 #include "kavo/sections/harmony/harmony.h"
@@ -115,6 +117,20 @@ class ArpSection {
 static_assert(sections::ChainSection<TuneVoices>);
 static_assert(sections::ChainSection<HarmonySection>);
 static_assert(sections::ChainSection<ArpSection>);
+
+// The stems leave their sections earlier than the voice leaves the engine; each is
+// delayed by the rest of the engine's latency so that it lines up with the main
+// output, which is what the host compensates.
+struct StemAlign {
+  std::array<dsp::DelayRing, 2 * sections::kStemCount> rings;
+  std::size_t harmony_delay = 0, arp_delay = 0;
+  explicit StemAlign(std::size_t max_delay);
+  void clear() noexcept;
+};
+
+// Delays the first n samples of the engine's stems in place (silence while the
+// engine sleeps, so the rings move on with the voice).
+void align_stems(DspEngine& e, const dsp::ChainOrder& order, std::size_t n) noexcept;
 
 // Samples of delay the voice has picked up when it reaches `code` in `order`:
 // RESTORE's frame plus every section ahead of it.  Valid once the block's
