@@ -153,6 +153,23 @@ TEST(EngineHarmony, EachVoiceDelayShiftsItsOnset) {
   }
 }
 
+TEST(EngineHarmony, MidiHarmonyTakesTheHeldNotes) {
+  // "MIDI Harmony" with C3, E3 and G3 held under a sung A: voice 1 takes C, placed within
+  // a fifth of the lead (3 semitones up); voice 2 takes E (5 down).
+  Params c;
+  harmony_case(c);
+  c.set("hmidi", 1).set("hon_2", 1).set("hpan_2", 0);
+  Settings s = c.settings();
+  for (unsigned n : {48u, 52u, 55u}) s.tune.held.set(n);
+  const std::vector<float> in = vowel(72000);
+  const Rendered r = render(s, in);
+  const std::size_t from = 36000, n = 24000;
+  for (const auto& [stem, want] : {std::pair{0, 261.63}, std::pair{2, 164.81}}) {
+    const double hz = ct_test::peak_line_hz(r.stems[stem], from, n, kRate, want * 0.95, want * 1.05);
+    EXPECT_NEAR(hz, want, want * 0.005) << "stem " << stem;
+  }
+}
+
 TEST(EngineHarmony, LeadLevelLowersOnlyTheLead) {
   const std::vector<float> in = vowel(72000);
   Params c;
