@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "kavo/analysis/history_writer.h"
 #include "kavo/engine/engine.h"
 
 namespace kavo::engine {
@@ -13,7 +12,7 @@ namespace {
 
 constexpr std::size_t kHarmonyEntry = 11;  // the harmony bus's pan and width entry
 
-// The seven voices stand at their rest places until the engine has moved them.
+// Without the positions the engine moves them to, the voices stand in the centre.
 const std::array<dsp::VoicePos, 7>& rest_positions() noexcept {
   static const std::array<dsp::VoicePos, 7> rest{};
   return rest;
