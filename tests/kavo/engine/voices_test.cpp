@@ -11,7 +11,7 @@
 
 #include "engine_fixture.h"
 #include "kavo/params/vocal_params.h"
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 #include "tests/support/signals.h"
 
 namespace kavo::engine {
