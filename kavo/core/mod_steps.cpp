@@ -71,7 +71,7 @@ modulation::ModInputs PluginCore::chunk_mod_inputs(const MainChannels& main, std
     return in;
 }
 
-void PluginCore::run_chunked(const MainChannels& main, std::uint32_t n,
+void PluginCore::run_chunked(const ctclap::ProcessBlock& block, const MainChannels& main, std::uint32_t n,
                              const std::optional<engine::Sidechain>& sidechain, const BlockPosition& pos,
                              std::uint64_t first_sample) {
     engine::DspEngine& e = *engine_;
@@ -127,6 +127,8 @@ void PluginCore::run_chunked(const MainChannels& main, std::uint32_t n,
             give_copy_settings(pos.tempo);
             engine::engine_process(e, main.left + start, right + start, end - start, chunk_sc, pos.tempo, beats,
                                    block_settings_, pos.known, shared_->analysis.get());
+            // Chunks are shorter than the engine's piece, so each one's stems are whole.
+            if (e.stems_wanted) copy_stems(block, start, end - start);
             start = end;
         }
     };

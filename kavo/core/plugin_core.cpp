@@ -205,7 +205,7 @@ void PluginCore::prepare_engine(engine::DspEngine& e) {
     e.fx_4x = block_settings_.fx.os_fx == 3;
     const std::size_t arp_delay = block_settings_.arp.on && e.arp_compensate ? e.arp_lookahead : 0;
     if (arp_delay != e.arp_latency) {
-        e.arp_hold->reset();
+        if (e.arp) e.arp->restart();
         e.arp_latency = arp_delay;
     }
     std::vector<std::uint8_t> order;
@@ -395,29 +395,60 @@ std::optional<engine::Sidechain> PluginCore::take_sidechain(const ctclap::Proces
     return engine::Sidechain{scratch_[0].data(), scratch_[1].data()};
 }
 
-void PluginCore::run_engine(const MainChannels& main, std::uint32_t n, const std::optional<engine::Sidechain>& sidechain,
-                            const BlockPosition& pos) {
+void PluginCore::copy_stems(const ctclap::ProcessBlock& block, std::uint32_t offset, std::uint32_t count) const {
+    // Auxiliary output k carries stem k ("Harmony 1" to "Harmony 7", "Kavo Arp"); a
+    // channel the host left unconnected is skipped.
+    const auto& stems = *engine_->stems;
+    const std::size_t last = stems.size() - 1;
+    for (std::size_t k = 0; k + 1 < block.outputs.size(); ++k) {
+        const ctclap::AudioBus& bus = block.outputs[k + 1];
+        for (std::uint32_t c = 0; c < bus.channel_count && c < 2; ++c) {
+            float* d = bus.channel(c);
+            if (d == nullptr || offset >= block.frames) continue;
+            const std::size_t len = std::min<std::size_t>({count, engine::kMaxPiece, block.frames - offset});
+            if (k < sections::kStemCount) {
+                std::copy_n(stems[std::min(2 * k + c, last)].begin(), len, d + offset);
+            } else {
+                std::fill_n(d + offset, len, 0.0f);
+            }
+        }
+    }
+}
+
+void PluginCore::run_engine(const ctclap::ProcessBlock& block, const MainChannels& main, std::uint32_t n,
+                            const std::optional<engine::Sidechain>& sidechain, const BlockPosition& pos) {
     engine::DspEngine& e = *engine_;
     // The mono layout feeds its single input to both sides.
     if (input_is_mono_ && main.right != nullptr) std::copy_n(main.left, n, main.right);
     const std::uint64_t first_sample = sample_counter_;
     sample_counter_ += n;
+    // The engine holds the stems of one piece of at most kMaxPiece samples, so with stem
+    // outputs the block runs piece by piece, as the engine itself would cut it.
+    e.stems_wanted = block.outputs.size() > 1 && e.stems != nullptr;
     if (!route_table_.routes.empty()) {
-        run_chunked(main, n, sidechain, pos, first_sample);
+        run_chunked(block, main, n, sidechain, pos, first_sample);
         return;
     }
     give_copy_settings(pos.tempo);
-    if (main.right != nullptr) {
-        engine::engine_process(e, main.left, main.right, n, sidechain, pos.tempo, pos.beats, block_settings_,
-                               pos.known, shared_->analysis.get());
-    } else {
-        // A host that connected one output channel still gets the processed left side.
-        float* r = scratch_[1].size() >= n ? scratch_[1].data() : nullptr;
-        if (r != nullptr) {
-            std::copy_n(main.left, n, r);
-            engine::engine_process(e, main.left, r, n, std::nullopt, pos.tempo, pos.beats, block_settings_, pos.known,
-                                   shared_->analysis.get());
-        }
+    // A host that connected one output channel still gets the processed left side.
+    float* right = main.right;
+    if (right == nullptr) {
+        if (scratch_[1].size() < n) return;
+        right = scratch_[1].data();
+        std::copy_n(main.left, n, right);
+    }
+    const bool with_sidechain = main.right != nullptr && sidechain.has_value();
+    const std::uint32_t piece = e.stems_wanted ? static_cast<std::uint32_t>(engine::kMaxPiece) : std::max(n, 1u);
+    for (std::uint32_t off = 0; off < n; off += piece) {
+        const std::uint32_t len = std::min(piece, n - off);
+        std::optional<engine::Sidechain> sc;
+        if (with_sidechain) sc = engine::Sidechain{sidechain->left + off, sidechain->right + off};
+        const double beat =
+            pos.known ? pos.beats + static_cast<double>(off) * pos.tempo / 60.0 / static_cast<double>(sample_rate_)
+                      : pos.beats;
+        engine::engine_process(e, main.left + off, right + off, len, sc, pos.tempo, beat, block_settings_, pos.known,
+                               shared_->analysis.get());
+        if (e.stems_wanted) copy_stems(block, off, len);
     }
 }
 
@@ -493,7 +524,7 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
             if (h) h->active.store(0, std::memory_order_relaxed);
 
     const std::optional<engine::Sidechain> sidechain = take_sidechain(block);
-    run_engine(main, n, sidechain, pos);
+    run_engine(block, main, n, sidechain, pos);
 
     // Publication of the engine's state joins here. MIDI note output and controller
     // feedback queue their events during the block; they reach the host sorted by time.

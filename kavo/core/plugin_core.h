@@ -158,13 +158,15 @@ private:
     void refresh_routes(std::uint32_t n);
     void build_block_settings(const BlockPosition& pos);
     std::optional<engine::Sidechain> take_sidechain(const ctclap::ProcessBlock& block);
-    void run_engine(const MainChannels& main, std::uint32_t n, const std::optional<engine::Sidechain>& sidechain,
+    void copy_stems(const ctclap::ProcessBlock& block, std::uint32_t offset, std::uint32_t count) const;
+    void run_engine(const ctclap::ProcessBlock& block, const MainChannels& main, std::uint32_t n, const std::optional<engine::Sidechain>& sidechain,
                     const BlockPosition& pos);
     void give_copy_settings(double host_tempo);
     // The block in chunks of at most 64 samples, each with fresh modulation (routes exist).
     // `first_sample` counts the samples run before this block.
-    void run_chunked(const MainChannels& main, std::uint32_t n, const std::optional<engine::Sidechain>& sidechain,
-                     const BlockPosition& pos, std::uint64_t first_sample);
+    void run_chunked(const ctclap::ProcessBlock& block, const MainChannels& main, std::uint32_t n,
+                     const std::optional<engine::Sidechain>& sidechain, const BlockPosition& pos,
+                     std::uint64_t first_sample);
     modulation::ModInputs chunk_mod_inputs(const MainChannels& main, std::uint32_t start, std::uint32_t end,
                                            const std::optional<engine::Sidechain>& sidechain) const;
     static void clean_outputs(const ctclap::ProcessBlock& block);

@@ -25,10 +25,11 @@ void bind_sections(DspEngine& e) noexcept {
   t[dsp::kSecCleanup] = section_slot(e.cleanup.get());
   t[dsp::kSecEq] = section_slot(e.eq.get());
   t[dsp::kSecDynamics] = section_slot(e.dynamics.get());
-  t[dsp::kSecTune] = section_slot(e.tune.get());
-  t[dsp::kSecHarmony] = section_slot(e.harmony_hold.get());
+  if (e.tune_voices) e.tune_voices->attach(e.tune.get());
+  t[dsp::kSecTune] = e.tune_voices ? section_slot(e.tune_voices.get()) : section_slot(e.tune.get());
+  t[dsp::kSecHarmony] = section_slot(e.harmony.get());
   t[dsp::kSecTone] = section_slot(e.tone.get());
-  t[dsp::kSecArp] = section_slot(e.arp_hold.get());
+  t[dsp::kSecArp] = section_slot(e.arp.get());
   t[dsp::kSecFx] = section_slot(e.fx.get());
   t[dsp::kSecDoubler] = section_slot(e.doubler.get());
   t[dsp::kSecDelay] = section_slot(e.delay.get());
@@ -118,10 +119,6 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   e.restore_size = restore_frame(fs);
   e.limiter_la = limiter_lookahead(mode, fs);
 
-  const std::size_t tune_max = e.no_tune_tracking ? 0 : e.tune_lookahead;
-  e.harmony_hold = std::make_unique<HeldSection>(tune_max);
-  e.arp_hold = std::make_unique<HeldSection>(e.arp_compensate ? e.arp_lookahead : 0);
-
   using sections::make_section;
   e.cleanup = make_section<sections::cleanup::Cleanup>(fs, mode);
   e.mic = sections::mic::MicCorrection(fs);
@@ -135,6 +132,10 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
     e.match_eq = std::make_unique<sections::eq::MatchEq>(fs);
     e.imager = make_section<sections::space::Imager>(fs, mode);
     e.doubler = make_section<sections::space::Doubler>(fs, mode);
+    e.tune_voices = TuneVoices::create(fs, mode);
+    e.harmony = HarmonySection::create(fs, mode);
+    e.arp = ArpSection::create(fs, mode);
+    e.stems = std::make_unique<std::array<std::array<float, kMaxPiece>, 2 * sections::kStemCount>>();
   }
   e.delay = make_section<sections::delay::Delay>(fs, mode);
   e.reverb = make_section<sections::reverb::Reverb>(fs, mode);
@@ -156,6 +157,7 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
     auto stage = output::OutputStage::create(config);
     if (!stage) return std::unexpected(stage.error());
     e.output = std::make_unique<output::OutputStage>(std::move(*stage));
+    e.stem_align = std::make_unique<StemAlign>(config.max_dry_delay);
   }
 
   e.chain_out = std::make_unique<ChainResult>();

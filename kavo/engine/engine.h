@@ -29,6 +29,7 @@
 #include "kavo/dsp/output_tools.h"
 #include "kavo/dsp/timing.h"
 #include "kavo/engine/copy_mix.h"
+#include "kavo/engine/voice_sections.h"
 #include "kavo/output/output_stage.h"
 #include "kavo/sections/chain_section.h"
 #include "kavo/sections/cleanup/cleanup.h"
@@ -146,33 +147,6 @@ struct PairDelay {
   }
 };
 
-// Stands in for a voice section whose processor the engine does not run yet
-// (HARMONY, KAVO ARP): it delays the voice by the look-ahead that processor
-// will have, so the latency the engine reports is the delay it applies.
-struct HeldSection {
-  PairDelay ring;
-  std::size_t hold = 0;  // this block's delay, set by the engine; at most the ring's capacity
-
-  explicit HeldSection(std::size_t max_delay) : ring(max_delay) {}
-  static HeldSection create(float /*fs*/, unsigned /*mode*/) { return HeldSection(0); }
-  using Slice = Settings;
-  static const Slice& slice(const Settings& s) noexcept { return s; }
-  void prepare(const Slice& /*s*/) noexcept {}
-  void reset() noexcept { ring.clear(); }
-  dsp::StereoPair tick(sections::ChainSample& x, const sections::TickContext& /*ctx*/,
-                       sections::SectionTaps& /*sink*/) noexcept {
-    if (hold != 0) {
-      const dsp::StereoPair d = ring.tick(x.l, x.r, hold);
-      x.l = d.l;
-      x.r = d.r;
-    }
-    return {x.l, x.r};
-  }
-  std::size_t latency() const noexcept { return hold; }
-  void write_meters(sections::SectionTaps& /*sink*/) const noexcept {}
-};
-static_assert(sections::ChainSection<HeldSection>);
-
 // One row of the engine's section table: a section of any type behind the
 // contract, or nothing (the section is not built in this engine, or has no
 // processor yet), in which case the voice passes unchanged.
@@ -284,9 +258,17 @@ struct DspEngine {
   std::unique_ptr<analysis::HistoryWriter> history;  // frames built during the block
   std::array<std::vector<float>, 2> copy_dry;
 
-  // HARMONY's own tracker and the KAVO ARP look-ahead, until they run.
-  std::unique_ptr<HeldSection> harmony_hold;
-  std::unique_ptr<HeldSection> arp_hold;
+  // The voice sections; main engine only.
+  std::unique_ptr<TuneVoices> tune_voices;  // TUNE (the stage below) with the harmony voices
+  std::unique_ptr<HarmonySection> harmony;
+  std::unique_ptr<ArpSection> arp;
+
+  // The stems of the last call for the host's auxiliary outputs, filled while
+  // the plug-in core asks for them (main engine only).
+  bool stems_wanted = false;
+  bool stems_were_wanted = false;
+  std::unique_ptr<std::array<std::array<float, kMaxPiece>, 2 * sections::kStemCount>> stems;
+  std::unique_ptr<StemAlign> stem_align;
 
   // The sections' processors, built with the engine (each on the heap so the
   // engine stays cheap to move).

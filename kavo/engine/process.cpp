@@ -208,6 +208,7 @@ struct BlockRun {
   analysis::AnalysisTap feed = analysis::AnalysisTap::main_input;
   analysis::RingCursors cursors{};
   sections::TickContext ctx{};
+  sections::StemSink stem_sink{};
   sections::SectionTaps taps{};
   float in_peak = 0.0f;  // of the host's block, before anything
   float raw_peak = 0.0f;
@@ -227,12 +228,7 @@ void settle_latencies(DspEngine& e, const Settings& s) noexcept {
   e.lineq_active = e.eq->switch_linear(s.eq);
   e.tone_4x = s.tone.os_tone == 3;
   e.fx_4x = s.fx.os_fx == 3;
-  const std::size_t arp_want = s.arp.on && e.arp_compensate ? e.arp_lookahead : 0;
-  if (arp_want != e.arp_latency || (s.arp.on && !e.arp_was_on)) {
-    e.arp_hold->reset();
-    e.arp_latency = arp_want;
-  }
-  e.arp_was_on = s.arp.on;
+  settle_arp(e, s);
 }
 
 // Transport, song positions, the copy plan, the section table's blocks and
@@ -245,10 +241,8 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
   const bool own_tracker = dsp::harmony_needs_own_tracker(e.quality_mode, s.order.data(), s.order.size());
   if (own_tracker != e.harmony_own_tracker) {
     e.harmony_own_tracker = own_tracker;
-    e.harmony_hold->reset();  // nothing from the last time it ran may come out again
+    if (e.harmony) e.harmony->reset();  // nothing from the last time it ran may come out again
   }
-  e.harmony_hold->hold = e.harmony_own_tracker ? e.harmony_lookahead : 0;
-  e.arp_hold->hold = e.arp_latency;
   p.beats_per_sample = tempo / 60.0 / fs;
   p.playing = playing;
   p.host_beat = beat;
@@ -303,6 +297,7 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
 
   for (const SectionSlot& sec : e.sections)
     if (sec.prepare != nullptr) sec.prepare(sec.self, s);
+  plan_voice_sections(e, p.order);
 
   sections::TickContext& ctx = run.ctx;
   ctx.duck = &e.space_duck;
@@ -310,7 +305,15 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
   ctx.fx_tempo = p.fx_beats_per_sample * 60.0 * static_cast<double>(fs);
   ctx.edits_belong_to_harmony = e.harmony_own_tracker && harmony_first;
   if (run.monitor != nullptr && playing)
-    ctx.edits = {run.monitor->take_pitch_offset.data(), run.monitor->take_level_edit.data(), analysis::kTakeFrames};
+    ctx.edits = {run.monitor->take_pitch_offset.data(), run.monitor->take_level_edit.data(),
+                 run.monitor->take_pitch.data(), analysis::kTakeFrames};
+  ctx.harmony_width_state = &e.width_rec[11];
+  ctx.voice_positions = &e.motion_positions;
+  ctx.fx_playing = p.fx_playing;
+  if (e.stems_wanted && e.stems) {
+    for (std::size_t b = 0; b < run.stem_sink.buffers.size(); ++b) run.stem_sink.buffers[b] = (*e.stems)[b].data();
+    ctx.stems = &run.stem_sink;
+  }
   run.taps.frame = e.history->chain.data();
   run.taps.meters = &e.meters;
   if (run.monitor != nullptr)
@@ -389,6 +392,9 @@ void load_carry(const SegmentCarry& c, std::size_t i, ChainSample& v) noexcept {
   v.space.acc_r = c.layer1[i];
   v.space.delay_wet = c.layer2[i];
   v.space.duck = c.layer_level[i];
+  v.pending = c.pending[i] != 0;
+  v.pending_l = c.pending_l[i];
+  v.pending_r = c.pending_r[i];
 }
 
 void store_carry(SegmentCarry& c, std::size_t i, const ChainSample& v) noexcept {
@@ -405,6 +411,19 @@ void store_carry(SegmentCarry& c, std::size_t i, const ChainSample& v) noexcept 
   c.layer1[i] = v.space.acc_r;
   c.layer2[i] = v.space.delay_wet;
   c.layer_level[i] = v.space.duck;
+  c.pending[i] = v.pending ? 1 : 0;
+  c.pending_l[i] = v.pending_l;
+  c.pending_r[i] = v.pending_r;
+}
+
+// The harmony layer TUNE left joins the voice (before a stereo section, or at
+// the chain's end).
+inline void join_pending(ChainSample& v) noexcept {
+  if (!v.pending) return;
+  v.l += v.pending_l;
+  v.r += v.pending_r;
+  v.stereo = true;
+  v.pending = false;
 }
 
 // One sample through the sections at chain positions start..end.
@@ -412,9 +431,12 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
                    std::size_t end, const std::array<float, kSectionCodes>& pan,
                    const std::array<float, kSectionCodes>& width) noexcept {
   const bool main_engine = e.copy_index == 0;
+  run.ctx.sec_pan = &pan;
+  run.ctx.sec_width = &width;
   for (std::size_t pos = start; pos < end; ++pos) {
     const std::uint8_t c = main_engine ? p.order[pos] : p.codes[pos];
     const int slot = kStageSlot[c];
+    if (kCodeRules[c].space || c == dsp::kSecImager) join_pending(v);
     // The space sections' shared layers reach only across space sections.
     if (!kCodeRules[c].space) v.space.acc_l = v.space.acc_r = v.space.delay_wet = 0.0f;
     if (slot == p.tapped_slot) v.tap_in = v.stereo ? (v.l + v.r) * 0.5f : v.l;
@@ -503,6 +525,7 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
         step_ramps(seg_ramps.pan, seg_ramps.width, s, p.ramp);
       }
       ChainSample v;
+      v.at = static_cast<std::uint32_t>(i);
       const float sc_mono = run.sc ? (host_sample(run.sc->left[i]) + host_sample(run.sc->right[i])) * 0.5f : 0.0f;
       v.space.sc_level = sc_mono;
       v.space.has_sidechain = run.sc.has_value();
@@ -519,6 +542,7 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
       if (!last) {
         store_carry(carry, i, v);
       } else {
+        join_pending(v);
         out.left[i] = v.l;
         out.right[i] = v.r;
         out.tap_in[i] = p.tapped_slot == kChainOutSlot ? (v.l + v.r) * 0.5f : v.tap_in;
@@ -657,6 +681,13 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   const bool main_engine = e.copy_index == 0;
 
   settle_latencies(e, s);
+  // Stems start silent each call; only the voices that sound write into them.
+  const bool stems = main_engine && e.stems_wanted && e.stems;
+  if (stems) {
+    if (!e.stems_were_wanted && e.stem_align) e.stem_align->clear();
+    for (auto& b : *e.stems) std::fill_n(b.begin(), n, 0.0f);
+  }
+  e.stems_were_wanted = stems;
 
   for (std::size_t i = 0; i < n; ++i) run.in_peak = peak_of(peak_of(run.in_peak, left[i]), right[i]);
   const bool wake = run.in_peak >= kWakeLevel || s.capture_on;
@@ -664,6 +695,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
     ++e.wake_counter;
     if (!(e.wake_counter % 16 == 0 || wake)) {
       idle_block(e, left, right, n, s, run.t0, sc.has_value(), playing, beat, shared);
+      if (stems) align_stems(e, e.order, n);
       return;
     }
     if (wake) {
@@ -692,6 +724,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   }
   run_output(e, p, run, left, right, n);
   end_block(e, p, run, n, tempo, beat, playing);
+  if (stems) align_stems(e, p.order, n);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 // the block: the engine keeps the record alive and unchanged that long.
 // Nothing here allocates, locks or throws; tick runs on the audio thread.
 
+#include <array>
 #include <atomic>
 #include <concepts>
 #include <cstddef>
@@ -27,6 +28,7 @@
 #include "kavo/dsp/space_bus.h"
 #include "kavo/dsp/stereo_filters.h"
 #include "kavo/dsp/stereo_pair.h"
+#include "kavo/dsp/timing.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections {
@@ -39,6 +41,23 @@ struct ChainSample {
   std::int32_t frame_a = -1, frame_b = -1;  // take frames (1/16 beat) of the voice sections
   float tap_in = 0.0f, tap_out = 0.0f;      // the editor's stage tap
   dsp::SpaceSample space{};                 // the layers the space sections share
+  // The harmony layer TUNE leaves behind; it joins the voice before the next
+  // stereo section or at the chain's end.
+  bool pending = false;
+  float pending_l = 0.0f, pending_r = 0.0f;
+  std::uint32_t at = 0;  // the sample's index in the block
+};
+
+// Per-sample stem outputs the engine collects for the host's auxiliary ports:
+// two buffers (left, right) per stem, "Harmony 1" to "Harmony 7", then the
+// arpeggiator.  Absent unless the host connected stem outputs.
+inline constexpr std::size_t kStemCount = 8;
+struct StemSink {
+  std::array<float*, 2 * kStemCount> buffers{};
+  void write(std::size_t stem, std::uint32_t at, float l, float r) const noexcept {
+    buffers[2 * stem][at] = l;
+    buffers[2 * stem + 1][at] = r;
+  }
 };
 
 // The take's pitch and level edits, one value per take frame; absent unless
@@ -46,6 +65,7 @@ struct ChainSample {
 struct TakeEditView {
   const std::atomic<float>* pitch_offset = nullptr;
   const std::atomic<float>* level_edit = nullptr;
+  const std::atomic<float>* captured_pitch = nullptr;
   std::size_t frames = 0;
 };
 
@@ -59,6 +79,13 @@ struct TickContext {
   double fx_tempo = 120.0;                  // BPM of the effects in this block
   TakeEditView edits{};
   bool edits_belong_to_harmony = false;
+  // What the voice sections read beyond their own code's entries.
+  const std::array<float, 14>* sec_pan = nullptr;    // every section's pan ramp
+  const std::array<float, 14>* sec_width = nullptr;  // and width ramp
+  dsp::StereoWidth* harmony_width_state = nullptr;   // the harmony bus's width filter
+  const std::array<dsp::VoicePos, 7>* voice_positions = nullptr;  // harmony voices moved for this block
+  bool fx_playing = false;                           // the effects transport runs
+  const StemSink* stems = nullptr;
 };
 
 // A pitch the voice's tracker measured on this sample, for the analyzer.

@@ -34,7 +34,7 @@ void apply_section_mask(Settings& s, std::uint64_t keep) noexcept {
       s.tune.amount = 0.0f;
       s.tune.vib_depth = 0.0f;
       s.tune.shift = 0.0f;
-      s.tune.formant = 0.0f;
+      s.tune.formant = 0.0f;  // the lead's formant would still colour the voice
       s.tune.oct_down = 0.0f;
       s.tune.oct_up = 0.0f;
     }

@@ -40,6 +40,8 @@ if(EXISTS "${ZAM}")
   expect_failure("outside" render "${ZAM}" "${WORK}/good.wav" "${WORK}/o.wav" "--set" "#4=12")
   expect_failure("bad --block" render "${ZAM}" "${WORK}/good.wav" "${WORK}/o.wav" --block 0)
   expect_failure("cannot open" render "${ZAM}" "${WORK}/missing.wav" "${WORK}/o.wav")
+  expect_failure("not a Standard MIDI File" render "${ZAM}" "${WORK}/good.wav" "${WORK}/o.wav" --notes "${WORK}/text.wav")
+  expect_failure("cannot open" render "${ZAM}" "${WORK}/good.wav" "${WORK}/o.wav" --notes "${WORK}/missing.mid")
 endif()
 
 if(failures)

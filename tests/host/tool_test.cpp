@@ -6,6 +6,7 @@
 
 #include "tools/clap-host/event_list.h"
 #include "tools/clap-host/instance.h"
+#include "tools/clap-host/midi_file.h"
 #include "tools/clap-host/params_cli.h"
 #include "tools/clap-host/streams.h"
 #include "tools/clap-host/vocal.h"
@@ -135,6 +136,59 @@ TEST(Vocal, IsDeterministicBoundedAndSingsTheMelody) {
   EXPECT_LT(rest, 1e-3) << "the breath between phrases is silent";
   EXPECT_TRUE(generate_vocal(0.0, 48000).empty());
   EXPECT_TRUE(generate_vocal(-1.0, 48000).empty());
+}
+
+// A Standard MIDI File around the given track bodies (480 ticks a quarter).
+std::vector<std::uint8_t> smf(std::vector<std::vector<std::uint8_t>> tracks, std::uint16_t format = 1) {
+  std::vector<std::uint8_t> f = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, static_cast<std::uint8_t>(format), 0,
+                                 static_cast<std::uint8_t>(tracks.size()), 0x01, 0xE0};
+  for (const auto& t : tracks) {
+    f.insert(f.end(), {'M', 'T', 'r', 'k', 0, 0, static_cast<std::uint8_t>(t.size() >> 8),
+                       static_cast<std::uint8_t>(t.size())});
+    f.insert(f.end(), t.begin(), t.end());
+  }
+  return f;
+}
+
+TEST(MidiFile, NotesFollowTheTempoMapAcrossTracks) {
+  // Track 0: 120 BPM, then 60 BPM from beat 1. Track 1: a note on at beat 0, off at beat 1
+  // (velocity-0 note-on), then on again at beat 2 with running status.
+  const auto f = smf({{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x83, 0x60, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40,
+                       0x00, 0xFF, 0x2F, 0x00},
+                      {0x00, 0x91, 60, 100, 0x83, 0x60, 60, 0, 0x83, 0x60, 64, 90, 0x00, 0xFF, 0x2F, 0x00}});
+  auto notes = parse_midi_file(f);
+  ASSERT_TRUE(notes) << notes.error();
+  ASSERT_EQ(notes->size(), 3u);
+  EXPECT_TRUE((*notes)[0].on);
+  EXPECT_EQ((*notes)[0].channel, 1);
+  EXPECT_DOUBLE_EQ((*notes)[0].seconds, 0.0);
+  EXPECT_FALSE((*notes)[1].on);  // velocity 0
+  EXPECT_DOUBLE_EQ((*notes)[1].seconds, 0.5);
+  EXPECT_EQ((*notes)[2].key, 64);
+  EXPECT_EQ((*notes)[2].velocity, 90);
+  EXPECT_DOUBLE_EQ((*notes)[2].seconds, 1.5);  // the second beat at 60 BPM
+}
+
+TEST(MidiFile, BrokenFilesAreRefusedWithAReason) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {"no header", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "no MThd"},
+      {"truncated event", smf({{0x00, 0x90, 60}}), "ends inside an event"},
+      {"data without status", smf({{0x00, 60, 100}}), "without a status"},
+      {"endless length", smf({{0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}), "longer than four bytes"},
+      {"missing track", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xE0}, "announces 2 tracks"},
+      {"chunk past the end", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k', 0, 0, 1, 0, 0x00},
+       "runs past the end"},
+  };
+  for (const Case& c : cases) {
+    auto r = parse_midi_file(c.bytes);
+    ASSERT_FALSE(r) << c.name;
+    EXPECT_NE(r.error().find(c.says), std::string::npos) << c.name << ": " << r.error();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "tools/clap-host/files.h"
 #include "tools/clap-host/instance.h"
 #include "tools/clap-host/library.h"
+#include "tools/clap-host/midi_file.h"
 #include "tools/clap-host/params_cli.h"
 #include "tools/clap-host/tool_util.h"
 #include "tools/clap-host/vocal.h"
@@ -407,11 +409,47 @@ clap_event_transport_t make_transport(int64_t sample_pos, double rate) {
   return t;
 }
 
+// A port's name as a file name in the --aux-out folder: the plug-in chooses the name,
+// so nothing in it may lead out of the folder or hide the file.
+std::string port_file_name(const std::string& name, std::size_t index) {
+  std::string out;
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    out.push_back(c == '/' || c == '\\' || u < 0x20 || u == 0x7F ? '_' : c);
+  }
+  if (out.empty() || out.front() == '.') out = fmt::format("port {}{}", index, out.empty() ? "" : " " + out);
+  return out;
+}
+
+// The notes of a MIDI file as the plug-in's note input takes them.
+struct NoteFeed {
+  std::vector<MidiNote> notes;
+  std::size_t next = 0;
+  int16_t port = 0;
+  bool as_midi = false;
+
+  void add_block(EventList& events, uint64_t pos, uint32_t n, double rate) {
+    for (; next < notes.size(); ++next) {
+      const MidiNote& m = notes[next];
+      const double at = std::round(m.seconds * rate);
+      if (at >= static_cast<double>(pos + n)) break;
+      const auto time = static_cast<uint32_t>(std::max(at - static_cast<double>(pos), 0.0));
+      if (as_midi) {
+        events.midi(time, static_cast<uint16_t>(port), static_cast<uint8_t>((m.on ? 0x90 : 0x80) | m.channel), m.key,
+                    m.velocity);
+      } else {
+        events.note(m.on ? CLAP_EVENT_NOTE_ON : CLAP_EVENT_NOTE_OFF, time, m.key, m.velocity / 127.0, port,
+                    m.channel);
+      }
+    }
+  }
+};
+
 int run_render(int argc, char** argv) {
   const Args a = Args::parse(argc, argv, 2, {"realtime"});
   if (!check_args(a,
                   {"id", "plugin", "rate", "block", "config", "set", "state-in", "state-out", "tail", "realtime",
-                   "mid-event"},
+                   "mid-event", "notes", "aux-out"},
                   3, 3, "render"))
     return 2;
   const std::string& in_path = a.positional[1];
@@ -440,11 +478,27 @@ int run_render(int argc, char** argv) {
     tail_seconds = *v;
   }
 
+  NoteFeed feed;
+  if (auto f = a.get("notes")) {
+    auto notes = read_midi_file(*f);
+    if (!notes) return fail(notes.error());
+    feed.notes = std::move(*notes);
+  }
+
   auto loaded = load_plugin(a.positional[0], a.get_any({"id", "plugin"}).value_or(""));
   if (!loaded) return fail(loaded.error());
   Instance& inst = *loaded->inst;
   if (auto c = a.get("config"))
     if (auto r = inst.select_config(*c); !r) return fail(r.error());
+  if (a.has("notes")) {
+    const auto ports = inst.notes(true);
+    if (ports.empty()) return fail("render: --notes: the plug-in has no note input");
+    // Its preferred dialect; CLAP notes when it prefers one this host cannot write.
+    const NotePortInfo& np = ports.front();
+    feed.as_midi = np.preferred_dialect == CLAP_NOTE_DIALECT_MIDI ||
+                   ((np.supported_dialects & CLAP_NOTE_DIALECT_CLAP) == 0 &&
+                    (np.supported_dialects & CLAP_NOTE_DIALECT_MIDI) != 0);
+  }
   if (auto s = a.get("state-in")) {
     auto bytes = read_file(*s);
     if (!bytes) return fail(bytes.error());
@@ -493,6 +547,13 @@ int run_render(int argc, char** argv) {
   out.channels.assign(out_channels, {});
   for (auto& c : out.channels) c.reserve(static_cast<std::size_t>(in_frames + tail));
 
+  // Every output port besides the main one, for --aux-out.
+  std::vector<Audio> aux(inst.outputs().size());
+  for (std::size_t p = 0; p < aux.size(); ++p) {
+    aux[p].rate = out.rate;
+    aux[p].channels.assign(static_cast<int>(p) == out_main ? 0 : inst.outputs()[p].size(), {});
+  }
+
   EventList events;
   EventList out_events;
   for (const auto& c : changes) events.param_value(0, c.id, c.value);
@@ -520,6 +581,7 @@ int run_render(int argc, char** argv) {
         }
       }
     if (mid_param && n >= 2) events.param_value(n / 2, mid_param->id, mid_value, mid_param->cookie);
+    feed.add_block(events, pos, n, rate);
     const auto transport = make_transport(static_cast<int64_t>(pos), rate);
     const auto status = inst.process(n, events, out_events, &transport);
     events.clear();
@@ -546,6 +608,14 @@ int run_render(int argc, char** argv) {
         out.channels[c].push_back(v);
       }
     }
+    if (a.has("aux-out")) {
+      for (std::size_t p = 0; p < aux.size(); ++p)
+        for (std::size_t c = 0; c < aux[p].channels.size(); ++c) {
+          const auto& buf = inst.outputs()[p][c];
+          for (uint32_t i = 0; i < n; ++i)
+            if (pos + i >= latency) aux[p].channels[c].push_back(std::isfinite(buf[i]) ? buf[i] : 0.0f);
+        }
+    }
     pos += n;
     if (auto r = inst.handle_requests(); !r) return fail(r.error());
   }
@@ -554,6 +624,23 @@ int run_render(int argc, char** argv) {
   for (const auto& c : out.channels)
     for (float v : c) peak = std::max(peak, std::abs(v));
   if (auto r = write_wav(out_path, out); !r) return fail(r.error());
+  if (auto dir = a.get("aux-out")) {
+    std::error_code ec;
+    std::filesystem::create_directories(*dir, ec);
+    if (ec) return fail(fmt::format("render: --aux-out: cannot make the folder {}: {}", *dir, ec.message()));
+    const auto& ports = inst.active_outputs();
+    std::vector<std::string> used;
+    for (std::size_t p = 0; p < aux.size(); ++p) {
+      if (static_cast<int>(p) == out_main || aux[p].channels.empty()) continue;
+      std::string name = port_file_name(p < ports.size() ? ports[p].name : std::string(), p);
+      for (int k = 2; std::find(used.begin(), used.end(), name) != used.end(); ++k)
+        name = fmt::format("{} ({})", port_file_name(ports[p].name, p), k);
+      used.push_back(name);
+      const std::string path = (std::filesystem::path(*dir) / (name + ".wav")).string();
+      if (auto r = write_wav(path, aux[p]); !r) return fail(r.error());
+      fmt::print("auxiliary output \"{}\" -> {}\n", p < ports.size() ? ports[p].name : std::string(), path);
+    }
+  }
   if (auto s = a.get("state-out")) {
     auto bytes = inst.save_state();
     if (!bytes) return fail(bytes.error());

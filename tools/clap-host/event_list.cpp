@@ -58,7 +58,7 @@ void EventList::param_value(uint32_t time, clap_id id, double value, void* cooki
   push(&ev.header);
 }
 
-void EventList::note(uint16_t type, uint32_t time, int16_t key, double velocity, int16_t port) {
+void EventList::note(uint16_t type, uint32_t time, int16_t key, double velocity, int16_t port, int16_t channel) {
   clap_event_note_t ev{};
   ev.header.size = sizeof(ev);
   ev.header.time = time;
@@ -66,9 +66,22 @@ void EventList::note(uint16_t type, uint32_t time, int16_t key, double velocity,
   ev.header.type = type;
   ev.note_id = -1;
   ev.port_index = port;
-  ev.channel = 0;
+  ev.channel = channel;
   ev.key = key;
   ev.velocity = velocity;
+  push(&ev.header);
+}
+
+void EventList::midi(uint32_t time, uint16_t port, uint8_t status, uint8_t data1, uint8_t data2) {
+  clap_event_midi_t ev{};
+  ev.header.size = sizeof(ev);
+  ev.header.time = time;
+  ev.header.space_id = CLAP_CORE_EVENT_SPACE_ID;
+  ev.header.type = CLAP_EVENT_MIDI;
+  ev.port_index = port;
+  ev.data[0] = status;
+  ev.data[1] = data1;
+  ev.data[2] = data2;
   push(&ev.header);
 }
 

@@ -19,7 +19,8 @@ class EventList {
   void clear();
   void push(const clap_event_header_t* event);  // copied; kept ordered by time
   void param_value(uint32_t time, clap_id id, double value, void* cookie = nullptr);
-  void note(uint16_t type, uint32_t time, int16_t key, double velocity, int16_t port = 0);
+  void note(uint16_t type, uint32_t time, int16_t key, double velocity, int16_t port = 0, int16_t channel = 0);
+  void midi(uint32_t time, uint16_t port, uint8_t status, uint8_t data1, uint8_t data2);
   uint32_t size() const { return static_cast<uint32_t>(offsets_.size()); }
   const clap_event_header_t* at(uint32_t index) const;
 

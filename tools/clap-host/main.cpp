@@ -17,6 +17,7 @@ void usage(std::FILE* to) {
       "  clap-host render FILE.clap IN.wav OUT.wav [--id ID] [--rate R] [--block N] [--config NAME|INDEX]\n"
       "                   [--set ident=value | --set ident=text:TEXT | --set #id=value]...\n"
       "                   [--state-in F] [--state-out F] [--tail SECONDS] [--realtime] [--mid-event IDENT]\n"
+      "                   [--notes FILE.mid] [--aux-out DIR]\n"
       "  clap-host save-state FILE.clap OUT [--id ID] [--set ...]...\n"
       "  clap-host load-state FILE.clap IN [OUT] [--id ID] [--save OUT]\n"
       "  clap-host check FILE.clap [--id ID] [--quick] [--seed N] [--strict]\n"
@@ -29,7 +30,9 @@ void usage(std::FILE* to) {
       "careful plug-ins promise: an exact factory id match, coping with unconnected ports, named\n"
       "port configurations, every shown text taken back as typed input, and written values read\n"
       "back within 1 % of the range.\n"
-      "render --mid-event sends the parameter's unchanged value again in the middle of every block.\n",
+      "render --mid-event sends the parameter's unchanged value again in the middle of every block.\n"
+      "render --notes plays a Standard MIDI File's notes into the first note input at their sample\n"
+      "positions; --aux-out writes every auxiliary output to DIR/<port name>.wav.\n",
       to);
 }
 

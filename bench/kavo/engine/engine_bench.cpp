@@ -128,6 +128,68 @@ BENCHMARK(engine_rtf)
     ->Args({64, 3, 0})
     ->Args({512, 3, 0});
 
+// The chain above with the voice sections singing: all seven harmony voices (placed,
+// delayed, through the bus) and/or the arpeggiator with four voices, the host playing.
+void engine_voices_rtf(benchmark::State& state) {
+  const float fs = 48000.0f;
+  const auto block = static_cast<std::size_t>(state.range(0));
+  auto built = new_engine(kModeStudio, 0, fs);
+  if (!built) {
+    state.SkipWithError(built.error().c_str());
+    return;
+  }
+  DspEngine e = std::move(*built);
+  e.stems_wanted = true;
+  Settings s = working_settings(false);
+  if (state.range(1) != 0) {
+    s.tune.harm_enabled = true;
+    for (std::size_t k = 0; k < 7; ++k) {
+      s.tune.harm[k] = {true, static_cast<std::int32_t>(k) - 3, 0.0f, 0.5f, false};
+      s.harm_delay_ms[k] = 3.0f * static_cast<float>(k);
+      s.harm_pan[k] = -0.9f + 0.3f * static_cast<float>(k);
+    }
+    s.harm_mix = s.harm_sec = 1.0f;
+    s.harm_tone = 0.3f;
+    s.harm_glue = 0.4f;
+  }
+  if (state.range(2) != 0) {
+    s.arp.on = true;
+    s.arp.voices = 4;
+    s.arp.source = 1;
+    s.arp.chord = 4;
+    s.arp.octave = 3;
+    s.arp.rate = 13;
+    s.arp.gate = 0.6f;
+    s.arp.mix = 0.75f;
+    s.arp.n_steps = 16;
+    s.arp.tone_hz = 18000.0f;
+    s.arp.atk_ms = 2.0f;
+    s.arp.dec_ms = 200.0f;
+    s.arp.sus = 1.0f;
+    s.arp.rel_ms = 12.0f;
+    for (auto& st : s.arp.steps) st = {true, 0.8f, 0, 0, false, false};
+  }
+  std::vector<float> l(block), r(block);
+  std::size_t t = 0;
+  double beat = 0.0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < block; ++i, ++t) l[i] = r[i] = 0.3f * std::sin(0.0288f * static_cast<float>(t % 2000));
+    engine_process(e, l.data(), r.data(), block, std::nullopt, 120.0, beat, s, true, nullptr);
+    beat += static_cast<double>(block) * 2.0 / fs;
+    benchmark::DoNotOptimize(l.data());
+  }
+  const double audio_seconds = static_cast<double>(state.iterations()) * static_cast<double>(block) / fs;
+  state.counters["rtf"] = benchmark::Counter(audio_seconds, benchmark::Counter::kIsRate);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(block));
+}
+// harm: seven harmony voices; arp: the arpeggiator with four voices.
+BENCHMARK(engine_voices_rtf)
+    ->ArgNames({"block", "harm", "arp"})
+    ->Args({512, 0, 0})
+    ->Args({512, 1, 0})
+    ->Args({512, 0, 1})
+    ->Args({512, 1, 1});
+
 // What listening costs: the voice analyzer fed from the main input (tap 1)
 // against tap 0, with the shared record present and nothing else monitored.
 void engine_analysis_tap(benchmark::State& state) {

@@ -51,13 +51,26 @@ ArpState new_arp_state(unsigned quality_mode, float fs) {
     return st;
 }
 
-void renew_arp_tracker(ArpState& st) {
-    st.tracker = tune::new_pitch_tracker(unsigned(st.tracker.mode), st.tracker.fs);
+namespace {
+
+void restart_steps(ArpState& st) noexcept {
     st.last_step.reset();
     st.counter = 0;
     st.voicing = 0.0f;
     st.active = 0;
     for (auto& e : st.env) e.level = 0.0f;
+}
+
+}  // namespace
+
+void renew_arp_tracker(ArpState& st) {
+    st.tracker = tune::new_pitch_tracker(unsigned(st.tracker.mode), st.tracker.fs);
+    restart_steps(st);
+}
+
+void restart_arp_tracker(ArpState& st) noexcept {
+    tune::reset_pitch_tracker(st.tracker);
+    restart_steps(st);
 }
 
 std::pair<float, float> arp_process(ArpState& st, const settings::Settings& s, bool playing, float left,
@@ -242,6 +255,8 @@ std::pair<float, float> arp_process(ArpState& st, const settings::Settings& s, b
     const float bar_goal = bar_plays(a.bars, beat, a.free, playing) ? 1.0f : 0.0f;
     st.bar_gate += (bar_goal - st.bar_gate) * st.k_fill;
     const auto mix = mix_levels(a.mix, st.dry_fill, st.bar_gate);
+    st.wet_l = std::isfinite(al) ? al * mix.arp : 0.0f;
+    st.wet_r = std::isfinite(ar) ? ar * mix.arp : 0.0f;
     float ol = dl * mix.dry + al * mix.arp;
     float orr = dr * mix.dry + ar * mix.arp;
     if (!std::isfinite(ol)) ol = 0.0f;

@@ -68,6 +68,8 @@ struct ArpState {
     float tone_l = 0.0f, tone_r = 0.0f;
     SibilanceDetector sibilance;
 
+    float wet_l = 0.0f, wet_r = 0.0f;  // the arpeggio alone at its level in the last output (the stem)
+
     settings::TuneSettings tune_record;  // the tracker's settings, filled per sample
     float k_follow = 0.0f, k_voicing = 0.0f, k_fill = 0.0f;
 };
@@ -77,6 +79,10 @@ ArpState new_arp_state(unsigned quality_mode, float fs);
 
 // A fresh tracker (allocates) and a restart of the step state.
 void renew_arp_tracker(ArpState& st);
+
+// The same restart on the audio thread: the tracker is brought back to its
+// state after construction in place, without allocating.
+void restart_arp_tracker(ArpState& st) noexcept;
 
 std::pair<float, float> arp_process(ArpState& st, const settings::Settings& s, bool playing, float left,
                                     float right, double beat, double tempo) noexcept;

@@ -151,7 +151,9 @@ HarmonyStage::HarmonyStage(float fs) : fs_(fs), bus_(new_harmony_bus(fs)) {
     room_[k] = space::new_room_voice(fs);
   }
   hp_coeff_ = std::exp(-dsp::kTwoPi * std::min(0.49f * fs, 120.0f) / fs);
-  const auto bus_len = static_cast<std::size_t>(std::ceil(0.15f * fs)) + 64;
+  // The path may hold the linear-phase EQ's 3072 samples besides the trackers'
+  // look-aheads, which at low rates outgrow 0.15 s.
+  const auto bus_len = static_cast<std::size_t>(std::ceil(0.15f * fs)) + 64 + 3072;
   bus_l_ = dsp::DelayRing(bus_len);
   bus_r_ = dsp::DelayRing(bus_len);
 }

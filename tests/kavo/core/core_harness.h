@@ -70,7 +70,7 @@ struct Harness {
         }
         for (auto& port : outs) {
             auto& v = b->op.emplace_back();
-            for (auto& ch : port) v.push_back(ch.data());
+            for (auto& ch : port) v.push_back(ch.empty() ? nullptr : ch.data());  // empty: not connected
         }
         for (auto& v : b->ip) b->ib.push_back({v.data(), static_cast<std::uint32_t>(v.size())});
         for (auto& v : b->op) b->ob.push_back({v.data(), static_cast<std::uint32_t>(v.size())});

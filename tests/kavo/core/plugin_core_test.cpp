@@ -68,6 +68,39 @@ TEST(PluginCore, MonoLayoutFeedsBothSidesAndStemsStaySilent) {
         for (float x : ch) ASSERT_TRUE(std::isfinite(x));
 }
 
+TEST(PluginCore, HarmonyVoiceReachesItsOwnStemOnly) {
+    Restore r{{"h_on", "hon_2", "t_on"}};
+    set("h_on", 1);
+    set("hon_2", 1);
+    set("t_on", 0);
+    Harness h;
+    h.activate(2);
+    // Blocks longer than the engine's pieces; "Harmony 3" has its right channel unconnected.
+    const std::uint32_t n = 3000;
+    Ports in = ports({2, 2}, n, 0.0f);
+    in[0][0] = in[0][1] = sine(n);
+    Ports out = ports({2, 2, 2, 2, 2, 2, 2, 2, 2}, n, 7.0f);
+    out[3][1].clear();
+    for (int b = 0; b < 6; ++b) {
+        in[0][0] = in[0][1] = sine(n);
+        h.run(in, out, n);
+    }
+    const auto energy = [](const std::vector<float>& v) {
+        double e = 0.0;
+        for (float x : v) e += static_cast<double>(x) * x;
+        return e;
+    };
+    EXPECT_GT(energy(out[2][0]), 1e-3);
+    EXPECT_GT(energy(out[2][1]), 1e-3);
+    for (std::size_t port = 1; port < out.size(); ++port) {
+        if (port == 2) continue;
+        for (const auto& ch : out[port]) {
+            if (ch.empty()) continue;
+            EXPECT_EQ(energy(ch), 0.0) << port;
+        }
+    }
+}
+
 TEST(PluginCore, LinearPhaseEqAddsItsLatencyAtActivation) {
     Restore r{{"eqlin", "latmode"}};
     Harness h;

@@ -42,6 +42,37 @@ TEST(EngineAllocation, ProcessingAllocatesNothing) {
   variants[5].bypass = true;
   variants[5].stage_opts[dsp::kSecEq].parallel = true;
   variants[5].stage_opts[dsp::kSecEq].follow = 3;
+  // All seven harmony voices placed and moving, the arpeggiator playing four voices, and
+  // the stems collected for the host.
+  Settings voices = testing::quiet_settings();
+  voices.tune.enabled = voices.tune.harm_enabled = true;
+  voices.tune.amount = 1.0f;
+  voices.tune.speed = 50.0f;
+  for (std::size_t k = 0; k < 7; ++k) {
+    voices.tune.harm[k] = {true, static_cast<std::int32_t>(k) - 3, 0.5f, 0.7f, std::nullopt};
+    voices.harm_delay_ms[k] = 5.0f * static_cast<float>(k);
+  }
+  voices.harm_mix = voices.harm_sec = 1.0f;
+  voices.harm_3d = true;
+  voices.harm_motion = 2;
+  voices.harm_tone = 0.5f;
+  voices.harm_dist = 0.5f;
+  voices.harm_glue = 0.5f;
+  voices.arp.on = true;
+  voices.arp.voices = 4;
+  voices.arp.mix = 0.6f;
+  voices.arp.rate = 13;
+  voices.arp.source = 1;
+  voices.arp.octave = 3;
+  voices.arp.gate = 0.5f;
+  voices.arp.n_steps = 16;
+  for (auto& st : voices.arp.steps) st = {true, 0.8f, 0, 0, false, false};
+  variants.push_back(voices);
+  voices.order = {0, 1, 2, 3, 4, 12, 13, 5, 6, 7, 8, 9, 10};  // HARMONY on its own tracker
+  voices.arp.engine = 1;                                    // "Chop"
+  variants.push_back(voices);
+  e.stems_wanted = true;
+
   // Every wired section working at once.
   Settings busy = testing::quiet_settings();
   testing::all_sections_working(busy);

@@ -163,6 +163,7 @@ Settings everything_on() {
   s.tune.shift = 3.0f;
   s.tune.formant = -2.0f;
   s.tune.oct_down = s.tune.oct_up = 0.5f;
+  s.tune.formant = 2.0f;
   return s;
 }
 
@@ -205,6 +206,7 @@ TEST(SectionMaskTune, HarmonyWithoutTuneTracksWithoutCorrecting) {
   EXPECT_EQ(s.tune.formant, 0.0f);
   EXPECT_EQ(s.tune.oct_down, 0.0f);
   EXPECT_EQ(s.tune.oct_up, 0.0f);
+  EXPECT_EQ(s.tune.formant, 0.0f);  // the soloed harmony must not reshape the lead
   EXPECT_TRUE(s.tune.harm[2].on);
   EXPECT_TRUE(s.pitch_edit_on);  // bit 12 still set
 
