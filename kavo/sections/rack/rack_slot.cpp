@@ -22,7 +22,6 @@ std::size_t grain_samples(float fs) noexcept { return samples_of(3.0, fs); }
 std::size_t harmonic_samples(float fs) noexcept { return samples_of(0.08, fs); }
 
 void start_reverse(reverb::ReverseBuffer& b, float fs) noexcept {
-  std::fill(b.buf.begin(), b.buf.end(), 0.0f);
   b.wp = 0;
   b.seg_len = std::max<std::size_t>(samples_of(2.5, fs), 64);
   b.seg_start = 0;
@@ -35,19 +34,21 @@ void start_state(SlotState& st, float fs) noexcept {
   st.compressor = dsp::new_compressor(fs);
 }
 
-void clear_or_make(std::vector<float>& buf, std::size_t n) {
-  if (buf.size() == n) {
+// Zeroes a buffer that was written, or builds it anew at the size the slot
+// wants when it has another.
+void clear_or_make(dsp::ZeroedVector<float>& buf, std::size_t n, bool written) {
+  if (buf.size() != n) {
+    buf = dsp::ZeroedVector<float>(n);
+  } else if (written) {
     std::fill(buf.begin(), buf.end(), 0.0f);
-  } else {
-    buf.assign(n, 0.0f);
   }
 }
 
-void clear_or_make(dsp::DelayRing& ring, std::size_t least, std::size_t want) {
-  if (ring.size() >= least) {
-    ring.clear();
-  } else {
+void clear_or_make(dsp::DelayRing& ring, std::size_t least, std::size_t want, bool written) {
+  if (ring.size() < least) {
     ring = dsp::DelayRing(want);
+  } else if (written) {
+    ring.clear();
   }
 }
 
@@ -128,10 +129,6 @@ std::unique_ptr<SlotAux> new_slot_aux(float fs) {
 }
 
 void reset_slot_aux(SlotAux& aux) noexcept {
-  std::fill(aux.grain_l.begin(), aux.grain_l.end(), 0.0f);
-  std::fill(aux.grain_r.begin(), aux.grain_r.end(), 0.0f);
-  aux.harm_l.clear();
-  aux.harm_r.clear();
   aux.st = AuxState{};
   dsp::one_pole_coeff(aux.st.xover_pole, aux.sample_rate, 800.0f);
 }
@@ -143,13 +140,13 @@ RackSlot new_rack_slot(float fs) {
   s.line_r = dsp::DelayRing(line_samples(fs));
   s.shift_l = dsp::new_pitch_shifter(fs, kShiftWindowLeftMs, 2.0f * kShiftWindowLeftMs);
   s.shift_r = dsp::new_pitch_shifter(fs, kShiftWindowRightMs, 2.0f * kShiftWindowRightMs);
-  s.rev_l.buf.assign(reverse_samples(fs), 0.0f);
-  s.rev_r.buf.assign(reverse_samples(fs), 0.0f);
+  s.rev_l.buf = dsp::ZeroedVector<float>(reverse_samples(fs));
+  s.rev_r.buf = dsp::ZeroedVector<float>(reverse_samples(fs));
   start_reverse(s.rev_l, fs);
   start_reverse(s.rev_r, fs);
   s.aux = new_slot_aux(fs);
-  s.aux->grain_l.assign(grain_samples(fs), 0.0f);
-  s.aux->grain_r.assign(grain_samples(fs), 0.0f);
+  s.aux->grain_l = dsp::ZeroedVector<float>(grain_samples(fs));
+  s.aux->grain_r = dsp::ZeroedVector<float>(grain_samples(fs));
   s.aux->harm_l = dsp::DelayRing(harmonic_samples(fs));
   s.aux->harm_r = dsp::DelayRing(harmonic_samples(fs));
   start_state(s.st, fs);
@@ -158,21 +155,26 @@ RackSlot new_rack_slot(float fs) {
 
 void reset_rack_slot(RackSlot& slot, RackKind kind) {
   const float fs = slot.sample_rate;
-  slot.line_l.clear();
-  slot.line_r.clear();
+  // Only a processed sample writes a buffer; the counter counts them since
+  // the slot was built or last reset.
+  const bool written = slot.st.counter != 0;
+  if (written) {
+    slot.line_l.clear();
+    slot.line_r.clear();
+  }
   dsp::renew_pitch_shifter(slot.shift_l, fs, kShiftWindowLeftMs);
   dsp::renew_pitch_shifter(slot.shift_r, fs, kShiftWindowRightMs);
   for (reverb::ReverseBuffer* b : {&slot.rev_l, &slot.rev_r}) {
-    if (b->buf.size() != reverse_samples(fs)) b->buf.assign(reverse_samples(fs), 0.0f);
+    clear_or_make(b->buf, reverse_samples(fs), written);
     start_reverse(*b, fs);
   }
   if (!slot.aux) slot.aux = new_slot_aux(fs);
   SlotAux& aux = *slot.aux;
   const std::size_t harm_least = static_cast<std::size_t>(std::max(0.0f, 0.07f * fs));
-  clear_or_make(aux.harm_l, harm_least, harmonic_samples(fs));
-  clear_or_make(aux.harm_r, harm_least, harmonic_samples(fs));
-  clear_or_make(aux.grain_l, grain_samples(fs));
-  clear_or_make(aux.grain_r, grain_samples(fs));
+  clear_or_make(aux.harm_l, harm_least, harmonic_samples(fs), written);
+  clear_or_make(aux.harm_r, harm_least, harmonic_samples(fs), written);
+  clear_or_make(aux.grain_l, grain_samples(fs), written);
+  clear_or_make(aux.grain_r, grain_samples(fs), written);
   reset_slot_aux(aux);
   start_state(slot.st, fs);
   slot.kind = kind;

@@ -27,6 +27,7 @@
 #include "kavo/dsp/filters.h"
 #include "kavo/dsp/oversampling.h"
 #include "kavo/dsp/stereo_pair.h"
+#include "kavo/dsp/zeroed_buffer.h"
 #include "kavo/sections/rack/rack_kinds.h"
 #include "kavo/sections/reverb/reverb_net.h"
 #include "kavo/settings/settings.h"
@@ -79,7 +80,7 @@ struct AuxState {
 // The large or rarely used part of a slot, allocated on its own.
 struct SlotAux {
   float sample_rate = 48000.0f;
-  std::vector<float> grain_l, grain_r;  // trunc(3 fs) each
+  dsp::ZeroedVector<float> grain_l, grain_r;  // trunc(3 fs) each
   dsp::DelayRing harm_l, harm_r;        // trunc(0.08 fs) each
   AuxState st;
 };
@@ -142,17 +143,18 @@ struct RackSlot {
 
 // An aux record with 16-sample harmonic lines and no grain buffers.
 std::unique_ptr<SlotAux> new_slot_aux(float fs);
-// Every member of the aux back to its start value; the buffers are kept
-// (and cleared).
+// Every member of the aux back to its start value; the buffers are kept as
+// they are.
 void reset_slot_aux(SlotAux& aux) noexcept;
 
 // A new Empty slot with every buffer it will ever need (allocates).
 RackSlot new_rack_slot(float fs);
 
 // The slot as `new_rack_slot` built it, now holding `kind`, with every
-// buffer cleared in place.  Allocates only when a buffer has a size the slot
-// would not build (the harmonic lines, the grain buffers or the shifter rings
-// of a slot built some other way).
+// buffer cleared in place (a slot that has run no sample since it was built
+// or reset has nothing to clear).  Allocates only when a buffer has a size
+// the slot would not build (the harmonic lines, the grain buffers or the
+// shifter rings of a slot built some other way).
 void reset_rack_slot(RackSlot& slot, RackKind kind);
 
 // One sample through the slot: the knobs clamped to 0..1, the kind's

@@ -73,7 +73,7 @@ float reverse_channel(reverb::ReverseBuffer& b, float& prev, float in, float fb,
 }
 
 // One grain buffer read at a fractional position, wrapping at the end.
-float grain_read(const std::vector<float>& buf, float pos) noexcept {
+float grain_read(const dsp::ZeroedVector<float>& buf, float pos) noexcept {
   const std::size_t n = buf.size();
   const std::size_t i0 = static_cast<std::size_t>(pos) % n;
   const std::size_t i1 = i0 + 1 == n ? 0 : i0 + 1;
