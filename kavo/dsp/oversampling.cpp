@@ -133,6 +133,10 @@ std::size_t shifter_ring(float window) noexcept { return std::size_t(2.0f * wind
 
 }  // namespace
 
+std::size_t new_pitch_shifter_ring(float fs, float window_ms) noexcept {
+    return shifter_ring(shifter_window(fs, window_ms));
+}
+
 PitchShifter new_pitch_shifter(float fs, float window_ms) {
     PitchShifter p;
     p.window = shifter_window(fs, window_ms);

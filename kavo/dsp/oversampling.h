@@ -83,6 +83,8 @@ PitchShifter new_pitch_shifter(float fs, float window_ms);
 // The same shifter with a ring long enough for windows up to max_ms, so that
 // renew_pitch_shifter can later move it to any of them without allocating.
 PitchShifter new_pitch_shifter(float fs, float window_ms, float max_ms);
+// The ring length new_pitch_shifter(fs, window_ms) builds.
+std::size_t new_pitch_shifter_ring(float fs, float window_ms) noexcept;
 // Back to what new_pitch_shifter(fs, window_ms) gives.  A ring that is long
 // enough is cleared and kept: a head never reads further back than the
 // window, so a longer ring sounds exactly like a fresh one.  A shorter ring

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "kavo/sections/rack/kinds.h"
 
@@ -155,18 +156,20 @@ RackSlot new_rack_slot(float fs) {
 
 void reset_rack_slot(RackSlot& slot, RackKind kind) {
   const float fs = slot.sample_rate;
-  // Only a processed sample writes a buffer; the counter counts them since
-  // the slot was built or last reset.
+  // Only a processed sample moves any state or writes any buffer, and each
+  // one counts itself: a slot that has run none since it was built or reset
+  // is in its start state already and only needs buffers of the right size.
   const bool written = slot.st.counter != 0;
   if (written) {
     slot.line_l.clear();
     slot.line_r.clear();
   }
-  dsp::renew_pitch_shifter(slot.shift_l, fs, kShiftWindowLeftMs);
-  dsp::renew_pitch_shifter(slot.shift_r, fs, kShiftWindowRightMs);
+  for (auto [sh, ms] : {std::pair{&slot.shift_l, kShiftWindowLeftMs}, std::pair{&slot.shift_r, kShiftWindowRightMs}}) {
+    if (written || sh->ring.size() < dsp::new_pitch_shifter_ring(fs, ms)) dsp::renew_pitch_shifter(*sh, fs, ms);
+  }
   for (reverb::ReverseBuffer* b : {&slot.rev_l, &slot.rev_r}) {
     clear_or_make(b->buf, reverse_samples(fs), written);
-    start_reverse(*b, fs);
+    if (written) start_reverse(*b, fs);
   }
   if (!slot.aux) slot.aux = new_slot_aux(fs);
   SlotAux& aux = *slot.aux;
@@ -175,8 +178,10 @@ void reset_rack_slot(RackSlot& slot, RackKind kind) {
   clear_or_make(aux.harm_r, harm_least, harmonic_samples(fs), written);
   clear_or_make(aux.grain_l, grain_samples(fs), written);
   clear_or_make(aux.grain_r, grain_samples(fs), written);
-  reset_slot_aux(aux);
-  start_state(slot.st, fs);
+  if (written) {
+    reset_slot_aux(aux);
+    start_state(slot.st, fs);
+  }
   slot.kind = kind;
 }
 
@@ -189,6 +194,12 @@ float next_uniform(std::uint32_t& state) noexcept {
 
 dsp::StereoPair rack_slot_process(RackSlot& slot, const SlotSettings& s, float l, float r, float tempo,
                                   double position, float sidechain) noexcept {
+  if (!std::isfinite(l) || !std::isfinite(r)) {
+    // Lines and feedback would carry the bad value on until the kind changes.
+    // A slot already reset by the last bad sample costs nothing here.
+    reset_rack_slot(slot, slot.kind);
+    return {l, r};
+  }
   Frame k;
   k.a = clamp01(s.a);
   k.b = clamp01(s.b);
@@ -214,8 +225,8 @@ dsp::StereoPair rack_slot_process(RackSlot& slot, const SlotSettings& s, float l
   const float w = clamp01(s.mix);
   const StereoPair out{l + (y.l - l) * w, r + (y.r - r) * w};
   if (std::isfinite(out.l) && std::isfinite(out.r)) return out;
-  // Lines and feedback would carry the bad value on until the kind changes.
-  // The buffers are reused, so this allocates nothing.
+  // The kind's own arithmetic ran out of range: start it afresh, in the
+  // buffers it has, so this allocates nothing.
   reset_rack_slot(slot, slot.kind);
   return {l, r};
 }

@@ -12,9 +12,11 @@
 // The slot's own `kind` chooses the algorithm; `settings.kind` is not read.
 // The caller sets `st.pitch_in` before a call when it has a pitch.
 //
-// A slot whose result is not a finite number is reset as a kind change would
-// reset it, and that one sample returns the input: one bad value must not
-// silence the slot for good through its lines and feedback paths.
+// A slot given or giving a sample that is not a finite number is reset as a
+// kind change would reset it, and that one sample returns the input: one bad
+// value must not silence the slot for good through its lines and feedback
+// paths.  A run of bad input costs one reset: a slot that has not run since
+// its last reset is already in its start state.
 
 #include <array>
 #include <cstddef>

@@ -173,10 +173,28 @@ TEST(RackSlot, ANonFiniteResultResetsTheSlot) {
   EXPECT_EQ(mended.l, clean.l);
   for (float y : mended.l) ASSERT_TRUE(std::isfinite(y));
 
-  // An infinite input is as bad.
-  (void)rack_slot_process(slot, s, std::numeric_limits<float>::infinity(), 0.0f, 120.0f, 0.0, 0.0f);
-  const SlotRun again = run(slot, s, after);
-  for (float y : again.r) ASSERT_TRUE(std::isfinite(y));
+  // A run of infinite input is as bad, and leaves a fresh slot behind.
+  for (int i = 0; i < 100; ++i) {
+    const dsp::StereoPair y = rack_slot_process(slot, s, 0.1f, std::numeric_limits<float>::infinity(), 120.0f, 0.0, 0.0f);
+    ASSERT_EQ(y.l, 0.1f);
+  }
+  EXPECT_EQ(slot.st.counter, 0u);
+  RackSlot fresh_again = slot_of(kKindFlanger);
+  EXPECT_EQ(run(slot, s, after).r, run(fresh_again, s, after).r);
+
+  // A bad value that arises inside the slot (here planted in its line)
+  // resets it when it comes out.
+  slot.line_l.push(std::numeric_limits<float>::quiet_NaN());
+  std::size_t bad_at = 0;
+  for (std::size_t i = 0; i < 200 && bad_at == 0; ++i) {
+    const dsp::StereoPair y = rack_slot_process(slot, s, after[i], after[i], 120.0f, 0.0, 0.0f);
+    ASSERT_TRUE(std::isfinite(y.l)) << i;
+    if (slot.st.counter == 0) {
+      bad_at = i + 1;
+      EXPECT_EQ(y.l, after[i]);  // that sample passes as it came
+    }
+  }
+  EXPECT_NE(bad_at, 0u);
 }
 
 // A shifter renewed inside a longer ring sounds exactly like a fresh one.
