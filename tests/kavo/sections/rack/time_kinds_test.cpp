@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include "fixture.h"
@@ -27,6 +28,31 @@ std::vector<float> noise(std::size_t n, float amp = 0.3f) {
 
 dsp::StereoPair step(RackSlot& slot, const SlotSettings& s, float x, double beat = 0.0, float tempo = 120.0f) {
   return rack_slot_process(slot, s, x, x, tempo, beat, 0.0f);
+}
+
+// Any kind, any knob position, at low and high rates: the output stays a
+// finite number of sane size, with no slot reset doing the work.
+TEST(RackKinds, EveryKindStaysFiniteAtTheKnobsEnds) {
+  std::mt19937 gen(99);
+  std::uniform_real_distribution<float> knob(0.0f, 1.0f);
+  const auto in = noise(6000, 0.9f);
+  for (float fs : {22050.0f, 96000.0f}) {
+    for (RackKind kind = 1; kind <= 32; ++kind) {
+      for (int variant = 0; variant < 5; ++variant) {
+        SlotSettings s = centred(kind);
+        float* knobs[] = {&s.a, &s.b, &s.c, &s.d, &s.e, &s.f};
+        for (float* k : knobs) *k = variant == 0 ? 0.0f : variant == 1 ? 1.0f : knob(gen);
+        s.dly_ms = variant == 2 ? 300.0f : 0.0f;
+        RackSlot slot = slot_of(kind, fs);
+        for (std::size_t i = 0; i < in.size(); ++i) {
+          const dsp::StereoPair y = rack_slot_process(slot, s, in[i], -in[i], 140.0f, 0.01 * static_cast<double>(i), 0.2f);
+          ASSERT_TRUE(std::fabs(y.l) < 100.0f && std::fabs(y.r) < 100.0f)
+              << kRackKinds[kind].name << " variant " << variant << " at " << fs << " sample " << i;
+          ASSERT_NE(slot.st.counter, 0u) << kRackKinds[kind].name << " was reset at sample " << i;
+        }
+      }
+    }
+  }
 }
 
 // At 50 kHz with no depth and Manual at 0 the line is exactly 10 samples
