@@ -9,7 +9,7 @@
 #pragma once
 
 #include "clap/persisted.h"
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 
 #include <array>
 #include <cstddef>

@@ -210,8 +210,8 @@ void PluginCore::prepare_engine(engine::DspEngine& e) {
     // the instance would be restarted after every first block, forever.
     settings::block_settings(settings::BlockInputs{}, *params_, &fields_.main().settings_fields(), shared_->settings,
                              block_settings_);
-    e.tone_4x = block_settings_.os_tone == 3;
-    e.fx_4x = block_settings_.os_fx == 3;
+    e.tone_4x = block_settings_.tone.os_tone == 3;
+    e.fx_4x = block_settings_.fx.os_fx == 3;
     const std::size_t arp_delay = block_settings_.arp.on && e.arp_compensate ? e.arp_lookahead : 0;
     if (arp_delay != e.arp_latency) {
         e.arp_hold->reset();
@@ -452,7 +452,7 @@ void PluginCore::follow_latency(const LatencyReport& report) {
 BlockStatus PluginCore::block_status() const {
     // FREEZE holds the voice as an endless pad; otherwise ten seconds of tail, so a
     // reverb or delay tail rings out after the input stops.
-    if (block_settings_.freeze) return {true, 0};
+    if (block_settings_.reverb.freeze) return {true, 0};
     const double tail = std::clamp(std::trunc(10.0 * static_cast<double>(sample_rate_)), 0.0, 4294967295.0);
     const std::uint64_t total = static_cast<std::uint64_t>(tail) + latency_;
     return {false, static_cast<std::uint32_t>(std::min<std::uint64_t>(total, 0xFFFFFFFFu))};

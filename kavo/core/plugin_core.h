@@ -16,7 +16,7 @@
 #include "kavo/core/persisted_fields.h"
 #include "kavo/engine/engine.h"
 #include "kavo/params/vocal_params.h"
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 
 #include <array>
 #include <atomic>

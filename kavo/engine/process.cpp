@@ -47,24 +47,24 @@ struct CodeRule {
 constexpr std::array<CodeRule, kSectionCodes> kCodeRules = [] {
   std::array<CodeRule, kSectionCodes> r{};
   r[dsp::kSecCleanup].placed = [](const Settings& s) noexcept { return s.cleanup.clean_on; };
-  r[dsp::kSecEq].placed = [](const Settings& s) noexcept { return s.eq_on; };
+  r[dsp::kSecEq].placed = [](const Settings& s) noexcept { return s.eq.eq_on; };
   r[dsp::kSecEq].copied = r[dsp::kSecEq].placed;
-  r[dsp::kSecDynamics].placed = [](const Settings& s) noexcept { return sections::dynamics::dynamics_is_on(s); };
+  r[dsp::kSecDynamics].placed = [](const Settings& s) noexcept { return sections::dynamics::dynamics_is_on(s.dynamics); };
   r[dsp::kSecDynamics].copied = [](const Settings& s) noexcept {
-    return s.dyn_on || s.ds_on || s.mb_on || s.comp2_on || s.sm_on;
+    return s.dynamics.dyn_on || s.dynamics.ds_on || s.dynamics.mb_on || s.dynamics.comp2_on || s.dynamics.sm_on;
   };
-  r[dsp::kSecTone].placed = [](const Settings& s) noexcept { return s.tone_on; };
+  r[dsp::kSecTone].placed = [](const Settings& s) noexcept { return s.tone.tone_on; };
   r[dsp::kSecTone].copied = r[dsp::kSecTone].placed;
-  r[dsp::kSecFx].placed = [](const Settings& s) noexcept { return s.fx_on; };
+  r[dsp::kSecFx].placed = [](const Settings& s) noexcept { return s.fx.fx_on; };
   r[dsp::kSecFx].copied = r[dsp::kSecFx].placed;
   r[dsp::kSecRack].placed = [](const Settings& s) noexcept { return s.rack_on; };
   r[dsp::kSecRack].copied = r[dsp::kSecRack].placed;
-  r[dsp::kSecImager].placed = [](const Settings& s) noexcept { return s.img_on; };
+  r[dsp::kSecImager].placed = [](const Settings& s) noexcept { return s.imager.img_on; };
   r[dsp::kSecDoubler].space = true;
   r[dsp::kSecDelay].space = true;
-  r[dsp::kSecDelay].copied = [](const Settings& s) noexcept { return s.dly_on; };
+  r[dsp::kSecDelay].copied = [](const Settings& s) noexcept { return s.delay.dly_on; };
   r[dsp::kSecReverb].space = true;
-  r[dsp::kSecReverb].copied = [](const Settings& s) noexcept { return s.rev_on; };
+  r[dsp::kSecReverb].copied = [](const Settings& s) noexcept { return s.reverb.rev_on; };
   return r;
 }();
 
@@ -149,14 +149,14 @@ void move_voices(DspEngine& e, const Settings& s, double beat) noexcept {
                                                        beat, s.harm_motion_size, rest);
     if (s.tune.harm[k].on) ++before;
   }
-  e.voice_copy = s.dbl_voices;
-  if (s.dbl_motion == 0) return;
+  e.voice_copy = s.doubler.dbl_voices;
+  if (s.doubler.dbl_motion == 0) return;
   unsigned dbl_on = 0;
   for (const auto& d : e.voice_copy) dbl_on += d.on ? 1u : 0u;
   before = 0;
   for (auto& d : e.voice_copy) {
-    const dsp::VoicePos p = dsp::voice_motion_position(idx(s.dbl_motion), idx(s.dbl_motion_rate), before, dbl_on,
-                                                       beat, s.dbl_motion_size, {d.pan, d.front, d.z});
+    const dsp::VoicePos p = dsp::voice_motion_position(idx(s.doubler.dbl_motion), idx(s.doubler.dbl_motion_rate), before, dbl_on,
+                                                       beat, s.doubler.dbl_motion_size, {d.pan, d.front, d.z});
     d.pan = p.x;
     d.front = p.y;
     d.z = p.z;
@@ -171,7 +171,7 @@ class EngineOutputHooks final : public output::OutputHooks {
   EngineOutputHooks(DspEngine& e, const Settings& s, bool feed) noexcept : e_(e), s_(s), feed_(feed) {}
   dsp::StereoPair shape(std::size_t i, dsp::StereoPair x) noexcept override {
     (void)i;
-    const sections::space::SpacePair ms = e_.imager->ms_tone_tick(x.l, x.r, s_);
+    const sections::space::SpacePair ms = e_.imager->ms_tone_tick(x.l, x.r, s_.imager);
     x = {ms.l, ms.r};
     if (feed_) analysis::analyzer_push(e_.analyzer, x.l, x.r);
     return e_.match_eq->tick(x);
@@ -244,9 +244,9 @@ void settle_latencies(DspEngine& e, const Settings& s) noexcept {
     e.restore_latency = want;
   }
   // The EQ clears its own linear-phase buffers when the mode changes.
-  e.lineq_active = e.eq->switch_linear(s);
-  e.tone_4x = s.os_tone == 3;
-  e.fx_4x = s.os_fx == 3;
+  e.lineq_active = e.eq->switch_linear(s.eq);
+  e.tone_4x = s.tone.os_tone == 3;
+  e.fx_4x = s.fx.os_fx == 3;
   const std::size_t arp_want = s.arp.on && e.arp_compensate ? e.arp_lookahead : 0;
   if (arp_want != e.arp_latency || (s.arp.on && !e.arp_was_on)) {
     e.arp_hold->reset();
@@ -553,7 +553,7 @@ void run_output(DspEngine& e, const BlockPlan& p, BlockRun& run, float* left, fl
   an.history = e.history.get();
   an.cursors = &run.cursors;
   an.tap_in = out.tap_in.data();
-  e.match_eq->update(s);
+  e.match_eq->update(s.eq);
   EngineOutputHooks hooks(e, s, run.feed == analysis::AnalysisTap::output);
   e.output->process(io, output::output_params(s), &hooks, an);
 
@@ -615,7 +615,7 @@ void end_block(DspEngine& e, const BlockPlan& p, BlockRun& run, std::size_t n, d
     e.asleep = false;
   } else {
     e.silent_samples += n;
-    const double limit = s.space_on || s.rack_on || s.athrow_mode != 0 ? 6.5 : 0.5;
+    const double limit = s.space.space_on || s.rack_on || s.athrow_mode != 0 ? 6.5 : 0.5;
     if (static_cast<double>(e.silent_samples) > limit * fs && !e.asleep) {
       e.asleep = true;
       e.wake_counter = 0;

@@ -5,26 +5,26 @@ namespace kavo::settings {
 void apply_section_mask(Settings& s, std::uint64_t keep) noexcept {
   const auto kept = [keep](unsigned bit) { return ((keep >> bit) & 1u) != 0; };
   if (!kept(0)) s.cleanup.clean_on = false;
-  if (!kept(1)) s.eq_on = false;
+  if (!kept(1)) s.eq.eq_on = false;
   if (!kept(2)) {
-    s.dyn_on = false;
-    s.ds_on = false;
+    s.dynamics.dyn_on = false;
+    s.dynamics.ds_on = false;
     s.rider_mode = 0;
   }
-  if (!kept(4)) s.tone_on = false;
-  if (!kept(5)) s.fx_on = false;
+  if (!kept(4)) s.tone.tone_on = false;
+  if (!kept(5)) s.fx.fx_on = false;
   if (!kept(6)) s.rack_on = false;
-  if (!kept(7)) s.dbl_on = false;
+  if (!kept(7)) s.doubler.dbl_on = false;
   if (!kept(8)) {
-    s.dly_on = false;
+    s.delay.dly_on = false;
     s.athrow_mode = 0;
   }
-  if (!kept(9)) s.rev_on = false;
+  if (!kept(9)) s.reverb.rev_on = false;
   if (!kept(10)) {
-    s.img_on = false;
-    s.ms_side_lc = 20.0f;
-    s.ms_side_air = 0.0f;
-    s.ms_mid_pres = 0.0f;
+    s.imager.img_on = false;
+    s.imager.ms_side_lc = 20.0f;
+    s.imager.ms_side_air = 0.0f;
+    s.imager.ms_mid_pres = 0.0f;
   }
   if (!kept(13)) s.arp.on = false;
   if (kept(11)) {

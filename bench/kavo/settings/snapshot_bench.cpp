@@ -7,7 +7,7 @@
 
 #include "kavo/params/vocal_params.h"
 #include "kavo/settings/settings_text.h"
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 
 namespace {
 

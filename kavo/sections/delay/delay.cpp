@@ -29,7 +29,7 @@ float echo_division_seconds(std::uint64_t div, float bpm) noexcept {
   return std::min(kBeats[i] * 60.0f / bpm, 4.0f);
 }
 
-float echo_time_seconds(const settings::Settings& s, float bpm) noexcept {
+float echo_time_seconds(const settings::DelaySettings& s, float bpm) noexcept {
   if (s.echo_ms_mode) return std::min(std::max(finite_or(s.echo_ms, 0.0f) / 1000.0f, 0.001f), 4.0f);
   return echo_division_seconds(static_cast<std::uint64_t>(s.delay_div), bpm);
 }
@@ -58,10 +58,10 @@ void Delay::reset() noexcept {
 
 space::SpacePair Delay::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                              dsp::StereoWidth& width_rec, float width_now, float pan_now, double fx_tempo,
-                             const settings::Settings& s) noexcept {
-  if (!s.space_on) return {l, r, false};
+                             const settings::DelaySettings& s, const settings::SpaceSettings& space) noexcept {
+  if (!space.space_on) return {l, r, false};
   const float v = finite_or(space::space_dry_voice(finite_or(l, 0.0f), finite_or(r, 0.0f), sv), 0.0f);
-  const float d = space::space_duck_level(duck, sv, v, s);
+  const float d = space::space_duck_level(duck, sv, v, space);
 
   const float target = !s.throw_mode ? 1.0f : (s.throw_ ? 1.0f : 0.0f);
   throw_gain_ += (target - throw_gain_) * 0.003f;

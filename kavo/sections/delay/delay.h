@@ -49,7 +49,7 @@ namespace kavo::sections::delay {
 // slap; indices above 19 count as 19; the result is at most 4 s).
 float echo_division_seconds(std::uint64_t div, float bpm) noexcept;
 // The echo time the section uses for these settings at this tempo.
-float echo_time_seconds(const settings::Settings& s, float bpm) noexcept;
+float echo_time_seconds(const settings::DelaySettings& s, float bpm) noexcept;
 
 struct TapState {
   float delay = 0.0f;  // samples; 0 = not yet set
@@ -62,13 +62,19 @@ class Delay {
 public:
   static Delay create(float fs, unsigned /*mode*/) { return create(fs); }
 
-  // The chain's view of the section.
-  using Slice = settings::Settings;
-  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
-  void prepare(const Slice& s) noexcept { s_ = &s; }
+  // The chain's view of the section: its own slice and the switches it shares with DOUBLER and REVERB.
+  struct Slice {
+    const settings::DelaySettings& delay;
+    const settings::SpaceSettings& space;
+  };
+  static Slice slice(const settings::Settings& s) noexcept { return {s.delay, s.space}; }
+  void prepare(const Slice& v) noexcept {
+    s_ = &v.delay;
+    space_ = &v.space;
+  }
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     const dsp::StereoPair in{x.l, x.r};
-    const space::SpacePair o = tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, ctx.fx_tempo, *s_);
+    const space::SpacePair o = tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, ctx.fx_tempo, *s_, *space_);
     x.l = o.l;
     x.r = o.r;
     if (o.stereo) x.stereo = true;
@@ -83,7 +89,7 @@ public:
 
   space::SpacePair tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                         dsp::StereoWidth& width_rec, float width_now, float pan_now, double fx_tempo,
-                        const settings::Settings& s) noexcept;
+                        const settings::DelaySettings& s, const settings::SpaceSettings& space) noexcept;
 
   float peak() const noexcept { return peak_; }
   float duck_meter() const noexcept { return duck_meter_; }
@@ -92,7 +98,8 @@ public:
   const TapState& tap(std::size_t k) const noexcept { return taps_[k]; }
 
 private:
-  const Slice* s_ = nullptr;  // this block's settings
+  const settings::DelaySettings* s_ = nullptr;  // this block's settings
+  const settings::SpaceSettings* space_ = nullptr;
   float fs_ = 48000.0f;
   dsp::DelayRing ring_{16};
   float mod_phase_ = 0.0f;

@@ -15,11 +15,11 @@ float meter_max(float a, float b) noexcept {
   return std::max(a, b);
 }
 
-dsp::CompParams comp1_params(const settings::Settings& s) noexcept {
+dsp::CompParams comp1_params(const settings::DynamicsSettings& s) noexcept {
   return {s.comp_thresh, s.comp_ratio, s.comp_attack, s.comp_release, s.comp_makeup, s.comp_knee};
 }
 
-dsp::CompParams comp2_params(const settings::Settings& s) noexcept {
+dsp::CompParams comp2_params(const settings::DynamicsSettings& s) noexcept {
   return {s.comp2_thresh, s.comp2_ratio, s.comp2_attack, s.comp2_release, s.comp2_makeup, s.comp2_knee};
 }
 
@@ -146,11 +146,11 @@ void dynamics_reset(DynState& d) noexcept {
   d.block = {};
 }
 
-bool dynamics_is_on(const settings::Settings& s) noexcept { return s.dyn_on || s.ds_on || s.mb_on || s.sm_on; }
+bool dynamics_is_on(const settings::DynamicsSettings& s) noexcept { return s.dyn_on || s.ds_on || s.mb_on || s.sm_on; }
 
 void dynamics_begin_block(DynState& d) noexcept { d.block = {}; }
 
-DynOut dynamics_tick(DynState& d, const settings::Settings& s, float l, float r, bool stereo) noexcept {
+DynOut dynamics_tick(DynState& d, const settings::DynamicsSettings& s, float l, float r, bool stereo) noexcept {
   DynOut o;
   const float m_in = stereo ? (l + r) * 0.5f : l;
   o.in_abs = std::isfinite(m_in) ? std::fabs(m_in) : 0.0f;

@@ -85,12 +85,12 @@ struct DynState {
   SplitDeesser split{};
   dsp::DeesserBank bank{};
   DynBlockMeters block{};
-  const settings::Settings* s_ = nullptr;  // this block's settings
+  const settings::DynamicsSettings* s_ = nullptr;  // this block's settings
 
   // The chain's view of the section.
-  using Slice = settings::Settings;
+  using Slice = settings::DynamicsSettings;
   static DynState create(float fs, unsigned /*mode*/) { return new_dyn_state(fs); }
-  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  static const Slice& slice(const settings::Settings& s) noexcept { return s.dynamics; }
   void prepare(const Slice& s) noexcept;
   void reset() noexcept;
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
@@ -117,9 +117,9 @@ DynState new_dyn_state(float fs);
 // Back to the freshly built state without allocating.
 void dynamics_reset(DynState& d) noexcept;
 
-bool dynamics_is_on(const settings::Settings& s) noexcept;
+bool dynamics_is_on(const settings::DynamicsSettings& s) noexcept;
 void dynamics_begin_block(DynState& d) noexcept;
-DynOut dynamics_tick(DynState& d, const settings::Settings& s, float l, float r, bool stereo) noexcept;
+DynOut dynamics_tick(DynState& d, const settings::DynamicsSettings& s, float l, float r, bool stereo) noexcept;
 DynPublished dynamics_take_published(DynState& d) noexcept;
 
 static_assert(ChainSection<DynState>);

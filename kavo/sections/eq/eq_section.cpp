@@ -95,7 +95,7 @@ void EqSection::reset() noexcept {
   side_pos_ = 0;
 }
 
-bool EqSection::switch_linear(const settings::Settings& s) noexcept {
+bool EqSection::switch_linear(const settings::EqSettings& s) noexcept {
   const bool want = linear_ != nullptr && s.eq_linear;
   if (want != linear_active_) {
     linear_active_ = want;
@@ -110,11 +110,11 @@ bool EqSection::switch_linear(const settings::Settings& s) noexcept {
   return linear_active_;
 }
 
-void EqSection::prepare_block(const settings::Settings& s) noexcept {
-  update_eq_bands(st_, s.eq);
+void EqSection::prepare_block(const settings::EqSettings& s) noexcept {
+  update_eq_bands(st_, s.bands);
   if (linear_) {
     BandSet set;
-    for (std::size_t k = 0; k < kBands; ++k) set[k] = to_dsp_band(s.eq[k]);
+    for (std::size_t k = 0; k < kBands; ++k) set[k] = to_dsp_band(s.bands[k]);
     linear_->set_bands(set);
   }
 }
@@ -157,7 +157,7 @@ float EqSection::min_phase(float m, float mix) noexcept {
   return m + (x - m) * mix;
 }
 
-EqStep EqSection::step(float left, float right, bool stereo, const settings::Settings& s) noexcept {
+EqStep EqSection::step(float left, float right, bool stereo, const settings::EqSettings& s) noexcept {
   const float l = clean(left), r = clean(right);
   const float m = stereo ? (l + r) * 0.5f : l;
   const float side = stereo ? (l - r) * 0.5f : 0.0f;
@@ -201,7 +201,7 @@ void MatchEq::reset() noexcept {
   r_.fill(dsp::Biquad{});
 }
 
-std::size_t MatchEq::update(const settings::Settings& s) noexcept {
+std::size_t MatchEq::update(const settings::EqSettings& s) noexcept {
   std::size_t changed = 0;
   const double fs = fs_;
   for (std::size_t k = 0; k < kBands; ++k) {

@@ -101,14 +101,14 @@ class EqSection {
 
   void reset() noexcept;
 
-  bool switch_linear(const settings::Settings& s) noexcept;
-  void prepare_block(const settings::Settings& s) noexcept;
-  EqStep step(float left, float right, bool stereo, const settings::Settings& s) noexcept;
+  bool switch_linear(const settings::EqSettings& s) noexcept;
+  void prepare_block(const settings::EqSettings& s) noexcept;
+  EqStep step(float left, float right, bool stereo, const settings::EqSettings& s) noexcept;
 
   // The chain's view of the section (the linear-phase switch stays the
   // engine's call at the block's start: it moves the latency).
-  using Slice = settings::Settings;
-  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  using Slice = settings::EqSettings;
+  static const Slice& slice(const settings::Settings& s) noexcept { return s.eq; }
   void prepare(const Slice& s) noexcept {
     s_ = &s;
     prepare_block(s);
@@ -159,7 +159,7 @@ class MatchEq {
   explicit MatchEq(float fs) noexcept;
   void reset() noexcept;
   // Returns how many bands were redesigned.
-  std::size_t update(const settings::Settings& s) noexcept;
+  std::size_t update(const settings::EqSettings& s) noexcept;
   StereoPair tick(StereoPair x) noexcept;
 
   const std::array<float, kBands>& gains() const noexcept { return current_; }

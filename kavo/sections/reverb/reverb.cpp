@@ -93,12 +93,12 @@ void clear_reverb_net(ReverbNet& net) noexcept {
 
 space::SpacePair Reverb::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                               dsp::StereoWidth& width_rec, float width_now, float pan_now,
-                              const settings::Settings& s) noexcept {
+                              const settings::ReverbSettings& s, const settings::SpaceSettings& space) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
-  if (!s.space_on) return {l, r, false};
+  if (!space.space_on) return {l, r, false};
   const float v = space::space_dry_voice(l, r, sv);
-  const float d = space::space_duck_level(duck, sv, v, s);
+  const float d = space::space_duck_level(duck, sv, v, space);
   const dsp::StereoPair wet = process(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s);
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wet.l, wet.r, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
@@ -139,7 +139,7 @@ dsp::StereoPair Reverb::run_filter(OutFilter& f, dsp::StereoPair y) noexcept {
   return {cut(f.c_lc, f.c_hc, f.lc_l, f.hc_l, y.l), cut(f.c_lc, f.c_hc, f.lc_r, f.hc_r, y.r)};
 }
 
-void Reverb::freeze_step(float v, float sc_level, const settings::Settings& s) noexcept {
+void Reverb::freeze_step(float v, float sc_level, const settings::ReverbSettings& s) noexcept {
   const float av = std::fabs(v);
   env_v_ += (av - env_v_) * (av > env_v_ ? 0.02f : 0.0004f);
   env_s_ += (sc_level - env_s_) * (sc_level > env_s_ ? 0.3f : 0.002f);
@@ -195,7 +195,7 @@ void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, float x, 
 }
 
 dsp::StereoPair Reverb::process(float v, float duck, float sc_level, float delay_sum,
-                                const settings::Settings& s) noexcept {
+                                const settings::ReverbSettings& s) noexcept {
   set_reverb_type(nets_[0], s.rev_kind);
   taps_ = {};
   if (!s.rev_on || !(s.rev_mix > 0.001f) || !(s.rev_sec > 1e-4f)) {

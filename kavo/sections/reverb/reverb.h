@@ -68,13 +68,19 @@ class Reverb {
 public:
   static Reverb create(float fs, unsigned /*mode*/) { return Reverb(fs); }
 
-  // The chain's view of the section.
-  using Slice = settings::Settings;
-  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
-  void prepare(const Slice& s) noexcept { s_ = &s; }
+  // The chain's view of the section: its own slice and the switches it shares with DOUBLER and DELAY.
+  struct Slice {
+    const settings::ReverbSettings& reverb;
+    const settings::SpaceSettings& space;
+  };
+  static Slice slice(const settings::Settings& s) noexcept { return {s.reverb, s.space}; }
+  void prepare(const Slice& v) noexcept {
+    s_ = &v.reverb;
+    space_ = &v.space;
+  }
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     const dsp::StereoPair in{x.l, x.r};
-    const space::SpacePair o = tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_);
+    const space::SpacePair o = tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, *space_);
     x.l = o.l;
     x.r = o.r;
     if (o.stereo) x.stereo = true;
@@ -91,13 +97,13 @@ public:
   // The whole section step on one sample (see the header comment).
   space::SpacePair tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                         dsp::StereoWidth& width_rec, float width_now, float pan_now,
-                        const settings::Settings& s) noexcept;
+                        const settings::ReverbSettings& s, const settings::SpaceSettings& space) noexcept;
 
   // The reverbs alone on one sample: v the dry voice, duck the duck level (0..1), sc_level the
   // sidechain level (0 without one), delay_sum the delay's wet sum of this
   // sample.  Returns the wet pair before the section's width and pan stage.
   dsp::StereoPair process(float v, float duck, float sc_level, float delay_sum,
-                          const settings::Settings& s) noexcept;
+                          const settings::ReverbSettings& s) noexcept;
 
   const ReverbTaps& taps() const noexcept { return taps_; }
 
@@ -108,7 +114,8 @@ public:
   const ReverbNet& net(std::size_t i) const noexcept { return nets_[i]; }
 
 private:
-  const Slice* s_ = nullptr;  // this block's settings
+  const settings::ReverbSettings* s_ = nullptr;  // this block's settings
+  const settings::SpaceSettings* space_ = nullptr;
   struct OutFilter {
     float c_lc = 0.0f, c_hc = 0.0f;
     float lc_l = 0.0f, lc_r = 0.0f, hc_l = 0.0f, hc_r = 0.0f;
@@ -119,7 +126,7 @@ private:
   static dsp::StereoPair run_filter(OutFilter& f, dsp::StereoPair y) noexcept;
   void add_layer(std::size_t i, const settings::RevLayer& layer, float x, float mix_a, float duck,
                  float floor, dsp::StereoPair& wet) noexcept;
-  void freeze_step(float v, float sc_level, const settings::Settings& s) noexcept;
+  void freeze_step(float v, float sc_level, const settings::ReverbSettings& s) noexcept;
 
   float fs_ = 48000.0f;
   std::array<ReverbNet, 3> nets_;

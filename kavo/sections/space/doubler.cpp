@@ -43,7 +43,7 @@ float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept {
   return ((l - sv.acc_l) + (r - sv.acc_r)) * 0.5f;
 }
 
-float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::Settings& s) noexcept {
+float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept {
   if (sv.duck >= 0.0f) return sv.duck;
   const float av = std::fabs(v);
   const float sc = std::fabs(finite_or(sv.sc_level, 0.0f));
@@ -62,7 +62,7 @@ float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings
   return sv.duck;
 }
 
-void move_doubler_voices(const settings::Settings& s, double beats,
+void move_doubler_voices(const settings::DoublerSettings& s, double beats,
                          std::array<settings::DblVoice, 4>& out) noexcept {
   out = s.dbl_voices;
   if (s.dbl_motion == 0) return;
@@ -122,7 +122,7 @@ void Doubler::reset() noexcept {
   peak_ = 0.0f;
 }
 
-void Doubler::update_cuts(const settings::Settings& s) noexcept {
+void Doubler::update_cuts(const settings::DoublerSettings& s) noexcept {
   const float lc = std::max(finite_or(s.dbl_lc, 10.0f), 10.0f);
   const float hc = std::max(finite_or(s.dbl_hc, 20000.0f), 10.0f);
   const float lc_reso = clampf(s.dbl_lc_reso, 0.0f, 1.0f, 0.0f);
@@ -181,14 +181,14 @@ void Doubler::loose_doubles(float v, float rand_ms) noexcept {
 
 SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp::StereoWidth& width_rec,
                         float width_now, float pan_now, const std::array<settings::DblVoice, 4>& voices,
-                        const settings::Settings& s) noexcept {
+                        const settings::DoublerSettings& s, const settings::SpaceSettings& space) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
-  if (!s.space_on) return {l, r, false};
+  if (!space.space_on) return {l, r, false};
   const float v = space_dry_voice(l, r, sv);
-  space_duck_level(duck, sv, v, s);
+  space_duck_level(duck, sv, v, space);
 
-  const float level = clampf(s.doubler, 0.0f, 1.0f, 0.0f);
+  const float level = clampf(s.amount, 0.0f, 1.0f, 0.0f);
   const float send = clampf(s.dbl_sec, 0.0f, 1.0f, 0.0f);
   float wl = 0.0f, wr = 0.0f;
   if (s.dbl_on && level > 0.001f && send > 1e-4f) {

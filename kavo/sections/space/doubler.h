@@ -54,12 +54,12 @@ using dsp::SpaceSample;
 // Common start of the doubler, delay and reverb: the dry voice, and the duck
 // level (computed once per sample into sv.duck).
 float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept;
-float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::Settings& s) noexcept;
+float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept;
 
 // The four doubler voices moved along the XY voice motion: pan, front and z
 // follow the path, and `behind` follows the new front unless the voice is
 // held fully behind.  Without a motion the voices are copied unchanged.
-void move_doubler_voices(const settings::Settings& s, double beats,
+void move_doubler_voices(const settings::DoublerSettings& s, double beats,
                          std::array<settings::DblVoice, 4>& out) noexcept;
 
 struct DoublerVoiceState {
@@ -80,13 +80,19 @@ class Doubler {
 public:
   static Doubler create(float fs, unsigned /*mode*/) { return create(fs); }
 
-  // The chain's view of the section.
-  using Slice = settings::Settings;
-  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
-  void prepare(const Slice& s) noexcept { s_ = &s; }
+  // The chain's view of the section: its own slice and the switches it shares with DELAY and REVERB.
+  struct Slice {
+    const settings::DoublerSettings& doubler;
+    const settings::SpaceSettings& space;
+  };
+  static Slice slice(const settings::Settings& s) noexcept { return {s.doubler, s.space}; }
+  void prepare(const Slice& v) noexcept {
+    s_ = &v.doubler;
+    space_ = &v.space;
+  }
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     const dsp::StereoPair in{x.l, x.r};
-    const SpacePair o = tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *ctx.voices, *s_);
+    const SpacePair o = tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *ctx.voices, *s_, *space_);
     x.l = o.l;
     x.r = o.r;
     if (o.stereo) x.stereo = true;
@@ -100,13 +106,14 @@ public:
 
   SpacePair tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp::StereoWidth& width_rec,
                  float width_now, float pan_now, const std::array<settings::DblVoice, 4>& voices,
-                 const settings::Settings& s) noexcept;
+                 const settings::DoublerSettings& s, const settings::SpaceSettings& space) noexcept;
 
   float peak() const noexcept { return peak_; }
 
 private:
-  const Slice* s_ = nullptr;  // this block's settings
-  void update_cuts(const settings::Settings& s) noexcept;
+  const settings::DoublerSettings* s_ = nullptr;  // this block's settings
+  const settings::SpaceSettings* space_ = nullptr;
+  void update_cuts(const settings::DoublerSettings& s) noexcept;
   void loose_doubles(float v, float rand_ms) noexcept;
 
   float fs_ = 48000.0f;

@@ -96,7 +96,7 @@ void Imager::update_ms(float lc, float air, float pres) noexcept {
   }
 }
 
-SpacePair Imager::tick(float l, float r, const settings::Settings& s) noexcept {
+SpacePair Imager::tick(float l, float r, const settings::ImagerSettings& s) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
   // A default-built imager (never made by create) has no lines: pass.
@@ -186,7 +186,7 @@ SpacePair Imager::tick(float l, float r, const settings::Settings& s) noexcept {
   return {l + (ol - l) * mix, r + (orr - r) * mix, true};
 }
 
-SpacePair Imager::ms_tone_tick(float l, float r, const settings::Settings& s) noexcept {
+SpacePair Imager::ms_tone_tick(float l, float r, const settings::ImagerSettings& s) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
   const float lc = finite_or(s.ms_side_lc, 0.0f);

@@ -56,8 +56,8 @@ public:
   static Imager create(float fs, unsigned /*mode*/) { return create(fs); }
 
   // The chain's view of the section.
-  using Slice = settings::Settings;
-  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  using Slice = settings::ImagerSettings;
+  static const Slice& slice(const settings::Settings& s) noexcept { return s.imager; }
   void prepare(const Slice& s) noexcept { s_ = &s; }
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& /*sink*/) noexcept {
     const dsp::StereoPair in{x.l, x.r};
@@ -76,8 +76,8 @@ public:
   static Imager create(float fs);
   void reset() noexcept;
 
-  SpacePair tick(float l, float r, const settings::Settings& s) noexcept;
-  SpacePair ms_tone_tick(float l, float r, const settings::Settings& s) noexcept;
+  SpacePair tick(float l, float r, const settings::ImagerSettings& s) noexcept;
+  SpacePair ms_tone_tick(float l, float r, const settings::ImagerSettings& s) noexcept;
 
   // Read from the smoothed powers when asked (once per block), not per sample.
   float width_meter(std::size_t band) const noexcept;

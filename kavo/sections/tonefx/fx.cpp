@@ -66,12 +66,12 @@ float FxSection::take_peak() noexcept {
   return p;
 }
 
-void FxSection::prepare(const settings::Settings& s) noexcept {
+void FxSection::prepare(const settings::FxSettings& s, bool oversample) noexcept {
   Core& c = c_;
   c.on = s.fx_on;
   const std::uint8_t os = s.os_fx;
   c.four_x = c.latency != 0 && os == 3;
-  c.oversampled = c.latency != 0 && (os == 2 || os == 3 || (os != 1 && s.oversample));
+  c.oversampled = c.latency != 0 && (os == 2 || os == 3 || (os != 1 && oversample));
   c.delay = c.latency + (c.four_x ? 8 : 0);
 
   c.type_a = type_code(s.dist_type);

@@ -49,12 +49,17 @@ class FxSection {
   static FxSection create(float sample_rate, unsigned quality_mode);
 
   void reset() noexcept;
-  void prepare(const settings::Settings& s) noexcept;
+  void prepare(const settings::FxSettings& s, bool oversample) noexcept;
   SectionOut tick(float left, float right, bool stereo) noexcept;
 
   // The chain's view of the section.
-  using Slice = settings::Settings;
-  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  // Its own slice and the chain-wide oversampling switch TONE reads too.
+  struct Slice {
+    const settings::FxSettings& fx;
+    bool oversample;
+  };
+  static Slice slice(const settings::Settings& s) noexcept { return {s.fx, s.oversample}; }
+  void prepare(const Slice& v) noexcept { prepare(v.fx, v.oversample); }
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
     const SectionOut o = tick(x.l, x.r, x.stereo);
     x.l = o.l;

@@ -61,14 +61,14 @@ TonePeaks ToneSection::take_peaks() noexcept {
   return p;
 }
 
-void ToneSection::prepare(const settings::Settings& s) noexcept {
+void ToneSection::prepare(const settings::ToneSettings& s, bool oversample) noexcept {
   s_ = &s;
   const float fs = sample_rate_;
   on_ = s.tone_on;
 
   const std::uint8_t os = s.os_tone;
   four_x_ = latency_ != 0 && os == 3;
-  oversampled_ = latency_ != 0 && (os == 2 || os == 3 || (os != 1 && s.oversample));
+  oversampled_ = latency_ != 0 && (os == 2 || os == 3 || (os != 1 && oversample));
   delay_ = latency_ + (four_x_ ? 8 : 0);
 
   exciter_amt_ = clamp01(s.exciter);
@@ -146,7 +146,7 @@ float ToneSection::exciter_shape_os(float h) noexcept {
   return exc_ring_[exc_pos_];
 }
 
-SectionOut ToneSection::tick(float left, float right, bool stereo, const settings::Settings& s) noexcept {
+SectionOut ToneSection::tick(float left, float right, bool stereo, const settings::ToneSettings& s) noexcept {
   const float l = safe_in(left), r = safe_in(right);
   const float m = stereo ? 0.5f * (l + r) : l;
   const float side = stereo ? 0.5f * (l - r) : 0.0f;

@@ -50,12 +50,17 @@ class ToneSection {
   static ToneSection create(float sample_rate, unsigned quality_mode) noexcept;
 
   void reset() noexcept;
-  void prepare(const settings::Settings& s) noexcept;
-  SectionOut tick(float left, float right, bool stereo, const settings::Settings& s) noexcept;
+  void prepare(const settings::ToneSettings& s, bool oversample) noexcept;
+  SectionOut tick(float left, float right, bool stereo, const settings::ToneSettings& s) noexcept;
 
   // The chain's view of the section; prepare above keeps the slice for tick.
-  using Slice = settings::Settings;
-  static const Slice& slice(const settings::Settings& s) noexcept { return s; }
+  // Its own slice and the chain-wide oversampling switch FX reads too.
+  struct Slice {
+    const settings::ToneSettings& tone;
+    bool oversample;
+  };
+  static Slice slice(const settings::Settings& s) noexcept { return {s.tone, s.oversample}; }
+  void prepare(const Slice& v) noexcept { prepare(v.tone, v.oversample); }
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
     const SectionOut o = tick(x.l, x.r, x.stereo, *s_);
     x.l = o.l;
@@ -83,7 +88,7 @@ class ToneSection {
   const std::array<dsp::Biquad, 2>& tilt_filters() const noexcept { return tilt_; }
 
  private:
-  const Slice* s_ = nullptr;  // this block's settings
+  const settings::ToneSettings* s_ = nullptr;  // this block's settings
   float sample_rate_ = 48000.0f;
   unsigned mode_ = 0;
   std::size_t latency_ = 0;  // L: the mode's oversampling latency

@@ -21,15 +21,15 @@ TEST(EngineAllocation, ProcessingAllocatesNothing) {
 
   // Switches that change the delays and paths from block to block.
   std::vector<Settings> variants(6, testing::quiet_settings());
-  variants[1].eq_linear = true;
+  variants[1].eq.eq_linear = true;
   variants[1].restore.noise = true;
   variants[2].arp.on = true;
-  variants[2].os_tone = 3;
+  variants[2].tone.os_tone = 3;
   variants[2].order = {0, 1, 2, 3, 4, 12, 13, 5, 6, 7, 8, 9, 10};
   variants[3].lim_on = variants[3].clip_on = true;
   variants[3].cpu_probe = true;
   variants[3].auto_loud = -14.0f;
-  variants[4].dbl_motion = 2;
+  variants[4].doubler.dbl_motion = 2;
   variants[4].harm_motion = 3;
   variants[4].fx_tempo = 90.0;
   variants[5].mix = 0.4f;
@@ -38,8 +38,8 @@ TEST(EngineAllocation, ProcessingAllocatesNothing) {
   Settings busy = testing::quiet_settings();
   testing::all_sections_working(busy);
   variants.push_back(busy);
-  busy.eq_linear = true;
-  busy.os_tone = busy.os_fx = 3;
+  busy.eq.eq_linear = true;
+  busy.tone.os_tone = busy.fx.os_fx = 3;
   variants.push_back(busy);
 
   std::vector<float> l(5000), r(5000), sl(5000, 0.1f), sr(5000, 0.1f);

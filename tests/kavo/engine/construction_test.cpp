@@ -85,10 +85,10 @@ TEST(EngineConstruction, DryRingsHoldTheWorstLatencyOfTheMode) {
     for (EngineMode mode : {kModeStudio, kModeLive, kModeUltraLow, kModeTracking}) {
       DspEngine e = make_engine(mode, fs);
       Settings s = testing::quiet_settings();
-      s.eq_linear = true;
+      s.eq.eq_linear = true;
       s.restore.noise = true;
-      s.os_tone = 3;
-      s.os_fx = 3;
+      s.tone.os_tone = 3;
+      s.fx.os_fx = 3;
       s.arp.on = true;
       s.order = {0, 1, 2, 3, 4, 12, 13, 5, 6, 7, 8, 9, 10};
       std::vector<float> l(64, 0.0f), r(64, 0.0f);
@@ -103,9 +103,9 @@ TEST(EngineConstruction, DryRingsHoldTheWorstLatencyOfTheMode) {
 TEST(EngineConstruction, LinearEqAndFourTimesStagesAddTheirDelay) {
   DspEngine e = make_engine(kModeStudio);
   Settings s = testing::quiet_settings();
-  s.eq_linear = true;
-  s.os_tone = 3;
-  s.os_fx = 3;
+  s.eq.eq_linear = true;
+  s.tone.os_tone = 3;
+  s.fx.os_fx = 3;
   std::vector<float> l(16, 0.0f), r(16, 0.0f);
   engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 0.0, s, false, nullptr);
   EXPECT_EQ(engine_latency(e), 1792u + 3072u + 16u);

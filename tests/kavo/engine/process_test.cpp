@@ -47,17 +47,17 @@ TEST(EngineProcess, ImpulseLandsAtTheReportedLatency) {
       {"tracking without tune", kModeTrackingNoTune, 48000.0f, [](Settings&) {}},
       {"TONE and FX on at 50 %", kModeStudio, 48000.0f,
        [](Settings& s) {
-         s.tone_on = s.fx_on = true;
-         s.tone_mix = s.fx_mix = 0.5f;
+         s.tone.tone_on = s.fx.fx_on = true;
+         s.tone.tone_mix = s.fx.fx_mix = 0.5f;
        }},
       {"TONE and FX at 4x, half mix", kModeStudio, 48000.0f,
        [](Settings& s) {
-         s.tone_on = s.fx_on = true;
-         s.tone_mix = s.fx_mix = 0.5f;
-         s.os_tone = s.os_fx = 3;
+         s.tone.tone_on = s.fx.fx_on = true;
+         s.tone.tone_mix = s.fx.fx_mix = 0.5f;
+         s.tone.os_tone = s.fx.os_fx = 3;
          s.mix = 0.5f;
        }},
-      {"linear-phase EQ", kModeStudio, 48000.0f, [](Settings& s) { s.eq_linear = true; }},
+      {"linear-phase EQ", kModeStudio, 48000.0f, [](Settings& s) { s.eq.eq_linear = true; }},
       {"restore, fast", kModeLive, 48000.0f,
        [](Settings& s) {
          s.restore.room = true;
@@ -74,23 +74,23 @@ TEST(EngineProcess, ImpulseLandsAtTheReportedLatency) {
       {"mix 30 %", kModeUltraLow, 48000.0f, [](Settings& s) { s.mix = 0.3f; }},
       {"EQ on, flat bands", kModeStudio, 48000.0f,
        [](Settings& s) {
-         s.eq_on = true;
-         s.eq_mix = 1.0f;
+         s.eq.eq_on = true;
+         s.eq.eq_mix = 1.0f;
        }},
       {"linear-phase EQ on with TONE and FX at 50 %, 44.1k", kModeLive, 44100.0f,
        [](Settings& s) {
-         s.eq_on = s.eq_linear = true;
-         s.eq_mix = 1.0f;
-         s.tone_on = s.fx_on = true;
-         s.tone_mix = s.fx_mix = 0.5f;
-         s.os_fx = 3;
+         s.eq.eq_on = s.eq.eq_linear = true;
+         s.eq.eq_mix = 1.0f;
+         s.tone.tone_on = s.fx.fx_on = true;
+         s.tone.tone_mix = s.fx.fx_mix = 0.5f;
+         s.fx.os_fx = 3;
        }},
       {"dynamics on, idle at this level", kModeUltraLow, 96000.0f,
        [](Settings& s) {
-         s.dyn_on = true;
-         s.comp_thresh = 0.0f;
-         s.comp_ratio = 1.0f;
-         s.comp_mix = 1.0f;
+         s.dynamics.dyn_on = true;
+         s.dynamics.comp_thresh = 0.0f;
+         s.dynamics.comp_ratio = 1.0f;
+         s.dynamics.comp_mix = 1.0f;
        }},
   };
   for (const Case& c : cases) {
@@ -130,8 +130,8 @@ TEST(EngineProcess, StereoInputBecomesTheMonoVoice) {
 TEST(EngineProcess, LongBlocksMatchTheirPieces) {
   Settings s = testing::quiet_settings();
   s.input_db = 3.0f;  // a ramp crossing the piece boundaries
-  s.tone_on = true;
-  s.tone_mix = 0.5f;
+  s.tone.tone_on = true;
+  s.tone.tone_mix = 0.5f;
   const Stereo in = noise(5000, 11);
   const double tempo = 97.0;
 
@@ -160,8 +160,8 @@ TEST(EngineProcess, LongBlocksMatchTheirPieces) {
 TEST(EngineProcess, InvalidOrdersRunAsTheStandardOrder) {
   const Stereo in = noise(4000, 3);
   Settings standard = testing::quiet_settings();
-  standard.eq_linear = true;
-  standard.tone_on = true;
+  standard.eq.eq_linear = true;
+  standard.tone.tone_on = true;
   DspEngine ref = testing::make_engine(kModeStudio);
   const Stereo want = testing::run(ref, in, standard, 512);
   for (const dsp::ChainOrder bad : {dsp::ChainOrder{0, 0, 2, 3, 12, 4, 13, 5, 6, 7, 8, 9, 10},
@@ -219,7 +219,7 @@ TEST(EngineProcess, SleepsAfterHalfASecondOfSilenceAndWakesOnSignal) {
 TEST(EngineProcess, SpaceSectionsKeepTheEngineAwakeLonger) {
   DspEngine e = testing::make_engine(kModeStudio);
   Settings s = testing::quiet_settings();
-  s.space_on = true;
+  s.space.space_on = true;
   std::vector<float> l(4800, 0.0f), r(4800, 0.0f);
   for (int k = 0; k < 60; ++k)  // 6 s
     engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 0.0, s, false, nullptr);
@@ -325,7 +325,7 @@ TEST(EngineProcess, CpuProbeUpdatesStageMetersEveryEighthBlock) {
 TEST(EngineProcess, CopyPositionsCutTheChainWithoutChangingTheSound) {
   const Stereo in = noise(3000, 9);
   Settings s = testing::quiet_settings();
-  s.tone_on = true;
+  s.tone.tone_on = true;
   DspEngine plain = testing::make_engine(kModeStudio);
   const Stereo want = testing::run(plain, in, s, 1000);
 
@@ -340,8 +340,8 @@ TEST(EngineProcess, CopyPositionsCutTheChainWithoutChangingTheSound) {
   // its own and no output stage.
   DspEngine& copy = *cut.copies[1];
   Settings cs = testing::quiet_settings();
-  cs.eq_on = cs.tone_on = cs.fx_on = cs.dly_on = true;
-  cs.tone_mix = cs.fx_mix = 0.0f;  // fully dry: what comes out must be the input, undelayed
+  cs.eq.eq_on = cs.tone.tone_on = cs.fx.fx_on = cs.delay.dly_on = true;
+  cs.tone.tone_mix = cs.fx.fx_mix = 0.0f;  // fully dry: what comes out must be the input, undelayed
   cs.mix = 0.0f;  // would mute the dry side if an output stage ran
   Stereo y = in;
   engine_process(copy, y.l.data(), y.r.data(), 1000, std::nullopt, 120.0, 0.0, cs, false, nullptr);
@@ -439,9 +439,9 @@ TEST(EngineVoices, MotionMovesHarmonyAndDoublerVoicesOncePerBlock) {
   std::vector<float> l(256, 0.0f), r(256, 0.0f);
 
   // Still: every voice at rest, the doubler copied as given.
-  s.dbl_voices[2].on = true;
-  s.dbl_voices[2].pan = 0.3f;
-  s.dbl_voices[2].behind = 0.9f;
+  s.doubler.dbl_voices[2].on = true;
+  s.doubler.dbl_voices[2].pan = 0.3f;
+  s.doubler.dbl_voices[2].behind = 0.9f;
   engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 1.3, s, true, nullptr);
   for (std::size_t k = 0; k < 7; ++k) EXPECT_EQ(e.motion_positions[k].x, s.harm_pan[k]);
   EXPECT_EQ(e.voice_copy[2].pan, 0.3f);
@@ -451,8 +451,8 @@ TEST(EngineVoices, MotionMovesHarmonyAndDoublerVoicesOncePerBlock) {
   // moved doubler voice sits behind as far as it went back.
   s.harm_motion = dsp::kMotionOrbit;
   s.harm_motion_size = 1.0f;
-  s.dbl_motion = dsp::kMotionOrbit;
-  s.dbl_motion_size = 1.0f;
+  s.doubler.dbl_motion = dsp::kMotionOrbit;
+  s.doubler.dbl_motion_size = 1.0f;
   engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 1.3, s, true, nullptr);
   const dsp::VoicePos want = dsp::voice_motion_position(dsp::kMotionOrbit, 0, 1, 2, 1.3, 1.0f, {0.5f, 0.0f, 0.0f});
   EXPECT_EQ(e.motion_positions[1].x, want.x);
@@ -589,9 +589,9 @@ TEST(EngineSections, CopyPositionsKeepTheWorkingChainsSound) {
 
 TEST(EngineSections, SectionPanPlacesOnlyTheSectionsContribution) {
   Settings s = testing::quiet_settings();
-  s.eq_on = true;
-  s.eq_mix = 1.0f;
-  s.eq[4] = {true, 0, 1000.0f, 12.0f, 1.0f, false, 0.0f, 0.0f};
+  s.eq.eq_on = true;
+  s.eq.eq_mix = 1.0f;
+  s.eq.bands[4] = {true, 0, 1000.0f, 12.0f, 1.0f, false, 0.0f, 0.0f};
   s.sec_pan[dsp::kSecEq] = 1.0f;
   const Stereo in = noise(24000, 5);
   DspEngine e = testing::make_engine(kModeTrackingNoTune);
@@ -605,7 +605,7 @@ TEST(EngineSections, SectionPanPlacesOnlyTheSectionsContribution) {
   EXPECT_GT(diff, 0.05f);
 
   // Switched off, the section is not placed at all.
-  s.eq_on = false;
+  s.eq.eq_on = false;
   DspEngine f = testing::make_engine(kModeTrackingNoTune);
   const Stereo dry = testing::run(f, in, s, 500);
   for (std::size_t i = 12000; i < in.l.size(); ++i) ASSERT_NEAR(dry.l[i], dry.r[i], 1e-6f) << i;
@@ -624,10 +624,10 @@ TEST(EngineSections, MatchEqShapesTheOutputOnly) {
   };
   Settings s = testing::quiet_settings();
   const double flat = rms_of(s);
-  s.match_g[5] = 6.0f;  // the 1 kHz band
-  s.match_amt = 1.0f;
+  s.eq.match_g[5] = 6.0f;  // the 1 kHz band
+  s.eq.match_amt = 1.0f;
   EXPECT_NEAR(rms_of(s), flat, 1e-6) << "switched off";
-  s.match_on = true;
+  s.eq.match_on = true;
   EXPECT_NEAR(20.0 * std::log10(rms_of(s) / flat), 6.0, 0.3);
 }
 
@@ -639,9 +639,9 @@ TEST(EngineSections, SectionDelaysMatchTheLatencyFacts) {
       EXPECT_EQ(e.tune->latency(), e.no_tune_tracking ? 0u : e.tune_lookahead) << mode << " " << fs;
       for (unsigned os : {0u, 3u}) {
         Settings s = testing::quiet_settings();
-        s.os_tone = s.os_fx = os;
-        e.tone->prepare(s);
-        e.fx->prepare(s);
+        s.tone.os_tone = s.fx.os_fx = os;
+        e.tone->prepare(sections::ToneSection::slice(s));
+        e.fx->prepare(sections::FxSection::slice(s));
         const std::size_t want = e.os_latency_unit + (e.os_latency_unit != 0 && os == 3 ? 8 : 0);
         EXPECT_EQ(e.tone->delay(), want) << mode << " " << fs;
         EXPECT_EQ(e.fx->delay(), want) << mode << " " << fs;

@@ -5,7 +5,7 @@
 
 #include "tests/support/alloc_counter.h"
 
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 #include "test_support.h"
 
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 #include "test_support.h"
 
 namespace kavo::settings {
@@ -43,10 +43,10 @@ TEST_F(CopyFixture, CopyHoldingOnlyDelayKeepsItsDelayAndSpace) {
   CopySettings out = copy_block_settings(in, main_settings);
   ASSERT_TRUE(out[0].has_value());
   const Settings& c = *out[0];
-  EXPECT_TRUE(c.dly_on);
-  EXPECT_FALSE(c.rev_on);
-  EXPECT_TRUE(c.space_on);
-  for (const bool on : {c.eq_on, c.dyn_on, c.ds_on, c.comp2_on, c.mb_on, c.sm_on, c.tone_on, c.fx_on, c.rack_on})
+  EXPECT_TRUE(c.delay.dly_on);
+  EXPECT_FALSE(c.reverb.rev_on);
+  EXPECT_TRUE(c.space.space_on);
+  for (const bool on : {c.eq.eq_on, c.dynamics.dyn_on, c.dynamics.ds_on, c.dynamics.comp2_on, c.dynamics.mb_on, c.dynamics.sm_on, c.tone.tone_on, c.fx.fx_on, c.rack_on})
     EXPECT_FALSE(on);
   EXPECT_FALSE(out[1].has_value());  // holds nothing
   EXPECT_FALSE(out[2].has_value());  // no set
@@ -54,8 +54,8 @@ TEST_F(CopyFixture, CopyHoldingOnlyDelayKeepsItsDelayAndSpace) {
 
   set(copies[0], "dly_on", 0);  // the copy's own switch still counts
   out = copy_block_settings(in, main_settings);
-  EXPECT_FALSE(out[0]->dly_on);
-  EXPECT_TRUE(out[0]->space_on);
+  EXPECT_FALSE(out[0]->delay.dly_on);
+  EXPECT_TRUE(out[0]->space.space_on);
 }
 
 TEST_F(CopyFixture, SpaceOnlyWithDelayOrReverb) {
@@ -63,8 +63,8 @@ TEST_F(CopyFixture, SpaceOnlyWithDelayOrReverb) {
   in.held[1][idx(CopyableSection::Reverb)] = true;
   const CopySettings out = copy_block_settings(in, main_settings);
   ASSERT_TRUE(out[0] && out[1]);
-  EXPECT_FALSE(out[0]->space_on);
-  EXPECT_TRUE(out[1]->space_on);
+  EXPECT_FALSE(out[0]->space.space_on);
+  EXPECT_TRUE(out[1]->space.space_on);
 }
 
 TEST_F(CopyFixture, MainChainToolsAreForcedOff) {
@@ -84,7 +84,7 @@ TEST_F(CopyFixture, MainChainToolsAreForcedOff) {
   in.held[0][idx(CopyableSection::Eq)] = true;
   Settings m = main_settings;
   m.bypass = true;
-  m.duck_from_sc = true;
+  m.space.duck_from_sc = true;
   m.fx_tempo = 133.0;
   const CopySettings out = copy_block_settings(in, m);
   ASSERT_TRUE(out[0]);
@@ -94,19 +94,19 @@ TEST_F(CopyFixture, MainChainToolsAreForcedOff) {
   EXPECT_EQ(c.out_pan, 0.0f);
   EXPECT_EQ(c.mix, 1.0f);
   for (const bool p : c.pads) EXPECT_FALSE(p);
-  for (const bool on : {c.cleanup.clean_on, c.eq_linear, c.img_on, c.lim_on, c.dbl_on, c.oversample, c.true_peak, c.lmatch,
-                        c.freeze, c.auto_center, c.match_on, c.pocket_on, c.pitch_edit_on, c.capture_on,
+  for (const bool on : {c.cleanup.clean_on, c.eq.eq_linear, c.imager.img_on, c.lim_on, c.doubler.dbl_on, c.oversample, c.true_peak, c.lmatch,
+                        c.reverb.freeze, c.auto_center, c.eq.match_on, c.pocket_on, c.pitch_edit_on, c.capture_on,
                         c.cpu_probe, c.tune.enabled, c.tune.harm_enabled, c.arp.on})
     EXPECT_FALSE(on);
   EXPECT_EQ(c.out_mode, 0u);
   EXPECT_EQ(c.rider_mode, 0u);
   EXPECT_EQ(c.athrow_mode, 0);
-  EXPECT_EQ(c.ms_side_lc, 0.0f);
+  EXPECT_EQ(c.imager.ms_side_lc, 0.0f);
   EXPECT_EQ(c.bus_carve, 0.0f);
   EXPECT_FALSE(c.auto_loud.has_value());
   EXPECT_EQ(c.stage_opts[1], CopyOpt{});
   EXPECT_TRUE(c.bypass);
-  EXPECT_TRUE(c.duck_from_sc);
+  EXPECT_TRUE(c.space.duck_from_sc);
   EXPECT_EQ(c.fx_tempo, 133.0);
   EXPECT_TRUE(c.tune.harm[0].on);  // voices themselves are the copy's own values
 }
@@ -118,9 +118,9 @@ TEST_F(CopyFixture, SectionMaskIsForTheMainChainOnly) {
   main.shared.section_mask.store(~std::uint64_t{0b11});  // CLEANUP and EQ off
   block_settings(BlockInputs{}, main.params, &main.fields, main.shared, main_settings);
   EXPECT_FALSE(main_settings.cleanup.clean_on);
-  EXPECT_FALSE(main_settings.eq_on);
+  EXPECT_FALSE(main_settings.eq.eq_on);
   in.held[0][idx(CopyableSection::Eq)] = true;
-  EXPECT_TRUE(copy_block_settings(in, main_settings)[0]->eq_on);
+  EXPECT_TRUE(copy_block_settings(in, main_settings)[0]->eq.eq_on);
 }
 
 TEST_F(CopyFixture, CopySetsOfTheMainSetInCopyOrder) {
@@ -149,15 +149,15 @@ class SectionMask : public ::testing::TestWithParam<MaskCase> {};
 
 Settings everything_on() {
   Settings s;
-  s.cleanup.clean_on = s.eq_on = s.dyn_on = s.ds_on = s.tone_on = s.fx_on = s.rack_on = true;
-  s.dbl_on = s.dly_on = s.rev_on = s.img_on = s.pitch_edit_on = true;
+  s.cleanup.clean_on = s.eq.eq_on = s.dynamics.dyn_on = s.dynamics.ds_on = s.tone.tone_on = s.fx.fx_on = s.rack_on = true;
+  s.doubler.dbl_on = s.delay.dly_on = s.reverb.rev_on = s.imager.img_on = s.pitch_edit_on = true;
   s.arp.on = s.tune.enabled = true;
   for (auto& v : s.tune.harm) v.on = true;
   s.rider_mode = 2;
   s.athrow_mode = 3;
-  s.ms_side_lc = 150.0f;
-  s.ms_side_air = 2.0f;
-  s.ms_mid_pres = 1.0f;
+  s.imager.ms_side_lc = 150.0f;
+  s.imager.ms_side_air = 2.0f;
+  s.imager.ms_mid_pres = 1.0f;
   s.tune.amount = 1.0f;
   s.tune.vib_depth = 20.0f;
   s.tune.shift = 3.0f;
@@ -177,16 +177,16 @@ TEST_P(SectionMask, ClearBitSwitchesItsSectionOff) {
 
 const MaskCase mask_cases[] = {
     {"Cleanup", 0, [](const Settings& s) { return !s.cleanup.clean_on; }},
-    {"Eq", 1, [](const Settings& s) { return !s.eq_on; }},
-    {"Dynamics", 2, [](const Settings& s) { return !s.dyn_on && !s.ds_on && s.rider_mode == 0; }},
-    {"Tone", 4, [](const Settings& s) { return !s.tone_on; }},
-    {"Fx", 5, [](const Settings& s) { return !s.fx_on; }},
+    {"Eq", 1, [](const Settings& s) { return !s.eq.eq_on; }},
+    {"Dynamics", 2, [](const Settings& s) { return !s.dynamics.dyn_on && !s.dynamics.ds_on && s.rider_mode == 0; }},
+    {"Tone", 4, [](const Settings& s) { return !s.tone.tone_on; }},
+    {"Fx", 5, [](const Settings& s) { return !s.fx.fx_on; }},
     {"Rack", 6, [](const Settings& s) { return !s.rack_on; }},
-    {"Doubler", 7, [](const Settings& s) { return !s.dbl_on; }},
-    {"Delay", 8, [](const Settings& s) { return !s.dly_on && s.athrow_mode == 0; }},
-    {"Reverb", 9, [](const Settings& s) { return !s.rev_on; }},
+    {"Doubler", 7, [](const Settings& s) { return !s.doubler.dbl_on; }},
+    {"Delay", 8, [](const Settings& s) { return !s.delay.dly_on && s.athrow_mode == 0; }},
+    {"Reverb", 9, [](const Settings& s) { return !s.reverb.rev_on; }},
     {"Imager", 10,
-     [](const Settings& s) { return !s.img_on && s.ms_side_lc == 20.0f && s.ms_side_air == 0 && s.ms_mid_pres == 0; }},
+     [](const Settings& s) { return !s.imager.img_on && s.imager.ms_side_lc == 20.0f && s.imager.ms_side_air == 0 && s.imager.ms_mid_pres == 0; }},
     {"Harmony", 11, [](const Settings& s) { return !s.tune.harm[0].on && !s.tune.harm[6].on && s.tune.enabled; }},
     {"Arp", 13, [](const Settings& s) { return !s.arp.on; }},
 };

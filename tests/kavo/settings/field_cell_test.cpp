@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "clap/persisted.h"
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 #include "test_support.h"
 
 namespace kavo::settings {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "kavo/settings/settings_text.h"
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 #include "test_support.h"
 
 namespace kavo::settings {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kavo/settings/settings_text.h"
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 #include "test_support.h"
 
 namespace kavo::settings {
@@ -322,7 +322,7 @@ const Change changes[] = {
     {"NegativeZero", [](Settings& s) { s.out_pan = -0.0f; }},
     {"Double", [](Settings& s) { s.fx_tempo = 120.0000001; }},
     {"Optional", [](Settings& s) { s.auto_loud = -14.0f; }},
-    {"EqBandDeep", [](Settings& s) { s.eq[11].dyn_range += 1.0f; }},
+    {"EqBandDeep", [](Settings& s) { s.eq.bands[11].dyn_range += 1.0f; }},
     {"VoiceScale", [](Settings& s) { s.tune.harm[6].scale = true; }},
     {"VoiceScaleFalse", [](Settings& s) { s.tune.harm[6].scale = false; }},
     {"HeldHighNote", [](Settings& s) { s.tune.held.set(127); }},
@@ -333,20 +333,20 @@ const Change changes[] = {
     {"ArpPlayed", [](Settings& s) { s.arp.played[15] = 99; }},
     {"ArpHeld", [](Settings& s) { s.arp.held.set(0); }},
     {"ArpBars", [](Settings& s) { s.arp.bars = 2; }},
-    {"DoublerZ", [](Settings& s) { s.dbl_voices[3].z = 0.5f; }},
-    {"TapCut", [](Settings& s) { s.taps[5].high_cut += 1.0f; }},
-    {"LayerReverse", [](Settings& s) { s.rev_layers[1].reverse = 0.3f; }},
+    {"DoublerZ", [](Settings& s) { s.doubler.dbl_voices[3].z = 0.5f; }},
+    {"TapCut", [](Settings& s) { s.delay.taps[5].high_cut += 1.0f; }},
+    {"LayerReverse", [](Settings& s) { s.reverb.rev_layers[1].reverse = 0.3f; }},
     {"RackDelay", [](Settings& s) { s.rack[5].dly_ms += 1.0f; }},
-    {"MultibandGain", [](Settings& s) { s.mb[2].gain += 1.0f; }},
-    {"SmoothRegion", [](Settings& s) { s.sm.regions[2] += 0.5f; }},
+    {"MultibandGain", [](Settings& s) { s.dynamics.mb[2].gain += 1.0f; }},
+    {"SmoothRegion", [](Settings& s) { s.dynamics.sm.regions[2] += 0.5f; }},
     {"RestoreListen", [](Settings& s) { s.restore.listen = !s.restore.listen; }},
     {"PadMix", [](Settings& s) { s.pad_fx[7].mix = 0.5f; }},
     {"OptionInvert", [](Settings& s) { s.stage_opts[13].invert = true; }},
     {"OptionChannel", [](Settings& s) { s.stage_opts[0].chan = 3; }},
     {"Order", [](Settings& s) { std::swap(s.order[11], s.order[12]); }},
     {"WidthSlot", [](Settings& s) { s.sec_width[13] = 2.0f; }},
-    {"MatchBand", [](Settings& s) { s.match_g[11] = 1.0f; }},
-    {"Index", [](Settings& s) { s.delay_div = ~Index{0}; }},
+    {"MatchBand", [](Settings& s) { s.eq.match_g[11] = 1.0f; }},
+    {"Index", [](Settings& s) { s.delay.delay_div = ~Index{0}; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsTextChange, ::testing::ValuesIn(changes),

@@ -10,7 +10,7 @@
 
 #include "kavo/dsp/scales.h"
 #include "kavo/dsp/timing.h"
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 #include "test_support.h"
 
 namespace kavo::settings {
@@ -25,11 +25,11 @@ TEST(SettingsDefaults, DefaultParametersGiveTheStatedValues) {
   KS_REQUIRE_PARAMS(c.params, "mix", "h_on", "hmix", "hlead", "dehum", "schpf", "athrowev", "aut_on");
   const Settings s = c.read();
   EXPECT_EQ(s.mix, 1.0f);
-  EXPECT_TRUE(s.space_on);
+  EXPECT_TRUE(s.space.space_on);
   EXPECT_EQ(s.harm_mix, 2.0f);
   EXPECT_EQ(s.harm_lead, 1.0f);  // exactly, not e^0 by way of rounding
   EXPECT_EQ(s.cleanup.dehum, 0.0f);
-  EXPECT_EQ(s.sc_hpf, 0.0f);  // default 20 Hz lies below the 20.5 Hz switch-off
+  EXPECT_EQ(s.dynamics.sc_hpf, 0.0f);  // default 20 Hz lies below the 20.5 Hz switch-off
   EXPECT_EQ(s.athrow_every, 1u);
   EXPECT_FALSE(s.auto_loud.has_value());
   EXPECT_EQ(s.order, dsp::kStandardChainOrder);
@@ -37,8 +37,8 @@ TEST(SettingsDefaults, DefaultParametersGiveTheStatedValues) {
   EXPECT_EQ(s.fx_tempo, 0.0);
   EXPECT_FALSE(s.capture_on);
   EXPECT_FALSE(s.cpu_probe);
-  EXPECT_EQ(s.mb_solo, 0);
-  EXPECT_EQ(s.img_solo, 0);
+  EXPECT_EQ(s.dynamics.mb_solo, 0);
+  EXPECT_EQ(s.imager.img_solo, 0);
   EXPECT_EQ(s.cmp_ref, 0.0f);
   EXPECT_EQ(s.bus_lead, 0.0f);
   EXPECT_FALSE(s.tune.held.any());
@@ -101,12 +101,12 @@ const Conversion conversions[] = {
     {"Dehum60", {{"dehum", 2.0}}, [](const Settings& s) { return s.cleanup.dehum; }, 60.0},
     {"ThrowEvery2nd", {{"athrowev", 1.0}}, [](const Settings& s) { return s.athrow_every; }, 2.0},
     {"ThrowEvery4th", {{"athrowev", 2.0}}, [](const Settings& s) { return s.athrow_every; }, 4.0},
-    {"SidechainHpfAtSwitch", {{"schpf", 20.5}}, [](const Settings& s) { return s.sc_hpf; }, 0.0},
-    {"SidechainHpfOn", {{"schpf", 100.0}}, [](const Settings& s) { return s.sc_hpf; }, 100.0},
-    {"HighCrossoverPushedUp", {{"xlow", 4000.0}, {"xhigh", 3000.0}}, [](const Settings& s) { return s.high_x; }, 5000.0},
-    {"HighCrossoverKept", {{"xlow", 200.0}, {"xhigh", 3000.0}}, [](const Settings& s) { return s.high_x; }, 3000.0},
-    {"MultibandSplitPushedUp", {{"mbxl", 4000.0}, {"mbxh", 3000.0}}, [](const Settings& s) { return s.mb_xhi; }, 5000.0},
-    {"SmoothSplitPushedUp", {{"sm_xlo", 2000.0}, {"sm_xhi", 800.0}}, [](const Settings& s) { return s.sm.xhi; }, 2500.0},
+    {"SidechainHpfAtSwitch", {{"schpf", 20.5}}, [](const Settings& s) { return s.dynamics.sc_hpf; }, 0.0},
+    {"SidechainHpfOn", {{"schpf", 100.0}}, [](const Settings& s) { return s.dynamics.sc_hpf; }, 100.0},
+    {"HighCrossoverPushedUp", {{"xlow", 4000.0}, {"xhigh", 3000.0}}, [](const Settings& s) { return s.imager.high_x; }, 5000.0},
+    {"HighCrossoverKept", {{"xlow", 200.0}, {"xhigh", 3000.0}}, [](const Settings& s) { return s.imager.high_x; }, 3000.0},
+    {"MultibandSplitPushedUp", {{"mbxl", 4000.0}, {"mbxh", 3000.0}}, [](const Settings& s) { return s.dynamics.mb_xhi; }, 5000.0},
+    {"SmoothSplitPushedUp", {{"sm_xlo", 2000.0}, {"sm_xhi", 800.0}}, [](const Settings& s) { return s.dynamics.sm.xhi; }, 2500.0},
     {"BehindSwitch", {{"hback_1", 1.0}, {"hfb_1", 100.0}}, [](const Settings& s) { return s.harm_behind[0]; }, 1.0},
     {"BehindSwitchFront", {{"hback_1", 1.0}, {"hfb_1", 100.0}}, [](const Settings& s) { return s.harm_front[0]; }, -1.0},
     {"FullFront", {{"hback_1", 0.0}, {"hfb_1", 100.0}}, [](const Settings& s) { return s.harm_behind[0]; }, 0.0},
@@ -114,19 +114,19 @@ const Conversion conversions[] = {
     {"FullBack", {{"hback_1", 0.0}, {"hfb_1", -100.0}}, [](const Settings& s) { return s.harm_behind[0]; }, 1.0},
     {"FullBackFront", {{"hback_1", 0.0}, {"hfb_1", -100.0}}, [](const Settings& s) { return s.harm_front[0]; }, -1.0},
     {"Centre", {{"hback_1", 0.0}, {"hfb_1", 0.0}}, [](const Settings& s) { return s.harm_behind[0]; }, 0.5},
-    {"DoublerBehind", {{"vback_2", 1.0}, {"vfb_2", 40.0}}, [](const Settings& s) { return s.dbl_voices[1].behind; }, 1.0},
-    {"DoublerFront", {{"vback_2", 0.0}, {"vfb_2", 40.0}}, [](const Settings& s) { return s.dbl_voices[1].front; }, 0.4, 1e-6},
+    {"DoublerBehind", {{"vback_2", 1.0}, {"vfb_2", 40.0}}, [](const Settings& s) { return s.doubler.dbl_voices[1].behind; }, 1.0},
+    {"DoublerFront", {{"vback_2", 0.0}, {"vfb_2", 40.0}}, [](const Settings& s) { return s.doubler.dbl_voices[1].front; }, 0.4, 1e-6},
     {"GenderShiftsFormant", {{"hgender", 50.0}, {"hfor_4", 1.0}}, [](const Settings& s) { return s.tune.harm[3].formant; }, 3.0, 1e-6},
     {"AutoLoudTarget", {{"aut_on", 1.0}, {"aut_tgt", -16.0}}, [](const Settings& s) { return s.auto_loud.value_or(99.0f); }, -16.0},
-    {"RevLayerC", {{"rcl", 40.0}}, [](const Settings& s) { return s.rev_layers[1].level; }, 0.4, 1e-6},
+    {"RevLayerC", {{"rcl", 40.0}}, [](const Settings& s) { return s.reverb.rev_layers[1].level; }, 0.4, 1e-6},
     {"RackKnobUnchanged", {{"rkc_6", 0.25}}, [](const Settings& s) { return s.rack[5].c; }, 0.25},
-    {"MultibandHigh", {{"mbg3", 3.0}}, [](const Settings& s) { return s.mb[2].gain; }, 3.0},
-    {"TapLevel", {{"plev_6", 50.0}}, [](const Settings& s) { return s.taps[5].level; }, 0.5},
-    {"EqBandGain", {{"g_12", -3.0}}, [](const Settings& s) { return s.eq[11].gain; }, -3.0},
-    {"MatchBand", {{"mtg_12", 2.5}}, [](const Settings& s) { return s.match_g[11]; }, 2.5},
+    {"MultibandHigh", {{"mbg3", 3.0}}, [](const Settings& s) { return s.dynamics.mb[2].gain; }, 3.0},
+    {"TapLevel", {{"plev_6", 50.0}}, [](const Settings& s) { return s.delay.taps[5].level; }, 0.5},
+    {"EqBandGain", {{"g_12", -3.0}}, [](const Settings& s) { return s.eq.bands[11].gain; }, -3.0},
+    {"MatchBand", {{"mtg_12", 2.5}}, [](const Settings& s) { return s.eq.match_g[11]; }, 2.5},
     {"Pad8", {{"pad8", 1.0}}, [](const Settings& s) { return s.pads[7] ? 1.0 : 0.0; }, 1.0},
     {"RestoreRoomSize", {{"rrsize", 1.5}}, [](const Settings& s) { return s.restore.room_size; }, 1.5, 1e-6},
-    {"SmoothRegion", {{"sm_hi", 150.0}}, [](const Settings& s) { return s.sm.regions[2]; }, 1.5},
+    {"SmoothRegion", {{"sm_hi", 150.0}}, [](const Settings& s) { return s.dynamics.sm.regions[2]; }, 1.5},
     {"ArpRateFloor", {{"arprat", 2.0}}, [](const Settings& s) { return s.arp.rate; }, 4.0},
     {"ArpStepsFloor", {{"arpsn", 0.0}}, [](const Settings& s) { return s.arp.n_steps; }, 1.0},
     {"ArpBarsCap", {{"arpbars", 9.0}}, [](const Settings& s) { return s.arp.bars; }, 3.0},
@@ -308,17 +308,17 @@ TEST_P(TempoSync, SyncedSlotsFollowTheClampedTempo) {
 }
 
 const SyncCase sync_cases[] = {
-    {"PreDelaySlowHostCapped", 20.0, "rpre", "1/4", [](const Settings& s) { return s.rev_pre; }, 200.0f},
-    {"AttackFastHost", 400.0, "atk", "1/128", [](const Settings& s) { return s.comp_attack; }, 6.25f},
-    {"ReleaseDottedEighth", 120.0, "rel", "1/8D", [](const Settings& s) { return s.comp_release; }, 375.0f},
-    {"FourBarsCountAsTwo", 300.0, "rel2", "4 Bars", [](const Settings& s) { return s.comp2_release; }, 1000.0f},
-    {"LayerBPreDelay", 120.0, "rbp", "1/64", [](const Settings& s) { return s.rev_layers[0].pre_ms; }, 31.25f},
-    {"LayerCPreDelay", 120.0, "rcp", "1/32", [](const Settings& s) { return s.rev_layers[1].pre_ms; }, 62.5f},
+    {"PreDelaySlowHostCapped", 20.0, "rpre", "1/4", [](const Settings& s) { return s.reverb.rev_pre; }, 200.0f},
+    {"AttackFastHost", 400.0, "atk", "1/128", [](const Settings& s) { return s.dynamics.comp_attack; }, 6.25f},
+    {"ReleaseDottedEighth", 120.0, "rel", "1/8D", [](const Settings& s) { return s.dynamics.comp_release; }, 375.0f},
+    {"FourBarsCountAsTwo", 300.0, "rel2", "4 Bars", [](const Settings& s) { return s.dynamics.comp2_release; }, 1000.0f},
+    {"LayerBPreDelay", 120.0, "rbp", "1/64", [](const Settings& s) { return s.reverb.rev_layers[0].pre_ms; }, 31.25f},
+    {"LayerCPreDelay", 120.0, "rcp", "1/32", [](const Settings& s) { return s.reverb.rev_layers[1].pre_ms; }, 62.5f},
     {"HarmonyVoice4Delay", 120.0, "hdel_4", "1/16", [](const Settings& s) { return s.harm_delay_ms[3]; }, 125.0f},
-    {"DoublerVoice1Delay", 120.0, "vdel_1", "1/32", [](const Settings& s) { return s.dbl_voices[0].delay_ms; }, 62.5f},
-    {"DoublerVoiceCapped", 120.0, "vdel_4", "1/4", [](const Settings& s) { return s.dbl_voices[3].delay_ms; }, 100.0f},
-    {"MultibandAttackFloor", 300.0, "mbatk", "1/128", [](const Settings& s) { return s.mb_attack; }, 6.25f},
-    {"MultibandReleaseFloor", 300.0, "mbrel", "1/128", [](const Settings& s) { return s.mb_release; }, 20.0f},
+    {"DoublerVoice1Delay", 120.0, "vdel_1", "1/32", [](const Settings& s) { return s.doubler.dbl_voices[0].delay_ms; }, 62.5f},
+    {"DoublerVoiceCapped", 120.0, "vdel_4", "1/4", [](const Settings& s) { return s.doubler.dbl_voices[3].delay_ms; }, 100.0f},
+    {"MultibandAttackFloor", 300.0, "mbatk", "1/128", [](const Settings& s) { return s.dynamics.mb_attack; }, 6.25f},
+    {"MultibandReleaseFloor", 300.0, "mbrel", "1/128", [](const Settings& s) { return s.dynamics.mb_release; }, 20.0f},
     {"LimiterRelease", 120.0, "lrel", "1/8", [](const Settings& s) { return s.lim_release; }, 250.0f},
     {"GateRelease", 120.0, "grel", "1/2", [](const Settings& s) { return s.cleanup.gate_release; }, 1000.0f},
     {"VibratoDelay", 120.0, "vibdl", "1 Bar", [](const Settings& s) { return s.tune.vib_delay; }, 1500.0f},
@@ -336,7 +336,7 @@ TEST(SettingsTempo, FreeSlotsKeepTheParameterTime) {
   SyncMap m = kAllFree;
   m[3] = 14;  // voice 1 synced, voice 5 has no slot at all
   const Settings s = c.fill(120.0, m);
-  EXPECT_FLOAT_EQ(s.rev_pre, 37.0f);
+  EXPECT_FLOAT_EQ(s.reverb.rev_pre, 37.0f);
   EXPECT_FLOAT_EQ(s.harm_delay_ms[4], 40.0f);
   EXPECT_FLOAT_EQ(s.harm_delay_ms[0], 250.0f);
 }
@@ -356,11 +356,11 @@ TEST(SettingsTempo, RateSyncedEffectsUseTheTempo) {
                     "chorate");
   c.set("chosync", 1);
   c.set("chodiv", 7);  // "1/4"
-  EXPECT_FLOAT_EQ(c.fill(120.0).chorus_rate, 2.0f);
-  EXPECT_NEAR(c.fill(40.0).chorus_rate, 0.6667f, 1e-4);
+  EXPECT_FLOAT_EQ(c.fill(120.0).fx.chorus_rate, 2.0f);
+  EXPECT_NEAR(c.fill(40.0).fx.chorus_rate, 0.6667f, 1e-4);
   c.set("chosync", 0);
   c.set("chorate", 0.7);
-  EXPECT_FLOAT_EQ(c.fill(120.0).chorus_rate, 0.7f);
+  EXPECT_FLOAT_EQ(c.fill(120.0).fx.chorus_rate, 0.7f);
   c.set("apsync", 1);
   c.set("apdiv", 0);  // "4 Bars": 16 beats
   c.set("enssync", 1);
@@ -368,9 +368,9 @@ TEST(SettingsTempo, RateSyncedEffectsUseTheTempo) {
   c.set("phasync", 1);
   c.set("phadiv", 15);
   const Settings s = c.fill(120.0);
-  EXPECT_FLOAT_EQ(s.autopan_rate, 0.125f);
-  EXPECT_FLOAT_EQ(s.ens_rate, 16.0f);
-  EXPECT_FLOAT_EQ(s.phaser_rate, 16.0f);
+  EXPECT_FLOAT_EQ(s.imager.autopan_rate, 0.125f);
+  EXPECT_FLOAT_EQ(s.fx.ens_rate, 16.0f);
+  EXPECT_FLOAT_EQ(s.fx.phaser_rate, 16.0f);
 }
 
 // ---- chain order and capture point ------------------------------------------------------
@@ -433,18 +433,18 @@ TEST(SettingsBlock, TempoComesFromLeadThenOwnTempoThenHost) {
   in.host_tempo = 1200.0;  // clamped to 300: 50 ms
   Settings s;
   block_settings(in, c.params, &c.fields, c.shared, s);
-  EXPECT_FLOAT_EQ(s.rev_pre, 50.0f);
+  EXPECT_FLOAT_EQ(s.reverb.rev_pre, 50.0f);
   EXPECT_EQ(s.fx_tempo, 0.0);
 
   c.set("tmpown", 1);
   c.set("tmpbpm", 240.0);
   block_settings(in, c.params, &c.fields, c.shared, s);
-  EXPECT_FLOAT_EQ(s.rev_pre, 62.5f);
+  EXPECT_FLOAT_EQ(s.reverb.rev_pre, 62.5f);
   EXPECT_EQ(s.fx_tempo, 240.0);
 
   in.lead_tempo = 600.0;  // the lead's own figure is passed on as given
   block_settings(in, c.params, &c.fields, c.shared, s);
-  EXPECT_FLOAT_EQ(s.rev_pre, 50.0f);
+  EXPECT_FLOAT_EQ(s.reverb.rev_pre, 50.0f);
   EXPECT_EQ(s.fx_tempo, 600.0);
 }
 
@@ -462,7 +462,7 @@ TEST(SettingsBlock, OwnTempoIsForTheMainChainOnly) {
   Settings main;
   block_settings(in, c.params, &c.fields, c.shared, main);
   EXPECT_EQ(main.fx_tempo, 90.0);
-  EXPECT_FLOAT_EQ(main.rev_pre, 200.0f);  // 666.7 ms capped
+  EXPECT_FLOAT_EQ(main.reverb.rev_pre, 200.0f);  // 666.7 ms capped
 
   params::VocalParams copy(true, std::nullopt);
   CopyInputs ci;
@@ -474,11 +474,11 @@ TEST(SettingsBlock, OwnTempoIsForTheMainChainOnly) {
   ASSERT_TRUE(cs[0].has_value());
   EXPECT_EQ(cs[0]->fx_tempo, 90.0);
   // The copy runs at the host tempo: 60000 / 128 = 468.75 ms, capped at 200.
-  EXPECT_FLOAT_EQ(cs[0]->rev_pre, 200.0f);
+  EXPECT_FLOAT_EQ(cs[0]->reverb.rev_pre, 200.0f);
   EXPECT_FLOAT_EQ(synced_time_ms(1, 8, 128.0), 117.1875f);
   m[1] = 8;
   c.shared.set_sync_map(1, m);
-  EXPECT_FLOAT_EQ(copy_block_settings(ci, main)[0]->rev_layers[0].pre_ms, 117.1875f);
+  EXPECT_FLOAT_EQ(copy_block_settings(ci, main)[0]->reverb.rev_layers[0].pre_ms, 117.1875f);
 }
 
 TEST(SettingsBlock, SharedRecordAndBlockInputsReachTheMainChain) {
@@ -510,10 +510,10 @@ TEST(SettingsBlock, SharedRecordAndBlockInputsReachTheMainChain) {
   block_settings(in, c.params, &c.fields, c.shared, s);
   EXPECT_EQ(s.cmp_ref, -18.5f);
   EXPECT_FALSE(s.cleanup.clean_on);
-  EXPECT_EQ(s.mb_solo, 2);
-  EXPECT_EQ(s.img_solo, 3);
-  EXPECT_FALSE(s.mb_compare);
-  EXPECT_TRUE(s.img_compare);
+  EXPECT_EQ(s.dynamics.mb_solo, 2);
+  EXPECT_EQ(s.imager.img_solo, 3);
+  EXPECT_FALSE(s.dynamics.mb_compare);
+  EXPECT_TRUE(s.imager.img_compare);
   EXPECT_FLOAT_EQ(s.bus_duck_db, c.params.find("busduck")->plain());
   EXPECT_FLOAT_EQ(s.bus_carve, c.params.find("buscarve")->plain() / 100.0);
   EXPECT_EQ(s.bus_lead, -12.0f);
@@ -556,8 +556,8 @@ TEST(SettingsBlock, OutputIsFiniteAtRangeEnds) {
     c.shared.set_sync_map(0, m);
     Settings s;
     block_settings(in, c.params, &c.fields, c.shared, s);
-    const float values[] = {s.harm_lead, s.rev_pre, s.comp_attack, s.chorus_rate, s.autopan_rate, s.high_x,
-                            s.mb_xhi,    s.sm.xhi,  s.tune.harm[0].level};
+    const float values[] = {s.harm_lead, s.reverb.rev_pre, s.dynamics.comp_attack, s.fx.chorus_rate, s.imager.autopan_rate, s.imager.high_x,
+                            s.dynamics.mb_xhi,    s.dynamics.sm.xhi,  s.tune.harm[0].level};
     for (const float v : values) EXPECT_TRUE(std::isfinite(v));
   }
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "kavo/params/vocal_params.h"
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 
 namespace kavo::settings::testing {
 

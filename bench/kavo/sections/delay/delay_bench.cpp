@@ -16,13 +16,13 @@ constexpr float kFs = 48000.0f;
 
 kavo::settings::Settings plain_echo() {
   kavo::settings::Settings s{};
-  s.space_on = s.dly_on = true;
-  s.dly_sec = 1.0f;
-  s.delay_mix = 0.4f;
-  s.delay_div = 11;
-  s.delay_fb = 0.5f;
-  s.delay_tone = 5000.0f;
-  s.dly_duck = 0.3f;
+  s.space.space_on = s.delay.dly_on = true;
+  s.delay.dly_sec = 1.0f;
+  s.delay.delay_mix = 0.4f;
+  s.delay.delay_div = 11;
+  s.delay.delay_fb = 0.5f;
+  s.delay.delay_tone = 5000.0f;
+  s.delay.dly_duck = 0.3f;
   return s;
 }
 
@@ -37,7 +37,7 @@ void run(benchmark::State& state, const kavo::settings::Settings& s) {
     float acc = 0.0f;
     for (float x : in) {
       sp::SpaceSample sv;
-      acc += d.tick(x, x, sv, duck, width, 1.0f, 0.0f, 120.0, s).l;
+      acc += d.tick(x, x, sv, duck, width, 1.0f, 0.0f, 120.0, s.delay, s.space).l;
     }
     benchmark::DoNotOptimize(acc);
   }
@@ -47,20 +47,20 @@ void run(benchmark::State& state, const kavo::settings::Settings& s) {
 void BM_DelayEcho(benchmark::State& state) { run(state, plain_echo()); }
 void BM_DelayEchoSweepDrivePitch(benchmark::State& state) {
   kavo::settings::Settings s = plain_echo();
-  s.sweep_depth = 0.5f;
-  s.sweep_rate = 0.7f;
-  s.echo_drive = 0.4f;
-  s.echo_pitch = 12.0f;
-  s.pingpong = true;
+  s.delay.sweep_depth = 0.5f;
+  s.delay.sweep_rate = 0.7f;
+  s.delay.echo_drive = 0.4f;
+  s.delay.echo_pitch = 12.0f;
+  s.delay.pingpong = true;
   run(state, s);
 }
 void BM_DelaySixTapsAndEcho(benchmark::State& state) {
   kavo::settings::Settings s = plain_echo();
-  s.taps_mix = 0.5f;
-  s.tap_mod_rate = 0.3f;
-  s.tap_mod_depth = 0.4f;
+  s.delay.taps_mix = 0.5f;
+  s.delay.tap_mod_rate = 0.3f;
+  s.delay.tap_mod_depth = 0.4f;
   for (std::size_t k = 0; k < 6; ++k)
-    s.taps[k] = {true, 1.0f + 1.5f * static_cast<float>(k), 0.5f, -1.0f + 0.4f * static_cast<float>(k), 6000.0f};
+    s.delay.taps[k] = {true, 1.0f + 1.5f * static_cast<float>(k), 0.5f, -1.0f + 0.4f * static_cast<float>(k), 6000.0f};
   run(state, s);
 }
 

@@ -28,26 +28,26 @@ std::vector<float> voice() {
 
 Settings base() {
   Settings s{};
-  s.comp_thresh = s.comp2_thresh = -18.0f;
-  s.comp_ratio = s.comp2_ratio = 3.0f;
-  s.comp_attack = s.comp2_attack = 5.0f;
-  s.comp_release = s.comp2_release = 120.0f;
-  s.comp_knee = s.comp2_knee = 6.0f;
-  s.comp_mix = s.ds_mix = 1.0f;
-  s.deess = 0.4f;
-  s.deess2 = 0.2f;
-  s.ds_freq = 6500.0f;
-  s.ds_freq2 = 4000.0f;
-  for (auto& b : s.mb) b = {-24.0f, 3.0f, 0.0f};
-  s.mb_xlo = 250.0f;
-  s.mb_xhi = 4000.0f;
-  s.mb_attack = 8.0f;
-  s.mb_release = 120.0f;
-  s.mb_depth = 1.0f;
-  s.sm.amount = 0.5f;
-  s.sm.regions = {1.0f, 1.0f, 1.0f};
-  s.sm.xlo = 300.0f;
-  s.sm.xhi = 3000.0f;
+  s.dynamics.comp_thresh = s.dynamics.comp2_thresh = -18.0f;
+  s.dynamics.comp_ratio = s.dynamics.comp2_ratio = 3.0f;
+  s.dynamics.comp_attack = s.dynamics.comp2_attack = 5.0f;
+  s.dynamics.comp_release = s.dynamics.comp2_release = 120.0f;
+  s.dynamics.comp_knee = s.dynamics.comp2_knee = 6.0f;
+  s.dynamics.comp_mix = s.dynamics.ds_mix = 1.0f;
+  s.dynamics.deess = 0.4f;
+  s.dynamics.deess2 = 0.2f;
+  s.dynamics.ds_freq = 6500.0f;
+  s.dynamics.ds_freq2 = 4000.0f;
+  for (auto& b : s.dynamics.mb) b = {-24.0f, 3.0f, 0.0f};
+  s.dynamics.mb_xlo = 250.0f;
+  s.dynamics.mb_xhi = 4000.0f;
+  s.dynamics.mb_attack = 8.0f;
+  s.dynamics.mb_release = 120.0f;
+  s.dynamics.mb_depth = 1.0f;
+  s.dynamics.sm.amount = 0.5f;
+  s.dynamics.sm.regions = {1.0f, 1.0f, 1.0f};
+  s.dynamics.sm.xlo = 300.0f;
+  s.dynamics.sm.xhi = 3000.0f;
   return s;
 }
 
@@ -57,7 +57,7 @@ void run(benchmark::State& state, const Settings& s) {
   for (auto _ : state) {
     dynamics_begin_block(d);
     for (float v : x) {
-      const DynOut o = dynamics_tick(d, s, v, v, false);
+      const DynOut o = dynamics_tick(d, s.dynamics, v, v, false);
       benchmark::DoNotOptimize(o);
     }
   }
@@ -66,23 +66,23 @@ void run(benchmark::State& state, const Settings& s) {
 
 void BM_DynamicsAllOn(benchmark::State& state) {
   Settings s = base();
-  s.dyn_on = s.comp2_on = s.mb_on = s.sm_on = s.ds_on = true;
-  s.ds_smart = state.range(0) != 0;
+  s.dynamics.dyn_on = s.dynamics.comp2_on = s.dynamics.mb_on = s.dynamics.sm_on = s.dynamics.ds_on = true;
+  s.dynamics.ds_smart = state.range(0) != 0;
   run(state, s);
 }
 BENCHMARK(BM_DynamicsAllOn)->Arg(0)->Arg(1)->ArgName("smart");
 
 void BM_DynamicsCompressorOnly(benchmark::State& state) {
   Settings s = base();
-  s.dyn_on = true;
+  s.dynamics.dyn_on = true;
   run(state, s);
 }
 BENCHMARK(BM_DynamicsCompressorOnly);
 
 void BM_DynamicsSmoothOnly(benchmark::State& state) {
   Settings s = base();
-  s.sm_on = true;
-  s.sm.mode = static_cast<kavo::settings::Index>(state.range(0));
+  s.dynamics.sm_on = true;
+  s.dynamics.sm.mode = static_cast<kavo::settings::Index>(state.range(0));
   run(state, s);
 }
 BENCHMARK(BM_DynamicsSmoothOnly)->Arg(0)->Arg(1)->ArgName("mode");

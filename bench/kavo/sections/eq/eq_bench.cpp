@@ -14,11 +14,11 @@ using sections::eq::EqSection;
 
 settings::Settings bench_settings(int bands, bool dynamic, bool linear) {
   settings::Settings s{};
-  s.eq_on = true;
-  s.eq_mix = 1.0f;
-  s.eq_linear = linear;
+  s.eq.eq_on = true;
+  s.eq.eq_mix = 1.0f;
+  s.eq.eq_linear = linear;
   for (int k = 0; k < 12; ++k) {
-    auto& b = s.eq[static_cast<std::size_t>(k)];
+    auto& b = s.eq.bands[static_cast<std::size_t>(k)];
     b = settings::Band{k < bands, dsp::kBandBell, 80.0f * std::pow(1.4f, static_cast<float>(k)), 3.0f, 1.0f,
                        dynamic, -40.0f, -6.0f};
   }
@@ -32,10 +32,10 @@ void run(benchmark::State& state, const settings::Settings& s) {
   for (auto _ : state) {
     for (std::size_t i = 0; i < x.size(); ++i) {
       if (i % 64 == 0) {
-        eq->switch_linear(s);
-        eq->prepare_block(s);
+        eq->switch_linear(s.eq);
+        eq->prepare_block(s.eq);
       }
-      benchmark::DoNotOptimize(eq->step(x[i], x[i], false, s));
+      benchmark::DoNotOptimize(eq->step(x[i], x[i], false, s.eq));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(x.size()));
@@ -49,10 +49,10 @@ void BM_EqLinearPhase(benchmark::State& st) { run(st, bench_settings(12, false, 
 void BM_MatchEq(benchmark::State& state) {
   sections::eq::MatchEq m(48000.0f);
   settings::Settings s{};
-  s.match_on = true;
-  s.match_amt = 1.0f;
-  s.match_g.fill(2.0f);
-  m.update(s);
+  s.eq.match_on = true;
+  s.eq.match_amt = 1.0f;
+  s.eq.match_g.fill(2.0f);
+  m.update(s.eq);
   float x = 0.1f;
   for (auto _ : state) {
     for (int i = 0; i < 2048; ++i) {

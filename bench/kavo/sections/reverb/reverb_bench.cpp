@@ -16,17 +16,17 @@ constexpr float kFs = 48000.0f;
 
 kavo::settings::Settings main_only(unsigned kind) {
   kavo::settings::Settings s{};
-  s.space_on = s.rev_on = true;
-  s.rev_mix = 0.3f;
-  s.rev_sec = 1.0f;
-  s.rev_kind = kind;
-  s.rev_size = 0.6f;
-  s.rev_damp = 0.4f;
-  s.rev_pre = 20.0f;
-  s.rev_width = 1.0f;
-  s.rev_lc = 150.0f;
-  s.rev_hc = 9000.0f;
-  s.rev_duck = 0.3f;
+  s.space.space_on = s.reverb.rev_on = true;
+  s.reverb.rev_mix = 0.3f;
+  s.reverb.rev_sec = 1.0f;
+  s.reverb.rev_kind = kind;
+  s.reverb.rev_size = 0.6f;
+  s.reverb.rev_damp = 0.4f;
+  s.reverb.rev_pre = 20.0f;
+  s.reverb.rev_width = 1.0f;
+  s.reverb.rev_lc = 150.0f;
+  s.reverb.rev_hc = 9000.0f;
+  s.reverb.rev_duck = 0.3f;
   return s;
 }
 
@@ -45,7 +45,7 @@ void run(benchmark::State& state, const kavo::settings::Settings& s) {
     float acc = 0.0f;
     for (float x : in) {
       sp::SpaceSample sv;
-      acc += rev.tick(x, x, sv, duck, width, 1.0f, 0.0f, s).l;
+      acc += rev.tick(x, x, sv, duck, width, 1.0f, 0.0f, s.reverb, s.space).l;
     }
     benchmark::DoNotOptimize(acc);
   }
@@ -56,14 +56,14 @@ void BM_ReverbPlate(benchmark::State& state) { run(state, main_only(0)); }
 void BM_ReverbRoomEarly(benchmark::State& state) { run(state, main_only(2)); }
 void BM_ReverbShimmerReverse(benchmark::State& state) {
   kavo::settings::Settings s = main_only(1);
-  s.shimmer = 0.5f;
-  s.rev_reverse = 0.3f;
+  s.reverb.shimmer = 0.5f;
+  s.reverb.rev_reverse = 0.3f;
   run(state, s);
 }
 void BM_ReverbThreeLayers(benchmark::State& state) {
   kavo::settings::Settings s = main_only(1);
-  s.rev_layers[0] = layer(10);
-  s.rev_layers[1] = layer(13);
+  s.reverb.rev_layers[0] = layer(10);
+  s.reverb.rev_layers[1] = layer(13);
   run(state, s);
 }
 void BM_ReverbSpring(benchmark::State& state) { run(state, main_only(6)); }

@@ -30,21 +30,21 @@ std::vector<float> voice() {
 void BM_Imager(benchmark::State& st) {
   Imager img = Imager::create(kFs);
   Settings s{};
-  s.img_on = true;
-  s.img_mix = 1.0f;
-  s.low_width = 0.5f;
-  s.mid_width = 1.4f;
-  s.high_width = 1.8f;
-  s.low_x = 200.0f;
-  s.high_x = 4000.0f;
-  s.spread = 0.5f;
-  s.haas = 6.0f;
-  s.autopan_depth = 0.3f;
-  s.autopan_rate = 0.5f;
+  s.imager.img_on = true;
+  s.imager.img_mix = 1.0f;
+  s.imager.low_width = 0.5f;
+  s.imager.mid_width = 1.4f;
+  s.imager.high_width = 1.8f;
+  s.imager.low_x = 200.0f;
+  s.imager.high_x = 4000.0f;
+  s.imager.spread = 0.5f;
+  s.imager.haas = 6.0f;
+  s.imager.autopan_depth = 0.3f;
+  s.imager.autopan_rate = 0.5f;
   const auto v = voice();
   for (auto _ : st) {
     for (float x : v) {
-      const SpacePair o = img.tick(x, 0.8f * x, s);
+      const SpacePair o = img.tick(x, 0.8f * x, s.imager);
       benchmark::DoNotOptimize(o);
     }
   }
@@ -55,13 +55,13 @@ BENCHMARK(BM_Imager);
 void BM_MsTone(benchmark::State& st) {
   Imager img = Imager::create(kFs);
   Settings s{};
-  s.ms_side_lc = 150.0f;
-  s.ms_side_air = 3.0f;
-  s.ms_mid_pres = 2.0f;
+  s.imager.ms_side_lc = 150.0f;
+  s.imager.ms_side_air = 3.0f;
+  s.imager.ms_mid_pres = 2.0f;
   const auto v = voice();
   for (auto _ : st) {
     for (float x : v) {
-      const SpacePair o = img.ms_tone_tick(x, 0.8f * x, s);
+      const SpacePair o = img.ms_tone_tick(x, 0.8f * x, s.imager);
       benchmark::DoNotOptimize(o);
     }
   }
@@ -75,17 +75,17 @@ void BM_Doubler(benchmark::State& st) {
   auto width = kavo::dsp::new_stereo_width(kFs);
   SpaceDuck duck;
   Settings s{};
-  s.space_on = s.dbl_on = true;
-  s.doubler = s.dbl_sec = 1.0f;
-  s.dbl_lc = 100.0f;
-  s.dbl_hc = 12000.0f;
-  s.dbl_lc_slope = 2;
-  s.dbl_hc_slope = 1;
-  s.dbl_3d = st.range(0) == 1;
-  s.dbl_room = st.range(0) == 2 ? 3 : 0;
-  s.dbl_room_m = 10.0f;
+  s.space.space_on = s.doubler.dbl_on = true;
+  s.doubler.amount = s.doubler.dbl_sec = 1.0f;
+  s.doubler.dbl_lc = 100.0f;
+  s.doubler.dbl_hc = 12000.0f;
+  s.doubler.dbl_lc_slope = 2;
+  s.doubler.dbl_hc_slope = 1;
+  s.doubler.dbl_3d = st.range(0) == 1;
+  s.doubler.dbl_room = st.range(0) == 2 ? 3 : 0;
+  s.doubler.dbl_room_m = 10.0f;
   for (std::size_t k = 0; k < 4; ++k) {
-    auto& p = s.dbl_voices[k];
+    auto& p = s.doubler.dbl_voices[k];
     p.on = true;
     p.pan = -0.75f + 0.5f * float(k);
     p.front = 0.4f;
@@ -99,7 +99,7 @@ void BM_Doubler(benchmark::State& st) {
   for (auto _ : st) {
     for (float x : v) {
       SpaceSample sv;
-      const SpacePair o = d.tick(x, x, sv, duck, width, 1.0f, 0.0f, s.dbl_voices, s);
+      const SpacePair o = d.tick(x, x, sv, duck, width, 1.0f, 0.0f, s.doubler.dbl_voices, s.doubler, s.space);
       benchmark::DoNotOptimize(o);
     }
   }

@@ -32,31 +32,31 @@ void BM_Tone(benchmark::State& state) {
   const auto os = static_cast<std::uint8_t>(state.range(0));
   ToneSection t = ToneSection::create(kFs, 0);
   Settings s{};
-  s.tone_on = true;
-  s.tone_mix = 1.0f;
-  s.low_db = 2.0f;
-  s.presence_db = 1.5f;
-  s.air_db = 3.0f;
-  s.tilt = 2.0f;
-  s.exc_freq = 5000.0f;
-  s.sat_kind = 5;
-  s.sat_kind2 = 5;
-  s.os_tone = os == 0 ? 2 : os;
+  s.tone.tone_on = true;
+  s.tone.tone_mix = 1.0f;
+  s.tone.low_db = 2.0f;
+  s.tone.presence_db = 1.5f;
+  s.tone.air_db = 3.0f;
+  s.tone.tilt = 2.0f;
+  s.tone.exc_freq = 5000.0f;
+  s.tone.sat_kind = 5;
+  s.tone.sat_kind2 = 5;
+  s.tone.os_tone = os == 0 ? 2 : os;
   if (os != 0) {
-    s.drive = 0.6f;
-    s.sat_kind = 2;
-    s.sat_kind2 = 1;
-    s.sat_blend = 0.4f;
-    s.exciter = 0.4f;
+    s.tone.drive = 0.6f;
+    s.tone.sat_kind = 2;
+    s.tone.sat_kind2 = 1;
+    s.tone.sat_blend = 0.4f;
+    s.tone.exciter = 0.4f;
   }
   const auto x = voice();
   std::size_t pos = 0;
   float acc = 0.0f;
   for (auto _ : state) {
-    t.prepare(s);
+    t.prepare(s.tone, s.oversample);
     for (std::size_t i = 0; i < kBlock; ++i, ++pos) {
       const float v = x[pos % x.size()];
-      acc += t.tick(v, v, false, s).l;
+      acc += t.tick(v, v, false, s.tone).l;
     }
   }
   benchmark::DoNotOptimize(acc);
@@ -69,32 +69,32 @@ void BM_Fx(benchmark::State& state) {
   const auto v = state.range(0);
   FxSection f = FxSection::create(kFs, 0);
   Settings s{};
-  s.fx_on = true;
-  s.fx_mix = 1.0f;
-  s.dist_type = 11;
-  s.dist_type2 = 11;
-  s.dist_tone = 6000.0f;
-  s.os_fx = v == 3 ? 3 : 2;
+  s.fx.fx_on = true;
+  s.fx.fx_mix = 1.0f;
+  s.fx.dist_type = 11;
+  s.fx.dist_type2 = 11;
+  s.fx.dist_tone = 6000.0f;
+  s.fx.os_fx = v == 3 ? 3 : 2;
   if (v >= 1) {
-    s.dist_type = 0;
-    s.dist_type2 = 9;
-    s.dist_blend = 0.5f;
-    s.dist_mix = 0.7f;
-    s.dist_drive = 0.5f;
+    s.fx.dist_type = 0;
+    s.fx.dist_type2 = 9;
+    s.fx.dist_blend = 0.5f;
+    s.fx.dist_mix = 0.7f;
+    s.fx.dist_drive = 0.5f;
   }
   if (v >= 2) {
-    s.lofi = 0.3f;
-    s.chorus_mix = s.ens_mix = s.phaser_mix = 0.5f;
-    s.chorus_rate = 1.1f;
-    s.ens_rate = 0.6f;
-    s.phaser_rate = 0.3f;
-    s.chorus_depth = s.ens_depth = 0.6f;
+    s.fx.lofi = 0.3f;
+    s.fx.chorus_mix = s.fx.ens_mix = s.fx.phaser_mix = 0.5f;
+    s.fx.chorus_rate = 1.1f;
+    s.fx.ens_rate = 0.6f;
+    s.fx.phaser_rate = 0.3f;
+    s.fx.chorus_depth = s.fx.ens_depth = 0.6f;
   }
   const auto x = voice();
   std::size_t pos = 0;
   float acc = 0.0f;
   for (auto _ : state) {
-    f.prepare(s);
+    f.prepare(s.fx, s.oversample);
     for (std::size_t i = 0; i < kBlock; ++i, ++pos) {
       const float a = x[pos % x.size()];
       const SectionOut o = f.tick(a, a, false);

@@ -63,10 +63,10 @@ TEST(DelayEchoTime, DivisionsAndMilliseconds) {
   };
   for (const Case& c : cases) {
     settings::Settings s = echo_only();
-    s.delay_div = c.div;
-    s.echo_ms_mode = c.ms_mode;
-    s.echo_ms = c.ms;
-    EXPECT_NEAR(echo_time_seconds(s, c.bpm), c.seconds, 1e-6f) << c.name;
+    s.delay.delay_div = c.div;
+    s.delay.echo_ms_mode = c.ms_mode;
+    s.delay.echo_ms = c.ms;
+    EXPECT_NEAR(echo_time_seconds(s.delay, c.bpm), c.seconds, 1e-6f) << c.name;
   }
 }
 
@@ -78,7 +78,7 @@ TEST(DelaySection, EchoArrivesAtTheDivisionAtTheEffectsTempo) {
   };
   for (const Case c : {Case{120.0, 8, 6001}, Case{120.0, 0, 4561}, Case{10.0, 8, 24001}, Case{1000.0, 8, 2401}}) {
     settings::Settings s = echo_only();
-    s.delay_div = c.div;
+    s.delay.delay_div = c.div;
     Chain ch;
     const Wet w = impulse(ch, s, c.at + 100, c.bpm);
     EXPECT_EQ(argmax_abs(w.l), c.at) << c.bpm << " " << c.div;
@@ -91,13 +91,13 @@ TEST(DelaySection, EchoArrivesAtTheDivisionAtTheEffectsTempo) {
 
 TEST(DelaySection, FeedbackOfOneIsUsedAsNinetyFivePercent) {
   settings::Settings s = echo_only();
-  s.delay_div = 8;  // 6000 samples at 120 BPM
-  s.delay_fb = 1.0f;
-  s.delay_tone = 30000.0f;
+  s.delay.delay_div = 8;  // 6000 samples at 120 BPM
+  s.delay.delay_fb = 1.0f;
+  s.delay.delay_tone = 30000.0f;
   Chain a;
   const Wet w = impulse(a, s, 30000);
   settings::Settings s95 = s;
-  s95.delay_fb = 0.95f;
+  s95.delay.delay_fb = 0.95f;
   Chain b;
   const Wet w95 = impulse(b, s95, 30000);
   for (std::size_t i = 0; i < w.l.size(); ++i) ASSERT_EQ(w.l[i], w95.l[i]) << i;
@@ -105,10 +105,10 @@ TEST(DelaySection, FeedbackOfOneIsUsedAsNinetyFivePercent) {
 
 TEST(DelaySection, TapsArriveAtTheirTimesWithLevelAndPan) {
   settings::Settings s = taps_only();
-  s.taps[0] = {true, 0.25f, 0.5f, -1.0f, 30000.0f};  // 1500 samples at 120 BPM, hard left
-  s.taps[3] = {true, 0.5f, 0.8f, 1.0f, 30000.0f};   // 3000 samples, hard right
-  s.taps[4] = {false, 3.0f, 1.0f, 0.0f, 30000.0f};  // off
-  s.taps[5] = {true, 4.0f, 1e-4f, 0.0f, 30000.0f};  // below the level floor
+  s.delay.taps[0] = {true, 0.25f, 0.5f, -1.0f, 30000.0f};  // 1500 samples at 120 BPM, hard left
+  s.delay.taps[3] = {true, 0.5f, 0.8f, 1.0f, 30000.0f};   // 3000 samples, hard right
+  s.delay.taps[4] = {false, 3.0f, 1.0f, 0.0f, 30000.0f};  // off
+  s.delay.taps[5] = {true, 4.0f, 1e-4f, 0.0f, 30000.0f};  // below the level floor
   Chain c;
   const Wet w = impulse(c, s, 7000);
   // The tap ring is pushed before it is read: a tap of D samples sounds at D.
@@ -123,34 +123,34 @@ TEST(DelaySection, TapsArriveAtTheirTimesWithLevelAndPan) {
 
 TEST(DelaySection, TapTimesAreLimitedAndGlideAfterTheFirstValue) {
   settings::Settings s = taps_only();
-  s.taps[0] = {true, 64.0f, 1.0f, 0.0f, 30000.0f};  // 32 s at 30 BPM
-  s.taps[1] = {true, 0.0f, 1.0f, 0.0f, 30000.0f};
+  s.delay.taps[0] = {true, 64.0f, 1.0f, 0.0f, 30000.0f};  // 32 s at 30 BPM
+  s.delay.taps[1] = {true, 0.0f, 1.0f, 0.0f, 30000.0f};
   Chain c;
   c.tick(0.0f, s, 30.0);
   EXPECT_FLOAT_EQ(c.d.tap(0).delay, 8.4f * kFs);
   EXPECT_FLOAT_EQ(c.d.tap(1).delay, 4.0f);
-  s.taps[1].sixteenths = 1.0f;  // 24000 samples at 30 BPM
+  s.delay.taps[1].sixteenths = 1.0f;  // 24000 samples at 30 BPM
   c.tick(0.0f, s, 30.0);
   EXPECT_NEAR(c.d.tap(1).delay, 4.0f + (24000.0f - 4.0f) * 0.0007f, 1e-3f);
 }
 
 TEST(DelaySection, ThrowModeFadesTheInputWhileTheLineRingsOn) {
   settings::Settings s = echo_only();
-  s.delay_div = 8;
-  s.delay_fb = 0.8f;
-  s.throw_mode = true;
-  s.throw_ = true;
+  s.delay.delay_div = 8;
+  s.delay.delay_fb = 0.8f;
+  s.delay.throw_mode = true;
+  s.delay.throw_ = true;
   Chain c;
   for (int i = 0; i < 4000; ++i) c.tick(0.0f, s);
   const float g = c.d.throw_gain();
   EXPECT_GT(g, 0.99f);
-  s.throw_ = false;
+  s.delay.throw_ = false;
   c.tick(0.0f, s);
   EXPECT_NEAR(c.d.throw_gain(), g - g * 0.003f, 1e-6f);
   // A loud voice after the throw ended barely enters; echoes already in the
   // line keep ringing.
   settings::Settings on = s;
-  on.throw_ = true;
+  on.delay.throw_ = true;
   Chain d;
   for (int i = 0; i < 4000; ++i) d.tick(0.0f, on);
   for (int i = 0; i < 100; ++i) d.tick(0.5f, on);  // thrown in
@@ -167,20 +167,20 @@ TEST(DelaySection, ThrowModeFadesTheInputWhileTheLineRingsOn) {
 
 TEST(DelaySection, ThrowGainMovesWhileTheSectionIsOff) {
   settings::Settings s = echo_only();
-  s.dly_on = false;
+  s.delay.dly_on = false;
   Chain c;
   for (int i = 0; i < 10; ++i) c.tick(0.0f, s);
   EXPECT_NEAR(c.d.throw_gain(), 1.0f - std::pow(0.997f, 10.0f), 1e-5f);
-  s.space_on = false;
+  s.space.space_on = false;
   c.tick(0.0f, s);
   EXPECT_NEAR(c.d.throw_gain(), 1.0f - std::pow(0.997f, 10.0f), 1e-5f);
 }
 
 TEST(DelaySection, DuckingLowersTheWetBy24DbAtFullVoice) {
   settings::Settings s = echo_only();
-  s.duck_off = false;
-  s.dly_duck = 1.0f;
-  s.delay_div = 8;
+  s.space.duck_off = false;
+  s.delay.dly_duck = 1.0f;
+  s.delay.delay_div = 8;
   Chain c;
   // The duck level as an earlier space section of the sample computed it.
   c.warm(s);
@@ -188,7 +188,7 @@ TEST(DelaySection, DuckingLowersTheWetBy24DbAtFullVoice) {
   for (int i = 0; i < 6002; ++i) {
     sv.acc_l = sv.acc_r = 0.0f;
     sv.duck = 1.0f;
-    c.d.tick(i == 0 ? 1.0f : 0.0f, i == 0 ? 1.0f : 0.0f, sv, c.duck, c.width, 1.0f, 0.0f, 120.0, s);
+    c.d.tick(i == 0 ? 1.0f : 0.0f, i == 0 ? 1.0f : 0.0f, sv, c.duck, c.width, 1.0f, 0.0f, 120.0, s.delay, s.space);
   }
   EXPECT_NEAR(c.d.duck_meter(), 24.0f, 1e-5f);
   EXPECT_NEAR(sv.delay_wet, 2.0f * (1.0f - c.d.echo().tone_c_l) * std::pow(10.0f, -24.0f / 20.0f), 1e-4f);
@@ -200,15 +200,15 @@ TEST(DelaySection, OffOrSilentLevelsAddNothing) {
     void (*edit)(settings::Settings&);
   };
   const Case cases[] = {
-      {"dly_on off", [](settings::Settings& s) { s.dly_on = false; }},
-      {"dly_sec 1e-4", [](settings::Settings& s) { s.dly_sec = 1e-4f; }},
-      {"mixes at 0.001", [](settings::Settings& s) { s.delay_mix = 0.001f; s.taps_mix = 0.001f; }},
-      {"space off", [](settings::Settings& s) { s.space_on = false; }},
+      {"dly_on off", [](settings::Settings& s) { s.delay.dly_on = false; }},
+      {"dly_sec 1e-4", [](settings::Settings& s) { s.delay.dly_sec = 1e-4f; }},
+      {"mixes at 0.001", [](settings::Settings& s) { s.delay.delay_mix = 0.001f; s.delay.taps_mix = 0.001f; }},
+      {"space off", [](settings::Settings& s) { s.space.space_on = false; }},
   };
   for (const Case& k : cases) {
     settings::Settings s = echo_only();
-    s.taps_mix = 1.0f;
-    s.taps[0] = {true, 1.0f, 1.0f, 0.0f, 30000.0f};
+    s.delay.taps_mix = 1.0f;
+    s.delay.taps[0] = {true, 1.0f, 1.0f, 0.0f, 30000.0f};
     k.edit(s);
     Chain c;
     for (int i = 0; i < 8000; ++i) {
@@ -224,21 +224,21 @@ TEST(DelaySection, OffOrSilentLevelsAddNothing) {
 
 TEST(DelaySection, ResetSoundsLikeAFreshSection) {
   settings::Settings a = echo_only();
-  a.taps_mix = 0.7f;
-  a.taps[2] = {true, 3.0f, 0.6f, 0.3f, 3000.0f};
-  a.tap_mod_rate = 0.5f;
-  a.tap_mod_depth = 0.5f;
-  a.delay_fb = 0.6f;
-  a.sweep_depth = 0.4f;
-  a.sweep_rate = 1.0f;
-  a.echo_pitch = 5.0f;
-  a.echo_drive = 0.3f;
-  a.pingpong = true;
-  a.delay_tone = 2000.0f;
+  a.delay.taps_mix = 0.7f;
+  a.delay.taps[2] = {true, 3.0f, 0.6f, 0.3f, 3000.0f};
+  a.delay.tap_mod_rate = 0.5f;
+  a.delay.tap_mod_depth = 0.5f;
+  a.delay.delay_fb = 0.6f;
+  a.delay.sweep_depth = 0.4f;
+  a.delay.sweep_rate = 1.0f;
+  a.delay.echo_pitch = 5.0f;
+  a.delay.echo_drive = 0.3f;
+  a.delay.pingpong = true;
+  a.delay.delay_tone = 2000.0f;
   settings::Settings other = a;
-  other.delay_tone = 7000.0f;
-  other.delay_div = 11;
-  other.throw_mode = true;
+  other.delay.delay_tone = 7000.0f;
+  other.delay.delay_div = 11;
+  other.delay.throw_mode = true;
   auto run = [&](Chain& c) {
     std::vector<float> out;
     for (std::size_t i = 0; i < 30000; ++i) {
@@ -259,9 +259,9 @@ TEST(DelaySection, ResetSoundsLikeAFreshSection) {
 
 TEST(DelaySection, ResetSilencesTheTails) {
   settings::Settings s = echo_only();
-  s.delay_fb = 0.9f;
-  s.taps_mix = 1.0f;
-  s.taps[0] = {true, 1.0f, 1.0f, 0.0f, 30000.0f};
+  s.delay.delay_fb = 0.9f;
+  s.delay.taps_mix = 1.0f;
+  s.delay.taps[0] = {true, 1.0f, 1.0f, 0.0f, 30000.0f};
   Chain c;
   for (int i = 0; i < 5000; ++i) c.tick(std::sin(0.1f * static_cast<float>(i)), s);
   c.d.reset();
@@ -274,17 +274,17 @@ TEST(DelaySection, ResetSilencesTheTails) {
 TEST(DelaySection, NonFiniteInputAndSettingsKeepTheOutputFinite) {
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   settings::Settings s = echo_only();
-  s.taps_mix = 1.0f;
-  s.taps[0] = {true, nan, 1.0f, nan, nan};
-  s.taps[1] = {true, 2.0f, 1.0f, 0.0f, inf};
-  s.delay_fb = nan;
-  s.delay_tone = nan;
-  s.echo_pitch = inf;
-  s.sweep_depth = 0.5f;
-  s.sweep_rate = nan;
-  s.tap_mod_rate = inf;
-  s.dly_duck = nan;
-  s.echo_ms = nan;
+  s.delay.taps_mix = 1.0f;
+  s.delay.taps[0] = {true, nan, 1.0f, nan, nan};
+  s.delay.taps[1] = {true, 2.0f, 1.0f, 0.0f, inf};
+  s.delay.delay_fb = nan;
+  s.delay.delay_tone = nan;
+  s.delay.echo_pitch = inf;
+  s.delay.sweep_depth = 0.5f;
+  s.delay.sweep_rate = nan;
+  s.delay.tap_mod_rate = inf;
+  s.delay.dly_duck = nan;
+  s.delay.echo_ms = nan;
   Chain c;
   for (int i = 0; i < 20000; ++i) {
     const float x = i % 5 == 0 ? nan : (i % 5 == 1 ? inf : 0.3f);

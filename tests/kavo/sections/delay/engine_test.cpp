@@ -14,12 +14,12 @@ using testing::Stereo;
 
 Settings echo_on() {
   Settings s = testing::quiet_settings();
-  s.space_on = s.dly_on = true;
-  s.dly_sec = 1.0f;
-  s.delay_mix = 1.0f;
-  s.delay_div = 11;  // 1/8
-  s.delay_tone = 30000.0f;
-  s.duck_off = true;
+  s.space.space_on = s.delay.dly_on = true;
+  s.delay.dly_sec = 1.0f;
+  s.delay.delay_mix = 1.0f;
+  s.delay.delay_div = 11;  // 1/8
+  s.delay.delay_tone = 30000.0f;
+  s.space.duck_off = true;
   return s;
 }
 
@@ -62,13 +62,13 @@ TEST(DelayInEngine, TheReverbHearsTheDelaysWet) {
   // The echo (no feedback) has passed before the window opens, so only the
   // reverb of what the delay handed over can add to the tail.
   Settings with = echo_on();
-  with.rev_on = true;
-  with.rev_mix = 1.0f;
-  with.rev_sec = 1.0f;
-  with.rev_size = 0.5f;
-  with.rev_hc = 20000.0f;
+  with.reverb.rev_on = true;
+  with.reverb.rev_mix = 1.0f;
+  with.reverb.rev_sec = 1.0f;
+  with.reverb.rev_size = 0.5f;
+  with.reverb.rev_hc = 20000.0f;
   Settings without = with;
-  without.dly_on = false;
+  without.delay.dly_on = false;
   const auto tail = [](const Settings& s) {
     DspEngine e = testing::make_engine(kModeStudio);
     const Stereo y = testing::run(e, testing::impulse(48000, 8192, 0.1f), s, 480);

@@ -13,21 +13,21 @@ inline constexpr float kFs = 48000.0f;
 // The section on at full level, echo only (no taps, no feedback, no ducking).
 inline settings::Settings echo_only() {
   settings::Settings s{};
-  s.space_on = true;
-  s.dly_on = true;
-  s.dly_sec = 1.0f;
-  s.delay_mix = 1.0f;
-  s.delay_div = 14;
-  s.delay_tone = 30000.0f;
-  s.duck_off = true;
+  s.space.space_on = true;
+  s.delay.dly_on = true;
+  s.delay.dly_sec = 1.0f;
+  s.delay.delay_mix = 1.0f;
+  s.delay.delay_div = 14;
+  s.delay.delay_tone = 30000.0f;
+  s.space.duck_off = true;
   return s;
 }
 
 // The section on with taps only.
 inline settings::Settings taps_only() {
   settings::Settings s = echo_only();
-  s.delay_mix = 0.0f;
-  s.taps_mix = 1.0f;
+  s.delay.delay_mix = 0.0f;
+  s.delay.taps_mix = 1.0f;
   return s;
 }
 
@@ -46,7 +46,7 @@ struct Chain {
   space::SpacePair tick(float x, const settings::Settings& s, double bpm = 120.0, float sc = 0.0f) {
     last = space::SpaceSample{};
     last.sc_level = sc;
-    return d.tick(x, x, last, duck, width, 1.0f, 0.0f, bpm, s);
+    return d.tick(x, x, last, duck, width, 1.0f, 0.0f, bpm, s.delay, s.space);
   }
 };
 

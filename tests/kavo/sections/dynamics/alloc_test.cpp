@@ -13,13 +13,13 @@ namespace {
 TEST(DynamicsAllocation, TicksAllocateNothing) {
   DynState d = new_dyn_state(testing::kFs);
   std::vector<settings::Settings> variants(4, testing::dyn_defaults());
-  for (auto& s : variants) s.dyn_on = s.comp2_on = s.mb_on = s.sm_on = s.ds_on = true;
-  variants[1].ds_smart = true;
-  variants[1].sm.mode = 1;
-  variants[2].sm_listen = variants[2].ds_listen = true;
-  variants[2].ds_freq = 9000.0f;
-  variants[3].mb_solo = 2;
-  variants[3].comp_kind = 9;
+  for (auto& s : variants) s.dynamics.dyn_on = s.dynamics.comp2_on = s.dynamics.mb_on = s.dynamics.sm_on = s.dynamics.ds_on = true;
+  variants[1].dynamics.ds_smart = true;
+  variants[1].dynamics.sm.mode = 1;
+  variants[2].dynamics.sm_listen = variants[2].dynamics.ds_listen = true;
+  variants[2].dynamics.ds_freq = 9000.0f;
+  variants[3].dynamics.mb_solo = 2;
+  variants[3].dynamics.comp_kind = 9;
   const auto x = testing::vowel(8192, 0.7f);
   dsp::StereoWidth w = dsp::new_stereo_width(testing::kFs);
   dsp::VoicePlacement p = dsp::new_voice_placement(testing::kFs);
@@ -28,7 +28,7 @@ TEST(DynamicsAllocation, TicksAllocateNothing) {
   for (std::size_t i = 0; i < x.size(); ++i) {
     if (i % 512 == 0) dynamics_begin_block(d);
     const auto& s = variants[(i / 2048) % variants.size()];
-    const DynOut o = dynamics_tick(d, s, x[i], 0.9f * x[i], (i & 1) != 0);
+    const DynOut o = dynamics_tick(d, s.dynamics, x[i], 0.9f * x[i], (i & 1) != 0);
     dsp::stereo_width_tick(w, o.l, o.r, 1.7f, 0.1f);
     dsp::voice_placement_tick(p, (i / 1000) % 2 == 0, x[i], float(i % 300) / 150.0f - 1.0f, 0.8f, 0.3f);
   }

@@ -28,7 +28,7 @@ Pass run(DynState& d, const Settings& s, const std::vector<float>& l, const std:
   dynamics_begin_block(d);
   for (std::size_t i = 0; i < l.size(); ++i) {
     if (block != 0 && i % block == 0) dynamics_begin_block(d);
-    const DynOut o = dynamics_tick(d, s, l[i], r[i], stereo);
+    const DynOut o = dynamics_tick(d, s.dynamics, l[i], r[i], stereo);
     out.l.push_back(o.l);
     out.r.push_back(o.r);
     out.max_in = std::max(out.max_in, o.in_abs);
@@ -51,8 +51,8 @@ TEST(DynamicsSection, SwitchedOffPassesThePairBitForBit) {
   const Case cases[] = {
       {"all off", [](Settings&) {}},
       // The multiband belongs to the compressor block: with dyn_on off it does not run.
-      {"multiband without dyn_on", [](Settings& s) { s.mb_on = true; }},
-      {"second compressor without dyn_on", [](Settings& s) { s.comp2_on = true; }},
+      {"multiband without dyn_on", [](Settings& s) { s.dynamics.mb_on = true; }},
+      {"second compressor without dyn_on", [](Settings& s) { s.dynamics.comp2_on = true; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -64,15 +64,15 @@ TEST(DynamicsSection, SwitchedOffPassesThePairBitForBit) {
     EXPECT_GT(o.max_in, 0.0f) << "the input meter still reads";
   }
   Settings mb = dyn_defaults();
-  mb.mb_on = true;
-  EXPECT_TRUE(dynamics_is_on(mb)) << "still counts as on for the section pan and width";
-  EXPECT_FALSE(dynamics_is_on(dyn_defaults()));
+  mb.dynamics.mb_on = true;
+  EXPECT_TRUE(dynamics_is_on(mb.dynamics)) << "still counts as on for the section pan and width";
+  EXPECT_FALSE(dynamics_is_on(dyn_defaults().dynamics));
 }
 
 TEST(DynamicsSection, CompressorsReduceALoudVoice) {
   const auto x = testing::vowel(24000, 0.8f);
   Settings s = dyn_defaults();
-  s.dyn_on = true;
+  s.dynamics.dyn_on = true;
   DynState d = new_dyn_state(kFs);
   const Pass one = run_mono(d, s, x);
   EXPECT_LT(testing::rms(one.l, 4800), 0.8f * testing::rms(x, 4800));
@@ -80,7 +80,7 @@ TEST(DynamicsSection, CompressorsReduceALoudVoice) {
   EXPECT_EQ(one.meters.comp2_gr, 0.0f);
   EXPECT_EQ(one.l, one.r);
 
-  s.comp2_on = true;
+  s.dynamics.comp2_on = true;
   DynState d2 = new_dyn_state(kFs);
   const Pass two = run_mono(d2, s, x);
   EXPECT_GT(two.meters.comp2_gr, 0.5f);
@@ -90,8 +90,8 @@ TEST(DynamicsSection, CompressorsReduceALoudVoice) {
 TEST(DynamicsSection, CompressorMixZeroStillMeters) {
   const auto x = testing::vowel(9600, 0.8f);
   Settings s = dyn_defaults();
-  s.dyn_on = true;
-  s.comp_mix = 0.0f;
+  s.dynamics.dyn_on = true;
+  s.dynamics.comp_mix = 0.0f;
   DynState d = new_dyn_state(kFs);
   const Pass o = run_mono(d, s, x);
   EXPECT_EQ(o.l, x);
@@ -101,29 +101,29 @@ TEST(DynamicsSection, CompressorMixZeroStillMeters) {
 TEST(DynamicsSection, MultibandRunsInTheCompressorBlock) {
   const auto x = testing::vowel(24000, 0.8f);
   Settings s = dyn_defaults();
-  s.dyn_on = true;
-  s.comp_thresh = 0.0f;  // compressor idle
-  s.comp_ratio = 1.0f;
-  s.mb_on = true;
+  s.dynamics.dyn_on = true;
+  s.dynamics.comp_thresh = 0.0f;  // compressor idle
+  s.dynamics.comp_ratio = 1.0f;
+  s.dynamics.mb_on = true;
   DynState d = new_dyn_state(kFs);
   const Pass o = run_mono(d, s, x);
   EXPECT_GT(o.meters.mb_gr[0] + o.meters.mb_gr[1], 1.0f);
 
-  s.mb_compare = true;  // compare bypasses the multiband
+  s.dynamics.mb_compare = true;  // compare bypasses the multiband
   DynState d2 = new_dyn_state(kFs);
   const Pass cmp = run_mono(d2, s, x);
   EXPECT_EQ(cmp.meters.mb_gr, (std::array<float, 3>{}));
 
-  s.mb_compare = false;
-  s.mb_solo = 3;  // high band alone
+  s.dynamics.mb_compare = false;
+  s.dynamics.mb_solo = 3;  // high band alone
   DynState d3 = new_dyn_state(kFs);
   const Pass solo = run_mono(d3, s, x);
   EXPECT_LT(testing::rms(solo.l), 0.3f * testing::rms(x));
 
-  s.mb_solo = 0;
+  s.dynamics.mb_solo = 0;
   DynState d4 = new_dyn_state(kFs);
   const auto all = run_mono(d4, s, x).l;
-  s.mb_solo = 200;  // an unknown solo byte hears every band
+  s.dynamics.mb_solo = 200;  // an unknown solo byte hears every band
   DynState d5 = new_dyn_state(kFs);
   EXPECT_EQ(run_mono(d5, s, x).l, all);
 }
@@ -159,9 +159,9 @@ TEST(DynamicsSection, SplitBandThresholdsAndCeiling) {
 
 TEST(DynamicsSection, SplitBandCutsSibilanceNotTheVoice) {
   Settings s = dyn_defaults();
-  s.ds_on = true;
-  s.deess = 0.6f;
-  s.deess2 = 0.0f;
+  s.dynamics.ds_on = true;
+  s.dynamics.deess = 0.6f;
+  s.dynamics.deess2 = 0.0f;
   const std::size_t n = 24000;
   const auto voice = testing::vowel(n, 0.3f);
   auto hiss = testing::noise(0.3f, n, 9);
@@ -186,11 +186,11 @@ TEST(DynamicsSection, ListenToTheDeesserOnALowToneIsNearlySilent) {
   for (bool smart : {false, true}) {
     SCOPED_TRACE(smart);
     Settings s = dyn_defaults();
-    s.ds_on = true;
-    s.ds_smart = smart;
-    s.ds_listen = true;
-    s.deess = 0.5f;
-    s.deess2 = 0.5f;
+    s.dynamics.ds_on = true;
+    s.dynamics.ds_smart = smart;
+    s.dynamics.ds_listen = true;
+    s.dynamics.deess = 0.5f;
+    s.dynamics.deess2 = 0.5f;
     const auto x = ct_test::sine(200.0f, 0.5f, 24000, testing::kFs);
     DynState d = new_dyn_state(kFs);
     const Pass o = run_mono(d, s, x);
@@ -200,10 +200,10 @@ TEST(DynamicsSection, ListenToTheDeesserOnALowToneIsNearlySilent) {
 
 TEST(DynamicsSection, SmartDeesserCutsItsBandsAndPublishesHeldCuts) {
   Settings s = dyn_defaults();
-  s.ds_on = true;
-  s.ds_smart = true;
-  s.deess = 0.8f;
-  s.ds_freq = 5000.0f;
+  s.dynamics.ds_on = true;
+  s.dynamics.ds_smart = true;
+  s.dynamics.deess = 0.8f;
+  s.dynamics.ds_freq = 5000.0f;
   const std::size_t n = 24000;
   auto x = testing::vowel(n, 0.1f);
   const auto ess = ct_test::sine(9000.0f, 0.4f, n, testing::kFs);
@@ -255,9 +255,9 @@ TEST(DynamicsSection, SmartDeesserMatchesItsLiteralFormula) {
   for (float amount : {0.1f, 0.5f, 1.0f}) {
     SCOPED_TRACE(amount);
     Settings s = dyn_defaults();
-    s.ds_on = s.ds_smart = true;
-    s.deess = amount;
-    s.ds_freq = 4000.0f;
+    s.dynamics.ds_on = s.dynamics.ds_smart = true;
+    s.dynamics.deess = amount;
+    s.dynamics.ds_freq = 4000.0f;
     const std::size_t n = 24000;
     auto x = testing::vowel(n, 0.2f);
     const auto hiss = testing::noise(0.2f, n, 77);
@@ -266,7 +266,7 @@ TEST(DynamicsSection, SmartDeesserMatchesItsLiteralFormula) {
     dsp::DeesserBank ref = dsp::new_deesser_bank(kFs);
     float worst = 0.0f;
     for (std::size_t i = 0; i < n; ++i) {
-      const float got = dynamics_tick(d, s, x[i], x[i], false).l;
+      const float got = dynamics_tick(d, s.dynamics, x[i], x[i], false).l;
       worst = std::max(worst, std::fabs(got - reference_smart(ref, x[i], amount)));
     }
     EXPECT_LT(worst, 1e-4f);
@@ -276,9 +276,9 @@ TEST(DynamicsSection, SmartDeesserMatchesItsLiteralFormula) {
 
 TEST(DynamicsSection, SmoothListenWithAmountZeroIsSilent) {
   Settings s = dyn_defaults();
-  s.sm_on = true;
-  s.sm_listen = true;
-  s.sm.amount = 0.0f;
+  s.dynamics.sm_on = true;
+  s.dynamics.sm_listen = true;
+  s.dynamics.sm.amount = 0.0f;
   const auto x = testing::vowel(9600, 0.5f);
   DynState d = new_dyn_state(kFs);
   const Pass o = run_mono(d, s, x);
@@ -287,22 +287,22 @@ TEST(DynamicsSection, SmoothListenWithAmountZeroIsSilent) {
 
 TEST(DynamicsSection, ANonFiniteSmoothResultPassesTheSampleUnchanged) {
   Settings s = dyn_defaults();
-  s.sm_on = true;
+  s.dynamics.sm_on = true;
   DynState d = new_dyn_state(kFs);
   run_mono(d, s, testing::vowel(4800, 0.5f));
   d.smooth.filters[7].s1 = std::numeric_limits<float>::infinity();
-  const DynOut o = dynamics_tick(d, s, 0.125f, 0.125f, false);
+  const DynOut o = dynamics_tick(d, s.dynamics, 0.125f, 0.125f, false);
   EXPECT_EQ(o.l, 0.125f);
   EXPECT_EQ(d.smooth.ring_pos, 0u) << "SMOOTH started over";
-  s.sm_listen = true;
+  s.dynamics.sm_listen = true;
   d.smooth.filters[7].s1 = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_EQ(dynamics_tick(d, s, 0.125f, 0.125f, false).l, 0.0f) << "nothing removed";
+  EXPECT_EQ(dynamics_tick(d, s.dynamics, 0.125f, 0.125f, false).l, 0.0f) << "nothing removed";
 }
 
 TEST(DynamicsSection, StereoKeepsTheSideAndProcessesTheMid) {
   Settings s = dyn_defaults();
-  s.dyn_on = true;
-  s.ds_on = true;
+  s.dynamics.dyn_on = true;
+  s.dynamics.ds_on = true;
   const auto l = testing::vowel(9600, 0.7f);
   auto r = l;
   for (std::size_t i = 0; i < r.size(); ++i) r[i] = 0.5f * l[i] + 0.05f * std::sin(0.05f * float(i));
@@ -314,17 +314,17 @@ TEST(DynamicsSection, StereoKeepsTheSideAndProcessesTheMid) {
 
 TEST(DynamicsSection, NonFiniteInputGivesFiniteOutputAndRecovers) {
   Settings s = dyn_defaults();
-  s.dyn_on = s.comp2_on = s.mb_on = s.sm_on = s.ds_on = true;
+  s.dynamics.dyn_on = s.dynamics.comp2_on = s.dynamics.mb_on = s.dynamics.sm_on = s.dynamics.ds_on = true;
   const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                        -std::numeric_limits<float>::infinity(), 3e38f};
   for (bool smart : {false, true}) {
-    s.ds_smart = smart;
+    s.dynamics.ds_smart = smart;
     DynState d = new_dyn_state(kFs);
     const auto x = testing::vowel(6000, 0.5f);
     for (std::size_t i = 0; i < x.size(); ++i) {
       const float in = i % 500 == 7 ? bad[(i / 500) % 4] : x[i];
       for (bool stereo : {false, true}) {
-        const DynOut o = dynamics_tick(d, s, in, stereo ? x[i] : in, stereo);
+        const DynOut o = dynamics_tick(d, s.dynamics, in, stereo ? x[i] : in, stereo);
         ASSERT_TRUE(std::isfinite(o.l) && std::isfinite(o.r)) << i;
       }
     }
@@ -333,14 +333,14 @@ TEST(DynamicsSection, NonFiniteInputGivesFiniteOutputAndRecovers) {
   }
   Settings off = dyn_defaults();
   DynState d = new_dyn_state(kFs);
-  const DynOut o = dynamics_tick(d, off, std::numeric_limits<float>::quiet_NaN(), 0.5f, true);
+  const DynOut o = dynamics_tick(d, off.dynamics, std::numeric_limits<float>::quiet_NaN(), 0.5f, true);
   EXPECT_EQ(o.l, 0.0f);
   EXPECT_EQ(o.r, 0.5f);
 }
 
 TEST(DynamicsSection, ResultDoesNotDependOnBlockSize) {
   Settings s = dyn_defaults();
-  s.dyn_on = s.comp2_on = s.mb_on = s.sm_on = s.ds_on = s.ds_smart = true;
+  s.dynamics.dyn_on = s.dynamics.comp2_on = s.dynamics.mb_on = s.dynamics.sm_on = s.dynamics.ds_on = s.dynamics.ds_smart = true;
   const auto x = testing::vowel(12000, 0.6f);
   std::vector<std::vector<float>> outs;
   for (std::size_t block : {1u, 64u, 1000u, 2048u}) {
@@ -352,7 +352,7 @@ TEST(DynamicsSection, ResultDoesNotDependOnBlockSize) {
 
 TEST(DynamicsSection, BlockMetersStartOverEachBlock) {
   Settings s = dyn_defaults();
-  s.dyn_on = s.ds_on = true;
+  s.dynamics.dyn_on = s.dynamics.ds_on = true;
   DynState d = new_dyn_state(kFs);
   run_mono(d, s, testing::vowel(9600, 0.8f));
   EXPECT_GT(d.block.comp1_gr, 0.0f);

@@ -15,9 +15,9 @@ inline constexpr float kFs = 48000.0f;
 
 inline settings::Settings eq_settings() {
   settings::Settings s{};
-  s.eq_on = true;
-  s.eq_mix = 1.0f;
-  for (auto& b : s.eq) b = settings::Band{false, 0, 1000.0f, 0.0f, 1.0f, false, -30.0f, -6.0f};
+  s.eq.eq_on = true;
+  s.eq.eq_mix = 1.0f;
+  for (auto& b : s.eq.bands) b = settings::Band{false, 0, 1000.0f, 0.0f, 1.0f, false, -30.0f, -6.0f};
   return s;
 }
 
@@ -66,10 +66,10 @@ inline std::vector<float> run_mono(EqSection& eq, const settings::Settings& s, c
   std::vector<float> y(x.size());
   for (std::size_t i = 0; i < x.size(); ++i) {
     if (i % chunk == 0) {
-      eq.switch_linear(s);
-      eq.prepare_block(s);
+      eq.switch_linear(s.eq);
+      eq.prepare_block(s.eq);
     }
-    y[i] = eq.step(x[i], x[i], false, s).out.l;
+    y[i] = eq.step(x[i], x[i], false, s.eq).out.l;
   }
   return y;
 }

@@ -34,8 +34,8 @@ TEST(EqSection, WhichBandsRun) {
   for (const Case& c : cases) {
     auto eq = EqSection::create(kFs, 0);
     settings::Settings s = eq_settings();
-    s.eq[4] = c.b;
-    eq->prepare_block(s);
+    s.eq.bands[4] = c.b;
+    eq->prepare_block(s.eq);
     EXPECT_EQ(eq->state().active[4] != 0, c.active) << c.name;
   }
 }
@@ -44,17 +44,17 @@ TEST(EqSection, WhichBandsRun) {
 // mid, blended by eq_mix.
 TEST(EqSection, MinimumPhaseIsTheBandCascade) {
   settings::Settings s = eq_settings();
-  s.eq[0] = band(dsp::kBandLowCut, 90.0f, 0.0f, 0.707f);
-  s.eq[2] = band(dsp::kBandLowShelf, 200.0f, -3.0f, 0.707f);
-  s.eq[5] = band(dsp::kBandBell, 2500.0f, 4.0f, 1.4f);
-  s.eq[7] = band(dsp::kBandHighShelf, 9000.0f, 2.5f, 1.0f);
-  s.eq[9] = band(dsp::kBandHighCut, 16000.0f, 0.0f, 0.707f);
-  s.eq[11] = band(dsp::kBandNotch, 6000.0f, 0.0f, 8.0f);
+  s.eq.bands[0] = band(dsp::kBandLowCut, 90.0f, 0.0f, 0.707f);
+  s.eq.bands[2] = band(dsp::kBandLowShelf, 200.0f, -3.0f, 0.707f);
+  s.eq.bands[5] = band(dsp::kBandBell, 2500.0f, 4.0f, 1.4f);
+  s.eq.bands[7] = band(dsp::kBandHighShelf, 9000.0f, 2.5f, 1.0f);
+  s.eq.bands[9] = band(dsp::kBandHighCut, 16000.0f, 0.0f, 0.707f);
+  s.eq.bands[11] = band(dsp::kBandNotch, 6000.0f, 0.0f, 8.0f);
   const std::vector<float> x = vowel(4000);
   for (float mix : {1.0f, 0.35f, 0.0f}) {
-    s.eq_mix = mix;
+    s.eq.eq_mix = mix;
     std::vector<dsp::Biquad> ref;
-    for (const auto& b : s.eq) {
+    for (const auto& b : s.eq.bands) {
       if (!b.on) continue;
       ref.emplace_back();
       dsp::set_eq_band(ref.back(), to_dsp_band(b), kFs);
@@ -72,21 +72,21 @@ TEST(EqSection, MinimumPhaseIsTheBandCascade) {
 
 TEST(EqSection, OffOrMixZeroGivesTheMid) {
   settings::Settings s = eq_settings();
-  s.eq[5] = band(dsp::kBandBell, 2500.0f, 9.0f, 1.4f);
+  s.eq.bands[5] = band(dsp::kBandBell, 2500.0f, 9.0f, 1.4f);
   const std::vector<float> x = noise(3000, 0.4f);
   for (bool on : {false, true}) {
-    s.eq_on = on;
-    s.eq_mix = on ? 0.0f : 1.0f;
+    s.eq.eq_on = on;
+    s.eq.eq_mix = on ? 0.0f : 1.0f;
     auto eq = EqSection::create(kFs, 0);
     EXPECT_EQ(run_mono(*eq, s, x), x) << on;
   }
   // Switched off, a stereo pair passes bit for bit.
-  s.eq_on = false;
+  s.eq.eq_on = false;
   auto eq = EqSection::create(kFs, 0);
-  eq->prepare_block(s);
+  eq->prepare_block(s.eq);
   const std::vector<float> r = vowel(3000);
   for (std::size_t i = 0; i < x.size(); ++i) {
-    const EqStep a = eq->step(x[i], r[i], true, s);
+    const EqStep a = eq->step(x[i], r[i], true, s.eq);
     ASSERT_EQ(a.out.l, x[i]);
     ASSERT_EQ(a.out.r, r[i]);
   }
@@ -94,19 +94,19 @@ TEST(EqSection, OffOrMixZeroGivesTheMid) {
 
 TEST(EqSection, StereoKeepsTheSideAndMonoCarriesTheMidToBoth) {
   settings::Settings s = eq_settings();
-  s.eq[3] = band(dsp::kBandBell, 800.0f, -8.0f, 0.8f);
+  s.eq.bands[3] = band(dsp::kBandBell, 800.0f, -8.0f, 0.8f);
   const std::vector<float> l = vowel(2000), r = noise(2000, 0.2f);
   auto st = EqSection::create(kFs, 0);
   auto mono = EqSection::create(kFs, 0);
-  st->prepare_block(s);
-  mono->prepare_block(s);
+  st->prepare_block(s.eq);
+  mono->prepare_block(s.eq);
   for (std::size_t i = 0; i < l.size(); ++i) {
-    const EqStep a = st->step(l[i], r[i], true, s);
+    const EqStep a = st->step(l[i], r[i], true, s.eq);
     ASSERT_NEAR(a.out.l - a.out.r, l[i] - r[i], 1e-6f);
     ASSERT_NEAR((a.out.l + a.out.r) * 0.5f, a.mid_out, 1e-6f);
     ASSERT_EQ(a.dry.l, l[i]);
     ASSERT_EQ(a.dry.r, r[i]);
-    const EqStep b = mono->step(l[i], 123.0f, false, s);  // right is ignored without the stereo flag
+    const EqStep b = mono->step(l[i], 123.0f, false, s.eq);  // right is ignored without the stereo flag
     ASSERT_EQ(b.out.l, b.out.r);
     ASSERT_EQ(b.out.l, b.mid_out);
   }
@@ -115,8 +115,8 @@ TEST(EqSection, StereoKeepsTheSideAndMonoCarriesTheMidToBoth) {
 // Envelope level of a steady tone as the band's detector sees it.
 float settled_level_db(const settings::Band& b, const std::vector<float>& x) {
   settings::Settings s = eq_settings();
-  s.eq[0] = b;
-  s.eq[0].dyn_thr = 200.0f;  // never acts
+  s.eq.bands[0] = b;
+  s.eq.bands[0].dyn_thr = 200.0f;  // never acts
   auto eq = EqSection::create(kFs, 0);
   run_mono(*eq, s, x);
   return 20.0f * std::log10(eq->state().env[0]);
@@ -143,8 +143,8 @@ TEST(EqSection, DynamicBandsReachTheirOffsetOverTheThreshold) {
     // envelope: the offset is exact.  (over the threshold, expected offset)
     for (auto [over, want] : {std::pair{12.0f, -6.0f}, {20.0f, -6.0f}, {6.0f, -3.0f}, {-3.0f, 0.0f}}) {
       settings::Settings s = eq_settings();
-      s.eq[0] = b;
-      s.eq[0].dyn_thr = level - over;
+      s.eq.bands[0] = b;
+      s.eq.bands[0].dyn_thr = level - over;
       auto eq = EqSection::create(kFs, 0);
       run_mono(*eq, s, tone);
       EXPECT_NEAR(eq->dyn_offsets()[0], want, 1e-3f) << c.name << " over " << over;
@@ -156,10 +156,10 @@ TEST(EqSection, DynamicBandsReachTheirOffsetOverTheThreshold) {
 TEST(EqSection, DynamicCutLowersTheOutputByItsRange) {
   const std::vector<float> tone = sine(48000, 1000.0f, 0.3f);
   settings::Settings s = eq_settings();
-  s.eq[0] = band(dsp::kBandBell, 1000.0f, 0.0f, 1.0f);
-  s.eq[0].dyn_on = true;
-  s.eq[0].dyn_range = -6.0f;
-  s.eq[0].dyn_thr = -60.0f;
+  s.eq.bands[0] = band(dsp::kBandBell, 1000.0f, 0.0f, 1.0f);
+  s.eq.bands[0].dyn_on = true;
+  s.eq.bands[0].dyn_range = -6.0f;
+  s.eq.bands[0].dyn_thr = -60.0f;
   auto eq = EqSection::create(kFs, 0);
   const std::vector<float> y = run_mono(*eq, s, tone);
   const double ratio_db = 20.0 * std::log10(rms(y, 40000, 48000) / rms(tone, 40000, 48000));
@@ -174,8 +174,8 @@ TEST(EqSection, DetectorHearsTheSignalAfterTheBandsBeforeIt) {
   dyn.dyn_range = -6.0f;
   for (bool cut_first : {false, true}) {
     settings::Settings s = eq_settings();
-    s.eq[0] = band(dsp::kBandHighCut, 300.0f, 0.0f, 0.707f, cut_first);
-    s.eq[1] = dyn;
+    s.eq.bands[0] = band(dsp::kBandHighCut, 300.0f, 0.0f, 0.707f, cut_first);
+    s.eq.bands[1] = dyn;
     auto eq = EqSection::create(kFs, 0);
     run_mono(*eq, s, tone);
     // The high cut takes the tone some 30 dB down, under the threshold.
@@ -185,34 +185,34 @@ TEST(EqSection, DetectorHearsTheSignalAfterTheBandsBeforeIt) {
 
 TEST(EqSection, ChangingAnActiveBandKeepsItsState) {
   settings::Settings s = eq_settings();
-  s.eq[6] = band(dsp::kBandBell, 1200.0f, 5.0f, 1.0f);
+  s.eq.bands[6] = band(dsp::kBandBell, 1200.0f, 5.0f, 1.0f);
   const std::vector<float> x = vowel(4000);
   auto eq = EqSection::create(kFs, 0);
   dsp::Biquad ref;
   std::vector<float> y(x.size());
   for (std::size_t i = 0; i < x.size(); ++i) {
-    if (i == 2000) s.eq[6].gain = -5.0f;  // no reset of the filter's memory: no click
+    if (i == 2000) s.eq.bands[6].gain = -5.0f;  // no reset of the filter's memory: no click
     if (i % 64 == 0) {
-      eq->prepare_block(s);
-      dsp::set_eq_band(ref, to_dsp_band(s.eq[6]), kFs);
+      eq->prepare_block(s.eq);
+      dsp::set_eq_band(ref, to_dsp_band(s.eq.bands[6]), kFs);
     }
     const float v = dsp::biquad_tick(ref, x[i]);
-    ASSERT_EQ(eq->step(x[i], x[i], false, s).out.l, x[i] + (v - x[i]) * 1.0f) << i;
+    ASSERT_EQ(eq->step(x[i], x[i], false, s.eq).out.l, x[i] + (v - x[i]) * 1.0f) << i;
   }
 }
 
 TEST(EqSection, LinearModeDelaysEverythingBy3072) {
   settings::Settings s = eq_settings();
-  s.eq_linear = true;
+  s.eq.eq_linear = true;
   const std::vector<float> l = vowel(10000), r = noise(10000, 0.2f);
   for (bool on : {true, false}) {
-    s.eq_on = on;
+    s.eq.eq_on = on;
     auto eq = EqSection::create(kFs, 1);
-    EXPECT_TRUE(eq->switch_linear(s));
+    EXPECT_TRUE(eq->switch_linear(s.eq));
     EXPECT_EQ(eq->latency(), kLinearLatency);
-    eq->prepare_block(s);
+    eq->prepare_block(s.eq);
     for (std::size_t i = 0; i < l.size(); ++i) {
-      const EqStep a = eq->step(l[i], r[i], true, s);
+      const EqStep a = eq->step(l[i], r[i], true, s.eq);
       const float wl = i >= kLinearLatency ? l[i - kLinearLatency] : 0.0f;
       const float wr = i >= kLinearLatency ? r[i - kLinearLatency] : 0.0f;
       ASSERT_EQ(a.dry.l, wl);
@@ -226,8 +226,8 @@ TEST(EqSection, LinearModeDelaysEverythingBy3072) {
 
 TEST(EqSection, LinearModeFollowsTheBands) {
   settings::Settings s = eq_settings();
-  s.eq_linear = true;
-  s.eq[1] = band(dsp::kBandBell, 1000.0f, 6.0f, 1.0f);
+  s.eq.eq_linear = true;
+  s.eq.bands[1] = band(dsp::kBandBell, 1000.0f, 6.0f, 1.0f);
   const std::vector<float> tone = sine(6 * 2048, 1000.0f, 0.1f);
   auto eq = EqSection::create(kFs, 0);
   const std::vector<float> y = run_mono(*eq, s, tone);
@@ -237,10 +237,10 @@ TEST(EqSection, LinearModeFollowsTheBands) {
 
 TEST(EqSection, LinearPhaseOnlyInTheStudioLiveAndUltraLowModes) {
   settings::Settings s = eq_settings();
-  s.eq_linear = true;
+  s.eq.eq_linear = true;
   for (unsigned mode = 0; mode < 5; ++mode) {
     auto eq = EqSection::create(kFs, mode);
-    EXPECT_EQ(eq->switch_linear(s), mode < 3) << mode;
+    EXPECT_EQ(eq->switch_linear(s.eq), mode < 3) << mode;
     EXPECT_EQ(eq->linear() != nullptr, mode < 3) << mode;
     EXPECT_EQ(eq->latency(), mode < 3 ? kLinearLatency : 0u) << mode;
   }
@@ -251,23 +251,23 @@ TEST(EqSection, SwitchingLinearPhaseLeavesAGapOfOneLatency) {
   const std::vector<float> x = vowel(9000);
   auto eq = EqSection::create(kFs, 0);
   run_mono(*eq, s, x);
-  s.eq_linear = true;
+  s.eq.eq_linear = true;
   const std::vector<float> y = run_mono(*eq, s, x);
   // Silence up to FFT rounding.
   for (std::size_t i = 0; i < kLinearLatency; ++i) ASSERT_NEAR(y[i], 0.0f, 1e-6f) << i;
   EXPECT_GT(rms(y, kLinearLatency, x.size()), 0.1);
-  s.eq_linear = false;
-  EXPECT_FALSE(eq->switch_linear(s));
+  s.eq.eq_linear = false;
+  EXPECT_FALSE(eq->switch_linear(s.eq));
   EXPECT_EQ(eq->latency(), 0u);
 }
 
 TEST(EqSection, NonFiniteInputGivesFiniteOutputAndActsAsSilence) {
   settings::Settings s = eq_settings();
-  s.eq[0] = band(dsp::kBandBell, 1000.0f, 6.0f, 1.0f);
-  s.eq[1] = band(dsp::kBandLowShelf, 200.0f, 0.0f, 0.7f);
-  s.eq[1].dyn_on = true;
-  s.eq[1].dyn_thr = -40.0f;
-  s.eq[2] = band(dsp::kBandHighCut, 12000.0f, 0.0f, 0.7f);
+  s.eq.bands[0] = band(dsp::kBandBell, 1000.0f, 6.0f, 1.0f);
+  s.eq.bands[1] = band(dsp::kBandLowShelf, 200.0f, 0.0f, 0.7f);
+  s.eq.bands[1].dyn_on = true;
+  s.eq.bands[1].dyn_thr = -40.0f;
+  s.eq.bands[2] = band(dsp::kBandHighCut, 12000.0f, 0.0f, 0.7f);
   std::vector<float> bad = vowel(7000), zeroed = bad;
   const float specials[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity()};
@@ -276,7 +276,7 @@ TEST(EqSection, NonFiniteInputGivesFiniteOutputAndActsAsSilence) {
     zeroed[i] = 0.0f;
   }
   for (bool linear : {false, true}) {
-    s.eq_linear = linear;
+    s.eq.eq_linear = linear;
     auto a = EqSection::create(kFs, 0);
     auto b = EqSection::create(kFs, 0);
     const std::vector<float> ya = run_mono(*a, s, bad), yb = run_mono(*b, s, zeroed);
@@ -291,16 +291,16 @@ TEST(EqSection, NonFiniteInputGivesFiniteOutputAndActsAsSilence) {
 
 TEST(EqSection, SameOutputWhateverTheChunkSize) {
   settings::Settings s = eq_settings();
-  s.eq[0] = band(dsp::kBandBell, 700.0f, 3.0f, 1.0f);
-  s.eq[0].dyn_on = true;
-  s.eq[0].dyn_thr = -30.0f;
-  s.eq[4] = band(dsp::kBandHighShelf, 6000.0f, -4.0f, 0.7f);
-  s.eq[4].dyn_on = true;
-  s.eq[4].dyn_thr = -50.0f;
-  s.eq[4].dyn_range = 4.0f;
+  s.eq.bands[0] = band(dsp::kBandBell, 700.0f, 3.0f, 1.0f);
+  s.eq.bands[0].dyn_on = true;
+  s.eq.bands[0].dyn_thr = -30.0f;
+  s.eq.bands[4] = band(dsp::kBandHighShelf, 6000.0f, -4.0f, 0.7f);
+  s.eq.bands[4].dyn_on = true;
+  s.eq.bands[4].dyn_thr = -50.0f;
+  s.eq.bands[4].dyn_range = 4.0f;
   const std::vector<float> x = vowel(12000);
   for (bool linear : {false, true}) {
-    s.eq_linear = linear;
+    s.eq.eq_linear = linear;
     auto ref = EqSection::create(kFs, 0);
     const std::vector<float> want = run_mono(*ref, s, x, 64);
     for (std::size_t chunk : {1u, 17u, 333u, 2048u, 5000u}) {
@@ -312,30 +312,30 @@ TEST(EqSection, SameOutputWhateverTheChunkSize) {
 
 TEST(EqSection, ResetReturnsToTheFreshState) {
   settings::Settings s = eq_settings();
-  s.eq[0] = band(dsp::kBandBell, 700.0f, 3.0f, 1.0f);
-  s.eq[0].dyn_on = true;
-  s.eq_linear = true;
+  s.eq.bands[0] = band(dsp::kBandBell, 700.0f, 3.0f, 1.0f);
+  s.eq.bands[0].dyn_on = true;
+  s.eq.eq_linear = true;
   const std::vector<float> x = vowel(7000);
   auto eq = EqSection::create(kFs, 0);
   run_mono(*eq, s, x);
   eq->reset();
   EXPECT_FALSE(eq->linear_active());
   auto fresh = EqSection::create(kFs, 0);
-  s.eq_linear = false;
+  s.eq.eq_linear = false;
   EXPECT_EQ(run_mono(*eq, s, x), run_mono(*fresh, s, x));
-  s.eq_linear = true;
+  s.eq.eq_linear = true;
   EXPECT_EQ(run_mono(*eq, s, x), run_mono(*fresh, s, x));
 }
 
 TEST(EqSection, BandSwitchedBackOnStartsFromSilence) {
   settings::Settings s = eq_settings();
-  s.eq[0] = band(dsp::kBandBell, 700.0f, 9.0f, 1.0f);
+  s.eq.bands[0] = band(dsp::kBandBell, 700.0f, 9.0f, 1.0f);
   const std::vector<float> x = vowel(3000);
   auto eq = EqSection::create(kFs, 0);
   run_mono(*eq, s, x);
-  s.eq[0].on = false;
+  s.eq.bands[0].on = false;
   run_mono(*eq, s, x);
-  s.eq[0].on = true;
+  s.eq.bands[0].on = true;
   auto fresh = EqSection::create(kFs, 0);
   EXPECT_EQ(run_mono(*eq, s, x), run_mono(*fresh, s, x));
 }

@@ -13,8 +13,8 @@ using namespace testing;
 
 settings::Settings match_settings(float amt) {
   settings::Settings s{};
-  s.match_on = true;
-  s.match_amt = amt;
+  s.eq.match_on = true;
+  s.eq.match_amt = amt;
   return s;
 }
 
@@ -26,9 +26,9 @@ TEST(MatchEq, BandsPeakAtTheirCentreByGainTimesAmount) {
   const Case cases[] = {{0, 6.0f, 1.0f}, {5, -4.0f, 0.5f}, {8, 9.0f, 0.75f}, {11, -12.0f, 1.0f}};
   for (const Case& c : cases) {
     settings::Settings s = match_settings(c.amt);
-    s.match_g[c.band] = c.gain;
+    s.eq.match_g[c.band] = c.gain;
     MatchEq m(kFs);
-    EXPECT_EQ(m.update(s), 1u);
+    EXPECT_EQ(m.update(s.eq), 1u);
     const float want = c.gain * c.amt;
     EXPECT_FLOAT_EQ(m.gains()[c.band], want);
     const double at_centre = dsp::biquad_magnitude(m.left_filter(c.band), kFs, MatchEq::kCentres[c.band]);
@@ -41,20 +41,20 @@ TEST(MatchEq, BandsPeakAtTheirCentreByGainTimesAmount) {
 
 TEST(MatchEq, SmallMovesAreIgnoredAndOffIsTransparent) {
   settings::Settings s = match_settings(1.0f);
-  s.match_g[3] = 3.0f;
+  s.eq.match_g[3] = 3.0f;
   MatchEq m(kFs);
-  EXPECT_EQ(m.update(s), 1u);
+  EXPECT_EQ(m.update(s.eq), 1u);
   const dsp::Biquad before = m.left_filter(3);
-  s.match_g[3] = 3.004f;
-  EXPECT_EQ(m.update(s), 0u);
+  s.eq.match_g[3] = 3.004f;
+  EXPECT_EQ(m.update(s.eq), 0u);
   EXPECT_EQ(m.left_filter(3).b0, before.b0);
-  s.match_g[3] = 3.01f;
-  EXPECT_EQ(m.update(s), 1u);
-  s.match_g[3] = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_EQ(m.update(s), 0u);
+  s.eq.match_g[3] = 3.01f;
+  EXPECT_EQ(m.update(s.eq), 1u);
+  s.eq.match_g[3] = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(m.update(s.eq), 0u);
 
-  s.match_on = false;
-  m.update(s);
+  s.eq.match_on = false;
+  m.update(s.eq);
   const std::vector<float> l = vowel(2000), r = noise(2000, 0.3f);
   for (std::size_t i = 0; i < l.size(); ++i) {
     const StereoPair y = m.tick({l[i], r[i]});
@@ -65,18 +65,18 @@ TEST(MatchEq, SmallMovesAreIgnoredAndOffIsTransparent) {
 
 TEST(MatchEq, ABandTakenUpAgainStartsFromSilence) {
   settings::Settings s = match_settings(1.0f);
-  s.match_g[6] = 5.0f;
+  s.eq.match_g[6] = 5.0f;
   MatchEq m(kFs);
   const std::vector<float> x = vowel(2000);
-  m.update(s);
+  m.update(s.eq);
   for (float v : x) m.tick({v, v});
-  s.match_g[6] = 0.0f;
-  m.update(s);
+  s.eq.match_g[6] = 0.0f;
+  m.update(s.eq);
   for (float v : x) m.tick({v, v});
-  s.match_g[6] = 5.0f;
-  m.update(s);
+  s.eq.match_g[6] = 5.0f;
+  m.update(s.eq);
   MatchEq fresh(kFs);
-  fresh.update(s);
+  fresh.update(s.eq);
   for (float v : x) {
     const StereoPair a = m.tick({v, v}), b = fresh.tick({v, v});
     ASSERT_EQ(a.l, b.l);
@@ -86,10 +86,10 @@ TEST(MatchEq, ABandTakenUpAgainStartsFromSilence) {
 
 TEST(MatchEq, ChannelsRunTheSameFilterSeparately) {
   settings::Settings s = match_settings(1.0f);
-  s.match_g = {2, -3, 1, 0, 4, -2, 3, 1, -1, 2, 5, -4};
+  s.eq.match_g = {2, -3, 1, 0, 4, -2, 3, 1, -1, 2, 5, -4};
   MatchEq m(kFs), mono(kFs);
-  m.update(s);
-  mono.update(s);
+  m.update(s.eq);
+  mono.update(s.eq);
   const std::vector<float> l = vowel(3000), r = noise(3000, 0.3f);
   for (std::size_t i = 0; i < l.size(); ++i) {
     const StereoPair y = m.tick({l[i], r[i]});
@@ -100,9 +100,9 @@ TEST(MatchEq, ChannelsRunTheSameFilterSeparately) {
 
 TEST(MatchEq, NonFiniteInputGivesFiniteOutput) {
   settings::Settings s = match_settings(1.0f);
-  s.match_g.fill(6.0f);
+  s.eq.match_g.fill(6.0f);
   MatchEq m(kFs);
-  m.update(s);
+  m.update(s.eq);
   const float specials[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 3e38f};
   for (int i = 0; i < 300; ++i) {
     const StereoPair y = m.tick({specials[i % 3], 0.5f});

@@ -14,13 +14,13 @@ using namespace testing;
 
 TEST(ReverbAllocation, ProcessingAllocatesNothing) {
   settings::Settings a = reverb_on(), b = reverb_on();
-  b.rev_kind = 6;
-  b.shimmer = 0.8f;
-  b.rev_reverse = 0.5f;
-  b.freeze = b.freeze_beat = true;
-  b.rev_lc = 200.0f;
-  b.rev_layers[0] = settings::RevLayer{true, 13, 0.7f, 0.5f, 10.0f, 0.5f, 1.5f, 100.0f, 9000.0f, 0.5f, 0.5f, 0.5f};
-  b.rev_layers[1] = settings::RevLayer{true, 8, 0.7f, 0.5f, 10.0f, 0.5f, 1.0f, 100.0f, 9000.0f, 0.5f, 0.4f, 0.4f};
+  b.reverb.rev_kind = 6;
+  b.reverb.shimmer = 0.8f;
+  b.reverb.rev_reverse = 0.5f;
+  b.reverb.freeze = b.reverb.freeze_beat = true;
+  b.reverb.rev_lc = 200.0f;
+  b.reverb.rev_layers[0] = settings::RevLayer{true, 13, 0.7f, 0.5f, 10.0f, 0.5f, 1.5f, 100.0f, 9000.0f, 0.5f, 0.5f, 0.5f};
+  b.reverb.rev_layers[1] = settings::RevLayer{true, 8, 0.7f, 0.5f, 10.0f, 0.5f, 1.0f, 100.0f, 9000.0f, 0.5f, 0.4f, 0.4f};
   Reverb rev(kFs);
   space::SpaceDuck duck;
   dsp::StereoWidth width = dsp::new_stereo_width(kFs);
@@ -34,7 +34,7 @@ TEST(ReverbAllocation, ProcessingAllocatesNothing) {
       sv.delay_wet = 0.1f;
       sv.sc_level = (i / 2000) % 2 ? 0.5f : 0.0f;
       sv.has_sidechain = true;
-      (void)rev.tick(v, v, sv, duck, width, 1.2f, 0.1f, s);
+      (void)rev.tick(v, v, sv, duck, width, 1.2f, 0.1f, s.reverb, s.space);
     }
     rev.reset();
   }

@@ -40,16 +40,16 @@ using ct_test::rms;
 // The section on with the main reverb only, full level, no ducking.
 inline settings::Settings reverb_on() {
   settings::Settings s{};
-  s.space_on = true;
-  s.rev_on = true;
-  s.rev_mix = 1.0f;
-  s.rev_sec = 1.0f;
-  s.rev_kind = 0;
-  s.rev_size = 0.5f;
-  s.rev_damp = 0.5f;
-  s.rev_width = 1.0f;
-  s.rev_lc = 0.0f;
-  s.rev_hc = 30000.0f;
+  s.space.space_on = true;
+  s.reverb.rev_on = true;
+  s.reverb.rev_mix = 1.0f;
+  s.reverb.rev_sec = 1.0f;
+  s.reverb.rev_kind = 0;
+  s.reverb.rev_size = 0.5f;
+  s.reverb.rev_damp = 0.5f;
+  s.reverb.rev_width = 1.0f;
+  s.reverb.rev_lc = 0.0f;
+  s.reverb.rev_hc = 30000.0f;
   return s;
 }
 

@@ -21,7 +21,7 @@ Stereo run(Reverb& rev, const settings::Settings& s, std::size_t n, In in) {
   Stereo out{std::vector<float>(n), std::vector<float>(n)};
   for (std::size_t i = 0; i < n; ++i) {
     const Feed f = in(i);
-    const dsp::StereoPair y = rev.process(f.v, f.duck, f.sc, f.delay, s);
+    const dsp::StereoPair y = rev.process(f.v, f.duck, f.sc, f.delay, s.reverb);
     out.l[i] = y.l;
     out.r[i] = y.r;
   }
@@ -36,11 +36,11 @@ TEST(ReverbSection, SwitchesAndLevelsThatSilenceIt) {
     void (*edit)(settings::Settings&);
   };
   const Case cases[] = {
-      {"rev_on off", [](settings::Settings& s) { s.rev_on = false; }},
-      {"rev_mix 0.0005", [](settings::Settings& s) { s.rev_mix = 0.0005f; }},
-      {"rev_mix 0.0005 frozen", [](settings::Settings& s) { s.rev_mix = 0.0005f; s.freeze = true; }},
-      {"rev_sec 1e-5", [](settings::Settings& s) { s.rev_sec = 1e-5f; }},
-      {"rev_mix NaN", [](settings::Settings& s) { s.rev_mix = std::nanf(""); }},
+      {"rev_on off", [](settings::Settings& s) { s.reverb.rev_on = false; }},
+      {"rev_mix 0.0005", [](settings::Settings& s) { s.reverb.rev_mix = 0.0005f; }},
+      {"rev_mix 0.0005 frozen", [](settings::Settings& s) { s.reverb.rev_mix = 0.0005f; s.reverb.freeze = true; }},
+      {"rev_sec 1e-5", [](settings::Settings& s) { s.reverb.rev_sec = 1e-5f; }},
+      {"rev_mix NaN", [](settings::Settings& s) { s.reverb.rev_mix = std::nanf(""); }},
   };
   for (const Case& c : cases) {
     settings::Settings s = reverb_on();
@@ -64,20 +64,20 @@ TEST(ReverbSection, DelayEchoesFeedThirtyPercent) {
 
 TEST(ReverbSection, LayerAtFullLevelMatchesTheMainReverbAndWidthZeroIsMono) {
   settings::Settings s = reverb_on();
-  s.rev_kind = 3;
-  s.rev_width = 0.0f;
+  s.reverb.rev_kind = 3;
+  s.reverb.rev_width = 0.0f;
   settings::RevLayer layer{};
   layer.on = true;
   layer.kind = 3;
   layer.level = 1.0f;
-  layer.size = s.rev_size;
-  layer.damp = s.rev_damp;
+  layer.size = s.reverb.rev_size;
+  layer.damp = s.reverb.rev_damp;
   layer.width = 0.0f;
-  layer.lc = s.rev_lc;
-  layer.hc = s.rev_hc;
+  layer.lc = s.reverb.rev_lc;
+  layer.hc = s.reverb.rev_hc;
   settings::Settings both = s;
-  both.rev_layers[0] = layer;
-  both.rev_layers[1] = layer;
+  both.reverb.rev_layers[0] = layer;
+  both.reverb.rev_layers[1] = layer;
   Reverb one(kFs), three(kFs);
   Noise n1, n2;
   const Stereo y1 = run(one, s, 9600, [&](std::size_t) { return noise_feed(n1); });
@@ -90,16 +90,16 @@ TEST(ReverbSection, LayerAtFullLevelMatchesTheMainReverbAndWidthZeroIsMono) {
 
 TEST(ReverbSection, LayerOffKeepsItsNetworkUntouched) {
   settings::Settings s = reverb_on();
-  s.rev_layers[0].on = true;
-  s.rev_layers[0].level = 0.5f;
-  s.rev_layers[0].kind = 1;
-  s.rev_layers[0].width = 1.0f;
-  s.rev_layers[0].hc = 20000.0f;
+  s.reverb.rev_layers[0].on = true;
+  s.reverb.rev_layers[0].level = 0.5f;
+  s.reverb.rev_layers[0].kind = 1;
+  s.reverb.rev_layers[0].width = 1.0f;
+  s.reverb.rev_layers[0].hc = 20000.0f;
   Reverb rev(kFs);
   Noise n;
   run(rev, s, 4800, [&](std::size_t) { return noise_feed(n); });
   const float state = rev.net(1).in_state;
-  s.rev_layers[0].level = 0.001f;  // at the limit: off
+  s.reverb.rev_layers[0].level = 0.001f;  // at the limit: off
   run(rev, s, 4800, [&](std::size_t) { return noise_feed(n); });
   EXPECT_EQ(rev.net(1).in_state, state);
   EXPECT_EQ(rev.net(1).kind, 1u);
@@ -107,7 +107,7 @@ TEST(ReverbSection, LayerOffKeepsItsNetworkUntouched) {
 
 TEST(ReverbSection, DuckingLowersTheWetByUpTo24Db) {
   settings::Settings s = reverb_on();
-  s.rev_duck = 1.0f;
+  s.reverb.rev_duck = 1.0f;
   Reverb flat(kFs), ducked(kFs);
   Noise n1, n2;
   const Stereo y0 = run(flat, reverb_on(), 9600, [&](std::size_t) { return noise_feed(n1); });
@@ -120,15 +120,15 @@ TEST(ReverbSection, DuckingLowersTheWetByUpTo24Db) {
 
 TEST(ReverbSection, FrozenTailIsNotDuckedBelowTheFloor) {
   settings::Settings s = reverb_on();
-  s.rev_sec = 0.5f;  // floor 0.2, main gain 0.5
-  s.rev_damp = 0.0f;
+  s.reverb.rev_sec = 0.5f;  // floor 0.2, main gain 0.5
+  s.reverb.rev_damp = 0.0f;
   settings::Settings d = s;
-  d.rev_duck = 1.0f;
+  d.reverb.rev_duck = 1.0f;
   Reverb open(kFs), ducked(kFs);
   Noise n1, n2;
   run(open, s, 9600, [&](std::size_t) { return noise_feed(n1); });
   run(ducked, d, 9600, [&](std::size_t) { return noise_feed(n2); });
-  s.freeze = d.freeze = true;  // no voice follow: frozen at once
+  s.reverb.freeze = d.reverb.freeze = true;  // no voice follow: frozen at once
   const auto silence = [](std::size_t) { return Feed{0.0f, 1.0f}; };
   const Stereo a = run(open, s, 48000, silence);
   const Stereo b = run(ducked, d, 48000, silence);
@@ -140,8 +140,8 @@ TEST(ReverbSection, FrozenTailIsNotDuckedBelowTheFloor) {
 
 TEST(ReverbSection, FreezeFollowsTheVoice) {
   settings::Settings s = reverb_on();
-  s.freeze = true;
-  s.freeze_vocal = true;
+  s.reverb.freeze = true;
+  s.reverb.freeze_vocal = true;
   Reverb rev(kFs);
   Noise n;
   run(rev, s, 9600, [&](std::size_t i) { return Feed{vowel_at(i, 0.3f)}; });
@@ -151,7 +151,7 @@ TEST(ReverbSection, FreezeFollowsTheVoice) {
   std::size_t stop = 0;
   bool was_frozen = false;
   for (std::size_t i = 0; i < 96000 && !was_frozen; ++i) {
-    rev.process(0.0f, 0.0f, 0.0f, 0.0f, s);
+    rev.process(0.0f, 0.0f, 0.0f, 0.0f, s.reverb);
     was_frozen = rev.frozen();
     stop = i;
   }
@@ -169,10 +169,10 @@ TEST(ReverbSection, FreezeFollowsTheVoice) {
 
 TEST(ReverbSection, FreezeOnTheBeatCapturesSeventyMilliseconds) {
   settings::Settings s = reverb_on();
-  s.freeze = true;
-  s.freeze_beat = true;
+  s.reverb.freeze = true;
+  s.reverb.freeze_beat = true;
   Reverb rev(kFs);
-  auto step = [&](float sc) { rev.process(0.0f, 0.0f, sc, 0.0f, s); };
+  auto step = [&](float sc) { rev.process(0.0f, 0.0f, sc, 0.0f, s.reverb); };
   // Freezing begins with 150 ms of capture, then the tail is held.
   step(0.0f);
   EXPECT_TRUE(rev.frozen());
@@ -204,10 +204,10 @@ TEST(ReverbSection, BeatFreezeWhileSingingLastsOneSample) {
   // While the voice sings the reverb runs normally; a beat only catches the
   // sample it arrives on.
   settings::Settings s = reverb_on();
-  s.freeze = s.freeze_vocal = s.freeze_beat = true;
+  s.reverb.freeze = s.reverb.freeze_vocal = s.reverb.freeze_beat = true;
   Reverb rev(kFs);
   std::size_t i = 0;
-  auto step = [&](float sc) { rev.process(vowel_at(i++, 0.3f), 0.0f, sc, 0.0f, s); };
+  auto step = [&](float sc) { rev.process(vowel_at(i++, 0.3f), 0.0f, sc, 0.0f, s.reverb); };
   for (int k = 0; k < 4800; ++k) step(0.0f);
   ASSERT_FALSE(rev.frozen());
   step(0.5f);
@@ -219,9 +219,9 @@ TEST(ReverbSection, BeatFreezeWhileSingingLastsOneSample) {
 
 TEST(ReverbSection, OutputFiltersShapeTheTail) {
   settings::Settings dark = reverb_on();
-  dark.rev_hc = 500.0f;
+  dark.reverb.rev_hc = 500.0f;
   settings::Settings thin = reverb_on();
-  thin.rev_lc = 6000.0f;
+  thin.reverb.rev_lc = 6000.0f;
   Reverb a(kFs), b(kFs), c(kFs);
   Noise n1, n2, n3;
   const Stereo open = run(a, reverb_on(), 9600, [&](std::size_t) { return noise_feed(n1); });
@@ -233,22 +233,22 @@ TEST(ReverbSection, OutputFiltersShapeTheTail) {
 
 TEST(ReverbSection, NonFiniteFeedsAndSettingsStayFinite) {
   settings::Settings s = reverb_on();
-  s.shimmer = 0.5f;
-  s.rev_reverse = 0.3f;
-  s.rev_layers[0] = settings::RevLayer{true, 6, 0.7f, 0.5f, 10.0f, 0.5f, 1.5f, 100.0f, 9000.0f, 0.5f, 0.0f, 0.0f};
-  s.rev_layers[1] = settings::RevLayer{true, 8, 0.7f, 0.5f, 10.0f, 0.5f, 1.0f, 100.0f, 9000.0f, 0.5f, 0.4f, 0.4f};
+  s.reverb.shimmer = 0.5f;
+  s.reverb.rev_reverse = 0.3f;
+  s.reverb.rev_layers[0] = settings::RevLayer{true, 6, 0.7f, 0.5f, 10.0f, 0.5f, 1.5f, 100.0f, 9000.0f, 0.5f, 0.0f, 0.0f};
+  s.reverb.rev_layers[1] = settings::RevLayer{true, 8, 0.7f, 0.5f, 10.0f, 0.5f, 1.0f, 100.0f, 9000.0f, 0.5f, 0.4f, 0.4f};
   settings::Settings bad = s;
-  bad.rev_lc = bad.rev_hc = bad.rev_width = bad.rev_duck = bad.rev_size = std::nanf("");
-  bad.rev_layers[0].width = INFINITY;
-  bad.rev_layers[1].duck = std::nanf("");
-  bad.rev_pre = INFINITY;
+  bad.reverb.rev_lc = bad.reverb.rev_hc = bad.reverb.rev_width = bad.reverb.rev_duck = bad.reverb.rev_size = std::nanf("");
+  bad.reverb.rev_layers[0].width = INFINITY;
+  bad.reverb.rev_layers[1].duck = std::nanf("");
+  bad.reverb.rev_pre = INFINITY;
   Reverb rev(kFs);
   Noise n;
   for (std::size_t i = 0; i < 30000; ++i) {
     const bool broken = i % 101 == 0;
     const float x = broken ? std::nanf("") : 0.3f * n.next();
     const dsp::StereoPair y = rev.process(x, broken ? INFINITY : 0.5f, broken ? std::nanf("") : 0.0f,
-                                          broken ? -INFINITY : 0.0f, (i / 500) % 2 ? bad : s);
+                                          broken ? -INFINITY : 0.0f, ((i / 500) % 2 ? bad : s).reverb);
     ASSERT_TRUE(std::isfinite(y.l) && std::isfinite(y.r)) << i;
   }
 }
@@ -258,7 +258,7 @@ TEST(ReverbSection, DamagedSampleRateFallsBackTo48k) {
     Reverb rev(fs);
     EXPECT_EQ(rev.net(0).fs, kFs);
     settings::Settings s = reverb_on();
-    s.rev_kind = kKindBloom;
+    s.reverb.rev_kind = kKindBloom;
     Noise n;
     const Stereo y = run(rev, s, 4800, [&](std::size_t) { return noise_feed(n); });
     EXPECT_TRUE(std::isfinite(rms(y.l, 0, 4800)));
@@ -267,8 +267,8 @@ TEST(ReverbSection, DamagedSampleRateFallsBackTo48k) {
 
 TEST(ReverbSection, ResetReturnsToTheFreshState) {
   settings::Settings s = reverb_on();
-  s.rev_kind = 10;
-  s.freeze = true;
+  s.reverb.rev_kind = 10;
+  s.reverb.freeze = true;
   Reverb used(kFs), fresh(kFs);
   Noise n1;
   run(used, s, 20000, [&](std::size_t) { return noise_feed(n1); });
@@ -288,9 +288,9 @@ TEST(ReverbSectionTick, CommonStartAndEnd) {
 
   // space_on off: the pair passes unchanged and nothing runs.
   settings::Settings off = s;
-  off.space_on = false;
+  off.space.space_on = false;
   space::SpaceSample sv;
-  const space::SpacePair p0 = rev.tick(0.3f, -0.2f, sv, duck, width, 1.0f, 0.0f, off);
+  const space::SpacePair p0 = rev.tick(0.3f, -0.2f, sv, duck, width, 1.0f, 0.0f, off.reverb, off.space);
   EXPECT_EQ(p0.l, 0.3f);
   EXPECT_EQ(p0.r, -0.2f);
   EXPECT_FALSE(p0.stereo);
@@ -306,8 +306,8 @@ TEST(ReverbSectionTick, CommonStartAndEnd) {
     in.acc_l = in.acc_r = 0.1f;  // an earlier space section's wet
     in.delay_wet = 0.2f;
     in.duck = 0.0f;              // computed by an earlier space section
-    const space::SpacePair o = rev.tick(v + 0.1f, v + 0.1f, in, duck, width, 1.0f, 0.0f, s);
-    const dsp::StereoPair w = bare.process(v, 0.0f, 0.0f, 0.2f, s);
+    const space::SpacePair o = rev.tick(v + 0.1f, v + 0.1f, in, duck, width, 1.0f, 0.0f, s.reverb, s.space);
+    const dsp::StereoPair w = bare.process(v, 0.0f, 0.0f, 0.2f, s.reverb);
     ASSERT_NEAR(o.l - (v + 0.1f), w.l, 1e-5f) << i;
     ASSERT_NEAR(o.r - (v + 0.1f), w.r, 1e-5f) << i;
     ASSERT_NEAR(in.acc_l - 0.1f, w.l, 1e-5f) << i;
@@ -318,7 +318,7 @@ TEST(ReverbSectionTick, CommonStartAndEnd) {
 
   // The first space section of a sample computes the duck level.
   space::SpaceSample first;
-  rev.tick(0.5f, 0.5f, first, duck, width, 1.0f, 0.0f, s);
+  rev.tick(0.5f, 0.5f, first, duck, width, 1.0f, 0.0f, s.reverb, s.space);
   EXPECT_GE(first.duck, 0.0f);
   EXPECT_GT(duck.env, 0.0f);
 }

@@ -17,14 +17,14 @@ using test::kFs;
 
 settings::Settings one_voice() {
   settings::Settings s{};
-  s.space_on = true;
-  s.dbl_on = true;
-  s.doubler = 1.0f;
-  s.dbl_sec = 1.0f;
-  s.dbl_lc = 10.0f;
-  s.dbl_hc = 22000.0f;
-  s.dbl_lc_slope = s.dbl_hc_slope = 1;
-  s.dbl_voices[0].on = true;
+  s.space.space_on = true;
+  s.doubler.dbl_on = true;
+  s.doubler.amount = 1.0f;
+  s.doubler.dbl_sec = 1.0f;
+  s.doubler.dbl_lc = 10.0f;
+  s.doubler.dbl_hc = 22000.0f;
+  s.doubler.dbl_lc_slope = s.doubler.dbl_hc_slope = 1;
+  s.doubler.dbl_voices[0].on = true;
   return s;
 }
 
@@ -37,7 +37,7 @@ struct Rig {
   // One sample as the engine runs it; returns the wet (output minus input).
   SpacePair step(float l, float r, const settings::Settings& s) {
     sv = SpaceSample{};
-    const SpacePair o = d.tick(l, r, sv, duck, width, 1.0f, 0.0f, s.dbl_voices, s);
+    const SpacePair o = d.tick(l, r, sv, duck, width, 1.0f, 0.0f, s.doubler.dbl_voices, s.doubler, s.space);
     // A non-finite input is taken as silence; so is it here.
     return {o.l - (std::isfinite(l) ? l : 0.0f), o.r - (std::isfinite(r) ? r : 0.0f), o.stereo};
   }
@@ -73,9 +73,9 @@ double band_power(const std::vector<float>& y, float lo, float hi) {
 TEST(Doubler, OffPassesTheVoiceUnchanged) {
   for (int variant = 0; variant < 3; ++variant) {
     auto s = one_voice();
-    if (variant == 0) s.space_on = false;
-    if (variant == 1) s.dbl_on = false;
-    if (variant == 2) s.dbl_sec = 0.0f;
+    if (variant == 0) s.space.space_on = false;
+    if (variant == 1) s.doubler.dbl_on = false;
+    if (variant == 2) s.doubler.dbl_sec = 0.0f;
     Rig rig;
     for (std::size_t n = 0; n < 3000; ++n) {
       const float x = test::vowel(n);
@@ -99,8 +99,8 @@ TEST(Doubler, OctavesShiftThePitch) {
   for (const Case c : {Case{0, 0.0f, 220.0f}, Case{1, 0.0f, 440.0f}, Case{2, 0.0f, 880.0f}, Case{-1, 0.0f, 110.0f},
                        Case{-2, 0.0f, 55.0f}, Case{0, 200.0f, 220.0f * 1.122462f}}) {
     auto s = one_voice();
-    s.dbl_voices[0].octave = c.octave;
-    s.dbl_voices[0].detune_cents = c.cents;
+    s.doubler.dbl_voices[0].octave = c.octave;
+    s.doubler.dbl_voices[0].detune_cents = c.cents;
     const auto y = wet_mono(s, 48000, [](std::size_t n) { return ct_test::sine_at_f32(220.0f, 0.5f, n, kFs); });
     const double target = band_power(y, c.hz * 0.7f, c.hz * 1.3f);
     const double all = band_power(y, 30.0f, 2000.0f);
@@ -113,7 +113,7 @@ TEST(Doubler, DelayNeverBelowTwoSamplesPlusHalfWindow) {
   // D + W/2.
   for (const auto& [ms, expect] : {std::pair{0.0f, 2 + 960}, std::pair{10.0f, 480 + 960}}) {
     auto s = one_voice();
-    s.dbl_voices[0].delay_ms = ms;
+    s.doubler.dbl_voices[0].delay_ms = ms;
     const auto y = wet_mono(s, 3000, [](std::size_t n) { return n == 5 ? 1.0f : 0.0f; });
     std::size_t at = 0;
     for (std::size_t i = 0; i < y.size(); ++i)
@@ -124,9 +124,9 @@ TEST(Doubler, DelayNeverBelowTwoSamplesPlusHalfWindow) {
 
 TEST(Doubler, PanLawAndLevels) {
   auto s = one_voice();
-  s.dbl_voices[0].pan = 1.0f;
-  s.dbl_voices[0].gain_db = -6.0f;
-  s.doubler = 0.5f;
+  s.doubler.dbl_voices[0].pan = 1.0f;
+  s.doubler.dbl_voices[0].gain_db = -6.0f;
+  s.doubler.amount = 0.5f;
   Rig rig;
   float max_l = 0.0f, max_r = 0.0f;
   for (std::size_t n = 0; n < 9600; ++n) {
@@ -146,8 +146,8 @@ TEST(Doubler, CutSlopes) {
   // than the four-biquad cascade (code 3).
   auto level = [](std::uint64_t code) {
     auto s = one_voice();
-    s.dbl_lc = 300.0f;
-    s.dbl_lc_slope = code;
+    s.doubler.dbl_lc = 300.0f;
+    s.doubler.dbl_lc_slope = code;
     const auto y = wet_mono(s, 24000, [](std::size_t n) { return ct_test::sine_at_f32(60.0f, 0.5f, n, kFs); });
     double e = 0.0;
     for (std::size_t i = 12000; i < y.size(); ++i) e += double(y[i]) * y[i];
@@ -169,8 +169,8 @@ TEST(Doubler, LooseDoublesChangeTimingOnlyWithRandom) {
   };
   for (const float rand_ms : {0.0f, 25.0f}) {
     auto s = one_voice();
-    s.dbl_rand = rand_ms;
-    s.dbl_voices[0].delay_ms = 30.0f;  // room for an earlier offset too
+    s.doubler.dbl_rand = rand_ms;
+    s.doubler.dbl_voices[0].delay_ms = 30.0f;  // room for an earlier offset too
     const auto y = wet_mono(s, 2 * 60000, phrase);
     double diff = 0.0, level = 0.0;
     for (std::size_t i = 20000; i < 24000; ++i) {
@@ -193,27 +193,27 @@ TEST(Doubler, DuckLevelAndAccumulation) {
   const SpacePair w = rig.step(0.5f, 0.5f, s);
   EXPECT_NEAR(rig.sv.acc_l, w.l, 1e-6f);
   EXPECT_NEAR(rig.sv.acc_r, w.r, 1e-6f);
-  s.duck_off = true;
+  s.space.duck_off = true;
   for (std::size_t n = 0; n < 48000; ++n) rig.step(0.5f, 0.5f, s);
   EXPECT_EQ(rig.sv.duck, 0.0f);
   // From the sidechain only, no sidechain connected: nothing.
-  s.duck_off = false;
-  s.duck_from_sc = true;
+  s.space.duck_off = false;
+  s.space.duck_from_sc = true;
   SpaceDuck d;
   SpaceSample sv;
-  EXPECT_EQ(space_duck_level(d, sv, 0.9f, s), 0.0f);
+  EXPECT_EQ(space_duck_level(d, sv, 0.9f, s.space), 0.0f);
   sv = SpaceSample{};
   sv.has_sidechain = true;
   sv.sc_level = 1.0f;
-  EXPECT_GT(space_duck_level(d, sv, 0.0f, s), 0.0f);
+  EXPECT_GT(space_duck_level(d, sv, 0.0f, s.space), 0.0f);
   // A later space section reuses the value.
-  EXPECT_EQ(space_duck_level(d, sv, 0.0f, s), sv.duck);
+  EXPECT_EQ(space_duck_level(d, sv, 0.0f, s.space), sv.duck);
 }
 
 TEST(Doubler, RoomAndThreeDPlacementStayFinite) {
   auto s = one_voice();
   for (std::size_t k = 0; k < 4; ++k) {
-    auto& v = s.dbl_voices[k];
+    auto& v = s.doubler.dbl_voices[k];
     v.on = true;
     v.pan = -0.8f + 0.5f * float(k);
     v.front = 0.5f - 0.3f * float(k);
@@ -224,45 +224,45 @@ TEST(Doubler, RoomAndThreeDPlacementStayFinite) {
     v.character = 4.0f - 3.0f * float(k);
     v.behind = k == 3 ? 0.9f : 0.0f;
   }
-  s.dbl_rand = 20.0f;
-  s.dbl_lc = 120.0f;
-  s.dbl_hc = 9000.0f;
-  s.dbl_lc_slope = 2;
-  s.dbl_hc_slope = 3;
+  s.doubler.dbl_rand = 20.0f;
+  s.doubler.dbl_lc = 120.0f;
+  s.doubler.dbl_hc = 9000.0f;
+  s.doubler.dbl_lc_slope = 2;
+  s.doubler.dbl_hc_slope = 3;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   for (const std::uint64_t room : {0ull, 2ull, 3ull, 6ull}) {
-    s.dbl_room = room;
-    s.dbl_room_m = 12.0f;
-    s.dbl_3d = room == 3;
+    s.doubler.dbl_room = room;
+    s.doubler.dbl_room_m = 12.0f;
+    s.doubler.dbl_3d = room == 3;
     Rig rig;
     double e = 0.0;
     for (std::size_t n = 0; n < 12000; ++n) {
       const float x = n % 1001 == 0 ? nan : test::vowel(n);
-      if (n == 6000) s.dbl_voices[1].pan = nan;
+      if (n == 6000) s.doubler.dbl_voices[1].pan = nan;
       const SpacePair w = rig.step(x, x, s);
       ASSERT_TRUE(std::isfinite(w.l) && std::isfinite(w.r)) << room << " " << n;
       e += double(w.l) * w.l;
     }
     EXPECT_GT(e, 1.0) << room;
-    s.dbl_voices[1].pan = -0.3f;
+    s.doubler.dbl_voices[1].pan = -0.3f;
   }
 }
 
 TEST(Doubler, VoiceMotionMovesTheCopyOnly) {
   auto s = one_voice();
-  s.dbl_voices[0].pan = 0.2f;
-  s.dbl_voices[0].front = 0.5f;
-  s.dbl_voices[1].behind = 1.0f;
-  s.dbl_voices[1].front = -1.0f;
+  s.doubler.dbl_voices[0].pan = 0.2f;
+  s.doubler.dbl_voices[0].front = 0.5f;
+  s.doubler.dbl_voices[1].behind = 1.0f;
+  s.doubler.dbl_voices[1].front = -1.0f;
   std::array<settings::DblVoice, 4> moved{};
-  move_doubler_voices(s, 3.25, moved);  // no motion: a plain copy
+  move_doubler_voices(s.doubler, 3.25, moved);  // no motion: a plain copy
   EXPECT_EQ(moved[0].pan, 0.2f);
   EXPECT_EQ(moved[0].behind, 0.0f);
-  s.dbl_motion = 1;
-  s.dbl_motion_size = 1.0f;
+  s.doubler.dbl_motion = 1;
+  s.doubler.dbl_motion_size = 1.0f;
   bool moved_somewhere = false;
   for (double beat = 0.0; beat < 8.0; beat += 0.37) {
-    move_doubler_voices(s, beat, moved);
+    move_doubler_voices(s.doubler, beat, moved);
     const dsp::VoicePos p = dsp::voice_motion_position(1, 0, 0, 1, beat, 1.0f, {0.2f, 0.5f, 0.0f});
     ASSERT_EQ(moved[0].pan, p.x);
     ASSERT_EQ(moved[0].front, p.y);
@@ -270,15 +270,15 @@ TEST(Doubler, VoiceMotionMovesTheCopyOnly) {
     moved_somewhere |= moved[0].pan != 0.2f;
   }
   EXPECT_TRUE(moved_somewhere);
-  EXPECT_EQ(s.dbl_voices[0].pan, 0.2f);
+  EXPECT_EQ(s.doubler.dbl_voices[0].pan, 0.2f);
 }
 
 TEST(Doubler, ResetReturnsToTheFreshState) {
   auto s = one_voice();
-  s.dbl_voices[0].octave = 2;
-  s.dbl_voices[0].character = 3.0f;
-  s.dbl_room = 3;
-  s.dbl_room_m = 8.0f;
+  s.doubler.dbl_voices[0].octave = 2;
+  s.doubler.dbl_voices[0].character = 3.0f;
+  s.doubler.dbl_room = 3;
+  s.doubler.dbl_room_m = 8.0f;
   Rig a, b;
   for (std::size_t n = 0; n < 5000; ++n) a.step(test::vowel(n), 0.0f, s);
   a.d.reset();

@@ -14,11 +14,11 @@ inline constexpr float kFs = 48000.0f;
 // A neutral imager setting: on, everything at its identity value.
 inline settings::Settings neutral_imager() {
   settings::Settings s{};
-  s.img_on = true;
-  s.img_mix = 1.0f;
-  s.low_width = s.mid_width = s.high_width = 1.0f;
-  s.low_x = 200.0f;
-  s.high_x = 4000.0f;
+  s.imager.img_on = true;
+  s.imager.img_mix = 1.0f;
+  s.imager.low_width = s.imager.mid_width = s.imager.high_width = 1.0f;
+  s.imager.low_x = 200.0f;
+  s.imager.high_x = 4000.0f;
   return s;
 }
 

@@ -19,7 +19,7 @@ TEST(Imager, NeutralSettingsPassThePairAndSetStereo) {
   const auto s = neutral_imager();
   for (std::size_t n = 0; n < 4000; ++n) {
     const float l = test::vowel(n), r = ct_test::sine_at_f32(997.0f, 0.5f, n, kFs);
-    const SpacePair o = img.tick(l, r, s);
+    const SpacePair o = img.tick(l, r, s.imager);
     ASSERT_NEAR(o.l, l, 1e-5f) << n;
     ASSERT_NEAR(o.r, r, 1e-5f) << n;
     ASSERT_TRUE(o.stereo);
@@ -30,13 +30,13 @@ TEST(Imager, OffOrCompareLeavesPairAndStateAlone) {
   for (const bool compare : {false, true}) {
     Imager img = Imager::create(kFs);
     auto s = neutral_imager();
-    s.img_on = compare;
-    s.img_compare = compare;
-    s.low_width = 0.0f;
-    s.spread = 1.0f;
-    s.haas = 20.0f;
+    s.imager.img_on = compare;
+    s.imager.img_compare = compare;
+    s.imager.low_width = 0.0f;
+    s.imager.spread = 1.0f;
+    s.imager.haas = 20.0f;
     for (std::size_t n = 0; n < 500; ++n) {
-      const SpacePair o = img.tick(0.3f, -0.2f, s);
+      const SpacePair o = img.tick(0.3f, -0.2f, s.imager);
       ASSERT_EQ(o.l, 0.3f);
       ASSERT_EQ(o.r, -0.2f);
       ASSERT_FALSE(o.stereo);
@@ -47,11 +47,11 @@ TEST(Imager, OffOrCompareLeavesPairAndStateAlone) {
 TEST(Imager, SpreadMakesMonoStereoButFoldsBackToTheInput) {
   Imager img = Imager::create(kFs);
   auto s = neutral_imager();
-  s.spread = 1.0f;
+  s.imager.spread = 1.0f;
   double side_energy = 0.0;
   for (std::size_t n = 0; n < 9600; ++n) {
     const float x = test::vowel(n);
-    const SpacePair o = img.tick(x, x, s);
+    const SpacePair o = img.tick(x, x, s.imager);
     ASSERT_NEAR((o.l + o.r) * 0.5f, x, 1e-5f);
     side_energy += double(o.l - o.r) * (o.l - o.r);
   }
@@ -64,7 +64,7 @@ double side_gain(const settings::Settings& s, float hz) {
   double in = 0.0, out = 0.0;
   for (std::size_t n = 0; n < 24000; ++n) {
     const float x = ct_test::sine_at_f32(hz, 0.5f, n, kFs);
-    const SpacePair o = img.tick(x, -x, s);
+    const SpacePair o = img.tick(x, -x, s.imager);
     if (n >= 12000) {
       in += double(x) * x;
       out += 0.25 * double(o.l - o.r) * (o.l - o.r);
@@ -85,9 +85,9 @@ TEST(Imager, BandWidthsScaleTheirPartOfTheSide) {
   };
   for (const Case& c : cases) {
     auto s = neutral_imager();
-    s.low_width = c.low;
-    s.mid_width = c.mid;
-    s.high_width = c.high;
+    s.imager.low_width = c.low;
+    s.imager.mid_width = c.mid;
+    s.imager.high_width = c.high;
     const double g = side_gain(s, c.hz);
     EXPECT_GE(g, c.lo_gain) << c.hz;
     EXPECT_LE(g, c.hi_gain) << c.hz;
@@ -102,11 +102,11 @@ TEST(Imager, HaasDelaysTheRightChannel) {
   for (const Case c : {Case{0.04f, 0}, Case{20.0f, 960}, Case{5.0f, 240}}) {
     Imager img = Imager::create(kFs);
     auto s = neutral_imager();
-    s.haas = c.ms;
+    s.imager.haas = c.ms;
     std::size_t peak_at = 99999;
     for (std::size_t n = 0; n < 2000; ++n) {
       const float x = n == 10 ? 1.0f : 0.0f;
-      const SpacePair o = img.tick(x, x, s);
+      const SpacePair o = img.tick(x, x, s.imager);
       if (n == 10) {
         EXPECT_NEAR(o.l, 1.0f, 1e-6f);
       }
@@ -118,14 +118,14 @@ TEST(Imager, HaasDelaysTheRightChannel) {
 
 TEST(Imager, SoloTwoKeepsOnlyTheMidBand) {
   auto s = neutral_imager();
-  s.img_solo = 2;
+  s.imager.img_solo = 2;
   for (const auto& [hz, lo, hi] : {std::tuple{50.0f, 0.0, 0.3}, std::tuple{1500.0f, 0.85, 1.05},
                                    std::tuple{16000.0f, 0.0, 0.3}}) {
     Imager img = Imager::create(kFs);
     double in = 0.0, out = 0.0;
     for (std::size_t n = 0; n < 24000; ++n) {
       const float x = ct_test::sine_at_f32(hz, 0.5f, n, kFs);
-      const SpacePair o = img.tick(x, x, s);
+      const SpacePair o = img.tick(x, x, s.imager);
       if (n >= 12000) {
         in += double(x) * x;
         out += double(o.l) * o.l;
@@ -140,11 +140,11 @@ TEST(Imager, SoloTwoKeepsOnlyTheMidBand) {
 TEST(Imager, AutoPanMovesTheMidAndMetersFollow) {
   Imager img = Imager::create(kFs);
   auto s = neutral_imager();
-  s.autopan_depth = 1.0f;
-  s.autopan_rate = 2.0f;
+  s.imager.autopan_depth = 1.0f;
+  s.imager.autopan_rate = 2.0f;
   float max_l = 0.0f, max_r = 0.0f;
   for (std::size_t n = 0; n < 24000; ++n) {
-    const SpacePair o = img.tick(0.5f, 0.5f, s);
+    const SpacePair o = img.tick(0.5f, 0.5f, s.imager);
     max_l = std::max(max_l, o.l);
     max_r = std::max(max_r, o.r);
     // The equal-power law keeps l² + r² = 2·m²
@@ -159,10 +159,10 @@ TEST(Imager, AutoPanMovesTheMidAndMetersFollow) {
 TEST(Imager, MetersReadMonoAndWide) {
   Imager img = Imager::create(kFs);
   auto s = neutral_imager();
-  for (std::size_t n = 0; n < 24000; ++n) img.tick(ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), s);
+  for (std::size_t n = 0; n < 24000; ++n) img.tick(ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), s.imager);
   EXPECT_NEAR(img.correlation(), 1.0f, 1e-3f);
   EXPECT_NEAR(img.width_meter(1), 0.0f, 1e-3f);
-  for (std::size_t n = 0; n < 24000; ++n) img.tick(ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), -ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), s);
+  for (std::size_t n = 0; n < 24000; ++n) img.tick(ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), -ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), s.imager);
   EXPECT_LT(img.correlation(), -0.99f);
   EXPECT_GT(img.width_meter(1), 0.99f);
 }
@@ -170,10 +170,10 @@ TEST(Imager, MetersReadMonoAndWide) {
 TEST(Imager, MixBlendsWithTheInput) {
   Imager img = Imager::create(kFs);
   auto s = neutral_imager();
-  s.low_width = s.mid_width = s.high_width = 0.0f;
-  s.img_mix = 0.5f;
+  s.imager.low_width = s.imager.mid_width = s.imager.high_width = 0.0f;
+  s.imager.img_mix = 0.5f;
   for (std::size_t n = 0; n < 2000; ++n) {
-    const SpacePair o = img.tick(0.4f, -0.4f, s);
+    const SpacePair o = img.tick(0.4f, -0.4f, s.imager);
     if (n > 1000) {
       EXPECT_NEAR(o.l, 0.2f, 1e-3f);
       EXPECT_NEAR(o.r, -0.2f, 1e-3f);
@@ -184,19 +184,19 @@ TEST(Imager, MixBlendsWithTheInput) {
 TEST(Imager, NonFiniteInputAndSettingsStayFinite) {
   Imager img = Imager::create(kFs);
   auto s = neutral_imager();
-  s.spread = 1.0f;
-  s.mid_width = 2.5f;
-  s.haas = 12.0f;
-  s.autopan_depth = 0.5f;
-  s.autopan_rate = 1.0f;
+  s.imager.spread = 1.0f;
+  s.imager.mid_width = 2.5f;
+  s.imager.haas = 12.0f;
+  s.imager.autopan_depth = 0.5f;
+  s.imager.autopan_rate = 1.0f;
   const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                        -std::numeric_limits<float>::infinity()};
   for (std::size_t n = 0; n < 3000; ++n) {
     const float x = n % 7 == 0 ? bad[n % 3] : test::vowel(n);
-    if (n == 1500) s.low_x = s.haas = s.autopan_rate = s.img_mix = bad[0];
-    const SpacePair o = img.tick(x, -x, s);
+    if (n == 1500) s.imager.low_x = s.imager.haas = s.imager.autopan_rate = s.imager.img_mix = bad[0];
+    const SpacePair o = img.tick(x, -x, s.imager);
     ASSERT_TRUE(std::isfinite(o.l) && std::isfinite(o.r)) << n;
-    const SpacePair m = img.ms_tone_tick(x, bad[n % 3], s);
+    const SpacePair m = img.ms_tone_tick(x, bad[n % 3], s.imager);
     ASSERT_TRUE(std::isfinite(m.l) && std::isfinite(m.r)) << n;
   }
 }
@@ -204,9 +204,9 @@ TEST(Imager, NonFiniteInputAndSettingsStayFinite) {
 TEST(Imager, DefaultBuiltPassesInsteadOfCrashing) {
   Imager img;
   auto s = neutral_imager();
-  s.spread = 1.0f;
-  s.high_width = 2.0f;
-  const SpacePair o = img.tick(0.25f, -0.5f, s);
+  s.imager.spread = 1.0f;
+  s.imager.high_width = 2.0f;
+  const SpacePair o = img.tick(0.25f, -0.5f, s.imager);
   EXPECT_EQ(o.l, 0.25f);
   EXPECT_EQ(o.r, -0.5f);
 }
@@ -214,16 +214,16 @@ TEST(Imager, DefaultBuiltPassesInsteadOfCrashing) {
 TEST(Imager, ResetReturnsToTheFreshState) {
   Imager a = Imager::create(kFs), b = Imager::create(kFs);
   auto s = neutral_imager();
-  s.spread = 0.7f;
-  s.haas = 8.0f;
-  s.high_width = 2.0f;
+  s.imager.spread = 0.7f;
+  s.imager.haas = 8.0f;
+  s.imager.high_width = 2.0f;
   std::mt19937 rng(3);
   std::uniform_real_distribution<float> u(-0.5f, 0.5f);
-  for (int n = 0; n < 5000; ++n) a.tick(u(rng), u(rng), s);
+  for (int n = 0; n < 5000; ++n) a.tick(u(rng), u(rng), s.imager);
   a.reset();
   for (std::size_t n = 0; n < 3000; ++n) {
     const float x = test::vowel(n);
-    const SpacePair oa = a.tick(x, 0.5f * x, s), ob = b.tick(x, 0.5f * x, s);
+    const SpacePair oa = a.tick(x, 0.5f * x, s.imager), ob = b.tick(x, 0.5f * x, s.imager);
     ASSERT_EQ(oa.l, ob.l);
     ASSERT_EQ(oa.r, ob.r);
   }
@@ -233,8 +233,8 @@ TEST(ImagerMsTone, OffBelowThresholdsAndShapesWhenOn) {
   {
     Imager img = Imager::create(kFs);
     settings::Settings s{};
-    s.ms_side_lc = 20.0f;
-    const SpacePair o = img.ms_tone_tick(0.3f, 0.1f, s);
+    s.imager.ms_side_lc = 20.0f;
+    const SpacePair o = img.ms_tone_tick(0.3f, 0.1f, s.imager);
     EXPECT_EQ(o.l, 0.3f);
     EXPECT_EQ(o.r, 0.1f);
     EXPECT_FALSE(o.stereo);
@@ -243,11 +243,11 @@ TEST(ImagerMsTone, OffBelowThresholdsAndShapesWhenOn) {
     // Side low cut at 200 Hz: a 40 Hz side fades, the mid stays.
     Imager img = Imager::create(kFs);
     settings::Settings s{};
-    s.ms_side_lc = 200.0f;
+    s.imager.ms_side_lc = 200.0f;
     double side = 0.0, mid = 0.0, in = 0.0;
     for (std::size_t n = 0; n < 48000; ++n) {
       const float m = ct_test::sine_at_f32(40.0f, 0.5f, n, kFs), sd = ct_test::sine_at_f32(40.0f, 0.5f, n, kFs);
-      const SpacePair o = img.ms_tone_tick(m + sd, m - sd, s);
+      const SpacePair o = img.ms_tone_tick(m + sd, m - sd, s.imager);
       if (n > 24000) {
         side += 0.25 * double(o.l - o.r) * (o.l - o.r);
         mid += 0.25 * double(o.l + o.r) * (o.l + o.r);
@@ -261,11 +261,11 @@ TEST(ImagerMsTone, OffBelowThresholdsAndShapesWhenOn) {
     // Mid presence +6 dB at 3 kHz.
     Imager img = Imager::create(kFs);
     settings::Settings s{};
-    s.ms_mid_pres = 6.0f;
+    s.imager.ms_mid_pres = 6.0f;
     double out = 0.0, in = 0.0;
     for (std::size_t n = 0; n < 48000; ++n) {
       const float m = ct_test::sine_at_f32(3000.0f, 0.5f, n, kFs);
-      const SpacePair o = img.ms_tone_tick(m, m, s);
+      const SpacePair o = img.ms_tone_tick(m, m, s.imager);
       if (n > 24000) {
         out += double(o.l) * o.l;
         in += double(m) * m;

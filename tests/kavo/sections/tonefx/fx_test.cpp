@@ -18,12 +18,12 @@ using settings::Settings;
 // FX on, fully wet, every effect at rest.
 Settings quiet_fx() {
   Settings s{};
-  s.fx_on = true;
-  s.fx_mix = 1.0f;
-  s.dist_type = dsp::kDistOff;
-  s.dist_type2 = dsp::kDistOff;
-  s.dist_tone = 8000.0f;
-  s.os_fx = 2;
+  s.fx.fx_on = true;
+  s.fx.fx_mix = 1.0f;
+  s.fx.dist_type = dsp::kDistOff;
+  s.fx.dist_type2 = dsp::kDistOff;
+  s.fx.dist_tone = 8000.0f;
+  s.fx.os_fx = 2;
   return s;
 }
 
@@ -36,7 +36,7 @@ Trace run(FxSection& f, const Settings& s, const std::vector<float>& l, const st
           std::size_t block = 64) {
   Trace o;
   for (std::size_t i = 0; i < l.size(); ++i) {
-    if (i % block == 0) f.prepare(s);
+    if (i % block == 0) f.prepare(s.fx, s.oversample);
     const SectionOut y = f.tick(l[i], r ? (*r)[i] : l[i], r != nullptr);
     o.l.push_back(y.l);
     o.r.push_back(y.r);
@@ -60,8 +60,8 @@ TEST(FxSection, OffTypesAndNoMixesAreAPureDelay) {
     SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " os_fx " << int(c.os_fx) << " on " << c.on);
     FxSection f = FxSection::create(kFs, c.mode);
     Settings s = quiet_fx();
-    s.fx_on = c.on;
-    s.os_fx = c.os_fx;
+    s.fx.fx_on = c.on;
+    s.fx.os_fx = c.os_fx;
     const auto l = vowel(1500);
     const auto r = noise(1500, 0.2f);
     const Trace o = run(f, s, l, &r);
@@ -77,8 +77,8 @@ TEST(FxSection, MonoInputTurnsStereoOnlyWhenOn) {
   for (bool on : {false, true}) {
     FxSection f = FxSection::create(kFs, 0);
     Settings s = quiet_fx();
-    s.fx_on = on;
-    s.chorus_mix = 0.5f;
+    s.fx.fx_on = on;
+    s.fx.chorus_mix = 0.5f;
     const Trace o = run(f, s, vowel(400));
     EXPECT_EQ(o.stereo.back(), on);
     if (!on) {
@@ -90,13 +90,13 @@ TEST(FxSection, MonoInputTurnsStereoOnlyWhenOn) {
 TEST(FxSection, MixZeroGivesTheDryMidPlusSide) {
   FxSection f = FxSection::create(kFs, 0);
   Settings s = quiet_fx();
-  s.dist_type = dsp::kDistFuzz;
-  s.dist_mix = 1.0f;
-  s.dist_drive = 1.0f;
-  s.lofi = 0.7f;
-  s.chorus_mix = s.ens_mix = s.phaser_mix = 1.0f;
-  s.chorus_rate = s.ens_rate = s.phaser_rate = 1.0f;
-  s.fx_mix = 0.0f;
+  s.fx.dist_type = dsp::kDistFuzz;
+  s.fx.dist_mix = 1.0f;
+  s.fx.dist_drive = 1.0f;
+  s.fx.lofi = 0.7f;
+  s.fx.chorus_mix = s.fx.ens_mix = s.fx.phaser_mix = 1.0f;
+  s.fx.chorus_rate = s.fx.ens_rate = s.fx.phaser_rate = 1.0f;
+  s.fx.fx_mix = 0.0f;
   const auto l = vowel(3000);
   const auto r = noise(3000, 0.1f);
   const Trace o = run(f, s, l, &r);
@@ -115,11 +115,11 @@ TEST(FxSection, DistortionPathIsAlignedWithTheDryPath) {
   for (const Case c : {Case{1, 16}, Case{2, 16}, Case{3, 24}}) {
     SCOPED_TRACE(int(c.os_fx));
     Settings s = quiet_fx();
-    s.os_fx = c.os_fx;
-    s.dist_type = dsp::kDistHardClip;
-    s.dist_mix = 0.6f;
-    s.dist_drive = 0.2f;
-    s.fx_mix = 0.5f;
+    s.fx.os_fx = c.os_fx;
+    s.fx.dist_type = dsp::kDistHardClip;
+    s.fx.dist_mix = 0.6f;
+    s.fx.dist_drive = 0.2f;
+    s.fx.fx_mix = 0.5f;
     const auto x = ct_test::sine_f32(1500.0f, 0.005f, 8000, kFs);
     FxSection base = FxSection::create(kFs, 3), os = FxSection::create(kFs, 0);
     const Trace want = run(base, s, x);
@@ -140,13 +140,13 @@ TEST(FxSection, DistortionFadesInAfterWarmUpAndOutAfterHold) {
   const auto x = vowel(12000);
   std::size_t i = 0;
   for (; i < 500; ++i) {
-    if (i % 64 == 0) f.prepare(s);
+    if (i % 64 == 0) f.prepare(s.fx, s.oversample);
     f.tick(x[i], x[i], false);
   }
-  s.dist_type = dsp::kDistTube;
-  s.dist_mix = 1.0f;
-  s.dist_drive = 0.8f;
-  f.prepare(s);
+  s.fx.dist_type = dsp::kDistTube;
+  s.fx.dist_mix = 1.0f;
+  s.fx.dist_drive = 0.8f;
+  f.prepare(s.fx, s.oversample);
   std::vector<float> fades;
   for (std::size_t k = 0; k < 200; ++k, ++i) {
     const SectionOut o = f.tick(x[i], x[i], false);
@@ -158,8 +158,8 @@ TEST(FxSection, DistortionFadesInAfterWarmUpAndOutAfterHold) {
   EXPECT_EQ(fades[36], 0.0f);
   EXPECT_GT(fades[37], 0.0f);
   EXPECT_EQ(fades[37 + 127], 1.0f);
-  s.dist_mix = 0.0f;
-  f.prepare(s);
+  s.fx.dist_mix = 0.0f;
+  f.prepare(s.fx, s.oversample);
   std::size_t held = 0;
   while (f.path_active() && held < 20000) {
     f.tick(x[i % x.size()], 0.0f, false);
@@ -172,13 +172,13 @@ TEST(FxSection, DistortionFadesInAfterWarmUpAndOutAfterHold) {
 TEST(FxSection, LofiAtFullHoldsEveryFourSamplesOn128Levels) {
   FxSection f = FxSection::create(kFs, 3);
   Settings s = quiet_fx();
-  s.lofi = 1.0f;
+  s.fx.lofi = 1.0f;
   const auto x = vowel(4000);
   std::set<long> levels;
   std::size_t changes = 0, last_change = 0;
   float prev = 0.0f;
   for (std::size_t i = 0; i < x.size(); ++i) {
-    if (i % 64 == 0) f.prepare(s);
+    if (i % 64 == 0) f.prepare(s.fx, s.oversample);
     const SectionOut o = f.tick(x[i], x[i], false);
     const float h = f.held();
     ASSERT_NEAR(o.l, 1.6f * h, 1e-6f) << i;  // only the held value is heard
@@ -202,9 +202,9 @@ TEST(FxSection, LofiAtFullHoldsEveryFourSamplesOn128Levels) {
 TEST(FxSection, ChorusWithoutDepthIsTwoStaticTapsAtNineMs) {
   FxSection f = FxSection::create(kFs, 3);
   Settings s = quiet_fx();
-  s.chorus_mix = 1.0f;
-  s.chorus_depth = 0.0f;
-  s.chorus_rate = 3.0f;
+  s.fx.chorus_mix = 1.0f;
+  s.fx.chorus_depth = 0.0f;
+  s.fx.chorus_rate = 3.0f;
   const Trace o = run(f, s, impulse(1000, 10));
   for (const auto* ch : {&o.l, &o.r}) {
     EXPECT_NEAR((*ch)[10], 0.5f, 1e-6f);
@@ -223,12 +223,12 @@ TEST(FxSection, ChorusAndEnsembleWidenTheVoice) {
   for (const Case c : {Case{0.8f, 0.0f}, Case{0.0f, 0.8f}, Case{0.5f, 0.5f}}) {
     FxSection f = FxSection::create(kFs, 0);
     Settings s = quiet_fx();
-    s.chorus_mix = c.chorus;
-    s.chorus_depth = 0.7f;
-    s.chorus_rate = 0.8f;
-    s.ens_mix = c.ens;
-    s.ens_depth = 0.8f;
-    s.ens_rate = 0.5f;
+    s.fx.chorus_mix = c.chorus;
+    s.fx.chorus_depth = 0.7f;
+    s.fx.chorus_rate = 0.8f;
+    s.fx.ens_mix = c.ens;
+    s.fx.ens_depth = 0.8f;
+    s.fx.ens_rate = 0.5f;
     const Trace o = run(f, s, vowel(24000));
     std::vector<float> side(o.l.size());
     for (std::size_t i = 0; i < side.size(); ++i) side[i] = o.l[i] - o.r[i];
@@ -239,9 +239,9 @@ TEST(FxSection, ChorusAndEnsembleWidenTheVoice) {
 TEST(FxSection, AnEffectSwitchedOnAgainStartsFromSilence) {
   FxSection f = FxSection::create(kFs, 3);
   Settings on = quiet_fx();
-  on.chorus_mix = on.ens_mix = on.phaser_mix = 1.0f;
-  on.chorus_rate = on.ens_rate = on.phaser_rate = 1.0f;
-  on.fx_mix = 1.0f;
+  on.fx.chorus_mix = on.fx.ens_mix = on.fx.phaser_mix = 1.0f;
+  on.fx.chorus_rate = on.fx.ens_rate = on.fx.phaser_rate = 1.0f;
+  on.fx.fx_mix = 1.0f;
   run(f, on, noise(4000, 0.5f));
   run(f, quiet_fx(), std::vector<float>(640, 0.0f));
   for (float v : run(f, on, std::vector<float>(2000, 0.0f)).l) ASSERT_EQ(v, 0.0f);
@@ -260,8 +260,8 @@ TEST(FxSection, PhaserSweepStaysBetween250And2000Hz) {
   for (float rate : {0.0f, 0.1f, 7.0f, 1e6f, -3.0f, std::numeric_limits<float>::quiet_NaN()}) {
     FxSection f = FxSection::create(kFs, 0);
     Settings s = quiet_fx();
-    s.phaser_mix = 1.0f;
-    s.phaser_rate = rate;
+    s.fx.phaser_mix = 1.0f;
+    s.fx.phaser_rate = rate;
     for (float v : run(f, s, noise(4000, 0.5f)).l) ASSERT_TRUE(std::isfinite(v) && std::fabs(v) < 10.0f) << rate;
   }
 }
@@ -273,15 +273,15 @@ TEST(FxSection, OutputStaysFiniteForBrokenInput) {
     for (std::uint8_t os : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}}) {
       FxSection f = FxSection::create(kFs, mode);
       Settings s = quiet_fx();
-      s.os_fx = os;
-      s.dist_type = dsp::kDistWavefold;
-      s.dist_type2 = dsp::kDistAmpCab;
-      s.dist_blend = 0.4f;
-      s.dist_mix = 1.0f;
-      s.dist_drive = 1.0f;
-      s.lofi = 0.5f;
-      s.chorus_mix = s.ens_mix = s.phaser_mix = 0.7f;
-      s.chorus_rate = s.ens_rate = s.phaser_rate = 2.0f;
+      s.fx.os_fx = os;
+      s.fx.dist_type = dsp::kDistWavefold;
+      s.fx.dist_type2 = dsp::kDistAmpCab;
+      s.fx.dist_blend = 0.4f;
+      s.fx.dist_mix = 1.0f;
+      s.fx.dist_drive = 1.0f;
+      s.fx.lofi = 0.5f;
+      s.fx.chorus_mix = s.fx.ens_mix = s.fx.phaser_mix = 0.7f;
+      s.fx.chorus_rate = s.fx.ens_rate = s.fx.phaser_rate = 2.0f;
       auto x = vowel(3000);
       for (std::size_t i = 0; i < 5; ++i) x[100 + 7 * i] = bad[i];
       const Trace o = run(f, s, x, &x);
@@ -295,34 +295,34 @@ TEST(FxSection, OutputStaysFiniteForBrokenInput) {
   FxSection f = FxSection::create(kFs, 0);
   Settings s = quiet_fx();
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  s.dist_type = (std::uint64_t{1} << 33) + 2;  // no wrap into a real type
-  s.dist_mix = s.dist_drive = s.dist_tone = s.lofi = s.chorus_mix = s.fx_mix = nan;
-  s.chorus_depth = s.ens_depth = 5.0f;
-  s.ens_mix = 1.0f;
-  s.ens_rate = nan;
+  s.fx.dist_type = (std::uint64_t{1} << 33) + 2;  // no wrap into a real type
+  s.fx.dist_mix = s.fx.dist_drive = s.fx.dist_tone = s.fx.lofi = s.fx.chorus_mix = s.fx.fx_mix = nan;
+  s.fx.chorus_depth = s.fx.ens_depth = 5.0f;
+  s.fx.ens_mix = 1.0f;
+  s.fx.ens_rate = nan;
   for (float v : run(f, s, vowel(800)).l) ASSERT_TRUE(std::isfinite(v));
   EXPECT_FALSE(f.path_active());
 }
 
 TEST(FxSection, BlockSizeDoesNotChangeTheSound) {
   Settings s = quiet_fx();
-  s.dist_type = dsp::kDistTape;
-  s.dist_type2 = dsp::kDistCrush;
-  s.dist_blend = 0.3f;
-  s.dist_mix = 0.7f;
-  s.dist_drive = 0.5f;
-  s.lofi = 0.3f;
-  s.chorus_mix = 0.4f;
-  s.chorus_rate = 1.3f;
-  s.chorus_depth = 0.5f;
-  s.ens_mix = 0.3f;
-  s.ens_rate = 0.7f;
-  s.ens_depth = 0.6f;
-  s.phaser_mix = 0.5f;
-  s.phaser_rate = 0.4f;
-  s.fx_mix = 0.8f;
+  s.fx.dist_type = dsp::kDistTape;
+  s.fx.dist_type2 = dsp::kDistCrush;
+  s.fx.dist_blend = 0.3f;
+  s.fx.dist_mix = 0.7f;
+  s.fx.dist_drive = 0.5f;
+  s.fx.lofi = 0.3f;
+  s.fx.chorus_mix = 0.4f;
+  s.fx.chorus_rate = 1.3f;
+  s.fx.chorus_depth = 0.5f;
+  s.fx.ens_mix = 0.3f;
+  s.fx.ens_rate = 0.7f;
+  s.fx.ens_depth = 0.6f;
+  s.fx.phaser_mix = 0.5f;
+  s.fx.phaser_rate = 0.4f;
+  s.fx.fx_mix = 0.8f;
   for (std::uint8_t os : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}}) {
-    s.os_fx = os;
+    s.fx.os_fx = os;
     const auto l = vowel(3000);
     const auto r = noise(3000, 0.1f);
     FxSection a = FxSection::create(kFs, 0);

@@ -17,28 +17,28 @@ using settings::Settings;
 
 Settings everything_on() {
   Settings s{};
-  s.tone_on = s.fx_on = true;
-  s.tone_mix = s.fx_mix = 1.0f;
-  s.drive = 0.8f;
-  s.sat_kind = 3;
-  s.sat_kind2 = 8;
-  s.sat_blend = 0.5f;
-  s.exciter = 0.7f;
-  s.exc_freq = 30000.0f;  // above some rates' Nyquist: clamped
-  s.low_db = 3.0f;
-  s.presence_db = 3.0f;
-  s.air_db = 6.0f;
-  s.tilt = -4.0f;
-  s.dist_type = 6;
-  s.dist_type2 = 9;
-  s.dist_blend = 0.5f;
-  s.dist_mix = 0.8f;
-  s.dist_drive = 0.7f;
-  s.dist_tone = 20000.0f;
-  s.lofi = 0.4f;
-  s.chorus_mix = s.ens_mix = s.phaser_mix = 0.6f;
-  s.chorus_depth = s.ens_depth = 1.0f;
-  s.chorus_rate = s.ens_rate = s.phaser_rate = 5.0f;
+  s.tone.tone_on = s.fx.fx_on = true;
+  s.tone.tone_mix = s.fx.fx_mix = 1.0f;
+  s.tone.drive = 0.8f;
+  s.tone.sat_kind = 3;
+  s.tone.sat_kind2 = 8;
+  s.tone.sat_blend = 0.5f;
+  s.tone.exciter = 0.7f;
+  s.tone.exc_freq = 30000.0f;  // above some rates' Nyquist: clamped
+  s.tone.low_db = 3.0f;
+  s.tone.presence_db = 3.0f;
+  s.tone.air_db = 6.0f;
+  s.tone.tilt = -4.0f;
+  s.fx.dist_type = 6;
+  s.fx.dist_type2 = 9;
+  s.fx.dist_blend = 0.5f;
+  s.fx.dist_mix = 0.8f;
+  s.fx.dist_drive = 0.7f;
+  s.fx.dist_tone = 20000.0f;
+  s.fx.lofi = 0.4f;
+  s.fx.chorus_mix = s.fx.ens_mix = s.fx.phaser_mix = 0.6f;
+  s.fx.chorus_depth = s.fx.ens_depth = 1.0f;
+  s.fx.chorus_rate = s.fx.ens_rate = s.fx.phaser_rate = 5.0f;
   return s;
 }
 
@@ -50,16 +50,16 @@ TEST(ToneFxRates, IdleDelayAndLoudSettingsAtEveryRate) {
       ToneSection tone = ToneSection::create(fs, 1);
       FxSection fx = FxSection::create(fs, 1);
       Settings idle{};
-      idle.tone_on = idle.fx_on = true;
-      idle.tone_mix = idle.fx_mix = 1.0f;
-      idle.sat_kind = idle.sat_kind2 = 5;
-      idle.dist_type = idle.dist_type2 = 11;
-      idle.os_tone = idle.os_fx = os;
-      tone.prepare(idle);
-      fx.prepare(idle);
+      idle.tone.tone_on = idle.fx.fx_on = true;
+      idle.tone.tone_mix = idle.fx.fx_mix = 1.0f;
+      idle.tone.sat_kind = idle.tone.sat_kind2 = 5;
+      idle.fx.dist_type = idle.fx.dist_type2 = 11;
+      idle.tone.os_tone = idle.fx.os_fx = os;
+      tone.prepare(idle.tone, idle.oversample);
+      fx.prepare(idle.fx, idle.oversample);
       const auto x = noise(300, 0.5f);
       for (std::size_t i = 0; i < x.size(); ++i) {
-        const SectionOut a = tone.tick(x[i], x[i], false, idle);
+        const SectionOut a = tone.tick(x[i], x[i], false, idle.tone);
         const SectionOut b = fx.tick(a.l, a.r, a.stereo);
         if (i >= 2 * delay) {
           ASSERT_NEAR(b.l, x[i - 2 * delay], 1e-5f) << i;
@@ -67,15 +67,15 @@ TEST(ToneFxRates, IdleDelayAndLoudSettingsAtEveryRate) {
       }
 
       Settings s = everything_on();
-      s.os_tone = s.os_fx = os;
+      s.tone.os_tone = s.fx.os_fx = os;
       const auto v = vowel(4000, fs);
       float peak = 0.0f;
       for (std::size_t i = 0; i < v.size(); ++i) {
         if (i % 64 == 0) {
-          tone.prepare(s);
-          fx.prepare(s);
+          tone.prepare(s.tone, s.oversample);
+          fx.prepare(s.fx, s.oversample);
         }
-        const SectionOut a = tone.tick(v[i], v[i], false, s);
+        const SectionOut a = tone.tick(v[i], v[i], false, s.tone);
         const SectionOut b = fx.tick(a.l, a.r, a.stereo);
         ASSERT_TRUE(std::isfinite(b.l) && std::isfinite(b.r)) << i;
         peak = std::max(peak, std::max(std::fabs(b.l), std::fabs(b.r)));
@@ -91,13 +91,13 @@ TEST(ToneFxRates, IdleDelayAndLoudSettingsAtEveryRate) {
 TEST(ToneFxRates, ToneShapesTheMidOnly) {
   ToneSection t = ToneSection::create(kFs, 0);
   Settings s = everything_on();
-  s.os_tone = 2;
+  s.tone.os_tone = 2;
   const auto x = vowel(3000);
   std::vector<float> neg(x.size());
   for (std::size_t i = 0; i < x.size(); ++i) neg[i] = -x[i];
   for (std::size_t i = 0; i < x.size(); ++i) {
-    if (i % 64 == 0) t.prepare(s);
-    const SectionOut o = t.tick(x[i], neg[i], true, s);
+    if (i % 64 == 0) t.prepare(s.tone, s.oversample);
+    const SectionOut o = t.tick(x[i], neg[i], true, s.tone);
     if (i >= 16) {
       ASSERT_NEAR(o.l, x[i - 16], 1e-6f) << i;
       ASSERT_NEAR(o.r, -x[i - 16], 1e-6f) << i;

@@ -18,15 +18,15 @@ using settings::Settings;
 // Tone on, fully wet, nothing shaped and every filter flat.
 Settings flat_tone() {
   Settings s{};
-  s.tone_on = true;
-  s.tone_mix = 1.0f;
-  s.sat_kind = 5;
-  s.sat_kind2 = 5;
-  s.sat_blend = 0.0f;
-  s.drive = 0.0f;
-  s.exciter = 0.0f;
-  s.exc_freq = 4000.0f;
-  s.os_tone = 2;
+  s.tone.tone_on = true;
+  s.tone.tone_mix = 1.0f;
+  s.tone.sat_kind = 5;
+  s.tone.sat_kind2 = 5;
+  s.tone.sat_blend = 0.0f;
+  s.tone.drive = 0.0f;
+  s.tone.exciter = 0.0f;
+  s.tone.exc_freq = 4000.0f;
+  s.tone.os_tone = 2;
   return s;
 }
 
@@ -39,8 +39,8 @@ Trace run(ToneSection& t, const Settings& s, const std::vector<float>& l, const 
         std::size_t block = 64) {
   Trace o;
   for (std::size_t i = 0; i < l.size(); ++i) {
-    if (i % block == 0) t.prepare(s);
-    const SectionOut y = t.tick(l[i], r ? (*r)[i] : l[i], r != nullptr, s);
+    if (i % block == 0) t.prepare(s.tone, s.oversample);
+    const SectionOut y = t.tick(l[i], r ? (*r)[i] : l[i], r != nullptr, s.tone);
     o.l.push_back(y.l);
     o.r.push_back(y.r);
     o.dry_l.push_back(y.dry_l);
@@ -65,8 +65,8 @@ TEST(ToneSection, NothingShapedIsAPureDelayOfTheModesLatency) {
     SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " os_tone " << int(c.os_tone) << " on " << c.on);
     ToneSection t = ToneSection::create(kFs, c.mode);
     Settings s = flat_tone();
-    s.tone_on = c.on;
-    s.os_tone = c.os_tone;
+    s.tone.tone_on = c.on;
+    s.tone.os_tone = c.os_tone;
     s.oversample = c.oversample;
     const auto x = vowel(2000);
     const Trace o = run(t, s, x);
@@ -104,11 +104,11 @@ TEST(ToneSection, SaturatedPathIsAlignedWithTheDryPath) {
     SCOPED_TRACE(int(c.os_tone));
     ToneSection t = ToneSection::create(kFs, 0);
     Settings s = flat_tone();
-    s.os_tone = c.os_tone;
+    s.tone.os_tone = c.os_tone;
     s.oversample = c.oversample;
-    s.sat_kind = dsp::kSatHardClip;  // linear at low level: out = k * in
-    s.drive = 0.5f;
-    s.tone_mix = 0.5f;
+    s.tone.sat_kind = dsp::kSatHardClip;  // linear at low level: out = k * in
+    s.tone.drive = 0.5f;
+    s.tone.tone_mix = 0.5f;
     const auto x = ct_test::sine_f32(3000.0f, 0.01f, 6000, kFs);
     const Trace o = run(t, s, x);
     EXPECT_EQ(t.delay(), c.delay);
@@ -156,13 +156,13 @@ TEST(ToneSection, BlendEndsSoundLikeOneKind) {
   for (const Case c : {Case{0.0005f, 0}, Case{0.9995f, 9}}) {
     ToneSection a = ToneSection::create(kFs, 0), b = ToneSection::create(kFs, 0);
     Settings mixed = flat_tone();
-    mixed.drive = 0.6f;
-    mixed.sat_kind = 0;
-    mixed.sat_kind2 = 9;
-    mixed.sat_blend = c.blend;
+    mixed.tone.drive = 0.6f;
+    mixed.tone.sat_kind = 0;
+    mixed.tone.sat_kind2 = 9;
+    mixed.tone.sat_blend = c.blend;
     Settings single = mixed;
-    single.sat_kind = c.alone;
-    single.sat_kind2 = 5;
+    single.tone.sat_kind = c.alone;
+    single.tone.sat_kind2 = 5;
     const auto x = vowel(3000);
     EXPECT_EQ(run(a, mixed, x).l, run(b, single, x).l) << c.blend;
   }
@@ -171,12 +171,12 @@ TEST(ToneSection, BlendEndsSoundLikeOneKind) {
 TEST(ToneSection, TrackingModesHaveNoDelayAndShapeAtOnce) {
   ToneSection t = ToneSection::create(kFs, 3);
   Settings s = flat_tone();
-  s.os_tone = 3;
-  s.drive = 1.0f;
-  s.sat_kind = dsp::kSatHardClip;
-  t.prepare(s);
+  s.tone.os_tone = 3;
+  s.tone.drive = 1.0f;
+  s.tone.sat_kind = dsp::kSatHardClip;
+  t.prepare(s.tone, s.oversample);
   EXPECT_EQ(t.delay(), 0u);
-  const SectionOut o = t.tick(0.9f, 0.9f, false, s);
+  const SectionOut o = t.tick(0.9f, 0.9f, false, s.tone);
   // The DC blocker lets the first sample's shaping through all but a sliver.
   const float sat = dsp::saturation_curve(dsp::kSatHardClip, 0.9f, 1.0f);
   const float c = std::exp(-6.2831853f * 10.0f / kFs);
@@ -190,16 +190,16 @@ TEST(ToneSection, DriveUpWarmsUpThenFadesIn) {
   const auto x = vowel(12000);
   std::size_t i = 0;
   for (; i < 1000; ++i) {
-    if (i % 64 == 0) t.prepare(s);
-    t.tick(x[i], x[i], false, s);
+    if (i % 64 == 0) t.prepare(s.tone, s.oversample);
+    t.tick(x[i], x[i], false, s.tone);
   }
   EXPECT_FALSE(t.path_active());
-  s.drive = 0.8f;
-  s.sat_kind = dsp::kSatTube;
-  t.prepare(s);
+  s.tone.drive = 0.8f;
+  s.tone.sat_kind = dsp::kSatTube;
+  t.prepare(s.tone, s.oversample);
   std::vector<float> fades;
   for (std::size_t k = 0; k < 200; ++k, ++i) {
-    const SectionOut o = t.tick(x[i], x[i], false, s);
+    const SectionOut o = t.tick(x[i], x[i], false, s.tone);
     fades.push_back(t.path_fade());
     if (k < 37) {
       EXPECT_NEAR(o.l, x[i - 16], 1e-5f) << k;  // the warm-up is silent
@@ -211,11 +211,11 @@ TEST(ToneSection, DriveUpWarmsUpThenFadesIn) {
   EXPECT_EQ(fades[37 + 127], 1.0f);
 
   // Drive back to 0: the path holds for 8192 samples, then fades out in 128.
-  s.drive = 0.0f;
-  t.prepare(s);
+  s.tone.drive = 0.0f;
+  t.prepare(s.tone, s.oversample);
   std::size_t held = 0;
   while (t.path_active() && held < 20000) {
-    t.tick(x[i % x.size()], 0.0f, false, s);
+    t.tick(x[i % x.size()], 0.0f, false, s.tone);
     ++i;
     ++held;
   }
@@ -225,11 +225,11 @@ TEST(ToneSection, DriveUpWarmsUpThenFadesIn) {
 TEST(ToneSection, TiltAndShelvesReachTheirGains) {
   ToneSection t = ToneSection::create(kFs, 0);
   Settings s = flat_tone();
-  s.tilt = 6.0f;
-  s.low_db = 4.0f;
-  s.presence_db = -5.0f;
-  s.air_db = 3.0f;
-  t.prepare(s);
+  s.tone.tilt = 6.0f;
+  s.tone.low_db = 4.0f;
+  s.tone.presence_db = -5.0f;
+  s.tone.air_db = 3.0f;
+  t.prepare(s.tone, s.oversample);
   auto db = [&](const dsp::Biquad& f, double hz) { return 20.0 * std::log10(dsp::biquad_magnitude(f, kFs, hz)); };
   const auto& tilt = t.tilt_filters();
   EXPECT_NEAR(db(tilt[0], 20.0) + db(tilt[1], 20.0), -3.0, 0.15);
@@ -241,7 +241,7 @@ TEST(ToneSection, TiltAndShelvesReachTheirGains) {
 
   // A tilt under 0.01 dB is skipped: the output is the flat delay.
   s = flat_tone();
-  s.tilt = 0.005f;
+  s.tone.tilt = 0.005f;
   ToneSection u = ToneSection::create(kFs, 0);
   const auto x = noise(800, 0.3f);
   EXPECT_LT(max_diff_lagged(run(u, s, x).l, x, 16, 0), 1e-5f);
@@ -251,8 +251,8 @@ TEST(ToneSection, ExciterAddsToTheHighsOnly) {
   auto added = [](float hz) {
     ToneSection t = ToneSection::create(kFs, 0);
     Settings s = flat_tone();
-    s.exciter = 1.0f;
-    s.exc_freq = 4000.0f;
+    s.tone.exciter = 1.0f;
+    s.tone.exc_freq = 4000.0f;
     const auto x = ct_test::sine_f32(hz, 0.3f, 8000, kFs);
     const Trace o = run(t, s, x);
     std::vector<float> d(x.size(), 0.0f);
@@ -268,11 +268,11 @@ TEST(ToneSection, ExciterAddsToTheHighsOnly) {
 TEST(ToneSection, MixZeroGivesTheDelayedDry) {
   ToneSection t = ToneSection::create(kFs, 0);
   Settings s = flat_tone();
-  s.drive = 1.0f;
-  s.sat_kind = dsp::kSatFuzz;
-  s.exciter = 1.0f;
-  s.low_db = 6.0f;
-  s.tone_mix = 0.0f;
+  s.tone.drive = 1.0f;
+  s.tone.sat_kind = dsp::kSatFuzz;
+  s.tone.exciter = 1.0f;
+  s.tone.low_db = 6.0f;
+  s.tone.tone_mix = 0.0f;
   const auto x = vowel(4000);
   EXPECT_LT(max_diff_lagged(run(t, s, x).l, x, 16, 0), 1e-6f);
 }
@@ -284,15 +284,15 @@ TEST(ToneSection, OutputStaysFiniteForBrokenInput) {
     for (std::uint8_t os : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}}) {
       ToneSection t = ToneSection::create(kFs, mode);
       Settings s = flat_tone();
-      s.os_tone = os;
-      s.drive = 1.0f;
-      s.sat_kind = 6;
-      s.sat_kind2 = 10;
-      s.sat_blend = 0.4f;
-      s.exciter = 1.0f;
-      s.low_db = 12.0f;
-      s.air_db = 12.0f;
-      s.tilt = 6.0f;
+      s.tone.os_tone = os;
+      s.tone.drive = 1.0f;
+      s.tone.sat_kind = 6;
+      s.tone.sat_kind2 = 10;
+      s.tone.sat_blend = 0.4f;
+      s.tone.exciter = 1.0f;
+      s.tone.low_db = 12.0f;
+      s.tone.air_db = 12.0f;
+      s.tone.tilt = 6.0f;
       auto x = vowel(3000);
       for (std::size_t i = 0; i < 5; ++i) x[100 + 7 * i] = bad[i];
       const Trace o = run(t, s, x, &x);
@@ -306,22 +306,22 @@ TEST(ToneSection, OutputStaysFiniteForBrokenInput) {
   // Settings that are not numbers are read as neutral values.
   ToneSection t = ToneSection::create(kFs, 0);
   Settings s = flat_tone();
-  s.drive = s.exciter = s.exc_freq = s.tilt = s.low_db = s.tone_mix = std::numeric_limits<float>::quiet_NaN();
+  s.tone.drive = s.tone.exciter = s.tone.exc_freq = s.tone.tilt = s.tone.low_db = s.tone.tone_mix = std::numeric_limits<float>::quiet_NaN();
   for (float v : run(t, s, vowel(500)).l) ASSERT_TRUE(std::isfinite(v));
 }
 
 TEST(ToneSection, BlockSizeDoesNotChangeTheSound) {
   Settings s = flat_tone();
-  s.drive = 0.7f;
-  s.sat_kind = 1;
-  s.sat_kind2 = 7;
-  s.sat_blend = 0.3f;
-  s.exciter = 0.5f;
-  s.tilt = -3.0f;
-  s.presence_db = 2.0f;
-  s.tone_mix = 0.8f;
+  s.tone.drive = 0.7f;
+  s.tone.sat_kind = 1;
+  s.tone.sat_kind2 = 7;
+  s.tone.sat_blend = 0.3f;
+  s.tone.exciter = 0.5f;
+  s.tone.tilt = -3.0f;
+  s.tone.presence_db = 2.0f;
+  s.tone.tone_mix = 0.8f;
   for (std::uint8_t os : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}}) {
-    s.os_tone = os;
+    s.tone.os_tone = os;
     const auto l = vowel(3000);
     const auto r = noise(3000, 0.1f);
     ToneSection a = ToneSection::create(kFs, 0);
@@ -337,9 +337,9 @@ TEST(ToneSection, BlockSizeDoesNotChangeTheSound) {
 
 TEST(ToneSection, ResetForgetsEverything) {
   Settings s = flat_tone();
-  s.drive = 0.9f;
-  s.sat_kind = 2;
-  s.exciter = 0.4f;
+  s.tone.drive = 0.9f;
+  s.tone.sat_kind = 2;
+  s.tone.exciter = 0.4f;
   const auto x = vowel(2000);
   ToneSection a = ToneSection::create(kFs, 0);
   const Trace first = run(a, s, x);
@@ -351,7 +351,7 @@ TEST(ToneSection, ResetForgetsEverything) {
 TEST(ToneSection, MetersTakeInputAndOutputPeaks) {
   ToneSection t = ToneSection::create(kFs, 3);
   Settings s = flat_tone();
-  s.low_db = 6.0f;
+  s.tone.low_db = 6.0f;
   run(t, s, ct_test::sine_f32(50.0f, 0.5f, 4800, kFs));
   const TonePeaks p = t.take_peaks();
   EXPECT_NEAR(p.in, 0.5f, 1e-3f);

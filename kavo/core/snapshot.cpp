@@ -1,4 +1,4 @@
-#include "kavo/settings/snapshot.h"
+#include "kavo/core/snapshot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,17 +175,17 @@ constexpr std::array<std::size_t, 14> width_ids = {
 // The field a sync slot drives.
 float* slot_field(Settings& s, std::size_t slot) {
   switch (slot) {
-    case 0: return &s.rev_pre;
-    case 1: return &s.rev_layers[0].pre_ms;
-    case 2: return &s.rev_layers[1].pre_ms;
+    case 0: return &s.reverb.rev_pre;
+    case 1: return &s.reverb.rev_layers[0].pre_ms;
+    case 2: return &s.reverb.rev_layers[1].pre_ms;
     case 3: case 4: case 5: case 6: return &s.harm_delay_ms[slot - 3];
-    case 7: case 8: case 9: case 10: return &s.dbl_voices[slot - 7].delay_ms;
-    case 11: return &s.comp_attack;
-    case 12: return &s.comp_release;
-    case 13: return &s.comp2_attack;
-    case 14: return &s.comp2_release;
-    case 15: return &s.mb_attack;
-    case 16: return &s.mb_release;
+    case 7: case 8: case 9: case 10: return &s.doubler.dbl_voices[slot - 7].delay_ms;
+    case 11: return &s.dynamics.comp_attack;
+    case 12: return &s.dynamics.comp_release;
+    case 13: return &s.dynamics.comp2_attack;
+    case 14: return &s.dynamics.comp2_release;
+    case 15: return &s.dynamics.mb_attack;
+    case 16: return &s.dynamics.mb_release;
     case 17: return &s.lim_release;
     case 18: return &s.cleanup.gate_release;
     case 19: return &s.tune.vib_delay;
@@ -335,30 +335,30 @@ void derive_places(const Reader& r, Settings& s) {
     s.harm_behind[k] = behind_of(back, fb);
     s.harm_front[k] = front_of(back, fb);
   }
-  for (std::size_t k = 0; k < s.dbl_voices.size(); ++k) {
+  for (std::size_t k = 0; k < s.doubler.dbl_voices.size(); ++k) {
     const bool back = r.b(E(Group::DoublerVoice, "vback").at(k));
     const float fb = r.f(E(Group::DoublerVoice, "vfb").at(k));
-    s.dbl_voices[k].behind = behind_of(back, fb);
-    s.dbl_voices[k].front = front_of(back, fb);
+    s.doubler.dbl_voices[k].behind = behind_of(back, fb);
+    s.doubler.dbl_voices[k].front = front_of(back, fb);
   }
 }
 
 void derive_values(const Reader& r, Settings& s) {
-  s.space_on = true;
-  s.high_x = nan_safe_upper(r.f(pid("xhigh")), s.low_x);
+  s.space.space_on = true;
+  s.imager.high_x = nan_safe_upper(r.f(pid("xhigh")), s.imager.low_x);
   s.harm_mix = r.b(pid("h_on")) ? std::clamp(r.pct(pid("hmix")), 0.0f, 1.0f) * 2.0f : 0.0f;
   s.harm_lead = harm_lead_gain(r.f(pid("hlead")));
   static constexpr float hum_hz[3] = {0.0f, 50.0f, 60.0f};
   s.cleanup.dehum = hum_hz[r.clamped(pid("dehum"), 0, 2)];
   const float sc_hz = r.f(pid("schpf"));
-  s.sc_hpf = sc_hz <= 20.5f ? 0.0f : sc_hz;
+  s.dynamics.sc_hpf = sc_hz <= 20.5f ? 0.0f : sc_hz;
   s.order = dsp::kStandardChainOrder;
   if (r.b(pid("aut_on")))
     s.auto_loud = r.f(pid("aut_tgt"));
   else
     s.auto_loud.reset();
-  s.sm.xhi = nan_safe_upper(r.f(pid("sm_xhi")), s.sm.xlo);
-  s.mb_xhi = nan_safe_upper(r.f(pid("mbxh")), s.mb_xlo);
+  s.dynamics.sm.xhi = nan_safe_upper(r.f(pid("sm_xhi")), s.dynamics.sm.xlo);
+  s.dynamics.mb_xhi = nan_safe_upper(r.f(pid("mbxh")), s.dynamics.mb_xlo);
   s.capture_at = 255;
   s.athrow_every = 1u << static_cast<unsigned>(r.clamped(pid("athrowev"), 0, 2));
 }
@@ -453,13 +453,13 @@ std::uint8_t capture_point(const SettingsFields* fields, const dsp::ChainOrder& 
 struct RateSync {
   std::size_t sync;
   std::size_t div;
-  float Settings::*field;
+  float& (*field)(Settings&) noexcept;
 };
 constexpr RateSync rate_syncs[] = {
-    {pid("apsync"), pid("apdiv"), &Settings::autopan_rate},
-    {pid("chosync"), pid("chodiv"), &Settings::chorus_rate},
-    {pid("enssync"), pid("ensdiv"), &Settings::ens_rate},
-    {pid("phasync"), pid("phadiv"), &Settings::phaser_rate},
+    {pid("apsync"), pid("apdiv"), [](Settings& s) noexcept -> float& { return s.imager.autopan_rate; }},
+    {pid("chosync"), pid("chodiv"), [](Settings& s) noexcept -> float& { return s.fx.chorus_rate; }},
+    {pid("enssync"), pid("ensdiv"), [](Settings& s) noexcept -> float& { return s.fx.ens_rate; }},
+    {pid("phasync"), pid("phadiv"), [](Settings& s) noexcept -> float& { return s.fx.phaser_rate; }},
 };
 
 }  // namespace
@@ -481,7 +481,7 @@ void fill_settings(const params::VocalParams& p, const SettingsFields* fields, c
   for (const auto& rs : rate_syncs) {
     if (!r.b(rs.sync)) continue;
     const auto d = static_cast<std::size_t>(r.clamped(rs.div, 0, 15));
-    s.*rs.field = beats_per_second / params::sync_rate_table[d].beats;
+    rs.field(s) = beats_per_second / params::sync_rate_table[d].beats;
   }
 
   s.capture_at = capture_point(fields, s.order);
@@ -512,11 +512,11 @@ void block_settings(const BlockInputs& in, const params::VocalParams& main, cons
                   : 0.0f;
   if (const std::uint64_t mask = shared.section_mask.load(std::memory_order_relaxed); mask != 0)
     apply_section_mask(s, mask);
-  s.mb_solo = shared.mb_solo.load(std::memory_order_relaxed);
-  s.img_solo = shared.img_solo.load(std::memory_order_relaxed);
+  s.dynamics.mb_solo = shared.mb_solo.load(std::memory_order_relaxed);
+  s.imager.img_solo = shared.img_solo.load(std::memory_order_relaxed);
   const std::uint8_t cmp = shared.compare.load(std::memory_order_relaxed);
-  s.mb_compare = (cmp & 1u) != 0;
-  s.img_compare = (cmp & 2u) != 0;
+  s.dynamics.mb_compare = (cmp & 1u) != 0;
+  s.imager.img_compare = (cmp & 2u) != 0;
 
   if (in.lead_present) {
     s.bus_duck_db = r.f(pid("busduck"));
@@ -553,23 +553,23 @@ void copy_block_settings(const CopyInputs& in, const Settings& main, CopySetting
     fill_settings(*set, in.fields[n], *in.shared, in.shared->sync_map(n + 1), tempo, c);
 
     c.bypass = main.bypass;
-    c.duck_from_sc = main.duck_from_sc;
+    c.space.duck_from_sc = main.space.duck_from_sc;
     c.fx_tempo = main.fx_tempo;
 
     const auto has = [&held](CopyableSection k) { return held[static_cast<std::size_t>(k)]; };
     const bool dyn = has(CopyableSection::Dynamics);
-    c.eq_on = c.eq_on && has(CopyableSection::Eq);
-    c.dyn_on = c.dyn_on && dyn;
-    c.ds_on = c.ds_on && dyn;
-    c.comp2_on = c.comp2_on && dyn;
-    c.mb_on = c.mb_on && dyn;
-    c.sm_on = c.sm_on && dyn;
-    c.tone_on = c.tone_on && has(CopyableSection::Tone);
-    c.fx_on = c.fx_on && has(CopyableSection::Fx);
+    c.eq.eq_on = c.eq.eq_on && has(CopyableSection::Eq);
+    c.dynamics.dyn_on = c.dynamics.dyn_on && dyn;
+    c.dynamics.ds_on = c.dynamics.ds_on && dyn;
+    c.dynamics.comp2_on = c.dynamics.comp2_on && dyn;
+    c.dynamics.mb_on = c.dynamics.mb_on && dyn;
+    c.dynamics.sm_on = c.dynamics.sm_on && dyn;
+    c.tone.tone_on = c.tone.tone_on && has(CopyableSection::Tone);
+    c.fx.fx_on = c.fx.fx_on && has(CopyableSection::Fx);
     c.rack_on = c.rack_on && has(CopyableSection::Rack);
-    c.dly_on = c.dly_on && has(CopyableSection::Delay);
-    c.rev_on = c.rev_on && has(CopyableSection::Reverb);
-    c.space_on = has(CopyableSection::Delay) || has(CopyableSection::Reverb);
+    c.delay.dly_on = c.delay.dly_on && has(CopyableSection::Delay);
+    c.reverb.rev_on = c.reverb.rev_on && has(CopyableSection::Reverb);
+    c.space.space_on = has(CopyableSection::Delay) || has(CopyableSection::Reverb);
 
     // A copy is one section's processing only: levels, output stages and the voice tools
     // belong to the main chain.
@@ -578,16 +578,16 @@ void copy_block_settings(const CopyInputs& in, const Settings& main, CopySetting
     c.out_pan = 0.0f;
     c.mix = 1.0f;
     c.pads.fill(false);
-    c.cleanup.clean_on = c.eq_linear = c.img_on = c.lim_on = c.dbl_on = false;
-    c.oversample = c.true_peak = c.lmatch = c.freeze = c.auto_center = false;
-    c.match_on = c.pocket_on = c.pitch_edit_on = c.capture_on = c.cpu_probe = false;
+    c.cleanup.clean_on = c.eq.eq_linear = c.imager.img_on = c.lim_on = c.doubler.dbl_on = false;
+    c.oversample = c.true_peak = c.lmatch = c.reverb.freeze = c.auto_center = false;
+    c.eq.match_on = c.pocket_on = c.pitch_edit_on = c.capture_on = c.cpu_probe = false;
     c.tune.enabled = false;
     c.tune.harm_enabled = false;
     c.arp.on = false;
     c.out_mode = 0;
     c.rider_mode = 0;
     c.athrow_mode = 0;
-    c.cmp_ref = c.ms_side_lc = c.ms_side_air = c.ms_mid_pres = 0.0f;
+    c.cmp_ref = c.imager.ms_side_lc = c.imager.ms_side_air = c.imager.ms_mid_pres = 0.0f;
     c.bus_duck_db = c.bus_carve = 0.0f;
     c.stage_opts.fill(kDefaultCopyOpt);
     c.auto_loud.reset();
