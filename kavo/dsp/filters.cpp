@@ -227,7 +227,7 @@ std::size_t DelayRing::size_for(std::size_t samples) noexcept {
     return std::bit_ceil(std::max<std::size_t>(samples, 16));
 }
 
-DelayRing::DelayRing(std::size_t samples) : buf_(size_for(samples), 0.0f), mask_(buf_.size() - 1) {}
+DelayRing::DelayRing(std::size_t samples) : buf_(size_for(samples)), mask_(buf_.size() - 1) {}
 
 void DelayRing::clear() noexcept {
     std::fill(buf_.begin(), buf_.end(), 0.0f);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "kavo/dsp/zeroed_buffer.h"
+
 namespace kavo::dsp {
 
 inline constexpr float kTwoPi = 6.2831855f;
@@ -131,7 +133,7 @@ public:
     float read_cubic(float age) const noexcept;
 
 private:
-    std::vector<float> buf_;
+    ZeroedVector<float> buf_;  // a long ring costs nothing until it is written
     std::size_t mask_ = 0;
     std::size_t pos_ = 0;
 };

@@ -119,15 +119,47 @@ float os_saturation_tick(OsSaturationStage& st, bool oversample, bool on, float 
     return st.bypass_ring[st.bypass_pos];
 }
 
-PitchShifter new_pitch_shifter(float fs, float window_ms) {
-    PitchShifter p;
+namespace {
+
+float shifter_window(float fs, float window_ms) noexcept {
     float w = fs * window_ms / 1000.0f;
     // A zero or damaged window would divide by zero in the phase step.
     if (!(w >= 1.0f)) w = 1.0f;
     if (w > 1e7f) w = 1e7f;
-    p.window = w;
-    p.ring.assign(std::size_t(2.0f * w) + 8, 0.0f);
+    return w;
+}
+
+std::size_t shifter_ring(float window) noexcept { return std::size_t(2.0f * window) + 8; }
+
+}  // namespace
+
+std::size_t new_pitch_shifter_ring(float fs, float window_ms) noexcept {
+    return shifter_ring(shifter_window(fs, window_ms));
+}
+
+PitchShifter new_pitch_shifter(float fs, float window_ms) {
+    PitchShifter p;
+    p.window = shifter_window(fs, window_ms);
+    p.ring.assign(shifter_ring(p.window), 0.0f);
     return p;
+}
+
+PitchShifter new_pitch_shifter(float fs, float window_ms, float max_ms) {
+    PitchShifter p = new_pitch_shifter(fs, std::max(window_ms, max_ms));
+    p.window = shifter_window(fs, window_ms);
+    return p;
+}
+
+void renew_pitch_shifter(PitchShifter& p, float fs, float window_ms) {
+    const float w = shifter_window(fs, window_ms);
+    if (p.ring.size() >= shifter_ring(w)) {
+        std::fill(p.ring.begin(), p.ring.end(), 0.0f);
+    } else {
+        p.ring.assign(shifter_ring(w), 0.0f);
+    }
+    p.index = 0;
+    p.phase = 0.0f;
+    p.window = w;
 }
 
 float pitch_shift_tick(PitchShifter& p, float x, float ratio) noexcept {

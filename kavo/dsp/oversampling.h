@@ -80,6 +80,16 @@ struct PitchShifter {
 
 // Allocates its ring: build it off the audio thread.
 PitchShifter new_pitch_shifter(float fs, float window_ms);
+// The same shifter with a ring long enough for windows up to max_ms, so that
+// renew_pitch_shifter can later move it to any of them without allocating.
+PitchShifter new_pitch_shifter(float fs, float window_ms, float max_ms);
+// The ring length new_pitch_shifter(fs, window_ms) builds.
+std::size_t new_pitch_shifter_ring(float fs, float window_ms) noexcept;
+// Back to what new_pitch_shifter(fs, window_ms) gives.  A ring that is long
+// enough is cleared and kept: a head never reads further back than the
+// window, so a longer ring sounds exactly like a fresh one.  A shorter ring
+// is made anew (allocates).
+void renew_pitch_shifter(PitchShifter& p, float fs, float window_ms);
 
 // ratio 1 = unchanged, 2 = an octave up, 0.5 = an octave down.
 float pitch_shift_tick(PitchShifter& p, float x, float ratio) noexcept;

@@ -18,8 +18,8 @@ std::size_t to_count(float v) noexcept {
   return static_cast<std::size_t>(v);
 }
 
-// The section table; the rack has no processor yet, and the copy engines
-// build neither TUNE nor the doubler and imager.
+// The section table; the copy engines build neither TUNE nor the doubler
+// and imager.
 void bind_sections(DspEngine& e) noexcept {
   auto& t = e.sections;
   t[dsp::kSecCleanup] = section_slot(e.cleanup.get());
@@ -31,6 +31,8 @@ void bind_sections(DspEngine& e) noexcept {
   t[dsp::kSecTone] = section_slot(e.tone.get());
   t[dsp::kSecArp] = section_slot(e.arp.get());
   t[dsp::kSecFx] = section_slot(e.fx.get());
+  t[dsp::kSecRack] = section_slot(e.rack.get());
+  if (e.rack) e.rack->listen_to(e.tune && e.tune->has_tracker() ? &e.tune->tracker() : nullptr);
   t[dsp::kSecDoubler] = section_slot(e.doubler.get());
   t[dsp::kSecDelay] = section_slot(e.delay.get());
   t[dsp::kSecReverb] = section_slot(e.reverb.get());
@@ -127,6 +129,7 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   e.dynamics = make_section<sections::dynamics::DynState>(fs, mode);
   e.tone = make_section<sections::ToneSection>(fs, mode);
   e.fx = make_section<sections::FxSection>(fs, mode);
+  e.rack = make_section<sections::rack::RackSection>(fs, mode);
   if (copy_index == 0) {
     e.tune = make_section<sections::tune::TuneStage>(fs, mode);
     e.match_eq = std::make_unique<sections::eq::MatchEq>(fs);

@@ -37,6 +37,7 @@
 #include "kavo/sections/eq/eq_section.h"
 #include "kavo/sections/delay/delay.h"
 #include "kavo/sections/mic/correction.h"
+#include "kavo/sections/rack/rack.h"
 #include "kavo/sections/restore/restore.h"
 #include "kavo/sections/reverb/reverb.h"
 #include "kavo/sections/space/doubler.h"
@@ -279,6 +280,7 @@ struct DspEngine {
   std::unique_ptr<sections::dynamics::DynState> dynamics;
   std::unique_ptr<sections::ToneSection> tone;
   std::unique_ptr<sections::FxSection> fx;
+  std::unique_ptr<sections::rack::RackSection> rack;
   std::unique_ptr<sections::tune::TuneStage> tune;  // null in copy engines: TUNE is never copied
   std::unique_ptr<sections::eq::MatchEq> match_eq;  // the output stage's; main engine only
   std::unique_ptr<sections::space::Imager> imager;  // main engine only (also the output's mid/side tone)

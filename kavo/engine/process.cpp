@@ -303,6 +303,7 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
   ctx.duck = &e.space_duck;
   ctx.voices = &e.voice_copy;
   ctx.fx_tempo = p.fx_beats_per_sample * 60.0 * static_cast<double>(fs);
+  if (e.rack) e.rack->begin_block(ctx.fx_tempo, p.fx_playing, p.fx_beat);
   ctx.edits_belong_to_harmony = e.harmony_own_tracker && harmony_first;
   if (run.monitor != nullptr && playing)
     ctx.edits = {run.monitor->take_pitch_offset.data(), run.monitor->take_level_edit.data(),
@@ -595,6 +596,9 @@ void run_output(DspEngine& e, const BlockPlan& p, BlockRun& run, float* left, fl
     analysis::store_meter(shared->deesser_cut, std::span<const float>(dp.deesser_cut));
     analysis::store_meter(shared->smooth_hz, std::span<const float>(dp.smooth_hz));
     analysis::store_meter(shared->smooth_cut, std::span<const float>(dp.smooth_cut));
+    std::array<float, sections::rack::kRackSlotCount> rack_peaks{};
+    e.rack->take_activity(rack_peaks);
+    analysis::store_meter(shared->rack_activity, std::span<const float>(rack_peaks));
   }
   if (run.monitor != nullptr) {
     analysis::publish_section_activity(*shared, e.activity_in, e.activity_diff);

@@ -31,6 +31,7 @@
 #include "kavo/dsp/filters.h"
 #include "kavo/dsp/limiter.h"
 #include "kavo/dsp/oversampling.h"
+#include "kavo/dsp/zeroed_buffer.h"
 
 namespace kavo::sections::reverb {
 
@@ -82,7 +83,7 @@ struct SpringLine {
 };
 
 struct ReverseBuffer {
-  std::vector<float> buf;  // plain ring of M samples
+  dsp::ZeroedVector<float> buf;  // plain ring of M samples
   std::size_t wp = 0;
   std::size_t seg_len = 64;
   std::size_t seg_start = 0;

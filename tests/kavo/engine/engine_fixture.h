@@ -2,6 +2,7 @@
 // Settings and engines the engine tests share.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "kavo/engine/engine.h"
@@ -92,6 +93,15 @@ inline void all_sections_working(Settings& s) {
   s.reverb.rev_hc = 9000.0f;
   s.sec_pan[kavo::dsp::kSecTone] = 0.3f;
   s.sec_width[kavo::dsp::kSecFx] = 1.5f;
+  s.rack_on = true;
+  s.rack_mix = 0.8f;
+  const auto slot = [](std::uint64_t kind, float a) {
+    return settings::SlotSettings{kind, true, 0.7f, a, 0.5f, 0.3f, 0.6f, 0.5f, 0.5f, 0.0f};
+  };
+  s.rack[0] = slot(27, 0.4f);  // Chorus
+  s.rack[1] = slot(14, 0.6f);  // Pitch Shifter, with a longer window
+  s.rack[2] = slot(22, 0.7f);  // Tremolo, on the beat
+  s.rack[4] = slot(31, 0.5f);  // Granular
 }
 
 inline DspEngine make_engine(EngineMode mode, float fs = 48000.0f) {

@@ -538,9 +538,11 @@ TEST(EngineSections, WorkingSectionsFeedMetersActivityAndTheSharedRecord) {
   EXPECT_GT(m.img_width[2], 0.0f);  // the chorus and the imager make a side
   EXPECT_LT(m.correlation, 1.0f);
   EXPECT_GT(shared->eq_ring_pos.load(), 0u);
-  for (std::uint8_t c : {dsp::kSecEq, dsp::kSecDynamics, dsp::kSecTone, dsp::kSecFx, dsp::kSecDoubler,
-                         dsp::kSecReverb, dsp::kSecImager})
+  for (std::uint8_t c : {dsp::kSecEq, dsp::kSecDynamics, dsp::kSecTone, dsp::kSecFx, dsp::kSecRack,
+                         dsp::kSecDoubler, dsp::kSecReverb, dsp::kSecImager})
     EXPECT_GT(shared->section_activity[c].load(), 0.0f) << int{c};
+  for (std::size_t k : {0, 1, 2, 4}) EXPECT_GT(shared->rack_activity[k].load(), 0.0f) << "rack slot " << k + 1;
+  EXPECT_EQ(shared->rack_activity[3].load(), 0.0f);
   float classes = 0.0f;
   for (const auto& b : shared->pitch_classes) classes += b.load();
   EXPECT_GT(classes, 0.0f);
@@ -564,6 +566,7 @@ TEST(EngineSections, WorkingSectionsFeedMetersActivityAndTheSharedRecord) {
   engine_process(e, y.l.data(), y.r.data(), 4800, std::nullopt, 120.0, 0.0, off, true, shared.get());
   EXPECT_EQ(e.meters.comp1_gr, 0.0f);
   EXPECT_EQ(e.meters.deess_gr, 0.0f);
+  EXPECT_EQ(shared->rack_activity[0].load(), 0.0f);  // the peaks are per block
 }
 
 // The space sections' shared layers and every section's state carry across a

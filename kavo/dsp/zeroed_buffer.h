@@ -1,0 +1,49 @@
+#pragma once
+// Storage for large sample buffers that start silent.  The memory comes from
+// calloc, whose fresh pages read as zero without having been written, and
+// building the buffer writes nothing more: a long delay line that is never
+// used costs address space, not memory or time.
+//
+// Only a freshly built buffer is known to be zero: grow one by building a new
+// one (or with assign), never with resize, which would hand back old values.
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace kavo::dsp {
+
+template <class T>
+struct ZeroedAllocator {
+  static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>);
+  using value_type = T;
+
+  ZeroedAllocator() noexcept = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>& /*other*/) noexcept {}
+
+  T* allocate(std::size_t n) {
+    void* p = std::calloc(n == 0 ? 1 : n, sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t /*n*/) noexcept { std::free(p); }
+
+  // An element built without a value keeps calloc's zero.
+  template <class U>
+  void construct(U* /*p*/) noexcept {}
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+
+  friend bool operator==(const ZeroedAllocator& /*a*/, const ZeroedAllocator& /*b*/) noexcept { return true; }
+};
+
+template <class T>
+using ZeroedVector = std::vector<T, ZeroedAllocator<T>>;
+
+}  // namespace kavo::dsp
