@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "kavo/dsp/chain_order.h"
+#include "kavo/dsp/filters.h"
 #include "kavo/dsp/scales.h"
 #include "kavo/model/arp_step.h"
 #include "kavo/model/copy_opt.h"
@@ -56,16 +57,11 @@ inline constexpr std::size_t kCopyCount = 4;
 
 // ---- sub-records --------------------------------------------------------------------------
 
-struct Band {  // one EQ band
-  bool on{};
-  Index kind{};
-  float freq{};     // Hz
-  float gain{};     // dB
-  float q{};
-  bool dyn_on{};
-  float dyn_thr{};    // dB
-  float dyn_range{};  // dB
-};
+// One EQ band, the same value the EQ section and the editor hold. The record's bands start
+// all zero rather than at the neutral bell a fresh dsp::Band is: the snapshot writes every
+// field, and a record filled by hand shows only what it was given.
+using Band = dsp::Band;
+inline constexpr Band kUnsetBand{false, 0, 0.0f, 0.0f, 0.0f, false, 0.0f, 0.0f};
 
 struct HarmVoice {
   bool on{};
@@ -235,7 +231,11 @@ struct CleanupSettings {  // CLEANUP
 struct EqSettings {  // EQ
   bool eq_on{};
   bool eq_linear{};
-  std::array<Band, 12> bands{};
+  std::array<Band, 12> bands = [] {
+    std::array<Band, 12> b{};
+    b.fill(kUnsetBand);
+    return b;
+  }();
   float eq_mix{};
   bool match_on{};
   float match_amt{};

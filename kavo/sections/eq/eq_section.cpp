@@ -40,14 +40,10 @@ inline float mix_of(float m) noexcept { return std::isfinite(m) ? std::clamp(m, 
 
 }  // namespace
 
-dsp::Band to_dsp_band(const settings::Band& b) noexcept {
-  return dsp::Band{b.on, b.kind, b.freq, b.gain, b.q, b.dyn_on, b.dyn_thr, b.dyn_range};
-}
-
 void update_eq_bands(EqState& st, const std::array<settings::Band, kBands>& bands) noexcept {
   const float fs = st.sample_rate;
   for (std::size_t k = 0; k < kBands; ++k) {
-    const dsp::Band b = to_dsp_band(bands[k]);
+    const dsp::Band& b = bands[k];
     if (st.designed[k] && same_band(b, st.copy[k])) continue;
     st.designed[k] = true;
     st.copy[k] = b;
@@ -114,7 +110,7 @@ void EqSection::prepare_block(const settings::EqSettings& s) noexcept {
   update_eq_bands(st_, s.bands);
   if (linear_) {
     BandSet set;
-    for (std::size_t k = 0; k < kBands; ++k) set[k] = to_dsp_band(s.bands[k]);
+    for (std::size_t k = 0; k < kBands; ++k) set[k] = s.bands[k];
     linear_->set_bands(set);
   }
 }

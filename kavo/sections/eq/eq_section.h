@@ -61,9 +61,6 @@ namespace kavo::sections::eq {
 
 using dsp::StereoPair;
 
-// A copy of a settings band in the filter library's form.
-dsp::Band to_dsp_band(const settings::Band& b) noexcept;
-
 // Gain bounds for a design: well beyond any setting, small enough that no
 // coefficient overflows.
 inline constexpr float kMaxDesignDb = 96.0f;

@@ -57,7 +57,7 @@ TEST(EqSection, MinimumPhaseIsTheBandCascade) {
     for (const auto& b : s.eq.bands) {
       if (!b.on) continue;
       ref.emplace_back();
-      dsp::set_eq_band(ref.back(), to_dsp_band(b), kFs);
+      dsp::set_eq_band(ref.back(), b, kFs);
     }
     auto eq = EqSection::create(kFs, 0);
     const std::vector<float> y = run_mono(*eq, s, x);
@@ -194,7 +194,7 @@ TEST(EqSection, ChangingAnActiveBandKeepsItsState) {
     if (i == 2000) s.eq.bands[6].gain = -5.0f;  // no reset of the filter's memory: no click
     if (i % 64 == 0) {
       eq->prepare_block(s.eq);
-      dsp::set_eq_band(ref, to_dsp_band(s.eq.bands[6]), kFs);
+      dsp::set_eq_band(ref, s.eq.bands[6], kFs);
     }
     const float v = dsp::biquad_tick(ref, x[i]);
     ASSERT_EQ(eq->step(x[i], x[i], false, s.eq).out.l, x[i] + (v - x[i]) * 1.0f) << i;
