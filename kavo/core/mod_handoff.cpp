@@ -26,12 +26,10 @@ void finite_points(std::vector<modulation::GPoint>& points) {
 // result when it differs. The counter moves after the write, once the audio side's copy of
 // the setup has followed it: a compilation that sees the new count finds the new setup.
 template <class Change>
-void change_setup(FieldSet& set, std::atomic<std::uint32_t>& counter, Change&& change) {
-    const auto cell = set.cell("mod-cfg");
-    if (!cell) return;
+void change_setup(FieldCell& cell, std::atomic<std::uint32_t>& counter, Change&& change) {
     bool changed = false;
-    cell->edit([&](std::string& text) {
-        if (cell->poisoned()) return;
+    cell.edit([&](std::string& text) {
+        if (cell.poisoned()) return;
         auto before = ct::records::read_json<modulation::ModConfig>(text);
         if (!before) return;  // a cell only ever holds a text that reads
         modulation::ModConfig after = storable_mod_config(change(modulation::clone_mod_cfg(*before)));
@@ -79,19 +77,27 @@ modulation::ModConfig storable_mod_config(modulation::ModConfig cfg) {
     return cfg;
 }
 
+void publish_config(FieldCell& mod_cfg, std::atomic<std::uint32_t>& mod_change_counter, modulation::ModConfig cfg) {
+    change_setup(mod_cfg, mod_change_counter, [&](modulation::ModConfig) { return std::move(cfg); });
+}
+
 void publish_config(FieldSet& set, std::atomic<std::uint32_t>& mod_change_counter, modulation::ModConfig cfg) {
-    change_setup(set, mod_change_counter, [&](modulation::ModConfig) { return std::move(cfg); });
+    if (const auto cell = set.cell("mod-cfg")) publish_config(*cell, mod_change_counter, std::move(cfg));
 }
 
 void remove_param_routes(FieldSet& set, std::atomic<std::uint32_t>& mod_change_counter, std::string_view id) {
-    change_setup(set, mod_change_counter, [&](modulation::ModConfig c) {
+    const auto cell = set.cell("mod-cfg");
+    if (!cell) return;
+    change_setup(*cell, mod_change_counter, [&](modulation::ModConfig c) {
         std::erase_if(c.routes, [&](const modulation::ModRoute& r) { return r.target == id; });
         return c;
     });
 }
 
 void reset_mod_cfg(FieldSet& set, std::atomic<std::uint32_t>& mod_change_counter) {
-    change_setup(set, mod_change_counter, [](modulation::ModConfig) {
+    const auto cell = set.cell("mod-cfg");
+    if (!cell) return;
+    change_setup(*cell, mod_change_counter, [](modulation::ModConfig) {
         modulation::ModConfig d = modulation::default_mod_config();
         modulation::fill_mod_config(d);
         return d;

@@ -16,6 +16,8 @@ namespace kavo::core {
 // Replaces the stored setup by `cfg`. A value that is not finite cannot be stored (the
 // saved text would no longer read), so such a value is stored as that field's default.
 void publish_config(FieldSet& set, std::atomic<std::uint32_t>& mod_change_counter, modulation::ModConfig cfg);
+// The same on the "mod-cfg" cell itself, for the editor, which holds the cells.
+void publish_config(FieldCell& mod_cfg, std::atomic<std::uint32_t>& mod_change_counter, modulation::ModConfig cfg);
 // Removes every route whose target is `id`, keeping the others in their order.
 void remove_param_routes(FieldSet& set, std::atomic<std::uint32_t>& mod_change_counter, std::string_view id);
 // Replaces the stored setup by the completed default setup.

@@ -371,7 +371,7 @@ TEST_F(Undo, PublishingASetupCountsOnlyARealChange) {
   publish_config(*st, routed);
   EXPECT_EQ(counter.load(), start + 1);
   EXPECT_TRUE(mod_configs_equal(*st->read_field<ModConfig>("mod-cfg"), routed));
-  // A setup holding a NaN has no stored form: refused, the stored one stays and nothing counts.
+  // A NaN has no stored form: it is stored as its field's default, here what was stored already.
   const std::string stored = inst.fields->main().text("mod-cfg");
   ModConfig broken = routed;
   broken.env_floor = std::nanf("");
