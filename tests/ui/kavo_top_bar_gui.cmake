@@ -82,3 +82,17 @@ file(READ "${WORK}/bypass.state" state OFFSET 8)
 if(NOT state MATCHES "\"byp\":{\"bool\":true}")
   message(FATAL_ERROR "the click on BYPASS is not in the saved state")
 endif()
+
+# UNDO takes BYPASS back: the click recorded an undo step before it switched, so the saved
+# state has the plug-in running again; REDO then brings BYPASS back.
+window("bypass then undo" bypass_undo.png --click 1172,44@2 --click 1020,44@4 --state-out "${WORK}/undo.state")
+file(READ "${WORK}/undo.state" state OFFSET 8)
+if(NOT state MATCHES "\"byp\":{\"bool\":false}")
+  message(FATAL_ERROR "UNDO after BYPASS did not switch the bypass off again")
+endif()
+window("bypass, undo, redo" bypass_redo.png --click 1172,44@2 --click 1020,44@4 --click 1090,44@6
+       --state-out "${WORK}/redo.state")
+file(READ "${WORK}/redo.state" state OFFSET 8)
+if(NOT state MATCHES "\"byp\":{\"bool\":true}")
+  message(FATAL_ERROR "REDO after UNDO did not bring BYPASS back")
+endif()
