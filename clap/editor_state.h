@@ -10,9 +10,9 @@
 namespace ctclap {
 
 struct EditorSize {
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-    bool operator==(const EditorSize&) const = default;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  bool operator==(const EditorSize&) const = default;
 };
 
 // Compact text of the field.

@@ -20,20 +20,20 @@
 namespace ctclap {
 
 struct Descriptor {
-    std::string id;
-    std::string name;
-    std::string vendor;
-    std::string url;
-    std::string manual_url;
-    std::string support_url;
-    std::string version;
-    std::string description;
-    std::vector<std::string> features;
+  std::string id;
+  std::string name;
+  std::string vendor;
+  std::string url;
+  std::string manual_url;
+  std::string support_url;
+  std::string version;
+  std::string description;
+  std::vector<std::string> features;
 };
 
 struct PluginInfo {
-    Descriptor (*descriptor)();
-    std::unique_ptr<PluginBase> (*create)(const clap_host_t* host);
+  Descriptor (*descriptor)();
+  std::unique_ptr<PluginBase> (*create)(const clap_host_t* host);
 };
 
 // The CLAP version the entry and descriptors declare.
@@ -53,12 +53,12 @@ const clap_plugin_factory_t* plugin_factory();
 
 #define CTCLAP_DEFINE_ENTRY(PLUGINS) CTCLAP_DEFINE_ENTRY_WITH_DEINIT(PLUGINS, nullptr)
 
-#define CTCLAP_DEFINE_ENTRY_WITH_DEINIT(PLUGINS, ON_LAST_DEINIT)                                       \
-    namespace {                                                                                      \
-    bool ctclap_bundle_init(const char* path) {                                                      \
-        ::ctclap::register_plugins(PLUGINS, ON_LAST_DEINIT);                                         \
-        return ::ctclap::entry_init(path);                                                           \
-    }                                                                                                \
-    }                                                                                                \
-    extern "C" CLAP_EXPORT const clap_plugin_entry_t clap_entry = {                                  \
-        ::ctclap::kDeclaredClapVersion, &ctclap_bundle_init, &::ctclap::entry_deinit, &::ctclap::entry_get_factory};
+#define CTCLAP_DEFINE_ENTRY_WITH_DEINIT(PLUGINS, ON_LAST_DEINIT)  \
+  namespace {                                                     \
+  bool ctclap_bundle_init(const char* path) {                     \
+    ::ctclap::register_plugins(PLUGINS, ON_LAST_DEINIT);          \
+    return ::ctclap::entry_init(path);                            \
+  }                                                               \
+  }                                                               \
+  extern "C" CLAP_EXPORT const clap_plugin_entry_t clap_entry = { \
+      ::ctclap::kDeclaredClapVersion, &ctclap_bundle_init, &::ctclap::entry_deinit, &::ctclap::entry_get_factory};

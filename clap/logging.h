@@ -20,15 +20,15 @@ void log_fatal_with_trace(std::string_view message);
 
 template <class... Args>
 void log_info(fmt::format_string<Args...> f, Args&&... args) {
-    if (log_enabled()) log_line(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+  if (log_enabled()) log_line(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
 }
 template <class... Args>
 void log_warning(fmt::format_string<Args...> f, Args&&... args) {
-    if (log_enabled()) log_line(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+  if (log_enabled()) log_line(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
 }
 template <class... Args>
 void log_error(fmt::format_string<Args...> f, Args&&... args) {
-    if (log_enabled()) log_line(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+  if (log_enabled()) log_line(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
 }
 
 // For tests: read the environment variable again (closing any open file).

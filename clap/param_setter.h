@@ -20,10 +20,10 @@ namespace ctclap {
 class ParamTable;
 
 struct QueuedParamEvent {
-    enum class Type : std::uint8_t { Begin, Value, End };
-    Type type = Type::Value;
-    std::uint32_t index = 0;  // position in the parameter table
-    double host_value = 0.0;
+  enum class Type : std::uint8_t { Begin, Value, End };
+  Type type = Type::Value;
+  std::uint32_t index = 0;  // position in the parameter table
+  double host_value = 0.0;
 };
 
 // Single producer (main thread), single consumer (whoever sends the host events: process
@@ -32,38 +32,38 @@ struct QueuedParamEvent {
 // undo or a preset load the host hears only in part would leave its automation and its
 // gestures wrong.
 class ParamEventQueue {
-public:
-    static constexpr std::uint32_t kCapacity = 16384;  // a power of two: the counters wrap cleanly
-    ParamEventQueue();
-    bool push(const QueuedParamEvent& e);
-    bool pop(QueuedParamEvent& e);
+ public:
+  static constexpr std::uint32_t kCapacity = 16384;  // a power of two: the counters wrap cleanly
+  ParamEventQueue();
+  bool push(const QueuedParamEvent& e);
+  bool pop(QueuedParamEvent& e);
 
-private:
-    std::vector<QueuedParamEvent> slots_;
-    std::atomic<std::uint32_t> head_{0};  // next to read
-    std::atomic<std::uint32_t> tail_{0};  // next to write
+ private:
+  std::vector<QueuedParamEvent> slots_;
+  std::atomic<std::uint32_t> head_{0};  // next to read
+  std::atomic<std::uint32_t> tail_{0};  // next to write
 };
 
 class ParamSetter {
-public:
-    ParamSetter(const ParamTable& table, ParamEventQueue& queue, std::function<void()> request_flush);
-    void begin(Param& p);
-    void set(Param& p, double plain);
-    void set_normalized(Param& p, double normalized);
-    void end(Param& p);
-    // begin + set + end.
-    void set_once(Param& p, double plain);
-    // Ends every gesture still open: an editor closed in the middle of a drag must not
-    // leave the host waiting for an end it will never get.
-    void end_all();
-    bool gesture_open(const Param& p) const;
+ public:
+  ParamSetter(const ParamTable& table, ParamEventQueue& queue, std::function<void()> request_flush);
+  void begin(Param& p);
+  void set(Param& p, double plain);
+  void set_normalized(Param& p, double normalized);
+  void end(Param& p);
+  // begin + set + end.
+  void set_once(Param& p, double plain);
+  // Ends every gesture still open: an editor closed in the middle of a drag must not
+  // leave the host waiting for an end it will never get.
+  void end_all();
+  bool gesture_open(const Param& p) const;
 
-private:
-    void push(QueuedParamEvent::Type t, Param& p);
-    std::vector<Param*> open_;
-    const ParamTable& table_;
-    ParamEventQueue& queue_;
-    std::function<void()> request_flush_;
+ private:
+  void push(QueuedParamEvent::Type t, Param& p);
+  std::vector<Param*> open_;
+  const ParamTable& table_;
+  ParamEventQueue& queue_;
+  std::function<void()> request_flush_;
 };
 
 }  // namespace ctclap

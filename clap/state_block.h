@@ -22,25 +22,25 @@
 namespace ctclap {
 
 struct StateValue {
-    enum class Form : std::uint8_t { F32, I32, Bool, String };
-    Form form = Form::F32;
-    float f32 = 0.0f;
-    std::int32_t i32 = 0;
-    bool b = false;
-    std::string text;
+  enum class Form : std::uint8_t { F32, I32, Bool, String };
+  Form form = Form::F32;
+  float f32 = 0.0f;
+  std::int32_t i32 = 0;
+  bool b = false;
+  std::string text;
 
-    static StateValue of_f32(float v) { return {Form::F32, v, 0, false, {}}; }
-    static StateValue of_i32(std::int32_t v) { return {Form::I32, 0.0f, v, false, {}}; }
-    static StateValue of_bool(bool v) { return {Form::Bool, 0.0f, 0, v, {}}; }
-    static StateValue of_string(std::string v) { return {Form::String, 0.0f, 0, false, std::move(v)}; }
-    bool operator==(const StateValue&) const = default;
+  static StateValue of_f32(float v) { return {Form::F32, v, 0, false, {}}; }
+  static StateValue of_i32(std::int32_t v) { return {Form::I32, 0.0f, v, false, {}}; }
+  static StateValue of_bool(bool v) { return {Form::Bool, 0.0f, 0, v, {}}; }
+  static StateValue of_string(std::string v) { return {Form::String, 0.0f, 0, false, std::move(v)}; }
+  bool operator==(const StateValue&) const = default;
 };
 
 struct StateRecord {
-    std::string version;
-    std::map<std::string, StateValue> params;
-    std::map<std::string, std::string> fields;
-    bool operator==(const StateRecord&) const = default;
+  std::string version;
+  std::map<std::string, StateValue> params;
+  std::map<std::string, std::string> fields;
+  bool operator==(const StateRecord&) const = default;
 };
 
 // The largest JSON text a load accepts by default. The length comes from the host's project
@@ -53,12 +53,12 @@ std::expected<StateRecord, std::string> decode_state_json(std::string_view text)
 // The whole block (length prefix + text).
 std::string encode_state_block(const StateRecord& record);
 std::expected<StateRecord, std::string> decode_state_block(std::string_view block,
-                                                         std::uint64_t max_text = kDefaultMaxStateText);
+                                                           std::uint64_t max_text = kDefaultMaxStateText);
 
 // Stream forms: short writes/reads are continued; a call that returns 0 or an error fails.
 bool write_state_block(const clap_ostream_t* stream, const StateRecord& record);
 std::expected<StateRecord, std::string> read_state_block(const clap_istream_t* stream,
-                                                        std::uint64_t max_text = kDefaultMaxStateText);
+                                                         std::uint64_t max_text = kDefaultMaxStateText);
 
 // Shortest float text that reads back to the same float, always with a '.' or an exponent
 // ("0.9", "1.0", "1e5"): the same text every stored record uses. Non-finite values give "null".

@@ -8,8 +8,8 @@
 namespace ctplatform {
 
 struct ChooserResult {
-    std::optional<std::filesystem::path> path;  // empty when nothing was chosen
-    std::string error;                          // set when no chooser could be shown
+  std::optional<std::filesystem::path> path;  // empty when nothing was chosen
+  std::string error;                          // set when no chooser could be shown
 };
 
 // Not available on this desktop yet: always answers with an error text so that callers

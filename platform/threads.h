@@ -11,26 +11,26 @@ namespace ctplatform {
 // An owned, joinable thread. Unlike std::thread it lets the caller pick the stack size,
 // which the parameter construction needs (deep recursion in large initialisers).
 class NamedThread {
-public:
-    NamedThread() = default;
-    ~NamedThread();  // joins when still joinable
-    NamedThread(NamedThread&&) noexcept;
-    NamedThread& operator=(NamedThread&&) noexcept;
-    NamedThread(const NamedThread&) = delete;
-    NamedThread& operator=(const NamedThread&) = delete;
+ public:
+  NamedThread() = default;
+  ~NamedThread();  // joins when still joinable
+  NamedThread(NamedThread&&) noexcept;
+  NamedThread& operator=(NamedThread&&) noexcept;
+  NamedThread(const NamedThread&) = delete;
+  NamedThread& operator=(const NamedThread&) = delete;
 
-    // Starts `body` on a new thread. `name` is cut to the 15 bytes Linux keeps.
-    // stack_size 0 keeps the system default. Returns false (and stays empty) when the
-    // thread could not be created.
-    bool start(std::string name, std::size_t stack_size, std::function<void()> body);
-    bool joinable() const { return running_; }
-    void join();
+  // Starts `body` on a new thread. `name` is cut to the 15 bytes Linux keeps.
+  // stack_size 0 keeps the system default. Returns false (and stays empty) when the
+  // thread could not be created.
+  bool start(std::string name, std::size_t stack_size, std::function<void()> body);
+  bool joinable() const { return running_; }
+  void join();
 
-    struct Start;  // what the new thread receives (defined in the source file)
+  struct Start;  // what the new thread receives (defined in the source file)
 
-private:
-    unsigned long handle_ = 0;
-    bool running_ = false;
+ private:
+  unsigned long handle_ = 0;
+  bool running_ = false;
 };
 
 // Runs `body` on a new named thread with `stack_size` bytes of stack and waits for it.

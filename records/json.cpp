@@ -311,7 +311,6 @@ bool tokenize_into(const json& v, Tape& tape, int depth) {
   return true;
 }
 
-
 bool run(std::string_view text, TapeBuilder& b) {
   bool ok = false;
   try {
@@ -345,13 +344,15 @@ unsigned hex4(std::string_view s, std::size_t at) {
   for (std::size_t k = at; k < at + 4 && k < s.size(); ++k) {
     const char c = s[k];
     v <<= 4;
-    if (c >= '0' && c <= '9') v |= static_cast<unsigned>(c - '0');
-    else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned>(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned>(c - 'A' + 10);
+    if (c >= '0' && c <= '9')
+      v |= static_cast<unsigned>(c - '0');
+    else if (c >= 'a' && c <= 'f')
+      v |= static_cast<unsigned>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F')
+      v |= static_cast<unsigned>(c - 'A' + 10);
   }
   return v;
 }
-
 
 // The contents of the string between `quote` and `end` (after its closing quote), unescaped.
 void unescape(std::string_view s, std::size_t quote, std::size_t end, std::string& out) {
@@ -370,11 +371,21 @@ void unescape(std::string_view s, std::size_t quote, std::size_t end, std::strin
     }
     const char e = body[++i];
     switch (e) {
-      case 'b': out += '\b'; break;
-      case 'f': out += '\f'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
       case 'u': {
         unsigned cp = hex4(body, i + 1);
         i += 4;
@@ -387,7 +398,9 @@ void unescape(std::string_view s, std::size_t quote, std::size_t end, std::strin
         append_utf8(out, cp);
         break;
       }
-      default: out += e; break;  // '"', '\\', '/'
+      default:
+        out += e;
+        break;  // '"', '\\', '/'
     }
   }
 }
@@ -446,13 +459,29 @@ std::size_t lex_token(std::string_view s, std::size_t i, Token& t) {
     return i;
   }
   switch (s[i]) {
-    case '{': t.kind = Tok::begin_object; return i + 1;
-    case '}': t.kind = Tok::end_object; return i + 1;
-    case '[': t.kind = Tok::begin_array; return i + 1;
-    case ']': t.kind = Tok::end_array; return i + 1;
-    case 't': t.kind = Tok::boolean; t.b = true; return std::min(i + 4, s.size());
-    case 'f': t.kind = Tok::boolean; t.b = false; return std::min(i + 5, s.size());
-    case 'n': t.kind = Tok::null; return std::min(i + 4, s.size());
+    case '{':
+      t.kind = Tok::begin_object;
+      return i + 1;
+    case '}':
+      t.kind = Tok::end_object;
+      return i + 1;
+    case '[':
+      t.kind = Tok::begin_array;
+      return i + 1;
+    case ']':
+      t.kind = Tok::end_array;
+      return i + 1;
+    case 't':
+      t.kind = Tok::boolean;
+      t.b = true;
+      return std::min(i + 4, s.size());
+    case 'f':
+      t.kind = Tok::boolean;
+      t.b = false;
+      return std::min(i + 5, s.size());
+    case 'n':
+      t.kind = Tok::null;
+      return std::min(i + 4, s.size());
     case '"': {
       const std::size_t end = string_end(s, i);
       unescape(s, i, end, t.text);
@@ -461,7 +490,8 @@ std::size_t lex_token(std::string_view s, std::size_t i, Token& t) {
       t.kind = j < s.size() && s[j] == ':' ? Tok::key : Tok::string;
       return end;
     }
-    default: break;
+    default:
+      break;
   }
   std::size_t j = i;
   bool whole = true;
@@ -547,8 +577,6 @@ std::size_t count_elements_at(std::string_view s, std::size_t i) {
   return n;
 }
 
-
-
 std::expected<Tape, std::string> tokenize_value(const json& value) {
   Tape tape;
   if (!tokenize_into(value, tape, 0)) return std::unexpected(std::string("recursion limit exceeded"));
@@ -573,21 +601,29 @@ std::expected<json, std::string> parse_value(std::string_view text) {
 
 std::string describe_token(const Token& t) {
   switch (t.kind) {
-    case Tok::begin_object: return "map";
-    case Tok::begin_array: return "sequence";
+    case Tok::begin_object:
+      return "map";
+    case Tok::begin_array:
+      return "sequence";
     case Tok::string: {
       std::string s = "string ";
       append_string(s, t.text);
       return s;
     }
-    case Tok::integer: return fmt::format("integer `{}`", t.i);
-    case Tok::unsigned_: return fmt::format("integer `{}`", t.u);
-    case Tok::floating: return fmt::format("floating point `{}`", t.d);
-    case Tok::boolean: return fmt::format("boolean `{}`", t.b);
-    case Tok::null: return "null";
+    case Tok::integer:
+      return fmt::format("integer `{}`", t.i);
+    case Tok::unsigned_:
+      return fmt::format("integer `{}`", t.u);
+    case Tok::floating:
+      return fmt::format("floating point `{}`", t.d);
+    case Tok::boolean:
+      return fmt::format("boolean `{}`", t.b);
+    case Tok::null:
+      return "null";
     case Tok::key:
     case Tok::end_object:
-    case Tok::end_array: break;
+    case Tok::end_array:
+      break;
   }
   return "end of container";
 }
@@ -635,13 +671,27 @@ void append_string(std::string& out, std::string_view s) {
     run = i + 1;
     const auto u = static_cast<unsigned char>(c);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
       default:
         out += "\\u00";
         out += kHex[u >> 4];

@@ -30,9 +30,9 @@ enum class Tok : std::uint8_t {
   end_array,
   key,
   string,
-  integer,   // negative whole number without fraction or exponent
-  unsigned_, // non-negative whole number without fraction or exponent
-  floating,  // any number with a fraction or an exponent
+  integer,    // negative whole number without fraction or exponent
+  unsigned_,  // non-negative whole number without fraction or exponent
+  floating,   // any number with a fraction or an exponent
   boolean,
   null,
 };

@@ -97,7 +97,7 @@ class Cursor {
   const Tape* tape_ = nullptr;
   std::string_view text_;
   std::size_t pos_ = 0;
-  Token cur_;           // text: the token at pos_ once peeked
+  Token cur_;             // text: the token at pos_ once peeked
   std::size_t next_ = 0;  // text: the offset after cur_
   bool have_ = false;
 };
@@ -120,11 +120,8 @@ struct Codec<bool> {
 };
 
 template <class T>
-  requires(std::integral<T> && !std::same_as<T, bool>)
-struct Codec<T> {
-  static std::string expecting() {
-    return fmt::format("{}{}", std::is_signed_v<T> ? 'i' : 'u', sizeof(T) * 8);
-  }
+requires(std::integral<T> && !std::same_as<T, bool>) struct Codec<T> {
+  static std::string expecting() { return fmt::format("{}{}", std::is_signed_v<T> ? 'i' : 'u', sizeof(T) * 8); }
   static Status read(Cursor& c, T& out) {
     const Token& t = c.take();
     if (t.kind == Tok::unsigned_) {
@@ -159,8 +156,12 @@ struct Codec<float> {
   static Status read(Cursor& c, float& out) {
     const Token& t = c.take();
     switch (t.kind) {
-      case Tok::unsigned_: out = static_cast<float>(t.u); return {};
-      case Tok::integer: out = static_cast<float>(t.i); return {};
+      case Tok::unsigned_:
+        out = static_cast<float>(t.u);
+        return {};
+      case Tok::integer:
+        out = static_cast<float>(t.i);
+        return {};
       case Tok::floating: {
         // The decimal text straight to float: one rounding, so every float
         // the writer emitted comes back bit for bit.
@@ -171,7 +172,8 @@ struct Codec<float> {
         out = (ec == std::errc{} && p == e) ? v : static_cast<float>(t.d);
         return {};
       }
-      default: return std::unexpected(invalid_type(t, expecting()));
+      default:
+        return std::unexpected(invalid_type(t, expecting()));
     }
   }
   static void write(Writer& w, float v) { w.float_(v); }
@@ -316,11 +318,8 @@ struct Codec<std::tuple<Ts...>> {
   }
   static void write(Writer& w, const std::tuple<Ts...>& v) {
     w.begin_array();
-    std::apply(
-        [&](const auto&... e) {
-          ((w.element(), Codec<std::remove_cvref_t<decltype(e)>>::write(w, e)), ...);
-        },
-        v);
+    std::apply([&](const auto&... e) { ((w.element(), Codec<std::remove_cvref_t<decltype(e)>>::write(w, e)), ...); },
+               v);
     w.end_array();
   }
 };
@@ -348,9 +347,9 @@ struct Codec<std::pair<A, B>> {
 
 // When a key may be missing.
 enum class Presence : std::uint8_t {
-  required,            // refused when missing, in both forms
-  defaulted,           // taken from the record's starting value when missing
-  required_in_array,   // may be left out of the object form only (nullable fields without default)
+  required,           // refused when missing, in both forms
+  defaulted,          // taken from the record's starting value when missing
+  required_in_array,  // may be left out of the object form only (nullable fields without default)
 };
 
 // How a record is written and what its reader accepts.
@@ -419,7 +418,7 @@ template <RecordType R>
 std::size_t field_index(std::string_view key) {
   std::size_t found = field_count<R>();
   std::size_t i = 0;
-  std::apply([&](const auto&... f) { ((found == field_count<R>() && f.key == key ? found = i : ++i), ...); },
+  std::apply([&](const auto&... f) { ((found == field_count<R>()&& f.key == key ? found = i : ++i), ...); },
              RecordTraits<R>::fields);
   return found;
 }
@@ -456,7 +455,9 @@ struct Codec<R> {
   }
 
   static void write(Writer& w, const R& r) {
-    if constexpr (requires { { Tr::as_stored(r) } -> std::same_as<R>; }) {
+    if constexpr (requires {
+                    { Tr::as_stored(r) } -> std::same_as<R>;
+                  }) {
       write_fields(w, Tr::as_stored(r));
     } else {
       write_fields(w, r);

@@ -13,8 +13,7 @@ EditorSize clamp_size(const EditorCallbacks& cb, EditorSize wanted) {
   hi.height = std::max(hi.height, lo.height);
   if (wanted.width == 0 || wanted.height == 0) wanted = cb.default_size;
   if (wanted.width == 0 || wanted.height == 0) wanted = lo;
-  return {std::clamp(wanted.width, lo.width, hi.width),
-          std::clamp(wanted.height, lo.height, hi.height)};
+  return {std::clamp(wanted.width, lo.width, hi.width), std::clamp(wanted.height, lo.height, hi.height)};
 }
 
 }  // namespace ctui

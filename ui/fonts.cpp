@@ -42,8 +42,7 @@ constexpr ImWchar kRanges[] = {
 constexpr const char* kSansName = "ct-sans";
 constexpr const char* kMonoName = "ct-mono";
 
-void add_one(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, float px,
-             const char* name, bool merge) {
+void add_one(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, float px, const char* name, bool merge) {
   ImFontConfig cfg;
   // The bytes live in the library's read-only data; the atlas must never free them.
   cfg.FontDataOwnedByAtlas = false;
@@ -59,8 +58,7 @@ void add_one(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, fl
 
 bool is_family(const ImFont& font, FontFamily family) {
   if (font.ConfigData == nullptr) return false;
-  return std::strcmp(font.ConfigData->Name, family == FontFamily::sans ? kSansName : kMonoName) ==
-         0;
+  return std::strcmp(font.ConfigData->Name, family == FontFamily::sans ? kSansName : kMonoName) == 0;
 }
 
 }  // namespace
@@ -77,15 +75,12 @@ void add_fonts(ImFontAtlas& atlas, float pixel_scale) {
     if (order[i] == kDefaultFontSize) std::swap(order[0], order[i]);
   }
   for (const float pt : order) {
-    add_one(atlas, embedded::dejavu_sans, embedded::dejavu_sans_size, pt * pixel_scale, kSansName,
-            false);
+    add_one(atlas, embedded::dejavu_sans, embedded::dejavu_sans_size, pt * pixel_scale, kSansName, false);
   }
   for (const float pt : order) {
-    add_one(atlas, embedded::dejavu_sans_mono, embedded::dejavu_sans_mono_size, pt * pixel_scale,
-            kMonoName, false);
+    add_one(atlas, embedded::dejavu_sans_mono, embedded::dejavu_sans_mono_size, pt * pixel_scale, kMonoName, false);
     // Symbols the mono face lacks come from the sans face at the same size.
-    add_one(atlas, embedded::dejavu_sans, embedded::dejavu_sans_size, pt * pixel_scale, kMonoName,
-            true);
+    add_one(atlas, embedded::dejavu_sans, embedded::dejavu_sans_size, pt * pixel_scale, kMonoName, true);
   }
   for (ImFont* f : atlas.Fonts) f->Scale = 1.0f / pixel_scale;
 }
@@ -100,8 +95,7 @@ ImFont* font_for(FontFamily family, float size) {
     if (!is_family(*f, family)) continue;
     const float pt = f->ConfigData->SizePixels * f->Scale;
     if (largest == nullptr || pt > largest->ConfigData->SizePixels * largest->Scale) largest = f;
-    if (pt + 1e-3f >= size &&
-        (best_above == nullptr || pt < best_above->ConfigData->SizePixels * best_above->Scale)) {
+    if (pt + 1e-3f >= size && (best_above == nullptr || pt < best_above->ConfigData->SizePixels * best_above->Scale)) {
       best_above = f;
     }
   }
@@ -110,8 +104,7 @@ ImFont* font_for(FontFamily family, float size) {
   return atlas->Fonts[0];
 }
 
-void draw_text(ImDrawList& list, FontFamily family, float size, ImVec2 pos, ImU32 colour,
-               std::string_view text) {
+void draw_text(ImDrawList& list, FontFamily family, float size, ImVec2 pos, ImU32 colour, std::string_view text) {
   ImFont* f = font_for(family, size);
   if (f == nullptr || text.empty()) return;
   list.AddText(f, size, pos, colour, text.data(), text.data() + text.size());

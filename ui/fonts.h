@@ -35,7 +35,6 @@ ImFont* font_for(FontFamily family, float size);
 
 // Draws UTF-8 `text` at `pos` with `family` at `size` points into `list` (a convenience around
 // font_for + AddText).
-void draw_text(ImDrawList& list, FontFamily family, float size, ImVec2 pos, ImU32 colour,
-               std::string_view text);
+void draw_text(ImDrawList& list, FontFamily family, float size, ImVec2 pos, ImU32 colour, std::string_view text);
 
 }  // namespace ctui

@@ -13,10 +13,8 @@ namespace ctui {
 
 class Frame {
  public:
-  Frame(ImGuiContext* ctx, double time, float width, float height, std::uint64_t index,
-        bool had_input)
-      : ctx_(ctx), time_(time), width_(width), height_(height), index_(index),
-        had_input_(had_input) {}
+  Frame(ImGuiContext* ctx, double time, float width, float height, std::uint64_t index, bool had_input)
+      : ctx_(ctx), time_(time), width_(width), height_(height), index_(index), had_input_(had_input) {}
 
   // The editor's own ImGui context; it is current while the callback runs.
   ImGuiContext* context() const { return ctx_; }

@@ -14,13 +14,11 @@ EditorCallbacks from_update(FrameFn update, EditorSize size) {
 
 }  // namespace
 
-Headless::Headless(EditorCallbacks callbacks, float pixel_scale)
-    : cb_(std::move(callbacks)), session_(pixel_scale) {
+Headless::Headless(EditorCallbacks callbacks, float pixel_scale) : cb_(std::move(callbacks)), session_(pixel_scale) {
   size_ = clamp_size(cb_, cb_.read_size ? cb_.read_size() : cb_.default_size);
 }
 
-Headless::Headless(FrameFn update, EditorSize size)
-    : Headless(from_update(std::move(update), size)) {}
+Headless::Headless(FrameFn update, EditorSize size) : Headless(from_update(std::move(update), size)) {}
 
 void Headless::frames(int n) {
   for (int i = 0; i < n; ++i) {
@@ -30,8 +28,7 @@ void Headless::frames(int n) {
       if (cb_.update) cb_.update(f);
       last_request_ = f.request();
     };
-    session_.frame(now_, static_cast<float>(size_.width), static_cast<float>(size_.height),
-                   cb_.build, update);
+    session_.frame(now_, static_cast<float>(size_.width), static_cast<float>(size_.height), cb_.build, update);
   }
 }
 

@@ -12,11 +12,11 @@ constexpr int kKeyCount = static_cast<int>(Key::z) + 1;
 static_assert(kKeyBase + kKeyCount <= static_cast<int>(IM_ARRAYSIZE(ImGuiIO{}.KeysDown)));
 
 constexpr ImGuiKey kImGuiKeys[kKeyCount] = {
-    ImGuiKey_Tab,    ImGuiKey_LeftArrow, ImGuiKey_RightArrow, ImGuiKey_UpArrow, ImGuiKey_DownArrow,
-    ImGuiKey_PageUp, ImGuiKey_PageDown,  ImGuiKey_Home,       ImGuiKey_End,     ImGuiKey_Insert,
-    ImGuiKey_Delete, ImGuiKey_Backspace, ImGuiKey_Space,      ImGuiKey_Enter,   ImGuiKey_Escape,
-    ImGuiKey_KeyPadEnter, ImGuiKey_A,    ImGuiKey_C,          ImGuiKey_V,       ImGuiKey_X,
-    ImGuiKey_Y,      ImGuiKey_Z,
+    ImGuiKey_Tab,         ImGuiKey_LeftArrow, ImGuiKey_RightArrow, ImGuiKey_UpArrow, ImGuiKey_DownArrow,
+    ImGuiKey_PageUp,      ImGuiKey_PageDown,  ImGuiKey_Home,       ImGuiKey_End,     ImGuiKey_Insert,
+    ImGuiKey_Delete,      ImGuiKey_Backspace, ImGuiKey_Space,      ImGuiKey_Enter,   ImGuiKey_Escape,
+    ImGuiKey_KeyPadEnter, ImGuiKey_A,         ImGuiKey_C,          ImGuiKey_V,       ImGuiKey_X,
+    ImGuiKey_Y,           ImGuiKey_Z,
 };
 
 float finite_or(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
@@ -141,8 +141,7 @@ bool InputQueue::apply(ImGuiIO& io) {
       case InputEvent::Kind::leave:
         // A move after a click in the same frame would make ImGui see the click elsewhere.
         if (any_button_changed) return applied;
-        io.MousePos = e.kind == InputEvent::Kind::move ? ImVec2(e.x, e.y)
-                                                       : ImVec2(-FLT_MAX, -FLT_MAX);
+        io.MousePos = e.kind == InputEvent::Kind::move ? ImVec2(e.x, e.y) : ImVec2(-FLT_MAX, -FLT_MAX);
         break;
       case InputEvent::Kind::button: {
         const auto b = static_cast<std::size_t>(e.button);

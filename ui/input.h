@@ -14,8 +14,28 @@ namespace ctui {
 // Keys the editor understands besides text. Printable keys arrive as text events; the letter keys
 // that ImGui uses for shortcuts (A C V X Y Z) arrive here too so Ctrl+C and friends work.
 enum class Key : std::uint8_t {
-  tab, left, right, up, down, page_up, page_down, home, end, insert, del, backspace, space,
-  enter, escape, keypad_enter, a, c, v, x, y, z,
+  tab,
+  left,
+  right,
+  up,
+  down,
+  page_up,
+  page_down,
+  home,
+  end,
+  insert,
+  del,
+  backspace,
+  space,
+  enter,
+  escape,
+  keypad_enter,
+  a,
+  c,
+  v,
+  x,
+  y,
+  z,
 };
 
 struct Mods {
@@ -29,13 +49,13 @@ struct Mods {
 struct InputEvent {
   enum class Kind : std::uint8_t { move, button, wheel, key, text, mods, focus, leave };
   Kind kind = Kind::move;
-  float x = 0.0f;      // move: position in logical points; wheel: horizontal lines
-  float y = 0.0f;      // move: position; wheel: vertical lines (positive = up)
-  int button = 0;      // button: 0 primary, 1 secondary, 2 middle
-  bool down = false;   // button, key, focus
-  Key key = Key::tab;  // key
+  float x = 0.0f;          // move: position in logical points; wheel: horizontal lines
+  float y = 0.0f;          // move: position; wheel: vertical lines (positive = up)
+  int button = 0;          // button: 0 primary, 1 secondary, 2 middle
+  bool down = false;       // button, key, focus
+  Key key = Key::tab;      // key
   char32_t codepoint = 0;  // text
-  Mods mods;           // mods
+  Mods mods;               // mods
 };
 
 class InputQueue {

@@ -16,10 +16,8 @@ struct GlyphRef {
 };
 
 std::uint64_t uv_key(ImVec2 uv) {
-  return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(uv.x)) << 32) |
-         std::bit_cast<std::uint32_t>(uv.y);
+  return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(uv.x)) << 32) | std::bit_cast<std::uint32_t>(uv.y);
 }
-
 
 bool same(ImVec2 a, ImVec2 b) { return a.x == b.x && a.y == b.y; }
 

@@ -10,9 +10,9 @@
 namespace ctui {
 
 struct PaintedText {
-  std::string text;  // UTF-8; gaps wider than half a space become one space
-  ImVec2 min;        // top-left of the run's first glyph quad, logical points
-  ImVec2 max;        // bottom-right of the run's last glyph quad
+  std::string text;   // UTF-8; gaps wider than half a space become one space
+  ImVec2 min;         // top-left of the run's first glyph quad, logical points
+  ImVec2 max;         // bottom-right of the run's last glyph quad
   float size = 0.0f;  // the font size the run was drawn at
 };
 

@@ -17,19 +17,16 @@ constexpr ImU32 kMuted = rgb(0x8C, 0x84, 0xAA);
 constexpr ImU32 kCyan = rgb(0x28, 0xDC, 0xE6);
 constexpr ImU32 kPink = rgb(0xFF, 0x46, 0xA0);
 
-void centred(ImDrawList& dl, FontFamily family, float size, ImVec2 centre, ImU32 colour,
-             const std::string& text) {
+void centred(ImDrawList& dl, FontFamily family, float size, ImVec2 centre, ImU32 colour, const std::string& text) {
   ImFont* f = font_for(family, size);
   if (f == nullptr) return;
   const ImVec2 extent = f->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str());
-  draw_text(dl, family, size, ImVec2(centre.x - extent.x * 0.5f, centre.y - extent.y * 0.5f),
-            colour, text);
+  draw_text(dl, family, size, ImVec2(centre.x - extent.x * 0.5f, centre.y - extent.y * 0.5f), colour, text);
 }
 
 }  // namespace
 
-EditorCallbacks placeholder_callbacks(std::string name, std::string version,
-                                      EditorSize default_size) {
+EditorCallbacks placeholder_callbacks(std::string name, std::string version, EditorSize default_size) {
   EditorCallbacks cb;
   cb.default_size = default_size;
   cb.min_size = default_size;
@@ -49,17 +46,16 @@ EditorCallbacks placeholder_callbacks(std::string name, std::string version,
   return cb;
 }
 
-std::unique_ptr<ctclap::Editor> make_placeholder_editor(
-    const clap_host_t* host, std::string name, std::string version, EditorSize default_size,
-    std::function<EditorSize()> read_size, std::function<void(EditorSize)> write_size) {
+std::unique_ptr<ctclap::Editor> make_placeholder_editor(const clap_host_t* host, std::string name, std::string version,
+                                                        EditorSize default_size, std::function<EditorSize()> read_size,
+                                                        std::function<void(EditorSize)> write_size) {
   EditorCallbacks cb = placeholder_callbacks(std::move(name), std::move(version), default_size);
   cb.read_size = std::move(read_size);
   cb.write_size = std::move(write_size);
   return make_editor(host, std::move(cb));
 }
 
-std::unique_ptr<ctclap::Editor> make_placeholder_editor(const clap_host_t* host, std::string name,
-                                                        std::string version,
+std::unique_ptr<ctclap::Editor> make_placeholder_editor(const clap_host_t* host, std::string name, std::string version,
                                                         EditorSize default_size,
                                                         std::shared_ptr<EditorWindowState> state) {
   EditorCallbacks cb = placeholder_callbacks(std::move(name), std::move(version), default_size);

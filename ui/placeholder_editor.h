@@ -13,19 +13,17 @@
 
 namespace ctui {
 
-EditorCallbacks placeholder_callbacks(std::string name, std::string version,
-                                      EditorSize default_size);
+EditorCallbacks placeholder_callbacks(std::string name, std::string version, EditorSize default_size);
 
 // One line for a plug-in's create_editor override. `read_size` and `write_size` connect the
 // window size to the plug-in's persisted editor state when given.
-std::unique_ptr<ctclap::Editor> make_placeholder_editor(
-    const clap_host_t* host, std::string name, std::string version, EditorSize default_size,
-    std::function<EditorSize()> read_size = {},
-    std::function<void(EditorSize)> write_size = {});
+std::unique_ptr<ctclap::Editor> make_placeholder_editor(const clap_host_t* host, std::string name, std::string version,
+                                                        EditorSize default_size,
+                                                        std::function<EditorSize()> read_size = {},
+                                                        std::function<void(EditorSize)> write_size = {});
 
 // The same, sized by (and reporting open and closed to) the plug-in's editor window state.
-std::unique_ptr<ctclap::Editor> make_placeholder_editor(const clap_host_t* host, std::string name,
-                                                        std::string version,
+std::unique_ptr<ctclap::Editor> make_placeholder_editor(const clap_host_t* host, std::string name, std::string version,
                                                         EditorSize default_size,
                                                         std::shared_ptr<EditorWindowState> state);
 

@@ -7,8 +7,7 @@
 
 namespace ctui {
 
-bool write_png(const std::string& path, int width, int height,
-               const std::vector<std::uint8_t>& rgba) {
+bool write_png(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return false;
   const auto need = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
   if (rgba.size() < need || path.empty()) return false;
@@ -26,8 +25,8 @@ bool capture_framebuffer_png(const std::string& path, int width, int height) {
   // OpenGL's rows run bottom-up.
   std::vector<std::uint8_t> flipped(pixels.size());
   for (int y = 0; y < height; ++y) {
-    std::memcpy(&flipped[static_cast<std::size_t>(y) * row],
-                &pixels[static_cast<std::size_t>(height - 1 - y) * row], row);
+    std::memcpy(&flipped[static_cast<std::size_t>(y) * row], &pixels[static_cast<std::size_t>(height - 1 - y) * row],
+                row);
   }
   for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
   return write_png(path, width, height, flipped);

@@ -60,8 +60,7 @@ Session::~Session() {
   if (prev != ctx_) ImGui::SetCurrentContext(prev);
 }
 
-void Session::frame(double now, float width, float height, const FrameFn& build,
-                    const FrameFn& update) {
+void Session::frame(double now, float width, float height, const FrameFn& build, const FrameFn& update) {
   if (in_frame_) return;  // a callback that tries to re-enter the frame loop is ignored
   in_frame_ = true;
   struct Leave {
@@ -78,8 +77,7 @@ void Session::frame(double now, float width, float height, const FrameFn& build,
   io.DisplaySize = ImVec2(std::max(1.0f, width), std::max(1.0f, height));
   last_had_input_ = input_.apply(io);
   ImGui::NewFrame();
-  Frame f(ctx_, ImGui::GetTime(), io.DisplaySize.x, io.DisplaySize.y, frames_,
-          last_had_input_ || !dropped_.empty());
+  Frame f(ctx_, ImGui::GetTime(), io.DisplaySize.x, io.DisplaySize.y, frames_, last_had_input_ || !dropped_.empty());
   if (!dropped_.empty()) {
     f.set_dropped_files(std::move(dropped_));
     dropped_.clear();

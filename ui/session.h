@@ -19,9 +19,7 @@ namespace ctui {
 // a host that uses ImGui itself, never see each other's context.
 class ContextScope {
  public:
-  explicit ContextScope(ImGuiContext* ctx) : prev_(ImGui::GetCurrentContext()) {
-    ImGui::SetCurrentContext(ctx);
-  }
+  explicit ContextScope(ImGuiContext* ctx) : prev_(ImGui::GetCurrentContext()) { ImGui::SetCurrentContext(ctx); }
   ~ContextScope() { ImGui::SetCurrentContext(prev_); }
   ContextScope(const ContextScope&) = delete;
   ContextScope& operator=(const ContextScope&) = delete;

@@ -82,47 +82,84 @@ bool window_exists(Display* display, unsigned long window) {
 
 std::optional<Key> key_of(std::uint32_t k) {
   switch (k) {
-    case '\t': return Key::tab;
-    case PUGL_KEY_LEFT: return Key::left;
-    case PUGL_KEY_RIGHT: return Key::right;
-    case PUGL_KEY_UP: return Key::up;
-    case PUGL_KEY_DOWN: return Key::down;
-    case PUGL_KEY_PAGE_UP: return Key::page_up;
-    case PUGL_KEY_PAGE_DOWN: return Key::page_down;
-    case PUGL_KEY_HOME: return Key::home;
-    case PUGL_KEY_END: return Key::end;
-    case PUGL_KEY_INSERT: return Key::insert;
-    case PUGL_KEY_DELETE: return Key::del;
-    case PUGL_KEY_BACKSPACE: return Key::backspace;
-    case ' ': return Key::space;
-    case '\r': case '\n': return Key::enter;
-    case PUGL_KEY_ESCAPE: return Key::escape;
-    case 'a': case 'A': return Key::a;
-    case 'c': case 'C': return Key::c;
-    case 'v': case 'V': return Key::v;
-    case 'x': case 'X': return Key::x;
-    case 'y': case 'Y': return Key::y;
-    case 'z': case 'Z': return Key::z;
-    default: return std::nullopt;
+    case '\t':
+      return Key::tab;
+    case PUGL_KEY_LEFT:
+      return Key::left;
+    case PUGL_KEY_RIGHT:
+      return Key::right;
+    case PUGL_KEY_UP:
+      return Key::up;
+    case PUGL_KEY_DOWN:
+      return Key::down;
+    case PUGL_KEY_PAGE_UP:
+      return Key::page_up;
+    case PUGL_KEY_PAGE_DOWN:
+      return Key::page_down;
+    case PUGL_KEY_HOME:
+      return Key::home;
+    case PUGL_KEY_END:
+      return Key::end;
+    case PUGL_KEY_INSERT:
+      return Key::insert;
+    case PUGL_KEY_DELETE:
+      return Key::del;
+    case PUGL_KEY_BACKSPACE:
+      return Key::backspace;
+    case ' ':
+      return Key::space;
+    case '\r':
+    case '\n':
+      return Key::enter;
+    case PUGL_KEY_ESCAPE:
+      return Key::escape;
+    case 'a':
+    case 'A':
+      return Key::a;
+    case 'c':
+    case 'C':
+      return Key::c;
+    case 'v':
+    case 'V':
+      return Key::v;
+    case 'x':
+    case 'X':
+      return Key::x;
+    case 'y':
+    case 'Y':
+      return Key::y;
+    case 'z':
+    case 'Z':
+      return Key::z;
+    default:
+      return std::nullopt;
   }
 }
 
 Mods mods_of(PuglMods m) {
-  return Mods{(m & PUGL_MOD_CTRL) != 0, (m & PUGL_MOD_SHIFT) != 0, (m & PUGL_MOD_ALT) != 0,
-              (m & PUGL_MOD_SUPER) != 0};
+  return Mods{(m & PUGL_MOD_CTRL) != 0, (m & PUGL_MOD_SHIFT) != 0, (m & PUGL_MOD_ALT) != 0, (m & PUGL_MOD_SUPER) != 0};
 }
 
 PuglCursor cursor_of(ImGuiMouseCursor c) {
   switch (c) {
-    case ImGuiMouseCursor_TextInput: return PUGL_CURSOR_CARET;
-    case ImGuiMouseCursor_ResizeAll: return PUGL_CURSOR_CROSSHAIR;
-    case ImGuiMouseCursor_ResizeNS: return PUGL_CURSOR_UP_DOWN;
-    case ImGuiMouseCursor_ResizeEW: return PUGL_CURSOR_LEFT_RIGHT;
-    case ImGuiMouseCursor_ResizeNESW: return PUGL_CURSOR_ANTI_DIAGONAL;
-    case ImGuiMouseCursor_ResizeNWSE: return PUGL_CURSOR_DIAGONAL;
-    case ImGuiMouseCursor_Hand: return PUGL_CURSOR_HAND;
-    case ImGuiMouseCursor_NotAllowed: return PUGL_CURSOR_NO;
-    default: return PUGL_CURSOR_ARROW;
+    case ImGuiMouseCursor_TextInput:
+      return PUGL_CURSOR_CARET;
+    case ImGuiMouseCursor_ResizeAll:
+      return PUGL_CURSOR_CROSSHAIR;
+    case ImGuiMouseCursor_ResizeNS:
+      return PUGL_CURSOR_UP_DOWN;
+    case ImGuiMouseCursor_ResizeEW:
+      return PUGL_CURSOR_LEFT_RIGHT;
+    case ImGuiMouseCursor_ResizeNESW:
+      return PUGL_CURSOR_ANTI_DIAGONAL;
+    case ImGuiMouseCursor_ResizeNWSE:
+      return PUGL_CURSOR_DIAGONAL;
+    case ImGuiMouseCursor_Hand:
+      return PUGL_CURSOR_HAND;
+    case ImGuiMouseCursor_NotAllowed:
+      return PUGL_CURSOR_NO;
+    default:
+      return PUGL_CURSOR_ARROW;
   }
 }
 
@@ -178,8 +215,7 @@ class WindowEditor final : public ctclap::Editor {
 
   bool adjust_size(uint32_t* width, uint32_t* height) override {
     if (width == nullptr || height == nullptr) return false;
-    const EditorSize s = cb_.resizable ? clamp_size(cb_, {to_points(*width), to_points(*height)})
-                                       : size_;
+    const EditorSize s = cb_.resizable ? clamp_size(cb_, {to_points(*width), to_points(*height)}) : size_;
     *width = to_pixels(s.width);
     *height = to_pixels(s.height);
     return true;
@@ -304,9 +340,7 @@ class WindowEditor final : public ctclap::Editor {
     // Nothing may unwind through pugl's C event loop.
     try {
       return self->handle(*event);
-    } catch (...) {
-      return PUGL_FAILURE;
-    }
+    } catch (...) { return PUGL_FAILURE; }
   }
 
   PuglStatus handle(const PuglEvent& e) {
@@ -405,9 +439,7 @@ class WindowEditor final : public ctclap::Editor {
       default:
         break;
     }
-    if (e.type != PUGL_EXPOSE && e.type != PUGL_UPDATE && !in.empty()) {
-      session_->schedule().invalidate();
-    }
+    if (e.type != PUGL_EXPOSE && e.type != PUGL_UPDATE && !in.empty()) { session_->schedule().invalidate(); }
     return PUGL_SUCCESS;
   }
 
@@ -423,10 +455,8 @@ class WindowEditor final : public ctclap::Editor {
 
   void draw() {
     if (!renderer_ok_) return;
-    const float w = pixel_w_ > 0 ? static_cast<float>(pixel_w_ / scale_)
-                                 : static_cast<float>(size_.width);
-    const float h = pixel_h_ > 0 ? static_cast<float>(pixel_h_ / scale_)
-                                 : static_cast<float>(size_.height);
+    const float w = pixel_w_ > 0 ? static_cast<float>(pixel_w_ / scale_) : static_cast<float>(size_.width);
+    const float h = pixel_h_ > 0 ? static_cast<float>(pixel_h_ / scale_) : static_cast<float>(size_.height);
     {
       ContextScope scope(session_->context());
       ImGui_ImplOpenGL3_NewFrame();
@@ -449,8 +479,7 @@ class WindowEditor final : public ctclap::Editor {
       cursor_ = c;
       puglSetCursor(view_, cursor_of(c));
     }
-    if (!capture_path_.empty() &&
-        session_->frame_count() == static_cast<std::uint64_t>(capture_frame_)) {
+    if (!capture_path_.empty() && session_->frame_count() == static_cast<std::uint64_t>(capture_frame_)) {
       capture_framebuffer_png(capture_path_, fb_w, fb_h);
     }
     if (!text_path_.empty()) write_painted_text();

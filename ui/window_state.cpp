@@ -9,14 +9,11 @@
 namespace ctui {
 namespace {
 
-std::uint64_t pack(EditorSize s) {
-  return (static_cast<std::uint64_t>(s.width) << 32) | s.height;
-}
+std::uint64_t pack(EditorSize s) { return (static_cast<std::uint64_t>(s.width) << 32) | s.height; }
 
 }  // namespace
 
-EditorWindowState::EditorWindowState(EditorSize size, double ui_scale)
-    : size_(pack(size)), scale_(1.0) {
+EditorWindowState::EditorWindowState(EditorSize size, double ui_scale) : size_(pack(size)), scale_(1.0) {
   set_ui_scale(ui_scale);
 }
 
@@ -25,9 +22,7 @@ EditorSize EditorWindowState::size() const {
   return {static_cast<std::uint32_t>(v >> 32), static_cast<std::uint32_t>(v & 0xFFFFFFFFu)};
 }
 
-void EditorWindowState::set_size(EditorSize size) {
-  size_.store(pack(size), std::memory_order_relaxed);
-}
+void EditorWindowState::set_size(EditorSize size) { size_.store(pack(size), std::memory_order_relaxed); }
 
 void EditorWindowState::set_ui_scale(double scale) {
   if (std::isnan(scale)) return;
@@ -49,9 +44,7 @@ bool EditorWindowState::from_json(std::string_view text) {
   std::uint32_t wh[2] = {0, 0};
   std::size_t i = 0;
   for (const nlohmann::json& v : *it) {
-    if (!v.is_number_unsigned() && !(v.is_number_integer() && v.get<std::int64_t>() >= 0)) {
-      return false;
-    }
+    if (!v.is_number_unsigned() && !(v.is_number_integer() && v.get<std::int64_t>() >= 0)) { return false; }
     const auto n = v.get<std::uint64_t>();
     if (n > std::numeric_limits<std::uint32_t>::max()) return false;
     wh[i++] = static_cast<std::uint32_t>(n);

@@ -28,9 +28,8 @@ std::vector<std::string> parse_uri_list(std::string_view text) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
     constexpr std::string_view kScheme = "file://";
-    if (line.size() < kScheme.size() ||
-        !std::equal(kScheme.begin(), kScheme.end(), line.begin(),
-                    [](char a, char b) { return a == (b | 0x20) || a == b; })) {
+    if (line.size() < kScheme.size() || !std::equal(kScheme.begin(), kScheme.end(), line.begin(),
+                                                    [](char a, char b) { return a == (b | 0x20) || a == b; })) {
       continue;
     }
     line.remove_prefix(kScheme.size());
@@ -103,8 +102,7 @@ void XdndReceiver::pump(const std::function<void(int, int)>& on_position,
   for (auto it = others.rbegin(); it != others.rend(); ++it) XPutBackEvent(display_, &*it);
 }
 
-void XdndReceiver::handle_client(const XClientMessageEvent& m,
-                                 const std::function<void(int, int)>& on_position) {
+void XdndReceiver::handle_client(const XClientMessageEvent& m, const std::function<void(int, int)>& on_position) {
   if (m.format != 32) return;
   const auto source = static_cast<Window>(m.data.l[0]);
   if (m.message_type == enter_) {
@@ -118,8 +116,8 @@ void XdndReceiver::handle_client(const XClientMessageEvent& m,
       unsigned long count = 0;
       unsigned long rest = 0;
       unsigned char* data = nullptr;
-      if (XGetWindowProperty(display_, source_, type_list_, 0, 1024, False, XA_ATOM, &type, &format,
-                             &count, &rest, &data) == Success &&
+      if (XGetWindowProperty(display_, source_, type_list_, 0, 1024, False, XA_ATOM, &type, &format, &count, &rest,
+                             &data) == Success &&
           data != nullptr && format == 32) {
         const auto* atoms = reinterpret_cast<const Atom*>(data);
         accept_ = std::find(atoms, atoms + count, uri_list_) != atoms + count;
@@ -136,11 +134,9 @@ void XdndReceiver::handle_client(const XClientMessageEvent& m,
     int x = 0;
     int y = 0;
     Window child = 0;
-    XTranslateCoordinates(display_, DefaultRootWindow(display_), window_, root_x, root_y, &x, &y,
-                          &child);
+    XTranslateCoordinates(display_, DefaultRootWindow(display_), window_, root_x, root_y, &x, &y, &child);
     if (on_position) on_position(x, y);
-    send_to_source(status_, accept_ ? 3 : 2, 0, 0,
-                   accept_ ? static_cast<long>(action_copy_) : 0);
+    send_to_source(status_, accept_ ? 3 : 2, 0, 0, accept_ ? static_cast<long>(action_copy_) : 0);
   } else if (m.message_type == leave_) {
     source_ = 0;
     accept_ = false;
@@ -151,8 +147,7 @@ void XdndReceiver::handle_client(const XClientMessageEvent& m,
       return;
     }
     awaiting_data_ = true;
-    XConvertSelection(display_, selection_, uri_list_, property_, window_,
-                      static_cast<Time>(m.data.l[2]));
+    XConvertSelection(display_, selection_, uri_list_, property_, window_, static_cast<Time>(m.data.l[2]));
   }
 }
 
@@ -166,8 +161,8 @@ void XdndReceiver::handle_selection(const XSelectionEvent& e,
   unsigned char* data = nullptr;
   std::vector<std::string> files;
   // A uri-list larger than 4 MB is no drop of a few pack files.
-  if (XGetWindowProperty(display_, window_, e.property, 0, 1L << 20, True, AnyPropertyType, &type,
-                         &format, &count, &rest, &data) == Success &&
+  if (XGetWindowProperty(display_, window_, e.property, 0, 1L << 20, True, AnyPropertyType, &type, &format, &count,
+                         &rest, &data) == Success &&
       data != nullptr && format == 8) {
     files = parse_uri_list(std::string_view(reinterpret_cast<const char*>(data), count));
   }

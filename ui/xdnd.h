@@ -27,15 +27,14 @@ class XdndReceiver {
 
  private:
   void handle_client(const XClientMessageEvent& m, const std::function<void(int, int)>& on_position);
-  void handle_selection(const XSelectionEvent& e,
-                        const std::function<void(std::vector<std::string>)>& on_drop);
+  void handle_selection(const XSelectionEvent& e, const std::function<void(std::vector<std::string>)>& on_drop);
   void send_to_source(Atom type, long l1, long l2, long l3, long l4);
   void finish(bool accepted);
 
   Display* display_;
   Window window_;
-  Atom aware_, enter_, position_, status_, leave_, drop_, finished_, selection_, action_copy_,
-      uri_list_, type_list_, property_;
+  Atom aware_, enter_, position_, status_, leave_, drop_, finished_, selection_, action_copy_, uri_list_, type_list_,
+      property_;
   Window source_ = 0;
   bool accept_ = false;
   bool awaiting_data_ = false;

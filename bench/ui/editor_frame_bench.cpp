@@ -20,8 +20,7 @@ void busy_page(ctui::Frame&) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   for (int i = 0; i < 400; ++i) {
     const float x = static_cast<float>(i) * 3.0f;
-    dl->AddLine(ImVec2(x, 600), ImVec2(x + 3, 600 + static_cast<float>(i % 40)),
-                IM_COL32(40, 220, 230, 255), 1.5f);
+    dl->AddLine(ImVec2(x, 600), ImVec2(x + 3, 600 + static_cast<float>(i % 40)), IM_COL32(40, 220, 230, 255), 1.5f);
   }
   ImGui::End();
 }

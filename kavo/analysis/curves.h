@@ -43,9 +43,8 @@ float profile_level_at(const Profile& p, float f) noexcept;
 float genre_target_at(std::optional<std::string_view> key, float f) noexcept;
 
 inline constexpr std::size_t kMatchBands = 12;
-inline constexpr std::array<float, kMatchBands> kMatchFrequencies{100.0f,  160.0f,  250.0f,  400.0f,
-                                                                  630.0f,  1000.0f, 1600.0f, 2500.0f,
-                                                                  4000.0f, 6300.0f, 10000.0f, 14000.0f};
+inline constexpr std::array<float, kMatchBands> kMatchFrequencies{
+    100.0f, 160.0f, 250.0f, 400.0f, 630.0f, 1000.0f, 1600.0f, 2500.0f, 4000.0f, 6300.0f, 10000.0f, 14000.0f};
 
 // Gains (dB, within +-8) for the twelve Match EQ bands that move `own` toward
 // `reference`; below 120 Hz only cuts.

@@ -35,8 +35,7 @@ constexpr int section_peak_channel(unsigned code) noexcept {
 // Whether a channel keeps its value from frame to frame.
 constexpr bool is_state_channel(std::size_t c) noexcept {
   return (c >= hist::kLeadNote && c <= hist::kHarmonyNote1 + 3) || c == hist::kRiderGain ||
-         c == hist::kShortTermLoudness || c == hist::kLevelerGain ||
-         (c >= hist::kHarmonyNote5 && c < hist::kArpPeak);
+         c == hist::kShortTermLoudness || c == hist::kLevelerGain || (c >= hist::kHarmonyNote5 && c < hist::kArpPeak);
 }
 
 using HistoryFrame = std::array<float, kHistoryChannels>;

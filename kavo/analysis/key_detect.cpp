@@ -10,8 +10,7 @@ namespace kavo::analysis {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kNoteNames{"C",  "C#", "D",  "D#", "E",  "F",
-                                                      "F#", "G",  "G#", "A",  "A#", "B"};
+constexpr std::array<std::string_view, 12> kNoteNames{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 
 constexpr double kLowHz = 60.0;
 constexpr double kHighHz = 2100.0;

@@ -9,9 +9,11 @@ namespace {
 
 // The scalar fields in published order from level_db; nullptr marks the unused slot.
 constexpr std::array<float Profile::*, 14> kPublishedScalars = {
-    &Profile::level_db, &Profile::range_db, &Profile::crest_db,    &Profile::tail_db,   &Profile::side_db,
-    &Profile::noise_db, &Profile::active_s, &Profile::sib_hz,      nullptr,             &Profile::pitch_hz,
-    &Profile::pitch_lo_hz, &Profile::off_cents, &Profile::sung,    &Profile::onsets_ps,
+    &Profile::level_db, &Profile::range_db,    &Profile::crest_db,
+    &Profile::tail_db,  &Profile::side_db,     &Profile::noise_db,
+    &Profile::active_s, &Profile::sib_hz,      nullptr,
+    &Profile::pitch_hz, &Profile::pitch_lo_hz, &Profile::off_cents,
+    &Profile::sung,     &Profile::onsets_ps,
 };
 constexpr std::size_t kFirstScalarSlot = kProfileBands;
 constexpr std::size_t kFirstChromaSlot = kFirstScalarSlot + kPublishedScalars.size();

@@ -110,10 +110,10 @@ bool analysis_block_start(AnalysisFeed& f, const SharedAnalysis* s) noexcept {
 bool analysis_publication_due(AnalysisFeed& f, std::size_t n, float fs) noexcept {
   if (feed_tap(f) == AnalysisTap::off) return false;
   const double q = std::trunc(0.25 * static_cast<double>(fs));
-  const std::uint64_t every =
-      !(q > 0.0) ? 0
-      : q >= static_cast<double>(std::numeric_limits<std::uint64_t>::max()) ? std::numeric_limits<std::uint64_t>::max()
-                                                                             : static_cast<std::uint64_t>(q);
+  const std::uint64_t every = !(q > 0.0) ? 0
+                              : q >= static_cast<double>(std::numeric_limits<std::uint64_t>::max())
+                                  ? std::numeric_limits<std::uint64_t>::max()
+                                  : static_cast<std::uint64_t>(q);
   f.samples = f.samples + n < f.samples ? std::numeric_limits<std::uint64_t>::max() : f.samples + n;
   if (f.samples < every) return false;
   f.samples = 0;

@@ -106,8 +106,7 @@ std::expected<DecodedWav, std::string> read_data(std::string_view b, const Forma
 }  // namespace
 
 std::string wav_bits_message(unsigned bits) {
-  return fmt::format("This WAV is {}-bit in a format CT KAVO can't read yet. Export it as 16 or 24-bit PCM WAV.",
-                     bits);
+  return fmt::format("This WAV is {}-bit in a format CT KAVO can't read yet. Export it as 16 or 24-bit PCM WAV.", bits);
 }
 
 std::expected<DecodedWav, std::string> read_wav(std::string_view b, float max_seconds) {

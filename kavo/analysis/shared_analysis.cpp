@@ -212,8 +212,7 @@ std::pair<float, float> take_read_frame(const SharedAnalysis& s, std::uint64_t p
   const std::size_t page = position / kTakePageFrames;
   const std::atomic<float>* data = s.take_pages[page].load(std::memory_order_acquire);
   if (data == nullptr) return {0.0f, 0.0f};
-  if (s.take_page_stamps[page].load(std::memory_order_acquire) != s.take_generation.load(kRelaxed))
-    return {0.0f, 0.0f};
+  if (s.take_page_stamps[page].load(std::memory_order_acquire) != s.take_generation.load(kRelaxed)) return {0.0f, 0.0f};
   const std::size_t at = 2 * (position % kTakePageFrames);
   return {data[at].load(kRelaxed), data[at + 1].load(kRelaxed)};
 }

@@ -31,9 +31,9 @@ inline constexpr std::size_t kOutRingSize = 1024;
 inline constexpr std::size_t kSidechainRingSize = 4096;
 inline constexpr std::size_t kTapRingSize = 4096;
 
-inline constexpr std::size_t kTakeFrames = 65536;          // per-frame tracks, 1/16 beat each
+inline constexpr std::size_t kTakeFrames = 65536;  // per-frame tracks, 1/16 beat each
 inline constexpr std::size_t kTakePages = 2048;
-inline constexpr std::size_t kTakePageFrames = 65536;      // stereo sample pairs per page
+inline constexpr std::size_t kTakePageFrames = 65536;                                 // stereo sample pairs per page
 inline constexpr std::uint64_t kTakeLastPosition = kTakePages * kTakePageFrames - 1;  // 2^27 - 1
 inline constexpr std::uint8_t kCaptureAtInput = 255;
 

@@ -132,8 +132,7 @@ std::optional<std::size_t> percentile_bin(const std::array<std::uint32_t, N>& h,
   return N - 1;  // not reached: the running count ends at the total
 }
 
-float level_percentile(const std::array<std::uint32_t, kLevelBins>& h, std::uint64_t num,
-                       std::uint64_t den) noexcept {
+float level_percentile(const std::array<std::uint32_t, kLevelBins>& h, std::uint64_t num, std::uint64_t den) noexcept {
   const auto j = percentile_bin(h, num, den);
   return j ? static_cast<float>(*j) - 119.5f : -120.0f;
 }
@@ -142,7 +141,9 @@ float pitch_bin_hz(std::size_t j) noexcept {
   return static_cast<float>(440.0 * std::exp2((24.0 + static_cast<double>(j) / 4.0 - 69.0) / 12.0));
 }
 
-float db_power(double ratio, double floor) noexcept { return static_cast<float>(10.0 * std::log10(std::max(ratio, floor))); }
+float db_power(double ratio, double floor) noexcept {
+  return static_cast<float>(10.0 * std::log10(std::max(ratio, floor)));
+}
 
 }  // namespace
 
@@ -227,8 +228,7 @@ Profile analyzer_profile(const VoiceAnalyzer& a) noexcept {
   p.range_db = level_percentile(a.active_levels, 9, 10) - level_percentile(a.active_levels, 1, 10);
   p.noise_db = level_percentile(a.all_levels, 1, 10);
   p.crest_db = static_cast<float>(a.crest_sum / frames);
-  if (a.tail_frames != 0)
-    p.tail_db = db_power(a.tail_energy / (static_cast<double>(a.tail_frames) * fl) / power, 1e-9);
+  if (a.tail_frames != 0) p.tail_db = db_power(a.tail_energy / (static_cast<double>(a.tail_frames) * fl) / power, 1e-9);
   p.side_db = db_power(a.side_energy / std::max(a.mid_energy, 1e-14), 1e-9);
 
   // The band that stands out most from its neighbours in the S range.
@@ -250,8 +250,9 @@ Profile analyzer_profile(const VoiceAnalyzer& a) noexcept {
     p.off_cents = static_cast<float>(a.cents_sum / std::max<double>(a.pitch_voiced, 1.0));
     p.chroma = a.chroma;
   }
-  p.sung = a.pitch_seen == 0 ? 0.0f
-                             : static_cast<float>(static_cast<double>(a.pitch_voiced) / static_cast<double>(a.pitch_seen));
+  p.sung = a.pitch_seen == 0
+               ? 0.0f
+               : static_cast<float>(static_cast<double>(a.pitch_voiced) / static_cast<double>(a.pitch_seen));
 
   const double active_s = static_cast<double>(p.active_s);
   p.onsets_ps = static_cast<float>(a.onsets / std::max(active_s, 0.5));

@@ -18,17 +18,17 @@
 
 namespace kavo::analysis {
 
-inline constexpr std::size_t kLevelBins = 120;   // one-decibel bins from -120 dB
-inline constexpr std::size_t kPitchBins = 288;   // quarter semitones from MIDI note 24
+inline constexpr std::size_t kLevelBins = 120;  // one-decibel bins from -120 dB
+inline constexpr std::size_t kPitchBins = 288;  // quarter semitones from MIDI note 24
 inline constexpr float kPitchLowNote = 24.0f;
-inline constexpr float kPitchHighNote = 96.0f;   // excluded
+inline constexpr float kPitchHighNote = 96.0f;  // excluded
 
 struct VoiceAnalyzer {
   // Set-up, kept across resets.
   std::array<dsp::Biquad, kProfileBands> bands{};  // band-pass, 0 dB peak, Q 4.3
   std::uint64_t frame_length = 480;
   float sample_rate = 48000.0f;
-  float c120 = 0.0f;   // one-pole coefficients
+  float c120 = 0.0f;  // one-pole coefficients
   float c2500 = 0.0f;
 
   // Filter states (the band states live in `bands`).
@@ -38,12 +38,12 @@ struct VoiceAnalyzer {
   // The frame being filled.
   std::uint64_t frame_samples = 0;
   std::array<float, kProfileBands> frame_band{};  // squared band outputs
-  float frame_energy = 0.0f;  // m^2 + s^2
-  float frame_peak = 0.0f;    // of |m|; 1 once a sample clipped
+  float frame_energy = 0.0f;                      // m^2 + s^2
+  float frame_peak = 0.0f;                        // of |m|; 1 once a sample clipped
   float frame_mid = 0.0f;
   float frame_side = 0.0f;
-  float frame_low = 0.0f;     // squared 120 Hz low-pass
-  float frame_high = 0.0f;    // squared part above 2500 Hz
+  float frame_low = 0.0f;   // squared 120 Hz low-pass
+  float frame_high = 0.0f;  // squared part above 2500 Hz
 
   // Long-run sums over active frames.
   std::array<double, kProfileBands> band_energy{};

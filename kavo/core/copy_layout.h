@@ -18,16 +18,16 @@
 
 namespace kavo::core {
 
-using CopyPairs = std::vector<std::tuple<std::uint8_t, std::uint8_t>>;                    // kind, copy
-using CopyPlaces = std::vector<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>>;     // kind, copy, place
+using CopyPairs = std::vector<std::tuple<std::uint8_t, std::uint8_t>>;                   // kind, copy
+using CopyPlaces = std::vector<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>>;    // kind, copy, place
 using CopyOpts = std::vector<std::tuple<std::uint8_t, std::uint8_t, presets::CopyOpt>>;  // kind, copy, options
 
 // The layout's three fields as the audio thread looks at them; nothing while the text is
 // poisoned (the process step then keeps what it read before).
 struct CopyLayoutFields {
-    ctclap::LockedCell<std::optional<CopyPairs>> copies;  // "section-copies"
-    ctclap::LockedCell<std::optional<CopyPlaces>> at;     // "section-copies-at"
-    ctclap::LockedCell<std::optional<CopyOpts>> opts;     // "section-copies-opts"
+  ctclap::LockedCell<std::optional<CopyPairs>> copies;  // "section-copies"
+  ctclap::LockedCell<std::optional<CopyPlaces>> at;     // "section-copies-at"
+  ctclap::LockedCell<std::optional<CopyOpts>> opts;     // "section-copies-opts"
 };
 
 // Place bytes of the positions grid, as the engine reads them.
@@ -36,10 +36,10 @@ inline constexpr std::uint8_t kCopyDefaultPlace = 255;
 
 // The layout handed to the engine: copy n's row, one entry per copyable kind.
 struct CopyLayout {
-    std::array<std::array<bool, settings::kCopyableCount>, settings::kCopyCount> held{};
-    std::array<std::array<std::uint8_t, settings::kCopyableCount>, settings::kCopyCount> places{};
-    std::array<std::array<settings::CopyOpt, settings::kCopyableCount>, settings::kCopyCount> options{};
-    CopyLayout();
+  std::array<std::array<bool, settings::kCopyableCount>, settings::kCopyCount> held{};
+  std::array<std::array<std::uint8_t, settings::kCopyableCount>, settings::kCopyCount> places{};
+  std::array<std::array<settings::CopyOpt, settings::kCopyableCount>, settings::kCopyCount> options{};
+  CopyLayout();
 };
 
 using CopyMatrix = std::array<std::array<bool, settings::kCopyableCount>, settings::kCopyCount>;

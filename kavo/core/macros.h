@@ -26,18 +26,18 @@ inline constexpr std::size_t kMacroCaptureRoom = 64;
 inline constexpr std::size_t kQuickCaptureRoom = 8;
 
 struct QuickTarget {
-    std::string_view id;
-    float from = 0.0f;
-    float to = 0.0f;
+  std::string_view id;
+  float from = 0.0f;
+  float to = 0.0f;
 };
 
 // A quick control: its parameter, its name, the section switches it turns on while raised
 // and the controls it moves (plain values).
 struct QuickControl {
-    std::string_view id;
-    std::string_view name;
-    std::span<const std::string_view> switches;
-    std::span<const QuickTarget> targets;
+  std::string_view id;
+  std::string_view name;
+  std::span<const std::string_view> switches;
+  std::span<const QuickTarget> targets;
 };
 
 extern const std::array<QuickControl, kQuickCount> quick_controls;
@@ -45,45 +45,45 @@ extern const std::array<QuickControl, kQuickCount> quick_controls;
 // Captured start values of one gesture, with fixed room so a gesture never allocates.
 template <std::size_t Room>
 struct Captures {
-    std::array<float, Room> values{};
-    std::size_t count = 0;
-    void clear() { count = 0; }
-    bool push(float v) {
-        if (count == Room) return false;
-        values[count++] = v;
-        return true;
-    }
+  std::array<float, Room> values{};
+  std::size_t count = 0;
+  void clear() { count = 0; }
+  bool push(float v) {
+    if (count == Room) return false;
+    values[count++] = v;
+    return true;
+  }
 };
 
 struct GestureState {
-    std::array<float, kMacroCount> last_macro_values;
-    std::array<float, kMacroCount> macro_bases;  // NaN: no gesture running
-    std::array<std::uint32_t, kMacroCount> macro_idle{};
-    std::array<Captures<kMacroCaptureRoom>, kMacroCount> macro_captures{};
-    std::array<float, kQuickCount> last_quick_values;
-    std::array<float, kQuickCount> quick_bases;
-    std::array<std::uint32_t, kQuickCount> quick_idle{};
-    std::array<Captures<kQuickCaptureRoom>, kQuickCount> quick_captures{};
-    GestureState();
+  std::array<float, kMacroCount> last_macro_values;
+  std::array<float, kMacroCount> macro_bases;  // NaN: no gesture running
+  std::array<std::uint32_t, kMacroCount> macro_idle{};
+  std::array<Captures<kMacroCaptureRoom>, kMacroCount> macro_captures{};
+  std::array<float, kQuickCount> last_quick_values;
+  std::array<float, kQuickCount> quick_bases;
+  std::array<std::uint32_t, kQuickCount> quick_idle{};
+  std::array<Captures<kQuickCaptureRoom>, kQuickCount> quick_captures{};
+  GestureState();
 };
 
 // Positions in the parameter index of the controls the gestures read and the quick
 // controls' switches and targets, found once per activation; -1 where absent.
 struct GestureLinks {
-    std::array<std::int32_t, kMacroCount> macros{};
-    std::array<std::int32_t, kQuickCount> quick{};
-    std::array<std::array<std::int32_t, kQuickCaptureRoom>, kQuickCount> quick_targets{};
-    std::array<std::array<std::int32_t, kQuickCaptureRoom>, kQuickCount> quick_switches{};
+  std::array<std::int32_t, kMacroCount> macros{};
+  std::array<std::int32_t, kQuickCount> quick{};
+  std::array<std::array<std::int32_t, kQuickCaptureRoom>, kQuickCount> quick_targets{};
+  std::array<std::array<std::int32_t, kQuickCaptureRoom>, kQuickCount> quick_switches{};
 };
 GestureLinks link_gestures(const std::unordered_map<std::string, std::size_t>& positions);
 
 struct GestureContext {
-    const ParamIndex& index;
-    const std::unordered_map<std::string, std::size_t>& positions;  // for the macros' targets
-    const GestureLinks& links;
-    const ModFields& fields;
-    float sample_rate = 48000.0f;
-    ParamChangeHook changed{};  // told of every parameter a gesture moved
+  const ParamIndex& index;
+  const std::unordered_map<std::string, std::size_t>& positions;  // for the macros' targets
+  const GestureLinks& links;
+  const ModFields& fields;
+  float sample_rate = 48000.0f;
+  ParamChangeHook changed{};  // told of every parameter a gesture moved
 };
 
 // The whole of the block step: macros, quick controls, then the ageing of macro gestures.

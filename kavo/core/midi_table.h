@@ -36,30 +36,30 @@ enum class TakeoverMode : std::uint8_t { none = 0, pick_up = 1, value_scaling = 
 enum class TargetClass : std::uint8_t { toggle = 0, stepped = 1, continuous = 2 };
 
 struct MidiLiveTable {
-    MidiLiveTable() { reset_all(); }
-    MidiLiveTable(const MidiLiveTable&) = delete;
-    MidiLiveTable& operator=(const MidiLiveTable&) = delete;
+  MidiLiveTable() { reset_all(); }
+  MidiLiveTable(const MidiLiveTable&) = delete;
+  MidiLiveTable& operator=(const MidiLiveTable&) = delete;
 
-    std::array<std::atomic<std::int32_t>, kMidiSlots> target;
-    std::array<std::atomic<std::uint32_t>, kMidiSlots> presses;
-    std::array<std::atomic<float>, kMidiSlots> min;
-    std::array<std::atomic<float>, kMidiSlots> max;
-    std::array<std::atomic<std::uint8_t>, kMidiSlots> kind;
-    std::atomic<std::int32_t> learn_target{-1};
-    std::atomic<std::uint32_t> change_counter{0};
-    std::atomic<std::uint32_t> last_event{0};
-    std::atomic<std::uint32_t> last_event_counter{0};
-    std::atomic<std::uint8_t> takeover{0};
+  std::array<std::atomic<std::int32_t>, kMidiSlots> target;
+  std::array<std::atomic<std::uint32_t>, kMidiSlots> presses;
+  std::array<std::atomic<float>, kMidiSlots> min;
+  std::array<std::atomic<float>, kMidiSlots> max;
+  std::array<std::atomic<std::uint8_t>, kMidiSlots> kind;
+  std::atomic<std::int32_t> learn_target{-1};
+  std::atomic<std::uint32_t> change_counter{0};
+  std::atomic<std::uint32_t> last_event{0};
+  std::atomic<std::uint32_t> last_event_counter{0};
+  std::atomic<std::uint8_t> takeover{0};
 
-    // The state of a new instance: no links, no presses, nothing learned, counters 0.
-    void reset_all();
+  // The state of a new instance: no links, no presses, nothing learned, counters 0.
+  void reset_all();
 };
 
 // Takeover memory of one slot: the value last written through it (NaN = none) and
 // whether the knob has caught the parameter.
 struct PickupState {
-    float last = std::numeric_limits<float>::quiet_NaN();
-    bool engaged = false;
+  float last = std::numeric_limits<float>::quiet_NaN();
+  bool engaged = false;
 };
 using PickupTable = std::array<PickupState, kMidiSlots>;
 void reset_pickups(PickupTable& p);
@@ -67,8 +67,8 @@ void reset_pickups(PickupTable& p);
 // One row of the plug-in's parameter index: the identifier and the parameter object, in
 // host order. A row's position is the parameter index the table's targets hold.
 struct IndexedParam {
-    std::string id;
-    ctclap::Param* param = nullptr;
+  std::string id;
+  ctclap::Param* param = nullptr;
 };
 using ParamIndex = std::vector<IndexedParam>;
 
@@ -85,9 +85,9 @@ std::uint32_t controller_event_word(int number, float value);
 // The value a controller message gives a linked parameter, or nothing. `value` and
 // `previous` are 7-bit, `current` and the result normalised; lo and hi are the link's ends
 // (lo > hi inverts). Updates `pickup` in the PICK-UP rule.
-std::optional<float> apply_midi_cc(TargetClass cls, std::optional<int> steps, std::uint8_t kind,
-                                   TakeoverMode takeover, std::uint8_t value, std::uint8_t previous, float current,
-                                   float lo, float hi, PickupState& pickup);
+std::optional<float> apply_midi_cc(TargetClass cls, std::optional<int> steps, std::uint8_t kind, TakeoverMode takeover,
+                                   std::uint8_t value, std::uint8_t previous, float current, float lo, float hi,
+                                   PickupState& pickup);
 
 // Completes an armed learn onto `slot`: the slot takes the armed target with range 0..1,
 // absolute, and every other slot linked to that target loses its link. For controller
@@ -97,11 +97,11 @@ bool learn_slot(MidiLiveTable& table, std::size_t slot, bool reset_pickup, Picku
 
 // Called when the audio thread changed a parameter itself, so the host can be told.
 struct ParamChangeHook {
-    void (*fn)(void* ctx, std::size_t position) = nullptr;
-    void* ctx = nullptr;
-    void operator()(std::size_t position) const {
-        if (fn != nullptr) fn(ctx, position);
-    }
+  void (*fn)(void* ctx, std::size_t position) = nullptr;
+  void* ctx = nullptr;
+  void operator()(std::size_t position) const {
+    if (fn != nullptr) fn(ctx, position);
+  }
 };
 
 // Sets a parameter of the index to a normalised value (clamped to 0..1) and tells the hook.
@@ -124,14 +124,14 @@ int instant_layout_control(int number);
 
 // What a controller message needs besides the table.
 struct ControllerContext {
-    MidiLiveTable& table;
-    std::span<const IndexedParam> index;
-    PickupTable& pickups;
-    std::array<float, 128>& cc_values;  // last value per controller number (0..1)
-    float* mod_wheel = nullptr;          // follows controller 1
-    const QuickPositions& quick;
-    bool instant_layout = false;  // "midiinst"
-    ParamChangeHook hook{};
+  MidiLiveTable& table;
+  std::span<const IndexedParam> index;
+  PickupTable& pickups;
+  std::array<float, 128>& cc_values;  // last value per controller number (0..1)
+  float* mod_wheel = nullptr;         // follows controller 1
+  const QuickPositions& quick;
+  bool instant_layout = false;  // "midiinst"
+  ParamChangeHook hook{};
 };
 
 // One controller change: publishes the event, keeps the value for the modulation sources,
@@ -141,21 +141,21 @@ void midi_controller_event(ControllerContext& ctx, int number, float value);
 // The stored map as the editor keeps it: "midi-map", "midi-map-opts" and "midi-takeover"
 // texts. A missing text stands for a field that could not be read (poisoned).
 struct StoredMidiMap {
-    const std::string* map = nullptr;
-    const std::string* opts = nullptr;
-    const std::string* takeover = nullptr;
+  const std::string* map = nullptr;
+  const std::string* opts = nullptr;
+  const std::string* takeover = nullptr;
 };
 
 // Every link of the table as one plain value, built away from the live table so the audio
 // thread can take it over between two events: it then works from the old links or the new
 // ones, never from a half-cleared table.
 struct MidiLinks {
-    std::array<std::int32_t, kMidiSlots> target;
-    std::array<float, kMidiSlots> min;
-    std::array<float, kMidiSlots> max;
-    std::array<std::uint8_t, kMidiSlots> kind;
-    std::uint8_t takeover = 2;
-    MidiLinks();  // no links, range 0..1, absolute, value scaling
+  std::array<std::int32_t, kMidiSlots> target;
+  std::array<float, kMidiSlots> min;
+  std::array<float, kMidiSlots> max;
+  std::array<std::uint8_t, kMidiSlots> kind;
+  std::uint8_t takeover = 2;
+  MidiLinks();  // no links, range 0..1, absolute, value scaling
 };
 // The links of the stored map. A malformed text counts as empty; unknown identifiers and
 // unreadable action codes leave their slot unlinked; an unreadable takeover is value
@@ -173,19 +173,19 @@ void rebuild_midi_table(MidiLiveTable& table, PickupTable& pickups, std::span<co
 // links (a rebuild that was never taken over is replaced); `take` installs them without
 // waiting: when the main thread is posting right then, the links wait for the next block.
 class PendingMidiLinks {
-public:
-    PendingMidiLinks();
-    PendingMidiLinks(const PendingMidiLinks&) = delete;
-    PendingMidiLinks& operator=(const PendingMidiLinks&) = delete;
+ public:
+  PendingMidiLinks();
+  PendingMidiLinks(const PendingMidiLinks&) = delete;
+  PendingMidiLinks& operator=(const PendingMidiLinks&) = delete;
 
-    void post(const MidiLinks& links);
-    // True when new links were installed.
-    bool take(MidiLiveTable& table, PickupTable& pickups) noexcept;
+  void post(const MidiLinks& links);
+  // True when new links were installed.
+  bool take(MidiLiveTable& table, PickupTable& pickups) noexcept;
 
-private:
-    std::mutex mutex_;
-    std::unique_ptr<MidiLinks> links_;  // guarded by mutex_
-    std::atomic<bool> ready_{false};
+ private:
+  std::mutex mutex_;
+  std::unique_ptr<MidiLinks> links_;  // guarded by mutex_
+  std::atomic<bool> ready_{false};
 };
 
 // The action code of an "act:<code>[:...]" target, or nothing.

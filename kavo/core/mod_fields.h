@@ -15,8 +15,8 @@
 namespace kavo {
 
 struct ModFields {
-    ctclap::LockedCell<std::optional<modulation::ModConfig>> mod_cfg;       // "mod-cfg"
-    ctclap::LockedCell<std::optional<std::vector<presets::MacroDef>>> macros;  // "macros"
+  ctclap::LockedCell<std::optional<modulation::ModConfig>> mod_cfg;          // "mod-cfg"
+  ctclap::LockedCell<std::optional<std::vector<presets::MacroDef>>> macros;  // "macros"
 };
 
 }  // namespace kavo

@@ -22,17 +22,17 @@ inline constexpr std::size_t kMaxRoutes = 64;
 inline constexpr std::uint8_t kLastSource = static_cast<std::uint8_t>(modulation::kModSourceCount - 1);
 
 struct CompiledRoute {
-    std::size_t position = 0;  // in the parameter index
-    std::size_t route = 0;     // in the setup's route list, counting every route
-    float depth = 0.0f;        // -1..1
-    std::uint8_t source = 0;   // 0..52
+  std::size_t position = 0;  // in the parameter index
+  std::size_t route = 0;     // in the setup's route list, counting every route
+  float depth = 0.0f;        // -1..1
+  std::uint8_t source = 0;   // 0..52
 };
 
 // Both lists have room for kMaxRoutes from construction and never hold more.
 struct RouteTable {
-    std::vector<CompiledRoute> routes;
-    std::vector<std::uint32_t> modulated;  // each route position once, in order of first use
-    RouteTable();
+  std::vector<CompiledRoute> routes;
+  std::vector<std::uint32_t> modulated;  // each route position once, in order of first use
+  RouteTable();
 };
 
 // Whether a control may carry modulation (also asked by the editor's knob menu). Switches

@@ -6,33 +6,33 @@
 namespace kavo {
 
 void copy_clean(const float* in, float* out, std::uint32_t frames) {
-    if (out == nullptr) return;
-    if (in == nullptr) {
-        std::memset(out, 0, sizeof(float) * frames);
-        return;
-    }
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const float x = in[i];
-        out[i] = std::isnormal(x) ? x : 0.0f;
-    }
+  if (out == nullptr) return;
+  if (in == nullptr) {
+    std::memset(out, 0, sizeof(float) * frames);
+    return;
+  }
+  for (std::uint32_t i = 0; i < frames; ++i) {
+    const float x = in[i];
+    out[i] = std::isnormal(x) ? x : 0.0f;
+  }
 }
 
 void pass_main_through(const ctclap::ProcessBlock& block) {
-    const std::uint32_t n = block.frames;
-    const ctclap::AudioBus in = block.inputs.empty() ? ctclap::AudioBus{} : block.inputs[0];
-    for (std::size_t o = 0; o < block.outputs.size(); ++o) {
-        const auto& out = block.outputs[o];
-        for (std::uint32_t c = 0; c < out.channel_count; ++c) {
-            float* dst = out.channel(c);
-            if (o != 0) {
-                if (dst != nullptr) std::memset(dst, 0, sizeof(float) * n);
-                continue;
-            }
-            // Mono (or a host that connected one channel) feeds every output channel.
-            const float* src = in.channel_count == 0 ? nullptr : in.channel(c < in.channel_count ? c : 0);
-            copy_clean(src, dst, n);
-        }
+  const std::uint32_t n = block.frames;
+  const ctclap::AudioBus in = block.inputs.empty() ? ctclap::AudioBus{} : block.inputs[0];
+  for (std::size_t o = 0; o < block.outputs.size(); ++o) {
+    const auto& out = block.outputs[o];
+    for (std::uint32_t c = 0; c < out.channel_count; ++c) {
+      float* dst = out.channel(c);
+      if (o != 0) {
+        if (dst != nullptr) std::memset(dst, 0, sizeof(float) * n);
+        continue;
+      }
+      // Mono (or a host that connected one channel) feeds every output channel.
+      const float* src = in.channel_count == 0 ? nullptr : in.channel(c < in.channel_count ? c : 0);
+      copy_clean(src, dst, n);
     }
+  }
 }
 
 }  // namespace kavo

@@ -48,80 +48,80 @@ using FieldCell = ctclap::PersistedField;
 // What the fields take in a saved text (each entry's key and value literals, ':' and ','),
 // and the most they may take.
 struct SavedSize {
-    std::uint64_t used = 0;
-    std::uint64_t limit = 0;
+  std::uint64_t used = 0;
+  std::uint64_t limit = 0;
 };
 
 // The 43 fields of one parameter set.
 class FieldSet {
-public:
-    FieldSet();
-    FieldSet(const FieldSet&) = delete;
-    FieldSet& operator=(const FieldSet&) = delete;
+ public:
+  FieldSet();
+  FieldSet(const FieldSet&) = delete;
+  FieldSet& operator=(const FieldSet&) = delete;
 
-    const std::shared_ptr<FieldCell>& cell(std::size_t index) const { return cells_[index]; }
-    // The cell of a key; nullptr for a key that is none of the 43.
-    std::shared_ptr<FieldCell> cell(std::string_view key) const;
-    std::string text(std::string_view key) const;
+  const std::shared_ptr<FieldCell>& cell(std::size_t index) const { return cells_[index]; }
+  // The cell of a key; nullptr for a key that is none of the 43.
+  std::shared_ptr<FieldCell> cell(std::string_view key) const;
+  std::string text(std::string_view key) const;
 
-    // Key -> compact text of every field.
-    std::map<std::string, std::string> serialize() const;
-    // Restores each known key whose text reads; every other field keeps its value.
-    void deserialize(const std::map<std::string, std::string>& fields);
-    // Restores one entry (its key without `prefix`) when its text reads and its stored form
-    // keeps `size` within its limit; `size` follows the change.
-    void restore(std::string_view key, std::string_view prefix, std::string_view text, SavedSize& size);
-    // What the 43 entries take in a saved text, their keys carrying `prefix`.
-    std::uint64_t saved_size(std::string_view prefix) const;
+  // Key -> compact text of every field.
+  std::map<std::string, std::string> serialize() const;
+  // Restores each known key whose text reads; every other field keeps its value.
+  void deserialize(const std::map<std::string, std::string>& fields);
+  // Restores one entry (its key without `prefix`) when its text reads and its stored form
+  // keeps `size` within its limit; `size` follows the change.
+  void restore(std::string_view key, std::string_view prefix, std::string_view text, SavedSize& size);
+  // What the 43 entries take in a saved text, their keys carrying `prefix`.
+  std::uint64_t saved_size(std::string_view prefix) const;
 
-    // The fields the settings snapshot reads, as values the audio thread can look at in
-    // place. Each follows its text cell: every write, edit or restore of the text decodes
-    // it here on the writer's thread; a poisoned text leaves the built-in value.
-    const settings::SettingsFields& settings_fields() const { return *typed_; }
-    // The section-copy layout's fields, decoded the same way.
-    const core::CopyLayoutFields& copy_layout_fields() const { return *layout_; }
-    // The modulation setup and the macros, kept the same way.
-    const ModFields& mod_fields() const { return *mod_; }
+  // The fields the settings snapshot reads, as values the audio thread can look at in
+  // place. Each follows its text cell: every write, edit or restore of the text decodes
+  // it here on the writer's thread; a poisoned text leaves the built-in value.
+  const settings::SettingsFields& settings_fields() const { return *typed_; }
+  // The section-copy layout's fields, decoded the same way.
+  const core::CopyLayoutFields& copy_layout_fields() const { return *layout_; }
+  // The modulation setup and the macros, kept the same way.
+  const ModFields& mod_fields() const { return *mod_; }
 
-private:
-    std::array<std::shared_ptr<FieldCell>, kFieldCount> cells_;
-    // Shared with the text cells' listeners, which may outlive the set with their cells.
-    std::shared_ptr<settings::SettingsFields> typed_;
-    std::shared_ptr<core::CopyLayoutFields> layout_;
-    std::shared_ptr<ModFields> mod_;
+ private:
+  std::array<std::shared_ptr<FieldCell>, kFieldCount> cells_;
+  // Shared with the text cells' listeners, which may outlive the set with their cells.
+  std::shared_ptr<settings::SettingsFields> typed_;
+  std::shared_ptr<core::CopyLayoutFields> layout_;
+  std::shared_ptr<ModFields> mod_;
 };
 
 // "x" + n + ":" for copy number n (2..5).
 std::string copy_field_prefix(int copy_number);
 // The entry with `prefix` removed from its key, or nothing when the key lacks the prefix.
-std::optional<std::pair<std::string, std::string>> strip_key_prefix(std::string_view prefix,
-                                                                     const std::pair<const std::string, std::string>& entry);
+std::optional<std::pair<std::string, std::string>> strip_key_prefix(
+    std::string_view prefix, const std::pair<const std::string, std::string>& entry);
 
 // The main set's fields and those of its four copy sets.
 class VocalFields {
-public:
-    FieldSet& main() { return main_; }
-    const FieldSet& main() const { return main_; }
-    // Copy set i (0..3) is copy number i + 2.
-    FieldSet& copy(std::size_t i) { return copies_[i]; }
-    const FieldSet& copy(std::size_t i) const { return copies_[i]; }
+ public:
+  FieldSet& main() { return main_; }
+  const FieldSet& main() const { return main_; }
+  // Copy set i (0..3) is copy number i + 2.
+  FieldSet& copy(std::size_t i) { return copies_[i]; }
+  const FieldSet& copy(std::size_t i) const { return copies_[i]; }
 
-    // The main set's 43 entries and each copy set's under its prefix: 215 in all.
-    std::map<std::string, std::string> serialize_fields() const;
-    // Fields whose stored form would make the saved entries take more than `budget` bytes
-    // keep their values, so that whatever is restored also saves within the load cap.
-    void deserialize_fields(const std::map<std::string, std::string>& fields,
-                            std::uint64_t budget = std::numeric_limits<std::uint64_t>::max());
+  // The main set's 43 entries and each copy set's under its prefix: 215 in all.
+  std::map<std::string, std::string> serialize_fields() const;
+  // Fields whose stored form would make the saved entries take more than `budget` bytes
+  // keep their values, so that whatever is restored also saves within the load cap.
+  void deserialize_fields(const std::map<std::string, std::string>& fields,
+                          std::uint64_t budget = std::numeric_limits<std::uint64_t>::max());
 
-    std::map<std::string, std::string> serialize_copy_fields() const;
-    void deserialize_copy_fields(const std::map<std::string, std::string>& fields);
-    // What all 215 entries take in a saved text.
-    std::uint64_t saved_size() const;
+  std::map<std::string, std::string> serialize_copy_fields() const;
+  void deserialize_copy_fields(const std::map<std::string, std::string>& fields);
+  // What all 215 entries take in a saved text.
+  std::uint64_t saved_size() const;
 
-private:
-    void deserialize_copy_fields(const std::map<std::string, std::string>& fields, SavedSize& size);
-    FieldSet main_;
-    std::array<FieldSet, kFieldCopyCount> copies_;
+ private:
+  void deserialize_copy_fields(const std::map<std::string, std::string>& fields, SavedSize& size);
+  FieldSet main_;
+  std::array<FieldSet, kFieldCopyCount> copies_;
 };
 
 }  // namespace kavo

@@ -39,35 +39,35 @@ namespace kavo::core {
 // the tempo-sync maps and chain order the settings snapshot reads, the copy histories and
 // the flags the editor pages show. Lock-free; one writer per field.
 struct CoreShared {
-    std::shared_ptr<analysis::SharedAnalysis> analysis;
-    analysis::CopyHistories copy_histories;
-    settings::SettingsShared settings;
-    MidiLiveTable midi;
-    std::atomic<std::uint8_t> offline{0};
-    std::atomic<std::uint8_t> capture_request{0};
-    std::atomic<std::uint8_t> cpu_probe{0};
-    std::atomic<std::uint8_t> safe{0};
-    std::atomic<std::uint32_t> mod_change_counter{0};
-    // A scene the editor asks for: n asks for scene n - 1, 0 for none. The audio side takes
-    // it with an exchange against 0.
-    std::atomic<std::uint32_t> scene_switch{0};
-    // Written by the editor. The solo mask has one bit per section code (HARMONY on bit 11),
-    // 0 = no solo, never saved; the heartbeat grows by one per editor frame, so the process
-    // step can end a solo the editor no longer draws; the open flag is 1 while frames run;
-    // the held-bypass byte has one bit per band held bypassed.
-    std::atomic<std::uint64_t> solo_mask{0};
-    std::atomic<std::uint64_t> editor_heartbeat{0};
-    std::atomic<std::uint8_t> editor_open{0};
-    std::atomic<std::uint8_t> held_bypass{0};
+  std::shared_ptr<analysis::SharedAnalysis> analysis;
+  analysis::CopyHistories copy_histories;
+  settings::SettingsShared settings;
+  MidiLiveTable midi;
+  std::atomic<std::uint8_t> offline{0};
+  std::atomic<std::uint8_t> capture_request{0};
+  std::atomic<std::uint8_t> cpu_probe{0};
+  std::atomic<std::uint8_t> safe{0};
+  std::atomic<std::uint32_t> mod_change_counter{0};
+  // A scene the editor asks for: n asks for scene n - 1, 0 for none. The audio side takes
+  // it with an exchange against 0.
+  std::atomic<std::uint32_t> scene_switch{0};
+  // Written by the editor. The solo mask has one bit per section code (HARMONY on bit 11),
+  // 0 = no solo, never saved; the heartbeat grows by one per editor frame, so the process
+  // step can end a solo the editor no longer draws; the open flag is 1 while frames run;
+  // the held-bypass byte has one bit per band held bypassed.
+  std::atomic<std::uint64_t> solo_mask{0};
+  std::atomic<std::uint64_t> editor_heartbeat{0};
+  std::atomic<std::uint8_t> editor_open{0};
+  std::atomic<std::uint8_t> held_bypass{0};
 };
 std::shared_ptr<CoreShared> new_core_shared();
 
 // The five pitch lists of the captured take as activation last pushed them.
 struct PitchEditLists {
-    std::vector<std::pair<std::uint32_t, float>> edits, capture, gains;
-    std::vector<std::uint32_t> cuts;
-    std::vector<std::pair<std::uint32_t, std::uint16_t>> fx;
-    bool operator==(const PitchEditLists& o) const;
+  std::vector<std::pair<std::uint32_t, float>> edits, capture, gains;
+  std::vector<std::uint32_t> cuts;
+  std::vector<std::pair<std::uint32_t, std::uint16_t>> fx;
+  bool operator==(const PitchEditLists& o) const;
 };
 
 // The quality mode the parameters ask for (0 Studio ... 4 tracking without tune).
@@ -77,154 +77,154 @@ engine::EngineMode choose_quality_mode(const params::VocalParams& p, bool offlin
 // while playing. The transport describes the host's whole block, so a stretch that starts
 // `offset` samples into it is that much further on.
 struct BlockPosition {
-    double tempo = 120.0;
-    double beats = 0.0;
-    bool known = false;
+  double tempo = 120.0;
+  double beats = 0.0;
+  bool known = false;
 };
 BlockPosition block_position(const clap_event_transport_t* t, double sample_rate, std::uint32_t offset);
 
 // How the block ends: a tail of some samples, or keep-alive.
 struct BlockStatus {
-    bool keep_alive = false;
-    std::uint32_t tail = 0;
+  bool keep_alive = false;
+  std::uint32_t tail = 0;
 };
 
 class PluginCore {
-public:
-    PluginCore(std::shared_ptr<params::VocalParams> params, VocalFields& fields);
-    PluginCore(const PluginCore&) = delete;
-    PluginCore& operator=(const PluginCore&) = delete;
+ public:
+  PluginCore(std::shared_ptr<params::VocalParams> params, VocalFields& fields);
+  PluginCore(const PluginCore&) = delete;
+  PluginCore& operator=(const PluginCore&) = delete;
 
-    // Activation: index, maps, scratch, pitch arrays, engine, latency, macro top-up.
-    // Returns the latency to report. `main_in_channels` is the active layout's main input.
-    std::uint32_t activate(double sample_rate, std::uint32_t max_frames, bool offline, std::uint32_t main_in_channels);
-    void reset();
-    // One block (the framework's stretch). `report_latency` is told of a changed latency.
-    BlockStatus process(const ctclap::ProcessBlock& block, void (*report_latency)(void*, std::uint32_t),
-                        void* report_ctx);
-    // A state load replaces parameter values from the main thread: values it changes are
-    // no gestures. Called before the first value is replaced and after the last field.
-    void state_load_begins() { loads_begun_.fetch_add(1, std::memory_order_acq_rel); }
-    void state_load_ends() { loads_done_.fetch_add(1, std::memory_order_acq_rel); }
-    // The MIDI live table from the stored map (activation, state load, editor open). The
-    // links are built on the calling thread and take effect with the next block (at once
-    // during activation).
-    void rebuild_midi_map();
+  // Activation: index, maps, scratch, pitch arrays, engine, latency, macro top-up.
+  // Returns the latency to report. `main_in_channels` is the active layout's main input.
+  std::uint32_t activate(double sample_rate, std::uint32_t max_frames, bool offline, std::uint32_t main_in_channels);
+  void reset();
+  // One block (the framework's stretch). `report_latency` is told of a changed latency.
+  BlockStatus process(const ctclap::ProcessBlock& block, void (*report_latency)(void*, std::uint32_t),
+                      void* report_ctx);
+  // A state load replaces parameter values from the main thread: values it changes are
+  // no gestures. Called before the first value is replaced and after the last field.
+  void state_load_begins() { loads_begun_.fetch_add(1, std::memory_order_acq_rel); }
+  void state_load_ends() { loads_done_.fetch_add(1, std::memory_order_acq_rel); }
+  // The MIDI live table from the stored map (activation, state load, editor open). The
+  // links are built on the calling thread and take effect with the next block (at once
+  // during activation).
+  void rebuild_midi_map();
 
-    const std::shared_ptr<params::VocalParams>& params() const { return params_; }
-    const std::shared_ptr<CoreShared>& shared() const { return shared_; }
-    const engine::DspEngine* engine() const { return engine_ ? &*engine_ : nullptr; }
-    const ParamIndex& param_index() const { return param_index_; }
-    const QuickPositions& quick_positions() const { return quick_positions_; }
-    const NoteState& notes() const { return notes_; }
-    const MidiSourceValues& midi_sources() const { return mod_runtime_.midi; }
-    std::optional<std::size_t> position_of(const std::string& id) const;
-    std::uint32_t latency() const { return latency_; }
-    float sample_rate() const { return sample_rate_; }
-    bool input_is_mono() const { return input_is_mono_; }
-    bool offline() const { return offline_; }
-    std::size_t scratch_size() const { return scratch_[0].size(); }
-    std::int32_t last_scene() const { return last_scene_; }
-    // The main chain's settings of the last block, for a look between blocks.
-    const settings::Settings& last_settings() const { return block_settings_; }
-    const RouteTable& routes() const { return route_table_; }
-    const modulation::ModRuntime& mod_runtime() const { return mod_runtime_; }
+  const std::shared_ptr<params::VocalParams>& params() const { return params_; }
+  const std::shared_ptr<CoreShared>& shared() const { return shared_; }
+  const engine::DspEngine* engine() const { return engine_ ? &*engine_ : nullptr; }
+  const ParamIndex& param_index() const { return param_index_; }
+  const QuickPositions& quick_positions() const { return quick_positions_; }
+  const NoteState& notes() const { return notes_; }
+  const MidiSourceValues& midi_sources() const { return mod_runtime_.midi; }
+  std::optional<std::size_t> position_of(const std::string& id) const;
+  std::uint32_t latency() const { return latency_; }
+  float sample_rate() const { return sample_rate_; }
+  bool input_is_mono() const { return input_is_mono_; }
+  bool offline() const { return offline_; }
+  std::size_t scratch_size() const { return scratch_[0].size(); }
+  std::int32_t last_scene() const { return last_scene_; }
+  // The main chain's settings of the last block, for a look between blocks.
+  const settings::Settings& last_settings() const { return block_settings_; }
+  const RouteTable& routes() const { return route_table_; }
+  const modulation::ModRuntime& mod_runtime() const { return mod_runtime_; }
 
-private:
-    // Readies a new engine before its latency is known: copy-history links, restore and
-    // linear-phase state, chain order.
-    void prepare_engine(engine::DspEngine& e);
-    void write_sync_maps();
-    void restore_pitch_edits();
-    void top_up_macros();
-    void read_input_events(const ctclap::ProcessBlock& block);
-    static void note_param_change(void* ctx, std::size_t position);
+ private:
+  // Readies a new engine before its latency is known: copy-history links, restore and
+  // linear-phase state, chain order.
+  void prepare_engine(engine::DspEngine& e);
+  void write_sync_maps();
+  void restore_pitch_edits();
+  void top_up_macros();
+  void read_input_events(const ctclap::ProcessBlock& block);
+  static void note_param_change(void* ctx, std::size_t position);
 
-    // The steps of one block, in the order `process` takes them.
-    struct LatencyReport {
-        void (*fn)(void*, std::uint32_t) = nullptr;
-        void* ctx = nullptr;
-    };
-    struct MainChannels {
-        float* left = nullptr;
-        float* right = nullptr;
-    };
-    static void tell_latency(const LatencyReport& report, std::uint32_t latency);
-    void follow_quality_mode(const LatencyReport& report);
-    static void silence_stems(const ctclap::ProcessBlock& block);
-    static MainChannels load_main_output(const ctclap::ProcessBlock& block);
-    void take_block_input(const ctclap::ProcessBlock& block);
-    void run_gestures(const ctclap::ProcessBlock& block);
-    void refresh_routes(std::uint32_t n);
-    void build_block_settings(const BlockPosition& pos);
-    std::optional<engine::Sidechain> take_sidechain(const ctclap::ProcessBlock& block);
-    void copy_stems(const ctclap::ProcessBlock& block, std::uint32_t offset, std::uint32_t count) const;
-    void run_engine(const ctclap::ProcessBlock& block, const MainChannels& main, std::uint32_t n, const std::optional<engine::Sidechain>& sidechain,
-                    const BlockPosition& pos);
-    void give_copy_settings(double host_tempo);
-    // The block in chunks of at most 64 samples, each with fresh modulation (routes exist).
-    // `first_sample` counts the samples run before this block.
-    void run_chunked(const ctclap::ProcessBlock& block, const MainChannels& main, std::uint32_t n,
-                     const std::optional<engine::Sidechain>& sidechain, const BlockPosition& pos,
-                     std::uint64_t first_sample);
-    modulation::ModInputs chunk_mod_inputs(const MainChannels& main, std::uint32_t start, std::uint32_t end,
-                                           const std::optional<engine::Sidechain>& sidechain) const;
-    static void clean_outputs(const ctclap::ProcessBlock& block);
-    void follow_latency(const LatencyReport& report);
-    BlockStatus block_status() const;
+  // The steps of one block, in the order `process` takes them.
+  struct LatencyReport {
+    void (*fn)(void*, std::uint32_t) = nullptr;
+    void* ctx = nullptr;
+  };
+  struct MainChannels {
+    float* left = nullptr;
+    float* right = nullptr;
+  };
+  static void tell_latency(const LatencyReport& report, std::uint32_t latency);
+  void follow_quality_mode(const LatencyReport& report);
+  static void silence_stems(const ctclap::ProcessBlock& block);
+  static MainChannels load_main_output(const ctclap::ProcessBlock& block);
+  void take_block_input(const ctclap::ProcessBlock& block);
+  void run_gestures(const ctclap::ProcessBlock& block);
+  void refresh_routes(std::uint32_t n);
+  void build_block_settings(const BlockPosition& pos);
+  std::optional<engine::Sidechain> take_sidechain(const ctclap::ProcessBlock& block);
+  void copy_stems(const ctclap::ProcessBlock& block, std::uint32_t offset, std::uint32_t count) const;
+  void run_engine(const ctclap::ProcessBlock& block, const MainChannels& main, std::uint32_t n,
+                  const std::optional<engine::Sidechain>& sidechain, const BlockPosition& pos);
+  void give_copy_settings(double host_tempo);
+  // The block in chunks of at most 64 samples, each with fresh modulation (routes exist).
+  // `first_sample` counts the samples run before this block.
+  void run_chunked(const ctclap::ProcessBlock& block, const MainChannels& main, std::uint32_t n,
+                   const std::optional<engine::Sidechain>& sidechain, const BlockPosition& pos,
+                   std::uint64_t first_sample);
+  modulation::ModInputs chunk_mod_inputs(const MainChannels& main, std::uint32_t start, std::uint32_t end,
+                                         const std::optional<engine::Sidechain>& sidechain) const;
+  static void clean_outputs(const ctclap::ProcessBlock& block);
+  void follow_latency(const LatencyReport& report);
+  BlockStatus block_status() const;
 
-    std::shared_ptr<params::VocalParams> params_;
-    VocalFields& fields_;
-    std::shared_ptr<CoreShared> shared_;
+  std::shared_ptr<params::VocalParams> params_;
+  VocalFields& fields_;
+  std::shared_ptr<CoreShared> shared_;
 
-    std::optional<engine::DspEngine> engine_;
-    std::unordered_map<std::string, std::size_t> param_positions_;
-    ParamIndex param_index_;
-    QuickPositions quick_positions_;
-    PickupTable cc_pickup_;  // the audio thread's alone while blocks run
-    PendingMidiLinks pending_links_;
-    NoteState notes_;
-    // The modulation sources' running state (also the MIDI values the input step writes).
-    modulation::ModRuntime mod_runtime_;
-    RouteTable route_table_;
+  std::optional<engine::DspEngine> engine_;
+  std::unordered_map<std::string, std::size_t> param_positions_;
+  ParamIndex param_index_;
+  QuickPositions quick_positions_;
+  PickupTable cc_pickup_;  // the audio thread's alone while blocks run
+  PendingMidiLinks pending_links_;
+  NoteState notes_;
+  // The modulation sources' running state (also the MIDI values the input step writes).
+  modulation::ModRuntime mod_runtime_;
+  RouteTable route_table_;
 
-    // Gesture, feedback and MIDI-output memory the later block steps keep.
-    GestureState gestures_;
-    GestureLinks gesture_links_;
-    std::atomic<std::uint32_t> loads_begun_{0}, loads_done_{0};
-    std::uint32_t loads_seen_ = 0;
-    std::array<std::uint8_t, 128> feedback_sent_;
-    std::array<std::pair<std::uint8_t, std::uint8_t>, 4> arp_out_notes_{};
-    std::vector<std::pair<std::uint32_t, float>> frozen_values_;
-    std::vector<std::uint8_t> frozen_mask_;
-    std::optional<std::pair<float, float>> pad_position_;
-    std::uint64_t sample_counter_ = 0;
-    std::uint64_t solo_stamp_ = 0, solo_age_ = 0;
-    std::uint64_t samples_since_routes_ = 0;
-    bool voice_out_held_ = false;
-    std::uint8_t voice_out_note_ = 0;
+  // Gesture, feedback and MIDI-output memory the later block steps keep.
+  GestureState gestures_;
+  GestureLinks gesture_links_;
+  std::atomic<std::uint32_t> loads_begun_{0}, loads_done_{0};
+  std::uint32_t loads_seen_ = 0;
+  std::array<std::uint8_t, 128> feedback_sent_;
+  std::array<std::pair<std::uint8_t, std::uint8_t>, 4> arp_out_notes_{};
+  std::vector<std::pair<std::uint32_t, float>> frozen_values_;
+  std::vector<std::uint8_t> frozen_mask_;
+  std::optional<std::pair<float, float>> pad_position_;
+  std::uint64_t sample_counter_ = 0;
+  std::uint64_t solo_stamp_ = 0, solo_age_ = 0;
+  std::uint64_t samples_since_routes_ = 0;
+  bool voice_out_held_ = false;
+  std::uint8_t voice_out_note_ = 0;
 
-    // Notes and controller messages of the block, sent sorted by time after the engine.
-    OutputEvents output_events_;
-    std::array<std::vector<float>, 2> scratch_;
-    std::optional<PitchEditLists> pitch_edit_cache_;
-    CopyLayout copy_layout_cache_;  // the section-copy layout last read from the persisted fields
-    settings::Settings block_settings_{};
-    settings::BlockInputs block_inputs_{};  // what the block's settings were built from
-    settings::CopySettings copy_settings_{};
+  // Notes and controller messages of the block, sent sorted by time after the engine.
+  OutputEvents output_events_;
+  std::array<std::vector<float>, 2> scratch_;
+  std::optional<PitchEditLists> pitch_edit_cache_;
+  CopyLayout copy_layout_cache_;  // the section-copy layout last read from the persisted fields
+  settings::Settings block_settings_{};
+  settings::BlockInputs block_inputs_{};  // what the block's settings were built from
+  settings::CopySettings copy_settings_{};
 
-    float sample_rate_ = 48000.0f;
-    std::uint32_t latency_ = 0;
-    std::int32_t last_scene_ = -1;
-    std::uint32_t last_mod_counter_ = std::numeric_limits<std::uint32_t>::max();
-    bool input_is_mono_ = false;
-    bool offline_ = false;
+  float sample_rate_ = 48000.0f;
+  std::uint32_t latency_ = 0;
+  std::int32_t last_scene_ = -1;
+  std::uint32_t last_mod_counter_ = std::numeric_limits<std::uint32_t>::max();
+  bool input_is_mono_ = false;
+  bool offline_ = false;
 
-    // Params read by identifier every block, found once at activation.
-    const ctclap::Param* arp_latch_ = nullptr;
-    const ctclap::Param* instant_layout_ = nullptr;
-    // Parameter changes made by the MIDI input of the current block, told to the host.
-    const ctclap::ProcessBlock* current_block_ = nullptr;
+  // Params read by identifier every block, found once at activation.
+  const ctclap::Param* arp_latch_ = nullptr;
+  const ctclap::Param* instant_layout_ = nullptr;
+  // Parameter changes made by the MIDI input of the current block, told to the host.
+  const ctclap::ProcessBlock* current_block_ = nullptr;
 };
 
 }  // namespace kavo::core

@@ -44,6 +44,7 @@ class Reader {
   std::uint8_t byte(std::size_t idx, std::int32_t lo, std::int32_t hi) const {
     return static_cast<std::uint8_t>(clamped(idx, lo, hi));
   }
+
  private:
   const VocalParams& p_;
 };
@@ -165,32 +166,54 @@ std::uint32_t place_off_bits(const SettingsFields* fields) {
 
 // Placement parameters per slot; slots 3 (tune) and 12 (pitch editor) have none.
 constexpr std::size_t kNoPlace = params::own_count;
-constexpr std::array<std::size_t, 14> pan_ids = {
-    pid("pncl"), pid("pneq"), pid("pndy"), kNoPlace,    pid("pnto"), pid("pnfx"), pid("pnrk"),
-    pid("pndb"), pid("pndl"), pid("pnrv"), pid("pnim"), pid("pnhm"), kNoPlace,    pid("pnar")};
-constexpr std::array<std::size_t, 14> width_ids = {
-    pid("wdcl"), pid("wdeq"), pid("wddy"), kNoPlace,    pid("wdto"), pid("wdfx"), pid("wdrk"),
-    pid("wddb"), pid("wddl"), pid("wdrv"), pid("wdim"), pid("wdhm"), kNoPlace,    pid("wdar")};
+constexpr std::array<std::size_t, 14> pan_ids = {pid("pncl"), pid("pneq"), pid("pndy"), kNoPlace,    pid("pnto"),
+                                                 pid("pnfx"), pid("pnrk"), pid("pndb"), pid("pndl"), pid("pnrv"),
+                                                 pid("pnim"), pid("pnhm"), kNoPlace,    pid("pnar")};
+constexpr std::array<std::size_t, 14> width_ids = {pid("wdcl"), pid("wdeq"), pid("wddy"), kNoPlace,    pid("wdto"),
+                                                   pid("wdfx"), pid("wdrk"), pid("wddb"), pid("wddl"), pid("wdrv"),
+                                                   pid("wdim"), pid("wdhm"), kNoPlace,    pid("wdar")};
 
 // The field a sync slot drives.
 float* slot_field(Settings& s, std::size_t slot) {
   switch (slot) {
-    case 0: return &s.reverb.rev_pre;
-    case 1: return &s.reverb.rev_layers[0].pre_ms;
-    case 2: return &s.reverb.rev_layers[1].pre_ms;
-    case 3: case 4: case 5: case 6: return &s.harm_delay_ms[slot - 3];
-    case 7: case 8: case 9: case 10: return &s.doubler.dbl_voices[slot - 7].delay_ms;
-    case 11: return &s.dynamics.comp_attack;
-    case 12: return &s.dynamics.comp_release;
-    case 13: return &s.dynamics.comp2_attack;
-    case 14: return &s.dynamics.comp2_release;
-    case 15: return &s.dynamics.mb_attack;
-    case 16: return &s.dynamics.mb_release;
-    case 17: return &s.lim_release;
-    case 18: return &s.cleanup.gate_release;
-    case 19: return &s.tune.vib_delay;
-    case 20: return &s.tune.transition;
-    default: return nullptr;
+    case 0:
+      return &s.reverb.rev_pre;
+    case 1:
+      return &s.reverb.rev_layers[0].pre_ms;
+    case 2:
+      return &s.reverb.rev_layers[1].pre_ms;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+      return &s.harm_delay_ms[slot - 3];
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+      return &s.doubler.dbl_voices[slot - 7].delay_ms;
+    case 11:
+      return &s.dynamics.comp_attack;
+    case 12:
+      return &s.dynamics.comp_release;
+    case 13:
+      return &s.dynamics.comp2_attack;
+    case 14:
+      return &s.dynamics.comp2_release;
+    case 15:
+      return &s.dynamics.mb_attack;
+    case 16:
+      return &s.dynamics.mb_release;
+    case 17:
+      return &s.lim_release;
+    case 18:
+      return &s.cleanup.gate_release;
+    case 19:
+      return &s.tune.vib_delay;
+    case 20:
+      return &s.tune.transition;
+    default:
+      return nullptr;
   }
 }
 
@@ -202,20 +225,19 @@ double clamp_tempo(double bpm) {
 }  // namespace
 
 const std::array<SyncDivision, kSyncDivisionCount> kSyncDivisions = {{
-    {"1/128", 1.0 / 32.0}, {"1/64T", 1.0 / 24.0}, {"1/64", 1.0 / 16.0}, {"1/32T", 1.0 / 12.0},
-    {"1/64D", 3.0 / 32.0}, {"1/32", 1.0 / 8.0},   {"1/16T", 1.0 / 6.0}, {"1/32D", 3.0 / 16.0},
-    {"1/16", 1.0 / 4.0},   {"1/8T", 1.0 / 3.0},   {"1/16D", 3.0 / 8.0}, {"1/8", 1.0 / 2.0},
-    {"1/4T", 2.0 / 3.0},   {"1/8D", 3.0 / 4.0},   {"1/4", 1.0},         {"1/2T", 4.0 / 3.0},
-    {"1/4D", 3.0 / 2.0},   {"1/2", 2.0},          {"1/2D", 3.0},        {"1 Bar", 4.0},
+    {"1/128", 1.0 / 32.0}, {"1/64T", 1.0 / 24.0}, {"1/64", 1.0 / 16.0},  {"1/32T", 1.0 / 12.0}, {"1/64D", 3.0 / 32.0},
+    {"1/32", 1.0 / 8.0},   {"1/16T", 1.0 / 6.0},  {"1/32D", 3.0 / 16.0}, {"1/16", 1.0 / 4.0},   {"1/8T", 1.0 / 3.0},
+    {"1/16D", 3.0 / 8.0},  {"1/8", 1.0 / 2.0},    {"1/4T", 2.0 / 3.0},   {"1/8D", 3.0 / 4.0},   {"1/4", 1.0},
+    {"1/2T", 4.0 / 3.0},   {"1/4D", 3.0 / 2.0},   {"1/2", 2.0},          {"1/2D", 3.0},         {"1 Bar", 4.0},
     {"2 Bars", 8.0},       {"4 Bars", 16.0},
 }};
 
 const std::array<SyncSlot, kSyncSlotCount> kSyncSlots = {{
-    {"rpre", 0.0f, 200.0f},   {"rbp", 0.0f, 200.0f},     {"rcp", 0.0f, 200.0f},     {"hdel_1", 0.0f, 250.0f},
-    {"hdel_2", 0.0f, 250.0f}, {"hdel_3", 0.0f, 250.0f},  {"hdel_4", 0.0f, 250.0f},  {"vdel_1", 0.0f, 100.0f},
-    {"vdel_2", 0.0f, 100.0f}, {"vdel_3", 0.0f, 100.0f},  {"vdel_4", 0.0f, 100.0f},  {"atk", 0.1f, 100.0f},
-    {"rel", 10.0f, 1000.0f},  {"atk2", 0.1f, 100.0f},    {"rel2", 10.0f, 1000.0f},  {"mbatk", 0.5f, 100.0f},
-    {"mbrel", 20.0f, 1000.0f}, {"lrel", 5.0f, 500.0f},   {"grel", 10.0f, 1000.0f},  {"vibdl", 0.0f, 1500.0f},
+    {"rpre", 0.0f, 200.0f},    {"rbp", 0.0f, 200.0f},    {"rcp", 0.0f, 200.0f},    {"hdel_1", 0.0f, 250.0f},
+    {"hdel_2", 0.0f, 250.0f},  {"hdel_3", 0.0f, 250.0f}, {"hdel_4", 0.0f, 250.0f}, {"vdel_1", 0.0f, 100.0f},
+    {"vdel_2", 0.0f, 100.0f},  {"vdel_3", 0.0f, 100.0f}, {"vdel_4", 0.0f, 100.0f}, {"atk", 0.1f, 100.0f},
+    {"rel", 10.0f, 1000.0f},   {"atk2", 0.1f, 100.0f},   {"rel2", 10.0f, 1000.0f}, {"mbatk", 0.5f, 100.0f},
+    {"mbrel", 20.0f, 1000.0f}, {"lrel", 5.0f, 500.0f},   {"grel", 10.0f, 1000.0f}, {"vibdl", 0.0f, 1500.0f},
     {"trans", 0.0f, 500.0f},
 }};
 
@@ -277,8 +299,7 @@ NoteMask scale_notes(const params::VocalParams& p) noexcept {
   const std::int32_t scale = r.i(pid("scale"));
   NoteMask m{};
   if (scale == static_cast<std::int32_t>(dsp::kScaleCustom)) {
-    for (std::size_t k = 0; k < 12; ++k)
-      m[k] = static_cast<std::uint8_t>(r.clamped(E(Group::Note, "n").at(k), 0, 2));
+    for (std::size_t k = 0; k < 12; ++k) m[k] = static_cast<std::uint8_t>(r.clamped(E(Group::Note, "n").at(k), 0, 2));
     return m;
   }
   const auto key = static_cast<unsigned>(r.clamped(pid("key"), 0, 11));

@@ -67,10 +67,10 @@ inline constexpr double kMaxTempo = 300.0;
 // values for that chunk.
 struct SettingsFields {
   ctclap::LockedCell<std::vector<presets::SectionOpt>> section_opts;  // "section-opts"
-  ctclap::LockedCell<std::uint32_t> place_off{0};  // "place-off": bit i mutes slot i's placement
-  ctclap::LockedCell<std::vector<presets::PadConfig>> pad_cfg;  // "pad-cfg"
-  ctclap::LockedCell<std::vector<ArpStep>> arp_grid;            // "arp-grid"
-  ctclap::LockedCell<std::uint8_t> pe_capture_at{255};          // "pe-capture-at": 255 = at the input
+  ctclap::LockedCell<std::uint32_t> place_off{0};                     // "place-off": bit i mutes slot i's placement
+  ctclap::LockedCell<std::vector<presets::PadConfig>> pad_cfg;        // "pad-cfg"
+  ctclap::LockedCell<std::vector<ArpStep>> arp_grid;                  // "arp-grid"
+  ctclap::LockedCell<std::uint8_t> pe_capture_at{255};                // "pe-capture-at": 255 = at the input
 };
 
 // The fields of the engine's shared record (shared with the editor without locks) that the

@@ -23,8 +23,8 @@ using StateFields = std::map<std::string, std::string>;
 
 // Major and minor number of a version text; unreadable parts count as 0.
 struct SavedVersion {
-    std::uint32_t major = 0;
-    std::uint32_t minor = 0;
+  std::uint32_t major = 0;
+  std::uint32_t minor = 0;
 };
 SavedVersion parse_saved_version(std::string_view version);
 bool saved_version_is_old(std::string_view version);  // older than 0.25

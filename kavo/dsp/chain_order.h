@@ -11,28 +11,28 @@ namespace kavo::dsp {
 // Engine numbering of the chain sections.  11 names no section.  The editor
 // numbers its pages differently; never mix the two.
 enum SectionCode : std::uint8_t {
-    kSecCleanup = 0,
-    kSecEq = 1,
-    kSecDynamics = 2,
-    kSecTune = 3,
-    kSecTone = 4,
-    kSecFx = 5,
-    kSecRack = 6,
-    kSecDoubler = 7,
-    kSecDelay = 8,
-    kSecReverb = 9,
-    kSecImager = 10,
-    kSecNone = 11,
-    kSecHarmony = 12,
-    kSecArp = 13,
+  kSecCleanup = 0,
+  kSecEq = 1,
+  kSecDynamics = 2,
+  kSecTune = 3,
+  kSecTone = 4,
+  kSecFx = 5,
+  kSecRack = 6,
+  kSecDoubler = 7,
+  kSecDelay = 8,
+  kSecReverb = 9,
+  kSecImager = 10,
+  kSecNone = 11,
+  kSecHarmony = 12,
+  kSecArp = 13,
 };
 
 inline constexpr std::size_t kChainLength = 13;
 using ChainOrder = std::array<std::uint8_t, kChainLength>;
 
 inline constexpr ChainOrder kStandardChainOrder = {
-    kSecCleanup, kSecEq, kSecDynamics, kSecTune, kSecHarmony, kSecTone, kSecArp,
-    kSecFx,      kSecRack, kSecDoubler, kSecDelay, kSecReverb, kSecImager,
+    kSecCleanup, kSecEq,   kSecDynamics, kSecTune,  kSecHarmony, kSecTone,   kSecArp,
+    kSecFx,      kSecRack, kSecDoubler,  kSecDelay, kSecReverb,  kSecImager,
 };
 
 inline constexpr bool is_section_code(std::uint8_t c) noexcept { return c <= 13 && c != kSecNone; }

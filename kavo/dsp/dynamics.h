@@ -20,47 +20,47 @@ inline constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
 inline float level_db(float v) noexcept { return 20.0f * std::log10(std::max(std::fabs(v), 1e-9f)); }
 
 struct CompParams {
-    float threshold = 0.0f;  // dB
-    float ratio = 1.0f;
-    float attack = 10.0f;   // ms
-    float release = 100.0f;  // ms
-    float makeup = 0.0f;    // dB
-    float knee = 0.0f;      // dB
+  float threshold = 0.0f;  // dB
+  float ratio = 1.0f;
+  float attack = 10.0f;    // ms
+  float release = 100.0f;  // ms
+  float makeup = 0.0f;     // dB
+  float knee = 0.0f;       // dB
 };
 
 enum CompKind : unsigned {
-    kCompVca = 0,
-    kCompFet = 1,
-    kCompOpto = 2,
-    kCompClean = 3,
-    kCompVariMu = 4,
-    kCompGlue = 5,
-    kCompPeak = 6,
-    kCompFeedback = 7,
-    kCompDiode = 8,
-    kCompUpward = 9,
+  kCompVca = 0,
+  kCompFet = 1,
+  kCompOpto = 2,
+  kCompClean = 3,
+  kCompVariMu = 4,
+  kCompGlue = 5,
+  kCompPeak = 6,
+  kCompFeedback = 7,
+  kCompDiode = 8,
+  kCompUpward = 9,
 };
 inline constexpr unsigned kCompKindCount = 10;
 // "VCA", "FET", ...; codes past the table behave (and read) as VCA.
 const char* comp_kind_name(unsigned kind) noexcept;
 
 struct CompressorState {
-    float sc_coeff = 0.0f;
-    float sc_lp = 0.0f;
-    float colour_coeff = 0.0f;
-    float colour_lp = 0.0f;
-    float attack_ms = kUnset, attack_coeff = 0.0f;
-    float release_ms = kUnset, release_coeff = 0.0f;
-    float slow_ms = kUnset, slow_coeff = 0.0f;
-    float rms_window = kUnset, rms_coeff = 0.0f;
-    float env_db = -120.0f;
-    float sample_rate = 48000.0f;
-    float sc_hz = 0.0f;
-    float program_gr = 0.0f;
-    float mean_square = 0.0f;
-    float slow_db = -120.0f;
-    float gr_db = 0.0f;  // positive reduction; for Upward the current boost
-    float last_out = 0.0f;
+  float sc_coeff = 0.0f;
+  float sc_lp = 0.0f;
+  float colour_coeff = 0.0f;
+  float colour_lp = 0.0f;
+  float attack_ms = kUnset, attack_coeff = 0.0f;
+  float release_ms = kUnset, release_coeff = 0.0f;
+  float slow_ms = kUnset, slow_coeff = 0.0f;
+  float rms_window = kUnset, rms_coeff = 0.0f;
+  float env_db = -120.0f;
+  float sample_rate = 48000.0f;
+  float sc_hz = 0.0f;
+  float program_gr = 0.0f;
+  float mean_square = 0.0f;
+  float slow_db = -120.0f;
+  float gr_db = 0.0f;  // positive reduction; for Upward the current boost
+  float last_out = 0.0f;
 };
 
 CompressorState new_compressor(float fs) noexcept;
@@ -70,26 +70,26 @@ CompressorState new_compressor(float fs) noexcept;
 float compressor_tick(CompressorState& s, const CompParams& p, unsigned kind, float x, float sc_hpf) noexcept;
 
 struct MbBand {
-    float thresh = 0.0f;  // dB
-    float ratio = 1.0f;
-    float gain = 0.0f;  // dB
+  float thresh = 0.0f;  // dB
+  float ratio = 1.0f;
+  float gain = 0.0f;  // dB
 };
 
 struct MbBandState {
-    float attack_ms = kUnset, attack_coeff = 0.0f;
-    float release_ms = kUnset, release_coeff = 0.0f;
-    float env_db = -120.0f;
-    float gr_db = 0.0f;  // downward reduction
+  float attack_ms = kUnset, attack_coeff = 0.0f;
+  float release_ms = kUnset, release_coeff = 0.0f;
+  float env_db = -120.0f;
+  float gr_db = 0.0f;  // downward reduction
 };
 
 struct MultibandState {
-    std::array<MbBandState, 3> bands{};
-    float lo_pole = 0.0f, lo_s1 = 0.0f, lo_s2 = 0.0f;
-    float hi_pole = 0.0f, hi_s1 = 0.0f, hi_s2 = 0.0f;
-    float lo_hz = kUnset, hi_hz = kUnset;
-    float sample_rate = 48000.0f;
-    std::array<float, 3> net_db{};  // meters: net gain change per band
-    unsigned solo = 0;              // 0 all, 1 low, 2 mid, 3 high
+  std::array<MbBandState, 3> bands{};
+  float lo_pole = 0.0f, lo_s1 = 0.0f, lo_s2 = 0.0f;
+  float hi_pole = 0.0f, hi_s1 = 0.0f, hi_s2 = 0.0f;
+  float lo_hz = kUnset, hi_hz = kUnset;
+  float sample_rate = 48000.0f;
+  std::array<float, 3> net_db{};  // meters: net gain change per band
+  unsigned solo = 0;              // 0 all, 1 low, 2 mid, 3 high
 };
 
 MultibandState new_multiband(float fs) noexcept;
@@ -100,57 +100,57 @@ float multiband_tick(MultibandState& m, const std::array<MbBand, 3>& bands, floa
                      float attack_ms, float release_ms, float upward, float depth) noexcept;
 
 enum DistKind : unsigned {
-    kDistTube = 0,
-    kDistTape = 1,
-    kDistHardClip = 2,
-    kDistFuzz = 3,
-    kDistCrush = 4,
-    kDistOverdrive = 5,
-    kDistWavefold = 6,
-    kDistRectifier = 7,
-    kDistDiode = 8,
-    kDistAmpCab = 9,
-    kDistBitcrush = 10,
-    kDistOff = 11,  // and every code above
+  kDistTube = 0,
+  kDistTape = 1,
+  kDistHardClip = 2,
+  kDistFuzz = 3,
+  kDistCrush = 4,
+  kDistOverdrive = 5,
+  kDistWavefold = 6,
+  kDistRectifier = 7,
+  kDistDiode = 8,
+  kDistAmpCab = 9,
+  kDistBitcrush = 10,
+  kDistOff = 11,  // and every code above
 };
 const char* dist_kind_name(unsigned kind) noexcept;
 
 struct FxVoicingFilters {
-    float hp_coeff = 0.0f, hp_lp = 0.0f;  // 120 Hz input high-pass
-    float dc_coeff = 0.0f, dc_lp = 0.0f;  // 10 Hz output DC blocker
-    Biquad tone{};
-    float tone_hz = 8000.0f;
-    float sample_rate = 48000.0f;
-    float crush_hold = 0.0f, crush_count = 0.0f;
-    std::array<Biquad, 5> amp{};  // pre peak, cab high-pass, presence peak, two low-passes
+  float hp_coeff = 0.0f, hp_lp = 0.0f;  // 120 Hz input high-pass
+  float dc_coeff = 0.0f, dc_lp = 0.0f;  // 10 Hz output DC blocker
+  Biquad tone{};
+  float tone_hz = 8000.0f;
+  float sample_rate = 48000.0f;
+  float crush_hold = 0.0f, crush_count = 0.0f;
+  std::array<Biquad, 5> amp{};  // pre peak, cab high-pass, presence peak, two low-passes
 };
 
 // For the FX section's processing rate (fs, 2*fs or 4*fs).
 FxVoicingFilters new_fx_voicing_filters(float fs) noexcept;
 
 struct DistortionOut {
-    float out;
-    float wet;
+  float out;
+  float wet;
 };
 
-DistortionOut distortion_tick(FxVoicingFilters& t, unsigned kind_a, unsigned kind_b, float x, float blend,
-                              float drive, float tone_hz, float mix) noexcept;
+DistortionOut distortion_tick(FxVoicingFilters& t, unsigned kind_a, unsigned kind_b, float x, float blend, float drive,
+                              float tone_hz, float mix) noexcept;
 
 float distortion_shape(FxVoicingFilters& t, unsigned kind, float u, float drive) noexcept;
 
 enum SatKind : unsigned {
-    kSatWarm = 0,
-    kSatTape = 1,
-    kSatTube = 2,
-    kSatTransistor = 3,
-    kSatConsole = 4,
-    kSatOff = 5,
-    kSatDiode = 6,
-    kSatOverdrive = 7,
-    kSatFuzz = 8,
-    kSatTriode = 9,
-    kSatHardClip = 10,
-    kSatDesk = 11,
+  kSatWarm = 0,
+  kSatTape = 1,
+  kSatTube = 2,
+  kSatTransistor = 3,
+  kSatConsole = 4,
+  kSatOff = 5,
+  kSatDiode = 6,
+  kSatOverdrive = 7,
+  kSatFuzz = 8,
+  kSatTriode = 9,
+  kSatHardClip = 10,
+  kSatDesk = 11,
 };
 inline constexpr unsigned kSatKindCount = 12;
 const char* sat_kind_name(unsigned kind) noexcept;

@@ -13,10 +13,10 @@
 namespace kavo::dsp {
 
 struct FftPlan {
-    std::vector<float> cos_table;        // n/2 entries, cos(2*pi*j/n)
-    std::vector<float> sin_table;        // n/2 entries, sin(2*pi*j/n)
-    std::vector<std::uint32_t> bit_rev;  // n entries
-    std::uint64_t n = 0;
+  std::vector<float> cos_table;        // n/2 entries, cos(2*pi*j/n)
+  std::vector<float> sin_table;        // n/2 entries, sin(2*pi*j/n)
+  std::vector<std::uint32_t> bit_rev;  // n entries
+  std::uint64_t n = 0;
 };
 
 // Refuses sizes that are not a power of two or are below 4 (or too large to

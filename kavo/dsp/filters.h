@@ -24,16 +24,16 @@ inline float db_to_gain(float db) noexcept { return db == 0.0f ? 1.0f : std::exp
 // already divided by a0.  Designers touch only the coefficients, so a running
 // filter can be redesigned without a click from a state reset.
 struct Biquad {
-    float b0 = 1.0f, b1 = 0.0f, b2 = 0.0f;
-    float a1 = 0.0f, a2 = 0.0f;
-    float s1 = 0.0f, s2 = 0.0f;
+  float b0 = 1.0f, b1 = 0.0f, b2 = 0.0f;
+  float a1 = 0.0f, a2 = 0.0f;
+  float s1 = 0.0f, s2 = 0.0f;
 };
 
 inline float biquad_tick(Biquad& f, float x) noexcept {
-    const float y = f.b0 * x + f.s1;
-    f.s1 = f.b1 * x - f.a1 * y + f.s2;
-    f.s2 = f.b2 * x - f.a2 * y;
-    return y;
+  const float y = f.b0 * x + f.s1;
+  f.s1 = f.b1 * x - f.a1 * y + f.s2;
+  f.s2 = f.b2 * x - f.a2 * y;
+  return y;
 }
 
 void biquad_lowpass(Biquad& f, float fs, float freq, float q) noexcept;
@@ -48,12 +48,12 @@ double biquad_magnitude(const Biquad& f, double fs, double freq) noexcept;
 
 // EQ band shapes.  Any kind above 4 acts as a notch.
 enum BandKind : std::uint64_t {
-    kBandBell = 0,
-    kBandLowShelf = 1,
-    kBandHighShelf = 2,
-    kBandLowCut = 3,
-    kBandHighCut = 4,
-    kBandNotch = 5,
+  kBandBell = 0,
+  kBandLowShelf = 1,
+  kBandHighShelf = 2,
+  kBandLowCut = 3,
+  kBandHighCut = 4,
+  kBandNotch = 5,
 };
 
 // The editor's label for a band kind ("Bell", "Low Shelf", ...).
@@ -61,14 +61,14 @@ const char* band_kind_label(std::uint64_t kind) noexcept;
 
 // One EQ band as the EQ section and the editor hold it.
 struct Band {
-    bool on = false;
-    std::uint64_t kind = kBandBell;
-    float freq = 1000.0f;
-    float gain = 0.0f;
-    float q = 0.707f;
-    bool dyn_on = false;
-    float dyn_thr = 0.0f;
-    float dyn_range = 0.0f;
+  bool on = false;
+  std::uint64_t kind = kBandBell;
+  float freq = 1000.0f;
+  float gain = 0.0f;
+  float q = 0.707f;
+  bool dyn_on = false;
+  float dyn_thr = 0.0f;
+  float dyn_range = 0.0f;
 };
 
 // Writes the coefficients for the band's shape; the state is left alone.
@@ -80,10 +80,10 @@ float one_pole_coeff(float& dest, float fs, float freq) noexcept;
 
 // Slope codes of the doubler's cut filters.
 enum CutSlope : unsigned {
-    kSlope6 = 0,
-    kSlope12 = 1,
-    kSlope24 = 2,
-    kSlope48 = 3,
+  kSlope6 = 0,
+  kSlope12 = 1,
+  kSlope24 = 2,
+  kSlope48 = 3,
 };
 const char* cut_slope_label(unsigned code) noexcept;
 
@@ -97,12 +97,12 @@ std::vector<float> butterworth_qs(unsigned slope_code, float reso);
 std::size_t butterworth_qs(unsigned slope_code, float reso, float (&out)[4]) noexcept;
 
 struct CutFilterShape {
-    unsigned lc_slope = 0;
-    unsigned hc_slope = 0;
-    float lc_freq = 20.0f;
-    float hc_freq = 20000.0f;
-    float lc_reso = 0.0f;
-    float hc_reso = 0.0f;
+  unsigned lc_slope = 0;
+  unsigned hc_slope = 0;
+  float lc_freq = 20.0f;
+  float hc_freq = 20000.0f;
+  float lc_reso = 0.0f;
+  float hc_reso = 0.0f;
 };
 
 // Linear magnitude of the low-cut and high-cut cascades at freq.
@@ -111,31 +111,31 @@ float cut_filter_magnitude(const CutFilterShape& shape, float freq) noexcept;
 // A float ring whose length is a power of two (at least 16).  The sample at
 // the write position has age 0.
 class DelayRing {
-public:
-    DelayRing() : DelayRing(16) {}
-    // Holds at least `samples` samples; allocates, so build it off the audio
-    // thread.
-    explicit DelayRing(std::size_t samples);
+ public:
+  DelayRing() : DelayRing(16) {}
+  // Holds at least `samples` samples; allocates, so build it off the audio
+  // thread.
+  explicit DelayRing(std::size_t samples);
 
-    static std::size_t size_for(std::size_t samples) noexcept;
+  static std::size_t size_for(std::size_t samples) noexcept;
 
-    std::size_t size() const noexcept { return buf_.size(); }
-    std::size_t mask() const noexcept { return mask_; }
-    std::size_t write_pos() const noexcept { return pos_; }
-    void clear() noexcept;
+  std::size_t size() const noexcept { return buf_.size(); }
+  std::size_t mask() const noexcept { return mask_; }
+  std::size_t write_pos() const noexcept { return pos_; }
+  void clear() noexcept;
 
-    void push(float x) noexcept {
-        pos_ = (pos_ + 1) & mask_;
-        buf_[pos_] = x;
-    }
-    float read(std::size_t age) const noexcept { return buf_[(pos_ - age) & mask_]; }
-    // Catmull-Rom read at a fractional age, clamped to 1 .. size - 4.
-    float read_cubic(float age) const noexcept;
+  void push(float x) noexcept {
+    pos_ = (pos_ + 1) & mask_;
+    buf_[pos_] = x;
+  }
+  float read(std::size_t age) const noexcept { return buf_[(pos_ - age) & mask_]; }
+  // Catmull-Rom read at a fractional age, clamped to 1 .. size - 4.
+  float read_cubic(float age) const noexcept;
 
-private:
-    ZeroedVector<float> buf_;  // a long ring costs nothing until it is written
-    std::size_t mask_ = 0;
-    std::size_t pos_ = 0;
+ private:
+  ZeroedVector<float> buf_;  // a long ring costs nothing until it is written
+  std::size_t mask_ = 0;
+  std::size_t pos_ = 0;
 };
 
 inline void delay_push(DelayRing& r, float x) noexcept { r.push(x); }

@@ -12,10 +12,10 @@ float signf(float v) noexcept { return v < 0.0f ? -1.0f : 1.0f; }
 
 // NaN never wins a peak.
 float peak_of(StereoPair p) noexcept {
-    float m = 0.0f;
-    if (std::fabs(p.l) > m) m = std::fabs(p.l);
-    if (std::fabs(p.r) > m) m = std::fabs(p.r);
-    return m;
+  float m = 0.0f;
+  if (std::fabs(p.l) > m) m = std::fabs(p.l);
+  if (std::fabs(p.r) > m) m = std::fabs(p.r);
+  return m;
 }
 
 float gr_meter(float g) noexcept { return g >= 0.9999f ? 0.0f : -20.0f * std::log10(std::max(g, 1e-9f)); }
@@ -23,160 +23,160 @@ float gr_meter(float g) noexcept { return g >= 0.9999f ? 0.0f : -20.0f * std::lo
 }  // namespace
 
 float safety_curve(float y, float u, float ceiling) noexcept {
-    const float a = std::fabs(y);
-    if (!(a > u)) return y;  // also lets NaN through untouched
-    const float span = ceiling - u;
-    if (!(span > 1e-9f)) return signf(y) * std::max(ceiling, 0.0f);
-    return signf(y) * (u + span * std::tanh((a - u) / span));
+  const float a = std::fabs(y);
+  if (!(a > u)) return y;  // also lets NaN through untouched
+  const float span = ceiling - u;
+  if (!(span > 1e-9f)) return signf(y) * std::max(ceiling, 0.0f);
+  return signf(y) * (u + span * std::tanh((a - u) / span));
 }
 
 ClipperSettings make_clipper(float push_db, float ceiling_db, float soft) noexcept {
-    ClipperSettings c;
-    c.push = std::isfinite(push_db) ? db_to_lin(push_db) : 1.0f;
-    c.ceiling = std::isfinite(ceiling_db) ? db_to_lin(ceiling_db) : 1.0f;
-    const float s = std::isfinite(soft) ? std::clamp(soft, 0.0f, 1.0f) : 0.0f;
-    c.knee = (1.0f - 0.5f * s) * c.ceiling;
-    return c;
+  ClipperSettings c;
+  c.push = std::isfinite(push_db) ? db_to_lin(push_db) : 1.0f;
+  c.ceiling = std::isfinite(ceiling_db) ? db_to_lin(ceiling_db) : 1.0f;
+  const float s = std::isfinite(soft) ? std::clamp(soft, 0.0f, 1.0f) : 0.0f;
+  c.knee = (1.0f - 0.5f * s) * c.ceiling;
+  return c;
 }
 
 float clip_sample(const ClipperSettings& c, float x) noexcept {
-    const float h = x * c.push;
-    if (std::isnan(h)) return h;
-    const float a = std::fabs(h);
-    if (a <= c.knee) return h;
-    const float span = c.ceiling - c.knee;
-    if (span < 1e-6f) return signf(h) * c.ceiling;
-    return signf(h) * (c.knee + span * std::tanh((a - c.knee) / span));
+  const float h = x * c.push;
+  if (std::isnan(h)) return h;
+  const float a = std::fabs(h);
+  if (a <= c.knee) return h;
+  const float span = c.ceiling - c.knee;
+  if (span < 1e-6f) return signf(h) * c.ceiling;
+  return signf(h) * (c.knee + span * std::tanh((a - c.knee) / span));
 }
 
 StereoPair clip_pair(const ClipperSettings& c, StereoPair x, float& ratio) noexcept {
-    const StereoPair y{clip_sample(c, x.l), clip_sample(c, x.r)};
-    const float in = peak_of(x);
-    if (in > 1e-6f) ratio = std::min(ratio, peak_of(y) / in);
-    return y;
+  const StereoPair y{clip_sample(c, x.l), clip_sample(c, x.r)};
+  const float in = peak_of(x);
+  if (in > 1e-6f) ratio = std::min(ratio, peak_of(y) / in);
+  return y;
 }
 
 void new_limiter(LimiterState& s, std::size_t lookahead, float fs) {
-    s = LimiterState{};
-    s.sample_rate = fs;
-    s.lookahead = lookahead;
-    const std::size_t len = std::max<std::size_t>(lookahead, 1);
-    s.delay.assign(len, StereoPair{});
-    s.queue.assign(lookahead + 2, LimiterState::Entry{0, 1.0f});
-    s.box.assign(len, 1.0f);
-    s.box_sum = double(len);
-    s.fast_coeff = 1.0f - std::exp(-1.0f / (0.0003f * fs));
+  s = LimiterState{};
+  s.sample_rate = fs;
+  s.lookahead = lookahead;
+  const std::size_t len = std::max<std::size_t>(lookahead, 1);
+  s.delay.assign(len, StereoPair{});
+  s.queue.assign(lookahead + 2, LimiterState::Entry{0, 1.0f});
+  s.box.assign(len, 1.0f);
+  s.box_sum = double(len);
+  s.fast_coeff = 1.0f - std::exp(-1.0f / (0.0003f * fs));
 }
 
 StereoPair limiter_process(LimiterState& s, StereoPair x, float d, float c, float r) noexcept {
-    const float fs = s.sample_rate;
-    if (!(d == s.cached_drive) || !(c == s.cached_ceiling) || !(r == s.cached_release)) {
-        s.cached_drive = d;
-        s.cached_ceiling = c;
-        s.cached_release = r;
-        s.ceiling_gain = std::isfinite(c) ? db_to_lin(c) : 1.0f;
-        s.drive_gain = std::isfinite(d) ? db_to_lin(d) : 1.0f;
-        const float rel = std::isfinite(r) ? std::max(r, 1.0f) : 1.0f;
-        s.release_coeff = std::exp(-1.0f / (rel * 0.001f * fs));
+  const float fs = s.sample_rate;
+  if (!(d == s.cached_drive) || !(c == s.cached_ceiling) || !(r == s.cached_release)) {
+    s.cached_drive = d;
+    s.cached_ceiling = c;
+    s.cached_release = r;
+    s.ceiling_gain = std::isfinite(c) ? db_to_lin(c) : 1.0f;
+    s.drive_gain = std::isfinite(d) ? db_to_lin(d) : 1.0f;
+    const float rel = std::isfinite(r) ? std::max(r, 1.0f) : 1.0f;
+    s.release_coeff = std::exp(-1.0f / (rel * 0.001f * fs));
+  }
+  s.at_rest = false;
+  const float C = s.ceiling_gain;
+  x.l *= s.drive_gain;
+  x.r *= s.drive_gain;
+  const float u = 0.985f * C;
+  const float peak = peak_of(x);
+
+  // Instant attack, exponential release toward the new target.
+  const float v = peak > u ? u / peak : 1.0f;
+  float w = s.target;
+  if (w > v) {
+    w = v;
+  } else {
+    w = std::min(v, 1.0f - (1.0f - w) * s.release_coeff);
+    if (std::isnan(w)) w = v;
+  }
+  s.target = w;
+
+  StereoPair y;
+  const std::size_t A = s.lookahead;
+  if (A > 0) {
+    // Window minimum over the last A targets, in amortised constant time.
+    const std::size_t cap = s.queue.size();
+    while (s.q_len > 0 && s.queue[(s.q_head + s.q_len - 1) % cap].gain >= w) --s.q_len;
+    s.queue[(s.q_head + s.q_len) % cap] = {s.counter, w};
+    ++s.q_len;
+    while (s.queue[s.q_head].index + A <= s.counter) {
+      s.q_head = (s.q_head + 1) % cap;
+      --s.q_len;
     }
-    s.at_rest = false;
-    const float C = s.ceiling_gain;
-    x.l *= s.drive_gain;
-    x.r *= s.drive_gain;
-    const float u = 0.985f * C;
-    const float peak = peak_of(x);
+    ++s.counter;
+    const float lowest = s.queue[s.q_head].gain;
 
-    // Instant attack, exponential release toward the new target.
-    const float v = peak > u ? u / peak : 1.0f;
-    float w = s.target;
-    if (w > v) {
-        w = v;
-    } else {
-        w = std::min(v, 1.0f - (1.0f - w) * s.release_coeff);
-        if (std::isnan(w)) w = v;
-    }
-    s.target = w;
+    // Box average of the minima: the gain ramps down over the look-ahead
+    // instead of stepping.
+    s.box_sum += double(lowest) - double(s.box[s.box_pos]);
+    s.box[s.box_pos] = lowest;
+    s.box_pos = s.box_pos + 1 == s.box.size() ? 0 : s.box_pos + 1;
+    const float g = std::min(float(s.box_sum / double(A)), 1.0f);
+    s.gr_db = gr_meter(g);
 
-    StereoPair y;
-    const std::size_t A = s.lookahead;
-    if (A > 0) {
-        // Window minimum over the last A targets, in amortised constant time.
-        const std::size_t cap = s.queue.size();
-        while (s.q_len > 0 && s.queue[(s.q_head + s.q_len - 1) % cap].gain >= w) --s.q_len;
-        s.queue[(s.q_head + s.q_len) % cap] = {s.counter, w};
-        ++s.q_len;
-        while (s.queue[s.q_head].index + A <= s.counter) {
-            s.q_head = (s.q_head + 1) % cap;
-            --s.q_len;
-        }
-        ++s.counter;
-        const float lowest = s.queue[s.q_head].gain;
-
-        // Box average of the minima: the gain ramps down over the look-ahead
-        // instead of stepping.
-        s.box_sum += double(lowest) - double(s.box[s.box_pos]);
-        s.box[s.box_pos] = lowest;
-        s.box_pos = s.box_pos + 1 == s.box.size() ? 0 : s.box_pos + 1;
-        const float g = std::min(float(s.box_sum / double(A)), 1.0f);
-        s.gr_db = gr_meter(g);
-
-        const StereoPair old = s.delay[s.delay_pos];
-        s.delay[s.delay_pos] = x;
-        s.delay_pos = s.delay_pos + 1 == s.delay.size() ? 0 : s.delay_pos + 1;
-        y = {old.l * g, old.r * g};
-    } else {
-        if (s.smoothed > w)
-            s.smoothed += (w - s.smoothed) * s.fast_coeff;
-        else
-            s.smoothed = w;
-        s.gr_db = gr_meter(s.smoothed);
-        y = {x.l * s.smoothed, x.r * s.smoothed};
-    }
-    return {safety_curve(y.l, u, C), safety_curve(y.r, u, C)};
-}
-
-StereoPair limiter_passthrough(LimiterState& s, StereoPair x) noexcept {
-    if (!s.at_rest) {
-        s.target = 1.0f;
-        s.smoothed = 1.0f;
-        s.gr_db = 0.0f;
-        s.q_len = 0;
-        std::fill(s.box.begin(), s.box.end(), 1.0f);
-        s.box_sum = double(s.box.size());
-        s.at_rest = true;
-    }
-    if (s.lookahead == 0) return x;
     const StereoPair old = s.delay[s.delay_pos];
     s.delay[s.delay_pos] = x;
     s.delay_pos = s.delay_pos + 1 == s.delay.size() ? 0 : s.delay_pos + 1;
-    return old;
+    y = {old.l * g, old.r * g};
+  } else {
+    if (s.smoothed > w)
+      s.smoothed += (w - s.smoothed) * s.fast_coeff;
+    else
+      s.smoothed = w;
+    s.gr_db = gr_meter(s.smoothed);
+    y = {x.l * s.smoothed, x.r * s.smoothed};
+  }
+  return {safety_curve(y.l, u, C), safety_curve(y.r, u, C)};
+}
+
+StereoPair limiter_passthrough(LimiterState& s, StereoPair x) noexcept {
+  if (!s.at_rest) {
+    s.target = 1.0f;
+    s.smoothed = 1.0f;
+    s.gr_db = 0.0f;
+    s.q_len = 0;
+    std::fill(s.box.begin(), s.box.end(), 1.0f);
+    s.box_sum = double(s.box.size());
+    s.at_rest = true;
+  }
+  if (s.lookahead == 0) return x;
+  const StereoPair old = s.delay[s.delay_pos];
+  s.delay[s.delay_pos] = x;
+  s.delay_pos = s.delay_pos + 1 == s.delay.size() ? 0 : s.delay_pos + 1;
+  return old;
 }
 
 StereoPair ClipAndLimit::operator()(StereoPair x) noexcept {
-    if (clip_on) x = clip_pair(clipper, x, clip_ratio);
-    if (limiter == nullptr) return x;
-    return lim_on ? limiter_process(*limiter, x, drive_db, ceiling_db, release_ms) : limiter_passthrough(*limiter, x);
+  if (clip_on) x = clip_pair(clipper, x, clip_ratio);
+  if (limiter == nullptr) return x;
+  return lim_on ? limiter_process(*limiter, x, drive_db, ceiling_db, release_ms) : limiter_passthrough(*limiter, x);
 }
 
 void balance_follower(BalanceState& b, std::size_t n, bool auto_center, float fs) noexcept {
-    const double N = double(std::max<std::size_t>(n, 1));
-    const float T = float(n) / fs;
-    const float ml = float(b.sum_l / N), mr = float(b.sum_r / N);
-    b.sum_l = 0.0;
-    b.sum_r = 0.0;
-    if (std::isfinite(ml) && std::isfinite(mr) && (ml + mr) / 2.0f > 1e-7f) {
-        const float k = 1.0f - std::exp(-T / 4.0f);
-        b.power_l += (ml - b.power_l) * k;
-        b.power_r += (mr - b.power_r) * k;
-    }
-    b.balance_db = b.power_l + b.power_r > 1e-9f
-                       ? std::clamp(10.0f * std::log10((b.power_l + 1e-12f) / (b.power_r + 1e-12f)), -60.0f, 60.0f)
-                       : 0.0f;
-    const float target = auto_center ? std::clamp(b.balance_db / 2.0f, -3.0f, 3.0f) : 0.0f;
-    const float step = 2.0f * T;
-    b.correction_db += std::clamp(target - b.correction_db, -step, step);
-    b.gain_l = std::pow(10.0f, -b.correction_db / 20.0f);
-    b.gain_r = std::pow(10.0f, b.correction_db / 20.0f);
+  const double N = double(std::max<std::size_t>(n, 1));
+  const float T = float(n) / fs;
+  const float ml = float(b.sum_l / N), mr = float(b.sum_r / N);
+  b.sum_l = 0.0;
+  b.sum_r = 0.0;
+  if (std::isfinite(ml) && std::isfinite(mr) && (ml + mr) / 2.0f > 1e-7f) {
+    const float k = 1.0f - std::exp(-T / 4.0f);
+    b.power_l += (ml - b.power_l) * k;
+    b.power_r += (mr - b.power_r) * k;
+  }
+  b.balance_db = b.power_l + b.power_r > 1e-9f
+                     ? std::clamp(10.0f * std::log10((b.power_l + 1e-12f) / (b.power_r + 1e-12f)), -60.0f, 60.0f)
+                     : 0.0f;
+  const float target = auto_center ? std::clamp(b.balance_db / 2.0f, -3.0f, 3.0f) : 0.0f;
+  const float step = 2.0f * T;
+  b.correction_db += std::clamp(target - b.correction_db, -step, step);
+  b.gain_l = std::pow(10.0f, -b.correction_db / 20.0f);
+  b.gain_r = std::pow(10.0f, b.correction_db / 20.0f);
 }
 
 }  // namespace kavo::dsp

@@ -19,9 +19,9 @@ namespace kavo::dsp {
 float safety_curve(float y, float u, float ceiling) noexcept;
 
 struct ClipperSettings {
-    float push = 1.0f;     // P, gain before the curve
-    float knee = 1.0f;     // g, where the curve starts
-    float ceiling = 1.0f;  // C
+  float push = 1.0f;     // P, gain before the curve
+  float knee = 1.0f;     // g, where the curve starts
+  float ceiling = 1.0f;  // C
 };
 
 ClipperSettings make_clipper(float push_db, float ceiling_db, float soft) noexcept;
@@ -33,38 +33,37 @@ float clip_sample(const ClipperSettings& c, float x) noexcept;
 StereoPair clip_pair(const ClipperSettings& c, StereoPair x, float& ratio) noexcept;
 
 struct LimiterState {
-    struct Entry {
-        std::uint64_t index;
-        float gain;
-    };
-    float sample_rate = 48000.0f;
-    std::size_t lookahead = 0;
-    std::vector<StereoPair> delay;
-    std::size_t delay_pos = 0;
-    std::vector<Entry> queue;  // monotonic: gains rise from head to tail
-    std::size_t q_head = 0, q_len = 0;
-    std::uint64_t counter = 0;
-    std::vector<float> box;
-    std::size_t box_pos = 0;
-    double box_sum = 0.0;
-    float cached_drive = std::numeric_limits<float>::quiet_NaN();
-    float cached_ceiling = std::numeric_limits<float>::quiet_NaN();
-    float cached_release = std::numeric_limits<float>::quiet_NaN();
-    float ceiling_gain = 1.0f;
-    float drive_gain = 1.0f;
-    float release_coeff = 0.0f;
-    float fast_coeff = 0.0f;  // 0.3 ms glide of the gain without look-ahead
-    float target = 1.0f;    // last target gain w
-    float smoothed = 1.0f;  // the no-look-ahead gain
-    float gr_db = 0.0f;     // meter
-    bool at_rest = true;    // gains all 1 (set while the limiter is off)
+  struct Entry {
+    std::uint64_t index;
+    float gain;
+  };
+  float sample_rate = 48000.0f;
+  std::size_t lookahead = 0;
+  std::vector<StereoPair> delay;
+  std::size_t delay_pos = 0;
+  std::vector<Entry> queue;  // monotonic: gains rise from head to tail
+  std::size_t q_head = 0, q_len = 0;
+  std::uint64_t counter = 0;
+  std::vector<float> box;
+  std::size_t box_pos = 0;
+  double box_sum = 0.0;
+  float cached_drive = std::numeric_limits<float>::quiet_NaN();
+  float cached_ceiling = std::numeric_limits<float>::quiet_NaN();
+  float cached_release = std::numeric_limits<float>::quiet_NaN();
+  float ceiling_gain = 1.0f;
+  float drive_gain = 1.0f;
+  float release_coeff = 0.0f;
+  float fast_coeff = 0.0f;  // 0.3 ms glide of the gain without look-ahead
+  float target = 1.0f;      // last target gain w
+  float smoothed = 1.0f;    // the no-look-ahead gain
+  float gr_db = 0.0f;       // meter
+  bool at_rest = true;      // gains all 1 (set while the limiter is off)
 };
 
 // Allocates its rings: build it off the audio thread.
 void new_limiter(LimiterState& s, std::size_t lookahead, float fs);
 
-StereoPair limiter_process(LimiterState& s, StereoPair x, float drive_db, float ceiling_db,
-                           float release_ms) noexcept;
+StereoPair limiter_process(LimiterState& s, StereoPair x, float drive_db, float ceiling_db, float release_ms) noexcept;
 
 // The limiter switched off: the pair still passes the look-ahead delay so the
 // latency does not change; gains return to 1 and the meter to 0 dB.
@@ -75,25 +74,25 @@ StereoPair limiter_passthrough(LimiterState& s, StereoPair x) noexcept;
 // settings and run on every pair of the output path (both phases of the
 // oversampled path).
 struct ClipAndLimit {
-    ClipperSettings clipper{};
-    bool clip_on = false;
-    bool lim_on = false;
-    float drive_db = 0.0f;
-    float ceiling_db = 0.0f;
-    float release_ms = 100.0f;
-    float clip_ratio = 1.0f;  // smallest output/input ratio since the caller last reset it
-    LimiterState* limiter = nullptr;
+  ClipperSettings clipper{};
+  bool clip_on = false;
+  bool lim_on = false;
+  float drive_db = 0.0f;
+  float ceiling_db = 0.0f;
+  float release_ms = 100.0f;
+  float clip_ratio = 1.0f;  // smallest output/input ratio since the caller last reset it
+  LimiterState* limiter = nullptr;
 
-    StereoPair operator()(StereoPair x) noexcept;
+  StereoPair operator()(StereoPair x) noexcept;
 };
 
 struct BalanceState {
-    float balance_db = 0.0f;
-    float correction_db = 0.0f;
-    float power_l = 0.0f, power_r = 0.0f;  // smoothed
-    double sum_l = 0.0, sum_r = 0.0;       // this block's squares (the output pass adds to them)
-    float gain_l = 1.0f, gain_r = 1.0f;    // follower's gains
-    float ramp_l = 1.0f, ramp_r = 1.0f;    // ramped gains the output pass applies
+  float balance_db = 0.0f;
+  float correction_db = 0.0f;
+  float power_l = 0.0f, power_r = 0.0f;  // smoothed
+  double sum_l = 0.0, sum_r = 0.0;       // this block's squares (the output pass adds to them)
+  float gain_l = 1.0f, gain_r = 1.0f;    // follower's gains
+  float ramp_l = 1.0f, ramp_r = 1.0f;    // ramped gains the output pass applies
 };
 
 // Once per block of n samples: measures the channel balance and, with

@@ -12,8 +12,8 @@ double lufs_of(double p) noexcept { return 10.0 * std::log10(std::max(p, 1e-12))
 float power_to_lufs(double p) noexcept { return float(lufs_of(p)); }
 
 std::size_t bin_of(double lufs) noexcept {
-    const double b = std::floor(std::max((lufs + 70.0) * 10.0, 0.0));
-    return b >= double(kLoudnessBins - 1) ? kLoudnessBins - 1 : std::size_t(b);
+  const double b = std::floor(std::max((lufs + 70.0) * 10.0, 0.0));
+  return b >= double(kLoudnessBins - 1) ? kLoudnessBins - 1 : std::size_t(b);
 }
 
 }  // namespace
@@ -24,90 +24,90 @@ std::size_t bin_of(double lufs) noexcept {
 // plain slope-1 shelf at the same corner reads a 997 Hz tone about 0.26 LU
 // low, outside the tolerance of the EBU test signals.
 std::array<Biquad, 2> k_weighting(float fs) noexcept {
-    std::array<Biquad, 2> k{};
-    const double rate = double(fs);
-    {
-        const double f0 = std::min(1681.974450955533, 0.45 * rate);
-        const double gain_db = 3.999843853973347, q = 0.7071752369554196;
-        const double K = std::tan(M_PI * f0 / rate);
-        const double vh = std::pow(10.0, gain_db / 20.0);
-        const double vb = std::pow(vh, 0.4996667741545416);
-        const double a0 = 1.0 + K / q + K * K;
-        k[0].b0 = float((vh + vb * K / q + K * K) / a0);
-        k[0].b1 = float(2.0 * (K * K - vh) / a0);
-        k[0].b2 = float((vh - vb * K / q + K * K) / a0);
-        k[0].a1 = float(2.0 * (K * K - 1.0) / a0);
-        k[0].a2 = float((1.0 - K / q + K * K) / a0);
-    }
-    {
-        const double f0 = std::min(38.13547087602444, 0.45 * rate);
-        const double q = 0.5003270373238773;
-        const double K = std::tan(M_PI * f0 / rate);
-        const double a0 = 1.0 + K / q + K * K;
-        k[1].b0 = 1.0f;
-        k[1].b1 = -2.0f;
-        k[1].b2 = 1.0f;
-        k[1].a1 = float(2.0 * (K * K - 1.0) / a0);
-        k[1].a2 = float((1.0 - K / q + K * K) / a0);
-    }
-    return k;
+  std::array<Biquad, 2> k{};
+  const double rate = double(fs);
+  {
+    const double f0 = std::min(1681.974450955533, 0.45 * rate);
+    const double gain_db = 3.999843853973347, q = 0.7071752369554196;
+    const double K = std::tan(M_PI * f0 / rate);
+    const double vh = std::pow(10.0, gain_db / 20.0);
+    const double vb = std::pow(vh, 0.4996667741545416);
+    const double a0 = 1.0 + K / q + K * K;
+    k[0].b0 = float((vh + vb * K / q + K * K) / a0);
+    k[0].b1 = float(2.0 * (K * K - vh) / a0);
+    k[0].b2 = float((vh - vb * K / q + K * K) / a0);
+    k[0].a1 = float(2.0 * (K * K - 1.0) / a0);
+    k[0].a2 = float((1.0 - K / q + K * K) / a0);
+  }
+  {
+    const double f0 = std::min(38.13547087602444, 0.45 * rate);
+    const double q = 0.5003270373238773;
+    const double K = std::tan(M_PI * f0 / rate);
+    const double a0 = 1.0 + K / q + K * K;
+    k[1].b0 = 1.0f;
+    k[1].b1 = -2.0f;
+    k[1].b2 = 1.0f;
+    k[1].a1 = float(2.0 * (K * K - 1.0) / a0);
+    k[1].a2 = float((1.0 - K / q + K * K) / a0);
+  }
+  return k;
 }
 
 std::expected<LoudnessMeter, std::string> new_loudness_meter(float fs) {
-    if (!(0.45f * fs >= 10.0f) || !std::isfinite(fs))
-        return std::unexpected(fmt::format("loudness meter needs a sample rate of at least 22.3 Hz, got {}", fs));
-    LoudnessMeter m;
-    m.sub_len = std::max<std::size_t>(std::size_t(std::floor(0.1 * double(fs))), 1);
-    const std::array<Biquad, 2> k = k_weighting(fs);
-    for (auto& ch : m.k_weight) ch = k;
-    return m;
+  if (!(0.45f * fs >= 10.0f) || !std::isfinite(fs))
+    return std::unexpected(fmt::format("loudness meter needs a sample rate of at least 22.3 Hz, got {}", fs));
+  LoudnessMeter m;
+  m.sub_len = std::max<std::size_t>(std::size_t(std::floor(0.1 * double(fs))), 1);
+  const std::array<Biquad, 2> k = k_weighting(fs);
+  for (auto& ch : m.k_weight) ch = k;
+  return m;
 }
 
 void loudness_tick(LoudnessMeter& m, float left, float right) noexcept {
-    const float yl = biquad_tick(m.k_weight[0][1], biquad_tick(m.k_weight[0][0], left));
-    const float yr = biquad_tick(m.k_weight[1][1], biquad_tick(m.k_weight[1][0], right));
-    m.sub_sum += double(yl * yl + yr * yr);
-    if (++m.sub_count < m.sub_len) return;
+  const float yl = biquad_tick(m.k_weight[0][1], biquad_tick(m.k_weight[0][0], left));
+  const float yr = biquad_tick(m.k_weight[1][1], biquad_tick(m.k_weight[1][0], right));
+  m.sub_sum += double(yl * yl + yr * yr);
+  if (++m.sub_count < m.sub_len) return;
 
-    m.ring[m.ring_pos] = m.sub_sum / double(m.sub_count);
-    m.ring_pos = (m.ring_pos + 1) % kLoudnessRing;
-    m.sub_sum = 0.0;
-    m.sub_count = 0;
+  m.ring[m.ring_pos] = m.sub_sum / double(m.sub_count);
+  m.ring_pos = (m.ring_pos + 1) % kLoudnessRing;
+  m.sub_sum = 0.0;
+  m.sub_count = 0;
 
-    double pm = 0.0;
-    for (std::size_t i = 1; i <= 4; ++i) pm += m.ring[(m.ring_pos + kLoudnessRing - i) % kLoudnessRing];
-    pm /= 4.0;
-    double ps = 0.0;
-    for (double v : m.ring) ps += v;
-    ps /= double(kLoudnessRing);
-    m.momentary = power_to_lufs(pm);
-    m.short_term = power_to_lufs(ps);
+  double pm = 0.0;
+  for (std::size_t i = 1; i <= 4; ++i) pm += m.ring[(m.ring_pos + kLoudnessRing - i) % kLoudnessRing];
+  pm /= 4.0;
+  double ps = 0.0;
+  for (double v : m.ring) ps += v;
+  ps /= double(kLoudnessRing);
+  m.momentary = power_to_lufs(pm);
+  m.short_term = power_to_lufs(ps);
 
-    if (double(m.momentary) > -69.999996) {
-        const std::size_t b = bin_of(double(m.momentary));
-        m.hist_power[b] += pm;
-        m.hist_count[b] += 1;
-        m.gated_total += pm;
-        m.gated_count += 1;
+  if (double(m.momentary) > -69.999996) {
+    const std::size_t b = bin_of(double(m.momentary));
+    m.hist_power[b] += pm;
+    m.hist_count[b] += 1;
+    m.gated_total += pm;
+    m.gated_count += 1;
+  }
+  if (m.gated_count != 0) {
+    const double rel = lufs_of(m.gated_total / double(m.gated_count)) - 10.0;
+    double p = 0.0;
+    std::uint64_t c = 0;
+    for (std::size_t b = bin_of(rel); b < kLoudnessBins; ++b) {
+      p += m.hist_power[b];
+      c += m.hist_count[b];
     }
-    if (m.gated_count != 0) {
-        const double rel = lufs_of(m.gated_total / double(m.gated_count)) - 10.0;
-        double p = 0.0;
-        std::uint64_t c = 0;
-        for (std::size_t b = bin_of(rel); b < kLoudnessBins; ++b) {
-            p += m.hist_power[b];
-            c += m.hist_count[b];
-        }
-        if (c != 0) m.integrated = power_to_lufs(p / double(c));
-    }
+    if (c != 0) m.integrated = power_to_lufs(p / double(c));
+  }
 }
 
 void loudness_reset_integrated(LoudnessMeter& m) noexcept {
-    m.hist_power.fill(0.0);
-    m.hist_count.fill(0);
-    m.gated_total = 0.0;
-    m.gated_count = 0;
-    m.integrated = kLoudnessFloor;
+  m.hist_power.fill(0.0);
+  m.hist_count.fill(0);
+  m.gated_total = 0.0;
+  m.gated_count = 0;
+  m.integrated = kLoudnessFloor;
 }
 
 }  // namespace kavo::dsp

@@ -19,19 +19,19 @@ inline constexpr std::size_t kLoudnessBins = 760;
 inline constexpr float kLoudnessFloor = -70.0f;
 
 struct LoudnessMeter {
-    std::array<double, kLoudnessRing> ring{};
-    std::size_t ring_pos = 0;
-    std::array<double, kLoudnessBins> hist_power{};
-    std::array<std::uint32_t, kLoudnessBins> hist_count{};
-    std::array<std::array<Biquad, 2>, 2> k_weight{};  // [channel][stage]
-    double sub_sum = 0.0;
-    std::size_t sub_count = 0;
-    std::size_t sub_len = 1;
-    double gated_total = 0.0;
-    std::uint64_t gated_count = 0;
-    float momentary = kLoudnessFloor;
-    float short_term = kLoudnessFloor;
-    float integrated = kLoudnessFloor;
+  std::array<double, kLoudnessRing> ring{};
+  std::size_t ring_pos = 0;
+  std::array<double, kLoudnessBins> hist_power{};
+  std::array<std::uint32_t, kLoudnessBins> hist_count{};
+  std::array<std::array<Biquad, 2>, 2> k_weight{};  // [channel][stage]
+  double sub_sum = 0.0;
+  std::size_t sub_count = 0;
+  std::size_t sub_len = 1;
+  double gated_total = 0.0;
+  std::uint64_t gated_count = 0;
+  float momentary = kLoudnessFloor;
+  float short_term = kLoudnessFloor;
+  float integrated = kLoudnessFloor;
 };
 
 // The two K-weighting stages (pre-filter shelf, then high-pass) for a rate.

@@ -6,96 +6,98 @@ namespace kavo::dsp {
 namespace {
 
 float lead_weight(float level) noexcept {
-    const float db = 20.0f * std::log10(std::max(std::isfinite(level) ? level : 0.0f, 1e-6f));
-    return std::clamp((db + 45.0f) / 20.0f, 0.0f, 1.0f);
+  const float db = 20.0f * std::log10(std::max(std::isfinite(level) ? level : 0.0f, 1e-6f));
+  return std::clamp((db + 45.0f) / 20.0f, 0.0f, 1.0f);
 }
 
 }  // namespace
 
 StereoPair monitor_mode(StereoPair x, unsigned mode) noexcept {
-    switch (mode) {
-        case 1:
-        case 4: {
-            const float m = 0.5f * (x.l + x.r);
-            return {m, m};
-        }
-        case 2: return {x.l, 0.0f};
-        case 3: return {0.0f, x.r};
-        case 5: {
-            const float s = 0.5f * (x.l - x.r);
-            return {s, s};
-        }
-        default: return x;
+  switch (mode) {
+    case 1:
+    case 4: {
+      const float m = 0.5f * (x.l + x.r);
+      return {m, m};
     }
+    case 2:
+      return {x.l, 0.0f};
+    case 3:
+      return {0.0f, x.r};
+    case 5: {
+      const float s = 0.5f * (x.l - x.r);
+      return {s, s};
+    }
+    default:
+      return x;
+  }
 }
 
 float auto_loudness_update(float current_db, std::optional<float> target, float short_term, std::size_t n,
                            float fs) noexcept {
-    if (!target || !std::isfinite(*target)) return 0.0f;
-    if (!(short_term > -45.0f) || !std::isfinite(short_term)) return current_db;
-    return std::clamp(current_db + (*target - short_term) * 0.6f * float(n) / fs, -12.0f, 12.0f);
+  if (!target || !std::isfinite(*target)) return 0.0f;
+  if (!(short_term > -45.0f) || !std::isfinite(short_term)) return current_db;
+  return std::clamp(current_db + (*target - short_term) * 0.6f * float(n) / fs, -12.0f, 12.0f);
 }
 
 StereoPair dry_wet_step(DryMatch& m, StereoPair dry, StereoPair wet, float mix_now, bool bypass,
                         bool loudness_match) noexcept {
-    if (!bypass) {
-        const double pd = 0.5 * (double(dry.l) * dry.l + double(dry.r) * dry.r);
-        const double pw = 0.5 * (double(wet.l) * wet.l + double(wet.r) * wet.r);
-        if (std::isfinite(pd)) m.dry_power += (pd - m.dry_power) * 5e-5;
-        if (std::isfinite(pw)) m.wet_power += (pw - m.wet_power) * 5e-5;
-        if (m.dry_power > 1e-7) m.ratio = float(std::clamp(std::sqrt(m.wet_power / m.dry_power), 0.1, 8.0));
-    }
-    const float k = loudness_match ? 1.0f + (1.0f - mix_now) * (m.ratio - 1.0f) : 1.0f;
-    return {k * dry.l + (wet.l - k * dry.l) * mix_now, k * dry.r + (wet.r - k * dry.r) * mix_now};
+  if (!bypass) {
+    const double pd = 0.5 * (double(dry.l) * dry.l + double(dry.r) * dry.r);
+    const double pw = 0.5 * (double(wet.l) * wet.l + double(wet.r) * wet.r);
+    if (std::isfinite(pd)) m.dry_power += (pd - m.dry_power) * 5e-5;
+    if (std::isfinite(pw)) m.wet_power += (pw - m.wet_power) * 5e-5;
+    if (m.dry_power > 1e-7) m.ratio = float(std::clamp(std::sqrt(m.wet_power / m.dry_power), 0.1, 8.0));
+  }
+  const float k = loudness_match ? 1.0f + (1.0f - mix_now) * (m.ratio - 1.0f) : 1.0f;
+  return {k * dry.l + (wet.l - k * dry.l) * mix_now, k * dry.r + (wet.r - k * dry.r) * mix_now};
 }
 
 CompareState new_compare(float fs) noexcept {
-    CompareState c;
-    c.power_coeff = 1.0 - std::exp(-1.0 / (0.4 * double(fs)));
-    c.gain_coeff = 1.0 - std::exp(-1.0 / (0.25 * double(fs)));
-    return c;
+  CompareState c;
+  c.power_coeff = 1.0 - std::exp(-1.0 / (0.4 * double(fs)));
+  c.gain_coeff = 1.0 - std::exp(-1.0 / (0.25 * double(fs)));
+  return c;
 }
 
 StereoPair compare_step(CompareState& c, StereoPair x, float ref, float bound) noexcept {
-    const double p = 0.5 * (double(x.l) * x.l + double(x.r) * x.r);
-    if (std::isfinite(p)) c.power += (p - c.power) * c.power_coeff;
-    const double t =
-        ref > 1e-9f && c.power > 1e-8 ? std::clamp(std::sqrt(double(ref) / c.power), 0.25, 2.0) : 1.0;
-    c.gain += (t - c.gain) * c.gain_coeff;
-    if (std::fabs(c.gain - 1.0) > 1e-4) {
-        const float g = float(c.gain);
-        x.l = std::clamp(x.l * g, -bound, bound);
-        x.r = std::clamp(x.r * g, -bound, bound);
-    }
-    return x;
+  const double p = 0.5 * (double(x.l) * x.l + double(x.r) * x.r);
+  if (std::isfinite(p)) c.power += (p - c.power) * c.power_coeff;
+  const double t = ref > 1e-9f && c.power > 1e-8 ? std::clamp(std::sqrt(double(ref) / c.power), 0.25, 2.0) : 1.0;
+  c.gain += (t - c.gain) * c.gain_coeff;
+  if (std::fabs(c.gain - 1.0) > 1e-4) {
+    const float g = float(c.gain);
+    x.l = std::clamp(x.l * g, -bound, bound);
+    x.r = std::clamp(x.r * g, -bound, bound);
+  }
+  return x;
 }
 
 float bus_duck_target(float duck_db, float lead_level) noexcept {
-    if (!(duck_db > 0.01f)) return 1.0f;
-    return std::pow(10.0f, -duck_db * lead_weight(lead_level) / 20.0f);
+  if (!(duck_db > 0.01f)) return 1.0f;
+  return std::pow(10.0f, -duck_db * lead_weight(lead_level) / 20.0f);
 }
 
 float bus_carve_target(float carve, float lead_presence) noexcept {
-    if (!(carve > 0.001f)) return 0.0f;
-    return -6.0f * carve * lead_weight(2.0f * lead_presence);
+  if (!(carve > 0.001f)) return 0.0f;
+  return -6.0f * carve * lead_weight(2.0f * lead_presence);
 }
 
 float bus_carve_move(float current, float target) noexcept {
-    return current + (target - current) * (target < current ? 0.6f : 0.15f);
+  return current + (target - current) * (target < current ? 0.6f : 0.15f);
 }
 
 void design_bus_carve(Biquad& f, float fs, float depth_db) noexcept {
-    const float freq = std::min(0.45f * fs, 2800.0f);
-    const float w = kTwoPi * freq / fs;
-    const float A = std::pow(10.0f, depth_db / 40.0f);
-    const float alpha = std::sin(w) / 1.6f;
-    const float cs = std::cos(w);
-    const float a0 = 1.0f + alpha / A;
-    f.b0 = (1.0f + alpha * A) / a0;
-    f.b1 = -2.0f * cs / a0;
-    f.b2 = (1.0f - alpha * A) / a0;
-    f.a1 = -2.0f * cs / a0;
-    f.a2 = (1.0f - alpha / A) / a0;
+  const float freq = std::min(0.45f * fs, 2800.0f);
+  const float w = kTwoPi * freq / fs;
+  const float A = std::pow(10.0f, depth_db / 40.0f);
+  const float alpha = std::sin(w) / 1.6f;
+  const float cs = std::cos(w);
+  const float a0 = 1.0f + alpha / A;
+  f.b0 = (1.0f + alpha * A) / a0;
+  f.b1 = -2.0f * cs / a0;
+  f.b2 = (1.0f - alpha * A) / a0;
+  f.a1 = -2.0f * cs / a0;
+  f.a2 = (1.0f - alpha / A) / a0;
 }
 
 }  // namespace kavo::dsp

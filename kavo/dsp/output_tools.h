@@ -29,9 +29,9 @@ float auto_loudness_update(float current_db, std::optional<float> target_lufs, f
 // Smoothed powers are kept in double: with per-sample coefficients this
 // small a float state stops moving before it arrives.
 struct DryMatch {
-    double dry_power = 0.0;
-    double wet_power = 0.0;
-    float ratio = 1.0f;  // wet level over dry level, 0.1..8
+  double dry_power = 0.0;
+  double wet_power = 0.0;
+  float ratio = 1.0f;  // wet level over dry level, 0.1..8
 };
 
 // Dry/wet with optional loudness matching of the dry side; the match does
@@ -40,10 +40,10 @@ StereoPair dry_wet_step(DryMatch& m, StereoPair dry, StereoPair wet, float mix_n
                         bool loudness_match) noexcept;
 
 struct CompareState {
-    double power = 0.0;
-    double gain = 1.0;
-    double power_coeff = 0.0;  // 0.4 s
-    double gain_coeff = 0.0;   // 0.25 s
+  double power = 0.0;
+  double gain = 1.0;
+  double power_coeff = 0.0;  // 0.4 s
+  double gain_coeff = 0.0;   // 0.25 s
 };
 
 CompareState new_compare(float fs) noexcept;

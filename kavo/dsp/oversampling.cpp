@@ -10,16 +10,16 @@ namespace {
 // may differ from a plain loop in the last bits.
 template <std::size_t N>
 float dot(const float* a, const std::array<float, N>& taps) noexcept {
-    float s0 = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
-    std::size_t k = 0;
-    for (; k + 4 <= N; k += 4) {
-        s0 += a[k] * taps[k];
-        s1 += a[k + 1] * taps[k + 1];
-        s2 += a[k + 2] * taps[k + 2];
-        s3 += a[k + 3] * taps[k + 3];
-    }
-    for (; k < N; ++k) s0 += a[k] * taps[k];
-    return (s0 + s1) + (s2 + s3);
+  float s0 = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
+  std::size_t k = 0;
+  for (; k + 4 <= N; k += 4) {
+    s0 += a[k] * taps[k];
+    s1 += a[k + 1] * taps[k + 1];
+    s2 += a[k + 2] * taps[k + 2];
+    s3 += a[k + 3] * taps[k + 3];
+  }
+  for (; k < N; ++k) s0 += a[k] * taps[k];
+  return (s0 + s1) + (s2 + s3);
 }
 
 constexpr float kPi = 3.14159265f;
@@ -27,106 +27,106 @@ constexpr float kPi = 3.14159265f;
 }  // namespace
 
 std::array<float, kOsTaps> design_os_taps() noexcept {
-    std::array<float, kOsTaps> h{};
-    float sum = 0.0f;
-    // The upper half mirrors the lower so the filter is exactly linear-phase
-    // (computing both halves lets cos rounding break the symmetry).
-    for (std::size_t k = 0; k <= 16; ++k) {
-        const float m = float(k) - 16.0f;
-        const float sinc = std::fabs(m) < 1e-6f ? 0.45f : std::sin(m * 1.4137167f) / (m * kPi);
-        const float w = 0.42f - 0.5f * std::cos(kTwoPi * float(k) / 32.0f) +
-                        0.08f * std::cos(2.0f * kTwoPi * float(k) / 32.0f);
-        h[k] = w * sinc;
-        h[32 - k] = h[k];
-    }
-    for (const float v : h) sum += v;
-    for (auto& v : h) v /= sum;
-    return h;
+  std::array<float, kOsTaps> h{};
+  float sum = 0.0f;
+  // The upper half mirrors the lower so the filter is exactly linear-phase
+  // (computing both halves lets cos rounding break the symmetry).
+  for (std::size_t k = 0; k <= 16; ++k) {
+    const float m = float(k) - 16.0f;
+    const float sinc = std::fabs(m) < 1e-6f ? 0.45f : std::sin(m * 1.4137167f) / (m * kPi);
+    const float w =
+        0.42f - 0.5f * std::cos(kTwoPi * float(k) / 32.0f) + 0.08f * std::cos(2.0f * kTwoPi * float(k) / 32.0f);
+    h[k] = w * sinc;
+    h[32 - k] = h[k];
+  }
+  for (const float v : h) sum += v;
+  for (auto& v : h) v /= sum;
+  return h;
 }
 
 Oversampler2x new_oversampler2x() noexcept {
-    Oversampler2x o;
-    const auto h = design_os_taps();
-    for (std::size_t k = 0; k < 17; ++k) o.even_taps[k] = h[2 * k];
-    for (std::size_t k = 0; k < 16; ++k) o.odd_taps[k] = h[2 * k + 1];
-    o.odd_taps[16] = 0.0f;
-    o.down_taps = h;
-    return o;
+  Oversampler2x o;
+  const auto h = design_os_taps();
+  for (std::size_t k = 0; k < 17; ++k) o.even_taps[k] = h[2 * k];
+  for (std::size_t k = 0; k < 16; ++k) o.odd_taps[k] = h[2 * k + 1];
+  o.odd_taps[16] = 0.0f;
+  o.down_taps = h;
+  return o;
 }
 
 OsPair os_upsample2(Oversampler2x& o, float v) noexcept {
-    o.up_pos = o.up_pos == 0 ? 16 : o.up_pos - 1;
-    o.up_ring[o.up_pos] = v;
-    o.up_ring[o.up_pos + 17] = v;
-    const float* a = o.up_ring.data() + o.up_pos;
-    return {dot(a, o.even_taps), dot(a, o.odd_taps)};
+  o.up_pos = o.up_pos == 0 ? 16 : o.up_pos - 1;
+  o.up_ring[o.up_pos] = v;
+  o.up_ring[o.up_pos + 17] = v;
+  const float* a = o.up_ring.data() + o.up_pos;
+  return {dot(a, o.even_taps), dot(a, o.odd_taps)};
 }
 
 void os_decimate_push(Oversampler2x& o, float v) noexcept {
-    o.down_pos = o.down_pos == 0 ? 32 : o.down_pos - 1;
-    o.down_ring[o.down_pos] = v;
-    o.down_ring[o.down_pos + 33] = v;
+  o.down_pos = o.down_pos == 0 ? 32 : o.down_pos - 1;
+  o.down_ring[o.down_pos] = v;
+  o.down_ring[o.down_pos + 33] = v;
 }
 
 float os_decimate(Oversampler2x& o, float v) noexcept {
-    os_decimate_push(o, v);
-    return dot(o.down_ring.data() + o.down_pos, o.down_taps);
+  os_decimate_push(o, v);
+  return dot(o.down_ring.data() + o.down_pos, o.down_taps);
 }
 
 float os_down2(Oversampler2x& o, float even, float odd) noexcept {
-    // The filtered value is taken at the even phase: the up and down filters
-    // together then delay by exactly 16 base samples.  Taking it at the odd
-    // phase would add half a sample, a fractional delay that dulls the top
-    // octave (about -2 dB at 10 kHz, -8 dB at 18 kHz at 48 kHz) and misaligns
-    // the stage against its dry path.
-    const float y = os_decimate(o, even);
-    os_decimate_push(o, odd);
-    return y;
+  // The filtered value is taken at the even phase: the up and down filters
+  // together then delay by exactly 16 base samples.  Taking it at the odd
+  // phase would add half a sample, a fractional delay that dulls the top
+  // octave (about -2 dB at 10 kHz, -8 dB at 18 kHz at 48 kHz) and misaligns
+  // the stage against its dry path.
+  const float y = os_decimate(o, even);
+  os_decimate_push(o, odd);
+  return y;
 }
 
-float os_distortion_tick(Oversampler2x& o, bool on, FxVoicingFilters& t, unsigned kind_a, unsigned kind_b,
-                         float blend, float drive, float tone_hz, float mix, float x) noexcept {
-    auto [e, od] = os_upsample2(o, 2.0f * x);
-    if (on) {
-        e = distortion_tick(t, kind_a, kind_b, e, blend, drive, tone_hz, mix).out;
-        od = distortion_tick(t, kind_a, kind_b, od, blend, drive, tone_hz, mix).out;
-    }
-    return os_down2(o, e, od);
+float os_distortion_tick(Oversampler2x& o, bool on, FxVoicingFilters& t, unsigned kind_a, unsigned kind_b, float blend,
+                         float drive, float tone_hz, float mix, float x) noexcept {
+  auto [e, od] = os_upsample2(o, 2.0f * x);
+  if (on) {
+    e = distortion_tick(t, kind_a, kind_b, e, blend, drive, tone_hz, mix).out;
+    od = distortion_tick(t, kind_a, kind_b, od, blend, drive, tone_hz, mix).out;
+  }
+  return os_down2(o, e, od);
 }
 
 float saturate_blend(unsigned a, unsigned b, float blend, float drive, float s) noexcept {
-    const bool a_active = a < kSatKindCount && a != kSatOff;
-    if (b == kSatOff) return a_active ? saturation_curve(a, s, drive) : s;
-    if (a_active) {
-        if (b >= kSatKindCount || b == a) return saturation_curve(a, s, drive);
-        const float r = std::isfinite(blend) ? std::clamp(blend, 0.0f, 1.0f) : 0.0f;
-        if (r <= 0.001f) return saturation_curve(a, s, drive);
-        if (r >= 0.999f) return saturation_curve(b, s, drive);
-        return r * saturation_curve(b, s, drive) + (1.0f - r) * saturation_curve(a, s, drive);
-    }
-    return b >= kSatKindCount ? s : saturation_curve(b, s, drive);
+  const bool a_active = a < kSatKindCount && a != kSatOff;
+  if (b == kSatOff) return a_active ? saturation_curve(a, s, drive) : s;
+  if (a_active) {
+    if (b >= kSatKindCount || b == a) return saturation_curve(a, s, drive);
+    const float r = std::isfinite(blend) ? std::clamp(blend, 0.0f, 1.0f) : 0.0f;
+    if (r <= 0.001f) return saturation_curve(a, s, drive);
+    if (r >= 0.999f) return saturation_curve(b, s, drive);
+    return r * saturation_curve(b, s, drive) + (1.0f - r) * saturation_curve(a, s, drive);
+  }
+  return b >= kSatKindCount ? s : saturation_curve(b, s, drive);
 }
 
-float os_saturation_tick(OsSaturationStage& st, bool oversample, bool on, float drive, unsigned kind_a,
-                         unsigned kind_b, float blend, float x) noexcept {
-    auto sat = [&](float s) { return on ? saturate_blend(kind_a, kind_b, blend, drive, s) : s; };
-    if (oversample) {
-        const auto [e, od] = os_upsample2(st.os, 2.0f * x);
-        return os_down2(st.os, sat(e), sat(od));
-    }
-    st.bypass_ring[st.bypass_pos] = sat(x);
-    st.bypass_pos = st.bypass_pos == 16 ? 0 : st.bypass_pos + 1;
-    return st.bypass_ring[st.bypass_pos];
+float os_saturation_tick(OsSaturationStage& st, bool oversample, bool on, float drive, unsigned kind_a, unsigned kind_b,
+                         float blend, float x) noexcept {
+  auto sat = [&](float s) { return on ? saturate_blend(kind_a, kind_b, blend, drive, s) : s; };
+  if (oversample) {
+    const auto [e, od] = os_upsample2(st.os, 2.0f * x);
+    return os_down2(st.os, sat(e), sat(od));
+  }
+  st.bypass_ring[st.bypass_pos] = sat(x);
+  st.bypass_pos = st.bypass_pos == 16 ? 0 : st.bypass_pos + 1;
+  return st.bypass_ring[st.bypass_pos];
 }
 
 namespace {
 
 float shifter_window(float fs, float window_ms) noexcept {
-    float w = fs * window_ms / 1000.0f;
-    // A zero or damaged window would divide by zero in the phase step.
-    if (!(w >= 1.0f)) w = 1.0f;
-    if (w > 1e7f) w = 1e7f;
-    return w;
+  float w = fs * window_ms / 1000.0f;
+  // A zero or damaged window would divide by zero in the phase step.
+  if (!(w >= 1.0f)) w = 1.0f;
+  if (w > 1e7f) w = 1e7f;
+  return w;
 }
 
 std::size_t shifter_ring(float window) noexcept { return std::size_t(2.0f * window) + 8; }
@@ -134,61 +134,61 @@ std::size_t shifter_ring(float window) noexcept { return std::size_t(2.0f * wind
 }  // namespace
 
 std::size_t new_pitch_shifter_ring(float fs, float window_ms) noexcept {
-    return shifter_ring(shifter_window(fs, window_ms));
+  return shifter_ring(shifter_window(fs, window_ms));
 }
 
 PitchShifter new_pitch_shifter(float fs, float window_ms) {
-    PitchShifter p;
-    p.window = shifter_window(fs, window_ms);
-    p.ring.assign(shifter_ring(p.window), 0.0f);
-    return p;
+  PitchShifter p;
+  p.window = shifter_window(fs, window_ms);
+  p.ring.assign(shifter_ring(p.window), 0.0f);
+  return p;
 }
 
 PitchShifter new_pitch_shifter(float fs, float window_ms, float max_ms) {
-    PitchShifter p = new_pitch_shifter(fs, std::max(window_ms, max_ms));
-    p.window = shifter_window(fs, window_ms);
-    return p;
+  PitchShifter p = new_pitch_shifter(fs, std::max(window_ms, max_ms));
+  p.window = shifter_window(fs, window_ms);
+  return p;
 }
 
 void renew_pitch_shifter(PitchShifter& p, float fs, float window_ms) {
-    const float w = shifter_window(fs, window_ms);
-    if (p.ring.size() >= shifter_ring(w)) {
-        std::fill(p.ring.begin(), p.ring.end(), 0.0f);
-    } else {
-        p.ring.assign(shifter_ring(w), 0.0f);
-    }
-    p.index = 0;
-    p.phase = 0.0f;
-    p.window = w;
+  const float w = shifter_window(fs, window_ms);
+  if (p.ring.size() >= shifter_ring(w)) {
+    std::fill(p.ring.begin(), p.ring.end(), 0.0f);
+  } else {
+    p.ring.assign(shifter_ring(w), 0.0f);
+  }
+  p.index = 0;
+  p.phase = 0.0f;
+  p.window = w;
 }
 
 float pitch_shift_tick(PitchShifter& p, float x, float ratio) noexcept {
-    const std::size_t n = p.ring.size();
-    if (n < 3) return x;
-    p.index = p.index + 1 == n ? 0 : p.index + 1;
-    p.ring[p.index] = x;
+  const std::size_t n = p.ring.size();
+  if (n < 3) return x;
+  p.index = p.index + 1 == n ? 0 : p.index + 1;
+  p.ring[p.index] = x;
 
-    if (!std::isfinite(ratio)) ratio = 1.0f;
-    float ph = p.phase + (1.0f - ratio) / p.window;
-    ph -= std::trunc(ph);
-    if (ph < 0.0f) ph += 1.0f;
-    if (ph >= 1.0f) ph = 0.0f;  // -tiny + 1 rounds up to 1
-    p.phase = ph;
+  if (!std::isfinite(ratio)) ratio = 1.0f;
+  float ph = p.phase + (1.0f - ratio) / p.window;
+  ph -= std::trunc(ph);
+  if (ph < 0.0f) ph += 1.0f;
+  if (ph >= 1.0f) ph = 0.0f;  // -tiny + 1 rounds up to 1
+  p.phase = ph;
 
-    const float W = p.window, hi = float(n - 2);
-    auto head = [&](float q) {
-        const float d = std::clamp(W * q + 1.0f, 1.0f, hi);
-        const auto i = std::size_t(d);
-        const float f = d - float(i);
-        const float a = p.ring[(p.index + n - i) % n];
-        const float b = p.ring[(p.index + 2 * n - i - 1) % n];
-        return a + (b - a) * f;
-    };
-    const float q1 = ph;
-    float q2 = ph + 0.5f;
-    if (q2 >= 1.0f) q2 -= 1.0f;
-    const float w1 = std::sin(kPi * q1), w2 = std::sin(kPi * q2);
-    return head(q1) * w1 * w1 + head(q2) * w2 * w2;
+  const float W = p.window, hi = float(n - 2);
+  auto head = [&](float q) {
+    const float d = std::clamp(W * q + 1.0f, 1.0f, hi);
+    const auto i = std::size_t(d);
+    const float f = d - float(i);
+    const float a = p.ring[(p.index + n - i) % n];
+    const float b = p.ring[(p.index + 2 * n - i - 1) % n];
+    return a + (b - a) * f;
+  };
+  const float q1 = ph;
+  float q2 = ph + 0.5f;
+  if (q2 >= 1.0f) q2 -= 1.0f;
+  const float w1 = std::sin(kPi * q1), w2 = std::sin(kPi * q2);
+  return head(q1) * w1 * w1 + head(q2) * w2 * w2;
 }
 
 }  // namespace kavo::dsp

@@ -24,21 +24,21 @@ inline constexpr std::size_t kOsLatency4x = 24;
 std::array<float, kOsTaps> design_os_taps() noexcept;
 
 struct Oversampler2x {
-    // Rings are stored twice so the newest samples are always contiguous.
-    std::array<float, 34> up_ring{};
-    std::size_t up_pos = 0;
-    std::array<float, 17> even_taps{};
-    std::array<float, 17> odd_taps{};
-    std::array<float, 66> down_ring{};
-    std::size_t down_pos = 0;
-    std::array<float, kOsTaps> down_taps{};
+  // Rings are stored twice so the newest samples are always contiguous.
+  std::array<float, 34> up_ring{};
+  std::size_t up_pos = 0;
+  std::array<float, 17> even_taps{};
+  std::array<float, 17> odd_taps{};
+  std::array<float, 66> down_ring{};
+  std::size_t down_pos = 0;
+  std::array<float, kOsTaps> down_taps{};
 };
 
 Oversampler2x new_oversampler2x() noexcept;
 
 struct OsPair {
-    float even;  // the earlier doubled-rate sample
-    float odd;
+  float even;  // the earlier doubled-rate sample
+  float odd;
 };
 
 // The caller passes twice the input, restoring the level zero insertion loses.
@@ -54,13 +54,13 @@ float os_down2(Oversampler2x& o, float even, float odd) noexcept;
 
 // The FX distortion at twice the rate; with distortion off the stage only
 // filters (its latency stays).
-float os_distortion_tick(Oversampler2x& o, bool on, FxVoicingFilters& t, unsigned kind_a, unsigned kind_b,
-                         float blend, float drive, float tone_hz, float mix, float x) noexcept;
+float os_distortion_tick(Oversampler2x& o, bool on, FxVoicingFilters& t, unsigned kind_a, unsigned kind_b, float blend,
+                         float drive, float tone_hz, float mix, float x) noexcept;
 
 struct OsSaturationStage {
-    Oversampler2x os = new_oversampler2x();
-    std::size_t bypass_pos = 0;
-    std::array<float, 17> bypass_ring{};
+  Oversampler2x os = new_oversampler2x();
+  std::size_t bypass_pos = 0;
+  std::array<float, 17> bypass_ring{};
 };
 
 // The tone saturation with its A/B blend, one sample (no oversampling).
@@ -68,14 +68,14 @@ float saturate_blend(unsigned kind_a, unsigned kind_b, float blend, float drive,
 
 // With oversampling off the saturated sample is delayed by 16 samples, so
 // switching keeps the stage's latency.
-float os_saturation_tick(OsSaturationStage& st, bool oversample, bool on, float drive, unsigned kind_a,
-                         unsigned kind_b, float blend, float x) noexcept;
+float os_saturation_tick(OsSaturationStage& st, bool oversample, bool on, float drive, unsigned kind_a, unsigned kind_b,
+                         float blend, float x) noexcept;
 
 struct PitchShifter {
-    std::vector<float> ring;
-    std::size_t index = 0;
-    float phase = 0.0f;
-    float window = 1.0f;  // samples
+  std::vector<float> ring;
+  std::size_t index = 0;
+  float phase = 0.0f;
+  float window = 1.0f;  // samples
 };
 
 // Allocates its ring: build it off the audio thread.

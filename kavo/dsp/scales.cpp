@@ -10,14 +10,14 @@ namespace kavo::dsp {
 namespace {
 
 struct ScaleDef {
-    std::string_view name;
-    std::uint16_t set;
+  std::string_view name;
+  std::uint16_t set;
 };
 
 constexpr std::uint16_t bits(std::initializer_list<int> semis) {
-    std::uint16_t b = 0;
-    for (int s : semis) b = std::uint16_t(b | (1u << s));
-    return b;
+  std::uint16_t b = 0;
+  for (int s : semis) b = std::uint16_t(b | (1u << s));
+  return b;
 }
 
 // The order is stored state: values past "Custom" were appended later.
@@ -64,77 +64,76 @@ int pitch_class(std::int64_t n) noexcept { return int(((n % 12) + 12) % 12); }
 
 // Round half away from zero into int32, saturating; NaN gives 0.
 std::int32_t round_note(float x) noexcept {
-    if (std::isnan(x)) return 0;
-    const float r = std::round(x);
-    if (r >= 2147483648.0f) return INT32_MAX;
-    if (r < -2147483648.0f) return INT32_MIN;
-    return std::int32_t(r);
+  if (std::isnan(x)) return 0;
+  const float r = std::round(x);
+  if (r >= 2147483648.0f) return INT32_MAX;
+  if (r < -2147483648.0f) return INT32_MIN;
+  return std::int32_t(r);
 }
 
 }  // namespace
 
 std::string_view scale_name(unsigned scale) noexcept {
-    return scale < kScaleCount ? kScales[scale].name : std::string_view{};
+  return scale < kScaleCount ? kScales[scale].name : std::string_view{};
 }
 
 std::uint16_t scale_intervals(unsigned scale) noexcept {
-    return scale < kScaleCount ? kScales[scale].set : std::uint16_t(0x0FFF);
+  return scale < kScaleCount ? kScales[scale].set : std::uint16_t(0x0FFF);
 }
 
 NoteMask scale_mask(unsigned root, unsigned scale) noexcept {
-    NoteMask m;
-    m.fill(kNoteOff);
-    const std::uint16_t set = scale_intervals(scale);
-    for (unsigned j = 0; j < 12; ++j)
-        if (set & (1u << j)) m[(root % 12 + j) % 12] = kNoteSnap;
-    return m;
+  NoteMask m;
+  m.fill(kNoteOff);
+  const std::uint16_t set = scale_intervals(scale);
+  for (unsigned j = 0; j < 12; ++j)
+    if (set & (1u << j)) m[(root % 12 + j) % 12] = kNoteSnap;
+  return m;
 }
 
 float snap_to_mask(const NoteMask& mask, float note) noexcept {
-    const std::int32_t r = round_note(note);
-    bool any = false;
-    for (auto s : mask) any = any || s != kNoteOff;
-    if (!any) return float(r);
+  const std::int32_t r = round_note(note);
+  bool any = false;
+  for (auto s : mask) any = any || s != kNoteOff;
+  if (!any) return float(r);
 
-    // Candidates are walked in 64 bits so a note near the int32 limits cannot overflow.
-    std::int64_t best = r;
-    double best_dist = INFINITY;
-    for (std::int64_t n = std::int64_t(r) - 6; n <= std::int64_t(r) + 6; ++n) {
-        if (mask[std::size_t(pitch_class(n))] == kNoteOff) continue;
-        const double d = std::fabs(double(note) - double(n));
-        if (d < best_dist) {
-            best_dist = d;
-            best = n;
-        }
+  // Candidates are walked in 64 bits so a note near the int32 limits cannot overflow.
+  std::int64_t best = r;
+  double best_dist = INFINITY;
+  for (std::int64_t n = std::int64_t(r) - 6; n <= std::int64_t(r) + 6; ++n) {
+    if (mask[std::size_t(pitch_class(n))] == kNoteOff) continue;
+    const double d = std::fabs(double(note) - double(n));
+    if (d < best_dist) {
+      best_dist = d;
+      best = n;
     }
-    return float(best);
+  }
+  return float(best);
 }
 
-std::int32_t scale_degree_offset(std::int32_t note, std::int32_t steps, const NoteMask& mask,
-                                 unsigned key) noexcept {
-    if (steps == 0) return 0;
-    int off = 0;
-    for (auto s : mask) off += s == kNoteOff;
-    const NoteMask work = (off >= 4 && off <= 7) ? mask : scale_mask(key % 12, kScaleMajor);
+std::int32_t scale_degree_offset(std::int32_t note, std::int32_t steps, const NoteMask& mask, unsigned key) noexcept {
+  if (steps == 0) return 0;
+  int off = 0;
+  for (auto s : mask) off += s == kNoteOff;
+  const NoteMask work = (off >= 4 && off <= 7) ? mask : scale_mask(key % 12, kScaleMajor);
 
-    const std::int64_t dir = steps > 0 ? 1 : -1;
-    const std::int64_t want = std::llabs(std::int64_t(steps));
-    std::int64_t n = note, counted = 0;
-    for (int i = 0; i < 64 && counted < want; ++i) {
-        n += dir;
-        if (work[std::size_t(pitch_class(n))] != kNoteOff) ++counted;
-    }
-    return std::int32_t(n - note);
+  const std::int64_t dir = steps > 0 ? 1 : -1;
+  const std::int64_t want = std::llabs(std::int64_t(steps));
+  std::int64_t n = note, counted = 0;
+  for (int i = 0; i < 64 && counted < want; ++i) {
+    n += dir;
+    if (work[std::size_t(pitch_class(n))] != kNoteOff) ++counted;
+  }
+  return std::int32_t(n - note);
 }
 
 std::string interval_name(std::int32_t steps) {
-    if (steps == 0) return "Unison";
-    const char* sign = steps > 0 ? "+" : "-";
-    const std::int64_t m = std::llabs(std::int64_t(steps));
-    if (m <= 12) return fmt::format("{}{}", sign, kIntervalNames[std::size_t(m)]);
-    const std::int64_t q = m / 7, r = m % 7;
-    if (r == 0) return fmt::format("{}{} Oct", sign, q);
-    return fmt::format("{}{} Oct+{}", sign, q, kIntervalNames[std::size_t(r)]);
+  if (steps == 0) return "Unison";
+  const char* sign = steps > 0 ? "+" : "-";
+  const std::int64_t m = std::llabs(std::int64_t(steps));
+  if (m <= 12) return fmt::format("{}{}", sign, kIntervalNames[std::size_t(m)]);
+  const std::int64_t q = m / 7, r = m % 7;
+  if (r == 0) return fmt::format("{}{} Oct", sign, q);
+  return fmt::format("{}{} Oct+{}", sign, q, kIntervalNames[std::size_t(r)]);
 }
 
 }  // namespace kavo::dsp

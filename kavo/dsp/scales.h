@@ -12,9 +12,9 @@ namespace kavo::dsp {
 
 // Per pitch class (0 = C .. 11 = B).
 enum NoteState : std::uint8_t {
-    kNoteSnap = 0,
-    kNoteOff = 1,
-    kNoteBypass = 2,
+  kNoteSnap = 0,
+  kNoteOff = 1,
+  kNoteBypass = 2,
 };
 using NoteMask = std::array<std::uint8_t, 12>;
 
@@ -37,8 +37,7 @@ float snap_to_mask(const NoteMask& mask, float note) noexcept;
 
 // Semitones from `note` after stepping `steps` scale degrees.  Masks that are
 // not a usable 5..8-note scale count in the major scale of the key.
-std::int32_t scale_degree_offset(std::int32_t note, std::int32_t steps, const NoteMask& mask,
-                                 unsigned key) noexcept;
+std::int32_t scale_degree_offset(std::int32_t note, std::int32_t steps, const NoteMask& mask, unsigned key) noexcept;
 
 // "Unison", "+3rd", "-5th", "+2 Oct+3rd", ...
 std::string interval_name(std::int32_t steps);

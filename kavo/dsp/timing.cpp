@@ -58,82 +58,89 @@ const std::array<float, kMotionRateCount> kMotionRateBeats = {2, 4, 8, 16, 32, 6
 
 namespace {
 float clamp01(float v) noexcept {
-    if (!(v >= 0.0f)) return 0.0f;  // NaN reads as 0
-    return v > 1.0f ? 1.0f : v;
+  if (!(v >= 0.0f)) return 0.0f;  // NaN reads as 0
+  return v > 1.0f ? 1.0f : v;
 }
 float clamp_unit(float v) noexcept { return std::clamp(v, -1.0f, 1.0f); }
 }  // namespace
 
 StepChoice nearest_step_index(std::span<const NoteDivision> table, float v) noexcept {
-    const float c = clamp01(v);
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < table.size(); ++i)
-        if (std::fabs(table[best].position - c) > std::fabs(table[i].position - c)) best = i;
-    return {best, c};
+  const float c = clamp01(v);
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < table.size(); ++i)
+    if (std::fabs(table[best].position - c) > std::fabs(table[i].position - c)) best = i;
+  return {best, c};
 }
 
 DivisionChoice division_at(float v) noexcept {
-    const std::size_t i = nearest_step_index(kNoteDivisions, v).index;
-    return {i, kNoteDivisions[i].beats};
+  const std::size_t i = nearest_step_index(kNoteDivisions, v).index;
+  return {i, kNoteDivisions[i].beats};
 }
 
 float division_from_name(std::string_view name) noexcept {
-    for (const auto& d : kNoteDivisions)
-        if (d.name == name) return d.position;
-    return 0.5f;
+  for (const auto& d : kNoteDivisions)
+    if (d.name == name) return d.position;
+  return 0.5f;
 }
 
 const NoteDivision& division_name_at(float v) noexcept {
-    const std::string_view name = kOldNoteDivisions[nearest_step_index(kOldNoteDivisions, v).index].name;
-    for (const auto& d : kNoteDivisions)
-        if (d.name == name) return d;
-    return kNoteDivisions[0];  // every older name exists in the current table
+  const std::string_view name = kOldNoteDivisions[nearest_step_index(kOldNoteDivisions, v).index].name;
+  for (const auto& d : kNoteDivisions)
+    if (d.name == name) return d;
+  return kNoteDivisions[0];  // every older name exists in the current table
 }
 
 VoicePos voice_motion_position(unsigned shape, unsigned rate_index, unsigned voice_index, unsigned voice_count,
                                double beats, float size, VoicePos base) noexcept {
-    if (shape == kMotionStill || !(size > 0.0f) || shape > kMotionDrift) return base;
-    if (!std::isfinite(beats)) beats = 0.0;  // a broken host position must not poison the voices
-    const float l = std::min(size, 1.0f);
+  if (shape == kMotionStill || !(size > 0.0f) || shape > kMotionDrift) return base;
+  if (!std::isfinite(beats)) beats = 0.0;  // a broken host position must not poison the voices
+  const float l = std::min(size, 1.0f);
 
-    const double cycle = beats / double(kMotionRateBeats[std::min<unsigned>(rate_index, kMotionRateCount - 1)]);
-    double p = double(voice_index) / double(std::max(voice_count, 1u)) + cycle;
-    p -= std::trunc(p);
-    if (p < 0.0) p += 1.0;
-    const float a = float(p) * kTwoPi;
+  const double cycle = beats / double(kMotionRateBeats[std::min<unsigned>(rate_index, kMotionRateCount - 1)]);
+  double p = double(voice_index) / double(std::max(voice_count, 1u)) + cycle;
+  p -= std::trunc(p);
+  if (p < 0.0) p += 1.0;
+  const float a = float(p) * kTwoPi;
 
-    // Only the coordinates a shape moves are clamped; the others pass unchanged.
-    VoicePos o = base;
-    switch (shape) {
-        case kMotionOrbit:
-        case kMotionOrbitBack:
-        case kMotionSpiral: {
-            float r = std::min(std::max(std::sqrt(base.x * base.x + base.y * base.y), 0.65f * l + 0.3f), 1.0f);
-            if (shape == kMotionSpiral) r *= 1.0f - (0.5f - 0.5f * std::cos(2.0f * a)) * (0.5f * l);
-            const float theta = std::atan2(base.x, base.y);
-            const float t = shape == kMotionOrbitBack ? theta - a : theta + a;
-            o.x = clamp_unit(std::sin(t) * r);
-            o.y = clamp_unit(std::cos(t) * r);
-            break;
-        }
-        case kMotionSweep: o.x = clamp_unit(base.x + l * std::sin(a)); break;
-        case kMotionFrontBack: o.y = clamp_unit(base.y + l * std::sin(a)); break;
-        case kMotionRiseFall: o.z = clamp_unit(base.z + l * std::sin(a)); break;
-        case kMotionFigure8:
-            o.x = clamp_unit(base.x + 0.8f * l * std::sin(a));
-            o.y = clamp_unit(base.y + 0.5f * l * std::sin(2.0f * a));
-            break;
-        case kMotionDrift: {
-            const float u = float(cycle * 6.283185307179586);
-            const float w = 1.7f * float(voice_index) + 0.3f;
-            o.x = clamp_unit(base.x + (0.6f * std::sin(w + u) + 0.4f * std::sin(2.1f * w + 2.3f * u)) * 0.5f * l);
-            o.y = clamp_unit(base.y + (0.6f * std::cos(1.3f * w + 0.8f * u) + 0.4f * std::sin(1.9f * u + w)) * 0.5f * l);
-            o.z = clamp_unit(base.z + 0.3f * l * std::sin(0.7f * w + 0.6f * u));
-            break;
-        }
-        default: break;
+  // Only the coordinates a shape moves are clamped; the others pass unchanged.
+  VoicePos o = base;
+  switch (shape) {
+    case kMotionOrbit:
+    case kMotionOrbitBack:
+    case kMotionSpiral: {
+      float r = std::min(std::max(std::sqrt(base.x * base.x + base.y * base.y), 0.65f * l + 0.3f), 1.0f);
+      if (shape == kMotionSpiral) r *= 1.0f - (0.5f - 0.5f * std::cos(2.0f * a)) * (0.5f * l);
+      const float theta = std::atan2(base.x, base.y);
+      const float t = shape == kMotionOrbitBack ? theta - a : theta + a;
+      o.x = clamp_unit(std::sin(t) * r);
+      o.y = clamp_unit(std::cos(t) * r);
+      break;
     }
-    return o;
+    case kMotionSweep:
+      o.x = clamp_unit(base.x + l * std::sin(a));
+      break;
+    case kMotionFrontBack:
+      o.y = clamp_unit(base.y + l * std::sin(a));
+      break;
+    case kMotionRiseFall:
+      o.z = clamp_unit(base.z + l * std::sin(a));
+      break;
+    case kMotionFigure8:
+      o.x = clamp_unit(base.x + 0.8f * l * std::sin(a));
+      o.y = clamp_unit(base.y + 0.5f * l * std::sin(2.0f * a));
+      break;
+    case kMotionDrift: {
+      const float u = float(cycle * 6.283185307179586);
+      const float w = 1.7f * float(voice_index) + 0.3f;
+      o.x = clamp_unit(base.x + (0.6f * std::sin(w + u) + 0.4f * std::sin(2.1f * w + 2.3f * u)) * 0.5f * l);
+      o.y = clamp_unit(base.y + (0.6f * std::cos(1.3f * w + 0.8f * u) + 0.4f * std::sin(1.9f * u + w)) * 0.5f * l);
+      o.z = clamp_unit(base.z + 0.3f * l * std::sin(0.7f * w + 0.6f * u));
+      break;
+    }
+    default:
+      break;
+  }
+  return o;
 }
 
 }  // namespace kavo::dsp

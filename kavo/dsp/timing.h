@@ -11,9 +11,9 @@
 namespace kavo::dsp {
 
 struct NoteDivision {
-    std::string_view name;
-    float beats;     // length in quarter notes
-    float position;  // normalised control value 0..1
+  std::string_view name;
+  float beats;     // length in quarter notes
+  float position;  // normalised control value 0..1
 };
 
 inline constexpr std::size_t kNoteDivisionCount = 19;
@@ -22,16 +22,16 @@ extern const std::array<NoteDivision, kNoteDivisionCount> kNoteDivisions;
 extern const std::array<NoteDivision, 14> kOldNoteDivisions;
 
 struct DivisionChoice {
-    std::size_t index;
-    float beats;
+  std::size_t index;
+  float beats;
 };
 
 // The division nearest v (clamped to 0..1; ties go to the earlier entry).
 DivisionChoice division_at(float v) noexcept;
 
 struct StepChoice {
-    std::size_t index;
-    float value;  // v clamped to 0..1
+  std::size_t index;
+  float value;  // v clamped to 0..1
 };
 // Nearest record of any table; an empty table gives index 0.
 StepChoice nearest_step_index(std::span<const NoteDivision> table, float v) noexcept;
@@ -44,15 +44,15 @@ float division_from_name(std::string_view name) noexcept;
 const NoteDivision& division_name_at(float v) noexcept;
 
 enum VoiceMotion : unsigned {
-    kMotionStill = 0,
-    kMotionOrbit = 1,
-    kMotionOrbitBack = 2,
-    kMotionSweep = 3,
-    kMotionFrontBack = 4,
-    kMotionRiseFall = 5,
-    kMotionFigure8 = 6,
-    kMotionSpiral = 7,
-    kMotionDrift = 8,
+  kMotionStill = 0,
+  kMotionOrbit = 1,
+  kMotionOrbitBack = 2,
+  kMotionSweep = 3,
+  kMotionFrontBack = 4,
+  kMotionRiseFall = 5,
+  kMotionFigure8 = 6,
+  kMotionSpiral = 7,
+  kMotionDrift = 8,
 };
 inline constexpr std::size_t kVoiceMotionCount = 9;
 extern const std::array<std::string_view, kVoiceMotionCount> kVoiceMotionLabels;
@@ -62,9 +62,9 @@ extern const std::array<std::string_view, kMotionRateCount> kMotionRateLabels;
 extern const std::array<float, kMotionRateCount> kMotionRateBeats;
 
 struct VoicePos {
-    float x = 0.0f;  // left -1 .. right +1
-    float y = 0.0f;  // behind -1 .. front +1
-    float z = 0.0f;  // floor -1 .. ceiling +1
+  float x = 0.0f;  // left -1 .. right +1
+  float y = 0.0f;  // behind -1 .. front +1
+  float z = 0.0f;  // floor -1 .. ceiling +1
 };
 
 // The voice's position moved along the motion's path at song position

@@ -64,15 +64,15 @@ ButtonResponse themed_button(ImGuiID id, const StoredRect& r, std::string_view c
   const Painter p = window_painter();
   const ImVec2 a(r.min_x, r.min_y);
   const ImVec2 b(r.max_x, r.max_y);
-  const ImU32 fill = own_colour    ? imgui_colour(colour, 60)
+  const ImU32 fill = own_colour     ? imgui_colour(colour, 60)
                      : resp.hovered ? toolkit_colour(Slot::hover)
                                     : toolkit_colour(Slot::panels_raised);
   p.list->AddRectFilled(a, b, fill, 6.0f);
   const ImU32 edge = own_colour ? imgui_colour(colour) : toolkit_colour(Slot::edges);
   p.list->AddRect(ImVec2(a.x + 0.5f, a.y + 0.5f), ImVec2(b.x - 0.5f, b.y - 0.5f), edge, 6.0f, 0, 1.0f);
   const Colour text = own_colour ? slot_colour(Slot::text) : dimmed(slot_colour(Slot::text));
-  paint_text_shrunk_str(p, kCentreCentre, caption, FontId{12.5f}, text,
-                        ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f), r.width() - 8.0f);
+  paint_text_shrunk_str(p, kCentreCentre, caption, FontId{12.5f}, text, ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f),
+                        r.width() - 8.0f);
   return resp;
 }
 
@@ -105,8 +105,8 @@ ButtonResponse square_button(std::string_view caption) {
   const ImVec2 a(r.min_x, r.min_y);
   const ImVec2 b(r.max_x, r.max_y);
   p.list->AddRectFilled(a, b, toolkit_colour(resp.hovered ? Slot::hover_bright : Slot::panels_raised), 5.0f);
-  p.list->AddRect(ImVec2(a.x + 0.5f, a.y + 0.5f), ImVec2(b.x - 0.5f, b.y - 0.5f), toolkit_colour(Slot::edges), 5.0f,
-                  0, 1.0f);
+  p.list->AddRect(ImVec2(a.x + 0.5f, a.y + 0.5f), ImVec2(b.x - 0.5f, b.y - 0.5f), toolkit_colour(Slot::edges), 5.0f, 0,
+                  1.0f);
   paint_text_str(p, kCentreCentre, caption, FontId{12.0f}, slot_colour(Slot::text),
                  ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f));
   return resp;

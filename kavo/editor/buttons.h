@@ -30,8 +30,7 @@ void clear_hover_help();
 
 // A rounded button at a rectangle, with its caption shrunk to fit. With `own_colour` it is
 // tinted with `colour` instead of the theme's hover and raised-panel fills.
-ButtonResponse themed_button(ImGuiID id, const StoredRect& r, std::string_view caption, bool own_colour,
-                             Colour colour);
+ButtonResponse themed_button(ImGuiID id, const StoredRect& r, std::string_view caption, bool own_colour, Colour colour);
 // The same with an identity made from "btn" and the truncated left, top and height, so a button
 // keeps its state while its width changes.
 ImGuiID rect_button_id(const StoredRect& r);

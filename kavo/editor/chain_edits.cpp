@@ -120,9 +120,8 @@ DropTarget chain_drop_target(const EditorState& st, std::span<const SectionKind>
 bool is_copy_frozen(const EditorState& st, std::uint8_t copy_kind, std::uint8_t copy_number) {
   const auto list = st.read_field<FrozenList>("copy-frozen");
   if (!list) return false;
-  return std::any_of(list->begin(), list->end(), [&](const auto& e) {
-    return std::get<0>(e) == copy_kind && std::get<1>(e) == copy_number;
-  });
+  return std::any_of(list->begin(), list->end(),
+                     [&](const auto& e) { return std::get<0>(e) == copy_kind && std::get<1>(e) == copy_number; });
 }
 
 }  // namespace kavo::editor

@@ -72,7 +72,8 @@ std::vector<dsp::Band> eq_band_list(const params::VocalParams& p, std::size_t fi
     const double kind = plain_of(p, fmt::format("t_{}", n));
     b.kind = kind > 0.0 ? static_cast<std::uint64_t>(kind) : 0;
     b.freq = static_cast<float>(plain_of(p, fmt::format("f_{}", n)));
-    b.gain = static_cast<float>(plain_of(p, fmt::format("g_{}", n))) + (k < gain_offsets.size() ? gain_offsets[k] : 0.0f);
+    b.gain =
+        static_cast<float>(plain_of(p, fmt::format("g_{}", n))) + (k < gain_offsets.size() ? gain_offsets[k] : 0.0f);
     b.q = static_cast<float>(plain_of(p, fmt::format("q_{}", n)));
     b.on = plain_of(p, fmt::format("on_{}", n)) != 0.0;
     b.dyn_on = false;

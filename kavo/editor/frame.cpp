@@ -103,15 +103,33 @@ void dispatch(const PageCall& c, Page page) {
   const FrameEntries& e = frame_entries(st);
   set_action_scope(st, action_scope(page));
   switch (page) {
-    case Page::custom_colors: e.custom_colors_page(c); break;
-    case Page::settings: e.settings_popup(c); break;
-    case Page::presets: e.presets_page(c); break;
-    case Page::assist: e.assistant_page(c); break;
-    case Page::history: e.history_page(c); break;
-    case Page::mixer: e.mixer_page(c); break;
-    case Page::macros: e.macros_panel(c); break;
-    case Page::graph_request: e.reopen_graph_editor(c); break;
-    case Page::modulation: e.modulation_panel(c); break;
+    case Page::custom_colors:
+      e.custom_colors_page(c);
+      break;
+    case Page::settings:
+      e.settings_popup(c);
+      break;
+    case Page::presets:
+      e.presets_page(c);
+      break;
+    case Page::assist:
+      e.assistant_page(c);
+      break;
+    case Page::history:
+      e.history_page(c);
+      break;
+    case Page::mixer:
+      e.mixer_page(c);
+      break;
+    case Page::macros:
+      e.macros_panel(c);
+      break;
+    case Page::graph_request:
+      e.reopen_graph_editor(c);
+      break;
+    case Page::modulation:
+      e.modulation_panel(c);
+      break;
     case Page::perform: {
       const StoredRect& m = c.rect;
       if (chain_strip(PageCall{c.frame, c.setter, st, {m.min_x, m.min_y, m.max_x, m.min_y + 36.0f}})) {
@@ -123,8 +141,12 @@ void dispatch(const PageCall& c, Page page) {
       }
       break;
     }
-    case Page::match: e.match_page(c); break;
-    case Page::main_view: main_view(c); break;
+    case Page::match:
+      e.match_page(c);
+      break;
+    case Page::main_view:
+      main_view(c);
+      break;
   }
 }
 

@@ -24,8 +24,8 @@ namespace {
 
 // The page titles of the section kinds, for the section page's stub only.
 constexpr std::array<std::string_view, 14> kSectionTitles = {
-    "CLEANUP", "EQ", "DYNAMICS", "TUNE", "HARMONY", "TONE", "FX", "RACK", "DOUBLER", "DELAY", "REVERB", "IMAGER",
-    "KAVO ARP", "PITCH EDIT",
+    "CLEANUP", "EQ",      "DYNAMICS", "TUNE",   "HARMONY", "TONE",     "FX",
+    "RACK",    "DOUBLER", "DELAY",    "REVERB", "IMAGER",  "KAVO ARP", "PITCH EDIT",
 };
 
 template <const std::string_view& Name>

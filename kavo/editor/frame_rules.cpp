@@ -94,9 +94,7 @@ std::uint64_t action_scope(Page page) {
 
 std::uint64_t section_scope(SectionKind kind, const std::optional<CopyRef>& selected) {
   std::uint64_t scope = 7000000019ULL + 7919ULL * static_cast<std::uint64_t>(kind);
-  if (selected) {
-    scope += 104729ULL * (8ULL * selected->copy_kind + selected->copy_number) + 104729ULL;
-  }
+  if (selected) { scope += 104729ULL * (8ULL * selected->copy_kind + selected->copy_number) + 104729ULL; }
   return scope;
 }
 
@@ -182,9 +180,7 @@ Slot status_colour(StatusKind kind, std::string_view shown) {
   return Slot::text_dim;
 }
 
-double marquee_period(float width) {
-  return (static_cast<double>(width) + kMarqueeGap) / kMarqueeSpeed + kMarqueeRest;
-}
+double marquee_period(float width) { return (static_cast<double>(width) + kMarqueeGap) / kMarqueeSpeed + kMarqueeRest; }
 
 float marquee_shift(double time, float width) {
   if (!std::isfinite(time) || !(width > 0.0f)) return 0.0f;

@@ -54,8 +54,8 @@ inline constexpr std::size_t kCopyableKinds = 7;
 inline constexpr std::size_t kCopySets = 4;
 // The section page of each copyable kind (EQ, DYNAMICS, TONE, FX, RACK, DELAY, REVERB).
 inline constexpr SectionKind kCopyableSectionKinds[kCopyableKinds] = {
-    SectionKind::eq, SectionKind::dynamics, SectionKind::tone,   SectionKind::fx,
-    SectionKind::rack, SectionKind::delay,  SectionKind::reverb,
+    SectionKind::eq,   SectionKind::dynamics, SectionKind::tone,   SectionKind::fx,
+    SectionKind::rack, SectionKind::delay,    SectionKind::reverb,
 };
 // The copy set to draw the section page with: the selected copy's number when its kind is the
 // selected page's and the number is below `copy_sets`; none draws the main set.

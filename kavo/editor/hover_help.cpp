@@ -27,7 +27,8 @@ std::size_t split_words(std::string_view s, std::array<std::string_view, 4>& out
     U8_NEXT(s.data(), i, n, c);
     const bool space = c >= 0 && u_isUWhiteSpace(c);
     if (space && word_start >= 0) {
-      if (count < out.size()) out[count] = s.substr(static_cast<std::size_t>(word_start), static_cast<std::size_t>(at - word_start));
+      if (count < out.size())
+        out[count] = s.substr(static_cast<std::size_t>(word_start), static_cast<std::size_t>(at - word_start));
       ++count;
       word_start = -1;
     } else if (!space && word_start < 0) {

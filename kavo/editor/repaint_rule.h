@@ -9,12 +9,12 @@
 namespace kavo::editor {
 
 struct RepaintInputs {
-  double toolkit_time = 0.0;  // seconds, the clock of `anim_until`
-  bool playing = false;       // host transport
-  bool had_input = false;     // any event or scroll movement this frame
-  bool pointer_held = false;  // a pointer button down
-  bool widget_active = false; // a widget holds the pointer
-  float input_level = 0.0f;   // linear
+  double toolkit_time = 0.0;   // seconds, the clock of `anim_until`
+  bool playing = false;        // host transport
+  bool had_input = false;      // any event or scroll movement this frame
+  bool pointer_held = false;   // a pointer button down
+  bool widget_active = false;  // a widget holds the pointer
+  float input_level = 0.0f;    // linear
   float output_left = 0.0f;
   float output_right = 0.0f;
 };

@@ -27,17 +27,17 @@ struct NameGroup {
 
 // Parameter groups: the part before "_" of an element identifier ("g_3", "hint_7").
 constexpr std::string_view kEqParts[] = {"on", "t", "f", "g", "q", "dyn", "dthr", "drng"};
-constexpr std::string_view kHarmonyParts[] = {"hon", "hint", "hfor", "hpan", "hlev", "hdel",
-                                              "hsm", "hlock", "hback", "hfb", "hz"};
-constexpr std::string_view kDoublerParts[] = {"von", "vgain", "vpan", "vdel", "vdet", "vdep",
-                                              "vrate", "voct", "vchar", "vback", "vfb", "vz"};
+constexpr std::string_view kHarmonyParts[] = {"hon", "hint",  "hfor",  "hpan", "hlev", "hdel",
+                                              "hsm", "hlock", "hback", "hfb",  "hz"};
+constexpr std::string_view kDoublerParts[] = {"von",   "vgain", "vpan",  "vdel",  "vdet", "vdep",
+                                              "vrate", "voct",  "vchar", "vback", "vfb",  "vz"};
 constexpr std::string_view kDelayParts[] = {"pon", "ptime", "plev", "ppan", "pcut"};
 constexpr std::string_view kRackParts[] = {"rkk", "rko", "rkm", "rka", "rkb", "rkc", "rkd", "rke", "rkf", "rkg"};
 constexpr std::string_view kTuneParts[] = {"n"};
 
 constexpr NameGroup kGroupTable[] = {
-    {"EQ", kEqParts},           {"HARMONY", kHarmonyParts}, {"DOUBLER", kDoublerParts},
-    {"DELAY", kDelayParts},     {"RACK", kRackParts},       {"TUNE", kTuneParts},
+    {"EQ", kEqParts},       {"HARMONY", kHarmonyParts}, {"DOUBLER", kDoublerParts},
+    {"DELAY", kDelayParts}, {"RACK", kRackParts},       {"TUNE", kTuneParts},
 };
 
 // Whole identifiers.
@@ -45,45 +45,45 @@ constexpr std::string_view kCleanupIds[] = {"cmix", "grange", "grel", "breath", 
                                             "c_on", "hpf",    "plos", "gate",   "lev",   "levt"};
 constexpr std::string_view kEqIds[] = {"eqmix", "eqlin", "eq_on"};
 constexpr std::string_view kDynamicsIds[] = {
-    "dmix",   "dsmix", "ckind", "schpf",  "c2_on",  "c2kind", "knee",  "knee2",  "mbup",  "mbdep",  "thr2",
-    "ratio2", "atk2",  "rel2",  "mkup2",  "dsfreq", "deess2", "dsfreq2", "dslisten", "mb_on", "mbt1", "mbr1",
-    "mbg1",   "mbt2",  "mbr2",  "mbg2",   "mbt3",   "mbr3",   "mbg3",  "mbxl",   "mbxh",  "mbatk",  "mbrel",
-    "sm_on",  "sm_amt", "sm_mode", "sm_lo", "sm_mid", "sm_hi", "sm_xlo", "sm_xhi", "sm_lis", "rdmode", "rdtgt",
-    "rdrng",  "rdspd", "rdgain", "d_on",  "thr",    "ratio",  "atk",   "rel",    "mkup",  "ds_on",  "deess"};
-constexpr std::string_view kTuneIds[] = {"tmix",   "tmidi",  "vibd", "vibr",  "vibdl", "trans", "octdnf",
-                                         "octupf", "throat", "nasal", "pe_on", "t_on", "speed", "amt",
+    "dmix",   "dsmix",  "ckind",   "schpf", "c2_on",  "c2kind", "knee",    "knee2",    "mbup",   "mbdep",  "thr2",
+    "ratio2", "atk2",   "rel2",    "mkup2", "dsfreq", "deess2", "dsfreq2", "dslisten", "mb_on",  "mbt1",   "mbr1",
+    "mbg1",   "mbt2",   "mbr2",    "mbg2",  "mbt3",   "mbr3",   "mbg3",    "mbxl",     "mbxh",   "mbatk",  "mbrel",
+    "sm_on",  "sm_amt", "sm_mode", "sm_lo", "sm_mid", "sm_hi",  "sm_xlo",  "sm_xhi",   "sm_lis", "rdmode", "rdtgt",
+    "rdrng",  "rdspd",  "rdgain",  "d_on",  "thr",    "ratio",  "atk",     "rel",      "mkup",   "ds_on",  "deess"};
+constexpr std::string_view kTuneIds[] = {"tmix",   "tmidi",  "vibd",    "vibr",  "vibdl", "trans", "octdnf",
+                                         "octupf", "throat", "nasal",   "pe_on", "t_on",  "speed", "amt",
                                          "human",  "shift",  "formant", "octdn", "octup"};
-constexpr std::string_view kHarmonyIds[] = {"hsec",    "hlead", "hmidi", "hbstyle", "hbtone", "hbdist",
-                                            "hbglue",  "hgender", "h_on", "hmix",   "harm3d", "hroom",
-                                            "hrsize",  "hmotion", "hmrate", "hmsize", "hmode", "hhum"};
-constexpr std::string_view kToneIds[] = {"emix", "os_tone", "satk", "satk2", "satbl", "tilt", "exc",
-                                         "excf", "e_on",    "drive", "low",  "pres",  "air"};
-constexpr std::string_view kFxIds[] = {"fmix",    "os_fx",   "f_on",  "dist",    "distdrv", "disttype",
-                                       "disttype2", "distbl", "disttone", "lofi", "cho",     "chorate",
-                                       "chosync", "chodiv",  "chodep", "ens",     "ensrate", "enssync",
-                                       "ensdiv",  "ensdep",  "pha",   "pharate", "phasync", "phadiv"};
+constexpr std::string_view kHarmonyIds[] = {"hsec",   "hlead",   "hmidi",  "hbstyle", "hbtone", "hbdist",
+                                            "hbglue", "hgender", "h_on",   "hmix",    "harm3d", "hroom",
+                                            "hrsize", "hmotion", "hmrate", "hmsize",  "hmode",  "hhum"};
+constexpr std::string_view kToneIds[] = {"emix", "os_tone", "satk",  "satk2", "satbl", "tilt", "exc",
+                                         "excf", "e_on",    "drive", "low",   "pres",  "air"};
+constexpr std::string_view kFxIds[] = {"fmix",      "os_fx",  "f_on",     "dist",    "distdrv", "disttype",
+                                       "disttype2", "distbl", "disttone", "lofi",    "cho",     "chorate",
+                                       "chosync",   "chodiv", "chodep",   "ens",     "ensrate", "enssync",
+                                       "ensdiv",    "ensdep", "pha",      "pharate", "phasync", "phadiv"};
 constexpr std::string_view kRackIds[] = {"rk_on", "rkmix"};
-constexpr std::string_view kDoublerIds[] = {"dbl_on", "dblsec", "dblrnd", "dbl3d",  "droom",  "drsize",
-                                            "dmotion", "dmrate", "dmsize", "dbllc", "dblhc",  "dbllcs",
-                                            "dblhcs", "dbllcr", "dblhcr", "dbl"};
-constexpr std::string_view kDelayIds[] = {"dly_on",  "dlysec", "dlyduck", "echoms", "echot",  "thrmode",
-                                          "throw",   "echodrv", "echoptc", "sweepd", "sweepr", "athrow",
-                                          "athrowlv", "athrowev", "tapmix", "tapmr",  "tapmd",  "dly",
-                                          "dlydiv",  "dlyfb",  "dlytone", "pp"};
+constexpr std::string_view kDoublerIds[] = {"dbl_on",  "dblsec", "dblrnd", "dbl3d", "droom", "drsize",
+                                            "dmotion", "dmrate", "dmsize", "dbllc", "dblhc", "dbllcs",
+                                            "dblhcs",  "dbllcr", "dblhcr", "dbl"};
+constexpr std::string_view kDelayIds[] = {
+    "dly_on", "dlysec",   "dlyduck",  "echoms", "echot", "thrmode", "throw", "echodrv", "echoptc", "sweepd",  "sweepr",
+    "athrow", "athrowlv", "athrowev", "tapmix", "tapmr", "tapmd",   "dly",   "dlydiv",  "dlyfb",   "dlytone", "pp"};
 constexpr std::string_view kReverbIds[] = {
-    "rev_on", "revsec", "revduck", "revlc", "revhc", "revwid", "revk",  "shim",  "revrev", "freeze", "frzvoc",
-    "frzbt",  "rb_on",  "rbk",     "rbl",   "rbs",   "rbp",    "rbd",   "rc_on", "rck",    "rcl",    "rcs",
-    "rcp",    "rcd",    "rbw",     "rblc",  "rbhc",  "rbdu",   "rbsh",  "rbrv",  "rcw",    "rclc",   "rchc",
-    "rcdu",   "rcsh",   "rcrv",    "ducksc", "duckboth", "duckoff", "rev", "rsize", "rdamp", "rpre"};
-constexpr std::string_view kImagerIds[] = {"imix", "haas", "apd",  "apr",   "apsync", "apdiv",  "mslc", "msair",
-                                           "mspres", "i_on", "wlow", "wmid", "whigh", "spread", "xlow", "xhigh"};
-constexpr std::string_view kOutputIds[] = {"out", "outpan", "ceil", "lon",   "ldrv",  "lrel", "omode", "os",
+    "rev_on", "revsec", "revduck", "revlc",  "revhc",    "revwid",  "revk", "shim",  "revrev", "freeze", "frzvoc",
+    "frzbt",  "rb_on",  "rbk",     "rbl",    "rbs",      "rbp",     "rbd",  "rc_on", "rck",    "rcl",    "rcs",
+    "rcp",    "rcd",    "rbw",     "rblc",   "rbhc",     "rbdu",    "rbsh", "rbrv",  "rcw",    "rclc",   "rchc",
+    "rcdu",   "rcsh",   "rcrv",    "ducksc", "duckboth", "duckoff", "rev",  "rsize", "rdamp",  "rpre"};
+constexpr std::string_view kImagerIds[] = {"imix",   "haas", "apd",  "apr",  "apsync", "apdiv",  "mslc", "msair",
+                                           "mspres", "i_on", "wlow", "wmid", "whigh",  "spread", "xlow", "xhigh"};
+constexpr std::string_view kOutputIds[] = {"out", "outpan", "ceil",  "lon",   "ldrv",  "lrel",  "omode", "os",
                                            "tp",  "lmatch", "mt_on", "mtamt", "pk_on", "pkamt", "pkmax"};
 
 constexpr NameGroup kIdTable[] = {
-    {"CLEANUP", kCleanupIds}, {"EQ", kEqIds},         {"DYNAMICS", kDynamicsIds}, {"TUNE", kTuneIds},
-    {"HARMONY", kHarmonyIds}, {"TONE", kToneIds},     {"FX", kFxIds},             {"RACK", kRackIds},
-    {"DOUBLER", kDoublerIds}, {"DELAY", kDelayIds},   {"REVERB", kReverbIds},     {"IMAGER", kImagerIds},
+    {"CLEANUP", kCleanupIds}, {"EQ", kEqIds},           {"DYNAMICS", kDynamicsIds},
+    {"TUNE", kTuneIds},       {"HARMONY", kHarmonyIds}, {"TONE", kToneIds},
+    {"FX", kFxIds},           {"RACK", kRackIds},       {"DOUBLER", kDoublerIds},
+    {"DELAY", kDelayIds},     {"REVERB", kReverbIds},   {"IMAGER", kImagerIds},
     {"OUTPUT", kOutputIds},
 };
 
@@ -193,7 +193,8 @@ std::string copy_options_change_text(const model::CopyOpt& before, const model::
   if (after.parallel != before.parallel) parts.emplace_back(after.parallel ? "parallel" : "in series");
   if (after.chan != before.chan) parts.emplace_back(kChannelNames[std::min<std::size_t>(after.chan, 4)]);
   if (after.follow != before.follow) parts.emplace_back(after.follow != 0 ? "follows the voice" : "follow off");
-  if (after.auto_match != before.auto_match) parts.emplace_back(after.auto_match ? "level match on" : "level match off");
+  if (after.auto_match != before.auto_match)
+    parts.emplace_back(after.auto_match ? "level match on" : "level match off");
   if (after.invert != before.invert) parts.emplace_back(after.invert ? "phase flipped" : "phase normal");
   if (std::fabs(after.trim_db - before.trim_db) > 0.01f) parts.push_back(fmt::format("trim {:+.1f} dB", after.trim_db));
   // The level is a linear gain: it reads in dB, as everywhere else it is shown.

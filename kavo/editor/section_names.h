@@ -53,10 +53,9 @@ inline constexpr std::array<SectionKindRow, kSectionKindCount> kSectionKinds = {
 
 // The page a chain code shows: 11 and anything above 13 show IMAGER.
 inline constexpr std::array<SectionKind, 14> kKindOfCode = {
-    SectionKind::cleanup, SectionKind::eq,      SectionKind::dynamics, SectionKind::tune,
-    SectionKind::tone,    SectionKind::fx,      SectionKind::rack,     SectionKind::doubler,
-    SectionKind::delay,   SectionKind::reverb,  SectionKind::imager,   SectionKind::imager,
-    SectionKind::pitch_edit, SectionKind::kavo_arp,
+    SectionKind::cleanup, SectionKind::eq,     SectionKind::dynamics,   SectionKind::tune,     SectionKind::tone,
+    SectionKind::fx,      SectionKind::rack,   SectionKind::doubler,    SectionKind::delay,    SectionKind::reverb,
+    SectionKind::imager,  SectionKind::imager, SectionKind::pitch_edit, SectionKind::kavo_arp,
 };
 
 inline constexpr const SectionKindRow& section_kind_row(SectionKind k) {
@@ -97,8 +96,8 @@ std::string_view chain_code_status_name(std::uint8_t code);
 
 inline constexpr std::size_t kCopyableKinds = 7;
 inline constexpr std::size_t kCopyNumbers = 4;
-inline constexpr std::array<std::string_view, kCopyableKinds> kCopyableNames = {
-    "EQ", "DYNAMICS", "TONE", "FX", "RACK", "DELAY", "REVERB"};
+inline constexpr std::array<std::string_view, kCopyableKinds> kCopyableNames = {"EQ",   "DYNAMICS", "TONE",  "FX",
+                                                                                "RACK", "DELAY",    "REVERB"};
 // The colours a copy's tab may wear, for colour indexes 1..8.
 inline constexpr std::array<Rgb, 8> kCopyColours = {{
     {0x5A, 0xDC, 0xFF},
@@ -127,8 +126,7 @@ std::string copy_options_change_text(const model::CopyOpt& before, const model::
 
 // Every parameter of that copy's section back to its default, one gesture each. A kind or copy
 // number out of range changes nothing.
-void reset_section_copy(ctclap::ParamSetter& setter, EditorState& st, std::uint8_t copy_kind,
-                        std::uint8_t copy_number);
+void reset_section_copy(ctclap::ParamSetter& setter, EditorState& st, std::uint8_t copy_kind, std::uint8_t copy_number);
 
 // ---- names -----------------------------------------------------------------------------------
 

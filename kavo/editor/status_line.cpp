@@ -19,9 +19,9 @@ void draw_status_line(const PageCall& c) {
   // A failed frame's message outlives the hint emptying at the start of each frame for a while.
   std::string_view hint = st.help_line;
   if (hint.empty() && !st.failure_line.empty() && c.frame.time() < st.failure_until) hint = st.failure_line;
-  const StatusLine line = status_line_text(hint, solo != 0, solo != 0 ? e.joined_section_names(solo) : std::string(),
-                                           st.update_notice, st.update_notice || solo != 0 ? std::string()
-                                                                                          : e.chain_order_text(st));
+  const StatusLine line =
+      status_line_text(hint, solo != 0, solo != 0 ? e.joined_section_names(solo) : std::string(), st.update_notice,
+                       st.update_notice || solo != 0 ? std::string() : e.chain_order_text(st));
   const Painter p = window_painter();
   const FontId font{kStatusTextSize};
   const std::string shown = cut_status_text(toolkit_measure(), line.text, font, r.width() - 28.0f);
@@ -32,7 +32,8 @@ void draw_status_line(const PageCall& c) {
   // HIDE, then the rest of the line as the way to the download page.
   const StoredRect hide{r.max_x - 60.0f, r.max_y - 26.0f, r.max_x - 14.0f, r.max_y - 6.0f};
   const ButtonResponse h = button_behaviour(ImGui::GetID("upd_hide"), hide);
-  paint_text_str(p, kCentreCentre, update::kHideLabel, FontId{10.5f}, slot_colour(h.hovered ? Slot::text : Slot::text_dim),
+  paint_text_str(p, kCentreCentre, update::kHideLabel, FontId{10.5f},
+                 slot_colour(h.hovered ? Slot::text : Slot::text_dim),
                  ImVec2((hide.min_x + hide.max_x) * 0.5f, (hide.min_y + hide.max_y) * 0.5f));
   const StoredRect go{r.min_x + 14.0f, r.max_y - 26.0f, r.max_x - 60.0f, r.max_y - 6.0f};
   const ButtonResponse g = button_behaviour(ImGui::GetID("upd_go"), go);

@@ -50,8 +50,8 @@ FittedText measure_fitted_text(const TextMeasure& m, std::string_view text, Font
   return {f, StoredRect{left + 0.5f, top + inset_y, left + s.width - 0.5f, top + s.height - inset_y}};
 }
 
-FontId fit_to_width(FitState& fs, const TextMeasure& m, const PainterLayer& layer, std::string_view text,
-                    FontId font, float x, float y, Anchor anchor) {
+FontId fit_to_width(FitState& fs, const TextMeasure& m, const PainterLayer& layer, std::string_view text, FontId font,
+                    float x, float y, Anchor anchor) {
   // 1. Nothing to decide.
   if (!(fs.text_scale > 1.001f) || text.empty() || !std::isfinite(x) || !std::isfinite(y)) return font;
   // 2. The smallest size; a text that is not visible even then is left alone.
@@ -95,8 +95,8 @@ FontId fit_to_width(FitState& fs, const TextMeasure& m, const PainterLayer& laye
   for (std::size_t i = 0; i < tried; ++i) {
     const StoredRect& c = candidates[i];
     if (layer.background && out_sideways(c, fs.region) && !s_out) continue;
-    const bool hits = std::any_of(fs.neighbours.begin(), fs.neighbours.end(),
-                                  [&](const StoredRect& n) { return overlaps(c, n); });
+    const bool hits =
+        std::any_of(fs.neighbours.begin(), fs.neighbours.end(), [&](const StoredRect& n) { return overlaps(c, n); });
     if (hits) continue;
     chosen = kFitFactors[i];
     chosen_rect = c;

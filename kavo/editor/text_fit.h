@@ -100,7 +100,7 @@ FittedText measure_fitted_text(const TextMeasure& m, std::string_view text, Font
 // The font to paint the text with: the same family at the given size times the chosen factor.
 // Unchanged at a text scale of 1.001 or less, for an empty text, a position that is not
 // finite, or a text not visible in the painter's clip rectangle.
-FontId fit_to_width(FitState& fs, const TextMeasure& m, const PainterLayer& layer, std::string_view text,
-                    FontId font, float x, float y, Anchor anchor);
+FontId fit_to_width(FitState& fs, const TextMeasure& m, const PainterLayer& layer, std::string_view text, FontId font,
+                    float x, float y, Anchor anchor);
 
 }  // namespace kavo::editor

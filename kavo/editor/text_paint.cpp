@@ -45,8 +45,12 @@ PainterLayer layer_of(const Painter& p) {
 bool finite(ImVec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 ImVec2 aligned(Anchor anchor, ImVec2 pos, TextSize s) {
-  const float x = anchor.h == Align::start ? pos.x : anchor.h == Align::centre ? pos.x - s.width * 0.5f : pos.x - s.width;
-  const float y = anchor.v == Align::start ? pos.y : anchor.v == Align::centre ? pos.y - s.height * 0.5f : pos.y - s.height;
+  const float x = anchor.h == Align::start    ? pos.x
+                  : anchor.h == Align::centre ? pos.x - s.width * 0.5f
+                                              : pos.x - s.width;
+  const float y = anchor.v == Align::start    ? pos.y
+                  : anchor.v == Align::centre ? pos.y - s.height * 0.5f
+                                              : pos.y - s.height;
   return {x, y};
 }
 
@@ -130,8 +134,8 @@ StoredRect paint_text_shrunk_str(const Painter& p, Anchor anchor, std::string_vi
   return {at.x, at.y, at.x + size.width, at.y + size.height};
 }
 
-StoredRect paint_text_shrunk(const Painter& p, Anchor anchor, std::string text, FontId font, Colour colour,
-                             ImVec2 pos, float max_width) {
+StoredRect paint_text_shrunk(const Painter& p, Anchor anchor, std::string text, FontId font, Colour colour, ImVec2 pos,
+                             float max_width) {
   return paint_text_shrunk_str(p, anchor, text, font, colour, pos, max_width);
 }
 
@@ -176,8 +180,8 @@ void panel_frame(const Painter& p, const StoredRect& r, Colour fill, std::uint8_
   const ImVec2 b(r.max_x, r.max_y);
   p.list->AddRectFilled(ImVec2(a.x, a.y + 3.0f), ImVec2(b.x, b.y + 3.0f), IM_COL32(0, 0, 0, 90), rad);
   p.list->AddRectFilled(a, b, imgui_colour(fill), rad);
-  p.list->AddRect(ImVec2(a.x + 0.5f, a.y + 0.5f), ImVec2(b.x - 0.5f, b.y - 0.5f), toolkit_colour(Slot::edges), rad,
-                  0, 1.0f);
+  p.list->AddRect(ImVec2(a.x + 0.5f, a.y + 0.5f), ImVec2(b.x - 0.5f, b.y - 0.5f), toolkit_colour(Slot::edges), rad, 0,
+                  1.0f);
   p.list->AddLine(ImVec2(a.x + rad, a.y + 1.5f), ImVec2(b.x - rad, a.y + 1.5f), IM_COL32(255, 255, 255, 18), 1.0f);
 }
 

@@ -52,8 +52,8 @@ StoredRect paint_text(const Painter& p, Anchor anchor, std::string text, FontId 
 StoredRect paint_text_str(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour,
                           ImVec2 pos);
 
-StoredRect paint_text_shrunk(const Painter& p, Anchor anchor, std::string text, FontId font, Colour colour,
-                             ImVec2 pos, float max_width);
+StoredRect paint_text_shrunk(const Painter& p, Anchor anchor, std::string text, FontId font, Colour colour, ImVec2 pos,
+                             float max_width);
 StoredRect paint_text_shrunk_str(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour,
                                  ImVec2 pos, float max_width);
 

@@ -33,15 +33,32 @@ inline constexpr std::size_t kThemeSlots = 19;
 
 // The slot labels of the CUSTOM COLORS page; other code names a slot by its label's use.
 inline constexpr std::array<std::string_view, kThemeSlots> kSlotLabels = {
-    "Background top", "Background bottom", "Panels",        "Panels (raised)",    "Hover",
-    "Hover (bright)", "Selected",          "Knob",          "Knob center",        "Edges / lines",
-    "Screens",        "Meter & knob track", "Meter off",    "Accent 1",           "Accent 2",
-    "Accent 3",       "Highlight",         "Text",          "Text (dim)"};
+    "Background top", "Background bottom",  "Panels",    "Panels (raised)", "Hover",
+    "Hover (bright)", "Selected",           "Knob",      "Knob center",     "Edges / lines",
+    "Screens",        "Meter & knob track", "Meter off", "Accent 1",        "Accent 2",
+    "Accent 3",       "Highlight",          "Text",      "Text (dim)"};
 
 // Palette slots in the order of the CUSTOM COLORS page.
 enum class Slot : std::uint8_t {
-  background_top, background_bottom, panels, panels_raised, hover, hover_bright, selected, knob, knob_center,
-  edges, screens, meter_track, meter_off, accent1, accent2, accent3, highlight, text, text_dim,
+  background_top,
+  background_bottom,
+  panels,
+  panels_raised,
+  hover,
+  hover_bright,
+  selected,
+  knob,
+  knob_center,
+  edges,
+  screens,
+  meter_track,
+  meter_off,
+  accent1,
+  accent2,
+  accent3,
+  highlight,
+  text,
+  text_dim,
 };
 
 // One palette. The name is a built-in theme's or "Custom" and always points at static text,

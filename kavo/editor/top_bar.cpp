@@ -183,7 +183,8 @@ void draw_top_bar(const PageCall& c) {
 
   panel_frame(p, l.bar, slot_colour(Slot::panels), 12);
   draw_emblem(dl, vec(l.bar.min_x + 41.0f, l.cy), c.frame.time());
-  paint_text_glow(p, kLeftCentre, "CT KAVO", FontId{26.0f}, slot_colour(Slot::text), vec(l.bar.min_x + 76.0f, l.cy - 8.0f));
+  paint_text_glow(p, kLeftCentre, "CT KAVO", FontId{26.0f}, slot_colour(Slot::text),
+                  vec(l.bar.min_x + 76.0f, l.cy - 8.0f));
   const float sub_x = l.bar.min_x + 78.0f;
   paint_text_shrunk_str(p, kLeftCentre, "CORVANE TIDE \u00B7 VOCAL CHAIN", FontId{10.0f}, slot_colour(Slot::accent2),
                         vec(sub_x, l.cy + 15.0f), (l.preset_box.min_x - 142.0f) - sub_x);
@@ -194,7 +195,8 @@ void draw_top_bar(const PageCall& c) {
   // Preset box.
   tour_anchor("PRESET NAME", l.preset_box);
   const Colour accent1 = slot_colour(Slot::accent1);
-  if (themed_button(id_of("preset_prev"), l.previous, "\u25C0", false, accent1).clicked) e.step_preset(c.setter, st, -1);
+  if (themed_button(id_of("preset_prev"), l.previous, "\u25C0", false, accent1).clicked)
+    e.step_preset(c.setter, st, -1);
   if (themed_button(id_of("preset_next"), l.next, "\u25B6", false, accent1).clicked) e.step_preset(c.setter, st, +1);
   draw_preset_name(c, l, p);
 

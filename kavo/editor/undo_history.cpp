@@ -205,8 +205,8 @@ void apply_snapshot(EditorState& st, ctclap::ParamSetter& setter, const std::vec
   const std::size_t count = st.param_list.size();
 
   // The scene first: the audio side switches to it when it takes the request.
-  const auto scene = std::find_if(st.param_list.begin(), st.param_list.end(),
-                                  [](const auto& e) { return e.first == "scene"; });
+  const auto scene =
+      std::find_if(st.param_list.begin(), st.param_list.end(), [](const auto& e) { return e.first == "scene"; });
   if (scene != st.param_list.end() && scene->second != nullptr && st.shared) {
     const auto at = static_cast<std::size_t>(scene - st.param_list.begin());
     if (at < n && !std::isnan(values[at])) {

@@ -30,14 +30,22 @@ inline dsp::StereoPair finite_or_dry(dsp::StereoPair dry, dsp::StereoPair y) noe
 
 bool gate_open(const CopyOpt& o, const CopyMixState& st, float note) noexcept {
   switch (o.follow) {
-    case 0: return true;
-    case 1: return level_db(st.voice_env) > o.thresh;
-    case 2: return o.thresh > level_db(st.voice_env);
-    case 3: return note > 1.0f && note >= o.thresh;
-    case 4: return note > 1.0f && note < o.thresh;
-    case 5: return level_db(st.sidechain_env) > o.thresh;
-    case 6: return o.thresh > level_db(st.sidechain_env);
-    default: return true;
+    case 0:
+      return true;
+    case 1:
+      return level_db(st.voice_env) > o.thresh;
+    case 2:
+      return o.thresh > level_db(st.voice_env);
+    case 3:
+      return note > 1.0f && note >= o.thresh;
+    case 4:
+      return note > 1.0f && note < o.thresh;
+    case 5:
+      return level_db(st.sidechain_env) > o.thresh;
+    case 6:
+      return o.thresh > level_db(st.sidechain_env);
+    default:
+      return true;
   }
 }
 
@@ -87,14 +95,21 @@ dsp::StereoPair copy_mix_sample(const CopyOpt& o, CopyMixState& st, const CopyFo
 
   if (o.parallel) {
     switch (chan) {
-      case 1: y_l = y_r = (y_l + y_r) * 0.5f; break;
+      case 1:
+        y_l = y_r = (y_l + y_r) * 0.5f;
+        break;
       case 2:
         y_l = (y_l - y_r) * 0.5f;
         y_r = -y_l;
         break;
-      case 3: y_r = 0.0f; break;
-      case 4: y_l = 0.0f; break;
-      default: break;
+      case 3:
+        y_r = 0.0f;
+        break;
+      case 4:
+        y_l = 0.0f;
+        break;
+      default:
+        break;
     }
     const float level = finite_or(o.level, 0.0f);
     return finite_or_dry(dry, {x_l + y_l * G * level, x_r + y_r * G * level});
@@ -112,9 +127,14 @@ dsp::StereoPair copy_mix_sample(const CopyOpt& o, CopyMixState& st, const CopyFo
       y_r = mid - side;
       break;
     }
-    case 3: y_r = x_r; break;
-    case 4: y_l = x_l; break;
-    default: break;
+    case 3:
+      y_r = x_r;
+      break;
+    case 4:
+      y_l = x_l;
+      break;
+    default:
+      break;
   }
   return finite_or_dry(dry, {x_l + G * (y_l - x_l), x_r + G * (y_r - x_r)});
 }

@@ -224,7 +224,7 @@ struct DspEngine {
   // Set by the plug-in core before each call: the chain runs without its
   // copies and without any section's options (nothing of them is changed).
   bool safe = false;
-  float tuner_note = 0.0f;            // the tuner's latest note, 0 while it has none
+  float tuner_note = 0.0f;             // the tuner's latest note, 0 while it has none
   std::unique_ptr<Settings> copy_run;  // a copy's settings for one kind's run (main engine)
 
   // Idle state.
@@ -281,13 +281,13 @@ struct DspEngine {
   std::unique_ptr<sections::ToneSection> tone;
   std::unique_ptr<sections::FxSection> fx;
   std::unique_ptr<sections::rack::RackSection> rack;
-  std::unique_ptr<sections::tune::TuneStage> tune;  // null in copy engines: TUNE is never copied
-  std::unique_ptr<sections::eq::MatchEq> match_eq;  // the output stage's; main engine only
-  std::unique_ptr<sections::space::Imager> imager;  // main engine only (also the output's mid/side tone)
+  std::unique_ptr<sections::tune::TuneStage> tune;    // null in copy engines: TUNE is never copied
+  std::unique_ptr<sections::eq::MatchEq> match_eq;    // the output stage's; main engine only
+  std::unique_ptr<sections::space::Imager> imager;    // main engine only (also the output's mid/side tone)
   std::unique_ptr<sections::space::Doubler> doubler;  // main engine only
   std::unique_ptr<sections::delay::Delay> delay;
   std::unique_ptr<sections::reverb::Reverb> reverb;
-  sections::space::SpaceDuck space_duck{};  // one duck envelope for the space sections together
+  sections::space::SpaceDuck space_duck{};                  // one duck envelope for the space sections together
   std::array<dsp::StereoWidth, kSectionCodes> width_rec{};  // per section code
 
   // Every section the chain walk runs, by section code.

@@ -46,7 +46,7 @@ constexpr std::array<bool, kSectionCodes> kStageOptions = [] {
 
 // What each section code is to the chain walk, whichever processor runs it.
 struct CodeRule {
-  bool space = false;                                 // shares the space layers
+  bool space = false;                                  // shares the space layers
   bool (*placed)(const Settings&) noexcept = nullptr;  // its contribution is panned and widened while this holds
   bool (*copied)(const Settings&) noexcept = nullptr;  // runs in a section copy while this holds
 };
@@ -58,7 +58,9 @@ constexpr std::array<CodeRule, kSectionCodes> kCodeRules = [] {
   r[dsp::kSecCleanup].placed = [](const Settings& s) noexcept { return s.cleanup.clean_on; };
   r[dsp::kSecEq].placed = [](const Settings& s) noexcept { return s.eq.eq_on; };
   r[dsp::kSecEq].copied = r[dsp::kSecEq].placed;
-  r[dsp::kSecDynamics].placed = [](const Settings& s) noexcept { return sections::dynamics::dynamics_is_on(s.dynamics); };
+  r[dsp::kSecDynamics].placed = [](const Settings& s) noexcept {
+    return sections::dynamics::dynamics_is_on(s.dynamics);
+  };
   r[dsp::kSecDynamics].copied = [](const Settings& s) noexcept {
     return s.dynamics.dyn_on || s.dynamics.ds_on || s.dynamics.mb_on || s.dynamics.comp2_on || s.dynamics.sm_on;
   };
@@ -132,8 +134,8 @@ void move_voices(DspEngine& e, const Settings& s, double beat) noexcept {
   unsigned before = 0;
   for (std::size_t k = 0; k < 7; ++k) {
     const dsp::VoicePos rest{s.harm_pan[k], s.harm_front[k], s.harm_z[k]};
-    e.motion_positions[k] = dsp::voice_motion_position(idx(s.harm_motion), idx(s.harm_motion_rate), before, count,
-                                                       beat, s.harm_motion_size, rest);
+    e.motion_positions[k] = dsp::voice_motion_position(idx(s.harm_motion), idx(s.harm_motion_rate), before, count, beat,
+                                                       s.harm_motion_size, rest);
     if (s.tune.harm[k].on) ++before;
   }
   e.voice_copy = s.doubler.dbl_voices;
@@ -142,8 +144,9 @@ void move_voices(DspEngine& e, const Settings& s, double beat) noexcept {
   for (const auto& d : e.voice_copy) dbl_on += d.on ? 1u : 0u;
   before = 0;
   for (auto& d : e.voice_copy) {
-    const dsp::VoicePos p = dsp::voice_motion_position(idx(s.doubler.dbl_motion), idx(s.doubler.dbl_motion_rate), before, dbl_on,
-                                                       beat, s.doubler.dbl_motion_size, {d.pan, d.front, d.z});
+    const dsp::VoicePos p =
+        dsp::voice_motion_position(idx(s.doubler.dbl_motion), idx(s.doubler.dbl_motion_rate), before, dbl_on, beat,
+                                   s.doubler.dbl_motion_size, {d.pan, d.front, d.z});
     d.pan = p.x;
     d.front = p.y;
     d.z = p.z;
@@ -341,8 +344,8 @@ void note_pitch(DspEngine& e, const BlockRun& run, const sections::PitchReport& 
 
 // A sample of the first segment: the host's input through the input gain,
 // the analyzer's feed and RESTORE.
-void enter_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left, const float* right,
-                  std::size_t i, ChainSample& v, float sc_mono) noexcept {
+void enter_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left, const float* right, std::size_t i,
+                  ChainSample& v, float sc_mono) noexcept {
   e.input_gain_now += (p.input_target - e.input_gain_now) * p.ramp;
   run.raw_peak = peak_of(peak_of(run.raw_peak, left[i]), right[i]);
   const double di = static_cast<double>(i);
@@ -428,8 +431,8 @@ inline void join_pending(ChainSample& v) noexcept {
 }
 
 // One sample through the sections at chain positions start..end.
-void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample& v, std::size_t start,
-                   std::size_t end, const std::array<float, kSectionCodes>& pan,
+void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample& v, std::size_t start, std::size_t end,
+                   const std::array<float, kSectionCodes>& pan,
                    const std::array<float, kSectionCodes>& width) noexcept {
   const bool main_engine = e.copy_index == 0;
   run.ctx.sec_pan = &pan;
@@ -463,16 +466,15 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
     }
     // The section's own options mix its input and its placed output, on or off.
     if (!e.safe && kStageOptions[c] && copy_opt_active(run.s->stage_opts[c])) {
-      const StereoPair y = copy_mix_sample(run.s->stage_opts[c], e.stage_mix_states[c], p.followers, dry,
-                                           {v.l, v.r}, e.tuner_note, v.space.sc_level);
+      const StereoPair y = copy_mix_sample(run.s->stage_opts[c], e.stage_mix_states[c], p.followers, dry, {v.l, v.r},
+                                           e.tuner_note, v.space.sc_level);
       v.l = y.l;
       v.r = y.r;
       v.stereo = true;
     }
     if (p.probe) {
       const Clock::time_point now = Clock::now();
-      run.stage_seconds[static_cast<std::size_t>(slot)] +=
-          std::chrono::duration<double>(now - run.stage_clock).count();
+      run.stage_seconds[static_cast<std::size_t>(slot)] += std::chrono::duration<double>(now - run.stage_clock).count();
       run.stage_clock = now;
     }
     if (run.monitor != nullptr) {
@@ -587,8 +589,7 @@ void run_output(DspEngine& e, const BlockPlan& p, BlockRun& run, float* left, fl
   analysis::SharedAnalysis* shared = run.shared;
   if (run.monitor != nullptr && p.tapped_slot >= 0 && p.tapped_slot != kChainOutSlot) {
     // The stage writes the chain output's tap itself; a section's tap is ours.
-    for (std::size_t i = 0; i < n; ++i)
-      analysis::write_tap_rings(*shared, run.cursors, out.tap_in[i], out.tap_out[i]);
+    for (std::size_t i = 0; i < n; ++i) analysis::write_tap_rings(*shared, run.cursors, out.tap_in[i], out.tap_out[i]);
   }
   if (shared != nullptr) {
     const sections::dynamics::DynPublished dp = sections::dynamics::dynamics_take_published(*e.dynamics);
@@ -673,9 +674,8 @@ void end_block(DspEngine& e, const BlockPlan& p, BlockRun& run, std::size_t n, d
   m.cpu_meters = e.cpu_meters;
 }
 
-void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::optional<Sidechain> sc,
-                   double tempo, double beat, const Settings& s, bool playing,
-                   analysis::SharedAnalysis* shared) noexcept {
+void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::optional<Sidechain> sc, double tempo,
+                   double beat, const Settings& s, bool playing, analysis::SharedAnalysis* shared) noexcept {
   BlockRun run;
   run.t0 = Clock::now();
   run.s = &s;

@@ -50,8 +50,8 @@ dsp::StereoPair TuneVoices::tick(sections::ChainSample& x, const sections::TickC
   const auto& positions = ctx.voice_positions != nullptr ? *ctx.voice_positions : rest_positions();
   const float width = ctx.sec_width != nullptr ? (*ctx.sec_width)[kHarmonyEntry] : 1.0f;
   const float pan = ctx.sec_pan != nullptr ? (*ctx.sec_pan)[kHarmonyEntry] : 0.0f;
-  const sections::harmony::HarmonyInput in{tune_->tracker().harmony_outputs, positions, tune_->edit_gain(),
-                                           s.tune.enabled || s.tune.harm_enabled, width, pan};
+  const sections::harmony::HarmonyInput in{tune_->tracker().harmony_outputs,      positions, tune_->edit_gain(),
+                                           s.tune.enabled || s.tune.harm_enabled, width,     pan};
   dsp::StereoWidth& width_state = ctx.harmony_width_state != nullptr ? *ctx.harmony_width_state : own_width_;
   const dsp::StereoPair layer = harmony_.tick(in, s, width_state);
   x.pending = true;

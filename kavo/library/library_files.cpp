@@ -74,8 +74,7 @@ std::vector<std::string> load_favorites(std::span<const presets::StyleAlias> ali
 SaveResult save_favorites(const std::vector<std::string>& names) {
   std::string out;
   rec::write_compact(names, out);
-  return safe_write(data_file(kFavoritesFile), out,
-                    [](std::string_view old) { return read_names(old).has_value(); });
+  return safe_write(data_file(kFavoritesFile), out, [](std::string_view old) { return read_names(old).has_value(); });
 }
 
 void toggle_favorite(std::vector<std::string>& names, std::string_view name) {
@@ -117,7 +116,8 @@ std::expected<std::string, std::string> write_pack_file(const presets::Pack& pac
   const fs::path path = folder / pack_file_name(pack.name);
   std::string out;
   presets::serialize_pack(pack, out);
-  if (auto written = safe_write(path, out, [](std::string_view old) { return presets::deserialize_pack(old).has_value(); });
+  if (auto written =
+          safe_write(path, out, [](std::string_view old) { return presets::deserialize_pack(old).has_value(); });
       !written) {
     return std::unexpected(std::move(written.error()));
   }

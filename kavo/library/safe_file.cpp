@@ -96,8 +96,8 @@ std::string temp_name(const fs::path& target) {
   // name) still gets a temporary name that fits beside it.
   const std::string name = target.filename().string();
   const std::string_view stem = std::string_view(name).substr(0, 200);
-  return fmt::format(".{}.tmp-{}-{}-{:08x}", stem, ::getpid(),
-                     counter.fetch_add(1, std::memory_order_relaxed), static_cast<unsigned>(rng()));
+  return fmt::format(".{}.tmp-{}-{}-{:08x}", stem, ::getpid(), counter.fetch_add(1, std::memory_order_relaxed),
+                     static_cast<unsigned>(rng()));
 }
 
 }  // namespace
@@ -106,9 +106,7 @@ std::expected<std::string, ReadFailure> read_whole_file(const fs::path& path, st
   int raw = -1;
   // Not blocking: a named pipe or device in a file's place must read as unreadable, not
   // hang the editor in open(); for a regular file the flag changes nothing.
-  do {
-    raw = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  } while (raw < 0 && errno == EINTR);
+  do { raw = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); } while (raw < 0 && errno == EINTR);
   if (raw < 0) {
     return std::unexpected(errno == ENOENT || errno == ENOTDIR ? ReadFailure::missing : ReadFailure::unreadable);
   }

@@ -42,8 +42,8 @@ std::vector<GPoint> sampled_points(std::uint8_t shape) {
 }
 
 std::vector<GPoint> four_steps() {
-  return {{0.0f, 0.0f},         {0.25f, 0.0f},        {0.25f, 1.0f / 3.0f}, {0.5f, 1.0f / 3.0f},
-          {0.5f, 2.0f / 3.0f},  {0.75f, 2.0f / 3.0f}, {0.75f, 1.0f},        {1.0f, 1.0f}};
+  return {{0.0f, 0.0f},        {0.25f, 0.0f},        {0.25f, 1.0f / 3.0f}, {0.5f, 1.0f / 3.0f},
+          {0.5f, 2.0f / 3.0f}, {0.75f, 2.0f / 3.0f}, {0.75f, 1.0f},        {1.0f, 1.0f}};
 }
 
 std::vector<GPoint> eighth_gates() {
@@ -63,13 +63,20 @@ std::vector<GPoint> eighth_gates() {
 
 std::vector<GPoint> shape_points(std::uint8_t shape) {
   switch (shape) {
-    case 0: return sine_points();
-    case 1: return {{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}};
-    case 2: return {{0.0f, 0.0f}, {1.0f, 1.0f}};
-    case 3: return {{0.0f, 1.0f}, {1.0f, 0.0f}};
-    case 4: return {{0.0f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}};
-    case 5: return {{0.0f, 1.0f}, {0.25f, 1.0f}, {0.25f, 0.0f}, {1.0f, 0.0f}};
-    default: break;
+    case 0:
+      return sine_points();
+    case 1:
+      return {{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}};
+    case 2:
+      return {{0.0f, 0.0f}, {1.0f, 1.0f}};
+    case 3:
+      return {{0.0f, 1.0f}, {1.0f, 0.0f}};
+    case 4:
+      return {{0.0f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}};
+    case 5:
+      return {{0.0f, 1.0f}, {0.25f, 1.0f}, {0.25f, 0.0f}, {1.0f, 0.0f}};
+    default:
+      break;
   }
   if (shape >= kFirstSampledShape && shape <= kLastSampledShape) return sampled_points(shape);
   return four_steps();

@@ -30,10 +30,17 @@ ModRoute route(std::string_view target, std::uint8_t source, float depth, Curve 
   r.src = source;
   r.depth = depth;
   switch (curve) {
-    case Curve::None: break;
-    case Curve::Inverted: r.curve = curve_preset_points(kCurveInverted); break;
-    case Curve::OnlyLoud: r.curve = curve_preset_points(kCurveOnlyLoud); break;
-    case Curve::OneWay: r.curve = curve_preset_points(kCurveOneWay); break;
+    case Curve::None:
+      break;
+    case Curve::Inverted:
+      r.curve = curve_preset_points(kCurveInverted);
+      break;
+    case Curve::OnlyLoud:
+      r.curve = curve_preset_points(kCurveOnlyLoud);
+      break;
+    case Curve::OneWay:
+      r.curve = curve_preset_points(kCurveOneWay);
+      break;
   }
   return r;
 }
@@ -76,9 +83,7 @@ void word_throw_echo(ModConfig& c) {
   c.onset_decay = 450.0f;
   c.routes = {route("dly", src::onset, 0.35f)};
 }
-void beat_pumped_space(ModConfig& c) {
-  c.routes = {route("rev", src::beat, -0.2f), route("dly", src::beat, -0.2f)};
-}
+void beat_pumped_space(ModConfig& c) { c.routes = {route("rev", src::beat, -0.2f), route("dly", src::beat, -0.2f)}; }
 void trance_gate(ModConfig& c) {
   gate_first_sequencer(c, kTranceRow, 0.08f);
   c.routes = {route("out", seq_source(0), -0.5f, Curve::Inverted)};
@@ -89,9 +94,7 @@ void rising_build(ModConfig& c) {
   c.routes = {route("hpf", lfo4, 0.12f, Curve::OneWay), route("rev", lfo4, 0.2f, Curve::OneWay),
               route("dly", lfo4, 0.15f, Curve::OneWay)};
 }
-void bright_high_notes(ModConfig& c) {
-  c.routes = {route("air", src::pitch, 0.12f), route("pres", src::pitch, 0.06f)};
-}
+void bright_high_notes(ModConfig& c) { c.routes = {route("air", src::pitch, 0.12f), route("pres", src::pitch, 0.06f)}; }
 void grit_when_loud(ModConfig& c) {
   c.routes = {route("drive", src::envelope, 0.3f, Curve::OnlyLoud),
               route("dist", src::envelope, 0.15f, Curve::OnlyLoud)};
@@ -123,29 +126,44 @@ void stutter_ends(ModConfig& c) {
 // These use only the slots an uncompleted default setup holds (LFOs 1 to 4,
 // sequencer 1), because they are not completed.
 constexpr ClassicRow kClassics[] = {
-    {"Breathing Reverb", "The reverb pulls back while you sing and blooms in the gaps (classic ducked verb).",
-     {"s_on", "rev_on"}, breathing_reverb},
-    {"Word Throw Echo", "Each new word throws a short echo, then it fades before the next line.",
-     {"s_on", "dly_on"}, word_throw_echo},
-    {"Beat-Pumped Space", "Reverb and delay duck on every kick from the sidechain beat.",
-     {"s_on", "rev_on", "dly_on"}, beat_pumped_space},
-    {"Trance Gate 1/16", "The vocal chops in a 16th-note trance pattern (Step Seq 1 on the output level).", {},
+    {"Breathing Reverb",
+     "The reverb pulls back while you sing and blooms in the gaps (classic ducked verb).",
+     {"s_on", "rev_on"},
+     breathing_reverb},
+    {"Word Throw Echo",
+     "Each new word throws a short echo, then it fades before the next line.",
+     {"s_on", "dly_on"},
+     word_throw_echo},
+    {"Beat-Pumped Space",
+     "Reverb and delay duck on every kick from the sidechain beat.",
+     {"s_on", "rev_on", "dly_on"},
+     beat_pumped_space},
+    {"Trance Gate 1/16",
+     "The vocal chops in a 16th-note trance pattern (Step Seq 1 on the output level).",
+     {},
      trance_gate},
-    {"Rising Build (4 Bars)", "Over 4 bars the vocal thins out and the space grows, for a build into a drop.",
-     {"s_on", "rev_on", "dly_on"}, rising_build},
-    {"Bright High Notes", "Higher notes get more air and presence, lower notes stay warm.", {"e_on"},
+    {"Rising Build (4 Bars)",
+     "Over 4 bars the vocal thins out and the space grows, for a build into a drop.",
+     {"s_on", "rev_on", "dly_on"},
+     rising_build},
+    {"Bright High Notes",
+     "Higher notes get more air and presence, lower notes stay warm.",
+     {"e_on"},
      bright_high_notes},
-    {"Grit When Loud", "Only the loud, belted notes get extra saturation and distortion.", {"e_on", "f_on"},
+    {"Grit When Loud",
+     "Only the loud, belted notes get extra saturation and distortion.",
+     {"e_on", "f_on"},
      grit_when_loud},
-    {"Lo-Fi Wobble", "A slow tape-style wobble: lo-fi breathes and the tone drifts.", {"f_on", "e_on"},
-     lofi_wobble},
+    {"Lo-Fi Wobble", "A slow tape-style wobble: lo-fi breathes and the tone drifts.", {"f_on", "e_on"}, lofi_wobble},
     {"Wide on the Hook",
      "The vocal gets wider and the doubler grows as the morph dot moves right (Verse -> Hook).",
-     {"i_on", "dbl_on"}, wide_on_the_hook},
-    {"Mod Wheel Space", "Push the mod wheel for more reverb and echo while you perform.",
-     {"s_on", "rev_on", "dly_on"}, mod_wheel_space},
-    {"Drifting Chorus", "The chorus drifts in and out at random, never the same twice.", {"f_on"},
-     drifting_chorus},
+     {"i_on", "dbl_on"},
+     wide_on_the_hook},
+    {"Mod Wheel Space",
+     "Push the mod wheel for more reverb and echo while you perform.",
+     {"s_on", "rev_on", "dly_on"},
+     mod_wheel_space},
+    {"Drifting Chorus", "The chorus drifts in and out at random, never the same twice.", {"f_on"}, drifting_chorus},
     {"Stutter Ends", "The last beat of each bar stutters (Step Seq 1 on the output level).", {}, stutter_ends},
 };
 static_assert(std::size(kClassics) == 12);

@@ -11,8 +11,7 @@ namespace kavo::modulation {
 
 namespace {
 
-constexpr std::array<std::uint8_t, kLfoSlots> kSlotDivisions = {7, 10, 13, 2, 4, 8, 11, 0,
-                                                                7, 10, 13, 2, 4, 8, 11, 0};
+constexpr std::array<std::uint8_t, kLfoSlots> kSlotDivisions = {7, 10, 13, 2, 4, 8, 11, 0, 7, 10, 13, 2, 4, 8, 11, 0};
 // Step pattern rows that new sequencers take, by sequencer slot.
 constexpr std::array<std::size_t, kSeqSlots> kSlotPatterns = {0, 7, 2, 3, 4, 5, 6, 8};
 constexpr std::array<std::uint8_t, kExtraCcs> kDefaultCcs = {71, 72, 73, 75, 76, 77, 78};

@@ -14,16 +14,10 @@ void serialize_seq_def_pretty(const SeqDef& s, std::string& out, int depth) { re
 void serialize_lfo_def(const LfoDef& l, std::string& out) { rec::write_compact(l, out); }
 void serialize_lfo_def_pretty(const LfoDef& l, std::string& out, int depth) { rec::write_pretty(l, out, depth); }
 void serialize_mod_route(const ModRoute& r, std::string& out) { rec::write_compact(r, out); }
-void serialize_mod_route_pretty(const ModRoute& r, std::string& out, int depth) {
-  rec::write_pretty(r, out, depth);
-}
+void serialize_mod_route_pretty(const ModRoute& r, std::string& out, int depth) { rec::write_pretty(r, out, depth); }
 void serialize_mod_config(const ModConfig& c, std::string& out) { rec::write_compact(c, out); }
-void serialize_mod_config_pretty(const ModConfig& c, std::string& out, int depth) {
-  rec::write_pretty(c, out, depth);
-}
-void serialize_mod_preset_pretty(const ModPreset& p, std::string& out, int depth) {
-  rec::write_pretty(p, out, depth);
-}
+void serialize_mod_config_pretty(const ModConfig& c, std::string& out, int depth) { rec::write_pretty(c, out, depth); }
+void serialize_mod_preset_pretty(const ModPreset& p, std::string& out, int depth) { rec::write_pretty(p, out, depth); }
 void serialize_arp_step(const ArpStep& s, std::string& out) { rec::write_compact(s, out); }
 void serialize_arp_grid(const std::vector<ArpStep>& grid, std::string& out) { rec::write_compact(grid, out); }
 void serialize_mod_presets_pretty(const std::vector<ModPreset>& presets, std::string& out) {

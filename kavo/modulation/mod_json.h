@@ -37,8 +37,8 @@ struct RecordTraits<kavo::modulation::LfoDef> {
   static constexpr std::string_view name = "LfoDef";
   static R make() { return kavo::modulation::default_lfo_for_slot(0); }
   static constexpr auto fields =
-      std::tuple{defaulted("shape", &R::shape), defaulted("sync", &R::sync),   defaulted("div", &R::div),
-                 defaulted("hz", &R::hz),       defaulted("phase", &R::phase), defaulted("points", &R::points),
+      std::tuple{defaulted("shape", &R::shape),  defaulted("sync", &R::sync),   defaulted("div", &R::div),
+                 defaulted("hz", &R::hz),        defaulted("phase", &R::phase), defaulted("points", &R::points),
                  defaulted("retrig", &R::retrig)};
 };
 

@@ -133,8 +133,10 @@ std::uint8_t apply_template_action(const TemplateAction& action, ModConfig& cfg,
       if (def.settings != nullptr) def.settings(cfg);
       return def.source;
     }
-    case ActionKind::MidiCc: return cc_source(std::clamp<std::uint8_t>(action.k, 1, 8));
-    case ActionKind::Macro: return macro_source(std::clamp<std::uint8_t>(action.k, 1, 8));
+    case ActionKind::MidiCc:
+      return cc_source(std::clamp<std::uint8_t>(action.k, 1, 8));
+    case ActionKind::Macro:
+      return macro_source(std::clamp<std::uint8_t>(action.k, 1, 8));
   }
   return 0;
 }
@@ -225,8 +227,8 @@ void expand_template_category(std::string_view category, std::span<const ModTemp
 
       const std::string_view source_name = mod_source_table[source].name;
       if (t2 != nullptr) {
-        p.desc = fmt::format("{}: {} {}.", upper_first(fmt::format("{} and {}", t1.phrase, t2->phrase)),
-                             source_name, plural_verb(tpl.verb));
+        p.desc = fmt::format("{}: {} {}.", upper_first(fmt::format("{} and {}", t1.phrase, t2->phrase)), source_name,
+                             plural_verb(tpl.verb));
         const ModTarget both[] = {t1, *t2};
         p.needs = merge_needs(both);
       } else {

@@ -55,12 +55,12 @@ enum class SourceAction : std::uint8_t {
 
 struct TemplateAction {
   ActionKind kind = ActionKind::Source;
-  std::uint8_t shape = 0;           // LfoWave
-  std::uint8_t div = 0;             // LfoWave, StepRow: modulation division
-  std::string_view pattern{};       // StepRow
-  float glide = 0.0f;               // StepRow
+  std::uint8_t shape = 0;                          // LfoWave
+  std::uint8_t div = 0;                            // LfoWave, StepRow: modulation division
+  std::string_view pattern{};                      // StepRow
+  float glide = 0.0f;                              // StepRow
   SourceAction source = SourceAction::SingDucked;  // Source
-  std::uint8_t k = 1;               // MidiCc, Macro: 1..8
+  std::uint8_t k = 1;                              // MidiCc, Macro: 1..8
 };
 
 struct ModTemplate {
@@ -100,8 +100,7 @@ std::uint8_t apply_template_action(const TemplateAction& action, ModConfig& cfg,
 ModRoute make_library_route(std::string_view target, std::uint8_t src, float depth);
 
 // Replaces sequencer `slot` with the row; a slot the setup does not hold changes nothing.
-void apply_step_pattern(ModConfig& cfg, std::size_t slot, std::string_view pattern, std::uint8_t division,
-                        float glide);
+void apply_step_pattern(ModConfig& cfg, std::size_t slot, std::string_view pattern, std::uint8_t division, float glide);
 
 // One value per character (not byte): 'x' 1, 'o' 0.5, '-' 0.25, a digit d d/9, else 0.
 std::vector<float> parse_step_pattern(std::string_view text);

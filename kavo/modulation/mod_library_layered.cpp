@@ -52,8 +52,8 @@ constexpr float kPreparedPhaseStep = 0.125f;
 
 // Sequencer slots 4 to 7.
 constexpr std::size_t kFirstPreparedSeq = 4;
-constexpr std::array<std::string_view, 4> kPreparedRows = {
-    "x..xx..xx..x.x.x", "xxxx....xx..x...", "x.o.x.o.xxoox.o.", "o-x-o-x-o-x-xoxo"};
+constexpr std::array<std::string_view, 4> kPreparedRows = {"x..xx..xx..x.x.x", "xxxx....xx..x...", "x.o.x.o.xxoox.o.",
+                                                           "o-x-o-x-o-x-xoxo"};
 constexpr float kPreparedGlide = 0.1f;
 constexpr float kLayeredRandSmooth = 0.6f;
 
@@ -320,8 +320,8 @@ void build_genre_presets(std::vector<ModPreset>& library) {
     const bool routed = std::any_of(p.cfg.routes.begin(), p.cfg.routes.end(),
                                     [&](const ModRoute& r) { return r.target == third.target->id; });
     if (!routed)
-      p.cfg.routes.push_back(make_library_route(third.target->id,
-                                                third.from_sequencer ? seq_source(seq_slot) : third.src, third.depth));
+      p.cfg.routes.push_back(
+          make_library_route(third.target->id, third.from_sequencer ? seq_source(seq_slot) : third.src, third.depth));
 
     p.name = fmt::format("{} Motion", row.genre);
     p.desc = fmt::format("{}: {}, on {} ({}).", row.genre, row.phrase, mod_source_table[lfo_src].name,

@@ -42,8 +42,8 @@ constexpr ModTemplate kSweeps[] = {
     {"Triplet Stairs", "steps it in three stairs every half note", lfo_wave(wave::triplet_steps, division::half)},
     {"Fast Triplet Wave", "ripples it with a triplet sine", lfo_wave(wave::sine, division::eighth_t)},
 };
-constexpr ModTarget kSweepTargets[] = {t::air, t::tilt, t::drive, t::cho,    t::pha,     t::lofi,  t::exc,
-                                       t::pres, t::ens, t::low,   t::dist,   t::chodep,  t::sweepd};
+constexpr ModTarget kSweepTargets[] = {t::air,  t::tilt, t::drive, t::cho,  t::pha,    t::lofi,  t::exc,
+                                       t::pres, t::ens,  t::low,   t::dist, t::chodep, t::sweepd};
 
 constexpr ModTemplate kGates[] = {
     {"Trance Gate", "chops it in a 16th trance pattern", step_row("x.xx.xx.x.xx.x.x", 0.06f, division::sixteenth)},
@@ -58,8 +58,8 @@ constexpr ModTemplate kGates[] = {
     {"Four Floor Gate", "opens it on every quarter note", step_row("xx..xx..xx..xx..", 0.06f, division::sixteenth)},
     {"Glitch Steps", "glitches it in 32nd steps", step_row("x.x..xx.x.xxx..x", 0.0f, division::thirty_second)},
     {"Swing Gate", "gates it with a swung 16th feel", step_row("x.-x.-x.-x.-x.-x", 0.05f, division::sixteenth)},
-    {"Long Short Gate", "opens it long, then short, every bar", step_row("xxxxxx..xx..x...",
-     0.08f, division::sixteenth)},
+    {"Long Short Gate", "opens it long, then short, every bar",
+     step_row("xxxxxx..xx..x...", 0.08f, division::sixteenth)},
 };
 constexpr ModTarget kGateTargets[] = {t::vocal_level, t::dly, t::rev, t::dist, t::lofi, t::pha, t::dbl, t::hmix};
 

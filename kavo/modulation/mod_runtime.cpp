@@ -91,14 +91,10 @@ struct OnsetCoefs {
 OnsetCoefs coefficients(const ModConfig& cfg, float sr) {
   const float rise_ms = std::fmax(cfg.onset_attack, 0.5f);
   const float fade_ms = std::fmax(cfg.onset_decay, 5.0f);
-  return {coef(cfg.env_attack, sr),
-          coef(cfg.env_release, sr),
-          coef(cfg.beat_attack, sr),
-          coef(cfg.beat_release, sr),
-          1.0f / (rise_ms * 0.001f * sr),
-          coef(fade_ms / 4.6f, sr),  // e^-4.6: about 1 % left after the fade time
-          std::exp(-1.0f / (0.001f * sr)),
-          std::exp(-1.0f / (0.06f * sr))};
+  return {coef(cfg.env_attack, sr),        coef(cfg.env_release, sr),
+          coef(cfg.beat_attack, sr),       coef(cfg.beat_release, sr),
+          1.0f / (rise_ms * 0.001f * sr),  coef(fade_ms / 4.6f, sr),  // e^-4.6: about 1 % left after the fade time
+          std::exp(-1.0f / (0.001f * sr)), std::exp(-1.0f / (0.06f * sr))};
 }
 
 bool followers_needed(const ModConfig& cfg, std::span<const bool, kModSourceCount> used) {
@@ -176,8 +172,8 @@ void update_lfos(ModRuntime& rt, const ModConfig& cfg, const ModInputs& in, doub
   }
 }
 
-void update_random(ModRuntime& rt, const ModConfig& cfg, const ModInputs& in, double chunk_beats,
-                   double chunk_seconds, double end_beats) {
+void update_random(ModRuntime& rt, const ModConfig& cfg, const ModInputs& in, double chunk_beats, double chunk_seconds,
+                   double end_beats) {
   double q;
   if (cfg.rand_sync)
     q = in.playing ? end_beats / div_beats(cfg.rand_div) : rt.rand_phase + chunk_beats / div_beats(cfg.rand_div);
@@ -196,8 +192,8 @@ void update_random(ModRuntime& rt, const ModConfig& cfg, const ModInputs& in, do
   rt.values[8] = rt.rand_prev + (rt.rand_target - rt.rand_prev) * smoothstep(t);
 }
 
-void update_sequencers(ModRuntime& rt, const ModConfig& cfg, const ModInputs& in, double chunk_beats,
-                       double end_beats, std::span<const bool, kModSourceCount> used) {
+void update_sequencers(ModRuntime& rt, const ModConfig& cfg, const ModInputs& in, double chunk_beats, double end_beats,
+                       std::span<const bool, kModSourceCount> used) {
   for (std::size_t k = 0; k < kSeqSlots; ++k) {
     const std::uint8_t s = seq_source(k);
     if (!used[s]) {
@@ -302,15 +298,24 @@ float lfo_shape_value(std::uint8_t shape, double phase) {
   constexpr float kPi = std::numbers::pi_v<float>;
   constexpr float kExp3Minus1 = 19.085537f;
   switch (shape) {
-    case 0: return std::sin(2.0f * kPi * t);
-    case 1: return 1.0f - 4.0f * std::fabs(t - 0.5f);
-    case 2: return 2.0f * t - 1.0f;
-    case 3: return 1.0f - 2.0f * t;
-    case 4: return t < 0.5f ? 1.0f : -1.0f;
-    case 5: return t < 0.25f ? 1.0f : -1.0f;
-    case 8: return (std::exp(3.0f * t) - 1.0f) / kExp3Minus1 * 2.0f - 1.0f;
-    case 9: return (std::exp(3.0f * (1.0f - t)) - 1.0f) / kExp3Minus1 * 2.0f - 1.0f;
-    case 10: return 2.0f * std::sin(kPi * t) - 1.0f;
+    case 0:
+      return std::sin(2.0f * kPi * t);
+    case 1:
+      return 1.0f - 4.0f * std::fabs(t - 0.5f);
+    case 2:
+      return 2.0f * t - 1.0f;
+    case 3:
+      return 1.0f - 2.0f * t;
+    case 4:
+      return t < 0.5f ? 1.0f : -1.0f;
+    case 5:
+      return t < 0.25f ? 1.0f : -1.0f;
+    case 8:
+      return (std::exp(3.0f * t) - 1.0f) / kExp3Minus1 * 2.0f - 1.0f;
+    case 9:
+      return (std::exp(3.0f * (1.0f - t)) - 1.0f) / kExp3Minus1 * 2.0f - 1.0f;
+    case 10:
+      return 2.0f * std::sin(kPi * t) - 1.0f;
     case 11: {
       float y;
       if (t < 0.6f) {
@@ -322,7 +327,8 @@ float lfo_shape_value(std::uint8_t shape, double phase) {
       }
       return 2.0f * y - 1.0f;
     }
-    case 12: return std::clamp(1.8f * (1.0f - 4.0f * std::fabs(t - 0.5f)), -1.0f, 1.0f);
+    case 12:
+      return std::clamp(1.8f * (1.0f - 4.0f * std::fabs(t - 0.5f)), -1.0f, 1.0f);
     case 13: {
       // Reads the unwrapped phase, so every cycle takes new random points.
       const double m = std::floor(2.0 * phase);
@@ -330,8 +336,10 @@ float lfo_shape_value(std::uint8_t shape, double phase) {
       const float w = 0.5f - 0.5f * std::cos(kPi * f);
       return (1.0f - w) * random_at(m) + w * random_after(m);
     }
-    case 14: return random_at(std::floor(4.0 * phase));
-    case 15: return std::min(std::floor(3.0f * t), 2.0f) - 1.0f;
+    case 14:
+      return random_at(std::floor(4.0 * phase));
+    case 15:
+      return std::min(std::floor(3.0f * t), 2.0f) - 1.0f;
     default:  // 6, 7 and every number past the list: "Stairs"
       return std::clamp(std::floor(4.0f * t) / 3.0f * 2.0f - 1.0f, -1.0f, 1.0f);
   }

@@ -48,7 +48,7 @@ struct ModRuntime {
 
 // What the plug-in core hands in for one chunk; the slices hold the chunk's samples.
 struct ModInputs {
-  bool playing = false;   // transport plays at the host tempo
+  bool playing = false;    // transport plays at the host tempo
   double pos_beats = 0.0;  // song position at the chunk's first sample, while playing
   std::span<const float> main_l;
   std::span<const float> main_r;

@@ -75,9 +75,8 @@ const std::array<ModSourceInfo, kModSourceCount> mod_source_table = {{
 }};
 
 const std::array<std::string_view, kLfoWaveCount> lfo_wave_names = {
-    "Sine",      "Triangle", "Ramp Up",    "Ramp Down",   "Square",    "Pulse",
-    "Stairs",    "Custom",   "Exp Rise",   "Exp Fall",    "Half Sine", "Ball Bounce",
-    "Trapezoid", "Random Smooth", "Sample & Hold", "Triplet Steps",
+    "Sine",     "Triangle", "Ramp Up",   "Ramp Down",   "Square",    "Pulse",         "Stairs",        "Custom",
+    "Exp Rise", "Exp Fall", "Half Sine", "Ball Bounce", "Trapezoid", "Random Smooth", "Sample & Hold", "Triplet Steps",
 };
 
 const std::array<ModDivision, kModDivisionCount> mod_division_table = {{

@@ -46,9 +46,9 @@ inline constexpr std::uint8_t envelope = 4, pitch = 5, onset = 6, beat = 7, rand
 
 // Built-in LFO wave numbers (the `shape` of an LFO); 7 is the LFO's own points.
 namespace wave {
-inline constexpr std::uint8_t sine = 0, triangle = 1, ramp_up = 2, ramp_down = 3, square = 4, pulse = 5,
-                              stairs = 6, custom = 7, exp_rise = 8, exp_fall = 9, half_sine = 10, ball_bounce = 11,
-                              trapezoid = 12, random_smooth = 13, sample_hold = 14, triplet_steps = 15;
+inline constexpr std::uint8_t sine = 0, triangle = 1, ramp_up = 2, ramp_down = 3, square = 4, pulse = 5, stairs = 6,
+                              custom = 7, exp_rise = 8, exp_fall = 9, half_sine = 10, ball_bounce = 11, trapezoid = 12,
+                              random_smooth = 13, sample_hold = 14, triplet_steps = 15;
 }  // namespace wave
 
 // Positions in mod_division_table.

@@ -10,9 +10,9 @@
 namespace kavo::modulation {
 
 struct ModTarget {
-  std::string_view id;      // parameter identifier; the route's target
-  std::string_view name;    // title-case word for preset names
-  std::string_view phrase;  // lower-case noun phrase for descriptions; starts with an ASCII letter
+  std::string_view id;                      // parameter identifier; the route's target
+  std::string_view name;                    // title-case word for preset names
+  std::string_view phrase;                  // lower-case noun phrase for descriptions; starts with an ASCII letter
   std::span<const std::string_view> needs;  // section switches, in the order they are switched on
   float depth;
 };
@@ -79,13 +79,13 @@ inline constexpr ModTarget arpspr{"arpspr", "Arp Spread", "the arp stereo spread
 
 // Every descriptor once, in the order above.
 inline constexpr std::array<ModTarget, 42> mod_target_table = {
-    targets::air, targets::tilt, targets::drive, targets::cho, targets::pha, targets::lofi, targets::exc,
-    targets::pres, targets::ens, targets::low, targets::dist, targets::chodep, targets::sweepd,
-    targets::vocal_level, targets::output_level, targets::dly, targets::rev, targets::dbl, targets::hmix,
-    targets::wmid, targets::shim, targets::formant, targets::rpre, targets::dlyfb, targets::hpf, targets::rsize,
-    targets::rdamp, targets::dlytone, targets::pndl, targets::revwid, targets::outpan, targets::whigh,
-    targets::spread, targets::haas, targets::dblrnd, targets::apd, targets::distdrv, targets::vibd,
-    targets::arpmix, targets::arptone, targets::arpgat, targets::arpspr,
+    targets::air,     targets::tilt,        targets::drive,        targets::cho,     targets::pha,    targets::lofi,
+    targets::exc,     targets::pres,        targets::ens,          targets::low,     targets::dist,   targets::chodep,
+    targets::sweepd,  targets::vocal_level, targets::output_level, targets::dly,     targets::rev,    targets::dbl,
+    targets::hmix,    targets::wmid,        targets::shim,         targets::formant, targets::rpre,   targets::dlyfb,
+    targets::hpf,     targets::rsize,       targets::rdamp,        targets::dlytone, targets::pndl,   targets::revwid,
+    targets::outpan,  targets::whigh,       targets::spread,       targets::haas,    targets::dblrnd, targets::apd,
+    targets::distdrv, targets::vibd,        targets::arpmix,       targets::arptone, targets::arpgat, targets::arpspr,
 };
 
 }  // namespace kavo::modulation

@@ -40,9 +40,7 @@ float point_graph_value(std::span<const GPoint> points, float x) {
   return a.y + (b.y - a.y) * u;
 }
 
-float graph_value(std::span<const GPoint> points, float x) {
-  return points.empty() ? x : point_graph_value(points, x);
-}
+float graph_value(std::span<const GPoint> points, float x) { return points.empty() ? x : point_graph_value(points, x); }
 
 float apply_route_curve(const ModRoute& route, float v) {
   if (route.curve.empty()) return v;

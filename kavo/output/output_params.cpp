@@ -10,9 +10,7 @@ namespace {
 
 float or_else(float v, float fallback) noexcept { return std::isfinite(v) ? v : fallback; }
 
-unsigned small_index(std::uint64_t v, unsigned limit) noexcept {
-  return v <= limit ? static_cast<unsigned>(v) : 0u;
-}
+unsigned small_index(std::uint64_t v, unsigned limit) noexcept { return v <= limit ? static_cast<unsigned>(v) : 0u; }
 
 }  // namespace
 

@@ -29,7 +29,7 @@ struct OutputParams {
   float lim_drive = 0.0f;      // dB
   float lim_release = 100.0f;  // ms
   bool lmatch = false;
-  float cmp_ref = 0.0f;               // mean-square reference of the compare; 0 = off
+  float cmp_ref = 0.0f;              // mean-square reference of the compare; 0 = off
   std::optional<float> auto_loud{};  // target LUFS; absent = off
   bool auto_center = false;
   float bus_duck_db = 0.0f;

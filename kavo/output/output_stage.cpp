@@ -278,8 +278,7 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
       analysis::frame_raise(f, analysis::hist::kLimiterReduction, lim_gr);
       analysis::frame_raise(f, analysis::hist::kOutputPeak, std::max(std::fabs(x.l), std::fabs(x.r)));
       analysis::history_output_bands(*an.history, mid);
-      if (tap_out)
-        analysis::write_tap_rings(*an.shared, *an.cursors, an.tap_in != nullptr ? an.tap_in[i] : 0.0f, mid);
+      if (tap_out) analysis::write_tap_rings(*an.shared, *an.cursors, an.tap_in != nullptr ? an.tap_in[i] : 0.0f, mid);
     }
 
     dsp::loudness_tick(loudness_, x.l, x.r);

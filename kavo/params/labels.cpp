@@ -8,10 +8,22 @@
 namespace kavo::params {
 
 const std::array<Division, 16> sync_rate_table{{
-    {"4 Bars", 16.0f},       {"2 Bars", 8.0f},      {"1 Bar", 4.0f},          {"1/2D", 3.0f},
-    {"1/2", 2.0f},           {"1/2T", 1.3333334f},  {"1/4D", 1.5f},           {"1/4", 1.0f},
-    {"1/4T", 0.6666667f},    {"1/8D", 0.75f},       {"1/8", 0.5f},            {"1/8T", 0.33333334f},
-    {"1/16D", 0.375f},       {"1/16", 0.25f},       {"1/16T", 0.16666667f},   {"1/32", 0.125f},
+    {"4 Bars", 16.0f},
+    {"2 Bars", 8.0f},
+    {"1 Bar", 4.0f},
+    {"1/2D", 3.0f},
+    {"1/2", 2.0f},
+    {"1/2T", 1.3333334f},
+    {"1/4D", 1.5f},
+    {"1/4", 1.0f},
+    {"1/4T", 0.6666667f},
+    {"1/8D", 0.75f},
+    {"1/8", 0.5f},
+    {"1/8T", 0.33333334f},
+    {"1/16D", 0.375f},
+    {"1/16", 0.25f},
+    {"1/16T", 0.16666667f},
+    {"1/32", 0.125f},
 }};
 
 const std::array<Division, 20> delay_division_table{{
@@ -22,16 +34,14 @@ const std::array<Division, 20> delay_division_table{{
     {"1/2T", 1.3333334f},    {"1/2", 2.0f},           {"1/2D", 3.0f},        {"1 Bar", 4.0f},
 }};
 
-const std::array<ThrowInterval, 3> throw_interval_table{{
-    {"Every phrase", 1}, {"Every 2nd", 2}, {"Every 4th", 4}}};
+const std::array<ThrowInterval, 3> throw_interval_table{{{"Every phrase", 1}, {"Every 2nd", 2}, {"Every 4th", 4}}};
 
 const std::array<NoteLength, 22> note_length_table{{
-    {0.5f, "1/32"},        {0.6666667f, "1/16T"}, {1.0f, "1/16"},        {1.3333334f, "1/8T"},
-    {1.5f, "1/16D"},       {2.0f, "1/8"},         {2.6666667f, "1/4T"},  {3.0f, "1/8D"},
-    {4.0f, "1/4"},         {5.3333335f, "1/2T"},  {6.0f, "1/4D"},        {8.0f, "1/2"},
-    {10.666667f, "1 Bar T"}, {12.0f, "1/2D"},     {16.0f, "1 Bar"},      {24.0f, "1.5 Bar"},
-    {32.0f, "2 Bars"},     {0.33333334f, "1/32T"}, {0.25f, "1/64"},      {0.16666667f, "1/64T"},
-    {0.375f, "1/64D"},     {0.75f, "1/32D"},
+    {0.5f, "1/32"},     {0.6666667f, "1/16T"}, {1.0f, "1/16"},          {1.3333334f, "1/8T"}, {1.5f, "1/16D"},
+    {2.0f, "1/8"},      {2.6666667f, "1/4T"},  {3.0f, "1/8D"},          {4.0f, "1/4"},        {5.3333335f, "1/2T"},
+    {6.0f, "1/4D"},     {8.0f, "1/2"},         {10.666667f, "1 Bar T"}, {12.0f, "1/2D"},      {16.0f, "1 Bar"},
+    {24.0f, "1.5 Bar"}, {32.0f, "2 Bars"},     {0.33333334f, "1/32T"},  {0.25f, "1/64"},      {0.16666667f, "1/64T"},
+    {0.375f, "1/64D"},  {0.75f, "1/32D"},
 }};
 
 std::string division_name(float x) {
@@ -63,64 +73,62 @@ constexpr std::array<L, 4> slope_labels{"6 dB", "12 dB", "24 dB", "48 dB"};
 constexpr std::array<L, 12> key_labels{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 constexpr std::array<L, 12> dist_type_labels{"Tube",     "Tape",      "Hard Clip", "Fuzz",      "Crush",    "Overdrive",
                                              "Wavefold", "Rectifier", "Diode",     "Amp / Cab", "Bitcrush", "Off"};
-constexpr std::array<L, 12> saturation_type_labels{"Warm", "Tape",      "Tube",  "Transistor", "Console",   "Off",
+constexpr std::array<L, 12> saturation_type_labels{"Warm",  "Tape",      "Tube", "Transistor", "Console",   "Off",
                                                    "Diode", "Overdrive", "Fuzz", "Triode",     "Hard Clip", "Desk"};
 constexpr std::array<L, 10> comp_type_labels{"VCA",  "FET",  "Opto",     "Clean", "Vari-Mu",
                                              "Glue", "Peak", "Feedback", "Diode", "Upward"};
-constexpr std::array<L, 16> reverb_type_labels{"Plate",     "Hall",          "Room",      "Chamber",
-                                               "Church",    "Forest",        "Spring",    "Vintage Digital",
-                                               "Gated 80s", "Ambience",      "Arena",     "Tile Room",
-                                               "Cave",      "Bloom",         "Vocal Booth", "Dark Plate"};
+constexpr std::array<L, 16> reverb_type_labels{
+    "Plate",     "Hall",     "Room",  "Chamber",   "Church", "Forest", "Spring",      "Vintage Digital",
+    "Gated 80s", "Ambience", "Arena", "Tile Room", "Cave",   "Bloom",  "Vocal Booth", "Dark Plate"};
 constexpr std::array<L, 6> output_mode_labels{"STEREO", "MONO", "L", "R", "M", "S"};
 constexpr std::array<L, 3> latency_mode_labels{"Studio", "Live", "Ultra-Low"};
-constexpr std::array<L, 8> mic_kind_labels{"Not sure / flat",    "USB condenser",    "Budget large condenser",
+constexpr std::array<L, 8> mic_kind_labels{"Not sure / flat",    "USB condenser",      "Budget large condenser",
                                            "SM58-style dynamic", "SM57-style dynamic", "Headset / gaming",
                                            "Laptop / phone",     "Lavalier / clip-on"};
-constexpr std::array<L, 10> mic_style_labels{"None",         "U87-style",   "C12-style",   "U47-style",  "251-style",
-                                             "TLM103-style", "C414-style",  "SM7B-style",  "RE20-style", "Ribbon-style"};
+constexpr std::array<L, 10> mic_style_labels{"None",         "U87-style",  "C12-style",  "U47-style",  "251-style",
+                                             "TLM103-style", "C414-style", "SM7B-style", "RE20-style", "Ribbon-style"};
 constexpr std::array<L, 4> scene_labels{"Verse", "Hook", "Bridge", "Ad-Lib"};
 constexpr std::array<L, 2> smooth_mode_labels{"SMOOTH", "CUT"};
 constexpr std::array<L, 3> hum_labels{"Off", "50 Hz", "60 Hz"};
 constexpr std::array<L, 4> arp_source_labels{"MIDI", "Chord", "Follow Voice", "Voice Chords"};
-constexpr std::array<L, 22> arp_chord_labels{"In Key",       "In Key 7th",  "Major",       "Minor",        "7th",
-                                             "Maj7",         "Min7",        "Sus2",        "Sus4",         "Power",
-                                             "Dim",          "Aug",         "Add9",        "Octaves",      "In Key 9th",
-                                             "Drop 2 Maj7",  "Drop 2 Min7", "Spread Triad", "Min9",        "Maj9",
-                                             "Gospel 9",     "R&B Min11"};
-constexpr std::array<L, 14> arp_direction_labels{"Up",       "Down",    "Up-Down", "Down-Up", "Random",
-                                                 "As Played", "Converge", "Diverge", "Chord",  "Sine",
-                                                 "Runs",     "Shuffle", "Wanderer", "Adaptive"};
+constexpr std::array<L, 22> arp_chord_labels{
+    "In Key",      "In Key 7th",   "Major", "Minor", "7th",      "Maj7",     "Min7",       "Sus2",
+    "Sus4",        "Power",        "Dim",   "Aug",   "Add9",     "Octaves",  "In Key 9th", "Drop 2 Maj7",
+    "Drop 2 Min7", "Spread Triad", "Min9",  "Maj9",  "Gospel 9", "R&B Min11"};
+constexpr std::array<L, 14> arp_direction_labels{"Up",        "Down",     "Up-Down",  "Down-Up", "Random",
+                                                 "As Played", "Converge", "Diverge",  "Chord",   "Sine",
+                                                 "Runs",      "Shuffle",  "Wanderer", "Adaptive"};
 constexpr std::array<L, 6> arp_map_labels{"On Your Note",       "Pop I-V-vi-IV", "Minor i-VI-III-VII",
                                           "R&B ii-V-I-vi 7ths", "Gospel 9ths",   "Trap i-iv-v"};
 constexpr std::array<L, 2> arp_engine_labels{"Natural", "Chop"};
 constexpr std::array<L, 4> arp_bars_labels{"Every bar", "Last bar of 2", "Last bar of 4", "Every other bar"};
 constexpr std::array<L, 4> midi_out_labels{"Off", "Voice", "Arp", "Voice + Arp"};
-constexpr std::array<L, 7> morph_motion_labels{"Off",          "Circle",       "Figure-8", "Ping-Pong L-R",
-                                               "Ping-Pong Up-Down", "Random Drift", "Your Path"};
+constexpr std::array<L, 7> morph_motion_labels{
+    "Off", "Circle", "Figure-8", "Ping-Pong L-R", "Ping-Pong Up-Down", "Random Drift", "Your Path"};
 constexpr std::array<L, 4> auto_throw_labels{"Off", "Echo", "Wash", "Echo + Wash"};
 constexpr std::array<L, 3> bus_role_labels{"OFF", "LEAD", "BACKING"};
 constexpr std::array<L, 33> rack_kind_labels{
-    "Empty",        "Flanger",     "Ring Mod",         "Freq Shifter",   "Comb Filter",    "Haas",
-    "Bitcrush",     "Reverser",    "Tape Stop",        "Trance Gate",    "Transient Shaper", "Resonator",
-    "Ladder Filter", "Formant Filter", "Pitch Shifter", "Dual Delay",    "Phase Distortion", "Shaper",
-    "Stereo",       "Filter",      "Auto-Wah",         "Gain",           "Tremolo",        "Stutter",
-    "Sidechain",    "OTT Multiband", "Compressor",     "Chorus",         "Phaser",         "Rotary Speaker",
-    "Vocoder",      "Granular",    "Vinyl & Tape Age"};
+    "Empty",         "Flanger",        "Ring Mod",        "Freq Shifter", "Comb Filter",      "Haas",
+    "Bitcrush",      "Reverser",       "Tape Stop",       "Trance Gate",  "Transient Shaper", "Resonator",
+    "Ladder Filter", "Formant Filter", "Pitch Shifter",   "Dual Delay",   "Phase Distortion", "Shaper",
+    "Stereo",        "Filter",         "Auto-Wah",        "Gain",         "Tremolo",          "Stutter",
+    "Sidechain",     "OTT Multiband",  "Compressor",      "Chorus",       "Phaser",           "Rotary Speaker",
+    "Vocoder",       "Granular",       "Vinyl & Tape Age"};
 constexpr std::array<L, 31> backing_style_labels{
-    "NONE (as set)",      "Gospel Choir Behind", "R&B Stack",        "Airy Female Backs", "Pop Wall",
-    "Dark Trap Backs",    "Ghost Harmonies",     "Soul Trio",        "Motown Girls",      "Doo-Wop Low",
-    "Church Call Back",   "Mass Choir",          "Neo-Soul Clusters", "90s R&B Group",    "Silky Hook Stack",
-    "Falsetto Backs",     "Pop Octaves",         "Pop 5ths Wide",    "Anthem Gang",       "Indie Thirds",
-    "Folk Harmony",       "Country Duet",        "Barbershop Four",  "Trap Ad-Lib Stack", "Drill Shadows",
-    "Afrobeats Group",    "Latin Coro",          "K-Pop Layers",     "Dream Pop Haze",    "Cinematic Choir",
+    "NONE (as set)",    "Gospel Choir Behind", "R&B Stack",         "Airy Female Backs", "Pop Wall",
+    "Dark Trap Backs",  "Ghost Harmonies",     "Soul Trio",         "Motown Girls",      "Doo-Wop Low",
+    "Church Call Back", "Mass Choir",          "Neo-Soul Clusters", "90s R&B Group",     "Silky Hook Stack",
+    "Falsetto Backs",   "Pop Octaves",         "Pop 5ths Wide",     "Anthem Gang",       "Indie Thirds",
+    "Folk Harmony",     "Country Duet",        "Barbershop Four",   "Trap Ad-Lib Stack", "Drill Shadows",
+    "Afrobeats Group",  "Latin Coro",          "K-Pop Layers",      "Dream Pop Haze",    "Cinematic Choir",
     "Whisper Doubles"};
 // Scale values 0..9, then the custom scale at 10, then the second scale table at 11..31.
 constexpr std::array<L, 32> scale_labels{
-    "Chromatic",   "Major",       "Minor",      "Harm. Minor", "Pent. Major", "Pent. Minor", "Blues",
-    "Dorian",      "Phrygian",    "Mixolydian", "Custom",      "Lydian",      "Locrian",     "Mel. Minor",
-    "Harm. Major", "Phryg. Dom.", "Hung. Minor", "Dbl. Harm.", "Whole Tone",  "Dim. H-W",    "Dim. W-H",
-    "Blues Major", "Hirajoshi",   "In-Sen",     "Egyptian",    "Kumoi",       "Bebop Dom.",  "Neap. Minor",
-    "Lydian Dom.", "Altered",     "Prometheus", "Persian"};
+    "Chromatic",   "Major",       "Minor",       "Harm. Minor", "Pent. Major", "Pent. Minor", "Blues",
+    "Dorian",      "Phrygian",    "Mixolydian",  "Custom",      "Lydian",      "Locrian",     "Mel. Minor",
+    "Harm. Major", "Phryg. Dom.", "Hung. Minor", "Dbl. Harm.",  "Whole Tone",  "Dim. H-W",    "Dim. W-H",
+    "Blues Major", "Hirajoshi",   "In-Sen",      "Egyptian",    "Kumoi",       "Bebop Dom.",  "Neap. Minor",
+    "Lydian Dom.", "Altered",     "Prometheus",  "Persian"};
 
 template <std::size_t N>
 constexpr std::array<L, N> labels_of(const std::array<Division, N>& t) {

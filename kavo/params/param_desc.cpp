@@ -202,8 +202,8 @@ std::string format_value(const ParamDesc& p, double plain, bool with_unit) {
         s = plain >= 0.5 ? "On" : "Off";
         break;
       case ParamKind::Int:
-        s = whole_number(static_cast<std::int32_t>(std::clamp(std::round(std::isnan(plain) ? 0.0 : plain), -2147483648.0,
-                                                              2147483647.0)));
+        s = whole_number(static_cast<std::int32_t>(
+            std::clamp(std::round(std::isnan(plain) ? 0.0 : plain), -2147483648.0, 2147483647.0)));
         break;
       case ParamKind::Float: {
         const float x = static_cast<float>(plain);
@@ -235,7 +235,8 @@ std::optional<double> parse_value(const ParamDesc& p, std::string_view text) {
   // Amounts shown with a minus sign ("-40 dB" for a gate range of 40) read back the way
   // they are shown; their ranges hold no negative values, so nothing else is lost. "-0.0"
   // counts too, or the amount would come back as -0 and show "0.0" instead.
-  if (p.parse == nullptr && std::signbit(*v) && (p.text == ValueText(minus_whole_text) || p.text == ValueText(minus_db_text)))
+  if (p.parse == nullptr && std::signbit(*v) &&
+      (p.text == ValueText(minus_whole_text) || p.text == ValueText(minus_db_text)))
     v = -*v;
   return settle(p, *v);
 }

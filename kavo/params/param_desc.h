@@ -18,8 +18,8 @@ using ctclap::ParamKind;  // one set of kinds, the framework's
 enum class RangeShape : std::uint8_t { Linear, Skewed, Symmetrical };
 
 // Skew factors of the skewed ranges (single precision, as the host positions depend on them).
-inline constexpr float skew_time = 0.35355338f;     // 2^-1.5: times, ratios, rates
-inline constexpr float skew_freq = 0.25f;           // most frequencies
+inline constexpr float skew_time = 0.35355338f;  // 2^-1.5: times, ratios, rates
+inline constexpr float skew_freq = 0.25f;        // most frequencies
 inline constexpr float skew_half = 0.5f;
 inline constexpr float skew_eq_freq = 0.21763763f;  // 2^-2.2: EQ band frequencies
 inline constexpr float skew_eq_q = 0.28717461f;     // 2^-1.8: EQ band Q
@@ -90,8 +90,8 @@ using ParseFn = std::optional<double> (*)(std::string_view);
 
 enum ParamFlag : std::uint8_t {
   flag_none = 0,
-  flag_bypass = 1,            // the host's bypass switch
-  flag_not_automatable = 2,   // neither automated nor modulated by the host
+  flag_bypass = 1,           // the host's bypass switch
+  flag_not_automatable = 2,  // neither automated nor modulated by the host
 };
 
 struct ParamDesc {

@@ -8,8 +8,9 @@
 namespace kavo::params {
 
 std::span<const RowTable> row_tables() {
-  static constexpr RowTable tables[] = {io_rows,     cleanup_eq_rows, dynamics_rows, tune_rows,         harmony_rows,
-                                         tone_fx_rack_rows, arp_rows,  perform_rows,  space_delay_rows, reverb_imager_rows};
+  static constexpr RowTable tables[] = {io_rows,          cleanup_eq_rows,   dynamics_rows, tune_rows,
+                                        harmony_rows,     tone_fx_rack_rows, arp_rows,      perform_rows,
+                                        space_delay_rows, reverb_imager_rows};
   return tables;
 }
 
@@ -37,8 +38,7 @@ ParamDesc describe(const Row& row, std::int32_t n) {
     p.name = std::string(row.name);
   } else {
     const auto i = static_cast<std::size_t>(n - 1);
-    const std::string element =
-        i < row.element_names.size() ? std::string(row.element_names[i]) : fmt::format("{}", n);
+    const std::string element = i < row.element_names.size() ? std::string(row.element_names[i]) : fmt::format("{}", n);
     p.name = fmt::format(fmt::runtime(row.name), element);
     if (i < row.per_element.size()) p.def = row.per_element[i];
     if (i < row.captured.size()) p.text = row.text.with_captured(row.captured[i]);
@@ -62,8 +62,9 @@ std::vector<std::optional<ParamDesc>> own_descs(const std::optional<SavedMic>& m
   // The user's own recording microphone is the starting pick of a new instance.
   if (mic) {
     const auto set_default = [&](std::string_view id, std::int32_t v) {
-      if (auto& d = out[own_index(id)]) d->def = static_cast<float>(std::clamp(v, static_cast<std::int32_t>(d->range.min),
-                                                                                static_cast<std::int32_t>(d->range.max)));
+      if (auto& d = out[own_index(id)])
+        d->def = static_cast<float>(
+            std::clamp(v, static_cast<std::int32_t>(d->range.min), static_cast<std::int32_t>(d->range.max)));
     };
     if (mic->kind == SavedMic::Kind::Generic) {
       set_default("micfrom", mic->generic_class);

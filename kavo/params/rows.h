@@ -23,8 +23,8 @@ struct Row {
   ValueText text{};
   ParseFn parse = nullptr;
   Group array = Group::None;
-  std::span<const float> per_element{};         // defaults of elements 1..n where they differ
-  std::span<const float> captured{};            // per-element value captured by the text operation
+  std::span<const float> per_element{};               // defaults of elements 1..n where they differ
+  std::span<const float> captured{};                  // per-element value captured by the text operation
   std::span<const std::string_view> element_names{};  // replaces the number in the name
   // The copyable chain section the row belongs to (one of `copied_sections`, sections.h);
   // empty for the rows of sections that are never copied and the global controls.

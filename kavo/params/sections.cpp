@@ -50,8 +50,7 @@ bool is_inner(std::string_view inner) {
 std::optional<std::string_view> copied_section_of(std::string_view id) {
   // Element identifiers of the nested groups ("on_12") go by their inner identifier.
   const auto us = id.rfind('_');
-  if (us != std::string_view::npos && us != 0 && is_element_number(id.substr(us + 1)) &&
-      is_inner(id.substr(0, us))) {
+  if (us != std::string_view::npos && us != 0 && is_element_number(id.substr(us + 1)) && is_inner(id.substr(0, us))) {
     const std::string_view inner = id.substr(0, us);
     for (const auto& e : sections_by_row())
       if (e.array != Group::None && !e.section.empty() && e.id == inner) return e.section;

@@ -56,10 +56,10 @@ void save_custom_theme_setting(const editor::CustomTheme& theme);
 
 // What the editor state reads at each editor open, by the file's reading rules.
 struct EditorPrefs {
-  bool ui_eco = false;       // "ui_eco": a boolean, else false
-  float font_scale = 1.0f;   // "font_scale": any number, in single precision, clamped to 0.85..1.2
+  bool ui_eco = false;         // "ui_eco": a boolean, else false
+  float font_scale = 1.0f;     // "font_scale": any number, in single precision, clamped to 0.85..1.2
   std::uint64_t out_view = 1;  // "out_view": a non-negative integer clamped to 4, else 1
-  bool pad_latch = false;    // "pad_latch": a boolean, else false
+  bool pad_latch = false;      // "pad_latch": a boolean, else false
   bool operator==(const EditorPrefs&) const = default;
 };
 // Reads "ui_eco", "font_scale", "out_view" and "pad_latch", in that order, each with

@@ -89,9 +89,7 @@ std::string ratio_text(float x) { return fixed(x, 1) + ":1"; }
 std::string signed_whole_text(float x) { return signed_fixed(x, 0); }
 std::string interval_text(std::int32_t v) { return signed_whole_number(v); }
 std::string character_text(float x) { return signed_fixed(x, 1) + " st"; }
-std::string echo_pitch_text(float x) {
-  return std::fabs(x) < 0.5f ? std::string("off") : signed_fixed(x, 0) + " st";
-}
+std::string echo_pitch_text(float x) { return std::fabs(x) < 0.5f ? std::string("off") : signed_fixed(x, 0) + " st"; }
 std::string rider_range_text(float x) { return "±" + fixed(x, 0); }
 std::string hz_text(float x) { return x >= 1000.0f ? thousands(x, 1) : fixed(x, 0); }
 std::string eq_freq_text(float x) { return x >= 1000.0f ? thousands(x, 2) : fixed(x, 0); }
@@ -121,8 +119,7 @@ std::string throat_text(float x) { return sided(x, 1.0f, "0", "Short ", "Long ")
 std::string gender_text(float x) { return sided(x, 1.0f, "Neutral", "Male ", "Female "); }
 
 std::string match_band_text(float centre_hz, float x) {
-  const std::string label =
-      centre_hz < 1000.0f ? fixed(centre_hz, 0) : shortest(centre_hz / 1000.0f) + "k";
+  const std::string label = centre_hz < 1000.0f ? fixed(centre_hz, 0) : shortest(centre_hz / 1000.0f) + "k";
   return label + ": " + signed_fixed(x, 1);
 }
 

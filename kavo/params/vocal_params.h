@@ -93,7 +93,8 @@ std::shared_ptr<VocalParams> params_thread_main();
 
 // Runs `body` on a thread with the given name and stack size and joins it; false when the
 // thread could not be made or the body failed.
-using ThreadRunner = std::function<bool(const std::string& name, std::size_t stack_bytes, const std::function<void()>& body)>;
+using ThreadRunner =
+    std::function<bool(const std::string& name, std::size_t stack_bytes, const std::function<void()>& body)>;
 
 inline constexpr std::size_t params_thread_stack = 64u * 1024u * 1024u;
 inline constexpr const char* params_thread_name = "ctkavo-params";

@@ -10,8 +10,8 @@ namespace {
 
 // Positions in the 19-step pad division list ("1/64T" at 0 .. "1 Bar" at 1)
 // of the divisions THROW and STUTTER start at.
-constexpr float kQuarterPosition = 13.0f / 18.0f;    // "1/4"
-constexpr float kSixteenthPosition = 7.0f / 18.0f;   // "1/16"
+constexpr float kQuarterPosition = 13.0f / 18.0f;   // "1/4"
+constexpr float kSixteenthPosition = 7.0f / 18.0f;  // "1/16"
 
 }  // namespace
 
@@ -88,9 +88,7 @@ void serialize_ab_state(const AbState& s, std::string& out) { rec::write_compact
 void serialize_ab_extra(const AbExtra& x, std::string& out) { rec::write_compact(x, out); }
 void serialize_macro_def(const MacroDef& m, std::string& out) { rec::write_compact(m, out); }
 void serialize_pad_config(const PadConfig& p, std::string& out) { rec::write_compact(p, out); }
-void serialize_pad_config_pretty(const PadConfig& p, std::string& out, int depth) {
-  rec::write_pretty(p, out, depth);
-}
+void serialize_pad_config_pretty(const PadConfig& p, std::string& out, int depth) { rec::write_pretty(p, out, depth); }
 void serialize_macros(const std::vector<MacroDef>& macros, std::string& out) { rec::write_compact(macros, out); }
 void serialize_pad_cfg(const std::vector<PadConfig>& pads, std::string& out) { rec::write_compact(pads, out); }
 

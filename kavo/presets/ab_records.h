@@ -48,7 +48,7 @@ struct AbExtra {
   std::vector<MacroDef> macros;
   std::vector<PadConfig> pad_cfg;
   std::vector<modulation::ArpStep> arp_grid;
-  std::vector<std::uint8_t> chain_order;  // SectionCode values in chain order
+  std::vector<std::uint8_t> chain_order;                           // SectionCode values in chain order
   std::vector<std::pair<std::string, std::string>> section_names;  // (section, section preset)
   SceneSlots scenes;
   SceneSlots harm_snaps;
@@ -146,10 +146,9 @@ struct RecordTraits<kavo::presets::PadConfig> {
   using R = kavo::presets::PadConfig;
   static constexpr std::string_view name = "PadConfig";
   static R make() { return {}; }
-  static constexpr auto fields =
-      std::tuple{required("effect", &R::effect), required("a", &R::a),        required("b", &R::b),
-                 required("c", &R::c),           required("mix", &R::mix),    defaulted("name", &R::name),
-                 defaulted("color", &R::color)};
+  static constexpr auto fields = std::tuple{
+      required("effect", &R::effect), required("a", &R::a),        required("b", &R::b),         required("c", &R::c),
+      required("mix", &R::mix),       defaulted("name", &R::name), defaulted("color", &R::color)};
 };
 
 template <>
@@ -181,8 +180,8 @@ struct RecordTraits<kavo::presets::AbState> {
   static constexpr std::string_view name = "AbState";
   static R make() { return {}; }
   static constexpr auto fields =
-      std::tuple{required("active", &R::active), required("a", &R::a),   required("b", &R::b),
-                 defaulted("xa", &R::xa),         defaulted("xb", &R::xb), defaulted("share", &R::share)};
+      std::tuple{required("active", &R::active), required("a", &R::a),    required("b", &R::b),
+                 defaulted("xa", &R::xa),        defaulted("xb", &R::xb), defaulted("share", &R::share)};
 };
 
 }  // namespace ct::records

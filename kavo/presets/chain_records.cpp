@@ -18,9 +18,7 @@ std::uint8_t copy_place_code(std::uint8_t code) {
 void serialize_copy_opt(const CopyOpt& o, std::string& out) { rec::write_compact(o, out); }
 void serialize_copy_opt_pretty(const CopyOpt& o, std::string& out, int depth) { rec::write_pretty(o, out, depth); }
 void serialize_chain_side(const ChainSide& s, std::string& out) { rec::write_compact(s, out); }
-void serialize_chain_side_pretty(const ChainSide& s, std::string& out, int depth) {
-  rec::write_pretty(s, out, depth);
-}
+void serialize_chain_side_pretty(const ChainSide& s, std::string& out, int depth) { rec::write_pretty(s, out, depth); }
 void serialize_chain_morph(const ChainMorph& m, std::string& out) { rec::write_compact(m, out); }
 void serialize_chain_morph_pretty(const ChainMorph& m, std::string& out, int depth) {
   rec::write_pretty(m, out, depth);
@@ -34,12 +32,8 @@ void serialize_chain_preset_pretty(const ChainPreset& p, std::string& out, int d
 rec::Result<CopyOpt> deserialize_copy_opt(std::string_view text) { return rec::read_json<CopyOpt>(text); }
 rec::Result<ChainSide> deserialize_chain_side(std::string_view text) { return rec::read_json<ChainSide>(text); }
 rec::Result<ChainMorph> deserialize_chain_morph(std::string_view text) { return rec::read_json<ChainMorph>(text); }
-rec::Result<SceneChains> deserialize_scene_chains(std::string_view text) {
-  return rec::read_json<SceneChains>(text);
-}
-rec::Result<ChainPreset> deserialize_chain_preset(std::string_view text) {
-  return rec::read_json<ChainPreset>(text);
-}
+rec::Result<SceneChains> deserialize_scene_chains(std::string_view text) { return rec::read_json<SceneChains>(text); }
+rec::Result<ChainPreset> deserialize_chain_preset(std::string_view text) { return rec::read_json<ChainPreset>(text); }
 
 std::size_t chain_preset_field(std::string_view key) { return rec::field_index<ChainPreset>(key); }
 

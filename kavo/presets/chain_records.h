@@ -43,7 +43,7 @@ struct CopyOptEntry {  // [kind, slot, CopyOpt]
 struct CopyName {  // [kind, slot, name, colour]
   std::uint8_t kind = 0;
   std::uint8_t slot = 0;
-  std::string name;        // empty: the default label ("EQ 2")
+  std::string name;         // empty: the default label ("EQ 2")
   std::uint8_t colour = 0;  // 1..8 a tab colour, anything else the default; see copy_tab_colour
   bool operator==(const CopyName&) const = default;
 };
@@ -99,13 +99,13 @@ using SceneChains = std::vector<std::optional<ChainSide>>;
 
 // Readers accept any 0..255 in these places; whatever indexes a table with
 // one goes through these first.
-inline constexpr std::uint8_t kPlaceFirst = 253;  // copy runs ahead of the first section
-inline constexpr std::uint8_t kPlaceLast = 255;   // copy runs after the last section
-bool is_section_code(std::uint8_t code);          // 0..13 without 11
+inline constexpr std::uint8_t kPlaceFirst = 253;         // copy runs ahead of the first section
+inline constexpr std::uint8_t kPlaceLast = 255;          // copy runs after the last section
+bool is_section_code(std::uint8_t code);                 // 0..13 without 11
 bool is_copy_key(std::uint8_t kind, std::uint8_t slot);  // kind 0..6, slot 0..3
-std::uint8_t copy_chan_index(std::uint8_t chan);          // 0..4, else STEREO
-std::uint8_t copy_follow_index(std::uint8_t follow);      // 0..6, else ALWAYS
-std::uint8_t copy_tab_colour(std::uint8_t colour);        // 1..8, else 0 (default colour)
+std::uint8_t copy_chan_index(std::uint8_t chan);         // 0..4, else STEREO
+std::uint8_t copy_follow_index(std::uint8_t follow);     // 0..6, else ALWAYS
+std::uint8_t copy_tab_colour(std::uint8_t colour);       // 1..8, else 0 (default colour)
 // A section code, 253, or 255 for anything that names no place.
 std::uint8_t copy_place_code(std::uint8_t code);
 
@@ -138,9 +138,9 @@ struct RecordTraits<kavo::presets::CopyOpt> {
   static constexpr std::string_view name = "CopyOpt";
   static R make() { return {}; }
   static constexpr auto fields = std::tuple{
-      defaulted("parallel", &R::parallel),     defaulted("level", &R::level),   defaulted("chan", &R::chan),
-      defaulted("follow", &R::follow),         defaulted("thresh", &R::thresh), defaulted("auto_match", &R::auto_match),
-      defaulted("trim_db", &R::trim_db),       defaulted("invert", &R::invert)};
+      defaulted("parallel", &R::parallel), defaulted("level", &R::level),   defaulted("chan", &R::chan),
+      defaulted("follow", &R::follow),     defaulted("thresh", &R::thresh), defaulted("auto_match", &R::auto_match),
+      defaulted("trim_db", &R::trim_db),   defaulted("invert", &R::invert)};
 };
 
 template <>
@@ -196,10 +196,10 @@ struct RecordTraits<kavo::presets::ChainSide> {
   using R = kavo::presets::ChainSide;
   static constexpr std::string_view name = "ChainSide";
   static R make() { return {}; }
-  static constexpr auto fields =
-      std::tuple{required("vals", &R::vals), required("order", &R::order), required("tabs", &R::tabs),
-                 required("at", &R::at),     required("opts", &R::opts),   required("names", &R::names),
-                 required("sec_opts", &R::sec_opts)};
+  static constexpr auto fields = std::tuple{required("vals", &R::vals),        required("order", &R::order),
+                                            required("tabs", &R::tabs),        required("at", &R::at),
+                                            required("opts", &R::opts),        required("names", &R::names),
+                                            required("sec_opts", &R::sec_opts)};
 };
 
 template <>
@@ -226,10 +226,11 @@ struct RecordTraits<kavo::presets::ChainPreset> {
   using R = kavo::presets::ChainPreset;
   static constexpr std::string_view name = "ChainPreset";
   static R make() { return {}; }
-  static constexpr auto fields =
-      std::tuple{defaulted("name", &R::name),   defaulted("desc", &R::desc),   defaulted("order", &R::order),
-                 defaulted("tabs", &R::tabs),   defaulted("at", &R::at),       defaulted("opts", &R::opts),
-                 defaulted("names", &R::names), defaulted("order_only", &R::order_only), defaulted("vals", &R::vals)};
+  static constexpr auto fields = std::tuple{defaulted("name", &R::name),   defaulted("desc", &R::desc),
+                                            defaulted("order", &R::order), defaulted("tabs", &R::tabs),
+                                            defaulted("at", &R::at),       defaulted("opts", &R::opts),
+                                            defaulted("names", &R::names), defaulted("order_only", &R::order_only),
+                                            defaulted("vals", &R::vals)};
 };
 
 }  // namespace ct::records

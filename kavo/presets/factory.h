@@ -36,8 +36,8 @@ inline constexpr std::size_t kFactoryPresetCount = 690;
 
 // The nine category texts, in the order the sorted index lists them.
 inline constexpr std::array<std::string_view, 9> kFactoryCategories = {
-    "HQ", "Signature Styles", "Moods", "Hooks & Ad-libs", "Creative", "Synth & Vintage", "Modulation", "Movie FX",
-    "Utility"};
+    "HQ",         "Signature Styles", "Moods",  "Hooks & Ad-libs", "Creative", "Synth & Vintage",
+    "Modulation", "Movie FX",         "Utility"};
 // Position of a category text in that order (byte for byte); 9 for any other text.
 std::size_t factory_category_position(std::string_view category);
 

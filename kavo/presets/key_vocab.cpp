@@ -29,18 +29,18 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kSection
 }};
 
 constexpr std::array<std::string_view, 18> kStudioKeys = {
-    "in",     "key",    "byp",    "mix",     "scale",   "hqexp",   "micon",     "micto",     "outpan",
+    "in",     "key",    "byp",    "mix",     "scale",   "hqexp",   "micon",   "micto",     "outpan",
     "tmpown", "tmpbpm", "micamt", "micfrom", "mictodb", "micdist", "mictosw", "micfromdb", "micfromsw"};
 
-constexpr std::array<std::string_view, 15> kPerformanceKeys = {
-    "mphx",   "mphy",   "mphon",  "scene",   "mphmot",  "mphdiv",   "sglide",  "scn_on",
-    "midifb", "mphrate", "mphsync", "mphsize", "chmorph", "midiinst", "scnchain"};
+constexpr std::array<std::string_view, 15> kPerformanceKeys = {"mphx",    "mphy",    "mphon",   "scene",    "mphmot",
+                                                               "mphdiv",  "sglide",  "scn_on",  "midifb",   "mphrate",
+                                                               "mphsync", "mphsize", "chmorph", "midiinst", "scnchain"};
 
 constexpr std::array<std::string_view, 5> kMatchKeys = {"mt_on", "mtamt", "pk_on", "pkamt", "pkmax"};
 
-constexpr std::array<std::string_view, 13> kRestoreBusKeys = {
-    "rnamt",  "rroom",   "rramt",   "rfast",    "rnoise",   "rrsize",   "rlisten",
-    "buskey", "busrole", "busduck", "buscarve", "bustempo", "busfollow"};
+constexpr std::array<std::string_view, 13> kRestoreBusKeys = {"rnamt",    "rroom",    "rramt",    "rfast",   "rnoise",
+                                                              "rrsize",   "rlisten",  "buskey",   "busrole", "busduck",
+                                                              "buscarve", "bustempo", "busfollow"};
 
 }  // namespace
 

@@ -80,10 +80,10 @@ ValueList finite_values(const ValueList& values);
 
 // Writers append one record; the pretty ones lay it out as if it stood at
 // indentation `depth`.
-void serialize_user_preset(const UserPreset& p, std::string& out, int depth = 0);            // pretty
+void serialize_user_preset(const UserPreset& p, std::string& out, int depth = 0);           // pretty
 void serialize_user_preset_data(const UserPresetData& p, std::string& out, int depth = 0);  // pretty
-void serialize_section_preset(const SectionPreset& p, std::string& out);                     // compact
-void serialize_artist(const Artist& a, std::string& out);                                    // compact
+void serialize_section_preset(const SectionPreset& p, std::string& out);                    // compact
+void serialize_artist(const Artist& a, std::string& out);                                   // compact
 void serialize_artist_pretty(const Artist& a, std::string& out, int depth = 0);
 void serialize_pack(const Pack& p, std::string& out);  // pretty, from the outermost level
 
@@ -153,7 +153,7 @@ struct RecordTraits<kavo::presets::Pack> {
   static R make() { return {}; }
   static R as_stored(const R& p);
   static constexpr auto fields =
-      std::tuple{required("format", &R::format),   required("name", &R::name),     required("presets", &R::presets),
+      std::tuple{required("format", &R::format),   required("name", &R::name),      required("presets", &R::presets),
                  required("artists", &R::artists), defaulted("chains", &R::chains), defaulted("morph", &R::morph)};
 };
 

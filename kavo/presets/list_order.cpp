@@ -33,7 +33,8 @@ std::vector<std::size_t> live_voice_pan_order(std::size_t count, std::span<const
   for (std::size_t i = 0; i < count; ++i) pans[i] = live_voice_pan(i, given, current);
   std::vector<std::size_t> order(count);
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return std::strong_order(pans[a], pans[b]) < 0; });
+  std::ranges::stable_sort(order,
+                           [&](std::size_t a, std::size_t b) { return std::strong_order(pans[a], pans[b]) < 0; });
   return order;
 }
 

@@ -271,9 +271,12 @@ ValueList scene_variant_values(std::string_view name, unsigned variant, const Va
       const float dlyfb = getter("dlyfb");
       const float air = getter("air");
       const float dbl = getter("dbl");
-      return {{"rev", std::min(rev + 10.0f, 50.0f)},     {"rsize", std::min(rsize + 10.0f, 95.0f)},
-              {"dly", std::min(dly + 6.0f, 40.0f)},      {"dlyfb", std::min(dlyfb + 10.0f, 60.0f)},
-              {"air", air - 1.0f},                       {"dbl", times(dbl, 0.6)}};
+      return {{"rev", std::min(rev + 10.0f, 50.0f)},
+              {"rsize", std::min(rsize + 10.0f, 95.0f)},
+              {"dly", std::min(dly + 6.0f, 40.0f)},
+              {"dlyfb", std::min(dlyfb + 10.0f, 60.0f)},
+              {"air", air - 1.0f},
+              {"dbl", times(dbl, 0.6)}};
     }
     case 3: {
       const float hpf = getter("hpf");
@@ -282,10 +285,14 @@ ValueList scene_variant_values(std::string_view name, unsigned variant, const Va
       const float dlyfb = getter("dlyfb");
       const float rev = getter("rev");
       const float drive = getter("drive");
-      return {{"hpf", std::max(hpf, 200.0f)},         {"pres", std::min(pres + 2.0f, 8.0f)},
-              {"dly", std::min(dly + 14.0f, 40.0f)},  {"dlydiv", 11.0f},
-              {"dlyfb", std::min(dlyfb + 10.0f, 55.0f)}, {"rev", times(rev, 0.7)},
-              {"dbl", 0.0f},                          {"wmid", 80.0f},
+      return {{"hpf", std::max(hpf, 200.0f)},
+              {"pres", std::min(pres + 2.0f, 8.0f)},
+              {"dly", std::min(dly + 14.0f, 40.0f)},
+              {"dlydiv", 11.0f},
+              {"dlyfb", std::min(dlyfb + 10.0f, 55.0f)},
+              {"rev", times(rev, 0.7)},
+              {"dbl", 0.0f},
+              {"wmid", 80.0f},
               {"drive", std::min(drive + 10.0f, 45.0f)}};
     }
     default:

@@ -35,7 +35,7 @@ float old_dlydiv_to_new(float stored);
 inline constexpr std::array<float, 7> kDefaultHarmonyPans = {-60.0f, 60.0f, -30.0f, 30.0f, -90.0f, 90.0f, 0.0f};
 inline constexpr std::array<float, 7> kDefaultHarmonyIntervals = {2.0f, 4.0f, -3.0f, 7.0f, -7.0f, 6.0f, 9.0f};
 struct DoublerVoiceDefault {
-  float pan;       // -1..1
+  float pan;  // -1..1
   float delay_ms;
 };
 inline constexpr std::array<DoublerVoiceDefault, 4> kDefaultDoublerVoices = {

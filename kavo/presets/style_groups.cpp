@@ -19,8 +19,8 @@ const StyleGroup* style_group_of(std::string_view preset_name) {
 }
 
 std::optional<std::span<const PresetValue>> style_defaults(const FactoryPreset& preset) {
-  static constexpr std::string_view kCommonCategories[] = {"Moods", "Creative", "Movie FX", "Modulation",
-                                                           "Hooks & Ad-libs", "Synth & Vintage"};
+  static constexpr std::string_view kCommonCategories[] = {"Moods",      "Creative",        "Movie FX",
+                                                           "Modulation", "Hooks & Ad-libs", "Synth & Vintage"};
   if (std::ranges::find(kCommonCategories, preset.category) != std::end(kCommonCategories)) {
     return common_style_defaults();
   }

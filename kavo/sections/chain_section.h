@@ -71,20 +71,20 @@ struct TakeEditView {
 
 // What the engine lends a section for one sample besides the sample itself.
 struct TickContext {
-  float pan = 0.0f;    // the section's pan ramp at this sample
-  float width = 1.0f;  // and its width ramp
-  dsp::StereoWidth* width_state = nullptr;  // the section code's width filter
-  dsp::SpaceDuck* duck = nullptr;           // the one duck of the space sections
+  float pan = 0.0f;                                           // the section's pan ramp at this sample
+  float width = 1.0f;                                         // and its width ramp
+  dsp::StereoWidth* width_state = nullptr;                    // the section code's width filter
+  dsp::SpaceDuck* duck = nullptr;                             // the one duck of the space sections
   const std::array<settings::DblVoice, 4>* voices = nullptr;  // the doubler voices moved for this block
-  double fx_tempo = 120.0;                  // BPM of the effects in this block
+  double fx_tempo = 120.0;                                    // BPM of the effects in this block
   TakeEditView edits{};
   bool edits_belong_to_harmony = false;
   // What the voice sections read beyond their own code's entries.
-  const std::array<float, 14>* sec_pan = nullptr;    // every section's pan ramp
-  const std::array<float, 14>* sec_width = nullptr;  // and width ramp
-  dsp::StereoWidth* harmony_width_state = nullptr;   // the harmony bus's width filter
+  const std::array<float, 14>* sec_pan = nullptr;                 // every section's pan ramp
+  const std::array<float, 14>* sec_width = nullptr;               // and width ramp
+  dsp::StereoWidth* harmony_width_state = nullptr;                // the harmony bus's width filter
   const std::array<dsp::VoicePos, 7>* voice_positions = nullptr;  // harmony voices moved for this block
-  bool fx_playing = false;                           // the effects transport runs
+  bool fx_playing = false;                                        // the effects transport runs
   const StemSink* stems = nullptr;
 };
 
@@ -149,13 +149,19 @@ struct SectionTaps {
 template <class S>
 concept ChainSection = requires(S& s, const S& cs, const settings::Settings& all, ChainSample& x,
                                 const TickContext& ctx, SectionTaps& taps, float fs, unsigned mode) {
-  { S::create(fs, mode) };
-  { S::slice(all) } noexcept;
-  { s.prepare(S::slice(all)) } noexcept;
-  { s.reset() } noexcept;
-  { s.tick(x, ctx, taps) } noexcept -> std::same_as<dsp::StereoPair>;
-  { cs.latency() } noexcept -> std::convertible_to<std::size_t>;
-  { cs.write_meters(taps) } noexcept;
+  {S::create(fs, mode)};
+  { S::slice(all) }
+  noexcept;
+  { s.prepare(S::slice(all)) }
+  noexcept;
+  { s.reset() }
+  noexcept;
+  { s.tick(x, ctx, taps) }
+  noexcept->std::same_as<dsp::StereoPair>;
+  { cs.latency() }
+  noexcept->std::convertible_to<std::size_t>;
+  { cs.write_meters(taps) }
+  noexcept;
 };
 
 // A section built on the heap, whichever way its create hands it over.

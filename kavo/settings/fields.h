@@ -100,8 +100,7 @@ constexpr Field<Rec, T> row(std::string_view name, T Rec::*member, Rule rule, So
   return {name, nullptr, member, rule, src};
 }
 template <class Rec, class Mid, class T>
-constexpr Field<Rec, T, Mid> row(std::string_view name, Mid Rec::*slice, T Mid::*member, Rule rule,
-                                 Source src = {}) {
+constexpr Field<Rec, T, Mid> row(std::string_view name, Mid Rec::*slice, T Mid::*member, Rule rule, Source src = {}) {
   return {name, slice, member, rule, src};
 }
 
@@ -110,7 +109,9 @@ template <class Rec>
 struct Table;
 
 template <class T>
-concept Tabled = requires { Table<T>::fields; };
+concept Tabled = requires {
+  Table<T>::fields;
+};
 
 using params::Group;
 
@@ -120,12 +121,9 @@ template <>
 struct Table<Band> {
   static constexpr std::string_view name = "Band";
   static constexpr auto fields = std::make_tuple(  //
-      row("on", &Band::on, boolean, E(Group::EqBand, "on")),
-      row("kind", &Band::kind, index, E(Group::EqBand, "t")),
-      row("freq", &Band::freq, plain, E(Group::EqBand, "f")),
-      row("gain", &Band::gain, plain, E(Group::EqBand, "g")),
-      row("q", &Band::q, plain, E(Group::EqBand, "q")),
-      row("dyn_on", &Band::dyn_on, boolean, E(Group::EqBand, "dyn")),
+      row("on", &Band::on, boolean, E(Group::EqBand, "on")), row("kind", &Band::kind, index, E(Group::EqBand, "t")),
+      row("freq", &Band::freq, plain, E(Group::EqBand, "f")), row("gain", &Band::gain, plain, E(Group::EqBand, "g")),
+      row("q", &Band::q, plain, E(Group::EqBand, "q")), row("dyn_on", &Band::dyn_on, boolean, E(Group::EqBand, "dyn")),
       row("dyn_thr", &Band::dyn_thr, plain, E(Group::EqBand, "dthr")),
       row("dyn_range", &Band::dyn_range, plain, E(Group::EqBand, "drng")));
 };
@@ -146,10 +144,8 @@ struct Table<TuneSettings> {
   static constexpr std::string_view name = "TuneSettings";
   static constexpr auto fields = std::make_tuple(  //
       row("enabled", &TuneSettings::enabled, boolean, P("t_on")),
-      row("harm_enabled", &TuneSettings::harm_enabled, derived),
-      row("mask", &TuneSettings::mask, derived),
-      row("speed", &TuneSettings::speed, plain, P("speed")),
-      row("amount", &TuneSettings::amount, percent, P("amt")),
+      row("harm_enabled", &TuneSettings::harm_enabled, derived), row("mask", &TuneSettings::mask, derived),
+      row("speed", &TuneSettings::speed, plain, P("speed")), row("amount", &TuneSettings::amount, percent, P("amt")),
       row("humanize", &TuneSettings::humanize, plain, P("human")),
       row("shift", &TuneSettings::shift, plain, P("shift")),
       row("formant", &TuneSettings::formant, plain, P("formant")),
@@ -157,18 +153,15 @@ struct Table<TuneSettings> {
       row("oct_up", &TuneSettings::oct_up, percent, P("octup")),
       row("oct_down_formant", &TuneSettings::oct_down_formant, plain, P("octdnf")),
       row("oct_up_formant", &TuneSettings::oct_up_formant, plain, P("octupf")),
-      row("key", &TuneSettings::key, index, P("key")),
-      row("harm", &TuneSettings::harm, nested),
+      row("key", &TuneSettings::key, index, P("key")), row("harm", &TuneSettings::harm, nested),
       row("harm_scale_mode", &TuneSettings::harm_scale_mode, boolean, P("hmode")),
-      row("harm_human", &TuneSettings::harm_human, percent, P("hhum")),
-      row("held", &TuneSettings::held, zero),
+      row("harm_human", &TuneSettings::harm_human, percent, P("hhum")), row("held", &TuneSettings::held, zero),
       row("midi_tune", &TuneSettings::midi_tune, boolean, P("tmidi")),
       row("harm_midi", &TuneSettings::harm_midi, boolean, P("hmidi")),
       row("vib_depth", &TuneSettings::vib_depth, plain, P("vibd")),
       row("vib_rate", &TuneSettings::vib_rate, plain, P("vibr")),
       row("vib_delay", &TuneSettings::vib_delay, plain, P("vibdl")),
-      row("transition", &TuneSettings::transition, plain, P("trans")),
-      row("arp_notes", &TuneSettings::arp_notes, zero),
+      row("transition", &TuneSettings::transition, plain, P("trans")), row("arp_notes", &TuneSettings::arp_notes, zero),
       row("force_voices", &TuneSettings::force_voices, zero));
 };
 
@@ -177,8 +170,7 @@ struct Table<ArpStep> {
   static constexpr std::string_view name = "ArpStep";
   static constexpr auto fields = std::make_tuple(  //
       row("on", &ArpStep::on, derived), row("vel", &ArpStep::vel, derived), row("oct", &ArpStep::oct, derived),
-      row("semi", &ArpStep::semi, derived), row("tie", &ArpStep::tie, derived),
-      row("glide", &ArpStep::glide, derived));
+      row("semi", &ArpStep::semi, derived), row("tie", &ArpStep::tie, derived), row("glide", &ArpStep::glide, derived));
 };
 
 template <>
@@ -187,38 +179,28 @@ struct Table<ArpSettings> {
   static constexpr auto fields = std::make_tuple(  //
       row("on", &ArpSettings::on, boolean, P("arp_on")),
       row("source", &ArpSettings::source, clamped(0, 3), P("arpsrc")),
-      row("root", &ArpSettings::root, clamped(0, 11), P("arprt")),
-      row("chord", &ArpSettings::chord, byte, P("arpch")),
+      row("root", &ArpSettings::root, clamped(0, 11), P("arprt")), row("chord", &ArpSettings::chord, byte, P("arpch")),
       row("octave", &ArpSettings::octave, integer, P("arpoct")),
       row("auto_chord", &ArpSettings::auto_chord, boolean, P("arpac")),
-      row("dir", &ArpSettings::dir, byte, P("arpdir")),
-      row("rate", &ArpSettings::rate, clamped(4, 15), P("arprat")),
-      row("gate", &ArpSettings::gate, percent, P("arpgat")),
-      row("swing", &ArpSettings::swing, percent, P("arpsw")),
+      row("dir", &ArpSettings::dir, byte, P("arpdir")), row("rate", &ArpSettings::rate, clamped(4, 15), P("arprat")),
+      row("gate", &ArpSettings::gate, percent, P("arpgat")), row("swing", &ArpSettings::swing, percent, P("arpsw")),
       row("range", &ArpSettings::range, clamped(1, 4), P("arprng")),
       row("voices", &ArpSettings::voices, clamped(1, 4), P("arpvc")),
       row("spread", &ArpSettings::spread, percent, P("arpspr")),
-      row("glide_ms", &ArpSettings::glide_ms, plain, P("arpgli")),
-      row("mix", &ArpSettings::mix, percent, P("arpmix")),
+      row("glide_ms", &ArpSettings::glide_ms, plain, P("arpgli")), row("mix", &ArpSettings::mix, percent, P("arpmix")),
       row("formant", &ArpSettings::formant, plain, P("arpfmt")),
       row("n_steps", &ArpSettings::n_steps, clamped(1, 32), P("arpsn")),
       row("steps", &ArpSettings::steps, derived),  // the "arp-grid" field over the built-in step
-      row("held", &ArpSettings::held, zero),
-      row("played", &ArpSettings::played, zero),
-      row("played_n", &ArpSettings::played_n, zero),
-      row("key", &ArpSettings::key, clamped(0, 11), P("key")),
-      row("mask", &ArpSettings::mask, derived),
-      row("free", &ArpSettings::free, boolean, P("arpfree")),
+      row("held", &ArpSettings::held, zero), row("played", &ArpSettings::played, zero),
+      row("played_n", &ArpSettings::played_n, zero), row("key", &ArpSettings::key, clamped(0, 11), P("key")),
+      row("mask", &ArpSettings::mask, derived), row("free", &ArpSettings::free, boolean, P("arpfree")),
       row("sib_pass", &ArpSettings::sib_pass, percent, P("arpsib")),
       row("map_style", &ArpSettings::map_style, byte, P("arpmap")),
-      row("guard", &ArpSettings::guard, plain, P("arpgrd")),
-      row("atk_ms", &ArpSettings::atk_ms, plain, P("arpatk")),
-      row("dec_ms", &ArpSettings::dec_ms, plain, P("arpdec")),
-      row("sus", &ArpSettings::sus, percent, P("arpsus")),
+      row("guard", &ArpSettings::guard, plain, P("arpgrd")), row("atk_ms", &ArpSettings::atk_ms, plain, P("arpatk")),
+      row("dec_ms", &ArpSettings::dec_ms, plain, P("arpdec")), row("sus", &ArpSettings::sus, percent, P("arpsus")),
       row("rel_ms", &ArpSettings::rel_ms, plain, P("arprel")),
       row("tone_hz", &ArpSettings::tone_hz, plain, P("arptone")),
-      row("engine", &ArpSettings::engine, byte, P("arpeng")),
-      row("hold", &ArpSettings::hold, boolean, P("arphold")),
+      row("engine", &ArpSettings::engine, byte, P("arpeng")), row("hold", &ArpSettings::hold, boolean, P("arphold")),
       row("bars", &ArpSettings::bars, clamped(0, 3), P("arpbars")));
 };
 
@@ -236,8 +218,7 @@ struct Table<DblVoice> {
       row("octave", &DblVoice::octave, integer, E(Group::DoublerVoice, "voct")),
       row("character", &DblVoice::character, plain, E(Group::DoublerVoice, "vchar")),
       row("behind", &DblVoice::behind, derived),  // "vback" and "vfb"
-      row("front", &DblVoice::front, derived),
-      row("z", &DblVoice::z, percent, E(Group::DoublerVoice, "vz")));
+      row("front", &DblVoice::front, derived), row("z", &DblVoice::z, percent, E(Group::DoublerVoice, "vz")));
 };
 
 template <>
@@ -341,10 +322,8 @@ template <>
 struct Table<Settings> {
   static constexpr std::string_view name = "Settings";
   static constexpr auto fields = std::make_tuple(  //
-      row("input_db", &S::input_db, plain, P("in")),
-      row("output_db", &S::output_db, plain, P("out")),
-      row("out_pan", &S::out_pan, percent, P("outpan")),
-      row("mix", &S::mix, percent, P("mix")),
+      row("input_db", &S::input_db, plain, P("in")), row("output_db", &S::output_db, plain, P("out")),
+      row("out_pan", &S::out_pan, percent, P("outpan")), row("mix", &S::mix, percent, P("mix")),
       row("bypass", &S::bypass, boolean, P("byp")),
       row("clean_on", &S::cleanup, &CleanupSettings::clean_on, boolean, P("c_on")),
       row("hpf", &S::cleanup, &CleanupSettings::hpf, plain, P("hpf")),
@@ -362,8 +341,7 @@ struct Table<Settings> {
       row("comp_release", &S::dynamics, &DynamicsSettings::comp_release, plain, P("rel")),
       row("comp_makeup", &S::dynamics, &DynamicsSettings::comp_makeup, plain, P("mkup")),
       row("ds_on", &S::dynamics, &DynamicsSettings::ds_on, boolean, P("ds_on")),
-      row("deess", &S::dynamics, &DynamicsSettings::deess, percent, P("deess")),
-      row("tune", &S::tune, nested),
+      row("deess", &S::dynamics, &DynamicsSettings::deess, percent, P("deess")), row("tune", &S::tune, nested),
       row("tone_on", &S::tone, &ToneSettings::tone_on, boolean, P("e_on")),
       row("drive", &S::tone, &ToneSettings::drive, percent, P("drive")),
       row("low_db", &S::tone, &ToneSettings::low_db, plain, P("low")),
@@ -415,10 +393,8 @@ struct Table<Settings> {
       row("harm_mix", &S::harm_mix, derived),  // silent with the harmony switch off
       row("harm_pan", &S::harm_pan, percent, E(Group::HarmonyVoice, "hpan")),
       row("harm_behind", &S::harm_behind, derived),  // "hback" and "hfb"
-      row("harm_3d", &S::harm_3d, boolean, P("harm3d")),
-      row("harm_room", &S::harm_room, index_pos, P("hroom")),
-      row("harm_room_m", &S::harm_room_m, plain, P("hrsize")),
-      row("harm_front", &S::harm_front, derived),
+      row("harm_3d", &S::harm_3d, boolean, P("harm3d")), row("harm_room", &S::harm_room, index_pos, P("hroom")),
+      row("harm_room_m", &S::harm_room_m, plain, P("hrsize")), row("harm_front", &S::harm_front, derived),
       row("harm_z", &S::harm_z, percent, E(Group::HarmonyVoice, "hz")),
       row("dbl_room", &S::doubler, &DoublerSettings::dbl_room, index_pos, P("droom")),
       row("dbl_room_m", &S::doubler, &DoublerSettings::dbl_room_m, plain, P("drsize")),
@@ -445,22 +421,15 @@ struct Table<Settings> {
       row("taps_mix", &S::delay, &DelaySettings::taps_mix, percent, P("tapmix")),
       row("tap_mod_rate", &S::delay, &DelaySettings::tap_mod_rate, plain, P("tapmr")),
       row("tap_mod_depth", &S::delay, &DelaySettings::tap_mod_depth, percent, P("tapmd")),
-      row("lim_on", &S::lim_on, boolean, P("lon")),
-      row("lim_drive", &S::lim_drive, plain, P("ldrv")),
-      row("lim_release", &S::lim_release, plain, P("lrel")),
-      row("mic_on", &S::mic_on, boolean, P("micon")),
-      row("mic_from", &S::mic_from, index_pos, P("micfrom")),
-      row("mic_to", &S::mic_to, index_pos, P("micto")),
-      row("mic_amt", &S::mic_amt, percent, P("micamt")),
-      row("mic_from_db", &S::mic_from_db, index_pos, P("micfromdb")),
+      row("lim_on", &S::lim_on, boolean, P("lon")), row("lim_drive", &S::lim_drive, plain, P("ldrv")),
+      row("lim_release", &S::lim_release, plain, P("lrel")), row("mic_on", &S::mic_on, boolean, P("micon")),
+      row("mic_from", &S::mic_from, index_pos, P("micfrom")), row("mic_to", &S::mic_to, index_pos, P("micto")),
+      row("mic_amt", &S::mic_amt, percent, P("micamt")), row("mic_from_db", &S::mic_from_db, index_pos, P("micfromdb")),
       row("mic_to_db", &S::mic_to_db, index_pos, P("mictodb")),
       row("mic_from_sw", &S::mic_from_sw, index_pos, P("micfromsw")),
-      row("mic_to_sw", &S::mic_to_sw, index_pos, P("mictosw")),
-      row("mic_dist", &S::mic_dist, plain, P("micdist")),
-      row("clip_on", &S::clip_on, boolean, P("clipon")),
-      row("clip_push", &S::clip_push, plain, P("clipdrv")),
-      row("clip_soft", &S::clip_soft, percent, P("clipsoft")),
-      row("out_mode", &S::out_mode, index, P("omode")),
+      row("mic_to_sw", &S::mic_to_sw, index_pos, P("mictosw")), row("mic_dist", &S::mic_dist, plain, P("micdist")),
+      row("clip_on", &S::clip_on, boolean, P("clipon")), row("clip_push", &S::clip_push, plain, P("clipdrv")),
+      row("clip_soft", &S::clip_soft, percent, P("clipsoft")), row("out_mode", &S::out_mode, index, P("omode")),
       row("dbl_on", &S::doubler, &DoublerSettings::dbl_on, boolean, P("dbl_on")),
       row("dly_on", &S::delay, &DelaySettings::dly_on, boolean, P("dly_on")),
       row("rev_on", &S::reverb, &ReverbSettings::rev_on, boolean, P("rev_on")),
@@ -474,8 +443,7 @@ struct Table<Settings> {
       row("rev_width", &S::reverb, &ReverbSettings::rev_width, percent, P("revwid")),
       row("harm_sec", &S::harm_sec, percent, P("hsec")),
       row("harm_lead", &S::harm_lead, derived),  // dB to gain, silent at the bottom
-      row("harm_tone", &S::harm_tone, percent, P("hbtone")),
-      row("harm_dist", &S::harm_dist, percent, P("hbdist")),
+      row("harm_tone", &S::harm_tone, percent, P("hbtone")), row("harm_dist", &S::harm_dist, percent, P("hbdist")),
       row("harm_glue", &S::harm_glue, percent, P("hbglue")),
       row("gate_range", &S::cleanup, &CleanupSettings::gate_range, plain, P("grange")),
       row("gate_release", &S::cleanup, &CleanupSettings::gate_release, plain, P("grel")),
@@ -483,10 +451,8 @@ struct Table<Settings> {
       row("dehum", &S::cleanup, &CleanupSettings::dehum, derived),  // a choice to a mains frequency
       row("oversample", &S::oversample, boolean, P("os")),
       row("os_tone", &S::tone, &ToneSettings::os_tone, byte, P("os_tone")),
-      row("os_fx", &S::fx, &FxSettings::os_fx, byte, P("os_fx")),
-      row("true_peak", &S::true_peak, boolean, P("tp")),
-      row("lmatch", &S::lmatch, boolean, P("lmatch")),
-      row("cmp_ref", &S::cmp_ref, zero),
+      row("os_fx", &S::fx, &FxSettings::os_fx, byte, P("os_fx")), row("true_peak", &S::true_peak, boolean, P("tp")),
+      row("lmatch", &S::lmatch, boolean, P("lmatch")), row("cmp_ref", &S::cmp_ref, zero),
       row("declick", &S::cleanup, &CleanupSettings::declick, percent, P("declick")),
       row("comp_kind", &S::dynamics, &DynamicsSettings::comp_kind, index, P("ckind")),
       row("sc_hpf", &S::dynamics, &DynamicsSettings::sc_hpf, derived),  // off at the bottom of its range
@@ -527,16 +493,14 @@ struct Table<Settings> {
       row("freeze", &S::reverb, &ReverbSettings::freeze, boolean, P("freeze")),
       row("freeze_vocal", &S::reverb, &ReverbSettings::freeze_vocal, boolean, P("frzvoc")),
       row("freeze_beat", &S::reverb, &ReverbSettings::freeze_beat, boolean, P("frzbt")),
-      row("order", &S::order, derived),      // the standard order; the chunk step sets the stored one
+      row("order", &S::order, derived),          // the standard order; the chunk step sets the stored one
       row("auto_loud", &S::auto_loud, derived),  // the target while "aut_on" is on
       row("auto_center", &S::auto_center, boolean, P("aut_ctr")),
       row("rev_layers", &S::reverb, &ReverbSettings::rev_layers, nested),
       row("haas", &S::imager, &ImagerSettings::haas, plain, P("haas")),
       row("autopan_depth", &S::imager, &ImagerSettings::autopan_depth, percent, P("apd")),
-      row("autopan_rate", &S::imager, &ImagerSettings::autopan_rate, plain, P("apr")),
-      row("rack", &S::rack, nested),
-      row("rack_on", &S::rack_on, boolean, P("rk_on")),
-      row("rack_mix", &S::rack_mix, percent, P("rkmix")),
+      row("autopan_rate", &S::imager, &ImagerSettings::autopan_rate, plain, P("apr")), row("rack", &S::rack, nested),
+      row("rack_on", &S::rack_on, boolean, P("rk_on")), row("rack_mix", &S::rack_mix, percent, P("rkmix")),
       row("mb_on", &S::dynamics, &DynamicsSettings::mb_on, boolean, P("mb_on")),
       row("mb", &S::dynamics, &DynamicsSettings::mb, nested),
       row("sm_on", &S::dynamics, &DynamicsSettings::sm_on, boolean, P("sm_on")),
@@ -549,12 +513,9 @@ struct Table<Settings> {
       row("ms_side_lc", &S::imager, &ImagerSettings::ms_side_lc, plain, P("mslc")),
       row("ms_side_air", &S::imager, &ImagerSettings::ms_side_air, plain, P("msair")),
       row("ms_mid_pres", &S::imager, &ImagerSettings::ms_mid_pres, plain, P("mspres")),
-      row("throat", &S::throat, percent, P("throat")),
-      row("nasal", &S::nasal, percent, P("nasal")),
-      row("rider_mode", &S::rider_mode, index, P("rdmode")),
-      row("rider_target", &S::rider_target, plain, P("rdtgt")),
-      row("rider_range", &S::rider_range, plain, P("rdrng")),
-      row("rider_speed", &S::rider_speed, percent, P("rdspd")),
+      row("throat", &S::throat, percent, P("throat")), row("nasal", &S::nasal, percent, P("nasal")),
+      row("rider_mode", &S::rider_mode, index, P("rdmode")), row("rider_target", &S::rider_target, plain, P("rdtgt")),
+      row("rider_range", &S::rider_range, plain, P("rdrng")), row("rider_speed", &S::rider_speed, percent, P("rdspd")),
       row("rider_read_db", &S::rider_read_db, plain, P("rdgain")),
       row("duck_from_sc", &S::space, &SpaceSettings::duck_from_sc, boolean, P("ducksc")),
       row("duck_both", &S::space, &SpaceSettings::duck_both, boolean, P("duckboth")),
@@ -562,28 +523,21 @@ struct Table<Settings> {
       row("match_on", &S::eq, &EqSettings::match_on, boolean, P("mt_on")),
       row("match_amt", &S::eq, &EqSettings::match_amt, percent, P("mtamt")),
       row("match_g", &S::eq, &EqSettings::match_g, plain, E(Group::MatchEq, "mtg")),
-      row("pocket_on", &S::pocket_on, boolean, P("pk_on")),
-      row("pocket_amt", &S::pocket_amt, percent, P("pkamt")),
+      row("pocket_on", &S::pocket_on, boolean, P("pk_on")), row("pocket_amt", &S::pocket_amt, percent, P("pkamt")),
       row("pocket_max", &S::pocket_max, plain, P("pkmax")),
-      row("pitch_edit_on", &S::pitch_edit_on, boolean, P("pe_on")),
-      row("capture_on", &S::capture_on, zero),
-      row("capture_at", &S::capture_at, derived),  // none until the chunk step finds it
-      row("sec_pan", &S::sec_pan, derived),        // muted by "place-off"
-      row("arp", &S::arp, nested),
-      row("sec_width", &S::sec_width, derived),  // muted by "place-off"
+      row("pitch_edit_on", &S::pitch_edit_on, boolean, P("pe_on")), row("capture_on", &S::capture_on, zero),
+      row("capture_at", &S::capture_at, derived),                             // none until the chunk step finds it
+      row("sec_pan", &S::sec_pan, derived),                                   // muted by "place-off"
+      row("arp", &S::arp, nested), row("sec_width", &S::sec_width, derived),  // muted by "place-off"
       row("stage_opts", &S::stage_opts, derived),  // the "section-opts" field over the defaults
       row("pads", &S::pads, boolean, P("pad1")),   // "pad1" .. "pad8"
       row("pad_fx", &S::pad_fx, derived),          // the "pad-cfg" field over the built-in pads
-      row("athrow_mode", &S::athrow_mode, clamped(0, 3), P("athrow")),
-      row("fx_tempo", &S::fx_tempo, zero),
+      row("athrow_mode", &S::athrow_mode, clamped(0, 3), P("athrow")), row("fx_tempo", &S::fx_tempo, zero),
       row("athrow_level", &S::athrow_level, percent, P("athrowlv")),
       row("athrow_every", &S::athrow_every, derived),  // 1, 2 or 4 phrases
-      row("restore", &S::restore, nested),
-      row("bus_duck_db", &S::bus_duck_db, zero),
-      row("bus_carve", &S::bus_carve, zero),
-      row("bus_lead", &S::bus_lead, zero),
-      row("bus_lead_pres", &S::bus_lead_pres, zero),
-      row("cpu_probe", &S::cpu_probe, zero));
+      row("restore", &S::restore, nested), row("bus_duck_db", &S::bus_duck_db, zero),
+      row("bus_carve", &S::bus_carve, zero), row("bus_lead", &S::bus_lead, zero),
+      row("bus_lead_pres", &S::bus_lead_pres, zero), row("cpu_probe", &S::cpu_probe, zero));
 };
 
 static_assert(std::tuple_size_v<decltype(Table<Settings>::fields)> == kSettingsFieldCount);
@@ -611,19 +565,26 @@ constexpr bool fits(const Field<Rec, T, Mid>& f) {
   using V = Scalar<T>;
   const bool has_src = f.src.base < params::own_count;
   switch (f.rule.read) {
-    case Read::Plain: return has_src && (std::is_same_v<V, float> || std::is_same_v<V, double>);
-    case Read::Percent: return has_src && std::is_same_v<V, float>;
-    case Read::Bool: return has_src && std::is_same_v<V, bool>;
-    case Read::Int: return has_src && std::is_same_v<V, std::int32_t>;
+    case Read::Plain:
+      return has_src && (std::is_same_v<V, float> || std::is_same_v<V, double>);
+    case Read::Percent:
+      return has_src && std::is_same_v<V, float>;
+    case Read::Bool:
+      return has_src && std::is_same_v<V, bool>;
+    case Read::Int:
+      return has_src && std::is_same_v<V, std::int32_t>;
     case Read::Index:
-    case Read::IndexPos: return has_src && std::is_same_v<V, Index>;
+    case Read::IndexPos:
+      return has_src && std::is_same_v<V, Index>;
     case Read::Clamped:
       return has_src && f.rule.lo <= f.rule.hi &&
              (std::is_same_v<V, Index> || std::is_same_v<V, std::int32_t> ||
               (std::is_same_v<V, std::uint8_t> && f.rule.lo >= 0 && f.rule.hi <= 255));
-    case Read::Nested: return !has_src && (Tabled<T> || Tabled<V>);
+    case Read::Nested:
+      return !has_src && (Tabled<T> || Tabled<V>);
     case Read::Zero:
-    case Read::Derived: return !has_src;
+    case Read::Derived:
+      return !has_src;
   }
   return false;
 }

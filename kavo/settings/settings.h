@@ -65,9 +65,9 @@ inline constexpr Band kUnsetBand{false, 0, 0.0f, 0.0f, 0.0f, false, 0.0f, 0.0f};
 
 struct HarmVoice {
   bool on{};
-  std::int32_t interval{};  // scale steps
-  float formant{};          // semitones
-  float level{};            // linear gain
+  std::int32_t interval{};      // scale steps
+  float formant{};              // semitones
+  float level{};                // linear gain
   std::optional<bool> scale{};  // absent: follow the harmony mode
 };
 
@@ -91,9 +91,9 @@ struct TuneSettings {
   Bits128 held{};
   bool midi_tune{};
   bool harm_midi{};
-  float vib_depth{};  // cents
-  float vib_rate{};   // Hz
-  float vib_delay{};  // ms
+  float vib_depth{};   // cents
+  float vib_rate{};    // Hz
+  float vib_delay{};   // ms
   float transition{};  // ms
   std::array<float, 7> arp_notes{};
   bool force_voices{};

@@ -35,8 +35,8 @@ bool icu_lower(const UCaseMap* map, std::string_view text, std::string& out) {
   out.resize(text.size() + text.size() / 2 + 4);
   for (int attempt = 0; attempt < 2; ++attempt) {
     UErrorCode status = U_ZERO_ERROR;
-    const std::int32_t written = ucasemap_utf8ToLower(map, out.data(), static_cast<std::int32_t>(out.size()),
-                                                      text.data(), length, &status);
+    const std::int32_t written =
+        ucasemap_utf8ToLower(map, out.data(), static_cast<std::int32_t>(out.size()), text.data(), length, &status);
     if (status == U_BUFFER_OVERFLOW_ERROR && attempt == 0 && written > 0) {
       out.resize(static_cast<std::size_t>(written));
       continue;

@@ -19,10 +19,21 @@ std::string fold_for_search(std::string_view text) {
     UChar32 c = 0;
     U8_NEXT(s, i, n, c);
     switch (c) {
-      case 0xE8: case 0xE9: case 0xEB: c = 'e'; break;  // è é ë
-      case 0xF3: case 0xF6: case 0xF8: c = 'o'; break;  // ó ö ø
-      case 0xFC: c = 'u'; break;                        // ü
-      default: break;
+      case 0xE8:
+      case 0xE9:
+      case 0xEB:
+        c = 'e';
+        break;  // è é ë
+      case 0xF3:
+      case 0xF6:
+      case 0xF8:
+        c = 'o';
+        break;  // ó ö ø
+      case 0xFC:
+        c = 'u';
+        break;  // ü
+      default:
+        break;
     }
     if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out.push_back(static_cast<char>(c));
   }

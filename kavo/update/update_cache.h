@@ -19,7 +19,7 @@ struct UpdateCache {
   std::uint64_t checked_at = 0;  // seconds since 1970-01-01 00:00 UTC
   std::string latest;            // empty when the document named none
   std::string note;
-  std::string dismissed;         // the version whose notice the user hid
+  std::string dismissed;  // the version whose notice the user hid
   bool operator==(const UpdateCache&) const = default;
 };
 

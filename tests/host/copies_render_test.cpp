@@ -52,7 +52,7 @@ class CopiesRender : public kavo_test::KavoRender {
 };
 
 const std::map<std::string, std::string> kCopy2EqAtInput = {{"section-copies", "[[0,0]]"},
-                                                           {"section-copies-at", "[[0,0,253]]"}};
+                                                            {"section-copies-at", "[[0,0,253]]"}};
 
 TEST_F(CopiesRender, CopysOwnBandActsOnlyWhileItsEqIsOn) {
   const auto placed = state(kCopy2EqAtInput, "placed.state");

@@ -31,7 +31,8 @@ const Def kDefs[] = {
     {Kind::denormal, describe("test.denormal", "Gives subnormals")},
     {Kind::lax_state, describe("test.lax-state", "Takes any state")},
     {Kind::bad_text, describe("test.bad-text", "Refuses its own texts")},
-    {Kind::rude, {CLAP_VERSION_INIT, "test.rude", "Rude", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+    {Kind::rude,
+     {CLAP_VERSION_INIT, "test.rude", "Rude", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
     {Kind::wide, describe("test.wide", "Absurdly wide")},
     {Kind::only_48k, describe("test.only-48k", "Only 48 kHz")},
     {Kind::no_rates, describe("test.no-rates", "No rate at all")},
@@ -94,9 +95,12 @@ bool CLAP_ABI params_info(const clap_plugin_t* p, uint32_t i, clap_param_info_t*
 }
 bool CLAP_ABI params_value(const clap_plugin_t* p, clap_id id, double* v) {
   if (!v) return false;
-  if (id == kGain) *v = self(p).gain;
-  else if (id == kMode) *v = self(p).mode;
-  else return false;
+  if (id == kGain)
+    *v = self(p).gain;
+  else if (id == kMode)
+    *v = self(p).mode;
+  else
+    return false;
   return true;
 }
 bool CLAP_ABI params_to_text(const clap_plugin_t* p, clap_id id, double v, char* out, uint32_t size) {
@@ -105,9 +109,12 @@ bool CLAP_ABI params_to_text(const clap_plugin_t* p, clap_id id, double v, char*
     std::memset(out, '#', size);  // fills the buffer without a terminator
     return true;
   }
-  if (id == kGain) std::snprintf(out, size, "%.0f %%", v * 100.0);
-  else if (id == kMode) std::snprintf(out, size, "mode %d", static_cast<int>(std::lround(v)));
-  else return false;
+  if (id == kGain)
+    std::snprintf(out, size, "%.0f %%", v * 100.0);
+  else if (id == kMode)
+    std::snprintf(out, size, "mode %d", static_cast<int>(std::lround(v)));
+  else
+    return false;
   return true;
 }
 bool CLAP_ABI params_from_text(const clap_plugin_t* p, clap_id id, const char* text, double* v) {
@@ -138,8 +145,8 @@ void apply(Fake* f, const clap_input_events_t* in) {
 void CLAP_ABI params_flush(const clap_plugin_t* p, const clap_input_events_t* in, const clap_output_events_t*) {
   apply(&self(p), in);
 }
-const clap_plugin_params_t kParams{params_count, params_info, params_value, params_to_text, params_from_text,
-                                   params_flush};
+const clap_plugin_params_t kParams{params_count,   params_info,      params_value,
+                                   params_to_text, params_from_text, params_flush};
 
 // --- state: "FAKE", gain, mode
 bool CLAP_ABI state_save(const clap_plugin_t* p, const clap_ostream_t* s) {
@@ -277,8 +284,8 @@ const clap_plugin_t* CLAP_ABI create(const clap_plugin_factory_t*, const clap_ho
     auto* f = new Fake();
     f->host = host;
     f->kind = d.kind;
-    f->plugin = {&d.desc, f, init, destroy, activate, deactivate, start, stop, reset, process, get_extension,
-                 on_main_thread};
+    f->plugin = {&d.desc, f,    init,  destroy, activate,      deactivate,
+                 start,   stop, reset, process, get_extension, on_main_thread};
     return &f->plugin;
   }
   return nullptr;

@@ -56,7 +56,8 @@ class ModRender : public ::testing::Test {
     std::string cmd = fmt::format("'{}' render '{}' '{}' '{}' --rate {} --tail 0", CT_CLAP_HOST, CT_KAVO_BUNDLE, in,
                                   (dir_ / name).string(), kRate);
     if (!state.empty()) cmd += fmt::format(" --state-in '{}'", state);
-    for (const char* off : {"c_on", "d_on", "ds_on", "t_on", "rev_on", "lon", "lmatch"}) cmd += fmt::format(" --set {}=0", off);
+    for (const char* off : {"c_on", "d_on", "ds_on", "t_on", "rev_on", "lon", "lmatch"})
+      cmd += fmt::format(" --set {}=0", off);
     cmd += " --set tmpown=1 --set tmpbpm=text:120 > /dev/null";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     auto out = clihost::read_wav((dir_ / name).string());
@@ -112,7 +113,7 @@ TEST_F(ModRender, LfoOnTheOutputLevelRisesAndFallsOncePerBeat) {
   }
   std::cout << fmt::format("level {:.1f} to {:.1f} dB; largest change per cycle {:.2f} dB; beat to beat {:.3f} dB\n",
                            lo, hi, worst_step, worst_repeat);
-  EXPECT_GT(hi - lo, 20.0);  // it moves
+  EXPECT_GT(hi - lo, 20.0);    // it moves
   EXPECT_LT(worst_step, 0.5);  // in small steps
   // The output level's own smoothing hides the 64-sample staircase, but a beat is a whole
   // number of 64-sample chunks, so every beat repeats the last one exactly; updates every

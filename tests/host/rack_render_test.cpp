@@ -53,7 +53,8 @@ class RackRender : public ::testing::Test {
 
   std::string vocal(const std::string& name) {
     const auto path = (dir_ / name).string();
-    const std::string cmd = fmt::format("'{}' gen-vocal '{}' --seconds 3 --rate {} > /dev/null", CT_CLAP_HOST, path, kRate);
+    const std::string cmd =
+        fmt::format("'{}' gen-vocal '{}' --seconds 3 --rate {} > /dev/null", CT_CLAP_HOST, path, kRate);
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     return path;
   }
@@ -133,9 +134,10 @@ TEST_F(RackRender, SlotMixRackMixAndRackSwitchGiveTheEmptyRack) {
 TEST_F(RackRender, HaasDelaysTheRightSideBy20ms) {
   const auto in = vocal("vocal.wav");
   const auto empty = render(in, {"rk_on=1", "rkk_1=0"}, "empty.wav");
-  const auto haas = render(in, {"rk_on=1", "rkk_1=5", "rko_1=1", "rka_1=0.5", "rkb_1=0.75", "rkc_1=1", "rkd_1=0.5",
-                                "rke_1=0.5", "rkf_1=0.5"},
-                           "haas.wav");
+  const auto haas = render(
+      in,
+      {"rk_on=1", "rkk_1=5", "rko_1=1", "rka_1=0.5", "rkb_1=0.75", "rkc_1=1", "rkd_1=0.5", "rke_1=0.5", "rkf_1=0.5"},
+      "haas.wav");
   ASSERT_EQ(haas.frames(), empty.frames());
   ASSERT_EQ(haas.channels.size(), 2u);
   // The left side leaves the rack as it came; the sections after it work in

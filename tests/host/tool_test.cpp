@@ -102,7 +102,8 @@ double pitch_of(const std::vector<float>& x, std::size_t from, std::size_t len, 
   std::vector<double> r(hi + 2, 0.0);
   for (std::size_t lag = lo - 1; lag <= hi + 1; ++lag)
     for (std::size_t i = from; i < from + len; ++i) r[lag] += static_cast<double>(x[i]) * x[i + lag];
-  const double best = *std::max_element(r.begin() + static_cast<std::ptrdiff_t>(lo), r.begin() + static_cast<std::ptrdiff_t>(hi) + 1);
+  const double best =
+      *std::max_element(r.begin() + static_cast<std::ptrdiff_t>(lo), r.begin() + static_cast<std::ptrdiff_t>(hi) + 1);
   for (std::size_t lag = lo; lag <= hi; ++lag)
     if (r[lag] >= 0.9 * best && r[lag] >= r[lag - 1] && r[lag] >= r[lag + 1]) return rate / static_cast<double>(lag);
   return 0.0;
@@ -140,11 +141,16 @@ TEST(Vocal, IsDeterministicBoundedAndSingsTheMelody) {
 
 // A Standard MIDI File around the given track bodies (480 ticks a quarter).
 std::vector<std::uint8_t> smf(std::vector<std::vector<std::uint8_t>> tracks, std::uint16_t format = 1) {
-  std::vector<std::uint8_t> f = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, static_cast<std::uint8_t>(format), 0,
-                                 static_cast<std::uint8_t>(tracks.size()), 0x01, 0xE0};
+  std::vector<std::uint8_t> f = {'M',  'T',
+                                 'h',  'd',
+                                 0,    0,
+                                 0,    6,
+                                 0,    static_cast<std::uint8_t>(format),
+                                 0,    static_cast<std::uint8_t>(tracks.size()),
+                                 0x01, 0xE0};
   for (const auto& t : tracks) {
-    f.insert(f.end(), {'M', 'T', 'r', 'k', 0, 0, static_cast<std::uint8_t>(t.size() >> 8),
-                       static_cast<std::uint8_t>(t.size())});
+    f.insert(f.end(),
+             {'M', 'T', 'r', 'k', 0, 0, static_cast<std::uint8_t>(t.size() >> 8), static_cast<std::uint8_t>(t.size())});
     f.insert(f.end(), t.begin(), t.end());
   }
   return f;
@@ -153,8 +159,8 @@ std::vector<std::uint8_t> smf(std::vector<std::vector<std::uint8_t>> tracks, std
 TEST(MidiFile, NotesFollowTheTempoMapAcrossTracks) {
   // Track 0: 120 BPM, then 60 BPM from beat 1. Track 1: a note on at beat 0, off at beat 1
   // (velocity-0 note-on), then on again at beat 2 with running status.
-  const auto f = smf({{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x83, 0x60, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40,
-                       0x00, 0xFF, 0x2F, 0x00},
+  const auto f = smf({{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x83, 0x60, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40, 0x00,
+                       0xFF, 0x2F, 0x00},
                       {0x00, 0x91, 60, 100, 0x83, 0x60, 60, 0, 0x83, 0x60, 64, 90, 0x00, 0xFF, 0x2F, 0x00}});
   auto notes = parse_midi_file(f);
   ASSERT_TRUE(notes) << notes.error();
@@ -181,7 +187,8 @@ TEST(MidiFile, BrokenFilesAreRefusedWithAReason) {
       {"data without status", smf({{0x00, 60, 100}}), "without a status"},
       {"endless length", smf({{0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}), "longer than four bytes"},
       {"missing track", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xE0}, "announces 2 tracks"},
-      {"chunk past the end", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k', 0, 0, 1, 0, 0x00},
+      {"chunk past the end",
+       {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k', 0, 0, 1, 0, 0x00},
        "runs past the end"},
   };
   for (const Case& c : cases) {

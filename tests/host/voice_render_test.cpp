@@ -86,10 +86,11 @@ class VoiceRender : public ::testing::Test {
 
   // Renders the vowel with the stem layout; the stems land in `name`/.
   void render(const std::vector<std::string>& sets, const std::string& name, const std::string& extra = "") {
-    std::string cmd = fmt::format("'{}' render '{}' '{}' '{}' --rate {} --tail 0 --config 'Stereo + Sidechain + Stems' "
-                                  "--aux-out '{}' {}",
-                                  CT_CLAP_HOST, CT_KAVO_BUNDLE, (dir_ / "vowel.wav").string(),
-                                  (dir_ / (name + ".wav")).string(), kRate, (dir_ / name).string(), extra);
+    std::string cmd = fmt::format(
+        "'{}' render '{}' '{}' '{}' --rate {} --tail 0 --config 'Stereo + Sidechain + Stems' "
+        "--aux-out '{}' {}",
+        CT_CLAP_HOST, CT_KAVO_BUNDLE, (dir_ / "vowel.wav").string(), (dir_ / (name + ".wav")).string(), kRate,
+        (dir_ / name).string(), extra);
     // The sections that would move levels on their own stay out; the key holds the sung A.
     for (const char* s : {"c_on=0", "d_on=0", "ds_on=0", "t_on=0", "rev_on=0", "dly_on=0", "dbl_on=0", "lon=0",
                           "lmatch=0", "scale=1", "key=0"})

@@ -81,7 +81,8 @@ TEST(Wav, WritesAndReadsFiles) {
 void put32(std::vector<std::uint8_t>& b, std::size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
-void append(std::vector<std::uint8_t>& b, const char* tag, std::vector<std::uint8_t> body, std::optional<uint32_t> size = {}) {
+void append(std::vector<std::uint8_t>& b, const char* tag, std::vector<std::uint8_t> body,
+            std::optional<uint32_t> size = {}) {
   b.insert(b.end(), tag, tag + 4);
   const uint32_t n = size.value_or(static_cast<uint32_t>(body.size()));
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
@@ -155,7 +156,8 @@ std::vector<BadCase> bad_cases() {
     cases.push_back({"other RIFF form", b, "instead of \"WAVE\""});
   }
   cases.push_back({"cut inside the data", std::vector<std::uint8_t>(good.begin(), good.begin() + 100), "truncated"});
-  cases.push_back({"cut inside a chunk header", std::vector<std::uint8_t>(good.begin(), good.begin() + 40), "truncated"});
+  cases.push_back(
+      {"cut inside a chunk header", std::vector<std::uint8_t>(good.begin(), good.begin() + 40), "truncated"});
   {
     auto b = riff();
     append(b, "fmt ", pcm16_fmt(1, 2), 1000);

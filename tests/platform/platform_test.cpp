@@ -19,114 +19,118 @@ namespace {
 
 // Sets environment variables for one test and puts the old values back.
 class EnvGuard {
-public:
-    void set(const char* name, const char* value) {
-        const char* old = std::getenv(name);
-        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+ public:
+  void set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~EnvGuard() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second)
+        setenv(it->first.c_str(), it->second->c_str(), 1);
+      else
+        unsetenv(it->first.c_str());
     }
-    ~EnvGuard() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1);
-            else unsetenv(it->first.c_str());
-        }
-    }
+  }
 
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 TEST(Folders, UserDataFollowsXdgThenHome) {
-    EnvGuard env;
-    env.set("XDG_DATA_HOME", "/tmp/xdg-data");
-    EXPECT_EQ(ctplatform::user_data_folder(), "/tmp/xdg-data");
-    env.set("XDG_DATA_HOME", "relative/ignored");
-    env.set("HOME", "/home/someone");
-    EXPECT_EQ(ctplatform::user_data_folder(), "/home/someone/.local/share");
-    env.set("XDG_DATA_HOME", nullptr);
-    env.set("HOME", nullptr);
-    EXPECT_EQ(ctplatform::user_data_folder(), ".");
+  EnvGuard env;
+  env.set("XDG_DATA_HOME", "/tmp/xdg-data");
+  EXPECT_EQ(ctplatform::user_data_folder(), "/tmp/xdg-data");
+  env.set("XDG_DATA_HOME", "relative/ignored");
+  env.set("HOME", "/home/someone");
+  EXPECT_EQ(ctplatform::user_data_folder(), "/home/someone/.local/share");
+  env.set("XDG_DATA_HOME", nullptr);
+  env.set("HOME", nullptr);
+  EXPECT_EQ(ctplatform::user_data_folder(), ".");
 }
 
 TEST(Folders, DocumentsFromUserDirsFileOrHome) {
-    EnvGuard env;
-    const auto dir = std::filesystem::temp_directory_path() / "ct-platform-test";
-    std::filesystem::create_directories(dir / "config");
-    env.set("HOME", dir.c_str());
-    env.set("XDG_DOCUMENTS_DIR", nullptr);
-    env.set("XDG_CONFIG_HOME", (dir / "config").c_str());
-    {
-        std::ofstream f(dir / "config" / "user-dirs.dirs");
-        f << "# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
-    }
-    EXPECT_EQ(ctplatform::documents_folder(), dir / "Dokumente");
-    std::filesystem::remove(dir / "config" / "user-dirs.dirs");
-    EXPECT_EQ(ctplatform::documents_folder(), dir / "Documents");
-    env.set("XDG_DOCUMENTS_DIR", "/srv/docs");
-    EXPECT_EQ(ctplatform::documents_folder(), "/srv/docs");
-    std::filesystem::remove_all(dir);
+  EnvGuard env;
+  const auto dir = std::filesystem::temp_directory_path() / "ct-platform-test";
+  std::filesystem::create_directories(dir / "config");
+  env.set("HOME", dir.c_str());
+  env.set("XDG_DOCUMENTS_DIR", nullptr);
+  env.set("XDG_CONFIG_HOME", (dir / "config").c_str());
+  {
+    std::ofstream f(dir / "config" / "user-dirs.dirs");
+    f << "# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+  }
+  EXPECT_EQ(ctplatform::documents_folder(), dir / "Dokumente");
+  std::filesystem::remove(dir / "config" / "user-dirs.dirs");
+  EXPECT_EQ(ctplatform::documents_folder(), dir / "Documents");
+  env.set("XDG_DOCUMENTS_DIR", "/srv/docs");
+  EXPECT_EQ(ctplatform::documents_folder(), "/srv/docs");
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Threads, RunsWithNameAndLargeStack) {
-    std::string name;
-    bool deep_ok = false;
-    ASSERT_TRUE(ctplatform::run_on_thread_and_join("ctkavo-params", 64u << 20, [&] {
-        char buf[32] = {};
-        pthread_getname_np(pthread_self(), buf, sizeof buf);
-        name = buf;
-        // Needs far more than the usual 8 MiB default stack.
-        volatile char big[32u << 20];
-        big[0] = 1;
-        big[sizeof(big) - 1] = 1;
-        deep_ok = big[0] == 1;
-    }));
-    EXPECT_EQ(name, "ctkavo-params");
-    EXPECT_TRUE(deep_ok);
-    EXPECT_FALSE(ctplatform::run_on_thread_and_join("thrower", 0, [] { throw std::runtime_error("x"); }));
-    // An impossible stack size cannot start a thread.
-    EXPECT_FALSE(ctplatform::run_on_thread_and_join("huge", static_cast<std::size_t>(-1) / 2, [] {}));
+  std::string name;
+  bool deep_ok = false;
+  ASSERT_TRUE(ctplatform::run_on_thread_and_join("ctkavo-params", 64u << 20, [&] {
+    char buf[32] = {};
+    pthread_getname_np(pthread_self(), buf, sizeof buf);
+    name = buf;
+    // Needs far more than the usual 8 MiB default stack.
+    volatile char big[32u << 20];
+    big[0] = 1;
+    big[sizeof(big) - 1] = 1;
+    deep_ok = big[0] == 1;
+  }));
+  EXPECT_EQ(name, "ctkavo-params");
+  EXPECT_TRUE(deep_ok);
+  EXPECT_FALSE(ctplatform::run_on_thread_and_join("thrower", 0, [] { throw std::runtime_error("x"); }));
+  // An impossible stack size cannot start a thread.
+  EXPECT_FALSE(ctplatform::run_on_thread_and_join("huge", static_cast<std::size_t>(-1) / 2, [] {}));
 }
 
 TEST(Clock, IsMonotonic) {
-    const auto a = ctplatform::monotonic_ns();
-    const auto b = ctplatform::monotonic_ns();
-    EXPECT_LE(a, b);
-    EXPECT_GE(ctplatform::seconds_since(ctplatform::now()), 0.0);
+  const auto a = ctplatform::monotonic_ns();
+  const auto b = ctplatform::monotonic_ns();
+  EXPECT_LE(a, b);
+  EXPECT_GE(ctplatform::seconds_since(ctplatform::now()), 0.0);
 }
 
 TEST(OpenExternal, RefusesEmptyTargets) {
-    EXPECT_FALSE(ctplatform::open_external(""));
-    EXPECT_EQ(ctplatform::choose_wav_file().error, "not available");
+  EXPECT_FALSE(ctplatform::open_external(""));
+  EXPECT_EQ(ctplatform::choose_wav_file().error, "not available");
 }
 
 TEST(OpenExternal, PassesTheTargetAsOneArgumentWithoutAShell) {
-    EnvGuard env;
-    const auto dir = std::filesystem::temp_directory_path() / "ct-open-test";
-    std::filesystem::create_directories(dir);
-    const auto record = dir / "args.txt";
-    {
-        // A stand-in opener that records its arguments, one per line.
-        std::ofstream f(dir / "xdg-open");
-        f << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << record.string() << "'; done\n";
-    }
-    std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
-    env.set("PATH", (dir.string() + ":/usr/bin:/bin").c_str());
-    const std::string tricky = "/tmp/a b; touch /tmp/ct-pwned $(id) `id`";
-    ASSERT_TRUE(ctplatform::open_external_and_wait(tricky));
-    ASSERT_TRUE(ctplatform::open_external_and_wait("-rf"));
-    std::ifstream in(record);
-    std::string l1, l2, extra;
-    std::getline(in, l1);
-    std::getline(in, l2);
-    EXPECT_EQ(l1, tricky);
-    EXPECT_EQ(l2, "./-rf");
-    EXPECT_FALSE(std::getline(in, extra));
-    EXPECT_FALSE(std::filesystem::exists("/tmp/ct-pwned"));
-    env.set("PATH", dir.c_str());
-    std::filesystem::remove(dir / "xdg-open");
-    EXPECT_FALSE(ctplatform::open_external("https://example.org"));  // no opener installed
-    std::filesystem::remove_all(dir);
+  EnvGuard env;
+  const auto dir = std::filesystem::temp_directory_path() / "ct-open-test";
+  std::filesystem::create_directories(dir);
+  const auto record = dir / "args.txt";
+  {
+    // A stand-in opener that records its arguments, one per line.
+    std::ofstream f(dir / "xdg-open");
+    f << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << record.string() << "'; done\n";
+  }
+  std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+  env.set("PATH", (dir.string() + ":/usr/bin:/bin").c_str());
+  const std::string tricky = "/tmp/a b; touch /tmp/ct-pwned $(id) `id`";
+  ASSERT_TRUE(ctplatform::open_external_and_wait(tricky));
+  ASSERT_TRUE(ctplatform::open_external_and_wait("-rf"));
+  std::ifstream in(record);
+  std::string l1, l2, extra;
+  std::getline(in, l1);
+  std::getline(in, l2);
+  EXPECT_EQ(l1, tricky);
+  EXPECT_EQ(l2, "./-rf");
+  EXPECT_FALSE(std::getline(in, extra));
+  EXPECT_FALSE(std::filesystem::exists("/tmp/ct-pwned"));
+  env.set("PATH", dir.c_str());
+  std::filesystem::remove(dir / "xdg-open");
+  EXPECT_FALSE(ctplatform::open_external("https://example.org"));  // no opener installed
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -28,9 +28,17 @@ TEST(FloatText, ShortestWithPointOrExponent) {
     const char* text;
   };
   const Case cases[] = {
-      {0.1f, "0.1"},      {1.0f, "1.0"},        {0.0f, "0.0"},         {-0.0f, "-0.0"},
-      {0.5f, "0.5"},      {-45.0f, "-45.0"},    {7000.0f, "7000.0"},   {1e-7f, "1e-7"},
-      {1e20f, "1e20"},    {-2.5e-10f, "-2.5e-10"}, {0.0666667f, "0.0666667"},
+      {0.1f, "0.1"},
+      {1.0f, "1.0"},
+      {0.0f, "0.0"},
+      {-0.0f, "-0.0"},
+      {0.5f, "0.5"},
+      {-45.0f, "-45.0"},
+      {7000.0f, "7000.0"},
+      {1e-7f, "1e-7"},
+      {1e20f, "1e20"},
+      {-2.5e-10f, "-2.5e-10"},
+      {0.0666667f, "0.0666667"},
       {std::numeric_limits<float>::max(), "3.4028235e38"},
       {std::numeric_limits<float>::denorm_min(), "1e-45"},
       {std::numeric_limits<float>::quiet_NaN(), "null"},
@@ -90,15 +98,11 @@ TEST(Tokenize, AcceptsAndRefusesTexts) {
   for (const auto& c : cases) {
     auto t = tokenize(c.text);
     EXPECT_EQ(t.has_value(), c.ok) << c.text.substr(0, 40);
-    if (!c.ok && t.has_value() == false) {
-      EXPECT_NE(t.error().find(c.message_part), std::string::npos) << t.error();
-    }
+    if (!c.ok && t.has_value() == false) { EXPECT_NE(t.error().find(c.message_part), std::string::npos) << t.error(); }
     // The value reader accepts and refuses exactly the same texts, with the same words.
     auto v = parse_value(c.text);
     EXPECT_EQ(v.has_value(), c.ok) << c.text.substr(0, 40);
-    if (!c.ok && !v) {
-      EXPECT_NE(v.error().find(c.message_part), std::string::npos) << v.error();
-    }
+    if (!c.ok && !v) { EXPECT_NE(v.error().find(c.message_part), std::string::npos) << v.error(); }
   }
 }
 
@@ -157,14 +161,22 @@ TEST(TextLexer, GivesTheTokensOfTheTape) {
       ASSERT_EQ(got.kind, want.kind) << text << " token " << i;
       switch (want.kind) {
         case Tok::key:
-        case Tok::string: EXPECT_EQ(got.text, want.text) << text; break;
-        case Tok::integer: EXPECT_EQ(got.i, want.i) << text; break;
-        case Tok::unsigned_: EXPECT_EQ(got.u, want.u) << text; break;
+        case Tok::string:
+          EXPECT_EQ(got.text, want.text) << text;
+          break;
+        case Tok::integer:
+          EXPECT_EQ(got.i, want.i) << text;
+          break;
+        case Tok::unsigned_:
+          EXPECT_EQ(got.u, want.u) << text;
+          break;
         case Tok::floating:
           EXPECT_EQ(got.text, want.text) << text;
           EXPECT_EQ(std::bit_cast<std::uint64_t>(got.d), std::bit_cast<std::uint64_t>(want.d)) << want.text;
           break;
-        case Tok::boolean: EXPECT_EQ(got.b, want.b) << text; break;
+        case Tok::boolean:
+          EXPECT_EQ(got.b, want.b) << text;
+          break;
         case Tok::begin_array:
           EXPECT_EQ(count_elements_at(text, at), Cursor(*tape, i).count_elements()) << text << " token " << i;
           [[fallthrough]];
@@ -176,22 +188,29 @@ TEST(TextLexer, GivesTheTokensOfTheTape) {
           EXPECT_EQ(skip_container(text, at), end_at) << text << " token " << i;
           break;
         }
-        default: break;
+        default:
+          break;
       }
     }
   }
 }
 
 TEST(Validate, RefusesWhatTokenizeRefusesWithTheSameMessage) {
-  const std::string texts[] = {nested_arrays(128), nested_arrays(129), "{} x", "", "[1,", "{\"a\":1,}",
-                               "\"\xff\"", "nul", "[\"\\ud800\"]", "01"};
+  const std::string texts[] = {nested_arrays(128),
+                               nested_arrays(129),
+                               "{} x",
+                               "",
+                               "[1,",
+                               "{\"a\":1,}",
+                               "\"\xff\"",
+                               "nul",
+                               "[\"\\ud800\"]",
+                               "01"};
   for (const auto& text : texts) {
     auto t = tokenize(text);
     auto v = validate(text);
     ASSERT_EQ(v.has_value(), t.has_value()) << text.substr(0, 40);
-    if (!t) {
-      EXPECT_EQ(v.error(), t.error());
-    }
+    if (!t) { EXPECT_EQ(v.error(), t.error()); }
   }
 }
 

@@ -42,8 +42,8 @@ template <>
 struct ct::records::RecordTraits<rt::Point> {
   static constexpr std::string_view name = "Point";
   static rt::Point make() { return {}; }
-  static constexpr auto fields = std::tuple{required("x", &rt::Point::x), required("y", &rt::Point::y),
-                                            defaulted("bend", &rt::Point::bend)};
+  static constexpr auto fields =
+      std::tuple{required("x", &rt::Point::x), required("y", &rt::Point::y), defaulted("bend", &rt::Point::bend)};
 };
 
 template <>
@@ -51,8 +51,8 @@ struct ct::records::RecordTraits<rt::Target> {
   static constexpr std::string_view name = "Target";
   static constexpr Form form = Form::tuple;
   static rt::Target make() { return {}; }
-  static constexpr auto fields = std::tuple{required("id", &rt::Target::id), required("from", &rt::Target::from),
-                                            required("to", &rt::Target::to)};
+  static constexpr auto fields =
+      std::tuple{required("id", &rt::Target::id), required("from", &rt::Target::from), required("to", &rt::Target::to)};
 };
 
 template <>
@@ -63,10 +63,12 @@ struct ct::records::RecordTraits<rt::Holder> {
     h.name = "start";
     return h;
   }
-  static constexpr auto fields =
-      std::tuple{defaulted("name", &rt::Holder::name),          defaulted("code", &rt::Holder::code),
-                 defaulted("on", &rt::Holder::on),              required("points", &rt::Holder::points),
-                 omitted_when_none("extra", &rt::Holder::extra), required_in_array("side", &rt::Holder::side)};
+  static constexpr auto fields = std::tuple{defaulted("name", &rt::Holder::name),
+                                            defaulted("code", &rt::Holder::code),
+                                            defaulted("on", &rt::Holder::on),
+                                            required("points", &rt::Holder::points),
+                                            omitted_when_none("extra", &rt::Holder::extra),
+                                            required_in_array("side", &rt::Holder::side)};
 };
 
 namespace ct::records {
@@ -76,26 +78,26 @@ using rt::Holder;
 using rt::Point;
 using rt::Target;
 
-
 TEST(RecordReader, ObjectAndArrayFormsOfARecordWithRequiredFields) {
-  ct_test::check_reads([](const std::string& t) { return read_json<Point>(t); }, {
-      {R"({"x":1,"y":2,"bend":0.5})", nullptr},
-      {R"({"bend":0.5,"y":2,"x":1})", nullptr},
-      {R"({"x":1,"y":2,"other":{"deep":[1,{"a":null}]}})", nullptr},
-      {R"([0.1,0.2])", nullptr},
-      {R"([0.1,0.2,0.3])", nullptr},
-      {R"({"x":1})", "missing field `y`"},
-      {R"({"y":1})", "missing field `x`"},
-      {R"({"X":1,"y":2})", "missing field `x`"},
-      {R"({"x":1,"y":2,"x":3})", "duplicate field `x`"},
-      {R"([0.1])", "invalid length 1, expected struct Point with 3 elements"},
-      {R"([])", "invalid length 0, expected struct Point with 3 elements"},
-      {R"([1,2,3,4])", "invalid length 4, expected struct Point with 3 elements"},
-      {R"("p")", "invalid type: string \"p\", expected struct Point"},
-      {R"(null)", "invalid type: null, expected struct Point"},
-      {R"({"x":null,"y":2})", "invalid type: null, expected f32"},
-      {R"({"x":"1","y":2})", "invalid type: string \"1\", expected f32"},
-  });
+  ct_test::check_reads([](const std::string& t) { return read_json<Point>(t); },
+                       {
+                           {R"({"x":1,"y":2,"bend":0.5})", nullptr},
+                           {R"({"bend":0.5,"y":2,"x":1})", nullptr},
+                           {R"({"x":1,"y":2,"other":{"deep":[1,{"a":null}]}})", nullptr},
+                           {R"([0.1,0.2])", nullptr},
+                           {R"([0.1,0.2,0.3])", nullptr},
+                           {R"({"x":1})", "missing field `y`"},
+                           {R"({"y":1})", "missing field `x`"},
+                           {R"({"X":1,"y":2})", "missing field `x`"},
+                           {R"({"x":1,"y":2,"x":3})", "duplicate field `x`"},
+                           {R"([0.1])", "invalid length 1, expected struct Point with 3 elements"},
+                           {R"([])", "invalid length 0, expected struct Point with 3 elements"},
+                           {R"([1,2,3,4])", "invalid length 4, expected struct Point with 3 elements"},
+                           {R"("p")", "invalid type: string \"p\", expected struct Point"},
+                           {R"(null)", "invalid type: null, expected struct Point"},
+                           {R"({"x":null,"y":2})", "invalid type: null, expected f32"},
+                           {R"({"x":"1","y":2})", "invalid type: string \"1\", expected f32"},
+                       });
   auto p = read_json<Point>(R"([0.1,0.2])");
   ASSERT_TRUE(p.has_value());
   EXPECT_EQ(p->x, 0.1f);
@@ -104,19 +106,21 @@ TEST(RecordReader, ObjectAndArrayFormsOfARecordWithRequiredFields) {
 }
 
 TEST(RecordReader, RecordDefaultsNullableFieldsAndNesting) {
-  ct_test::check_reads([](const std::string& t) { return read_json<Holder>(t); }, {
-      {R"({"points":[]})", nullptr},
-      {R"({"points":[],"extra":null,"side":null})", nullptr},
-      {R"([ "n", 1, false, [], null, null ])", nullptr},
-      {R"([ "n", 1, false, [], null ])", "invalid length 5, expected struct Holder with 6 elements"},
-      {R"({})", "missing field `points`"},
-      {R"({"points":[[1]]})", "invalid length 1, expected struct Point with 3 elements"},
-      {R"({"points":[{"x":1,"y":2}],"points":[]})", "duplicate field `points`"},
-      {R"({"points":null})", "invalid type: null, expected a sequence"},
-      {R"({"points":[],"code":null})", "invalid type: null, expected u8"},
-      {R"({"points":[],"on":1})", "invalid type: integer `1`, expected a boolean"},
-      {R"({"points":[],"extra":{"x":1}})", "missing field `y`"},
-  });
+  ct_test::check_reads(
+      [](const std::string& t) { return read_json<Holder>(t); },
+      {
+          {R"({"points":[]})", nullptr},
+          {R"({"points":[],"extra":null,"side":null})", nullptr},
+          {R"([ "n", 1, false, [], null, null ])", nullptr},
+          {R"([ "n", 1, false, [], null ])", "invalid length 5, expected struct Holder with 6 elements"},
+          {R"({})", "missing field `points`"},
+          {R"({"points":[[1]]})", "invalid length 1, expected struct Point with 3 elements"},
+          {R"({"points":[{"x":1,"y":2}],"points":[]})", "duplicate field `points`"},
+          {R"({"points":null})", "invalid type: null, expected a sequence"},
+          {R"({"points":[],"code":null})", "invalid type: null, expected u8"},
+          {R"({"points":[],"on":1})", "invalid type: integer `1`, expected a boolean"},
+          {R"({"points":[],"extra":{"x":1}})", "missing field `y`"},
+      });
   auto h = read_json<Holder>(R"({"points":[[1,2]],"extra":[3,4,5]})");
   ASSERT_TRUE(h.has_value());
   EXPECT_EQ(h->name, "start");  // taken from the record default
@@ -162,19 +166,21 @@ TEST(RecordReader, IntegerRanges) {
 }
 
 TEST(RecordReader, TuplesAndTupleRecordsNeedTheirExactLength) {
-  ct_test::check_reads([](const std::string& t) { return read_json<Target>(t); }, {
-      {R"(["a",1,2])", nullptr},
-      {R"(["a",1])", "invalid length 2, expected tuple struct Target with 3 elements"},
-      {R"(["a",1,2,3])", "invalid length 4"},
-      {R"({"id":"a","from":1,"to":2})", "invalid type: map, expected tuple struct Target"},
-      {R"([1,1,2])", "expected a string"},
-  });
+  ct_test::check_reads([](const std::string& t) { return read_json<Target>(t); },
+                       {
+                           {R"(["a",1,2])", nullptr},
+                           {R"(["a",1])", "invalid length 2, expected tuple struct Target with 3 elements"},
+                           {R"(["a",1,2,3])", "invalid length 4"},
+                           {R"({"id":"a","from":1,"to":2})", "invalid type: map, expected tuple struct Target"},
+                           {R"([1,1,2])", "expected a string"},
+                       });
   using Triple = std::tuple<std::uint8_t, std::uint8_t, std::string>;
-  ct_test::check_reads([](const std::string& t) { return read_json<Triple>(t); }, {
-      {R"([1,2,"x"])", nullptr},
-      {R"([1,2])", "invalid length 2, expected a tuple of size 3"},
-      {R"([1,256,"x"])", "expected u8"},
-  });
+  ct_test::check_reads([](const std::string& t) { return read_json<Triple>(t); },
+                       {
+                           {R"([1,2,"x"])", nullptr},
+                           {R"([1,2])", "invalid length 2, expected a tuple of size 3"},
+                           {R"([1,256,"x"])", "expected u8"},
+                       });
   EXPECT_EQ(to_compact(Target{"id", 1.0f, -2.5f}), R"(["id",1.0,-2.5])");
   EXPECT_EQ(to_compact(Triple{1, 2, "x"}), R"([1,2,"x"])");
 }
@@ -227,7 +233,8 @@ TEST(Normalize, GivesTheCompactFormOfWhatReads) {
     const char* want;  // nullptr: refused
   };
   const Case points[] = {
-      {" [ {\"y\":2,\"x\":1,\"bend\":0} , [3,4,5.5] ] ", R"([{"x":1.0,"y":2.0,"bend":0.0},{"x":3.0,"y":4.0,"bend":5.5}])"},
+      {" [ {\"y\":2,\"x\":1,\"bend\":0} , [3,4,5.5] ] ",
+       R"([{"x":1.0,"y":2.0,"bend":0.0},{"x":3.0,"y":4.0,"bend":5.5}])"},
       {"[]", "[]"},
       {"[{\"x\":1e39,\"y\":0,\"bend\":0}]", nullptr},  // beyond f32: it would be written as null
       {"[{\"x\":1,\"x\":2,\"y\":0,\"bend\":0}]", nullptr},

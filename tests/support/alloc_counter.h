@@ -8,13 +8,13 @@
 namespace ct_test {
 
 class AllocationWindow {
-public:
-    AllocationWindow();
-    ~AllocationWindow();
-    AllocationWindow(const AllocationWindow&) = delete;
-    AllocationWindow& operator=(const AllocationWindow&) = delete;
+ public:
+  AllocationWindow();
+  ~AllocationWindow();
+  AllocationWindow(const AllocationWindow&) = delete;
+  AllocationWindow& operator=(const AllocationWindow&) = delete;
 
-    std::size_t count() const;
+  std::size_t count() const;
 };
 
 }  // namespace ct_test

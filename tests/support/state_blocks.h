@@ -15,21 +15,21 @@ namespace cttest {
 // carry around its value.
 inline std::string block_with_list(ctclap::StateRecord record, const std::string& key, std::string_view element,
                                    std::uint64_t size) {
-    record.fields[key] = "[]";
-    const std::uint64_t base = ctclap::encode_state_json(record).size();
-    const std::uint64_t each = ct::records::string_literal_size(element) - 2 + 1;
-    const std::uint64_t n = size > base + each ? (size - base) / each : 0;
-    std::string list = "[";
-    list.reserve(static_cast<std::size_t>(size > base ? size - base + 2 : 2));
-    for (std::uint64_t i = 0; i < n; ++i) {
-        if (i > 0) list += ',';
-        list += element;
-    }
-    list += ']';
-    const std::uint64_t now = base - 2 + ct::records::string_literal_size(list) - 2;
-    if (now < size) list.append(static_cast<std::size_t>(size - now), ' ');
-    record.fields[key] = std::move(list);
-    return ctclap::encode_state_block(record);
+  record.fields[key] = "[]";
+  const std::uint64_t base = ctclap::encode_state_json(record).size();
+  const std::uint64_t each = ct::records::string_literal_size(element) - 2 + 1;
+  const std::uint64_t n = size > base + each ? (size - base) / each : 0;
+  std::string list = "[";
+  list.reserve(static_cast<std::size_t>(size > base ? size - base + 2 : 2));
+  for (std::uint64_t i = 0; i < n; ++i) {
+    if (i > 0) list += ',';
+    list += element;
+  }
+  list += ']';
+  const std::uint64_t now = base - 2 + ct::records::string_literal_size(list) - 2;
+  if (now < size) list.append(static_cast<std::size_t>(size - now), ' ');
+  record.fields[key] = std::move(list);
+  return ctclap::encode_state_block(record);
 }
 
 }  // namespace cttest

@@ -43,8 +43,9 @@ class UserFolder : public ::testing::Test {
     // A test may have made a folder read-only; give the clean-up its way back in.
     for (auto it = std::filesystem::recursive_directory_iterator(dir_, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-      if (it->is_directory(ec)) std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                                             std::filesystem::perm_options::add, ec);
+      if (it->is_directory(ec))
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ec);
     }
     std::filesystem::remove_all(dir_, ec);
   }
@@ -77,7 +78,8 @@ class UserFolder : public ::testing::Test {
     if (rest.size() < 15 || rest[8] != '-') return false;
     for (std::size_t i = 0; i < rest.size(); ++i) {
       if (i == 8) continue;
-      if (i == 15) return rest[i] == '-' && rest.size() > 16 && rest.find_first_not_of("0123456789", 16) == std::string::npos;
+      if (i == 15)
+        return rest[i] == '-' && rest.size() > 16 && rest.find_first_not_of("0123456789", 16) == std::string::npos;
       if (rest[i] < '0' || rest[i] > '9') return false;
     }
     return true;

@@ -31,8 +31,7 @@ TEST(Fonts, EveryFamilyAndSizeHasEverySymbol) {
       for (const char* sym : kSymbols) {
         const auto cp = static_cast<ImWchar>(decode(sym));
         EXPECT_NE(font->FindGlyphNoFallback(cp), nullptr)
-            << sym << " missing in " << (family == ctui::FontFamily::sans ? "sans" : "mono")
-            << " at " << size;
+            << sym << " missing in " << (family == ctui::FontFamily::sans ? "sans" : "mono") << " at " << size;
       }
     }
   }
@@ -47,8 +46,7 @@ TEST(Fonts, SizesBetweenBakedOnesUseTheNextLargerFace) {
   ImFont* huge = ctui::font_for(ctui::FontFamily::mono, 400.0f);
   ASSERT_NE(huge, nullptr);
   EXPECT_EQ(huge->FontSize * huge->Scale, ctui::baked_font_sizes().back());
-  EXPECT_NE(ctui::font_for(ctui::FontFamily::sans, 13.0f),
-            ctui::font_for(ctui::FontFamily::mono, 13.0f));
+  EXPECT_NE(ctui::font_for(ctui::FontFamily::sans, 13.0f), ctui::font_for(ctui::FontFamily::mono, 13.0f));
   EXPECT_EQ(ImGui::GetIO().Fonts->Fonts[0]->FontSize, ctui::kDefaultFontSize);
 }
 
@@ -77,16 +75,13 @@ TEST(Fonts, EachSymbolIsPaintedAndReadBack) {
 TEST(Fonts, PaintedTextKeepsWordsAndLines) {
   ctui::Headless ed([](ctui::Frame&) {
     ImDrawList* dl = ImGui::GetForegroundDrawList();
-    ctui::draw_text(*dl, ctui::FontFamily::sans, 24.0f, ImVec2(72, 12), IM_COL32_WHITE,
-                    "CT VELD");
+    ctui::draw_text(*dl, ctui::FontFamily::sans, 24.0f, ImVec2(72, 12), IM_COL32_WHITE, "CT VELD");
     ctui::draw_text(*dl, ctui::FontFamily::sans, 10.0f, ImVec2(72, 40), IM_COL32_WHITE,
                     "CORVANE TIDE · HEADPHONE CORRECTION");
-    ctui::draw_text(*dl, ctui::FontFamily::mono, 11.0f, ImVec2(72, 60), IM_COL32_WHITE,
-                    "-3.4 dB  1.5 x");
+    ctui::draw_text(*dl, ctui::FontFamily::mono, 11.0f, ImVec2(72, 60), IM_COL32_WHITE, "-3.4 dB  1.5 x");
   });
   ed.frames(1);
-  EXPECT_EQ(ed.painted_joined(),
-            "CT VELD\nCORVANE TIDE · HEADPHONE CORRECTION\n-3.4 dB 1.5 x");
+  EXPECT_EQ(ed.painted_joined(), "CT VELD\nCORVANE TIDE · HEADPHONE CORRECTION\n-3.4 dB 1.5 x");
   const auto title = ed.find("CT VELD");
   ASSERT_TRUE(title.has_value());
   EXPECT_NEAR(title->size, 24.0f, 1e-3);

@@ -18,9 +18,16 @@
 namespace {
 
 const char* kFeatures[] = {CLAP_PLUGIN_FEATURE_AUDIO_EFFECT, nullptr};
-const clap_plugin_descriptor_t kDesc = {CLAP_VERSION_INIT, "com.corvanetiderecords.ctuitest",
-                                        "CT UI TEST", "Corvane Tide", "", "", "", "1.0.0",
-                                        "Editor host test", kFeatures};
+const clap_plugin_descriptor_t kDesc = {CLAP_VERSION_INIT,
+                                        "com.corvanetiderecords.ctuitest",
+                                        "CT UI TEST",
+                                        "Corvane Tide",
+                                        "",
+                                        "",
+                                        "",
+                                        "1.0.0",
+                                        "Editor host test",
+                                        kFeatures};
 
 struct TestPlugin {
   clap_plugin_t clap{};
@@ -32,13 +39,11 @@ struct TestPlugin {
 TestPlugin* self(const clap_plugin_t* p) { return static_cast<TestPlugin*>(p->plugin_data); }
 
 const clap_host_timer_support_t* host_timers(TestPlugin* s) {
-  return static_cast<const clap_host_timer_support_t*>(
-      s->host->get_extension(s->host, CLAP_EXT_TIMER_SUPPORT));
+  return static_cast<const clap_host_timer_support_t*>(s->host->get_extension(s->host, CLAP_EXT_TIMER_SUPPORT));
 }
 
 bool gui_supported(const clap_plugin_t*, const char* api, bool floating) {
-  return api != nullptr && std::strcmp(api, CLAP_WINDOW_API_X11) == 0 && !floating &&
-         ctui::x11_available();
+  return api != nullptr && std::strcmp(api, CLAP_WINDOW_API_X11) == 0 && !floating && ctui::x11_available();
 }
 bool gui_preferred(const clap_plugin_t*, const char** api, bool* floating) {
   *api = CLAP_WINDOW_API_X11;
@@ -63,25 +68,18 @@ void gui_destroy(const clap_plugin_t* p) {
 }
 #define ED(p) (self(p)->editor)
 bool gui_set_scale(const clap_plugin_t* p, double v) { return ED(p) && ED(p)->set_scale(v); }
-bool gui_get_size(const clap_plugin_t* p, uint32_t* w, uint32_t* h) {
-  return ED(p) && ED(p)->get_size(w, h);
-}
+bool gui_get_size(const clap_plugin_t* p, uint32_t* w, uint32_t* h) { return ED(p) && ED(p)->get_size(w, h); }
 bool gui_can_resize(const clap_plugin_t* p) { return ED(p) && ED(p)->can_resize(); }
 bool gui_hints(const clap_plugin_t* p, clap_gui_resize_hints_t* h) {
   return ED(p) && h != nullptr &&
-         ED(p)->get_resize_hints(&h->can_resize_horizontally, &h->can_resize_vertically,
-                                 &h->preserve_aspect_ratio, &h->aspect_ratio_width,
-                                 &h->aspect_ratio_height);
+         ED(p)->get_resize_hints(&h->can_resize_horizontally, &h->can_resize_vertically, &h->preserve_aspect_ratio,
+                                 &h->aspect_ratio_width, &h->aspect_ratio_height);
 }
-bool gui_adjust(const clap_plugin_t* p, uint32_t* w, uint32_t* h) {
-  return ED(p) && ED(p)->adjust_size(w, h);
-}
-bool gui_set_size(const clap_plugin_t* p, uint32_t w, uint32_t h) {
-  return ED(p) && ED(p)->set_size(w, h);
-}
+bool gui_adjust(const clap_plugin_t* p, uint32_t* w, uint32_t* h) { return ED(p) && ED(p)->adjust_size(w, h); }
+bool gui_set_size(const clap_plugin_t* p, uint32_t w, uint32_t h) { return ED(p) && ED(p)->set_size(w, h); }
 bool gui_set_parent(const clap_plugin_t* p, const clap_window_t* w) {
-  return ED(p) && w != nullptr && w->api != nullptr &&
-         std::strcmp(w->api, CLAP_WINDOW_API_X11) == 0 && ED(p)->set_parent(w->x11);
+  return ED(p) && w != nullptr && w->api != nullptr && std::strcmp(w->api, CLAP_WINDOW_API_X11) == 0 &&
+         ED(p)->set_parent(w->x11);
 }
 bool gui_set_transient(const clap_plugin_t*, const clap_window_t*) { return false; }
 void gui_suggest_title(const clap_plugin_t*, const char*) {}
@@ -92,10 +90,9 @@ void on_timer(const clap_plugin_t* p, clap_id id) {
 }
 #undef ED
 
-const clap_plugin_gui_t kGui = {gui_supported, gui_preferred, gui_create,     gui_destroy,
-                                gui_set_scale, gui_get_size,  gui_can_resize, gui_hints,
-                                gui_adjust,    gui_set_size,  gui_set_parent, gui_set_transient,
-                                gui_suggest_title, gui_show,  gui_hide};
+const clap_plugin_gui_t kGui = {gui_supported,  gui_preferred,     gui_create,        gui_destroy, gui_set_scale,
+                                gui_get_size,   gui_can_resize,    gui_hints,         gui_adjust,  gui_set_size,
+                                gui_set_parent, gui_set_transient, gui_suggest_title, gui_show,    gui_hide};
 const clap_plugin_timer_support_t kTimer = {on_timer};
 
 uint32_t ports_count(const clap_plugin_t*, bool) { return 0; }
@@ -136,8 +133,7 @@ const clap_plugin_factory_t kFactory = {
     [](const clap_plugin_factory_t*, uint32_t i) -> const clap_plugin_descriptor_t* {
       return i == 0 ? &kDesc : nullptr;
     },
-    [](const clap_plugin_factory_t*, const clap_host_t* host,
-       const char* id) -> const clap_plugin_t* {
+    [](const clap_plugin_factory_t*, const clap_host_t* host, const char* id) -> const clap_plugin_t* {
       if (host == nullptr || id == nullptr || std::strcmp(id, kDesc.id) != 0) return nullptr;
       return create(host);
     }};
@@ -146,6 +142,4 @@ const clap_plugin_factory_t kFactory = {
 
 extern "C" CLAP_EXPORT const clap_plugin_entry_t clap_entry = {
     CLAP_VERSION_INIT, [](const char*) { return true; }, [] {},
-    [](const char* id) -> const void* {
-      return std::strcmp(id, CLAP_PLUGIN_FACTORY_ID) == 0 ? &kFactory : nullptr;
-    }};
+    [](const char* id) -> const void* { return std::strcmp(id, CLAP_PLUGIN_FACTORY_ID) == 0 ? &kFactory : nullptr; }};

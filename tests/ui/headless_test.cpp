@@ -30,9 +30,7 @@ struct TinyPage {
       const ImVec2 d = ImGui::GetIO().MouseDelta;
       value = std::clamp(value + (d.x - d.y) / 300.0f, 0.0f, 1.0f);
     }
-    if (ImGui::IsItemHovered() && ImGui::GetIO().MouseWheel != 0.0f) {
-      wheel_value += ImGui::GetIO().MouseWheel;
-    }
+    if (ImGui::IsItemHovered() && ImGui::GetIO().MouseWheel != 0.0f) { wheel_value += ImGui::GetIO().MouseWheel; }
     ImGui::SetCursorPos(ImVec2(20, 130));
     ImGui::SetNextItemWidth(200);
     ImGui::InputText("##name", text, sizeof(text));

@@ -35,8 +35,7 @@ TEST(RepaintSchedule, HonoursEachKindOfRequest) {
     RepaintSchedule s;
     EXPECT_TRUE(s.due(0.0)) << "the first frame is always wanted";
     s.frame_done(10.0, c.req);
-    EXPECT_EQ(s.due(c.ask_at), c.due) << "kind " << static_cast<int>(c.req.kind) << " at "
-                                      << c.ask_at;
+    EXPECT_EQ(s.due(c.ask_at), c.due) << "kind " << static_cast<int>(c.req.kind) << " at " << c.ask_at;
   }
 }
 
@@ -127,12 +126,10 @@ TEST(EditorSize, ClampsToLimitsAndFallsBackToDefault) {
     ctui::EditorSize in, out;
   };
   const Case cases[] = {
-      {{800, 600}, {800, 600}}, {{0, 600}, {760, 520}},     {{10, 10}, {400, 300}},
+      {{800, 600}, {800, 600}},       {{0, 600}, {760, 520}},     {{10, 10}, {400, 300}},
       {{99999, 99999}, {2000, 1500}}, {{1240, 954}, {1240, 954}},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ctui::clamp_size(cb, c.in), c.out) << c.in.width << "x" << c.in.height;
-  }
+  for (const Case& c : cases) { EXPECT_EQ(ctui::clamp_size(cb, c.in), c.out) << c.in.width << "x" << c.in.height; }
 }
 
 }  // namespace

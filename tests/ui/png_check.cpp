@@ -45,8 +45,10 @@ int main(int argc, char** argv) {
       status = 2;
       break;
     }
-    const unsigned char* p = px + (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
-    const int want[3] = {static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF)};
+    const unsigned char* p =
+        px + (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
+    const int want[3] = {static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
+                         static_cast<int>(rgb & 0xFF)};
     for (int c = 0; c < 3; ++c) {
       if (std::abs(p[c] - want[c]) > tol) {
         std::fprintf(stderr, "%s: pixel (%d, %d) is %02X%02X%02X, expected %06X within %d\n", argv[1], x, y, p[0], p[1],

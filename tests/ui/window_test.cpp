@@ -28,8 +28,7 @@ class WindowTest : public ::testing::Test {
     if (!ctui::x11_available()) GTEST_SKIP() << "no X display";
     display_ = ctui::open_display_retrying(nullptr);
     ASSERT_NE(display_, nullptr);
-    parent_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1300, 1000, 0, 0,
-                                  0);
+    parent_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1300, 1000, 0, 0, 0);
     XMapWindow(display_, parent_);
     XSync(display_, False);
   }
@@ -256,9 +255,9 @@ TEST_F(WindowTest, FilesDroppedFromAFileManagerReachThePage) {
   int format = 0;
   unsigned long count = 0, rest = 0;
   unsigned char* data = nullptr;
-  ASSERT_EQ(XGetWindowProperty(display_, view, atom("XdndAware"), 0, 1, False, XA_ATOM, &type,
-                               &format, &count, &rest, &data),
-            Success);
+  ASSERT_EQ(
+      XGetWindowProperty(display_, view, atom("XdndAware"), 0, 1, False, XA_ATOM, &type, &format, &count, &rest, &data),
+      Success);
   ASSERT_EQ(count, 1u);
   XFree(data);
 
@@ -288,8 +287,7 @@ TEST_F(WindowTest, FilesDroppedFromAFileManagerReachThePage) {
           const std::string uris = "file:///tmp/My%20Voice.ctkavo\r\nfile:///tmp/b.ctkavo\r\n";
           const XSelectionRequestEvent& r = out.xselectionrequest;
           XChangeProperty(display_, r.requestor, r.property, r.target, 8, PropModeReplace,
-                          reinterpret_cast<const unsigned char*>(uris.data()),
-                          static_cast<int>(uris.size()));
+                          reinterpret_cast<const unsigned char*>(uris.data()), static_cast<int>(uris.size()));
           XEvent note{};
           note.xselection.type = SelectionNotify;
           note.xselection.requestor = r.requestor;

@@ -15,8 +15,7 @@ TEST(UriList, LocalFilesOnly) {
   };
   const Case cases[] = {
       {"file:///home/me/My%20Pack.ctkavo\r\n", {"/home/me/My Pack.ctkavo"}},
-      {"# comment\r\nfile:///a.ctkavo\r\nfile://localhost/b%C3%BC.ctkavo\n",
-       {"/a.ctkavo", "/bü.ctkavo"}},
+      {"# comment\r\nfile:///a.ctkavo\r\nfile://localhost/b%C3%BC.ctkavo\n", {"/a.ctkavo", "/bü.ctkavo"}},
       {"FILE:///upper.ctkavo", {"/upper.ctkavo"}},
       {"https://example.org/x.ctkavo\r\nfile://otherhost/x\r\nfile:relative\r\n", {}},
       {"file:///bad%zzescape\r\nfile:///nul%00byte\r\nfile:///cut%4\r\n", {}},

@@ -80,8 +80,9 @@ struct Scan {
   }
   bool ok() const { return non_finite == 0 && subnormal == 0; }
   std::string summary() const {
-    if (!ok()) return fmt::format("{} non-finite, {} subnormal of {} samples; first: {}", non_finite, subnormal, samples,
-                                  first_problem);
+    if (!ok())
+      return fmt::format("{} non-finite, {} subnormal of {} samples; first: {}", non_finite, subnormal, samples,
+                         first_problem);
     return fmt::format("{} samples finite, no subnormals, peak {:.1f} dBFS", samples,
                        peak > 0.0f ? 20.0 * std::log10(static_cast<double>(peak)) : -999.0);
   }
@@ -148,7 +149,8 @@ class Driver {
   }
 
   // One block; problems with the call itself go to `problems`.
-  bool block(uint32_t frames, Scan& scan, std::vector<std::string>& problems, const std::string& where, bool with_events) {
+  bool block(uint32_t frames, Scan& scan, std::vector<std::string>& problems, const std::string& where,
+             bool with_events) {
     if (with_events) {
       random_events(frames);
     } else {
@@ -165,8 +167,8 @@ class Driver {
     for (uint32_t i = 0; i < out_events_.size(); ++i) {
       const auto* e = out_events_.at(i);
       if (e->time >= frames) {
-        problems.push_back(fmt::format("output event of type {} at time {} in a block of {} frames {}", e->type, e->time,
-                                       frames, where));
+        problems.push_back(fmt::format("output event of type {} at time {} in a block of {} frames {}", e->type,
+                                       e->time, frames, where));
         break;
       }
     }
@@ -191,8 +193,8 @@ class Driver {
 };
 
 std::vector<uint32_t> block_sizes(std::mt19937& rng, bool quick) {
-  std::vector<uint32_t> sizes = {1, 2, 3, 5, 7, 13, 16, 31, 64, 100, 127, 128, 255, 256, 441, 480, 512, 1000, 1023,
-                                 1024, 2047, 2048, 4095, 4096};
+  std::vector<uint32_t> sizes = {1,   2,   3,   5,   7,   13,   16,   31,   64,   100,  127,  128,
+                                 255, 256, 441, 480, 512, 1000, 1023, 1024, 2047, 2048, 4095, 4096};
   const int random_count = quick ? 24 : 96;
   std::uniform_int_distribution<uint32_t> any(1, kMaxBlock);
   std::uniform_int_distribution<uint32_t> small(1, 64);
@@ -314,7 +316,8 @@ void check_param_infos(Instance& inst, Report& report) {
   std::sort(ids.begin(), ids.end());
   if (const auto dup = std::adjacent_find(ids.begin(), ids.end()); dup != ids.end())
     problems.push_back(fmt::format("id {} is used twice", *dup));
-  report.verdict("parameter infos", problems, fmt::format("{} parameters, ids unique, ranges and values sane", params.size()));
+  report.verdict("parameter infos", problems,
+                 fmt::format("{} parameters, ids unique, ranges and values sane", params.size()));
 }
 
 // Plug-in texts in problem lines, cut so one broken formatter cannot flood the report.
@@ -367,8 +370,7 @@ void check_value_text(Instance& inst, bool strict, Report& report) {
         // "1.2k Hz" typed as 1200): CLAP lets text_to_value refuse. Only a plug-in that
         // refuses every one of its own texts is broken, unless the check is strict.
         if (strict) problems.push_back(fmt::format("{}: \"{}\" is refused by text_to_value", who, shorten(*t1)));
-        if (refused.size() < 3)
-          refused.push_back(fmt::format("{}: \"{}\"", who, shorten(*t1)));
+        if (refused.size() < 3) refused.push_back(fmt::format("{}: \"{}\"", who, shorten(*t1)));
         ++refusals;
         continue;
       }
@@ -382,8 +384,8 @@ void check_value_text(Instance& inst, bool strict, Report& report) {
       }
       const auto t2 = inst.value_to_text(p.id, std::clamp(*v2, p.min, p.max));
       if (!t2 || *t2 != *t1)
-        problems.push_back(
-            fmt::format("{}: \"{}\" reads back as {}, shown as \"{}\"", who, shorten(*t1), *v2, t2 ? shorten(*t2) : "(none)"));
+        problems.push_back(fmt::format("{}: \"{}\" reads back as {}, shown as \"{}\"", who, shorten(*t1), *v2,
+                                       t2 ? shorten(*t2) : "(none)"));
     }
   }
   if (strict) {
@@ -392,9 +394,8 @@ void check_value_text(Instance& inst, bool strict, Report& report) {
     for (const auto& r : refused) problems.push_back(r + " is refused by text_to_value");
     problems.push_back("every one of the plug-in's own texts is refused by text_to_value");
   } else if (refusals > 0) {
-    report.note("value/text round trip",
-                fmt::format("{} of {} shown texts are not taken back as typed input, e.g. {}", refusals, probes,
-                            refused.front()));
+    report.note("value/text round trip", fmt::format("{} of {} shown texts are not taken back as typed input, e.g. {}",
+                                                     refusals, probes, refused.front()));
   }
   report.verdict("value/text round trip", problems,
                  fmt::format("{} values over {} parameters{}", probes, params.size(),
@@ -474,8 +475,9 @@ void check_state(const Library& lib, const std::string& id, std::mt19937& rng, R
       const auto& y = *resaved;
       std::size_t at = 0;
       while (at < x.size() && at < y.size() && x[at] == y[at]) ++at;
-      problems.push_back(fmt::format("load then save{} is not byte-identical: {} vs {} bytes, first difference at byte {}",
-                                     how, x.size(), y.size(), at));
+      problems.push_back(
+          fmt::format("load then save{} is not byte-identical: {} vs {} bytes, first difference at byte {}", how,
+                      x.size(), y.size(), at));
     }
     for (const auto& p : params) {
       const auto va = a->param_value(p.id);
@@ -532,19 +534,23 @@ void check_state(const Library& lib, const std::string& id, std::mt19937& rng, R
     auto try_block = [&](const std::string& what, const std::vector<std::uint8_t>& block, bool must_refuse) {
       const auto r = victim->load_state(block);
       if (r) {
-        if (must_refuse) problems.push_back(what + " was accepted");
-        else notes.push_back(what + " was accepted");
+        if (must_refuse)
+          problems.push_back(what + " was accepted");
+        else
+          notes.push_back(what + " was accepted");
         // Put the instance back the way it was for the next probe.
         if (before) (void)victim->load_state(*before);
         return;
       }
       if (const auto after = victim->save_state(); before && (!after || *after != *before))
         problems.push_back(fmt::format("refusing {} changed the instance's state", what));
-      if (const auto err = still_works(*victim, rng); !err.empty()) problems.push_back(fmt::format("after {}: {}", what, err));
+      if (const auto err = still_works(*victim, rng); !err.empty())
+        problems.push_back(fmt::format("after {}: {}", what, err));
     };
     for (const auto& [what, block] : bad) try_block(what, block, true);
     if (saved->size() > 2) {
-      const std::vector<std::uint8_t> half(saved->begin(), saved->begin() + static_cast<std::ptrdiff_t>(saved->size() / 2));
+      const std::vector<std::uint8_t> half(saved->begin(),
+                                           saved->begin() + static_cast<std::ptrdiff_t>(saved->size() / 2));
       try_block("the saved block cut in half", half, false);
     }
   }
@@ -726,7 +732,8 @@ void check_param_changes(const Library& lib, const std::string& id, bool strict,
     }
   };
   EventList out;
-  const std::vector<double> fractions = strict ? std::vector<double>{0.1234, 0.5233, 0.8765, 0.3} : std::vector<double>{0.3};
+  const std::vector<double> fractions =
+      strict ? std::vector<double>{0.1234, 0.5233, 0.8765, 0.3} : std::vector<double>{0.3};
   for (const double fraction : fractions) {
     std::vector<ParamChange> changes;
     for (const auto& p : params) {
@@ -802,13 +809,15 @@ void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool
       if (!d->version || !*d->version) report.note("descriptor", "no version");
       if (!d->features || !d->features[0]) report.note("descriptor", "no features");
     }
-    report.verdict("descriptor", problems, d && d->name ? fmt::format("\"{}\" version {}", d->name, d->version ? d->version : "") : "");
+    report.verdict("descriptor", problems,
+                   d && d->name ? fmt::format("\"{}\" version {}", d->name, d->version ? d->version : "") : "");
   }
   check_ports(inst, report);
   check_param_infos(inst, report);
   check_value_text(inst, strict, report);
   int accepted = 0;
-  const std::vector<double> rates = quick ? std::vector<double>{48000.0} : std::vector<double>{44100.0, 48000.0, 96000.0};
+  const std::vector<double> rates =
+      quick ? std::vector<double>{48000.0} : std::vector<double>{44100.0, 48000.0, 96000.0};
   for (double rate : rates) accepted += check_rate(inst, rate, rng, quick, report) ? 1 : 0;
   if (accepted == 0) report.fail("sample rates", "the plug-in refused every sample rate tried");
   check_port_configs(inst, rng, strict, report);
@@ -817,7 +826,8 @@ void check_plugin(const Library& lib, const std::string& id, uint32_t seed, bool
   if (strict) check_fewer_ports(inst, rng, report);
   check_state(lib, id, rng, report);
   if (const int n = inst.host().misbehaviour_reports())
-    report.note("host behaviour", fmt::format("the plug-in logged {} host-misbehaving message{}", n, n == 1 ? "" : "s"));
+    report.note("host behaviour",
+                fmt::format("the plug-in logged {} host-misbehaving message{}", n, n == 1 ? "" : "s"));
 }
 
 }  // namespace

@@ -273,8 +273,8 @@ void print_text(const Json& j) {
         for (const auto& p : c[dir]) {
           std::string flags;
           for (const auto& f : p["flags"]) flags += fmt::format("{}{}", flags.empty() ? "" : ",", f.get<std::string>());
-          fmt::print("       {} {} \"{}\" {} ch {}{}\n", dir[0] == 'i' ? "in " : "out", k++, p["name"].get<std::string>(),
-                     p["channels"].get<uint32_t>(), p["type"].get<std::string>(),
+          fmt::print("       {} {} \"{}\" {} ch {}{}\n", dir[0] == 'i' ? "in " : "out", k++,
+                     p["name"].get<std::string>(), p["channels"].get<uint32_t>(), p["type"].get<std::string>(),
                      flags.empty() ? "" : fmt::format(" [{}]", flags));
         }
       }
@@ -296,7 +296,8 @@ void print_text(const Json& j) {
     std::size_t k = 0;
     for (const auto& p : j["note_ports"][dir]) {
       std::string dl;
-      for (const auto& f : p["supported_dialects"]) dl += fmt::format("{}{}", dl.empty() ? "" : ",", f.get<std::string>());
+      for (const auto& f : p["supported_dialects"])
+        dl += fmt::format("{}{}", dl.empty() ? "" : ",", f.get<std::string>());
       fmt::print("  {} {} \"{}\" id {} dialects {} preferred {}\n", dir[0] == 'i' ? "in " : "out", k++,
                  p["name"].get<std::string>(), p["id"].get<uint32_t>(), dl, p["preferred_dialect"].get<std::string>());
     }
@@ -305,7 +306,9 @@ void print_text(const Json& j) {
   for (const auto& p : j["params"]) {
     std::string flags;
     for (const auto& f : p["flags"]) flags += fmt::format("{}{}", flags.empty() ? "" : ",", f.get<std::string>());
-    auto t = [](const Json& v) { return v.is_null() ? std::string("(no text)") : fmt::format("\"{}\"", v.get<std::string>()); };
+    auto t = [](const Json& v) {
+      return v.is_null() ? std::string("(no text)") : fmt::format("\"{}\"", v.get<std::string>());
+    };
     fmt::print("  {}. \"{}\" id {} module \"{}\" range {} .. {} default {} [{}]\n", p["index"].get<std::size_t>(),
                p["name"].get<std::string>(), p["id"].get<uint32_t>(), p["module"].get<std::string>(),
                p["min"].get<double>(), p["max"].get<double>(), p["default"].get<double>(), flags);
@@ -438,8 +441,7 @@ struct NoteFeed {
         events.midi(time, static_cast<uint16_t>(port), static_cast<uint8_t>((m.on ? 0x90 : 0x80) | m.channel), m.key,
                     m.velocity);
       } else {
-        events.note(m.on ? CLAP_EVENT_NOTE_ON : CLAP_EVENT_NOTE_OFF, time, m.key, m.velocity / 127.0, port,
-                    m.channel);
+        events.note(m.on ? CLAP_EVENT_NOTE_ON : CLAP_EVENT_NOTE_OFF, time, m.key, m.velocity / 127.0, port, m.channel);
       }
     }
   }
@@ -495,9 +497,9 @@ int run_render(int argc, char** argv) {
     if (ports.empty()) return fail("render: --notes: the plug-in has no note input");
     // Its preferred dialect; CLAP notes when it prefers one this host cannot write.
     const NotePortInfo& np = ports.front();
-    feed.as_midi = np.preferred_dialect == CLAP_NOTE_DIALECT_MIDI ||
-                   ((np.supported_dialects & CLAP_NOTE_DIALECT_CLAP) == 0 &&
-                    (np.supported_dialects & CLAP_NOTE_DIALECT_MIDI) != 0);
+    feed.as_midi =
+        np.preferred_dialect == CLAP_NOTE_DIALECT_MIDI || ((np.supported_dialects & CLAP_NOTE_DIALECT_CLAP) == 0 &&
+                                                           (np.supported_dialects & CLAP_NOTE_DIALECT_MIDI) != 0);
   }
   if (auto s = a.get("state-in")) {
     auto bytes = read_file(*s);
@@ -594,7 +596,8 @@ int run_render(int argc, char** argv) {
         if (pv->param_id == mid_param->id && std::isfinite(pv->value)) mid_value = pv->value;
       }
     }
-    if (status == CLAP_PROCESS_ERROR) return fail(fmt::format("the plug-in reported a processing error at sample {}", pos));
+    if (status == CLAP_PROCESS_ERROR)
+      return fail(fmt::format("the plug-in reported a processing error at sample {}", pos));
     for (std::size_t c = 0; c < out_channels; ++c) {
       const auto& buf = inst.outputs()[static_cast<std::size_t>(out_main)][c];
       for (uint32_t i = 0; i < n; ++i) {

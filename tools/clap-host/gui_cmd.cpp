@@ -91,7 +91,6 @@ bool grab_png(Display* display, Window window, unsigned w, unsigned h, const std
                         static_cast<int>(w) * 4) != 0;
 }
 
-
 // ---- scripted input ------------------------------------------------------------------
 
 // One X event to send at a frame: a pointer move, a button or a key going down or up.
@@ -165,9 +164,9 @@ std::optional<unsigned> key_named(std::string_view name) {
     unsigned sym;
   };
   static constexpr Named keys[] = {
-      {"enter", XK_Return}, {"escape", XK_Escape}, {"tab", XK_Tab},         {"left", XK_Left},
-      {"right", XK_Right},  {"up", XK_Up},         {"down", XK_Down},       {"backspace", XK_BackSpace},
-      {"delete", XK_Delete},
+      {"enter", XK_Return}, {"escape", XK_Escape},       {"tab", XK_Tab},
+      {"left", XK_Left},    {"right", XK_Right},         {"up", XK_Up},
+      {"down", XK_Down},    {"backspace", XK_BackSpace}, {"delete", XK_Delete},
   };
   for (const Named& k : keys)
     if (k.name == name) return k.sym;
@@ -253,7 +252,8 @@ std::expected<std::vector<ScriptEvent>, std::string> read_script(const Args& a, 
   for (const std::string& arg : a.all("key")) {
     const auto af = at_frame(arg);
     const auto sym = af ? key_named(af->first) : std::nullopt;
-    if (!sym) return bad("key", arg, "NAME@FRAME, NAME one of enter, escape, tab, left, right, up, down, backspace, delete");
+    if (!sym)
+      return bad("key", arg, "NAME@FRAME, NAME one of enter, escape, tab, left, right, up, down, backspace, delete");
     add(press_at(ScriptEvent::Kind::key, af->second, *sym, true));
     add(press_at(ScriptEvent::Kind::key, af->second, *sym, false));
   }
@@ -261,7 +261,8 @@ std::expected<std::vector<ScriptEvent>, std::string> read_script(const Args& a, 
     return std::unexpected(
         fmt::format("the input runs until frame {}, beyond the last frame {} (--frames {})", last, frames - 1, frames));
   }
-  std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& x, const ScriptEvent& y) { return x.frame < y.frame; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const ScriptEvent& x, const ScriptEvent& y) { return x.frame < y.frame; });
   return out;
 }
 
@@ -319,11 +320,12 @@ int run_gui_command(int argc, char** argv) {
     return fail(fmt::format("unknown option --{}", bad.front()));
   }
   if (a.positional.size() != 1) {
-    std::fputs("usage: clap-host gui FILE.clap [--plugin ID] [--screenshot FILE.png] [--frames N]\n"
-               "       [--state-in F] [--set ident=value]... [--state-out F]\n"
-               "       [--move X,Y@F] [--click X,Y@F] [--double-click X,Y@F] [--right-click X,Y@F]\n"
-               "       [--drag X1,Y1:X2,Y2@F] [--wheel X,Y,LINES@F] [--type TEXT@F] [--key NAME@F]\n",
-               stderr);
+    std::fputs(
+        "usage: clap-host gui FILE.clap [--plugin ID] [--screenshot FILE.png] [--frames N]\n"
+        "       [--state-in F] [--set ident=value]... [--state-out F]\n"
+        "       [--move X,Y@F] [--click X,Y@F] [--double-click X,Y@F] [--right-click X,Y@F]\n"
+        "       [--drag X1,Y1:X2,Y2@F] [--wheel X,Y,LINES@F] [--type TEXT@F] [--key NAME@F]\n",
+        stderr);
     return 2;
   }
   const std::optional<std::string> shot = a.get("screenshot");
@@ -439,8 +441,7 @@ int run_gui_command(int argc, char** argv) {
         } else if (ev.type == ConfigureNotify && gui->can_resize(plugin)) {
           uint32_t nw = static_cast<uint32_t>(ev.xconfigure.width);
           uint32_t nh = static_cast<uint32_t>(ev.xconfigure.height);
-          if ((nw != w || nh != h) && gui->adjust_size(plugin, &nw, &nh) &&
-              gui->set_size(plugin, nw, nh)) {
+          if ((nw != w || nh != h) && gui->adjust_size(plugin, &nw, &nh) && gui->set_size(plugin, nw, nh)) {
             w = nw;
             h = nh;
           }

@@ -164,8 +164,8 @@ void Host::log(int32_t severity, const char* msg) {
   }
   // Printing from the audio thread would be a host fault; those lines wait in the log.
   if (severity >= print_severity && !t_in_audio) {
-    static constexpr const char* names[] = {"debug", "info", "warning", "error", "fatal", "host misbehaving",
-                                            "plug-in misbehaving"};
+    static constexpr const char* names[] = {
+        "debug", "info", "warning", "error", "fatal", "host misbehaving", "plug-in misbehaving"};
     const char* name = severity >= 0 && severity <= 6 ? names[severity] : "log";
     std::fprintf(stderr, "[plug-in %s] %s\n", name, text.c_str());
   }
@@ -178,8 +178,8 @@ std::vector<LogLine> Host::log_lines() const {
 
 int Host::misbehaviour_reports() const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(
-      std::count_if(log_.begin(), log_.end(), [](const LogLine& l) { return l.severity == abi::log_host_misbehaving; }));
+  return static_cast<int>(std::count_if(log_.begin(), log_.end(),
+                                        [](const LogLine& l) { return l.severity == abi::log_host_misbehaving; }));
 }
 
 bool Host::register_timer(uint32_t period_ms, clap_id* id) {

@@ -21,8 +21,8 @@ constexpr uint32_t kMaxParams = 1u << 20;
 }  // namespace
 
 std::expected<std::unique_ptr<Instance>, std::string> Instance::create(const Library& library,
-                                                                        const std::string& plugin_id,
-                                                                        std::string host_name) {
+                                                                       const std::string& plugin_id,
+                                                                       std::string host_name) {
   std::unique_ptr<Instance> inst(new Instance());
   inst->host_ = std::make_unique<Host>(std::move(host_name));
   const auto* f = library.factory();
@@ -45,7 +45,8 @@ std::expected<std::unique_ptr<Instance>, std::string> Instance::create(const Lib
   inst->state = static_cast<const clap_plugin_state_t*>(ext(CLAP_EXT_STATE));
   inst->audio_ports = static_cast<const clap_plugin_audio_ports_t*>(ext(CLAP_EXT_AUDIO_PORTS));
   inst->ports_config = static_cast<const abi::plugin_audio_ports_config*>(ext(abi::ext_audio_ports_config));
-  inst->ports_config_info = static_cast<const abi::plugin_audio_ports_config_info*>(ext(abi::ext_audio_ports_config_info));
+  inst->ports_config_info =
+      static_cast<const abi::plugin_audio_ports_config_info*>(ext(abi::ext_audio_ports_config_info));
   if (!inst->ports_config_info)
     inst->ports_config_info =
         static_cast<const abi::plugin_audio_ports_config_info*>(ext(abi::ext_audio_ports_config_info_compat));
@@ -328,8 +329,8 @@ std::expected<void, std::string> Instance::activate(double rate, uint32_t min_fr
   for (const auto* list : {&in_ports_, &out_ports_})
     for (const auto& p : *list)
       if (p.channels > kMaxChannels)
-        return std::unexpected(fmt::format("port \"{}\" declares {} channels (at most {} supported)", p.name,
-                                           p.channels, kMaxChannels));
+        return std::unexpected(
+            fmt::format("port \"{}\" declares {} channels (at most {} supported)", p.name, p.channels, kMaxChannels));
   if (!plugin_->activate(plugin_, rate, min_frames, max_frames)) {
     host_->pump();
     return std::unexpected(fmt::format("the plug-in refused activation at {} Hz", rate));

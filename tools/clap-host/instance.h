@@ -69,8 +69,8 @@ struct ParamChange {
 class Instance {
  public:
   static std::expected<std::unique_ptr<Instance>, std::string> create(const Library& library,
-                                                                       const std::string& plugin_id,
-                                                                       std::string host_name = "clap-host");
+                                                                      const std::string& plugin_id,
+                                                                      std::string host_name = "clap-host");
   ~Instance();
   Instance(const Instance&) = delete;
   Instance& operator=(const Instance&) = delete;
@@ -153,8 +153,7 @@ class Instance {
 
   // State.
   std::expected<std::vector<std::uint8_t>, std::string> save_state();
-  std::expected<void, std::string> load_state(std::span<const std::uint8_t> data,
-                                              std::size_t max_chunk = SIZE_MAX);
+  std::expected<void, std::string> load_state(std::span<const std::uint8_t> data, std::size_t max_chunk = SIZE_MAX);
 
  private:
   Instance() = default;

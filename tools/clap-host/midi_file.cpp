@@ -116,7 +116,8 @@ std::expected<void, std::string> read_track(std::span<const std::uint8_t> body, 
       auto d = r.byte();
       if (!d) return std::unexpected(d.error());
       if (*d >= 0x80)
-        return std::unexpected(fmt::format("track {}: a status byte where data belongs at byte {}", track, r.offset() - 1));
+        return std::unexpected(
+            fmt::format("track {}: a status byte where data belongs at byte {}", track, r.offset() - 1));
       data[k] = *d;
     }
     if (kind == 0x80 || kind == 0x90) {
@@ -151,9 +152,11 @@ std::expected<std::vector<MidiNote>, std::string> parse_midi_file(std::span<cons
   while (at + 8 <= b.size() && tracks < track_count) {
     const uint32_t id = be(b, at, 4);
     const uint32_t len = be(b, at + 4, 4);
-    if (len > b.size() - at - 8) return std::unexpected(fmt::format("chunk at byte {} runs past the end of the file", at));
+    if (len > b.size() - at - 8)
+      return std::unexpected(fmt::format("chunk at byte {} runs past the end of the file", at));
     if (id == 0x4D54726Bu) {  // "MTrk"
-      if (auto r = read_track(b.subspan(at + 8, len), at + 8, tracks, notes, tempi); !r) return std::unexpected(r.error());
+      if (auto r = read_track(b.subspan(at + 8, len), at + 8, tracks, notes, tempi); !r)
+        return std::unexpected(r.error());
       ++tracks;
     }
     at += 8 + len;  // chunks of other kinds are skipped, as the format asks
@@ -163,7 +166,8 @@ std::expected<std::vector<MidiNote>, std::string> parse_midi_file(std::span<cons
 
   // Ticks to seconds: a frame-based division has a fixed tick length; otherwise the tempo
   // map (from any track; 120 BPM until the first change) decides.
-  std::stable_sort(tempi.begin(), tempi.end(), [](const TempoChange& x, const TempoChange& y) { return x.tick < y.tick; });
+  std::stable_sort(tempi.begin(), tempi.end(),
+                   [](const TempoChange& x, const TempoChange& y) { return x.tick < y.tick; });
   const auto seconds_at = [&](uint64_t tick) {
     if ((division & 0x8000u) != 0) {
       const int fps = -static_cast<int8_t>(static_cast<uint8_t>(division >> 8));

@@ -37,8 +37,7 @@ std::expected<ParamInfo, std::string> find_param(const std::vector<ParamInfo>& p
 std::expected<ParamChange, std::string> parse_setting(const Instance& inst, const std::vector<ParamInfo>& params,
                                                       std::string_view setting) {
   const auto eq = setting.find('=');
-  if (eq == std::string_view::npos)
-    return std::unexpected(fmt::format("\"{}\": expected name=value", setting));
+  if (eq == std::string_view::npos) return std::unexpected(fmt::format("\"{}\": expected name=value", setting));
   auto p = find_param(params, setting.substr(0, eq));
   if (!p) return std::unexpected(p.error());
   const std::string_view value = setting.substr(eq + 1);
@@ -52,7 +51,8 @@ std::expected<ParamChange, std::string> parse_setting(const Instance& inst, cons
   double v = 0.0;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
   if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
-    return std::unexpected(fmt::format("\"{}\": \"{}\" is not a number (use text:... for a display text)", p->name, text));
+    return std::unexpected(
+        fmt::format("\"{}\": \"{}\" is not a number (use text:... for a display text)", p->name, text));
   if (v < p->min || v > p->max)
     return std::unexpected(fmt::format("\"{}\": {} is outside {} .. {}", p->name, text, p->min, p->max));
   return ParamChange{p->id, v};

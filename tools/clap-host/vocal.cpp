@@ -10,10 +10,10 @@ namespace clihost {
 namespace {
 
 struct Note {
-  double midi;     // pitch
-  double beats;    // length in beats
-  double level;    // relative loudness
-  int vowel;       // index into kVowels
+  double midi;   // pitch
+  double beats;  // length in beats
+  double level;  // relative loudness
+  int vowel;     // index into kVowels
 };
 
 // A small phrase in D minor around the middle of a tenor/alto range.
@@ -35,9 +35,9 @@ struct Vowel {
 };
 
 constexpr std::array<Vowel, 3> kVowels{{
-    {{800.0, 1150.0, 2900.0, 3900.0}, {80.0, 90.0, 120.0, 130.0}, {1.0, 0.50, 0.25, 0.10}},  // a
-    {{450.0, 800.0, 2830.0, 3800.0}, {70.0, 80.0, 100.0, 130.0}, {1.0, 0.35, 0.12, 0.06}},   // o
-    {{400.0, 2000.0, 2550.0, 3600.0}, {60.0, 100.0, 120.0, 150.0}, {1.0, 0.30, 0.20, 0.10}}, // e
+    {{800.0, 1150.0, 2900.0, 3900.0}, {80.0, 90.0, 120.0, 130.0}, {1.0, 0.50, 0.25, 0.10}},   // a
+    {{450.0, 800.0, 2830.0, 3800.0}, {70.0, 80.0, 100.0, 130.0}, {1.0, 0.35, 0.12, 0.06}},    // o
+    {{400.0, 2000.0, 2550.0, 3600.0}, {60.0, 100.0, 120.0, 150.0}, {1.0, 0.30, 0.20, 0.10}},  // e
 }};
 
 constexpr double kBeatSeconds = 0.5;  // 120 BPM

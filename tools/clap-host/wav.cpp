@@ -99,8 +99,8 @@ std::expected<Audio, std::string> parse_wav(std::span<const std::uint8_t> bytes)
   std::size_t data_size = 0;
   while (pos < n) {
     if (n - pos < 8)
-      return std::unexpected(fmt::format("truncated WAV file: {} stray bytes where a chunk header should be at offset {}",
-                                         n - pos, pos));
+      return std::unexpected(
+          fmt::format("truncated WAV file: {} stray bytes where a chunk header should be at offset {}", n - pos, pos));
     const std::uint8_t* h = b + pos;
     const uint32_t size = le32(h + 4);
     const std::size_t body = pos + 8;
@@ -108,14 +108,16 @@ std::expected<Audio, std::string> parse_wav(std::span<const std::uint8_t> bytes)
     const bool is_data = std::memcmp(h, "data", 4) == 0;
     if (size > avail) {
       if (is_data)
-        return std::unexpected(fmt::format("truncated WAV file: the data chunk claims {} bytes but only {} follow", size,
-                                           avail));
-      return std::unexpected(fmt::format("truncated WAV file: chunk \"{}\" at offset {} claims {} bytes but only {} follow",
-                                         tag_text(h), pos, size, avail));
+        return std::unexpected(
+            fmt::format("truncated WAV file: the data chunk claims {} bytes but only {} follow", size, avail));
+      return std::unexpected(
+          fmt::format("truncated WAV file: chunk \"{}\" at offset {} claims {} bytes but only {} follow", tag_text(h),
+                      pos, size, avail));
     }
     if (std::memcmp(h, "fmt ", 4) == 0) {
       if (fmt_chunk) return std::unexpected(std::string("bad WAV file: more than one fmt chunk"));
-      if (size < 16) return std::unexpected(fmt::format("bad WAV file: fmt chunk of {} bytes (at least 16 needed)", size));
+      if (size < 16)
+        return std::unexpected(fmt::format("bad WAV file: fmt chunk of {} bytes (at least 16 needed)", size));
       const std::uint8_t* f = b + body;
       Format fm;
       fm.tag = le16(f);
@@ -157,8 +159,9 @@ std::expected<Audio, std::string> parse_wav(std::span<const std::uint8_t> bytes)
     return std::unexpected(fmt::format("bad WAV file: block align {} where {} channels of {} bits need {}",
                                        f.block_align, f.channels, f.bits, frame_bytes));
   if (data_size % frame_bytes != 0)
-    return std::unexpected(fmt::format("truncated WAV file: the data chunk holds {} bytes, not a whole number of {}-byte frames",
-                                       data_size, frame_bytes));
+    return std::unexpected(
+        fmt::format("truncated WAV file: the data chunk holds {} bytes, not a whole number of {}-byte frames",
+                    data_size, frame_bytes));
   const std::size_t frames = data_size / frame_bytes;
   Audio a;
   a.rate = f.rate;

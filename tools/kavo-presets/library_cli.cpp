@@ -53,8 +53,7 @@ constexpr List list_of(std::string_view name) {
 constexpr std::array<List, 3> kLists = {{
     list_of<presets::Artist, &library::load_artists, &library::save_artists>("artists"),
     list_of<std::string, &load_favorites_now, &library::save_favorites>("favorites"),
-    list_of<presets::SectionPreset, &library::load_section_presets, &library::save_section_presets>(
-        "section-presets"),
+    list_of<presets::SectionPreset, &library::load_section_presets, &library::save_section_presets>("section-presets"),
 }};
 
 const List* find_list(std::string_view name) {

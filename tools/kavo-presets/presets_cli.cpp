@@ -43,11 +43,9 @@ constexpr std::string_view kUsage =
     "  update-pending  the update notice for VERSION (default the running one); exit status 1 when none\n"
     "  update-dismiss  hides the notice for the version the update cache names\n";
 
-constexpr std::string_view kCommands[] = {"index",    "table",        "aliases",        "find",
-                                          "value",    "applied",      "style",          "scenes",
-                                          "set-args", "paths",        "update-check",   "update-pending",
-                                          "update-dismiss", "record",     "load",           "save",
-                                          "export"};
+constexpr std::string_view kCommands[] = {
+    "index", "table",        "aliases",        "find",           "value",  "applied", "style", "scenes", "set-args",
+    "paths", "update-check", "update-pending", "update-dismiss", "record", "load",    "save",  "export"};
 
 // The update commands; -1 when the arguments are not theirs.
 int run_update_command(std::span<const std::string_view> args, std::string& out) {

@@ -17,22 +17,22 @@ inline constexpr int kPreampPoints = 121;
 
 // One biquad with a0 = 1, run as transposed direct form II.
 struct Section {
-    float b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
-    float z1 = 0, z2 = 0;
+  float b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+  float z1 = 0, z2 = 0;
 };
 
 using SectionBank = std::array<Section, kMaxBands>;
 
 struct CorrectionDesign {
-    SectionBank bank0{};
-    SectionBank bank1{};  // always the same coefficients as bank0
-    std::array<float, kMaxBands> band_gains{};  // refined gains at full amount, dB
-    std::int64_t cached_index = -1;
-    float cached_amount = 0;
-    float cached_tilt = 0;
-    int band_count = 0;
-    float sample_rate = 48000;
-    float preamp = 0;  // dB, 0 or negative
+  SectionBank bank0{};
+  SectionBank bank1{};                        // always the same coefficients as bank0
+  std::array<float, kMaxBands> band_gains{};  // refined gains at full amount, dB
+  std::int64_t cached_index = -1;
+  float cached_amount = 0;
+  float cached_tilt = 0;
+  int band_count = 0;
+  float sample_rate = 48000;
+  float preamp = 0;  // dB, 0 or negative
 };
 
 // Back to the fresh state (no design yet) at the given rate.

@@ -16,18 +16,17 @@ inline constexpr int kHeadphoneCount = 645;
 inline constexpr int kCurvePoints = 61;
 
 struct HeadphoneModel {
-    std::string_view brand;
-    std::string_view model;
-    std::string_view source;  // names the measurement collection
-    std::array<std::int16_t, 64> curve;  // correction to apply, tenths of a dB
+  std::string_view brand;
+  std::string_view model;
+  std::string_view source;             // names the measurement collection
+  std::array<std::int16_t, 64> curve;  // correction to apply, tenths of a dB
 };
 
 // The three measurement collections (500, 112 and 33 rows).
 inline constexpr std::string_view kSourceCommunity = "the open listener archive";
 inline constexpr std::string_view kSourceStudio = "the studio reference rig";
 inline constexpr std::string_view kSourceLab = "the acoustics lab bench";
-inline constexpr std::array<std::string_view, 3> kHeadphoneSources{kSourceCommunity, kSourceStudio,
-                                                                   kSourceLab};
+inline constexpr std::array<std::string_view, 3> kHeadphoneSources{kSourceCommunity, kSourceStudio, kSourceLab};
 
 // Row i - 1 is Headphones value i.
 extern const std::array<HeadphoneModel, kHeadphoneCount> headphone_table;

@@ -27,38 +27,37 @@ namespace veld {
 // The parameters the page shows and changes. Usually those of the plug-in's CorrectionParams;
 // tests hand in their own.
 struct CorrectionControls {
-    ctclap::BoolParam* on = nullptr;
-    ctclap::IntParam* headphones = nullptr;
-    ctclap::FloatParam* amount = nullptr;
-    ctclap::FloatParam* tilt = nullptr;
-    ctclap::FloatParam* out = nullptr;
+  ctclap::BoolParam* on = nullptr;
+  ctclap::IntParam* headphones = nullptr;
+  ctclap::FloatParam* amount = nullptr;
+  ctclap::FloatParam* tilt = nullptr;
+  ctclap::FloatParam* out = nullptr;
 };
 
 inline CorrectionControls controls_of(CorrectionParams& p) {
-    return {&p.on, &p.headphones, &p.amount, &p.tilt, &p.out};
+  return {&p.on, &p.headphones, &p.amount, &p.tilt, &p.out};
 }
 
 // Lives as long as the plug-in instance, so the search text and the graph survive closing and
 // reopening the window.
 struct CorrectionEditorState {
-    std::string search_text;
-    GraphCache graph_cache;
-    std::shared_ptr<CorrectionParams> params;  // keeps `controls` alive; may be empty in tests
-    CorrectionControls controls;
-    // Preamp and transport state written by the audio side; empty reads as 0 dB and stopped.
-    std::shared_ptr<const CorrectionPublished> cells;
+  std::string search_text;
+  GraphCache graph_cache;
+  std::shared_ptr<CorrectionParams> params;  // keeps `controls` alive; may be empty in tests
+  CorrectionControls controls;
+  // Preamp and transport state written by the audio side; empty reads as 0 dB and stopped.
+  std::shared_ptr<const CorrectionPublished> cells;
 };
 
 std::shared_ptr<CorrectionEditorState> new_correction_editor_state(std::shared_ptr<CorrectionParams> params,
-                                                                    std::shared_ptr<const CorrectionPublished> cells);
+                                                                   std::shared_ptr<const CorrectionPublished> cells);
 
 // The editor host's callbacks for the page: window size from the persisted editor state.
 ctui::EditorCallbacks correction_editor_callbacks(std::shared_ptr<CorrectionEditorState> state,
                                                   ctclap::ParamSetter& setter);
 
 // The plug-in's editor in a window; null when no display can be opened.
-std::unique_ptr<ctclap::Editor> correction_editor(const clap_host_t* host,
-                                                  std::shared_ptr<CorrectionEditorState> state,
+std::unique_ptr<ctclap::Editor> correction_editor(const clap_host_t* host, std::shared_ptr<CorrectionEditorState> state,
                                                   ctclap::ParamSetter& setter);
 
 // One frame: a full-window panel in the background colour with the page in it.
@@ -68,8 +67,8 @@ void correction_editor_frame(ctui::Frame& frame, ctclap::ParamSetter& setter, Co
 void correction_page(float width, float height, ctclap::ParamSetter& setter, CorrectionEditorState& state);
 
 struct PointerResponse {
-    bool clicked = false;
-    bool hovered = false;
+  bool clicked = false;
+  bool hovered = false;
 };
 
 // A clickable button with its text centred; filled with the accent while active.

@@ -74,13 +74,13 @@ double drag_normalized(double n, float dx, float dy, bool fine);
 
 // ---------------------------------------------------------------- response graph
 
-inline constexpr int kGraphPoints = 121;          // 20 Hz · 2^(j/12), j = 0..120
+inline constexpr int kGraphPoints = 121;  // 20 Hz · 2^(j/12), j = 0..120
 inline constexpr float kGraphSampleRate = 48000.0f;
 
 struct GraphCache {
-    std::int32_t index = -1;
-    std::uint32_t key = 0;
-    std::vector<float> points;
+  std::int32_t index = -1;
+  std::uint32_t key = 0;
+  std::vector<float> points;
 };
 
 // Amount in 0.1 % steps and Tilt in 0.01 dB/oct steps folded into one number.
@@ -93,19 +93,19 @@ bool refresh_graph_cache(GraphCache& cache, std::int32_t headphones, float amoun
 std::vector<float> response_points(const CorrectionDesign& design, int first, int last);
 
 struct Point {
-    float x = 0;
-    float y = 0;
+  float x = 0;
+  float y = 0;
 };
 
 struct Rect {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-    float width() const { return right - left; }
-    float height() const { return bottom - top; }
-    float centre_x() const { return (left + right) * 0.5f; }
-    float centre_y() const { return (top + bottom) * 0.5f; }
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+  float width() const { return right - left; }
+  float height() const { return bottom - top; }
+  float centre_x() const { return (left + right) * 0.5f; }
+  float centre_y() const { return (top + bottom) * 0.5f; }
 };
 
 // The graph's box for a panel `width` points wide.
@@ -125,8 +125,8 @@ std::array<float, kCurvePoints> row_curve_db(const HeadphoneModel& row);
 
 // The grid: level lines with their labels, frequency lines with theirs.
 struct GridLine {
-    float db_or_fraction;
-    const char* label;
+  float db_or_fraction;
+  const char* label;
 };
 inline constexpr std::array<GridLine, 5> kLevelLines{{{-12, "-12"}, {-6, "-6"}, {0, "+0"}, {6, "+6"}, {12, "+12"}}};
 inline constexpr std::array<GridLine, 3> kFrequencyLines{
@@ -143,8 +143,8 @@ bool export_reminder_lit(bool on, std::int32_t headphones, bool playing);
 
 // The help line under the value boxes; `hovered_row_help` wins when a row is under the pointer.
 // A chosen model without a curve says so while nothing else (Tilt) changes the sound.
-std::string help_text(const std::optional<std::string>& hovered_row_help, std::int32_t headphones,
-                      float preamp_db, float amount_percent = 100.0f, float tilt = 0.0f);
+std::string help_text(const std::optional<std::string>& hovered_row_help, std::int32_t headphones, float preamp_db,
+                      float amount_percent = 100.0f, float tilt = 0.0f);
 // The help line of a chosen model without a measurement.
 std::string no_measurement_text();
 

@@ -20,18 +20,18 @@ inline constexpr std::int32_t kHeadphoneRows = 645;
 inline constexpr std::int32_t kHeadphoneSlots = 4095;
 
 struct EditorSize {
-    std::atomic<std::uint32_t> width{760};
-    std::atomic<std::uint32_t> height{520};
+  std::atomic<std::uint32_t> width{760};
+  std::atomic<std::uint32_t> height{520};
 };
 
 struct CorrectionParams {
-    CorrectionParams();
-    ctclap::BoolParam on;
-    ctclap::IntParam headphones;
-    ctclap::FloatParam amount;
-    ctclap::FloatParam tilt;
-    ctclap::FloatParam out;
-    EditorSize editor_state;
+  CorrectionParams();
+  ctclap::BoolParam on;
+  ctclap::IntParam headphones;
+  ctclap::FloatParam amount;
+  ctclap::FloatParam tilt;
+  ctclap::FloatParam out;
+  EditorSize editor_state;
 };
 
 std::shared_ptr<CorrectionParams> new_correction_params();

@@ -10,8 +10,8 @@ namespace veld {
 
 // Per-instance audio state of the correction (filters, ramps), owned by the plug-in.
 struct CorrectionState {
-    float sample_rate = 48000.0f;
-    CorrectionProcessor processor;
+  float sample_rate = 48000.0f;
+  CorrectionProcessor processor;
 };
 
 // Main thread, audio stopped. With the parameters given, their filters are designed here so

@@ -39,7 +39,8 @@ std::string minute_of_voice() {
   for (std::uint32_t i = 0; i < frames; ++i) {
     const double t = static_cast<double>(i) / rate;
     const double gate = (i % 96000) < 72000 ? 1.0 : 0.005;
-    const double x = gate * (0.3 * std::sin(6.283185307179586 * 220.0 * t) + 0.1 * std::sin(6.283185307179586 * 3300.0 * t));
+    const double x =
+        gate * (0.3 * std::sin(6.283185307179586 * 220.0 * t) + 0.1 * std::sin(6.283185307179586 * 3300.0 * t));
     put16(s, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(x * 32767.0))));
     put16(s, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(0.9 * x * 32767.0))));
   }

@@ -24,7 +24,8 @@ namespace {
 namespace ke = kavo::editor;
 
 struct EmptyHome {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kavo-frame-bench-" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kavo-frame-bench-" + std::to_string(::getpid()));
   EmptyHome() {
     std::filesystem::create_directories(dir);
     ::setenv("HOME", dir.c_str(), 1);

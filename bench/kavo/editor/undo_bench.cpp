@@ -36,8 +36,7 @@ struct Instance {
   }
   void drain() {
     ctclap::QueuedParamEvent e;
-    while (queue.pop(e)) {
-    }
+    while (queue.pop(e)) {}
   }
 };
 

@@ -25,7 +25,8 @@ struct Page {
   std::array<std::string, 100> labels;
 
   Page() {
-    for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = fmt::format("Caption {} \u00b7 {:.1f} dB", i, -0.5 * static_cast<double>(i));
+    for (std::size_t i = 0; i < captions.size(); ++i)
+      captions[i] = fmt::format("Caption {} \u00b7 {:.1f} dB", i, -0.5 * static_cast<double>(i));
     for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = fmt::format("BUTTON {}", i);
   }
 

@@ -17,10 +17,19 @@ namespace {
 
 using namespace kavo::modulation;
 
-const std::vector<std::string> kCatalogueNames = {
-    "INIT", "Breathing Reverb", "Word Throw Echo", "Beat-Pumped Space", "Trance Gate 1/16",
-    "Rising Build (4 Bars)", "Bright High Notes", "Grit When Loud", "Lo-Fi Wobble", "Wide on the Hook",
-    "Mod Wheel Space", "Drifting Chorus", "Stutter Ends"};
+const std::vector<std::string> kCatalogueNames = {"INIT",
+                                                  "Breathing Reverb",
+                                                  "Word Throw Echo",
+                                                  "Beat-Pumped Space",
+                                                  "Trance Gate 1/16",
+                                                  "Rising Build (4 Bars)",
+                                                  "Bright High Notes",
+                                                  "Grit When Loud",
+                                                  "Lo-Fi Wobble",
+                                                  "Wide on the Hook",
+                                                  "Mod Wheel Space",
+                                                  "Drifting Chorus",
+                                                  "Stutter Ends"};
 
 void BM_BuildModPresetLibrary(benchmark::State& state) {
   std::size_t presets = 0;

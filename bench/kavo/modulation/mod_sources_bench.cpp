@@ -78,7 +78,9 @@ void BM_SixtyFourCurvedRoutes(benchmark::State& state) {
   update_mod_sources(s.rt, s.cfg, s.in, kChunk, s.used);
   std::vector<ModRoute> routes;
   for (std::size_t i = 0; i < 64; ++i)
-    routes.push_back({"eqg_1", static_cast<std::uint8_t>(i % kModSourceCount), 0.5f,
+    routes.push_back({"eqg_1",
+                      static_cast<std::uint8_t>(i % kModSourceCount),
+                      0.5f,
                       {{0, 0, 0.5f}, {0.5f, 1, -0.3f}, {1, 0.2f, 0}}});
   for (auto _ : state) {
     float sum = 0.0f;

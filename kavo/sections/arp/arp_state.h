@@ -31,47 +31,47 @@
 namespace kavo::sections::arp {
 
 struct ArpState {
-    tune::PitchTracker tracker;
-    std::uint64_t lookahead = 0;
-    bool compensate = false;
-    float fs = 48000.0f;
+  tune::PitchTracker tracker;
+  std::uint64_t lookahead = 0;
+  bool compensate = false;
+  float fs = 48000.0f;
 
-    // Dry left, dry right and smoothed voicing, delayed together by the
-    // look-ahead.
-    std::array<std::vector<float>, 3> rings;
-    std::size_t ring_write = 0;
-    std::size_t ring_mask = 0;
+  // Dry left, dry right and smoothed voicing, delayed together by the
+  // look-ahead.
+  std::array<std::vector<float>, 3> rings;
+  std::size_t ring_write = 0;
+  std::size_t ring_mask = 0;
 
-    std::array<UnvoicedShifter, kMaxVoices> shifters;
-    ChopWord chop;
+  std::array<UnvoicedShifter, kMaxVoices> shifters;
+  ChopWord chop;
 
-    double position = 0.0;
-    std::optional<std::int64_t> last_step;
-    std::uint64_t counter = 0;
-    bool free_latch = false;
+  double position = 0.0;
+  std::optional<std::int64_t> last_step;
+  std::uint64_t counter = 0;
+  bool free_latch = false;
 
-    std::array<float, kMaxVoices> target{60.0f, 60.0f, 60.0f, 60.0f};
-    std::array<float, kMaxVoices> current{60.0f, 60.0f, 60.0f, 60.0f};
-    int active = 0;
-    bool gliding = false;
-    std::optional<float> last_sung;
-    float smoothed_sung = 0.0f;
-    float expression = 0.0f;
-    WalkState walk;
+  std::array<float, kMaxVoices> target{60.0f, 60.0f, 60.0f, 60.0f};
+  std::array<float, kMaxVoices> current{60.0f, 60.0f, 60.0f, 60.0f};
+  int active = 0;
+  bool gliding = false;
+  std::optional<float> last_sung;
+  float smoothed_sung = 0.0f;
+  float expression = 0.0f;
+  WalkState walk;
 
-    std::array<VoiceEnvelope, kMaxVoices> env;
-    std::optional<std::int64_t> env_last_step;
+  std::array<VoiceEnvelope, kMaxVoices> env;
+  std::optional<std::int64_t> env_last_step;
 
-    float voicing = 0.0f;
-    float dry_fill = 1.0f;
-    float bar_gate = 1.0f;
-    float tone_l = 0.0f, tone_r = 0.0f;
-    SibilanceDetector sibilance;
+  float voicing = 0.0f;
+  float dry_fill = 1.0f;
+  float bar_gate = 1.0f;
+  float tone_l = 0.0f, tone_r = 0.0f;
+  SibilanceDetector sibilance;
 
-    float wet_l = 0.0f, wet_r = 0.0f;  // the arpeggio alone at its level in the last output (the stem)
+  float wet_l = 0.0f, wet_r = 0.0f;  // the arpeggio alone at its level in the last output (the stem)
 
-    settings::TuneSettings tune_record;  // the tracker's settings, filled per sample
-    float k_follow = 0.0f, k_voicing = 0.0f, k_fill = 0.0f;
+  settings::TuneSettings tune_record;  // the tracker's settings, filled per sample
+  float k_follow = 0.0f, k_voicing = 0.0f, k_fill = 0.0f;
 };
 
 // Builds the state (allocates).  Requires 0.45 × fs ≥ 10.
@@ -84,7 +84,7 @@ void renew_arp_tracker(ArpState& st);
 // state after construction in place, without allocating.
 void restart_arp_tracker(ArpState& st) noexcept;
 
-std::pair<float, float> arp_process(ArpState& st, const settings::Settings& s, bool playing, float left,
-                                    float right, double beat, double tempo) noexcept;
+std::pair<float, float> arp_process(ArpState& st, const settings::Settings& s, bool playing, float left, float right,
+                                    double beat, double tempo) noexcept;
 
 }  // namespace kavo::sections::arp

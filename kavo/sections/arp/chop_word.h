@@ -12,48 +12,48 @@
 namespace kavo::sections::arp {
 
 class ChopWord {
-public:
-    static constexpr int kVoices = 4;
+ public:
+  static constexpr int kVoices = 4;
 
-    static ChopWord create(float fs);
-    void reset() noexcept;
+  static ChopWord create(float fs);
+  void reset() noexcept;
 
-    // One input sample; `voiced` and `note` are the tracker's verdict for it.
-    void capture(float x, bool voiced, float note) noexcept;
-    // A new step: voice k restarts the word, re-pitched to `note`.  Without a
-    // captured word nothing changes.
-    void retrigger(int k, float note) noexcept;
-    // Voice k's replay sample (0 when it may not sound).  `hold` keeps the
-    // word going after the voice has been silent for half a second.
-    float replay(int k, bool active, bool hold) noexcept;
+  // One input sample; `voiced` and `note` are the tracker's verdict for it.
+  void capture(float x, bool voiced, float note) noexcept;
+  // A new step: voice k restarts the word, re-pitched to `note`.  Without a
+  // captured word nothing changes.
+  void retrigger(int k, float note) noexcept;
+  // Voice k's replay sample (0 when it may not sound).  `hold` keeps the
+  // word going after the voice has been silent for half a second.
+  float replay(int k, bool active, bool hold) noexcept;
 
-    std::size_t captured() const noexcept { return captured_; }
-    float pitch() const noexcept { return pitch_; }
-    bool pitch_known() const noexcept { return pitch_known_; }
+  std::size_t captured() const noexcept { return captured_; }
+  float pitch() const noexcept { return pitch_; }
+  bool pitch_known() const noexcept { return pitch_known_; }
 
-private:
-    float fs_ = 48000.0f;
-    std::vector<float> ring_;
-    std::size_t write_ = 0;
-    std::vector<float> word_;
-    std::size_t captured_ = 0;
+ private:
+  float fs_ = 48000.0f;
+  std::vector<float> ring_;
+  std::size_t write_ = 0;
+  std::vector<float> word_;
+  std::size_t captured_ = 0;
 
-    bool in_word_ = false;
-    std::size_t word_start_ = 0;
-    std::uint64_t silence_run_ = 0;
-    std::uint64_t silence_count_ = 0;
-    float env_ = 0.0f, peak_ = 0.0f;
-    double note_sum_ = 0.0;
-    std::uint64_t note_count_ = 0;
-    float pitch_ = 57.0f;
-    bool pitch_known_ = false;
+  bool in_word_ = false;
+  std::size_t word_start_ = 0;
+  std::uint64_t silence_run_ = 0;
+  std::uint64_t silence_count_ = 0;
+  float env_ = 0.0f, peak_ = 0.0f;
+  double note_sum_ = 0.0;
+  std::uint64_t note_count_ = 0;
+  float pitch_ = 57.0f;
+  bool pitch_known_ = false;
 
-    float attack_ = 0.0f, release_ = 0.0f;
-    std::size_t pre_roll_ = 0, min_word_ = 0, hold_off_ = 0;
-    float fade_ = 1.0f;
+  float attack_ = 0.0f, release_ = 0.0f;
+  std::size_t pre_roll_ = 0, min_word_ = 0, hold_off_ = 0;
+  float fade_ = 1.0f;
 
-    std::array<float, kVoices> read_{};
-    std::array<float, kVoices> rate_{};
+  std::array<float, kVoices> read_{};
+  std::array<float, kVoices> rate_{};
 };
 
 }  // namespace kavo::sections::arp

@@ -24,9 +24,9 @@
 
 namespace kavo::sections::arp {
 
-inline constexpr int kPoolMax = 64;        // notes in a pool
-inline constexpr int kBaseMax = 16;        // base notes before octave spreading
-inline constexpr int kChordMax = 6;        // notes in one chord shape
+inline constexpr int kPoolMax = 64;  // notes in a pool
+inline constexpr int kBaseMax = 16;  // base notes before octave spreading
+inline constexpr int kChordMax = 6;  // notes in one chord shape
 inline constexpr std::uint32_t kPatternSeed = 0x9E3779B9u;
 
 inline constexpr std::uint8_t kSourceMidi = 0;
@@ -41,35 +41,32 @@ inline constexpr std::uint8_t kChordInKey9th = 14;
 inline constexpr std::uint8_t kChordLast = 21;
 
 enum PlayOrder : std::uint8_t {
-    kOrderUp = 0,
-    kOrderDown = 1,
-    kOrderUpDown = 2,
-    kOrderDownUp = 3,
-    kOrderRandom = 4,
-    kOrderAsPlayed = 5,
-    kOrderConverge = 6,
-    kOrderDiverge = 7,
-    kOrderChord = 8,
-    kOrderSine = 9,
-    kOrderRuns = 10,
-    kOrderShuffle = 11,
-    kOrderWanderer = 12,
-    kOrderAdaptive = 13,
+  kOrderUp = 0,
+  kOrderDown = 1,
+  kOrderUpDown = 2,
+  kOrderDownUp = 3,
+  kOrderRandom = 4,
+  kOrderAsPlayed = 5,
+  kOrderConverge = 6,
+  kOrderDiverge = 7,
+  kOrderChord = 8,
+  kOrderSine = 9,
+  kOrderRuns = 10,
+  kOrderShuffle = 11,
+  kOrderWanderer = 12,
+  kOrderAdaptive = 13,
 };
 
-inline constexpr std::array<std::string_view, 4> kSourceNames{"MIDI", "Chord", "Follow Voice",
-                                                               "Voice Chords"};
+inline constexpr std::array<std::string_view, 4> kSourceNames{"MIDI", "Chord", "Follow Voice", "Voice Chords"};
 inline constexpr std::array<std::string_view, 22> kChordNames{
-    "In Key", "In Key 7th", "Major",        "Minor",        "7th",          "Maj7",
-    "Min7",   "Sus2",       "Sus4",         "Power",        "Dim",          "Aug",
-    "Add9",   "Octaves",    "In Key 9th",   "Drop 2 Maj7",  "Drop 2 Min7",  "Spread Triad",
-    "Min9",   "Maj9",       "Gospel 9",     "R&B Min11"};
-inline constexpr std::array<std::string_view, 14> kOrderNames{
-    "Up",      "Down",  "Up-Down", "Down-Up", "Random",  "As Played", "Converge",
-    "Diverge", "Chord", "Sine",    "Runs",    "Shuffle", "Wanderer",  "Adaptive"};
+    "In Key",      "In Key 7th",   "Major", "Minor", "7th",      "Maj7",     "Min7",       "Sus2",
+    "Sus4",        "Power",        "Dim",   "Aug",   "Add9",     "Octaves",  "In Key 9th", "Drop 2 Maj7",
+    "Drop 2 Min7", "Spread Triad", "Min9",  "Maj9",  "Gospel 9", "R&B Min11"};
+inline constexpr std::array<std::string_view, 14> kOrderNames{"Up",        "Down",     "Up-Down",  "Down-Up", "Random",
+                                                              "As Played", "Converge", "Diverge",  "Chord",   "Sine",
+                                                              "Runs",      "Shuffle",  "Wanderer", "Adaptive"};
 inline constexpr std::array<std::string_view, 6> kStyleNames{
-    "On Your Note",       "Pop I-V-vi-IV", "Minor i-VI-III-VII", "R&B ii-V-I-vi 7ths",
-    "Gospel 9ths",        "Trap i-iv-v"};
+    "On Your Note", "Pop I-V-vi-IV", "Minor i-VI-III-VII", "R&B ii-V-I-vi 7ths", "Gospel 9ths", "Trap i-iv-v"};
 
 // Sung note (MIDI, fractional) to a whole note: halves away from zero,
 // saturating to the 32-bit range; NaN gives 0.
@@ -91,7 +88,6 @@ int arp_note_pool(const settings::ArpSettings& arp, bool sung, float sung_note,
 
 // Pool index for position `a` of play order `order` over `n` notes
 // (0 when n < 2).  Orders the arpeggiator steers itself play as "Up" here.
-std::uint64_t pattern_index(std::uint8_t order, std::uint64_t a, std::uint64_t n,
-                            std::uint32_t seed) noexcept;
+std::uint64_t pattern_index(std::uint8_t order, std::uint64_t a, std::uint64_t n, std::uint32_t seed) noexcept;
 
 }  // namespace kavo::sections::arp

@@ -10,23 +10,35 @@
 namespace kavo::sections::arp {
 
 struct StepRate {
-    std::string_view name;
-    float beats;
+  std::string_view name;
+  float beats;
 };
 // Indexed by the `rate` setting; the arpeggiator plays rows 4 ("1/2") to 15.
 inline constexpr std::array<StepRate, 16> kStepRates{{
-    {"4 Bars", 16.0f}, {"2 Bars", 8.0f},      {"1 Bar", 4.0f},     {"1/2D", 3.0f},
-    {"1/2", 2.0f},     {"1/2T", 4.0f / 3.0f}, {"1/4D", 1.5f},      {"1/4", 1.0f},
-    {"1/4T", 2.0f / 3.0f}, {"1/8D", 0.75f},   {"1/8", 0.5f},       {"1/8T", 1.0f / 3.0f},
-    {"1/16D", 0.375f}, {"1/16", 0.25f},       {"1/16T", 1.0f / 6.0f}, {"1/32", 0.125f},
+    {"4 Bars", 16.0f},
+    {"2 Bars", 8.0f},
+    {"1 Bar", 4.0f},
+    {"1/2D", 3.0f},
+    {"1/2", 2.0f},
+    {"1/2T", 4.0f / 3.0f},
+    {"1/4D", 1.5f},
+    {"1/4", 1.0f},
+    {"1/4T", 2.0f / 3.0f},
+    {"1/8D", 0.75f},
+    {"1/8", 0.5f},
+    {"1/8T", 1.0f / 3.0f},
+    {"1/16D", 0.375f},
+    {"1/16", 0.25f},
+    {"1/16T", 1.0f / 6.0f},
+    {"1/32", 0.125f},
 }};
 
 // Step length in beats for the `rate` setting (used clamped to 4..15).
 float step_beats(std::uint8_t rate) noexcept;
 
 struct SwungStep {
-    std::int64_t step;  // grid step the position falls in
-    double phase;       // 0..1 through that step
+  std::int64_t step;  // grid step the position falls in
+  double phase;       // 0..1 through that step
 };
 // Steps are read in pairs; the second of each pair starts swing/3 of a step
 // late (a swing of 1 is a full triplet feel).  Works for negative positions
@@ -39,8 +51,8 @@ SwungStep swung_step(double position, float swing) noexcept;
 bool bar_plays(std::uint8_t bars, double beat, bool free_running, bool playing) noexcept;
 
 struct PanGains {
-    float left;
-    float right;
+  float left;
+  float right;
 };
 // Constant-power placement of voice k of `voices`: one voice, or no spread,
 // sits in the centre at unity gain; full spread puts the first voice hard
@@ -48,8 +60,8 @@ struct PanGains {
 PanGains voice_pan(int k, int voices, float spread) noexcept;
 
 struct MixLevels {
-    float dry;
-    float arp;
+  float dry;
+  float arp;
 };
 // Balance of dry voice and arpeggio for `mix`; `dry_fill` (1 while no voice
 // sounds) and a closed `bar_gate` (0) bring the dry voice back to full level.

@@ -34,22 +34,22 @@ const settings::ArpStep& grid_step(const settings::ArpSettings& arp, std::int64_
 bool step_takes_notes(const settings::ArpSettings& arp, std::int64_t j, bool restart) noexcept;
 
 struct WalkState {
-    std::int32_t pos = 0;
-    std::int32_t dir = 1;
-    std::uint32_t rng = 0x2468ACE1u;
+  std::int32_t pos = 0;
+  std::int32_t dir = 1;
+  std::uint32_t rng = 0x2468ACE1u;
 };
 
 // Moves the walk of the "Wanderer" (random direction, leaning upward) and
 // "Adaptive" (steered by the sung note against the pool's centre, with a dead
 // band of `guard` semitones) orders one step; at the ends it turns round.
 // Other orders leave the walk alone.  `pool` must not be empty.
-void walk_advance(WalkState& walk, const settings::ArpSettings& arp, std::span<const std::int32_t> pool,
-                  bool sung, float last_sung, bool restart) noexcept;
+void walk_advance(WalkState& walk, const settings::ArpSettings& arp, std::span<const std::int32_t> pool, bool sung,
+                  float last_sung, bool restart) noexcept;
 
 struct VoicePick {
-    int voices = 0;             // active voices for the step
-    std::uint64_t advance = 0;  // growth of the pattern counter
-    std::array<float, kMaxVoices> targets{};
+  int voices = 0;             // active voices for the step
+  std::uint64_t advance = 0;  // growth of the pattern counter
+  std::array<float, kMaxVoices> targets{};
 };
 
 // Notes of the step's voices from a non-empty pool, with the step's octave

@@ -7,47 +7,47 @@
 namespace kavo::sections::arp {
 
 float shifter_ratio(float note, bool sung, float last_sung) noexcept {
-    const float ref = sung && std::isfinite(last_sung) ? last_sung : 57.0f;
-    const float r = std::exp2((note - ref) / 12.0f);
-    return std::isnan(r) ? 1.0f : std::clamp(r, 0.5f, 2.0f);
+  const float ref = sung && std::isfinite(last_sung) ? last_sung : 57.0f;
+  const float r = std::exp2((note - ref) / 12.0f);
+  return std::isnan(r) ? 1.0f : std::clamp(r, 0.5f, 2.0f);
 }
 
 UnvoicedShifter UnvoicedShifter::create(float fs) {
-    UnvoicedShifter s;
-    s.buf_.assign(std::size_t(2.0f * 0.03f * fs) + 8, 0.0f);
-    s.window_ = 0.03f * fs;
-    return s;
+  UnvoicedShifter s;
+  s.buf_.assign(std::size_t(2.0f * 0.03f * fs) + 8, 0.0f);
+  s.window_ = 0.03f * fs;
+  return s;
 }
 
 void UnvoicedShifter::reset() noexcept {
-    std::fill(buf_.begin(), buf_.end(), 0.0f);
-    write_ = 0;
-    phase_ = 0.0f;
+  std::fill(buf_.begin(), buf_.end(), 0.0f);
+  write_ = 0;
+  phase_ = 0.0f;
 }
 
 float UnvoicedShifter::tap(float delay) const noexcept {
-    const std::size_t n = buf_.size();
-    const float d = std::clamp(delay, 1.0f, float(n - 2));
-    const auto i = std::size_t(d);
-    const float frac = d - float(i);
-    const float a = buf_[(write_ + n - i) % n];
-    const float b = buf_[(write_ + n - i - 1) % n];
-    return a + (b - a) * frac;
+  const std::size_t n = buf_.size();
+  const float d = std::clamp(delay, 1.0f, float(n - 2));
+  const auto i = std::size_t(d);
+  const float frac = d - float(i);
+  const float a = buf_[(write_ + n - i) % n];
+  const float b = buf_[(write_ + n - i - 1) % n];
+  return a + (b - a) * frac;
 }
 
 float UnvoicedShifter::tick(float d, float ratio) noexcept {
-    const std::size_t n = buf_.size();
-    write_ = (write_ + 1) % n;
-    buf_[write_] = std::isfinite(d) ? d : 0.0f;
-    const float rho = std::isnan(ratio) ? 1.0f : std::clamp(ratio, 0.5f, 2.0f);
-    phase_ += (1.0f - rho) / window_;
-    phase_ -= std::floor(phase_);
-    if (!(phase_ >= 0.0f && phase_ < 1.0f)) phase_ = 0.0f;  // floor rounding at the edge
-    float other = phase_ + 0.5f;
-    other -= std::floor(other);
-    const float wa = std::sin(std::numbers::pi_v<float> * phase_);
-    const float wb = std::sin(std::numbers::pi_v<float> * other);
-    return tap(window_ * phase_ + 1.0f) * wa * wa + tap(window_ * other + 1.0f) * wb * wb;
+  const std::size_t n = buf_.size();
+  write_ = (write_ + 1) % n;
+  buf_[write_] = std::isfinite(d) ? d : 0.0f;
+  const float rho = std::isnan(ratio) ? 1.0f : std::clamp(ratio, 0.5f, 2.0f);
+  phase_ += (1.0f - rho) / window_;
+  phase_ -= std::floor(phase_);
+  if (!(phase_ >= 0.0f && phase_ < 1.0f)) phase_ = 0.0f;  // floor rounding at the edge
+  float other = phase_ + 0.5f;
+  other -= std::floor(other);
+  const float wa = std::sin(std::numbers::pi_v<float> * phase_);
+  const float wb = std::sin(std::numbers::pi_v<float> * other);
+  return tap(window_ * phase_ + 1.0f) * wa * wa + tap(window_ * other + 1.0f) * wb * wb;
 }
 
 }  // namespace kavo::sections::arp

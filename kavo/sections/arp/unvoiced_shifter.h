@@ -14,22 +14,22 @@ namespace kavo::sections::arp {
 float shifter_ratio(float note, bool sung, float last_sung) noexcept;
 
 class UnvoicedShifter {
-public:
-    static UnvoicedShifter create(float fs);
-    void reset() noexcept;
-    // Writes d and returns the shifted sample (before the voice's envelope).
-    float tick(float d, float ratio) noexcept;
+ public:
+  static UnvoicedShifter create(float fs);
+  void reset() noexcept;
+  // Writes d and returns the shifted sample (before the voice's envelope).
+  float tick(float d, float ratio) noexcept;
 
-    std::size_t length() const noexcept { return buf_.size(); }
-    float window() const noexcept { return window_; }
+  std::size_t length() const noexcept { return buf_.size(); }
+  float window() const noexcept { return window_; }
 
-private:
-    float tap(float delay) const noexcept;
+ private:
+  float tap(float delay) const noexcept;
 
-    std::vector<float> buf_;
-    std::size_t write_ = 0;
-    float phase_ = 0.0f;
-    float window_ = 0.0f;
+  std::vector<float> buf_;
+  std::size_t write_ = 0;
+  float phase_ = 0.0f;
+  float window_ = 0.0f;
 };
 
 }  // namespace kavo::sections::arp

@@ -70,10 +70,10 @@ struct CleanupPair {
 struct CleanupTaps {
   float in_abs = 0.0f;
   float out_abs = 0.0f;
-  float click = 0.0f;        // |de-click output - de-click input|
-  float gate_gain = 1.0f;    // linear, 1 = open
-  float breath_db = 0.0f;    // reduction, positive dB
-  float leveler_db = 0.0f;   // leveler gain, dB (0 while the leveler is off)
+  float click = 0.0f;       // |de-click output - de-click input|
+  float gate_gain = 1.0f;   // linear, 1 = open
+  float breath_db = 0.0f;   // reduction, positive dB
+  float leveler_db = 0.0f;  // leveler gain, dB (0 while the leveler is off)
 };
 
 // Accumulated over the current block.
@@ -87,7 +87,7 @@ struct CleanupBlockMeters {
 };
 
 class Cleanup {
-public:
+ public:
   explicit Cleanup(float sample_rate = 48000.0f) noexcept;
   static Cleanup create(float sample_rate, unsigned /*mode*/) noexcept { return Cleanup(sample_rate); }
 
@@ -121,7 +121,7 @@ public:
   void clear_click_seen() noexcept { click_flag_ = false; }
   float sample_rate() const noexcept { return fs_; }
 
-private:
+ private:
   float run_stages(float m, const Slice& s) noexcept;
   void design_low_cut(float hpf) noexcept;
   void design_notches(float hum) noexcept;
@@ -184,7 +184,6 @@ private:
   float blk_in_peak_ = 0.0f, blk_out_peak_ = 0.0f, blk_click_ = 0.0f;
   float blk_gate_min_ = 1.0f, blk_gate_env_max_ = 0.0f, blk_breath_min_ = 1.0f;
 };
-
 
 static_assert(ChainSection<Cleanup>);
 }  // namespace kavo::sections::cleanup

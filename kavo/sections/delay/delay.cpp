@@ -13,10 +13,9 @@ using space::finite_or;
 
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBeats[20] = {0.0f,         1.0f / 24.0f, 0.0625f,     0.09375f, 1.0f / 12.0f,
-                              0.125f,       0.1875f,      1.0f / 6.0f, 0.25f,    0.375f,
-                              1.0f / 3.0f,  0.5f,         0.75f,       2.0f / 3.0f, 1.0f,
-                              1.5f,         4.0f / 3.0f,  2.0f,        3.0f,     4.0f};
+constexpr float kBeats[20] = {0.0f,        1.0f / 24.0f, 0.0625f,     0.09375f,    1.0f / 12.0f, 0.125f, 0.1875f,
+                              1.0f / 6.0f, 0.25f,        0.375f,      1.0f / 3.0f, 0.5f,         0.75f,  2.0f / 3.0f,
+                              1.0f,        1.5f,         4.0f / 3.0f, 2.0f,        3.0f,         4.0f};
 
 float clamp_bpm(double t) noexcept {
   return std::isfinite(t) ? static_cast<float>(std::clamp(t, 30.0, 300.0)) : 120.0f;
@@ -92,8 +91,10 @@ space::SpacePair Delay::tick(float l, float r, space::SpaceSample& sv, space::Sp
           t.built_cut = cut;
         }
         const float want = clampf(finite_or(p.sixteenths, 0.0f) * per16, 4.0f, 8.4f * fs_, 4.0f);
-        if (t.delay <= 0.0f) t.delay = want;
-        else t.delay += (want - t.delay) * 0.0007f;
+        if (t.delay <= 0.0f)
+          t.delay = want;
+        else
+          t.delay += (want - t.delay) * 0.0007f;
         const float rd = dsp::delay_read_cubic(
             ring_, t.delay + std::sin(2.0f * kPi * (0.17f * static_cast<float>(k) + mod_phase_)) * mod);
         t.state = finite_or((1.0f - t.coeff) * rd + t.coeff * t.state, 0.0f);
@@ -116,11 +117,10 @@ space::SpacePair Delay::tick(float l, float r, space::SpaceSample& sv, space::Sp
         built_tone_ = tone;
       }
       echo_.pitch = clampf(s.echo_pitch, -48.0f, 48.0f, 0.0f);
-      const EchoOut e = mod_delay_process(echo_, s.pingpong, x, echo_time_seconds(s, bpm),
-                                          std::min(clampf(s.delay_fb, 0.0f, 1.0f, 0.0f), 0.95f),
-                                          clampf(s.echo_drive, 0.0f, 1.0f, 0.0f),
-                                          clampf(s.sweep_depth, 0.0f, 1.0f, 0.0f),
-                                          clampf(s.sweep_rate, 0.0f, 0.45f * fs_, 0.0f));
+      const EchoOut e = mod_delay_process(
+          echo_, s.pingpong, x, echo_time_seconds(s, bpm), std::min(clampf(s.delay_fb, 0.0f, 1.0f, 0.0f), 0.95f),
+          clampf(s.echo_drive, 0.0f, 1.0f, 0.0f), clampf(s.sweep_depth, 0.0f, 1.0f, 0.0f),
+          clampf(s.sweep_rate, 0.0f, 0.45f * fs_, 0.0f));
       wl += e.l * mix;
       wr += e.r * mix;
     }

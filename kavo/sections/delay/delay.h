@@ -59,7 +59,7 @@ struct TapState {
 };
 
 class Delay {
-public:
+ public:
   static Delay create(float fs, unsigned /*mode*/) { return create(fs); }
 
   // The chain's view of the section: its own slice and the switches it shares with DOUBLER and REVERB.
@@ -74,7 +74,8 @@ public:
   }
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     const dsp::StereoPair in{x.l, x.r};
-    const space::SpacePair o = tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, ctx.fx_tempo, *s_, *space_);
+    const space::SpacePair o =
+        tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, ctx.fx_tempo, *s_, *space_);
     x.l = o.l;
     x.r = o.r;
     if (o.stereo) x.stereo = true;
@@ -87,9 +88,9 @@ public:
   static Delay create(float fs);
   void reset() noexcept;
 
-  space::SpacePair tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
-                        dsp::StereoWidth& width_rec, float width_now, float pan_now, double fx_tempo,
-                        const settings::DelaySettings& s, const settings::SpaceSettings& space) noexcept;
+  space::SpacePair tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck, dsp::StereoWidth& width_rec,
+                        float width_now, float pan_now, double fx_tempo, const settings::DelaySettings& s,
+                        const settings::SpaceSettings& space) noexcept;
 
   float peak() const noexcept { return peak_; }
   float duck_meter() const noexcept { return duck_meter_; }
@@ -97,7 +98,7 @@ public:
   const EchoLine& echo() const noexcept { return echo_; }
   const TapState& tap(std::size_t k) const noexcept { return taps_[k]; }
 
-private:
+ private:
   const settings::DelaySettings* s_ = nullptr;  // this block's settings
   const settings::SpaceSettings* space_ = nullptr;
   float fs_ = 48000.0f;

@@ -37,8 +37,8 @@ void echo_line_clear(EchoLine& line) noexcept {
   line.lfo_phase = 0.0f;
 }
 
-EchoOut mod_delay_process(EchoLine& line, bool pingpong, float x, float delay, float feedback, float drive,
-                          float depth, float rate) noexcept {
+EchoOut mod_delay_process(EchoLine& line, bool pingpong, float x, float delay, float feedback, float drive, float depth,
+                          float rate) noexcept {
   const float fs = line.fs;
   x = finite_or(x, 0.0f);
   feedback = finite_or(feedback, 0.0f);
@@ -51,9 +51,9 @@ EchoOut mod_delay_process(EchoLine& line, bool pingpong, float x, float delay, f
     ++line.counter;
     if (line.counter % 32 == 0) {
       const float tone = finite_or(line.tone, 5000.0f);
-      const float fc = std::clamp(
-          tone * std::exp2(std::sin(2.0f * std::numbers::pi_v<float> * line.lfo_phase) * 3.5f * depth), 200.0f,
-          18000.0f);
+      const float fc =
+          std::clamp(tone * std::exp2(std::sin(2.0f * std::numbers::pi_v<float> * line.lfo_phase) * 3.5f * depth),
+                     200.0f, 18000.0f);
       dsp::one_pole_coeff(line.tone_c_l, fs, finite_or(fc, 5000.0f));
       line.tone_c_r = line.tone_c_l;
     }

@@ -49,7 +49,7 @@ EchoLine new_echo_line(float fs);
 // unset), keeping the caller's tone, coefficients and pitch.
 void echo_line_clear(EchoLine& line) noexcept;
 
-EchoOut mod_delay_process(EchoLine& line, bool pingpong, float x, float delay, float feedback, float drive,
-                          float depth, float rate) noexcept;
+EchoOut mod_delay_process(EchoLine& line, bool pingpong, float x, float delay, float feedback, float drive, float depth,
+                          float rate) noexcept;
 
 }  // namespace kavo::sections::delay

@@ -31,9 +31,9 @@ struct SmoothState {
   // transform of its even and odd samples and one split pass.
   dsp::FftPlan plan;  // n / 2 points
   std::size_t n = 2048;
-  std::vector<float> ring;          // n
-  std::vector<float> window;        // n, Hann
-  std::vector<float> re, im;        // n / 2 each: the packed transform
+  std::vector<float> ring;              // n
+  std::vector<float> window;            // n, Hann
+  std::vector<float> re, im;            // n / 2 each: the packed transform
   std::vector<float> spec_re, spec_im;  // n / 2 each: bins 0 .. n/2 - 1 of the frame
   std::vector<float> tw_cos, tw_sin;    // n / 2 each: cos and sin of 2 pi k / n
   std::size_t hop = 256;

@@ -28,9 +28,15 @@ void design_band(dsp::Biquad& f, const dsp::Band& b, float offset_db, float fs) 
 
 void design_detector(dsp::Biquad& f, const dsp::Band& b, float fs) noexcept {
   switch (b.kind) {
-    case dsp::kBandLowShelf: dsp::biquad_lowpass(f, fs, b.freq, 0.707f); break;
-    case dsp::kBandHighShelf: dsp::biquad_highpass(f, fs, b.freq, 0.707f); break;
-    default: dsp::biquad_bandpass(f, fs, b.freq, b.q >= 0.3f ? b.q : 0.3f); break;
+    case dsp::kBandLowShelf:
+      dsp::biquad_lowpass(f, fs, b.freq, 0.707f);
+      break;
+    case dsp::kBandHighShelf:
+      dsp::biquad_highpass(f, fs, b.freq, 0.707f);
+      break;
+    default:
+      dsp::biquad_bandpass(f, fs, b.freq, b.q >= 0.3f ? b.q : 0.3f);
+      break;
   }
 }
 

@@ -137,8 +137,8 @@ void LinearEq::design(const BandSet& bands, bool next_slot) noexcept {
   std::vector<float>& ki = kernel_im_[slot];
   constexpr double kInvN = 1.0 / static_cast<double>(kLinearFft);
   for (std::size_t i = 0; i < kLinearKernel; ++i) {
-    const double win =
-        0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * (static_cast<double>(i) + 0.5) / static_cast<double>(kLinearKernel));
+    const double win = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * (static_cast<double>(i) + 0.5) /
+                                            static_cast<double>(kLinearKernel));
     kr[i] = static_cast<float>(prod_re_[(i + 3072) % kLinearFft] * kInvN * win);
   }
   std::fill(kr.begin() + kLinearKernel, kr.end(), 0.0f);

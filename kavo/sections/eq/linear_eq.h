@@ -97,9 +97,9 @@ class LinearEq {
   // Two kernel spectra; `cur_` names the one in use, the other is faded in.
   std::array<std::vector<float>, 2> kernel_re_, kernel_im_;
   std::size_t cur_ = 0;
-  std::vector<float> input_;   // kLinearFft: the last 4096 input samples
-  std::vector<float> output_;  // kLinearHop
-  std::vector<float> dry_line_;  // kLinearLatency
+  std::vector<float> input_;              // kLinearFft: the last 4096 input samples
+  std::vector<float> output_;             // kLinearHop
+  std::vector<float> dry_line_;           // kLinearLatency
   std::vector<float> spec_re_, spec_im_;  // input spectrum
   std::vector<float> prod_re_, prod_im_;  // product and its inverse transform
   std::size_t pos_ = 0;

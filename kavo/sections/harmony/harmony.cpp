@@ -89,8 +89,7 @@ void reset_harmony_bus(HarmonyBus& b) noexcept {
   b.reduction_db = 0.0f;
 }
 
-StereoPair harmony_bus_tick(HarmonyBus& b, float left, float right, float tone, float distance,
-                            float glue) noexcept {
+StereoPair harmony_bus_tick(HarmonyBus& b, float left, float right, float tone, float distance, float glue) noexcept {
   // A host's non-finite value must not latch into the filter or envelope state.
   tone = finite_or_zero(tone);
   distance = finite_or_zero(distance);
@@ -158,9 +157,7 @@ HarmonyStage::HarmonyStage(float fs) : fs_(fs), bus_(new_harmony_bus(fs)) {
   bus_r_ = dsp::DelayRing(bus_len);
 }
 
-HarmonyStage HarmonyStage::create(float fs) {
-  return HarmonyStage(fs > 0.0f && std::isfinite(fs) ? fs : 48000.0f);
-}
+HarmonyStage HarmonyStage::create(float fs) { return HarmonyStage(fs > 0.0f && std::isfinite(fs) ? fs : 48000.0f); }
 
 void HarmonyStage::reset() noexcept {
   for (std::size_t k = 0; k < kVoices; ++k) {
@@ -187,9 +184,7 @@ float HarmonyStage::lead_gain_tick(const settings::Settings& s, bool active) noe
   return lead_;
 }
 
-void HarmonyStage::set_path_latency(std::size_t samples) noexcept {
-  latency_ = std::min(samples, max_path_latency());
-}
+void HarmonyStage::set_path_latency(std::size_t samples) noexcept { latency_ = std::min(samples, max_path_latency()); }
 
 StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& s,
                               dsp::StereoWidth& width_rec) noexcept {

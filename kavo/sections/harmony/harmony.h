@@ -64,11 +64,10 @@ struct HarmonyBus {
 HarmonyBus new_harmony_bus(float fs);
 void reset_harmony_bus(HarmonyBus& b) noexcept;
 // tone about -1..1, distance and glue 0..1.
-StereoPair harmony_bus_tick(HarmonyBus& b, float left, float right, float tone, float distance,
-                            float glue) noexcept;
+StereoPair harmony_bus_tick(HarmonyBus& b, float left, float right, float tone, float distance, float glue) noexcept;
 
 struct HarmonyInput {
-  const std::array<float, kVoices>& outputs;           // tracker harmony outputs (gated)
+  const std::array<float, kVoices>& outputs;            // tracker harmony outputs (gated)
   const std::array<dsp::VoicePos, kVoices>& positions;  // current voice positions
   float edit_gain = 1.0f;                               // the TUNE stage's edit gain
   bool active = false;                                  // tune.enabled || tune.harm_enabled
@@ -81,17 +80,17 @@ struct HarmonyInput {
 // of the chain); the harmony bus is delayed by exactly this.  0 when TUNE is
 // not in the order.  Once per block, from the validated order.
 struct PathLatencyFacts {
-  bool lineq_active = false;        // EQ adds 3072
-  std::size_t os_latency_unit = 0;  // TONE and FX
+  bool lineq_active = false;            // EQ adds 3072
+  std::size_t os_latency_unit = 0;      // TONE and FX
   bool tone_4x = false, fx_4x = false;  // +8 each at 4x
-  std::size_t arp_latency = 0;      // KAVO ARP
+  std::size_t arp_latency = 0;          // KAVO ARP
   bool harmony_own_tracker = false;
   std::size_t harmony_lookahead = 0;  // HARMONY, when it runs its own tracker
 };
 std::size_t harmony_path_latency(const dsp::ChainOrder& order, const PathLatencyFacts& f) noexcept;
 
 class HarmonyStage {
-public:
+ public:
   // Allocates every ring; fs must be positive.
   static HarmonyStage create(float fs);
 
@@ -111,7 +110,7 @@ public:
   const std::array<StereoPair, kVoices>& voice_pairs() const noexcept { return published_; }
   const HarmonyBus& bus() const noexcept { return bus_; }
 
-private:
+ private:
   explicit HarmonyStage(float fs);
 
   float fs_;

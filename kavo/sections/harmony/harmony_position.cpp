@@ -48,7 +48,7 @@ void HarmonyPosition::reset() noexcept {
 }
 
 dsp::StereoPair HarmonyPosition::tick(float left, float right, bool stereo, bool own_tracker,
-                                           const HarmonyEdit& edit) noexcept {
+                                      const HarmonyEdit& edit) noexcept {
   if (!own_tracker) return {left, right};
   const float l = std::isfinite(left) ? left : 0.0f;
   const float r = std::isfinite(right) ? right : 0.0f;
@@ -66,9 +66,12 @@ dsp::StereoPair HarmonyPosition::tick(float left, float right, bool stereo, bool
         tracker_.override_note = edit.shift + edit.note;
       }
     }
-    if (!std::isfinite(edit.gain_db)) goal = 1.0f;
-    else if (edit.gain_db <= -100.0f) goal = 0.0f;
-    else goal = std::pow(10.0f, std::clamp(edit.gain_db, -60.0f, 24.0f) / 20.0f);
+    if (!std::isfinite(edit.gain_db))
+      goal = 1.0f;
+    else if (edit.gain_db <= -100.0f)
+      goal = 0.0f;
+    else
+      goal = std::pow(10.0f, std::clamp(edit.gain_db, -60.0f, 24.0f) / 20.0f);
   }
   gain_ += (goal - gain_) * gain_step_;
 

@@ -29,27 +29,26 @@
 namespace kavo::sections::harmony {
 
 struct HarmonyEdit {
-  bool active = false;    // playing, pitch_edit_on, and the index is valid
-  float shift = 0.0f;     // semitones; non-finite = no edit at this slot
-  float note = 0.0f;      // captured note; above 1 retargets to shift + note
-  float gain_db = 0.0f;   // level edit; non-finite = unity, <= -100 mutes
+  bool active = false;   // playing, pitch_edit_on, and the index is valid
+  float shift = 0.0f;    // semitones; non-finite = no edit at this slot
+  float note = 0.0f;     // captured note; above 1 retargets to shift + note
+  float gain_db = 0.0f;  // level edit; non-finite = unity, <= -100 mutes
 };
 
 class HarmonyPosition {
-public:
+ public:
   static HarmonyPosition create(unsigned lookahead_mode, float fs, bool tracking = false);
 
   void reset() noexcept;
   std::size_t lookahead() const noexcept { return static_cast<std::size_t>(tracker_.lookahead); }
   float edit_gain() const noexcept { return gain_; }
 
-  dsp::StereoPair tick(float left, float right, bool stereo, bool own_tracker,
-                            const HarmonyEdit& edit) noexcept;
+  dsp::StereoPair tick(float left, float right, bool stereo, bool own_tracker, const HarmonyEdit& edit) noexcept;
 
   // The fixed settings the edit-only tracker runs with.
   static settings::TuneSettings edit_only_settings() noexcept;
 
-private:
+ private:
   HarmonyPosition(unsigned lookahead_mode, float fs, bool tracking);
 
   tune::PitchTracker tracker_;

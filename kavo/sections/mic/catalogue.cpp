@@ -43,14 +43,19 @@ constexpr CurveFilter kLaptop[] = {shelf(LS, 220, -10), peak(2500, 4, 1), shelf(
 
 constexpr MicType kTypes[] = {
     {"flat measurement mic", "Measurement-style: almost flat, nothing to take out or add", {}, 0},
-    {"large condenser", "Studio large condenser: a little low-end warmth up close and an open lift around 10 kHz", kLargeCond, 0},
-    {"tube condenser", "Tube large condenser: warm lows, a silky airy top and a touch of tube warmth", kTubeCond, 0.15f},
-    {"bright budget condenser", "Affordable large condenser: a sharp, sibilant presence peak near 7 kHz", kBudgetCond, 0},
-    {"small condenser", "Small-diaphragm (pencil) condenser: even and detailed, a light low end, a little top lift", kSmallCond, 0},
+    {"large condenser", "Studio large condenser: a little low-end warmth up close and an open lift around 10 kHz",
+     kLargeCond, 0},
+    {"tube condenser", "Tube large condenser: warm lows, a silky airy top and a touch of tube warmth", kTubeCond,
+     0.15f},
+    {"bright budget condenser", "Affordable large condenser: a sharp, sibilant presence peak near 7 kHz", kBudgetCond,
+     0},
+    {"small condenser", "Small-diaphragm (pencil) condenser: even and detailed, a light low end, a little top lift",
+     kSmallCond, 0},
     {"handheld condenser", "Stage condenser: thin-ish lows, a clear presence lift and some air", kHandCond, 0},
     {"USB condenser", "USB condenser: thin lows and a harsh bump around 5 kHz", kUsbCond, 0},
     {"vocal dynamic", "Handheld vocal dynamic: a presence bump, rolled-off top, boomy up close", kVocalDyn, 0},
-    {"supercardioid dynamic", "Tight stage dynamic: more presence bite, a rolled-off top, a big close-up low end", kSuperDyn, 0},
+    {"supercardioid dynamic", "Tight stage dynamic: more presence bite, a rolled-off top, a big close-up low end",
+     kSuperDyn, 0},
     {"instrument dynamic", "Instrument dynamic: mid-forward bite, thin lows, a dull top", kInstDyn, 0},
     {"broadcast dynamic", "Broadcast / podcast dynamic: smooth, rich lows, a tamed top", kBroadcast, 0},
     {"kick / bass mic", "Kick drum mic: big lows, scooped mids, a clicky 4 kHz", kKick, 0},
@@ -128,7 +133,8 @@ char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 // Patterns and variant names are ASCII; comparing case-folded bytes in place keeps the
 // design on the audio thread free of allocation.
 bool equals_lower(std::string_view s, std::string_view key) {
-  return s.size() == key.size() && std::equal(s.begin(), s.end(), key.begin(), [](char a, char b) { return lower(a) == b; });
+  return s.size() == key.size() &&
+         std::equal(s.begin(), s.end(), key.begin(), [](char a, char b) { return lower(a) == b; });
 }
 bool starts_lower(std::string_view s, std::string_view key) {
   return s.size() >= key.size() && equals_lower(s.substr(0, key.size()), key);
@@ -274,8 +280,8 @@ float pattern_pressure(std::string_view pattern) {
     std::string_view name;
     float p;
   };
-  static constexpr Key keys[] = {{"omni", 1.0f},          {"lobar", 0.4f},         {"shotgun", 0.4f},
-                                 {"figure-8", 0.0f},      {"subcardioid", 0.7f},   {"wide cardioid", 0.7f},
+  static constexpr Key keys[] = {{"omni", 1.0f},          {"lobar", 0.4f},          {"shotgun", 0.4f},
+                                 {"figure-8", 0.0f},      {"subcardioid", 0.7f},    {"wide cardioid", 0.7f},
                                  {"open cardioid", 0.7f}, {"supercardioid", 0.37f}, {"hypercardioid", 0.25f},
                                  {"line-cardioid", 0.4f}};
   for (const Key& k : keys)
@@ -289,7 +295,7 @@ std::optional<float> variant_pressure(std::string_view name) {
     std::string_view name;
     float p;
   };
-  static constexpr Key keys[] = {{"figure-8", 0.0f},     {"hypercardioid", 0.25f}, {"supercardioid", 0.37f},
+  static constexpr Key keys[] = {{"figure-8", 0.0f},      {"hypercardioid", 0.25f}, {"supercardioid", 0.37f},
                                  {"wide cardioid", 0.7f}, {"subcardioid", 0.7f},    {"cardioid", 0.5f},
                                  {"omni", 1.0f}};
   for (const Key& k : keys)

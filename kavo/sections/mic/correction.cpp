@@ -27,7 +27,8 @@ Coeffs peaking(double f0, double gain_db, double fs) {
 
 // 10*log10 |H|^2 with cos(w) and cos(2w) given, both ratio parts floored.
 double section_db(const Coeffs& k, double c1, double c2) {
-  const double num = k.b0 * k.b0 + k.b1 * k.b1 + k.b2 * k.b2 + 2.0 * (k.b0 * k.b1 + k.b1 * k.b2) * c1 + 2.0 * k.b0 * k.b2 * c2;
+  const double num =
+      k.b0 * k.b0 + k.b1 * k.b1 + k.b2 * k.b2 + 2.0 * (k.b0 * k.b1 + k.b1 * k.b2) * c1 + 2.0 * k.b0 * k.b2 * c2;
   const double den = 1.0 + k.a1 * k.a1 + k.a2 * k.a2 + 2.0 * (k.a1 + k.a1 * k.a2) * c1 + 2.0 * k.a2 * c2;
   return 10.0 * std::log10(std::max(std::max(num, 0.0) / std::max(den, 1e-20), 1e-20));
 }
@@ -93,7 +94,8 @@ CorrectionTarget correction_curve(const MicChoice& from, const MicChoice& to, fl
   for (std::size_t i = 0; i < kGridPoints; ++i) {
     float v = undo_db(i, F.db[i]) + T.db[i];
     if (distance_cm > 0.0f) {
-      const double kr = std::max(kTwoPi * static_cast<double>(kGridHz[i]) / 343.0 * static_cast<double>(distance_cm) / 100.0, 0.000001);
+      const double kr = std::max(
+          kTwoPi * static_cast<double>(kGridHz[i]) / 343.0 * static_cast<double>(distance_cm) / 100.0, 0.000001);
       v += static_cast<float>(std::clamp(proximity_db(pt, kr) - proximity_db(pf, kr), -12.0, 6.0));
     }
     out.db[i] = v;

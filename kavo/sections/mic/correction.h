@@ -63,7 +63,7 @@ void mic_correction_update(MicCorrection& state, const MicChoice& from, const Mi
 float mic_response_db(const MicCorrection& state, float freq);
 
 // The engine's per-sample step of the input stage (only called while the modeller is on).
-float mic_correction_tick(MicCorrection& state, const MicChoice& from, const MicChoice& to, float amt,
-                          float dist, float x);
+float mic_correction_tick(MicCorrection& state, const MicChoice& from, const MicChoice& to, float amt, float dist,
+                          float x);
 
 }  // namespace kavo::sections::mic

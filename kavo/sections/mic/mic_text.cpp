@@ -84,7 +84,8 @@ constexpr std::array<std::uint8_t, kGenericCount> kGenericType{0, 6, 3, 7, 9, 14
 
 std::string mic_name(std::int32_t v) {
   if (v <= 0) return "generic pick";
-  if (const MicEntry* row = catalogue_row(static_cast<std::uint64_t>(v))) return fmt::format("{} {}", row->maker, row->model);
+  if (const MicEntry* row = catalogue_row(static_cast<std::uint64_t>(v)))
+    return fmt::format("{} {}", row->maker, row->model);
   return fmt::format("slot {} (empty)", v);
 }
 
@@ -110,8 +111,8 @@ std::string mic_type_text(const MicChoice& choice, Side side) {
     return fmt::format("{} {}: {}, {}. Modeled from its MEASURED curve (maker's spec sheet). Sound: {}.", row->maker,
                        row->model, class_text(row->mic_class), row->pattern, text::lower_case(type.description));
   }
-  return fmt::format("{} {}: {}, {}. No published curve: modeled with the {} family curve ({}).", row->maker, row->model,
-                     class_text(row->mic_class), row->pattern, type.name, type.description);
+  return fmt::format("{} {}: {}, {}. No published curve: modeled with the {} family curve ({}).", row->maker,
+                     row->model, class_text(row->mic_class), row->pattern, type.name, type.description);
 }
 
 std::optional<std::string> mic_type_line(const MicChoice& choice) {
@@ -153,14 +154,16 @@ std::vector<std::size_t> search_mics(std::string_view query, std::size_t limit) 
   std::vector<std::pair<int, std::size_t>> hits;
   for (std::size_t p = 0; p < rows.size(); ++p) {
     const FoldedRow& r = rows[p];
-    const bool all_in_both = std::all_of(tokens.begin(), tokens.end(), [&](const std::string& t) { return r.both.find(t) != std::string::npos; });
+    const bool all_in_both = std::all_of(tokens.begin(), tokens.end(),
+                                         [&](const std::string& t) { return r.both.find(t) != std::string::npos; });
     if (!all_in_both && r.both.find(joined) == std::string::npos) continue;
     int grade = 3;
     if (r.model == joined || r.both == joined) {
       grade = 0;
     } else if (r.model.starts_with(joined) || r.both.starts_with(joined)) {
       grade = 1;
-    } else if (std::all_of(tokens.begin(), tokens.end(), [&](const std::string& t) { return r.model.find(t) != std::string::npos; })) {
+    } else if (std::all_of(tokens.begin(), tokens.end(),
+                           [&](const std::string& t) { return r.model.find(t) != std::string::npos; })) {
       grade = 2;
     }
     hits.emplace_back(grade, p);
@@ -177,8 +180,9 @@ std::vector<MicTip> mic_advice(const MicChoice& from, float distance_cm) {
   const std::uint8_t type = row ? std::min<std::uint8_t>(row->type, kTypeCount - 1)
                                 : kGenericType[std::min<std::uint64_t>(from.generic, kGenericCount - 1)];
   if ((row && row->mic_class == 1) || (from.db == 0 && (from.generic == 3 || from.generic == 4))) {
-    tips.push_back({TipAction::auto_gain, 0.0f, "AUTO GAIN",
-                    "Dynamic mics put out less signal: run AUTO GAIN and sing your loudest part so the input sits right."});
+    tips.push_back(
+        {TipAction::auto_gain, 0.0f, "AUTO GAIN",
+         "Dynamic mics put out less signal: run AUTO GAIN and sing your loudest part so the input sits right."});
   }
 
   const MicCurve curve = mic_curve(from, Side::recorded_with);
@@ -187,15 +191,18 @@ std::vector<MicTip> mic_advice(const MicChoice& from, float distance_cm) {
     if (curve.db[i] > curve.db[best]) best = i;
   if (curve.db[best] >= 3.0f) {
     const float khz = kGridHz[best] / 1000.0f;
-    tips.push_back({TipAction::de_ess, kGridHz[best], fmt::format("DE-ESS {:.1f} kHz", khz),
-                    fmt::format("This mic is {:.1f} dB bright at {:.1f} kHz, right where S sounds live: the de-esser on, aimed there.",
-                                curve.db[best], khz)});
+    tips.push_back(
+        {TipAction::de_ess, kGridHz[best], fmt::format("DE-ESS {:.1f} kHz", khz),
+         fmt::format(
+             "This mic is {:.1f} dB bright at {:.1f} kHz, right where S sounds live: the de-esser on, aimed there.",
+             curve.db[best], khz)});
   }
 
   if (row && !std::isnan(row->sheet.self_noise)) {
     if (row->sheet.self_noise >= 15.0f) {
       tips.push_back({TipAction::noise_remover, 0.0f, "NOISE REMOVER",
-                      fmt::format("This mic's own hiss is {} dBA (quiet mics are under 10): NOISE REMOVER (CLEANUP > RESTORE) takes it out of quiet parts.",
+                      fmt::format("This mic's own hiss is {} dBA (quiet mics are under 10): NOISE REMOVER (CLEANUP > "
+                                  "RESTORE) takes it out of quiet parts.",
                                   row->sheet.self_noise)});
     }
   } else if (type == 3 || type == 6 || type == 13 || type == 14 ||
@@ -206,7 +213,8 @@ std::vector<MicTip> mic_advice(const MicChoice& from, float distance_cm) {
 
   if (!(distance_cm > 0.0f) && mic_pressure(from, Side::recorded_with) < 0.9f) {
     tips.push_back({TipAction::set_distance, 0.0f, "SET DISTANCE",
-                    "This mic gets boomy up close (proximity effect). Tell DISTANCE how close you sang and the boom is corrected."});
+                    "This mic gets boomy up close (proximity effect). Tell DISTANCE how close you sang and the boom is "
+                    "corrected."});
   }
   return tips;
 }

@@ -34,7 +34,7 @@ inline constexpr std::size_t kRackSlotCount = 6;
 
 struct RackState {
   std::vector<RackSlot> slots;  // slot 1 first
-  double position = 0.0;          // quarter notes
+  double position = 0.0;        // quarter notes
   double beats_per_sample = 0.0;
   std::array<float, kRackSlotCount> activity{};  // largest change per slot since last taken
   float sidechain = 0.0f;

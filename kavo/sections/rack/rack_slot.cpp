@@ -100,23 +100,40 @@ void output_role(RackSlot& slot, std::uint8_t role, float x, StereoPair& y) noex
 
 StereoPair run_kind(RackSlot& slot, const Frame& k, float l, float r) noexcept {
   switch (slot.kind) {
-    case kKindFlanger: return flanger(slot, k, l, r);
-    case kKindRingMod: return ring_mod(slot, k, l, r);
-    case kKindFreqShifter: return freq_shifter(slot, k, l, r);
-    case kKindHaas: return haas(slot, k, l, r);
-    case kKindReverser: return reverser(slot, k, l, r);
-    case kKindTapeStop: return tape_stop(slot, k, l, r);
-    case kKindTranceGate: return trance_gate(slot, k, l, r);
-    case kKindPitchShifter: return pitch_shifter(slot, k, l, r);
-    case kKindDualDelay: return dual_delay(slot, k, l, r);
-    case kKindTremolo: return tremolo(slot, k, l, r);
-    case kKindStutter: return stutter(slot, k, l, r);
-    case kKindChorus: return chorus(slot, k, l, r);
-    case kKindPhaser: return phaser(slot, k, l, r);
-    case kKindRotarySpeaker: return rotary_speaker(slot, k, l, r);
-    case kKindGranular: return granular(slot, k, l, r);
-    case kKindVinylTapeAge: return vinyl_tape_age(slot, k, l, r);
-    default: return {l, r};  // Empty, unknown codes and the kinds not built yet pass the input
+    case kKindFlanger:
+      return flanger(slot, k, l, r);
+    case kKindRingMod:
+      return ring_mod(slot, k, l, r);
+    case kKindFreqShifter:
+      return freq_shifter(slot, k, l, r);
+    case kKindHaas:
+      return haas(slot, k, l, r);
+    case kKindReverser:
+      return reverser(slot, k, l, r);
+    case kKindTapeStop:
+      return tape_stop(slot, k, l, r);
+    case kKindTranceGate:
+      return trance_gate(slot, k, l, r);
+    case kKindPitchShifter:
+      return pitch_shifter(slot, k, l, r);
+    case kKindDualDelay:
+      return dual_delay(slot, k, l, r);
+    case kKindTremolo:
+      return tremolo(slot, k, l, r);
+    case kKindStutter:
+      return stutter(slot, k, l, r);
+    case kKindChorus:
+      return chorus(slot, k, l, r);
+    case kKindPhaser:
+      return phaser(slot, k, l, r);
+    case kKindRotarySpeaker:
+      return rotary_speaker(slot, k, l, r);
+    case kKindGranular:
+      return granular(slot, k, l, r);
+    case kKindVinylTapeAge:
+      return vinyl_tape_age(slot, k, l, r);
+    default:
+      return {l, r};  // Empty, unknown codes and the kinds not built yet pass the input
   }
 }
 
@@ -192,8 +209,8 @@ float next_uniform(std::uint32_t& state) noexcept {
   return static_cast<float>(state >> 8) * (1.0f / 16777216.0f);
 }
 
-dsp::StereoPair rack_slot_process(RackSlot& slot, const SlotSettings& s, float l, float r, float tempo,
-                                  double position, float sidechain) noexcept {
+dsp::StereoPair rack_slot_process(RackSlot& slot, const SlotSettings& s, float l, float r, float tempo, double position,
+                                  float sidechain) noexcept {
   if (!std::isfinite(l) || !std::isfinite(r)) {
     // Lines and feedback would carry the bad value on until the kind changes.
     // A slot already reset by the last bad sample costs nothing here.

@@ -66,7 +66,7 @@ struct AuxState {
   std::array<dsp::Biquad, 4> vinyl{};  // low-pass left, right; high-pass left, right
   float horn_rate = 0.8f, drum_rate = 0.65f;
   float horn_phase = 0.0f, drum_phase = 0.0f;
-  float xover_pole = 0.0f, xover_state = 0.0f;  // the pole is set from the rate
+  float xover_pole = 0.0f, xover_state = 0.0f;     // the pole is set from the rate
   std::array<float, 2> tone_pole{}, tone_state{};  // the output stage's
   std::array<float, 2> harm_state{};
   float carrier_note = 48.0f;
@@ -83,7 +83,7 @@ struct AuxState {
 struct SlotAux {
   float sample_rate = 48000.0f;
   dsp::ZeroedVector<float> grain_l, grain_r;  // trunc(3 fs) each
-  dsp::DelayRing harm_l, harm_r;        // trunc(0.08 fs) each
+  dsp::DelayRing harm_l, harm_r;              // trunc(0.08 fs) each
   AuxState st;
 };
 
@@ -163,8 +163,8 @@ void reset_rack_slot(RackSlot& slot, RackKind kind);
 // algorithm, the output stage (knobs d, e, f in their Tone, Width or Output
 // roles) and the slot mix.  `tempo` is clamped to 30..300 BPM; `position` is
 // the beat position in quarter notes.
-dsp::StereoPair rack_slot_process(RackSlot& slot, const SlotSettings& s, float l, float r, float tempo,
-                                  double position, float sidechain) noexcept;
+dsp::StereoPair rack_slot_process(RackSlot& slot, const SlotSettings& s, float l, float r, float tempo, double position,
+                                  float sidechain) noexcept;
 
 // One step of a slot's random state and the uniform number 0 <= u < 1 it gives.
 float next_uniform(std::uint32_t& state) noexcept;

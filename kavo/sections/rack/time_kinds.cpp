@@ -114,8 +114,8 @@ StereoPair chorus(RackSlot& s, const Frame& k, float l, float r) noexcept {
     float sum = 0.0f;
     for (int v = 0; v < n; ++v) {
       const float ph = static_cast<float>(v) / static_cast<float>(n) + st.phase + offset;
-      sum += delay_read_cubic(line, (0.004f * static_cast<float>(v) + base +
-                                     (std::sin(kTwoPi * ph) * 0.5f + 0.5f) * depth) * k.fs);
+      sum += delay_read_cubic(
+          line, (0.004f * static_cast<float>(v) + base + (std::sin(kTwoPi * ph) * 0.5f + 0.5f) * depth) * k.fs);
     }
     return sum * 0.9f / static_cast<float>(n) + 0.7f * x;
   };
@@ -162,8 +162,8 @@ StereoPair ring_mod(RackSlot& s, const Frame& k, float l, float r) noexcept {
 }
 
 StereoPair tremolo(RackSlot& /*s*/, const Frame& k, float l, float r) noexcept {
-  const float p = static_cast<float>(wrap(wrap(k.position / static_cast<double>(division_beats(k.a))) +
-                                          0.5 * static_cast<double>(bipolar(k.e))));
+  const float p = static_cast<float>(
+      wrap(wrap(k.position / static_cast<double>(division_beats(k.a))) + 0.5 * static_cast<double>(bipolar(k.e))));
   const float ul = shape(std::sin(kTwoPi * p), k.d) * 0.5f + 0.5f;
   const float ur = shape(std::sin(kTwoPi * (p + 0.5f * k.c)), k.d) * 0.5f + 0.5f;
   return {(1.0f - k.b * ul) * l, (1.0f - k.b * ur) * r};
@@ -217,8 +217,8 @@ StereoPair rotary_speaker(RackSlot& s, const Frame& k, float l, float r) noexcep
   const float wh = std::min(2.0f * k.d, 1.0f);
   const float wd = std::min(2.0f * (1.0f - k.d), 1.0f);
   const auto side = [&](float th, float td) {
-    const float horn =
-        delay_read_cubic(s.line_l, (0.0012f + t * (1.0f + std::sin(th))) * k.fs) * (1.0f - ah * (1.0f - std::cos(th)) / 2.0f);
+    const float horn = delay_read_cubic(s.line_l, (0.0012f + t * (1.0f + std::sin(th))) * k.fs) *
+                       (1.0f - ah * (1.0f - std::cos(th)) / 2.0f);
     const float drum = low * (1.0f - ad * (1.0f - std::cos(td)) / 2.0f);
     return horn * wh + drum * wd;
   };
@@ -273,8 +273,8 @@ StereoPair dual_delay(RackSlot& s, const Frame& k, float l, float r) noexcept {
 
 StereoPair reverser(RackSlot& s, const Frame& k, float l, float r) noexcept {
   const float beats = kReverserLengths[dsp::nearest_step_index(kReverserLengths, k.a).index].beats;
-  const double len_d = std::min(std::trunc(static_cast<double>(beats * k.spb * k.fs)),
-                                std::trunc(2.4 * static_cast<double>(k.fs)));
+  const double len_d =
+      std::min(std::trunc(static_cast<double>(beats * k.spb * k.fs)), std::trunc(2.4 * static_cast<double>(k.fs)));
   const std::size_t len = len_d > 0.0 ? static_cast<std::size_t>(len_d) : 0;
   const float fb = bipolar(k.f) * 0.7f;
   const float yl = reverse_channel(s.rev_l, s.st.prev_out[0], l, fb, len, k.b);
@@ -409,8 +409,8 @@ StereoPair granular(RackSlot& s, const Frame& k, float l, float r) noexcept {
   for (Grain& gr : a.grains) {
     if (!(gr.age < gr.length)) continue;
     const float win = std::sin(kPi * gr.age / gr.length);
-    const float pos = gr.speed >= 0.0f ? gr.start + gr.speed * gr.age
-                                       : gr.start + std::fabs(gr.speed) * (gr.length - gr.age);
+    const float pos =
+        gr.speed >= 0.0f ? gr.start + gr.speed * gr.age : gr.start + std::fabs(gr.speed) * (gr.length - gr.age);
     const float at = wrap_to(pos, nf);
     const float w2 = win * win;
     sum_l += grain_read(aux.grain_l, at) * w2 * (1.0f - std::max(gr.pan, 0.0f));

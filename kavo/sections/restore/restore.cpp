@@ -54,7 +54,8 @@ void Restore::reset(bool fast) noexcept {
   for (std::size_t i = 0; i < n_; ++i) window_[i] = std::sin((static_cast<float>(i) * 3.1415927f) / nf);
   for (auto* v : {&noise_psd_, &psd_fast_, &psd_slow_, &psd_history_, &in_ring_, &out_acc_, &out_hop_, &dry_delay_})
     std::fill(v->begin(), v->end(), 0.0f);
-  for (auto* v : {&prior_gain_, &post_snr_, &noise_gain_, &room_gain_, &bin_gain_}) std::fill(v->begin(), v->end(), 1.0f);
+  for (auto* v : {&prior_gain_, &post_snr_, &noise_gain_, &room_gain_, &bin_gain_})
+    std::fill(v->begin(), v->end(), 1.0f);
   in_pos_ = out_pos_ = hop_count_ = hist_idx_ = dry_pos_ = 0;
   frame_count_ = 0;
 }

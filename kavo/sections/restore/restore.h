@@ -46,7 +46,7 @@ namespace kavo::sections::restore {
 inline constexpr std::size_t kHistoryRows = 32;
 
 class Restore {
-public:
+ public:
   explicit Restore(float sample_rate);
 
   // The largest transform size for a sample rate.
@@ -77,7 +77,7 @@ public:
   const float* bin_gain() const noexcept { return bin_gain_.data(); }
   std::uint64_t frame_count() const noexcept { return frame_count_; }
 
-private:
+ private:
   void process(const settings::RestoreSettings& s) noexcept;
 
   dsp::FftPlan plan_full_, plan_half_;

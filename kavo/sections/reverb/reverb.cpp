@@ -107,10 +107,7 @@ space::SpacePair Reverb::tick(float l, float r, space::SpaceSample& sv, space::S
   return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
 }
 
-Reverb::Reverb(float fs)
-    : nets_{new_reverb_net(fs), new_reverb_net(fs), new_reverb_net(fs)} {
-  fs_ = nets_[0].fs;
-}
+Reverb::Reverb(float fs) : nets_{new_reverb_net(fs), new_reverb_net(fs), new_reverb_net(fs)} { fs_ = nets_[0].fs; }
 
 void Reverb::reset() noexcept {
   for (ReverbNet& n : nets_) clear_reverb_net(n);
@@ -180,16 +177,15 @@ void Reverb::freeze_step(float v, float sc_level, const settings::ReverbSettings
   for (ReverbNet& n : nets_) n.capture = capture;
 }
 
-void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, float x, float mix_a, float duck,
-                       float floor, dsp::StereoPair& wet) noexcept {
+void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, float x, float mix_a, float duck, float floor,
+                       dsp::StereoPair& wet) noexcept {
   if (!layer.on || !(layer.level > 0.001f)) return;
   OutFilter& f = filters_[i];
   ReverbNet& net = nets_[i];
   update_filter(f, layer.lc, layer.hc);
   set_reverb_type(net, layer.kind);
   const dsp::StereoPair y =
-      run_filter(f, space_process(net, frozen_, x, layer.size, layer.damp, layer.pre_ms, layer.shimmer,
-                                  layer.reverse));
+      run_filter(f, space_process(net, frozen_, x, layer.size, layer.damp, layer.pre_ms, layer.shimmer, layer.reverse));
   const float g = return_gain(layer.level * mix_a, finite_or(layer.duck, 0.0f), duck, floor, fade_);
   add_wide(wet, y, g, finite_or(layer.width, 1.0f));
 }
@@ -217,8 +213,8 @@ dsp::StereoPair Reverb::process(float v, float duck, float sc_level, float delay
   const float rev_duck = finite_or(s.rev_duck, 0.0f);
 
   dsp::StereoPair wet{};
-  const dsp::StereoPair a = run_filter(
-      fa, space_process(nets_[0], frozen_, x, s.rev_size, s.rev_damp, s.rev_pre, s.shimmer, s.rev_reverse));
+  const dsp::StereoPair a =
+      run_filter(fa, space_process(nets_[0], frozen_, x, s.rev_size, s.rev_damp, s.rev_pre, s.shimmer, s.rev_reverse));
   add_wide(wet, a, return_gain(mix_a, rev_duck, duck, floor, fade_), finite_or(s.rev_width, 1.0f));
   add_layer(1, s.rev_layers[0], x, mix_a, duck, floor, wet);
   add_layer(2, s.rev_layers[1], x, mix_a, duck, floor, wet);

@@ -65,7 +65,7 @@ struct ReverbTaps {
 };
 
 class Reverb {
-public:
+ public:
   static Reverb create(float fs, unsigned /*mode*/) { return Reverb(fs); }
 
   // The chain's view of the section: its own slice and the switches it shares with DOUBLER and DELAY.
@@ -95,9 +95,9 @@ public:
   void reset() noexcept;
 
   // The whole section step on one sample (see the header comment).
-  space::SpacePair tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
-                        dsp::StereoWidth& width_rec, float width_now, float pan_now,
-                        const settings::ReverbSettings& s, const settings::SpaceSettings& space) noexcept;
+  space::SpacePair tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck, dsp::StereoWidth& width_rec,
+                        float width_now, float pan_now, const settings::ReverbSettings& s,
+                        const settings::SpaceSettings& space) noexcept;
 
   // The reverbs alone on one sample: v the dry voice, duck the duck level (0..1), sc_level the
   // sidechain level (0 without one), delay_sum the delay's wet sum of this
@@ -113,7 +113,7 @@ public:
 
   const ReverbNet& net(std::size_t i) const noexcept { return nets_[i]; }
 
-private:
+ private:
   const settings::ReverbSettings* s_ = nullptr;  // this block's settings
   const settings::SpaceSettings* space_ = nullptr;
   struct OutFilter {
@@ -124,8 +124,8 @@ private:
 
   void update_filter(OutFilter& f, float lc, float hc) noexcept;
   static dsp::StereoPair run_filter(OutFilter& f, dsp::StereoPair y) noexcept;
-  void add_layer(std::size_t i, const settings::RevLayer& layer, float x, float mix_a, float duck,
-                 float floor, dsp::StereoPair& wet) noexcept;
+  void add_layer(std::size_t i, const settings::RevLayer& layer, float x, float mix_a, float duck, float floor,
+                 dsp::StereoPair& wet) noexcept;
   void freeze_step(float v, float sc_level, const settings::ReverbSettings& s) noexcept;
 
   float fs_ = 48000.0f;

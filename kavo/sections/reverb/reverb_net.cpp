@@ -11,26 +11,26 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 constexpr std::array<ReverbType, kReverbKinds> kTypes{{
-    {1.0f, 0.7f, 0.28f, 0.75f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f},             // Plate
-    {1.55f, 0.7f, 0.28f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f},            // Hall
-    {0.55f, 0.7f, 0.28f, 1.0f, 0.0f, 0.0f, 0.25f, 1.0f, 1.0f},           // Room
-    {0.8f, 0.7f, 0.28f, 1.0f, 0.0f, 0.0f, 0.15f, 1.0f, 1.0f},            // Chamber
-    {2.1f, 0.8f, 0.19f, 1.35f, 35.0f, 7000.0f, 0.2f, 1.0f, 1.35f},       // Church
-    {0.7f, 0.45f, 0.3f, 1.6f, 0.0f, 6000.0f, 1.0f, 0.35f, 2.6f},         // Forest
-    {0.6f, 0.5f, 0.2f, 1.0f, 0.0f, 4500.0f, 0.0f, 0.0f, 1.0f},           // Spring
-    {1.15f, 0.74f, 0.25f, 0.6f, 0.0f, 11000.0f, 0.0f, 1.0f, 1.05f},      // Vintage Digital
-    {1.2f, 0.9f, 0.08f, 0.8f, 0.0f, 0.0f, 0.3f, 1.0f, 0.85f},            // Gated 80s
-    {0.32f, 0.42f, 0.3f, 1.2f, 0.0f, 12000.0f, 0.7f, 0.55f, 1.7f},       // Ambience
-    {2.0f, 0.82f, 0.15f, 1.15f, 45.0f, 8500.0f, 0.35f, 1.0f, 1.2f},      // Arena
-    {0.45f, 0.72f, 0.2f, 0.25f, 0.0f, 0.0f, 0.75f, 0.9f, 1.2f},          // Tile Room
-    {1.85f, 0.8f, 0.17f, 1.55f, 20.0f, 4800.0f, 0.6f, 1.0f, 1.5f},       // Cave
-    {1.6f, 0.8f, 0.18f, 0.9f, 10.0f, 10000.0f, 0.0f, 1.0f, 1.25f},       // Bloom
-    {0.28f, 0.3f, 0.25f, 1.8f, 0.0f, 9000.0f, 0.85f, 0.3f, 2.0f},        // Vocal Booth
-    {1.0f, 0.72f, 0.26f, 1.45f, 0.0f, 5500.0f, 0.0f, 1.0f, 1.15f},       // Dark Plate
+    {1.0f, 0.7f, 0.28f, 0.75f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f},        // Plate
+    {1.55f, 0.7f, 0.28f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f},        // Hall
+    {0.55f, 0.7f, 0.28f, 1.0f, 0.0f, 0.0f, 0.25f, 1.0f, 1.0f},       // Room
+    {0.8f, 0.7f, 0.28f, 1.0f, 0.0f, 0.0f, 0.15f, 1.0f, 1.0f},        // Chamber
+    {2.1f, 0.8f, 0.19f, 1.35f, 35.0f, 7000.0f, 0.2f, 1.0f, 1.35f},   // Church
+    {0.7f, 0.45f, 0.3f, 1.6f, 0.0f, 6000.0f, 1.0f, 0.35f, 2.6f},     // Forest
+    {0.6f, 0.5f, 0.2f, 1.0f, 0.0f, 4500.0f, 0.0f, 0.0f, 1.0f},       // Spring
+    {1.15f, 0.74f, 0.25f, 0.6f, 0.0f, 11000.0f, 0.0f, 1.0f, 1.05f},  // Vintage Digital
+    {1.2f, 0.9f, 0.08f, 0.8f, 0.0f, 0.0f, 0.3f, 1.0f, 0.85f},        // Gated 80s
+    {0.32f, 0.42f, 0.3f, 1.2f, 0.0f, 12000.0f, 0.7f, 0.55f, 1.7f},   // Ambience
+    {2.0f, 0.82f, 0.15f, 1.15f, 45.0f, 8500.0f, 0.35f, 1.0f, 1.2f},  // Arena
+    {0.45f, 0.72f, 0.2f, 0.25f, 0.0f, 0.0f, 0.75f, 0.9f, 1.2f},      // Tile Room
+    {1.85f, 0.8f, 0.17f, 1.55f, 20.0f, 4800.0f, 0.6f, 1.0f, 1.5f},   // Cave
+    {1.6f, 0.8f, 0.18f, 0.9f, 10.0f, 10000.0f, 0.0f, 1.0f, 1.25f},   // Bloom
+    {0.28f, 0.3f, 0.25f, 1.8f, 0.0f, 9000.0f, 0.85f, 0.3f, 2.0f},    // Vocal Booth
+    {1.0f, 0.72f, 0.26f, 1.45f, 0.0f, 5500.0f, 0.0f, 1.0f, 1.15f},   // Dark Plate
 }};
 
 constexpr std::array<const char*, kReverbKinds> kNames{
-    "Plate", "Hall",  "Room",      "Chamber", "Church", "Forest", "Spring",      "Vintage Digital",
+    "Plate",     "Hall",     "Room",  "Chamber",   "Church", "Forest", "Spring",      "Vintage Digital",
     "Gated 80s", "Ambience", "Arena", "Tile Room", "Cave",   "Bloom",  "Vocal Booth", "Dark Plate"};
 
 constexpr std::array<int, 8> kCombTunings{1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
@@ -41,10 +41,18 @@ struct EarlyTap {
   float ms, gain, wl, wr;
 };
 constexpr std::array<EarlyTap, 12> kEarly{{
-    {11.0f, 0.9f, 1.6f, 0.4f},   {19.0f, 0.8f, 0.3f, 1.7f},  {27.0f, 0.7f, 1.2f, 0.8f},
-    {38.0f, 0.62f, 0.5f, 1.5f},  {47.0f, 0.55f, 1.8f, 0.2f}, {61.0f, 0.5f, 0.7f, 1.3f},
-    {73.0f, 0.42f, 1.4f, 0.6f},  {89.0f, 0.36f, 0.1f, 1.9f}, {104.0f, 0.3f, 1.7f, 0.3f},
-    {127.0f, 0.25f, 0.8f, 1.2f}, {151.0f, 0.2f, 1.3f, 0.7f}, {178.0f, 0.16f, 0.4f, 1.6f},
+    {11.0f, 0.9f, 1.6f, 0.4f},
+    {19.0f, 0.8f, 0.3f, 1.7f},
+    {27.0f, 0.7f, 1.2f, 0.8f},
+    {38.0f, 0.62f, 0.5f, 1.5f},
+    {47.0f, 0.55f, 1.8f, 0.2f},
+    {61.0f, 0.5f, 0.7f, 1.3f},
+    {73.0f, 0.42f, 1.4f, 0.6f},
+    {89.0f, 0.36f, 0.1f, 1.9f},
+    {104.0f, 0.3f, 1.7f, 0.3f},
+    {127.0f, 0.25f, 0.8f, 1.2f},
+    {151.0f, 0.2f, 1.3f, 0.7f},
+    {178.0f, 0.16f, 0.4f, 1.6f},
 }};
 
 // Saturating float to sample count: negative and NaN give 0.
@@ -197,8 +205,8 @@ void set_reverb_type(ReverbNet& net, unsigned kind) noexcept {
   for (AllpassLine& a : net.ap_r) revoice_line(a, ap_scale);
 }
 
-dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, float size, float damp, float pre_ms,
-                              float shimmer, float reverse) noexcept {
+dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, float size, float damp, float pre_ms, float shimmer,
+                              float reverse) noexcept {
   const float fs = net.fs;
   const ReverbType& r = kTypes[net.kind];
   const float s = std::clamp(finite_or_zero(size), 0.0f, 1.0f);

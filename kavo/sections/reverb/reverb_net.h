@@ -121,7 +121,7 @@ inline void set_reverb_type(ReverbNet& net, std::uint64_t kind) noexcept {
   set_reverb_type(net, static_cast<unsigned>(kind > 15 ? 15 : kind));
 }
 
-dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, float size, float damp, float pre_ms,
-                              float shimmer, float reverse) noexcept;
+dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, float size, float damp, float pre_ms, float shimmer,
+                              float reverse) noexcept;
 
 }  // namespace kavo::sections::reverb

@@ -51,8 +51,10 @@ float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings
   if (s.duck_off) {
     e = 0.0f;
   } else if (s.duck_from_sc) {
-    if (sv.has_sidechain) e = s.duck_both ? std::max(av, sc) : sc;
-    else e = s.duck_both ? av : 0.0f;
+    if (sv.has_sidechain)
+      e = s.duck_both ? std::max(av, sc) : sc;
+    else
+      e = s.duck_both ? av : 0.0f;
   } else {
     e = av;
   }
@@ -271,9 +273,8 @@ SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp:
       }
     }
     if (room_count > 0) {
-      const float g = room_weight > 1e-9f
-                          ? std::clamp(std::sqrt(static_cast<float>(room_count) / room_weight), 0.5f, 6.0f)
-                          : 1.0f;
+      const float g =
+          room_weight > 1e-9f ? std::clamp(std::sqrt(static_cast<float>(room_count) / room_weight), 0.5f, 6.0f) : 1.0f;
       wl += room_l * g;
       wr += room_r * g;
     }

@@ -77,7 +77,7 @@ struct DoublerVoiceState {
 };
 
 class Doubler {
-public:
+ public:
   static Doubler create(float fs, unsigned /*mode*/) { return create(fs); }
 
   // The chain's view of the section: its own slice and the switches it shares with DELAY and REVERB.
@@ -92,7 +92,8 @@ public:
   }
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     const dsp::StereoPair in{x.l, x.r};
-    const SpacePair o = tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *ctx.voices, *s_, *space_);
+    const SpacePair o =
+        tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *ctx.voices, *s_, *space_);
     x.l = o.l;
     x.r = o.r;
     if (o.stereo) x.stereo = true;
@@ -104,13 +105,13 @@ public:
   static Doubler create(float fs);
   void reset() noexcept;
 
-  SpacePair tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp::StereoWidth& width_rec,
-                 float width_now, float pan_now, const std::array<settings::DblVoice, 4>& voices,
-                 const settings::DoublerSettings& s, const settings::SpaceSettings& space) noexcept;
+  SpacePair tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp::StereoWidth& width_rec, float width_now,
+                 float pan_now, const std::array<settings::DblVoice, 4>& voices, const settings::DoublerSettings& s,
+                 const settings::SpaceSettings& space) noexcept;
 
   float peak() const noexcept { return peak_; }
 
-private:
+ private:
   const settings::DoublerSettings* s_ = nullptr;  // this block's settings
   const settings::SpaceSettings* space_ = nullptr;
   void update_cuts(const settings::DoublerSettings& s) noexcept;

@@ -170,9 +170,8 @@ SpacePair Imager::tick(float l, float r, const settings::ImagerSettings& s) noex
       pan_phase_ -= std::floor(pan_phase_);
       const float m = (ol + orr) * 0.5f;
       const float sd2 = (ol - orr) * 0.5f;
-      const float theta =
-          (static_cast<float>(std::sin(2.0 * std::numbers::pi * pan_phase_)) * depth + 1.0f) *
-          std::numbers::pi_v<float> / 4.0f;
+      const float theta = (static_cast<float>(std::sin(2.0 * std::numbers::pi * pan_phase_)) * depth + 1.0f) *
+                          std::numbers::pi_v<float> / 4.0f;
       ol = std::numbers::sqrt2_v<float> * std::cos(theta) * m + sd2;
       orr = std::numbers::sqrt2_v<float> * std::sin(theta) * m - sd2;
     }

@@ -52,7 +52,7 @@ struct AllpassLine {
 };
 
 class Imager {
-public:
+ public:
   static Imager create(float fs, unsigned /*mode*/) { return create(fs); }
 
   // The chain's view of the section.
@@ -84,7 +84,7 @@ public:
   float correlation() const noexcept;
   std::uint8_t solo_mode() const noexcept { return solo_; }
 
-private:
+ private:
   const Slice* s_ = nullptr;  // this block's settings
   void update_split(float low_x, float high_x) noexcept;
   void update_ms(float lc, float air, float pres) noexcept;

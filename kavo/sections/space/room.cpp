@@ -232,8 +232,7 @@ void room_update(RoomVoice& rv, std::uint32_t type, float size_m, float x, float
   x = finite_or(x, 0.0f);
   y = finite_or(y, 0.0f);
   z = finite_or(z, 0.0f);
-  if (type == rv.cached_type && size_m == rv.cached_size && x == rv.cached_x && y == rv.cached_y &&
-      z == rv.cached_z)
+  if (type == rv.cached_type && size_m == rv.cached_size && x == rv.cached_x && y == rv.cached_y && z == rv.cached_z)
     return;
   rv.cached_type = type;
   rv.cached_size = size_m;

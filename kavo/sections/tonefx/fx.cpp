@@ -149,8 +149,8 @@ SectionOut FxSection::tick(float left, float right, bool stereo) noexcept {
                                                  c.dist_drive, c.dist_tone, c.dist_mix, b);
         sh = dsp::os_down2(c.os4_outer, ra, rb);
       } else if (c.oversampled) {
-        sh = dsp::os_distortion_tick(c.os2, c.on, c.v2, c.type_a, c.type_b, c.dist_blend, c.dist_drive,
-                                     c.dist_tone, c.dist_mix, m);
+        sh = dsp::os_distortion_tick(c.os2, c.on, c.v2, c.type_a, c.type_b, c.dist_blend, c.dist_drive, c.dist_tone,
+                                     c.dist_mix, m);
       } else {
         // At the base rate, 16 samples late like the oversampled stages.
         c.align[c.align_pos] = c.on ? distort(c.v1, m) : m;

@@ -38,8 +38,7 @@ void design_presence(dsp::Biquad& f, float fs, float db) noexcept {
 
 }  // namespace
 
-float tone_saturation_blend(std::uint64_t kind_a, std::uint64_t kind_b, float blend, float drive,
-                            float x) noexcept {
+float tone_saturation_blend(std::uint64_t kind_a, std::uint64_t kind_b, float blend, float drive, float x) noexcept {
   return dsp::saturate_blend(kind_code(kind_a), kind_code(kind_b), blend, drive, x);
 }
 

@@ -37,8 +37,7 @@
 namespace kavo::sections {
 
 // Per-sample saturation with the A/B blend of the two kinds.
-float tone_saturation_blend(std::uint64_t kind_a, std::uint64_t kind_b, float blend, float drive,
-                            float x) noexcept;
+float tone_saturation_blend(std::uint64_t kind_a, std::uint64_t kind_b, float blend, float drive, float x) noexcept;
 
 struct TonePeaks {
   float in = 0.0f, out = 0.0f;

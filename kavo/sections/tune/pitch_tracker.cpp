@@ -69,8 +69,7 @@ void correct_pitch(PitchTracker& t, const settings::TuneSettings& s, bool correc
   const float humanize = std::clamp(s.humanize, 0.0f, 100.0f) / 100.0f;
   const float slow = (100.0f - std::clamp(s.speed, 0.0f, 100.0f)) / 100.0f;
   const float tau_ms = (1.0f - std::min(std::fabs(c), 1.0f)) * humanize * 150.0f + slow * slow * 400.0f;
-  const float k = tau_ms <= 0.01f ? 1.0f
-                                  : 1.0f - std::exp(-static_cast<float>(t.hop) / (tau_ms * 0.001f * t.fs));
+  const float k = tau_ms <= 0.01f ? 1.0f : 1.0f - std::exp(-static_cast<float>(t.hop) / (tau_ms * 0.001f * t.fs));
   t.smoothed_correction += (s.amount * c - t.smoothed_correction) * k;
 
   if (t.override_kind == 1 && t.override_retarget) t.override_correction = t.override_note - t.measured_note;
@@ -252,8 +251,8 @@ float low_latency_lead(PitchTracker& t) noexcept {
   LowLatency& ll = *t.low_latency;
   const double fs = t.fs;
   const double L = static_cast<double>(t.longest_period);
-  const double pp = t.voiced ? std::min(L, std::max(fs / 1100.0, static_cast<double>(t.period)))
-                             : std::min(0.005 * fs, L);
+  const double pp =
+      t.voiced ? std::min(L, std::max(fs / 1100.0, static_cast<double>(t.period))) : std::min(0.005 * fs, L);
   const float ratio = t.voiced ? t.lead_ratio : 1.0f;
   ll.ratio += (ratio - ll.ratio) * ll.ratio_step;
   const double rho = t.voiced ? static_cast<double>(ll.ratio) : 1.004;

@@ -35,7 +35,7 @@ inline constexpr std::size_t kVoiceCount = 10;
 inline constexpr std::size_t kHarmonyCount = 7;
 
 struct ShifterVoice {
-  std::vector<float> acc;  // kRingSize
+  std::vector<float> acc;   // kRingSize
   std::vector<float> wsum;  // kRingSize
   double next_grain = 0.0;
   float ratio = 1.0f;

@@ -72,7 +72,7 @@ struct TuneStageOut {
 };
 
 class TuneStage {
-public:
+ public:
   static TuneStage create(float fs, unsigned engine_mode);
 
   TuneStageOut process(const TuneStageIn& in, const settings::Settings& s) noexcept;
@@ -93,7 +93,7 @@ public:
   float edit_gain() const noexcept { return edit_gain_; }
   float lead_gain() const noexcept { return lead_gain_; }
 
-private:
+ private:
   void design_character(float throat, float nasal) noexcept;
 
   float fs_ = 48000.0f;

@@ -88,9 +88,7 @@ TEST(SharedAnalysisThreads, EditorReadsWhileTheAudioThreadWrites) {
     EXPECT_GE(frames, last_frames);
     last_frames = frames;
     const float newest = history_value(*s, hist::kLeadNote, 0);
-    if (frames > 0) {
-      EXPECT_FALSE(std::isnan(newest));
-    }
+    if (frames > 0) { EXPECT_FALSE(std::isnan(newest)); }
     history_columns(main_history(*s), hist::kLeadNote, 64, 0, 0, cols);
 
     const std::uint64_t count = s->analysis_count.load(std::memory_order_acquire);

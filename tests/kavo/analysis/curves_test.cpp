@@ -42,12 +42,10 @@ TEST(Curves, GenreTargetAt) {
     float tolerance;
   };
   const Case cases[] = {
-      {nullptr, 50.0f, 2.0f, 1e-6f},    {nullptr, 100.0f, 2.0f, 1e-6f},
-      {nullptr, 650.0f, 2.5f, 1e-5f},   {nullptr, 1250.0f, 0.025f, 0.001f},
-      {nullptr, 14000.0f, -14.0f, 1e-5f}, {nullptr, 20000.0f, -14.0f, 1e-6f},
-      {"POP", 14000.0f, -10.12f, 0.01f}, {"pop", 14000.0f, -14.0f, 1e-5f},
-      {"RAP", 4000.0f, -1.90f, 0.01f},   {"DARK / ALT", 7000.0f, -10.13f, 0.01f},
-      {"UNKNOWN", 4000.0f, -3.5f, 1e-5f},
+      {nullptr, 50.0f, 2.0f, 1e-6f},           {nullptr, 100.0f, 2.0f, 1e-6f},     {nullptr, 650.0f, 2.5f, 1e-5f},
+      {nullptr, 1250.0f, 0.025f, 0.001f},      {nullptr, 14000.0f, -14.0f, 1e-5f}, {nullptr, 20000.0f, -14.0f, 1e-6f},
+      {"POP", 14000.0f, -10.12f, 0.01f},       {"pop", 14000.0f, -14.0f, 1e-5f},   {"RAP", 4000.0f, -1.90f, 0.01f},
+      {"DARK / ALT", 7000.0f, -10.13f, 0.01f}, {"UNKNOWN", 4000.0f, -3.5f, 1e-5f},
   };
   for (const Case& c : cases) {
     const auto key = c.key ? std::optional<std::string_view>(c.key) : std::nullopt;
@@ -70,8 +68,8 @@ TEST(Curves, GenreTone) {
     EXPECT_EQ(t.amount, 5.0f);
     EXPECT_TRUE(t.bumps.empty());
   }
-  const char* keys[] = {"RAP", "R&B", "POP", "RAGE", "DRILL", "COUNTRY", "DARK / ALT", "EDM / DANCE",
-                        "MELODIC TRAP", "AFRO / LATIN", "SOUL / BALLAD"};
+  const char* keys[] = {"RAP",        "R&B",         "POP",          "RAGE",         "DRILL",        "COUNTRY",
+                        "DARK / ALT", "EDM / DANCE", "MELODIC TRAP", "AFRO / LATIN", "SOUL / BALLAD"};
   for (const char* k : keys) EXPECT_NE(genre_tone(k).words, "natural") << k;
   EXPECT_EQ(genre_tone("RAGE").amount, 8.0f);
   EXPECT_EQ(genre_tone("SOUL / BALLAD").bumps[0].hz, 160.0f);
@@ -137,8 +135,7 @@ TEST(BandExcess, VisitsTheStepsUpToTheLast) {
   // Flat profile: the excess is minus the target, largest where the target is lowest.
   const float six = max_excess_over_target(2500, 5000, 500, p, std::nullopt, std::numeric_limits<float>::lowest());
   EXPECT_NEAR(six, -genre_target_at(std::nullopt, 5000.0f), 1e-5f);
-  const float step400 =
-      max_excess_over_target(2500, 5000, 400, p, std::nullopt, std::numeric_limits<float>::lowest());
+  const float step400 = max_excess_over_target(2500, 5000, 400, p, std::nullopt, std::numeric_limits<float>::lowest());
   EXPECT_NEAR(step400, -genre_target_at(std::nullopt, 4900.0f), 1e-5f);  // 5000 is not visited
 
   EXPECT_EQ(max_excess_over_target(5000, 2500, 500, p, std::nullopt, -7.0f), -7.0f);

@@ -15,8 +15,8 @@ TEST(HistoryPeriod, OneFrameEveryFiftiethOfASecondOfTheRate) {
     float fs;
     std::uint32_t period;
   };
-  for (const Case& c : {Case{48000.0f, 192}, Case{44100.0f, 176}, Case{96000.0f, 384}, Case{22.3f, 1},
-                        Case{0.0f, 1}, Case{kNaN, 1}, Case{-48000.0f, 1}, Case{1e30f, 0xFFFFFFFFu}}) {
+  for (const Case& c : {Case{48000.0f, 192}, Case{44100.0f, 176}, Case{96000.0f, 384}, Case{22.3f, 1}, Case{0.0f, 1},
+                        Case{kNaN, 1}, Case{-48000.0f, 1}, Case{1e30f, 0xFFFFFFFFu}}) {
     EXPECT_EQ(history_period(c.fs), c.period) << c.fs;
   }
 }
@@ -82,7 +82,7 @@ class Publication : public ::testing::Test {
 TEST_F(Publication, FrameTakesTheChainPartFromScratchAndTheOutputPartFromTheOutputPass) {
   frame_raise(w.chain, hist::kVoicePeak, 0.5f);
   frame_set(w.chain, hist::kLeadNote, 60.0f);
-  frame_set(w.chain, hist::kRiderGain, 99.0f);  // not a chain channel: ignored
+  frame_set(w.chain, hist::kRiderGain, 99.0f);   // not a chain channel: ignored
   chain(4);                                      // frame built into scratch
   frame_raise(w.chain, hist::kVoicePeak, 0.9f);  // the next frame, not yet built
   frame_set(w.output, hist::kRiderGain, -2.0f);

@@ -36,9 +36,7 @@ TEST(AccumulateChroma, SineLandsOnItsPitchClass) {
   const PitchClassProfile a = accumulate_chroma(spectrum({440.0}, {0.5}), 4096, 48000.0f);
   EXPECT_GT(a[9], 0.0f);
   for (std::size_t i = 0; i < 12; ++i) {
-    if (i != 9) {
-      EXPECT_EQ(a[i], 0.0f) << i;
-    }
+    if (i != 9) { EXPECT_EQ(a[i], 0.0f) << i; }
   }
 
   const double quarter_up = 440.0 * std::exp2(0.5 / 12.0);

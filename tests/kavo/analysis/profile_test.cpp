@@ -41,17 +41,17 @@ Profile sample_profile() {
 TEST(ProfileJson, EmptyProfileIsWrittenWithItsNineteenKeysInOrder) {
   std::string out;
   serialize_profile(empty_profile(), out);
-  const char* keys[] = {"bands",    "level_db", "range_db",    "crest_db",  "tail_db",    "side_db",    "noise_db",
-                        "active_s", "sib_hz",   "pitch_hz",    "pitch_lo_hz", "off_cents", "sung",      "onsets_ps",
-                        "chroma",   "plosives_pm", "breaths_pm", "breath_db", "clip_frames"};
+  const char* keys[] = {"bands",    "level_db",    "range_db",   "crest_db",    "tail_db",    "side_db", "noise_db",
+                        "active_s", "sib_hz",      "pitch_hz",   "pitch_lo_hz", "off_cents",  "sung",    "onsets_ps",
+                        "chroma",   "plosives_pm", "breaths_pm", "breath_db",   "clip_frames"};
   std::size_t at = 0;
   for (const char* k : keys) {
     const auto found = out.find("\"" + std::string(k) + "\":", at);
     ASSERT_NE(found, std::string::npos) << k;
     at = found;
   }
-  for (const char* part : {R"("sib_hz":7000.0)", R"("level_db":-100.0)", R"("tail_db":-60.0)",
-                           R"("breath_db":-60.0)", R"("clip_frames":0})"})
+  for (const char* part : {R"("sib_hz":7000.0)", R"("level_db":-100.0)", R"("tail_db":-60.0)", R"("breath_db":-60.0)",
+                           R"("clip_frames":0})"})
     EXPECT_NE(out.find(part), std::string::npos) << part;
   EXPECT_EQ(out.find(' '), std::string::npos);
   for (std::size_t i = 0; i < 19; ++i) EXPECT_EQ(profile_field_id(keys[i]), i);
@@ -76,21 +76,22 @@ TEST(ProfileJson, ReadingRules) {
   std::string null_level = required_object();
   null_level.replace(null_level.find("-20"), 3, "null");
 
-  ct_test::check_reads(deserialize_profile, {
-      {required_object(), nullptr},
-      {extra_key, nullptr},
-      {without_sib, "missing field `sib_hz`"},
-      {renamed, "missing field `bands`"},
-      {short_bands, "invalid length 25"},
-      {dup, "duplicate field `sung`"},
-      {bad_clip, "expected u32"},
-      {null_level, "invalid type: null, expected f32"},
-      {nine_array, nullptr},
-      {full_array, nullptr},
-      {eight_array, "invalid length 8, expected struct Profile with 19 elements"},
-      {twenty, "invalid length 20, expected struct Profile with 19 elements"},
-      {R"("p")", "expected struct Profile"},
-  });
+  ct_test::check_reads(deserialize_profile,
+                       {
+                           {required_object(), nullptr},
+                           {extra_key, nullptr},
+                           {without_sib, "missing field `sib_hz`"},
+                           {renamed, "missing field `bands`"},
+                           {short_bands, "invalid length 25"},
+                           {dup, "duplicate field `sung`"},
+                           {bad_clip, "expected u32"},
+                           {null_level, "invalid type: null, expected f32"},
+                           {nine_array, nullptr},
+                           {full_array, nullptr},
+                           {eight_array, "invalid length 8, expected struct Profile with 19 elements"},
+                           {twenty, "invalid length 20, expected struct Profile with 19 elements"},
+                           {R"("p")", "expected struct Profile"},
+                       });
 
   auto p = deserialize_profile(required_object());
   ASSERT_TRUE(p.has_value());

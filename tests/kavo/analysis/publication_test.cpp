@@ -172,11 +172,11 @@ TEST(BlockEnd, SectionActivityFollowsTheShareOfChange) {
   const auto s = new_shared_analysis();
   std::array<float, kSectionCodes> in{}, diff{};
   in[2] = 4.0f;
-  diff[2] = 1.0f;         // r = 0.5
-  in[5] = 1e-10f;          // too quiet to judge
+  diff[2] = 1.0f;  // r = 0.5
+  in[5] = 1e-10f;  // too quiet to judge
   diff[5] = 1.0f;
   in[7] = 1.0f;
-  diff[7] = 9.0f;          // r capped at 1
+  diff[7] = 9.0f;  // r capped at 1
   publish_section_activity(*s, in, diff);
   EXPECT_FLOAT_EQ(s->section_activity[2].load(), 0.1f);
   EXPECT_EQ(s->section_activity[5].load(), 0.0f);

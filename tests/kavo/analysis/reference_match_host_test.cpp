@@ -46,9 +46,10 @@ TEST(ReferenceMatchHost, StoredReferenceSurvivesLoadAndSave) {
   const std::string block = ctclap::encode_state_block(*record);
   std::ofstream(with_ref, std::ios::binary) << block;
 
-  ASSERT_EQ(std::system((host + " load-state " + bundle + " " + quoted(with_ref) + " " + quoted(back) + " > /dev/null")
-                            .c_str()),
-            0);
+  ASSERT_EQ(
+      std::system(
+          (host + " load-state " + bundle + " " + quoted(with_ref) + " " + quoted(back) + " > /dev/null").c_str()),
+      0);
   EXPECT_EQ(slurp(back), block);
   const auto again = ctclap::decode_state_block(slurp(back));
   ASSERT_TRUE(again);

@@ -12,9 +12,8 @@ namespace {
 using namespace testwav;
 
 TEST(ReferenceWavAllocation, DecodingAllocatesThePairListOnce) {
-  const std::string stereo24 =
-      riff(chunk("fmt ", fmt_body(1, 2, 48000, 24)) + chunk("LIST", "INFOx") +
-           chunk("data", pcm_bytes(std::vector<std::int32_t>(48000 * 2, 12345), 24)));
+  const std::string stereo24 = riff(chunk("fmt ", fmt_body(1, 2, 48000, 24)) + chunk("LIST", "INFOx") +
+                                    chunk("data", pcm_bytes(std::vector<std::int32_t>(48000 * 2, 12345), 24)));
   const std::string mono16 = sine_wav(1.0f, 44100);
   for (const std::string* bytes : {&stereo24, &mono16}) {
     ct_test::AllocationWindow window;

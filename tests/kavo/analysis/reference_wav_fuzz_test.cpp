@@ -43,9 +43,15 @@ TEST(ReferenceWavFuzz, MutatedFilesGiveValuesOrMessages) {
     for (int e = 0; e < edits && !s.empty(); ++e) {
       const std::size_t at = rng() % s.size();
       switch (rng() % 6) {
-        case 0: s[at] = static_cast<char>(rng()); break;
-        case 1: s.resize(at); break;
-        case 2: s.insert(at, 1 + rng() % 9, static_cast<char>(rng())); break;
+        case 0:
+          s[at] = static_cast<char>(rng());
+          break;
+        case 1:
+          s.resize(at);
+          break;
+        case 2:
+          s.insert(at, 1 + rng() % 9, static_cast<char>(rng()));
+          break;
         case 3: {  // a size field to something large
           if (at + 4 <= s.size()) {
             const std::uint32_t v = rng() % 2 ? 0xFFFFFFFFu - (rng() % 16) : static_cast<std::uint32_t>(rng());
@@ -53,8 +59,12 @@ TEST(ReferenceWavFuzz, MutatedFilesGiveValuesOrMessages) {
           }
           break;
         }
-        case 4: s.erase(at, 1 + rng() % 8); break;
-        default: s[at] = static_cast<char>(s[at] ^ (1 << (rng() % 8))); break;
+        case 4:
+          s.erase(at, 1 + rng() % 8);
+          break;
+        default:
+          s[at] = static_cast<char>(s[at] ^ (1 << (rng() % 8)));
+          break;
       }
     }
     auto exact = std::make_unique<char[]>(std::max<std::size_t>(s.size(), 1));

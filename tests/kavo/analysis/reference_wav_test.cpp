@@ -45,8 +45,7 @@ TEST(ReadWav, RefusalsCarryTheirMessage) {
       {"64-bit float", riff(chunk("fmt ", fmt_body(3, 1, 44100, 64)) + data), wav_bits_message(64)},
       {"16-bit float", riff(chunk("fmt ", fmt_body(3, 1, 44100, 16)) + data), wav_bits_message(16)},
       {"A-law", riff(chunk("fmt ", fmt_body(6, 1, 44100, 8)) + data), wav_bits_message(8)},
-      {"extensible float 64", riff(chunk("fmt ", fmt_extensible_body(3, 2, 48000, 64)) + data),
-       wav_bits_message(64)},
+      {"extensible float 64", riff(chunk("fmt ", fmt_extensible_body(3, 2, 48000, 64)) + data), wav_bits_message(64)},
       {"fmt cut short", riff(chunk("fmt ", fmt_body(1, 2, 44100, 16).substr(0, 12)) + data),
        std::string(kWavBadFormat)},
   };
@@ -59,9 +58,8 @@ TEST(ReadWav, RefusalsCarryTheirMessage) {
 // file (which walked the same chunks for ever).
 TEST(ReadWav, HugeChunkSizeEndsTheWalk) {
   std::string body(8, 'x');
-  const std::string bytes =
-      riff(chunk("fmt ", fmt_body(1, 1, 44100, 16)) + chunk("junk", body, 0xFFFFFFF8u) +
-           chunk("data", pcm_bytes({5, 6}, 16)));
+  const std::string bytes = riff(chunk("fmt ", fmt_body(1, 1, 44100, 16)) + chunk("junk", body, 0xFFFFFFF8u) +
+                                 chunk("data", pcm_bytes({5, 6}, 16)));
   EXPECT_EQ(error_of(bytes), kWavNoAudio);
   const std::string odd = riff(chunk("fmt ", fmt_body(1, 1, 44100, 16)) + chunk("junk", body, 0xFFFFFFFFu));
   EXPECT_EQ(error_of(odd), kWavNoAudio);
@@ -97,9 +95,9 @@ TEST(ReadWav, SampleValuesOfEachFormat) {
 // and reach the Match EQ parameters: it reads as silence instead.
 TEST(ReadWav, NonFiniteFloatSamplesReadAsZero) {
   const float inf = std::numeric_limits<float>::infinity();
-  const auto r = read_wav(riff(chunk("fmt ", fmt_body(3, 2, 48000, 32)) +
-                               chunk("data", float_bytes({std::nanf(""), 0.5f, -inf, inf}))),
-                          10.0f);
+  const auto r = read_wav(
+      riff(chunk("fmt ", fmt_body(3, 2, 48000, 32)) + chunk("data", float_bytes({std::nanf(""), 0.5f, -inf, inf}))),
+      10.0f);
   ASSERT_TRUE(r);
   ASSERT_EQ(r->pairs.size(), 2u);
   EXPECT_EQ(r->pairs[0], (SamplePair{0.0f, 0.5f}));
@@ -118,14 +116,14 @@ TEST(ReadWav, ChunkLayouts) {
 
   // The odd-sized LIST chunk is skipped together with its pad byte.
   const std::string data16 = chunk("data", pcm_bytes({7, -7, 8, -8}, 16));
-  const auto listed = read_wav(
-      riff(chunk("fmt ", fmt_body(1, 2, 44100, 16)) + chunk("LIST", "INFOabc") + data16), 10.0f);
+  const auto listed =
+      read_wav(riff(chunk("fmt ", fmt_body(1, 2, 44100, 16)) + chunk("LIST", "INFOabc") + data16), 10.0f);
   ASSERT_TRUE(listed) << listed.error();
   EXPECT_EQ(listed->pairs, (std::vector<SamplePair>{{7 / 32768.0f, -7 / 32768.0f}, {8 / 32768.0f, -8 / 32768.0f}}));
 
   // A later "fmt " overwrites the first.
-  const auto twice = read_wav(
-      riff(chunk("fmt ", fmt_body(1, 1, 8000, 8)) + chunk("fmt ", fmt_body(1, 2, 22050, 16)) + data16), 10.0f);
+  const auto twice =
+      read_wav(riff(chunk("fmt ", fmt_body(1, 1, 8000, 8)) + chunk("fmt ", fmt_body(1, 2, 22050, 16)) + data16), 10.0f);
   ASSERT_TRUE(twice);
   EXPECT_EQ(twice->sample_rate, 22050.0f);
   EXPECT_EQ(twice->pairs.size(), 2u);

@@ -123,7 +123,7 @@ TEST(HistoryColumns, SkipTheAgesNotYetWritten) {
   history_columns(main_history(*s), 0, 4, 1, 0, cols);
   EXPECT_TRUE(std::isnan(cols[0]));  // ages 768..1023
   EXPECT_TRUE(std::isnan(cols[1]));  // ages 512..767
-  EXPECT_EQ(cols[2], 0.0f);           // ages 256..511: only 256..299 are written
+  EXPECT_EQ(cols[2], 0.0f);          // ages 256..511: only 256..299 are written
   EXPECT_EQ(cols[3], 44.0f);
   history_columns(main_history(*s), 0, 4, 2, 0, cols);
   EXPECT_TRUE(std::isnan(cols[1]));  // its newest age, 512, is not written
@@ -145,7 +145,7 @@ TEST(HistoryColumns, CopySourcesAreClamped) {
 TEST(AnalysisSnapshot, DefaultsAndPublishedLayout) {
   const auto s = new_shared_analysis();
   LiveAnalysis a = read_analysis_snapshot(*s);
-  EXPECT_EQ(a.level_db, 0.0f);  // published zeros are read as they are
+  EXPECT_EQ(a.level_db, 0.0f);     // published zeros are read as they are
   EXPECT_EQ(a.breath_db, -60.0f);  // never published: the default
   for (std::size_t i = 0; i < kPublishedSlots; ++i) s->values[i].store(static_cast<float>(i));
   a = read_analysis_snapshot(*s);

@@ -26,7 +26,9 @@ void feed(VoiceAnalyzer& a, std::size_t n, const Signal& x, bool left_only = fal
   }
 }
 
-void silence(VoiceAnalyzer& a, std::size_t n) { feed(a, n, [](std::size_t) { return 0.0f; }); }
+void silence(VoiceAnalyzer& a, std::size_t n) {
+  feed(a, n, [](std::size_t) { return 0.0f; });
+}
 
 Signal tone(double hz, double amplitude, float fs = kFs) {
   return [=](std::size_t i) {
@@ -38,8 +40,7 @@ Signal tone(double hz, double amplitude, float fs = kFs) {
 Signal vowel(double hz, double amplitude) {
   return [=](std::size_t i) {
     double v = 0.0;
-    for (int h = 1; h <= 8; ++h)
-      v += std::sin(2.0 * kPi * hz * h * static_cast<double>(i) / kFs) / (h * h);
+    for (int h = 1; h <= 8; ++h) v += std::sin(2.0 * kPi * hz * h * static_cast<double>(i) / kFs) / (h * h);
     return static_cast<float>(amplitude * v);
   };
 }
@@ -92,8 +93,8 @@ TEST(VoiceAnalyzer, FrameLengthFollowsTheRate) {
 }
 
 TEST(VoiceAnalyzer, RatesTheBandsCannotUseFallBackTo48k) {
-  for (float fs : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 0.0f, -44100.0f,
-                   22.0f}) {
+  for (float fs :
+       {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 0.0f, -44100.0f, 22.0f}) {
     const VoiceAnalyzer a = new_voice_analyzer(fs);
     EXPECT_EQ(a.sample_rate, 48000.0f) << fs;
     EXPECT_EQ(a.frame_length, 480u) << fs;
@@ -199,9 +200,7 @@ TEST(VoiceAnalyzer, BreathsLastFrom18To120Frames) {
       EXPECT_NEAR(p.breaths_pm, 27.52f, 0.01f);
       EXPECT_NEAR(p.breath_db, -24.0f, 0.5f);
     }
-    if (c.breaths == 0) {
-      EXPECT_EQ(p.breath_db, -60.0f) << c.frames;
-    }
+    if (c.breaths == 0) { EXPECT_EQ(p.breath_db, -60.0f) << c.frames; }
   }
 }
 
@@ -210,8 +209,8 @@ TEST(VoiceAnalyzer, OneClippedSampleInEitherChannelMarksItsFrame) {
     float left, right;
     std::uint32_t clipped;
   };
-  for (const Case& c : {Case{0.0f, 0.9995f, 1}, Case{-0.9995f, 0.0f, 1}, Case{0.999f, -0.999f, 1},
-                        Case{0.0f, 0.9985f, 0}}) {
+  for (const Case& c :
+       {Case{0.0f, 0.9995f, 1}, Case{-0.9995f, 0.0f, 1}, Case{0.999f, -0.999f, 1}, Case{0.0f, 0.9985f, 0}}) {
     VoiceAnalyzer a = new_voice_analyzer(kFs);
     for (std::size_t i = 0; i < 480; ++i) analyzer_push(a, i == 100 ? c.left : 0.0f, i == 100 ? c.right : 0.0f);
     // The one sample makes the frame loud enough to be active.

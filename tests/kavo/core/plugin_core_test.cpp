@@ -16,247 +16,247 @@ using kavo::core::PluginCore;
 using namespace kavo_test;
 
 TEST(PluginCore, BeforeActivationThePlugInPassesThrough) {
-    Harness h;
-    EXPECT_EQ(h.core.engine(), nullptr);
-    h.core.reset();  // nothing to reset yet
-    auto in = ports({2, 2}, 64, 0.25f);
-    auto out = ports({2, 2}, 64, 9.0f);
-    const auto status = h.run(in, out, 64);
-    EXPECT_FALSE(status.keep_alive);
-    EXPECT_EQ(out[0][0], in[0][0]);
-    EXPECT_EQ(out[1][1], std::vector<float>(64, 0.0f));
+  Harness h;
+  EXPECT_EQ(h.core.engine(), nullptr);
+  h.core.reset();  // nothing to reset yet
+  auto in = ports({2, 2}, 64, 0.25f);
+  auto out = ports({2, 2}, 64, 9.0f);
+  const auto status = h.run(in, out, 64);
+  EXPECT_FALSE(status.keep_alive);
+  EXPECT_EQ(out[0][0], in[0][0]);
+  EXPECT_EQ(out[1][1], std::vector<float>(64, 0.0f));
 }
 
 TEST(PluginCore, TailIsTenSecondsPlusLatencyAndFreezeKeepsAlive) {
-    Restore r{{"freeze", "track", "t_on", "h_on"}};
-    Harness h;
-    set("track", 1);
-    set("t_on", 0);
-    set("h_on", 0);
-    h.activate();
-    auto in = ports({2}, 128, 0.0f);
-    in[0][0] = in[0][1] = sine(128);
-    auto out = ports({2}, 128, 0.0f);
-    auto status = h.run(in, out, 128);
-    EXPECT_FALSE(status.keep_alive);
-    EXPECT_EQ(status.tail, 480000u + h.core.latency());
-    set("freeze", 1);
-    status = h.run(in, out, 128);
-    EXPECT_TRUE(status.keep_alive);
+  Restore r{{"freeze", "track", "t_on", "h_on"}};
+  Harness h;
+  set("track", 1);
+  set("t_on", 0);
+  set("h_on", 0);
+  h.activate();
+  auto in = ports({2}, 128, 0.0f);
+  in[0][0] = in[0][1] = sine(128);
+  auto out = ports({2}, 128, 0.0f);
+  auto status = h.run(in, out, 128);
+  EXPECT_FALSE(status.keep_alive);
+  EXPECT_EQ(status.tail, 480000u + h.core.latency());
+  set("freeze", 1);
+  status = h.run(in, out, 128);
+  EXPECT_TRUE(status.keep_alive);
 }
 
 TEST(PluginCore, MonoLayoutFeedsBothSidesAndStemsStaySilent) {
-    Harness h;
-    h.activate(1);
-    EXPECT_TRUE(h.core.input_is_mono());
-    auto in = ports({1, 2}, 256, 0.0f);
-    in[0][0] = sine(256);
-    auto out = ports({2}, 256, 5.0f);
-    h.run(in, out, 256);
-    EXPECT_EQ(out[0][0], out[0][1]);
+  Harness h;
+  h.activate(1);
+  EXPECT_TRUE(h.core.input_is_mono());
+  auto in = ports({1, 2}, 256, 0.0f);
+  in[0][0] = sine(256);
+  auto out = ports({2}, 256, 5.0f);
+  h.run(in, out, 256);
+  EXPECT_EQ(out[0][0], out[0][1]);
 
-    Harness stems;
-    stems.activate(2);
-    EXPECT_FALSE(stems.core.input_is_mono());
-    auto in2 = ports({2, 2}, 256, 0.0f);
-    in2[0][0] = in2[0][1] = in2[1][0] = sine(256);
-    auto out2 = ports({2, 2, 2, 2, 2, 2, 2, 2, 2}, 256, 7.0f);
-    for (int b = 0; b < 3; ++b) stems.run(in2, out2, 256);
-    for (std::size_t port = 1; port < out2.size(); ++port)
-        for (const auto& ch : out2[port]) EXPECT_EQ(ch, std::vector<float>(256, 0.0f)) << port;
-    for (const auto& ch : out2[0])
-        for (float x : ch) ASSERT_TRUE(std::isfinite(x));
+  Harness stems;
+  stems.activate(2);
+  EXPECT_FALSE(stems.core.input_is_mono());
+  auto in2 = ports({2, 2}, 256, 0.0f);
+  in2[0][0] = in2[0][1] = in2[1][0] = sine(256);
+  auto out2 = ports({2, 2, 2, 2, 2, 2, 2, 2, 2}, 256, 7.0f);
+  for (int b = 0; b < 3; ++b) stems.run(in2, out2, 256);
+  for (std::size_t port = 1; port < out2.size(); ++port)
+    for (const auto& ch : out2[port]) EXPECT_EQ(ch, std::vector<float>(256, 0.0f)) << port;
+  for (const auto& ch : out2[0])
+    for (float x : ch) ASSERT_TRUE(std::isfinite(x));
 }
 
 TEST(PluginCore, HarmonyVoiceReachesItsOwnStemOnly) {
-    Restore r{{"h_on", "hon_2", "t_on"}};
-    set("h_on", 1);
-    set("hon_2", 1);
-    set("t_on", 0);
-    Harness h;
-    h.activate(2);
-    // Blocks longer than the engine's pieces; "Harmony 3" has its right channel unconnected.
-    const std::uint32_t n = 3000;
-    Ports in = ports({2, 2}, n, 0.0f);
+  Restore r{{"h_on", "hon_2", "t_on"}};
+  set("h_on", 1);
+  set("hon_2", 1);
+  set("t_on", 0);
+  Harness h;
+  h.activate(2);
+  // Blocks longer than the engine's pieces; "Harmony 3" has its right channel unconnected.
+  const std::uint32_t n = 3000;
+  Ports in = ports({2, 2}, n, 0.0f);
+  in[0][0] = in[0][1] = sine(n);
+  Ports out = ports({2, 2, 2, 2, 2, 2, 2, 2, 2}, n, 7.0f);
+  out[3][1].clear();
+  for (int b = 0; b < 6; ++b) {
     in[0][0] = in[0][1] = sine(n);
-    Ports out = ports({2, 2, 2, 2, 2, 2, 2, 2, 2}, n, 7.0f);
-    out[3][1].clear();
-    for (int b = 0; b < 6; ++b) {
-        in[0][0] = in[0][1] = sine(n);
-        h.run(in, out, n);
+    h.run(in, out, n);
+  }
+  const auto energy = [](const std::vector<float>& v) {
+    double e = 0.0;
+    for (float x : v) e += static_cast<double>(x) * x;
+    return e;
+  };
+  EXPECT_GT(energy(out[2][0]), 1e-3);
+  EXPECT_GT(energy(out[2][1]), 1e-3);
+  for (std::size_t port = 1; port < out.size(); ++port) {
+    if (port == 2) continue;
+    for (const auto& ch : out[port]) {
+      if (ch.empty()) continue;
+      EXPECT_EQ(energy(ch), 0.0) << port;
     }
-    const auto energy = [](const std::vector<float>& v) {
-        double e = 0.0;
-        for (float x : v) e += static_cast<double>(x) * x;
-        return e;
-    };
-    EXPECT_GT(energy(out[2][0]), 1e-3);
-    EXPECT_GT(energy(out[2][1]), 1e-3);
-    for (std::size_t port = 1; port < out.size(); ++port) {
-        if (port == 2) continue;
-        for (const auto& ch : out[port]) {
-            if (ch.empty()) continue;
-            EXPECT_EQ(energy(ch), 0.0) << port;
-        }
-    }
+  }
 }
 
 TEST(PluginCore, LinearPhaseEqAddsItsLatencyAtActivation) {
-    Restore r{{"eqlin", "latmode"}};
-    Harness h;
-    set("latmode", 0);
-    const std::uint32_t plain = h.activate();
-    set("eqlin", 1);
-    const std::uint32_t linear = h.activate();
-    EXPECT_EQ(linear, plain + 3072u);
-    EXPECT_EQ(h.core.engine()->quality_mode, 0u);
+  Restore r{{"eqlin", "latmode"}};
+  Harness h;
+  set("latmode", 0);
+  const std::uint32_t plain = h.activate();
+  set("eqlin", 1);
+  const std::uint32_t linear = h.activate();
+  EXPECT_EQ(linear, plain + 3072u);
+  EXPECT_EQ(h.core.engine()->quality_mode, 0u);
 }
 
 TEST(PluginCore, TrackingWithoutTuneRebuildsInModeFourAndReports) {
-    Restore r{{"track", "t_on", "h_on", "latmode"}};
-    Harness h;
-    set("latmode", 0);
-    h.activate();
-    ASSERT_EQ(h.core.engine()->quality_mode, 0u);
-    set("track", 1);
-    set("t_on", 0);
-    set("h_on", 0);
-    auto in = ports({2}, 64, 0.0f);
-    auto out = ports({2}, 64, 0.0f);
-    h.run(in, out, 64);
-    EXPECT_EQ(h.core.engine()->quality_mode, 4u);
-    ASSERT_FALSE(h.reported.empty());
-    EXPECT_EQ(h.reported.front(), h.core.latency());
-    set("t_on", 1);
-    h.run(in, out, 64);
-    EXPECT_EQ(h.core.engine()->quality_mode, 3u);
+  Restore r{{"track", "t_on", "h_on", "latmode"}};
+  Harness h;
+  set("latmode", 0);
+  h.activate();
+  ASSERT_EQ(h.core.engine()->quality_mode, 0u);
+  set("track", 1);
+  set("t_on", 0);
+  set("h_on", 0);
+  auto in = ports({2}, 64, 0.0f);
+  auto out = ports({2}, 64, 0.0f);
+  h.run(in, out, 64);
+  EXPECT_EQ(h.core.engine()->quality_mode, 4u);
+  ASSERT_FALSE(h.reported.empty());
+  EXPECT_EQ(h.reported.front(), h.core.latency());
+  set("t_on", 1);
+  h.run(in, out, 64);
+  EXPECT_EQ(h.core.engine()->quality_mode, 3u);
 }
 
 TEST(PluginCore, OfflineBestQualityChoosesStudio) {
-    Restore r{{"hqexp", "track"}};
-    set("hqexp", 1);
-    set("track", 1);
-    EXPECT_EQ(kavo::core::choose_quality_mode(*shared_params(), true), 0u);
-    EXPECT_NE(kavo::core::choose_quality_mode(*shared_params(), false), 0u);
+  Restore r{{"hqexp", "track"}};
+  set("hqexp", 1);
+  set("track", 1);
+  EXPECT_EQ(kavo::core::choose_quality_mode(*shared_params(), true), 0u);
+  EXPECT_NE(kavo::core::choose_quality_mode(*shared_params(), false), 0u);
 }
 
 TEST(PluginCore, ActivationTopsMacrosUpToEight) {
-    Harness h;
-    auto defaults = kavo::presets::default_macros();
-    std::vector<kavo::presets::MacroDef> three(defaults.begin(), defaults.begin() + 3);
-    three[1].name = "Mine";
-    h.fields.main().cell("macros")->write(ct::records::to_compact(three));
-    h.activate();
-    h.activate();
-    auto after = ct::records::read_json<std::vector<kavo::presets::MacroDef>>(h.fields.main().text("macros"));
-    ASSERT_TRUE(after);
-    ASSERT_EQ(after->size(), 8u);
-    EXPECT_EQ((*after)[1].name, "Mine");
-    EXPECT_EQ((*after)[7].name, defaults[7].name);
+  Harness h;
+  auto defaults = kavo::presets::default_macros();
+  std::vector<kavo::presets::MacroDef> three(defaults.begin(), defaults.begin() + 3);
+  three[1].name = "Mine";
+  h.fields.main().cell("macros")->write(ct::records::to_compact(three));
+  h.activate();
+  h.activate();
+  auto after = ct::records::read_json<std::vector<kavo::presets::MacroDef>>(h.fields.main().text("macros"));
+  ASSERT_TRUE(after);
+  ASSERT_EQ(after->size(), 8u);
+  EXPECT_EQ((*after)[1].name, "Mine");
+  EXPECT_EQ((*after)[7].name, defaults[7].name);
 }
 
 TEST(PluginCore, InstantLayoutAndStoredLinksWorkWithoutTheEditor) {
-    Restore r{{"midiinst", "qk1", "mac1", "mac2"}};
-    Harness h;
-    set("midiinst", 1);
-    h.activate();
-    auto in = ports({2}, 32, 0.0f);
-    auto out = ports({2}, 32, 0.0f);
-    h.cc(21, 127);
-    h.cc(77, 100);
-    h.run(in, out, 32);
-    EXPECT_DOUBLE_EQ(shared_params()->find("qk1")->normalized(), 1.0);
-    EXPECT_GT(shared_params()->find("mac2")->normalized(), 0.0);
+  Restore r{{"midiinst", "qk1", "mac1", "mac2"}};
+  Harness h;
+  set("midiinst", 1);
+  h.activate();
+  auto in = ports({2}, 32, 0.0f);
+  auto out = ports({2}, 32, 0.0f);
+  h.cc(21, 127);
+  h.cc(77, 100);
+  h.run(in, out, 32);
+  EXPECT_DOUBLE_EQ(shared_params()->find("qk1")->normalized(), 1.0);
+  EXPECT_GT(shared_params()->find("mac2")->normalized(), 0.0);
 
-    // A saved link on controller 27 (otherwise "mac1" in the layout) is live after the
-    // next activation, as after a project load.
-    Harness loaded;
-    loaded.fields.main().cell("midi-map")->write(R"([[27,"rev"]])");
-    loaded.activate();
-    const double mac1_before = shared_params()->find("mac1")->normalized();
-    const auto rev = loaded.core.position_of("rev");
-    ASSERT_TRUE(rev);
-    EXPECT_EQ(loaded.core.shared()->midi.target[27].load(), static_cast<std::int32_t>(*rev));
-    loaded.cc(27, 0);
-    loaded.cc(27, 127);
-    loaded.run(in, out, 32);
-    EXPECT_DOUBLE_EQ(shared_params()->find("rev")->normalized(), 1.0);
-    EXPECT_DOUBLE_EQ(shared_params()->find("mac1")->normalized(), mac1_before);
-    shared_params()->find("rev")->set_plain(shared_params()->find("rev")->default_plain());
+  // A saved link on controller 27 (otherwise "mac1" in the layout) is live after the
+  // next activation, as after a project load.
+  Harness loaded;
+  loaded.fields.main().cell("midi-map")->write(R"([[27,"rev"]])");
+  loaded.activate();
+  const double mac1_before = shared_params()->find("mac1")->normalized();
+  const auto rev = loaded.core.position_of("rev");
+  ASSERT_TRUE(rev);
+  EXPECT_EQ(loaded.core.shared()->midi.target[27].load(), static_cast<std::int32_t>(*rev));
+  loaded.cc(27, 0);
+  loaded.cc(27, 127);
+  loaded.run(in, out, 32);
+  EXPECT_DOUBLE_EQ(shared_params()->find("rev")->normalized(), 1.0);
+  EXPECT_DOUBLE_EQ(shared_params()->find("mac1")->normalized(), mac1_before);
+  shared_params()->find("rev")->set_plain(shared_params()->find("rev")->default_plain());
 }
 
 TEST(PluginCore, ActivationBuildsTheIndexAndScratch) {
-    Harness h;
-    h.activate(2, 44100.0);
-    EXPECT_EQ(h.core.param_index().size(), shared_params()->param_map().size());
-    EXPECT_EQ(h.core.scratch_size(), 512u);
-    EXPECT_EQ(h.core.sample_rate(), 44100.0f);
-    for (std::size_t k = 0; k < 8; ++k) {
-        const auto q = h.core.quick_positions()[k];
-        ASSERT_GE(q, 0);
-        EXPECT_EQ(h.core.param_index()[static_cast<std::size_t>(q)].id, kavo::core::kQuickIds[k]);
-    }
-    EXPECT_EQ(h.core.last_scene(), static_cast<std::int32_t>(shared_params()->find("scene")->plain()));
+  Harness h;
+  h.activate(2, 44100.0);
+  EXPECT_EQ(h.core.param_index().size(), shared_params()->param_map().size());
+  EXPECT_EQ(h.core.scratch_size(), 512u);
+  EXPECT_EQ(h.core.sample_rate(), 44100.0f);
+  for (std::size_t k = 0; k < 8; ++k) {
+    const auto q = h.core.quick_positions()[k];
+    ASSERT_GE(q, 0);
+    EXPECT_EQ(h.core.param_index()[static_cast<std::size_t>(q)].id, kavo::core::kQuickIds[k]);
+  }
+  EXPECT_EQ(h.core.last_scene(), static_cast<std::int32_t>(shared_params()->find("scene")->plain()));
 }
 
 TEST(PluginCore, UnsupportedRateLeavesTheInputAlone) {
-    Harness h;
-    EXPECT_EQ(h.activate(2, 8000.0), 0u);
-    EXPECT_EQ(h.core.engine(), nullptr);
-    auto in = ports({2}, 16, 0.5f);
-    auto out = ports({2}, 16, 0.0f);
-    h.run(in, out, 16);
-    EXPECT_EQ(out[0][1], in[0][1]);
+  Harness h;
+  EXPECT_EQ(h.activate(2, 8000.0), 0u);
+  EXPECT_EQ(h.core.engine(), nullptr);
+  auto in = ports({2}, 16, 0.5f);
+  auto out = ports({2}, 16, 0.0f);
+  h.run(in, out, 16);
+  EXPECT_EQ(out[0][1], in[0][1]);
 }
 
 TEST(BlockPosition, ComesFromTheTransportWhilePlaying) {
-    using kavo::core::block_position;
-    clap_event_transport_t t{};
-    EXPECT_EQ(block_position(nullptr, 48000, 0).tempo, 120.0);
-    t.flags = CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_BEATS_TIMELINE;
-    t.tempo = 90.0;
-    t.song_pos_beats = 4 * CLAP_BEATTIME_FACTOR;
-    auto b = block_position(&t, 48000, 0);
-    EXPECT_EQ(b.tempo, 90.0);
-    EXPECT_FALSE(b.known);  // stopped
-    EXPECT_FALSE(block_position(&t, 48000, 256).known);
-    t.flags |= CLAP_TRANSPORT_IS_PLAYING;
-    b = block_position(&t, 48000, 0);
-    EXPECT_TRUE(b.known);
-    EXPECT_DOUBLE_EQ(b.beats, 4.0);
-    t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_SECONDS_TIMELINE;
-    t.song_pos_seconds = 2 * CLAP_SECTIME_FACTOR;
-    b = block_position(&t, 48000, 0);
-    EXPECT_DOUBLE_EQ(b.beats, 3.0);
-    t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_SECONDS_TIMELINE;  // no tempo: no position
-    EXPECT_FALSE(block_position(&t, 48000, 0).known);
+  using kavo::core::block_position;
+  clap_event_transport_t t{};
+  EXPECT_EQ(block_position(nullptr, 48000, 0).tempo, 120.0);
+  t.flags = CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_BEATS_TIMELINE;
+  t.tempo = 90.0;
+  t.song_pos_beats = 4 * CLAP_BEATTIME_FACTOR;
+  auto b = block_position(&t, 48000, 0);
+  EXPECT_EQ(b.tempo, 90.0);
+  EXPECT_FALSE(b.known);  // stopped
+  EXPECT_FALSE(block_position(&t, 48000, 256).known);
+  t.flags |= CLAP_TRANSPORT_IS_PLAYING;
+  b = block_position(&t, 48000, 0);
+  EXPECT_TRUE(b.known);
+  EXPECT_DOUBLE_EQ(b.beats, 4.0);
+  t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_SECONDS_TIMELINE;
+  t.song_pos_seconds = 2 * CLAP_SECTIME_FACTOR;
+  b = block_position(&t, 48000, 0);
+  EXPECT_DOUBLE_EQ(b.beats, 3.0);
+  t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_SECONDS_TIMELINE;  // no tempo: no position
+  EXPECT_FALSE(block_position(&t, 48000, 0).known);
 }
 
 // The framework cuts a host block at parameter events; the transport still describes the
 // block's first sample, so a later piece is further on by its offset.
 TEST(BlockPosition, APieceIsFurtherOnByItsOffset) {
-    using kavo::core::block_position;
-    clap_event_transport_t t{};
-    t.tempo = 120.0;
-    struct Case {
-        const char* what;
-        std::uint32_t timelines;
-    };
-    for (const Case c : {Case{"beats", CLAP_TRANSPORT_HAS_BEATS_TIMELINE},
-                         Case{"seconds", CLAP_TRANSPORT_HAS_SECONDS_TIMELINE}}) {
-        SCOPED_TRACE(c.what);
-        t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_TEMPO | c.timelines;
-        t.song_pos_beats = static_cast<clap_beattime>(7.941 * CLAP_BEATTIME_FACTOR);
-        t.song_pos_seconds = static_cast<clap_sectime>(7.941 / 2.0 * CLAP_SECTIME_FACTOR);
-        const auto first = block_position(&t, 48000, 0);
-        const auto second = block_position(&t, 48000, 256);
-        ASSERT_TRUE(first.known && second.known);
-        EXPECT_NEAR(second.beats - first.beats, 256.0 / 48000.0 * 2.0, 1e-9);  // 0.010667
-        EXPECT_NEAR(block_position(&t, 44100, 441).beats - first.beats, 0.02, 1e-9);
-    }
-    t.tempo = 60.0;
-    t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_BEATS_TIMELINE;
-    EXPECT_NEAR(block_position(&t, 48000, 4800).beats - block_position(&t, 48000, 0).beats, 0.1, 1e-9);
+  using kavo::core::block_position;
+  clap_event_transport_t t{};
+  t.tempo = 120.0;
+  struct Case {
+    const char* what;
+    std::uint32_t timelines;
+  };
+  for (const Case c :
+       {Case{"beats", CLAP_TRANSPORT_HAS_BEATS_TIMELINE}, Case{"seconds", CLAP_TRANSPORT_HAS_SECONDS_TIMELINE}}) {
+    SCOPED_TRACE(c.what);
+    t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_TEMPO | c.timelines;
+    t.song_pos_beats = static_cast<clap_beattime>(7.941 * CLAP_BEATTIME_FACTOR);
+    t.song_pos_seconds = static_cast<clap_sectime>(7.941 / 2.0 * CLAP_SECTIME_FACTOR);
+    const auto first = block_position(&t, 48000, 0);
+    const auto second = block_position(&t, 48000, 256);
+    ASSERT_TRUE(first.known && second.known);
+    EXPECT_NEAR(second.beats - first.beats, 256.0 / 48000.0 * 2.0, 1e-9);  // 0.010667
+    EXPECT_NEAR(block_position(&t, 44100, 441).beats - first.beats, 0.02, 1e-9);
+  }
+  t.tempo = 60.0;
+  t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_BEATS_TIMELINE;
+  EXPECT_NEAR(block_position(&t, 48000, 4800).beats - block_position(&t, 48000, 0).beats, 0.1, 1e-9);
 }
 
 }  // namespace
@@ -264,22 +264,22 @@ TEST(BlockPosition, APieceIsFurtherOnByItsOffset) {
 namespace {
 
 TEST(PluginCore, FirstBlocksKeepTheLatencyReportedAtActivation) {
-    // A change here would make the host restart the plug-in after every activation.
-    for (const char* mode : {"0", "1", "2"}) {
-        Restore r{{"latmode", "os_tone", "os_fx", "arp_on"}};
-        set("latmode", std::stod(mode));
-        // Stages whose delay the engine only learns from a block's settings.
-        set("os_tone", 3);
-        set("os_fx", 3);
-        set("arp_on", 1);
-        Harness h;
-        const std::uint32_t at_activation = h.activate();
-        auto in = ports({2, 2}, 256, 0.0f);
-        in[0][0] = in[0][1] = sine(256);
-        auto out = ports({2}, 256, 0.0f);
-        for (int b = 0; b < 4; ++b) h.run(in, out, 256);
-        EXPECT_TRUE(h.reported.empty()) << mode << ": " << at_activation << " then " << h.core.latency();
-    }
+  // A change here would make the host restart the plug-in after every activation.
+  for (const char* mode : {"0", "1", "2"}) {
+    Restore r{{"latmode", "os_tone", "os_fx", "arp_on"}};
+    set("latmode", std::stod(mode));
+    // Stages whose delay the engine only learns from a block's settings.
+    set("os_tone", 3);
+    set("os_fx", 3);
+    set("arp_on", 1);
+    Harness h;
+    const std::uint32_t at_activation = h.activate();
+    auto in = ports({2, 2}, 256, 0.0f);
+    in[0][0] = in[0][1] = sine(256);
+    auto out = ports({2}, 256, 0.0f);
+    for (int b = 0; b < 4; ++b) h.run(in, out, 256);
+    EXPECT_TRUE(h.reported.empty()) << mode << ": " << at_activation << " then " << h.core.latency();
+  }
 }
 
 }  // namespace
@@ -287,39 +287,39 @@ TEST(PluginCore, FirstBlocksKeepTheLatencyReportedAtActivation) {
 namespace {
 
 TEST(PluginCore, SectionCopyLayoutAndSafeReachTheEngine) {
-    Harness h;
-    h.activate();
-    h.fields.main().cell("section-copies")->write("[[0,0],[6,0],[2,3]]");
-    h.fields.main().cell("section-copies-at")->write("[[0,0,253],[2,3,4]]");
-    h.fields.main().cell("section-copies-opts")->write("[[2,3,{\"parallel\":true,\"level\":0.25}]]");
-    auto in = ports({2}, 64, 0.0f);
-    in[0][0] = in[0][1] = sine(64);
-    auto out = ports({2}, 64, 0.0f);
-    h.run(in, out, 64);
-    const kavo::engine::DspEngine& e = *h.core.engine();
-    EXPECT_TRUE(e.copy_settings[0].has_value());
-    EXPECT_FALSE(e.copy_settings[1].has_value());
-    EXPECT_TRUE(e.copy_settings[3].has_value());
-    EXPECT_EQ(e.copy_places[0][0], 253);
-    EXPECT_EQ(e.copy_places[0][6], 255);  // held without a place: the chain's end
-    EXPECT_EQ(e.copy_places[0][1], 254);
-    EXPECT_EQ(e.copy_places[3][2], 4);
-    EXPECT_TRUE(e.copy_options[3][2].parallel);
-    EXPECT_EQ(e.copy_options[3][2].level, 0.25f);
-    EXPECT_FALSE(e.safe);
+  Harness h;
+  h.activate();
+  h.fields.main().cell("section-copies")->write("[[0,0],[6,0],[2,3]]");
+  h.fields.main().cell("section-copies-at")->write("[[0,0,253],[2,3,4]]");
+  h.fields.main().cell("section-copies-opts")->write("[[2,3,{\"parallel\":true,\"level\":0.25}]]");
+  auto in = ports({2}, 64, 0.0f);
+  in[0][0] = in[0][1] = sine(64);
+  auto out = ports({2}, 64, 0.0f);
+  h.run(in, out, 64);
+  const kavo::engine::DspEngine& e = *h.core.engine();
+  EXPECT_TRUE(e.copy_settings[0].has_value());
+  EXPECT_FALSE(e.copy_settings[1].has_value());
+  EXPECT_TRUE(e.copy_settings[3].has_value());
+  EXPECT_EQ(e.copy_places[0][0], 253);
+  EXPECT_EQ(e.copy_places[0][6], 255);  // held without a place: the chain's end
+  EXPECT_EQ(e.copy_places[0][1], 254);
+  EXPECT_EQ(e.copy_places[3][2], 4);
+  EXPECT_TRUE(e.copy_options[3][2].parallel);
+  EXPECT_EQ(e.copy_options[3][2].level, 0.25f);
+  EXPECT_FALSE(e.safe);
 
-    h.core.shared()->safe.store(1);
-    h.run(in, out, 64);
-    EXPECT_TRUE(h.core.engine()->safe);
-    h.core.shared()->safe.store(0);
+  h.core.shared()->safe.store(1);
+  h.run(in, out, 64);
+  EXPECT_TRUE(h.core.engine()->safe);
+  h.core.shared()->safe.store(0);
 
-    // Without the editor watching, no copy history is wanted.
-    h.core.shared()->copy_histories[1]->active.store(1);
-    h.run(in, out, 64);
-    EXPECT_EQ(h.core.shared()->copy_histories[1]->active.load(), 1);
-    h.core.shared()->analysis->monitor.store(0);
-    h.run(in, out, 64);
-    EXPECT_EQ(h.core.shared()->copy_histories[1]->active.load(), 0);
+  // Without the editor watching, no copy history is wanted.
+  h.core.shared()->copy_histories[1]->active.store(1);
+  h.run(in, out, 64);
+  EXPECT_EQ(h.core.shared()->copy_histories[1]->active.load(), 1);
+  h.core.shared()->analysis->monitor.store(0);
+  h.run(in, out, 64);
+  EXPECT_EQ(h.core.shared()->copy_histories[1]->active.load(), 0);
 }
 
 }  // namespace

@@ -16,23 +16,22 @@ Bytes as_bytes(const ChainOrder& o) { return Bytes(o.begin(), o.end()); }
 const Bytes kStandard = {0, 1, 2, 3, 12, 4, 13, 5, 6, 7, 8, 9, 10};
 
 struct OrderCase {
-    const char* what;
-    Bytes in;
-    Bytes want;
+  const char* what;
+  Bytes in;
+  Bytes want;
 };
 
 class NormalizeChainOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(NormalizeChainOrder, GivesExpectedOrder) {
-    const auto& c = GetParam();
-    EXPECT_EQ(as_bytes(normalize(c.in)), c.want) << c.what;
+  const auto& c = GetParam();
+  EXPECT_EQ(as_bytes(normalize(c.in)), c.want) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NormalizeChainOrder,
     ::testing::Values(
-        OrderCase{"empty input", {}, kStandard},
-        OrderCase{"standard order unchanged", kStandard, kStandard},
+        OrderCase{"empty input", {}, kStandard}, OrderCase{"standard order unchanged", kStandard, kStandard},
         OrderCase{"valid custom order unchanged",
                   {10, 9, 8, 7, 6, 5, 13, 4, 12, 3, 2, 1, 0},
                   {10, 9, 8, 7, 6, 5, 13, 4, 12, 3, 2, 1, 0}},
@@ -56,22 +55,22 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"old layout with a repeat", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9}, kStandard}));
 
 TEST(NormalizeChainOrderRule, NullDataWithZeroLength) {
-    EXPECT_EQ(as_bytes(normalize_chain_order(nullptr, 0)), kStandard);
-    EXPECT_EQ(as_bytes(normalize_chain_order(nullptr, 5)), kStandard);
+  EXPECT_EQ(as_bytes(normalize_chain_order(nullptr, 0)), kStandard);
+  EXPECT_EQ(as_bytes(normalize_chain_order(nullptr, 5)), kStandard);
 }
 
 struct FlagCase {
-    const char* what;
-    unsigned mode;
-    Bytes order;
-    bool want;
+  const char* what;
+  unsigned mode;
+  Bytes order;
+  bool want;
 };
 
 class HarmonyTrackerFlag : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(HarmonyTrackerFlag, FollowsPlacement) {
-    const auto& c = GetParam();
-    EXPECT_EQ(harmony_needs_own_tracker(c.mode, c.order.data(), c.order.size()), c.want) << c.what;
+  const auto& c = GetParam();
+  EXPECT_EQ(harmony_needs_own_tracker(c.mode, c.order.data(), c.order.size()), c.want) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,179 +14,179 @@ constexpr float kFs = 48000.0f;
 constexpr std::size_t kLook = 72;  // 1.5 ms at 48 kHz
 
 TEST(Clipper, UnityAndHardCeiling) {
-    const auto c = make_clipper(0.0f, 0.0f, 0.0f);
-    for (float x : {-1.0f, -0.3f, 0.0f, 0.999f, 1.0f}) EXPECT_EQ(clip_sample(c, x), x);
-    for (float x : {1.0001f, 1.5f, 40.0f}) {
-        EXPECT_LE(clip_sample(c, x), 1.0f);
-        EXPECT_GE(clip_sample(c, -x), -1.0f);
-    }
+  const auto c = make_clipper(0.0f, 0.0f, 0.0f);
+  for (float x : {-1.0f, -0.3f, 0.0f, 0.999f, 1.0f}) EXPECT_EQ(clip_sample(c, x), x);
+  for (float x : {1.0001f, 1.5f, 40.0f}) {
+    EXPECT_LE(clip_sample(c, x), 1.0f);
+    EXPECT_GE(clip_sample(c, -x), -1.0f);
+  }
 }
 
 TEST(Clipper, SoftKneeAndPush) {
-    const auto soft = make_clipper(0.0f, -6.0f, 1.0f);
-    const float C = std::pow(10.0f, -6.0f / 20.0f);
-    EXPECT_FLOAT_EQ(soft.knee, 0.5f * C);
-    EXPECT_LT(clip_sample(soft, 0.6f * C), 0.6f * C);  // already bent
-    EXPECT_EQ(clip_sample(soft, 0.4f * C), 0.4f * C);
-    for (float x = 0.0f; x < 10.0f; x += 0.01f) ASSERT_LE(clip_sample(soft, x), C);
+  const auto soft = make_clipper(0.0f, -6.0f, 1.0f);
+  const float C = std::pow(10.0f, -6.0f / 20.0f);
+  EXPECT_FLOAT_EQ(soft.knee, 0.5f * C);
+  EXPECT_LT(clip_sample(soft, 0.6f * C), 0.6f * C);  // already bent
+  EXPECT_EQ(clip_sample(soft, 0.4f * C), 0.4f * C);
+  for (float x = 0.0f; x < 10.0f; x += 0.01f) ASSERT_LE(clip_sample(soft, x), C);
 
-    const auto pushed = make_clipper(6.0f, 0.0f, 0.5f);
-    EXPECT_NEAR(clip_sample(pushed, 0.1f), 0.1995f, 1e-4f);
+  const auto pushed = make_clipper(6.0f, 0.0f, 0.5f);
+  EXPECT_NEAR(clip_sample(pushed, 0.1f), 0.1995f, 1e-4f);
 
-    float ratio = 1.0f;
-    const auto y = clip_pair(make_clipper(0, 0, 0), {2.0f, 0.5f}, ratio);
-    EXPECT_EQ(y.l, 1.0f);
-    EXPECT_EQ(y.r, 0.5f);
-    EXPECT_FLOAT_EQ(ratio, 0.5f);
-    EXPECT_TRUE(std::isnan(clip_sample(soft, NAN)));
+  float ratio = 1.0f;
+  const auto y = clip_pair(make_clipper(0, 0, 0), {2.0f, 0.5f}, ratio);
+  EXPECT_EQ(y.l, 1.0f);
+  EXPECT_EQ(y.r, 0.5f);
+  EXPECT_FLOAT_EQ(ratio, 0.5f);
+  EXPECT_TRUE(std::isnan(clip_sample(soft, NAN)));
 }
 
 TEST(SafetyCurve, NeverPastTheCeiling) {
-    const float C = 0.891f, u = 0.985f * C;
-    for (float y = 0.0f; y < 20.0f; y += 0.003f) {
-        ASSERT_LE(safety_curve(y, u, C), C);
-        ASSERT_GE(safety_curve(-y, u, C), -C);
-    }
-    EXPECT_EQ(safety_curve(0.5f, u, C), 0.5f);
-    EXPECT_TRUE(std::isnan(safety_curve(NAN, u, C)));
+  const float C = 0.891f, u = 0.985f * C;
+  for (float y = 0.0f; y < 20.0f; y += 0.003f) {
+    ASSERT_LE(safety_curve(y, u, C), C);
+    ASSERT_GE(safety_curve(-y, u, C), -C);
+  }
+  EXPECT_EQ(safety_curve(0.5f, u, C), 0.5f);
+  EXPECT_TRUE(std::isnan(safety_curve(NAN, u, C)));
 }
 
 struct LimiterRun {
-    std::vector<StereoPair> out;
-    float max_gr = 0.0f;
+  std::vector<StereoPair> out;
+  float max_gr = 0.0f;
 };
 
 LimiterRun run_limiter(LimiterState& s, const std::vector<float>& in, float drive, float ceiling, float release) {
-    LimiterRun r;
-    for (float x : in) {
-        r.out.push_back(limiter_process(s, {x, -x}, drive, ceiling, release));
-        r.max_gr = std::max(r.max_gr, s.gr_db);
-    }
-    return r;
+  LimiterRun r;
+  for (float x : in) {
+    r.out.push_back(limiter_process(s, {x, -x}, drive, ceiling, release));
+    r.max_gr = std::max(r.max_gr, s.gr_db);
+  }
+  return r;
 }
 
 TEST(Limiter, FullScaleSineAndBurstStayUnderTheCeiling) {
-    const float C = std::pow(10.0f, -1.0f / 20.0f);
-    for (std::size_t look : {kLook, std::size_t(0)}) {
-        LimiterState s;
-        new_limiter(s, look, kFs);
-        auto in = ct_test::sine_f32(997.0f, 1.0f, 24000, kFs);
-        const auto burst = ct_test::sine_f32(3001.0f, 4.0f, 4800, kFs, 24000);  // +12 dB
-        in.insert(in.end(), burst.begin(), burst.end());
-        const auto tail = ct_test::sine_f32(997.0f, 1.0f, 24000, kFs, 28800);
-        in.insert(in.end(), tail.begin(), tail.end());
-        const LimiterRun r = run_limiter(s, in, 0.0f, -1.0f, 50.0f);
-        float peak = 0.0f;
-        for (const auto& p : r.out) peak = std::max({peak, std::fabs(p.l), std::fabs(p.r)});
-        EXPECT_LE(peak, C) << look;
-        EXPECT_NEAR(s.gr_db, -20.0f * std::log10(0.985f * C), 0.1f) << look;  // about 1.13 dB on the sine
-        EXPECT_GT(r.max_gr, 12.0f) << look;
-    }
+  const float C = std::pow(10.0f, -1.0f / 20.0f);
+  for (std::size_t look : {kLook, std::size_t(0)}) {
+    LimiterState s;
+    new_limiter(s, look, kFs);
+    auto in = ct_test::sine_f32(997.0f, 1.0f, 24000, kFs);
+    const auto burst = ct_test::sine_f32(3001.0f, 4.0f, 4800, kFs, 24000);  // +12 dB
+    in.insert(in.end(), burst.begin(), burst.end());
+    const auto tail = ct_test::sine_f32(997.0f, 1.0f, 24000, kFs, 28800);
+    in.insert(in.end(), tail.begin(), tail.end());
+    const LimiterRun r = run_limiter(s, in, 0.0f, -1.0f, 50.0f);
+    float peak = 0.0f;
+    for (const auto& p : r.out) peak = std::max({peak, std::fabs(p.l), std::fabs(p.r)});
+    EXPECT_LE(peak, C) << look;
+    EXPECT_NEAR(s.gr_db, -20.0f * std::log10(0.985f * C), 0.1f) << look;  // about 1.13 dB on the sine
+    EXPECT_GT(r.max_gr, 12.0f) << look;
+  }
 }
 
 TEST(Limiter, QuietSignalIsOnlyDelayed) {
-    LimiterState s;
-    new_limiter(s, kLook, kFs);
-    const auto in = ct_test::sine_f32(440.0f, 0.3f, 2000, kFs);
-    const LimiterRun r = run_limiter(s, in, 0.0f, 0.0f, 100.0f);
-    for (std::size_t i = 0; i < kLook; ++i) EXPECT_EQ(r.out[i].l, 0.0f);
-    for (std::size_t i = kLook; i < in.size(); ++i) ASSERT_EQ(r.out[i].l, in[i - kLook]) << i;
-    EXPECT_EQ(s.gr_db, 0.0f);
+  LimiterState s;
+  new_limiter(s, kLook, kFs);
+  const auto in = ct_test::sine_f32(440.0f, 0.3f, 2000, kFs);
+  const LimiterRun r = run_limiter(s, in, 0.0f, 0.0f, 100.0f);
+  for (std::size_t i = 0; i < kLook; ++i) EXPECT_EQ(r.out[i].l, 0.0f);
+  for (std::size_t i = kLook; i < in.size(); ++i) ASSERT_EQ(r.out[i].l, in[i - kLook]) << i;
+  EXPECT_EQ(s.gr_db, 0.0f);
 }
 
 TEST(Limiter, LookAheadCatchesAStepBeforeItArrives) {
-    LimiterState s;
-    new_limiter(s, kLook, kFs);
-    std::vector<float> in(400, 0.1f);
-    std::fill(in.begin() + 200, in.end(), 1.0f);
-    const LimiterRun r = run_limiter(s, in, 0.0f, -6.0f, 100.0f);
-    const float C = std::pow(10.0f, -6.0f / 20.0f);
-    // The gain has ramped fully down by the time the step leaves the delay.
-    EXPECT_NEAR(r.out[200 + kLook + 1].l, 0.985f * C, 0.01f);
-    EXPECT_LT(r.out[200 + kLook - 1].l, 0.1f);  // and the quiet part before it was already being lowered
+  LimiterState s;
+  new_limiter(s, kLook, kFs);
+  std::vector<float> in(400, 0.1f);
+  std::fill(in.begin() + 200, in.end(), 1.0f);
+  const LimiterRun r = run_limiter(s, in, 0.0f, -6.0f, 100.0f);
+  const float C = std::pow(10.0f, -6.0f / 20.0f);
+  // The gain has ramped fully down by the time the step leaves the delay.
+  EXPECT_NEAR(r.out[200 + kLook + 1].l, 0.985f * C, 0.01f);
+  EXPECT_LT(r.out[200 + kLook - 1].l, 0.1f);  // and the quiet part before it was already being lowered
 }
 
 TEST(Limiter, DriveRaisesTheLevelUntilTheCeiling) {
-    LimiterState s;
-    new_limiter(s, kLook, kFs);
-    const LimiterRun r = run_limiter(s, ct_test::sine_f32(500.0f, 0.1f, 9600, kFs), 12.0f, 0.0f, 50.0f);
-    float peak = 0.0f;
-    for (std::size_t i = 4800; i < r.out.size(); ++i) peak = std::max(peak, std::fabs(r.out[i].l));
-    EXPECT_NEAR(peak, 0.1f * std::pow(10.0f, 12.0f / 20.0f), 0.01f);
-    EXPECT_EQ(s.gr_db, 0.0f);
+  LimiterState s;
+  new_limiter(s, kLook, kFs);
+  const LimiterRun r = run_limiter(s, ct_test::sine_f32(500.0f, 0.1f, 9600, kFs), 12.0f, 0.0f, 50.0f);
+  float peak = 0.0f;
+  for (std::size_t i = 4800; i < r.out.size(); ++i) peak = std::max(peak, std::fabs(r.out[i].l));
+  EXPECT_NEAR(peak, 0.1f * std::pow(10.0f, 12.0f / 20.0f), 0.01f);
+  EXPECT_EQ(s.gr_db, 0.0f);
 }
 
 TEST(Limiter, ReleasesAfterTheBurst) {
-    LimiterState s;
-    new_limiter(s, kLook, kFs);
-    run_limiter(s, ct_test::sine_f32(200.0f, 4.0f, 4800, kFs), 0.0f, 0.0f, 30.0f);
-    EXPECT_GT(s.gr_db, 10.0f);
-    run_limiter(s, ct_test::sine_f32(200.0f, 0.1f, 48000, kFs), 0.0f, 0.0f, 30.0f);
-    EXPECT_EQ(s.gr_db, 0.0f);
+  LimiterState s;
+  new_limiter(s, kLook, kFs);
+  run_limiter(s, ct_test::sine_f32(200.0f, 4.0f, 4800, kFs), 0.0f, 0.0f, 30.0f);
+  EXPECT_GT(s.gr_db, 10.0f);
+  run_limiter(s, ct_test::sine_f32(200.0f, 0.1f, 48000, kFs), 0.0f, 0.0f, 30.0f);
+  EXPECT_EQ(s.gr_db, 0.0f);
 }
 
 TEST(Limiter, PassThroughKeepsTheLatencyAndResets) {
-    LimiterState s;
-    new_limiter(s, kLook, kFs);
-    run_limiter(s, ct_test::sine_f32(200.0f, 4.0f, 4800, kFs), 0.0f, 0.0f, 30.0f);
-    std::vector<StereoPair> out;
-    for (int i = 0; i < 300; ++i) out.push_back(limiter_passthrough(s, {float(i), 0.0f}));
-    EXPECT_EQ(s.gr_db, 0.0f);
-    for (std::size_t i = kLook; i < out.size(); ++i) ASSERT_EQ(out[i].l, float(i - kLook));
-    // Switched on again, a quiet signal passes at unity right away.
-    const LimiterRun r = run_limiter(s, std::vector<float>(200, 0.2f), 0.0f, 0.0f, 30.0f);
-    EXPECT_EQ(r.out.back().l, 0.2f);
+  LimiterState s;
+  new_limiter(s, kLook, kFs);
+  run_limiter(s, ct_test::sine_f32(200.0f, 4.0f, 4800, kFs), 0.0f, 0.0f, 30.0f);
+  std::vector<StereoPair> out;
+  for (int i = 0; i < 300; ++i) out.push_back(limiter_passthrough(s, {float(i), 0.0f}));
+  EXPECT_EQ(s.gr_db, 0.0f);
+  for (std::size_t i = kLook; i < out.size(); ++i) ASSERT_EQ(out[i].l, float(i - kLook));
+  // Switched on again, a quiet signal passes at unity right away.
+  const LimiterRun r = run_limiter(s, std::vector<float>(200, 0.2f), 0.0f, 0.0f, 30.0f);
+  EXPECT_EQ(r.out.back().l, 0.2f);
 }
 
 TEST(Limiter, NonFiniteInputDoesNotStick) {
-    LimiterState s;
-    new_limiter(s, kLook, kFs);
-    limiter_process(s, {NAN, INFINITY}, NAN, NAN, NAN);
-    const LimiterRun r = run_limiter(s, ct_test::sine_f32(300.0f, 0.5f, 2000, kFs), 0.0f, 0.0f, 50.0f);
-    EXPECT_TRUE(std::isfinite(r.out.back().l));
-    EXPECT_LE(std::fabs(r.out.back().l), 1.0f);
+  LimiterState s;
+  new_limiter(s, kLook, kFs);
+  limiter_process(s, {NAN, INFINITY}, NAN, NAN, NAN);
+  const LimiterRun r = run_limiter(s, ct_test::sine_f32(300.0f, 0.5f, 2000, kFs), 0.0f, 0.0f, 50.0f);
+  EXPECT_TRUE(std::isfinite(r.out.back().l));
+  EXPECT_LE(std::fabs(r.out.back().l), 1.0f);
 }
 
 TEST(ClipAndLimit, ClipsThenLimitsOrOnlyDelays) {
-    LimiterState s;
-    new_limiter(s, 4, kFs);
-    ClipAndLimit stage{.clipper = make_clipper(0, 0, 0), .clip_on = true, .lim_on = false, .limiter = &s};
-    std::vector<StereoPair> out;
-    for (int i = 0; i < 8; ++i) out.push_back(stage({i == 0 ? 3.0f : 0.5f, 0.25f}));
-    EXPECT_EQ(out[4].l, 1.0f);  // clipped, then delayed by the look-ahead
-    EXPECT_EQ(out[5].l, 0.5f);
-    EXPECT_FLOAT_EQ(stage.clip_ratio, 1.0f / 3.0f);
+  LimiterState s;
+  new_limiter(s, 4, kFs);
+  ClipAndLimit stage{.clipper = make_clipper(0, 0, 0), .clip_on = true, .lim_on = false, .limiter = &s};
+  std::vector<StereoPair> out;
+  for (int i = 0; i < 8; ++i) out.push_back(stage({i == 0 ? 3.0f : 0.5f, 0.25f}));
+  EXPECT_EQ(out[4].l, 1.0f);  // clipped, then delayed by the look-ahead
+  EXPECT_EQ(out[5].l, 0.5f);
+  EXPECT_FLOAT_EQ(stage.clip_ratio, 1.0f / 3.0f);
 
-    stage.lim_on = true;
-    stage.ceiling_db = -6.0f;
-    float peak = 0.0f;
-    for (int i = 0; i < 400; ++i) peak = std::max(peak, std::fabs(stage({0.9f, 0.9f}).l));
-    EXPECT_LE(peak, std::pow(10.0f, -6.0f / 20.0f));
-    EXPECT_GT(s.gr_db, 0.0f);
+  stage.lim_on = true;
+  stage.ceiling_db = -6.0f;
+  float peak = 0.0f;
+  for (int i = 0; i < 400; ++i) peak = std::max(peak, std::fabs(stage({0.9f, 0.9f}).l));
+  EXPECT_LE(peak, std::pow(10.0f, -6.0f / 20.0f));
+  EXPECT_GT(s.gr_db, 0.0f);
 
-    ClipAndLimit bare{.clip_on = false, .limiter = nullptr};
-    EXPECT_EQ(bare({2.0f, -3.0f}).r, -3.0f);
+  ClipAndLimit bare{.clip_on = false, .limiter = nullptr};
+  EXPECT_EQ(bare({2.0f, -3.0f}).r, -3.0f);
 }
 
 TEST(Balance, AutoCenterSettlesAtThreeDb) {
-    BalanceState b;
-    const std::size_t n = 480;
-    const float l = 2.0f, r = 1.0f;  // left 6 dB louder
-    float at_1s = 0.0f;
-    for (int block = 0; block < 300; ++block) {
-        b.sum_l += double(l * l) * n * 0.1;
-        b.sum_r += double(r * r) * n * 0.1;
-        balance_follower(b, n, true, kFs);
-        if (block == 99) at_1s = b.correction_db;
-    }
-    EXPECT_NEAR(at_1s, 2.0f, 0.05f);  // 2 dB per second
-    EXPECT_NEAR(b.balance_db, 6.02f, 0.05f);
-    EXPECT_NEAR(b.correction_db, 3.0f, 1e-4f);
-    EXPECT_NEAR(20.0f * std::log10(b.gain_l), -3.0f, 1e-3f);
-    EXPECT_NEAR(20.0f * std::log10(b.gain_r), 3.0f, 1e-3f);
+  BalanceState b;
+  const std::size_t n = 480;
+  const float l = 2.0f, r = 1.0f;  // left 6 dB louder
+  float at_1s = 0.0f;
+  for (int block = 0; block < 300; ++block) {
+    b.sum_l += double(l * l) * n * 0.1;
+    b.sum_r += double(r * r) * n * 0.1;
+    balance_follower(b, n, true, kFs);
+    if (block == 99) at_1s = b.correction_db;
+  }
+  EXPECT_NEAR(at_1s, 2.0f, 0.05f);  // 2 dB per second
+  EXPECT_NEAR(b.balance_db, 6.02f, 0.05f);
+  EXPECT_NEAR(b.correction_db, 3.0f, 1e-4f);
+  EXPECT_NEAR(20.0f * std::log10(b.gain_l), -3.0f, 1e-3f);
+  EXPECT_NEAR(20.0f * std::log10(b.gain_r), 3.0f, 1e-3f);
 
-    for (int block = 0; block < 300; ++block) balance_follower(b, n, false, kFs);
-    EXPECT_NEAR(b.correction_db, 0.0f, 1e-4f);  // off: the correction walks back
+  for (int block = 0; block < 300; ++block) balance_follower(b, n, false, kFs);
+  EXPECT_NEAR(b.correction_db, 0.0f, 1e-4f);  // off: the correction walks back
 }
 
 }  // namespace

@@ -56,11 +56,11 @@ TEST_F(Chain, SoloClicks) {
     std::uint64_t mask;
   };
   const Click clicks[] = {
-      {K::eq, false, 2},        // soloed alone
-      {K::eq, false, 0},        // the only soloed section again: the whole chain
-      {K::eq, false, 2},        //
-      {K::dynamics, true, 6},   // Ctrl adds
-      {K::eq, true, 4},         // Ctrl removes, DYNAMICS stays
+      {K::eq, false, 2},       // soloed alone
+      {K::eq, false, 0},       // the only soloed section again: the whole chain
+      {K::eq, false, 2},       //
+      {K::dynamics, true, 6},  // Ctrl adds
+      {K::eq, true, 4},        // Ctrl removes, DYNAMICS stays
       {K::harmony, false, 1u << 11},
       {K::tune, true, (1u << 11) | (1u << 3)},
       {K::tune, false, 1u << 3},  // plain click on one of several: that one alone
@@ -87,22 +87,21 @@ TEST_F(Chain, OrderGoesToBothPlaces) {
 }
 
 TEST_F(Chain, HarmonyShowsWhereItsVoicesJoin) {
-  const std::vector<K> after_tune = {K::cleanup, K::eq,      K::dynamics, K::tune,    K::harmony,
-                                     K::pitch_edit, K::tone, K::kavo_arp, K::fx,      K::rack,
-                                     K::doubler, K::delay,   K::reverb,   K::imager};
+  const std::vector<K> after_tune = {K::cleanup,  K::eq, K::dynamics, K::tune,    K::harmony, K::pitch_edit, K::tone,
+                                     K::kavo_arp, K::fx, K::rack,     K::doubler, K::delay,   K::reverb,     K::imager};
   EXPECT_EQ(section_display_order(*st), after_tune);
 
   set_anchor(4);  // TONE
   EXPECT_EQ(section_display_order(*st),
-            (std::vector<K>{K::cleanup, K::eq, K::dynamics, K::tune, K::pitch_edit, K::tone, K::harmony,
-                            K::kavo_arp, K::fx, K::rack, K::doubler, K::delay, K::reverb, K::imager}));
+            (std::vector<K>{K::cleanup, K::eq, K::dynamics, K::tune, K::pitch_edit, K::tone, K::harmony, K::kavo_arp,
+                            K::fx, K::rack, K::doubler, K::delay, K::reverb, K::imager}));
 
   // Anchored behind DELAY: the voices cannot join after a space section, so HARMONY shows
   // before the first of them after TUNE.
   set_anchor(8);
   EXPECT_EQ(section_display_order(*st),
-            (std::vector<K>{K::cleanup, K::eq, K::dynamics, K::tune, K::pitch_edit, K::tone, K::kavo_arp,
-                            K::fx, K::rack, K::harmony, K::doubler, K::delay, K::reverb, K::imager}));
+            (std::vector<K>{K::cleanup, K::eq, K::dynamics, K::tune, K::pitch_edit, K::tone, K::kavo_arp, K::fx,
+                            K::rack, K::harmony, K::doubler, K::delay, K::reverb, K::imager}));
   set_chain_order(*st, {0, 1, 2, 3, 12, 4, 13, 5, 6, 9, 7, 8, 10});
   EXPECT_EQ(section_display_order(*st)[9], K::harmony);
   EXPECT_EQ(section_display_order(*st)[10], K::reverb);

@@ -12,22 +12,23 @@ namespace kavo::editor {
 namespace {
 
 TEST(CustomThemeJson, FormsAndRefusals) {
-  ct_test::check_reads(deserialize_custom_theme, {
-      {R"(["Mine",[[1,2,3]]])", nullptr},
-      {R"({"slots":[[0,0,0],[255,255,255]],"name":"Mine","other":1})", nullptr},
-      {R"(["Mine",[]])", nullptr},
-      {R"(["Mine",[[1,2,256]]])", "expected u8"},
-      {R"(["Mine",[[1,2,-1]]])", "expected u8"},
-      {R"(["Mine",[[1,2.5,3]]])", "expected u8"},
-      {R"(["Mine",[[1,2]]])", "invalid length 2, expected an array of length 3"},
-      {R"(["Mine",[[1,2,3,4]]])", "invalid length 4"},
-      {R"(["Mine"])", "invalid length 1, expected struct CustomTheme with 2 elements"},
-      {R"(["Mine",[],1])", "invalid length 3"},
-      {R"({"name":"Mine"})", "missing field `slots`"},
-      {R"({"slots":[]})", "missing field `name`"},
-      {R"({"name":"a","name":"b","slots":[]})", "duplicate field `name`"},
-      {R"(["Mine",null])", "expected a sequence"},
-  });
+  ct_test::check_reads(deserialize_custom_theme,
+                       {
+                           {R"(["Mine",[[1,2,3]]])", nullptr},
+                           {R"({"slots":[[0,0,0],[255,255,255]],"name":"Mine","other":1})", nullptr},
+                           {R"(["Mine",[]])", nullptr},
+                           {R"(["Mine",[[1,2,256]]])", "expected u8"},
+                           {R"(["Mine",[[1,2,-1]]])", "expected u8"},
+                           {R"(["Mine",[[1,2.5,3]]])", "expected u8"},
+                           {R"(["Mine",[[1,2]]])", "invalid length 2, expected an array of length 3"},
+                           {R"(["Mine",[[1,2,3,4]]])", "invalid length 4"},
+                           {R"(["Mine"])", "invalid length 1, expected struct CustomTheme with 2 elements"},
+                           {R"(["Mine",[],1])", "invalid length 3"},
+                           {R"({"name":"Mine"})", "missing field `slots`"},
+                           {R"({"slots":[]})", "missing field `name`"},
+                           {R"({"name":"a","name":"b","slots":[]})", "duplicate field `name`"},
+                           {R"(["Mine",null])", "expected a sequence"},
+                       });
   auto t = deserialize_custom_theme(R"(["Mine",[[1,2,3]]])");
   ASSERT_TRUE(t.has_value());
   EXPECT_EQ(*t, (CustomTheme{"Mine", {{1, 2, 3}}}));

@@ -56,20 +56,13 @@ TEST_F(EditorOpen, SettingsKeysByTheirReadingRules) {
     bool pad_latch;
   };
   const Case cases[] = {
-      {R"({"font_scale":2})", false, 1.2f, 1, false},
-      {R"({"font_scale":0.5})", false, 0.85f, 1, false},
-      {R"({"font_scale":"big"})", false, 1.0f, 1, false},
-      {R"({"font_scale":1.1})", false, 1.1f, 1, false},
-      {R"({"out_view":9})", false, 1.0f, 4, false},
-      {R"({"out_view":-1})", false, 1.0f, 1, false},
-      {R"({"out_view":2.5})", false, 1.0f, 1, false},
-      {R"({"out_view":3})", false, 1.0f, 3, false},
-      {R"({"ui_eco":1})", false, 1.0f, 1, false},
-      {R"({"ui_eco":true})", true, 1.0f, 1, false},
-      {R"({"pad_latch":1})", false, 1.0f, 1, false},
-      {R"({"pad_latch":"true"})", false, 1.0f, 1, false},
-      {R"({"pad_latch":true})", false, 1.0f, 1, true},
-      {R"([1,2,3])", false, 1.0f, 1, false},
+      {R"({"font_scale":2})", false, 1.2f, 1, false},     {R"({"font_scale":0.5})", false, 0.85f, 1, false},
+      {R"({"font_scale":"big"})", false, 1.0f, 1, false}, {R"({"font_scale":1.1})", false, 1.1f, 1, false},
+      {R"({"out_view":9})", false, 1.0f, 4, false},       {R"({"out_view":-1})", false, 1.0f, 1, false},
+      {R"({"out_view":2.5})", false, 1.0f, 1, false},     {R"({"out_view":3})", false, 1.0f, 3, false},
+      {R"({"ui_eco":1})", false, 1.0f, 1, false},         {R"({"ui_eco":true})", true, 1.0f, 1, false},
+      {R"({"pad_latch":1})", false, 1.0f, 1, false},      {R"({"pad_latch":"true"})", false, 1.0f, 1, false},
+      {R"({"pad_latch":true})", false, 1.0f, 1, true},    {R"([1,2,3])", false, 1.0f, 1, false},
       {R"({"font_scale":)", false, 1.0f, 1, false},
   };
   kavo_test::EditorInstance inst;
@@ -184,9 +177,15 @@ TEST_F(Repaint, ActivityRestartsTheIdleTime) {
   RepaintInputs anim_past = base;
   anim_past.toolkit_time = 9.0;
   const Case cases[] = {
-      {"input event", input, true},      {"held button", held, true},     {"widget holds the pointer", widget, true},
-      {"output level", loud, true},      {"input level", in_loud, true},  {"host playing", playing, true},
-      {"animation ahead", anim, true},   {"level exactly 0.0001", edge, false}, {"NaN level", nan, false},
+      {"input event", input, true},
+      {"held button", held, true},
+      {"widget holds the pointer", widget, true},
+      {"output level", loud, true},
+      {"input level", in_loud, true},
+      {"host playing", playing, true},
+      {"animation ahead", anim, true},
+      {"level exactly 0.0001", edge, false},
+      {"NaN level", nan, false},
       {"animation over", anim_past, false},
   };
   for (const Case& c : cases) {

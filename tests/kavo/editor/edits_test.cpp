@@ -69,9 +69,7 @@ TEST_F(Edits, AWriteIsClampedAndOneGesture) {
 }
 
 TEST_F(Edits, ASectionApplyTouchesOnlyItsSectionInPresetBase) {
-  st->edit_field<ValueList>("preset-base", [](ValueList& l) {
-    l = {{"g_3", 0.1f}, {"dly", 0.3f}, {"f_3", 0.2f}};
-  });
+  st->edit_field<ValueList>("preset-base", [](ValueList& l) { l = {{"g_3", 0.1f}, {"dly", 0.3f}, {"f_3", 0.2f}}; });
   start_write_log(*st, PresetApply{PresetApply::Kind::section, "EQ"});
   set_param_normalized(*st, inst.setter, param("g_3"), 0.7f);
   set_param_normalized(*st, inst.setter, param("f_3"), 0.4f);
@@ -173,8 +171,7 @@ TEST_F(Edits, UnfreezingACopyRemovesEveryEntryOfIt) {
     l = {{0, 1, {}}, {2, 0, {{"x2_dly", 0.5f}}}, {0, 1, {{"x3_g_1", 0.1f}}}, {1, 1, {}}};
   });
   unfreeze_copy(cell, 0, 1);
-  EXPECT_EQ(st->read_field<FrozenList>("copy-frozen"),
-            (FrozenList{{2, 0, {{"x2_dly", 0.5f}}}, {1, 1, {}}}));
+  EXPECT_EQ(st->read_field<FrozenList>("copy-frozen"), (FrozenList{{2, 0, {{"x2_dly", 0.5f}}}, {1, 1, {}}}));
   const std::string before = cell.read();
   poison(&cell);
   unfreeze_copy(cell, 2, 0);

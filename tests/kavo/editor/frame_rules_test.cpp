@@ -38,9 +38,8 @@ TEST_F(FrameRules, FlagRulesKeepApartWhatCannotShareTheWindow) {
        [](const EditorState& s) { EXPECT_TRUE(s.mixer_open && s.presets_open); }},
       {"ASSIST with PERFORM", [](EditorState& s) { s.assist_open = s.perform_open = true; }, Page::perform,
        [](const EditorState& s) { EXPECT_FALSE(s.assist_open); }},
-      {"MODULATION with ASSIST",
-       [](EditorState& s) { s.modulation_open = s.graph_editor_open = s.assist_open = true; }, Page::assist,
-       [](const EditorState& s) { EXPECT_FALSE(s.modulation_open || s.graph_editor_open); }},
+      {"MODULATION with ASSIST", [](EditorState& s) { s.modulation_open = s.graph_editor_open = s.assist_open = true; },
+       Page::assist, [](const EditorState& s) { EXPECT_FALSE(s.modulation_open || s.graph_editor_open); }},
       {"PERFORM with MATCH", [](EditorState& s) { s.perform_open = s.match_open = true; }, Page::perform,
        [](const EditorState& s) { EXPECT_TRUE(s.perform_open && s.match_open); }},
       {"SETTINGS over PERFORM", [](EditorState& s) { s.settings_open = s.perform_open = true; }, Page::settings,
@@ -128,9 +127,9 @@ TEST_F(FrameRules, TourStartsOnACleanWindowButKeepsMatchAndMidiMap) {
   EXPECT_EQ(s.tour_position, std::optional<std::uint32_t>(0));
   EXPECT_EQ(s.tour_substate, 0);
   EXPECT_EQ(choose_page(s), Page::match);
-  EXPECT_FALSE(s.presets_open || s.settings_open || s.history_open || s.assist_open || s.mixer_open ||
-               s.perform_open || s.quick_view || s.mic_modeler_open || s.macros_open || s.custom_colors_open ||
-               s.modulation_open || s.graph_editor_open);
+  EXPECT_FALSE(s.presets_open || s.settings_open || s.history_open || s.assist_open || s.mixer_open || s.perform_open ||
+               s.quick_view || s.mic_modeler_open || s.macros_open || s.custom_colors_open || s.modulation_open ||
+               s.graph_editor_open);
   EXPECT_TRUE(s.midi_map_mode);
 }
 

@@ -20,22 +20,22 @@ using Names = std::vector<std::tuple<std::uint8_t, std::uint8_t, std::string, st
 
 TEST(SectionNames, OwnersOfIdentifiers) {
   const std::pair<const char*, const char*> cases[] = {
-      {"arpsrc", "KAVO ARP"}, {"pnar", "KAVO ARP"}, {"wdar", "KAVO ARP"}, {"arp_on", "KAVO ARP"},
-      {"pnxx", "OTHER"},      {"pnhm", "HARMONY"},  {"wdeq", "EQ"},       {"ar", "OTHER"},
-      {"hint_7", "HARMONY"},  {"hint", "OTHER"},    {"n_11", "TUNE"},     {"hlock_2", "HARMONY"},
-      {"vlock_1", "OTHER"},   {"x3_dly", "OTHER"},  {"dly", "DELAY"},     {"g_3", "EQ"},
-      {"c2_on", "DYNAMICS"},  {"sm_on", "DYNAMICS"}, {"rkk_6", "RACK"},   {"ptime_2", "DELAY"},
-      {"vgain_4", "DOUBLER"}, {"g_x", "OTHER"},     {"out", "OUTPUT"},    {"byp", "OTHER"},
-      {"rpre", "REVERB"},     {"eqlin", "EQ"},      {"DLY", "OTHER"},     {"", "OTHER"},
+      {"arpsrc", "KAVO ARP"}, {"pnar", "KAVO ARP"},  {"wdar", "KAVO ARP"}, {"arp_on", "KAVO ARP"},
+      {"pnxx", "OTHER"},      {"pnhm", "HARMONY"},   {"wdeq", "EQ"},       {"ar", "OTHER"},
+      {"hint_7", "HARMONY"},  {"hint", "OTHER"},     {"n_11", "TUNE"},     {"hlock_2", "HARMONY"},
+      {"vlock_1", "OTHER"},   {"x3_dly", "OTHER"},   {"dly", "DELAY"},     {"g_3", "EQ"},
+      {"c2_on", "DYNAMICS"},  {"sm_on", "DYNAMICS"}, {"rkk_6", "RACK"},    {"ptime_2", "DELAY"},
+      {"vgain_4", "DOUBLER"}, {"g_x", "OTHER"},      {"out", "OUTPUT"},    {"byp", "OTHER"},
+      {"rpre", "REVERB"},     {"eqlin", "EQ"},       {"DLY", "OTHER"},     {"", "OTHER"},
   };
   for (const auto& [id, section] : cases) EXPECT_EQ(section_of_param(id), section) << id;
 }
 
 TEST(SectionNames, EveryParameterOfTheSetHasAnOwnerName) {
   // The copy sets' rows are named by their own identifiers; every name is one of fifteen.
-  const std::vector<std::string_view> names = {"CLEANUP", "EQ",      "DYNAMICS", "TUNE",  "HARMONY",
-                                               "TONE",    "FX",      "RACK",     "DOUBLER", "DELAY",
-                                               "REVERB",  "IMAGER",  "KAVO ARP", "OUTPUT", "OTHER"};
+  const std::vector<std::string_view> names = {"CLEANUP", "EQ",     "DYNAMICS", "TUNE",    "HARMONY",
+                                               "TONE",    "FX",     "RACK",     "DOUBLER", "DELAY",
+                                               "REVERB",  "IMAGER", "KAVO ARP", "OUTPUT",  "OTHER"};
   kavo_test::EditorInstance inst;
   for (const auto& row : inst.params->param_map()) {
     const std::string_view s = section_of_param(row.id);
@@ -85,12 +85,11 @@ TEST(SectionNames, CopyNamesAndColours) {
     std::optional<Rgb> colour;
   };
   const Case cases[] = {
-      {0, 0, "EQ 2", std::nullopt},                    // no entry
-      {5, 1, "DELAY 3", std::nullopt},                 // a blank name
-      {6, 3, "REVERB 5", std::nullopt},
-      {6, 0, "Big Hall", Rgb{0x5A, 0xDC, 0xFF}},       // the first entry of a copy counts
-      {1, 2, "Glue", std::nullopt},                    // colour 9 is none
-      {9, 0, "REVERB 2", std::nullopt},                // kinds past REVERB read as REVERB
+      {0, 0, "EQ 2", std::nullopt},                                                 // no entry
+      {5, 1, "DELAY 3", std::nullopt},                                              // a blank name
+      {6, 3, "REVERB 5", std::nullopt}, {6, 0, "Big Hall", Rgb{0x5A, 0xDC, 0xFF}},  // the first entry of a copy counts
+      {1, 2, "Glue", std::nullopt},                                                 // colour 9 is none
+      {9, 0, "REVERB 2", std::nullopt},                                             // kinds past REVERB read as REVERB
   };
   for (const Case& c : cases) {
     const CopyDisplayName d = copy_display_name(*st, c.kind, c.number);

@@ -22,9 +22,7 @@ class FakeMeasure final : public TextMeasure {
 
 constexpr std::string_view kTen = "AAAAAAAAAA";  // 60 points wide at 12 points
 
-PainterLayer layer(bool background = true) {
-  return {7, background, StoredRect{-1000.0f, -1000.0f, 1000.0f, 1000.0f}};
-}
+PainterLayer layer(bool background = true) { return {7, background, StoredRect{-1000.0f, -1000.0f, 1000.0f, 1000.0f}}; }
 
 class TextFit : public ::testing::Test {
  protected:

@@ -65,20 +65,20 @@ class Canvas : public ::testing::Test {
   HelpRegistry help;
 
   std::function<void()> body_;
-  ctui::Headless ed_{[this](ctui::Frame&) {
-                       ImGui::SetNextWindowPos(ImVec2(0, 0));
-                       ImGui::SetNextWindowSize(ImVec2(800, 600));
-                       ImGui::Begin("canvas", nullptr,
-                                    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                                        ImGuiWindowFlags_NoSavedSettings);
-                       begin_fit_frame(fit, text_scale);
-                       {
-                         const WidgetScope scope(&fit, &help);
-                         if (body_) body_();
-                       }
-                       ImGui::End();
-                     },
-                     {800, 600}};
+  ctui::Headless ed_{
+      [this](ctui::Frame&) {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(800, 600));
+        ImGui::Begin("canvas", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
+        begin_fit_frame(fit, text_scale);
+        {
+          const WidgetScope scope(&fit, &help);
+          if (body_) body_();
+        }
+        ImGui::End();
+      },
+      {800, 600}};
 };
 
 TEST_F(Canvas, ShrunkTextFitsItsWidthDownTo6Point5) {
@@ -92,22 +92,26 @@ TEST_F(Canvas, ShrunkTextFitsItsWidthDownTo6Point5) {
   for (const Case& c : {Case{1000.0f, 20.0f}, Case{w / 2.0f, 10.0f}, Case{5.0f, 6.5f}, Case{4.0f, 20.0f},
                         Case{0.0f, 20.0f}, Case{-3.0f, 20.0f}}) {
     StoredRect r;
-    draw([&] { r = paint_text_shrunk_str(window_painter(), kCentreCentre, caption, FontId{20.0f}, kWhite,
-                                         ImVec2(400, 300), c.max_width); });
+    draw([&] {
+      r = paint_text_shrunk_str(window_painter(), kCentreCentre, caption, FontId{20.0f}, kWhite, ImVec2(400, 300),
+                                c.max_width);
+    });
     EXPECT_NEAR(painted_size(caption), c.size, 0.01f) << c.max_width;
     // Centred on the position at the size it was painted.
     EXPECT_NEAR((r.min_x + r.max_x) * 0.5f, 400.0f, 1e-3f);
     EXPECT_NEAR((r.min_y + r.max_y) * 0.5f, 300.0f, 1e-3f);
     EXPECT_NEAR(r.height(), c.size, 0.01f);
   }
-  draw([&] { paint_text_shrunk(window_painter(), kLeftTop, std::string(), FontId{20.0f}, kWhite, ImVec2(10, 10), 50); });
+  draw(
+      [&] { paint_text_shrunk(window_painter(), kLeftTop, std::string(), FontId{20.0f}, kWhite, ImVec2(10, 10), 50); });
   EXPECT_TRUE(ed_.painted().empty());
 }
 
 TEST_F(Canvas, ChipLabelGlowsAndShrinksLikeCaptions) {
   const std::string chip = "Granular";
   for (const auto& [max_width, size] : std::vector<std::pair<float, float>>{{5.0f, 6.5f}, {4.0f, 14.0f}}) {
-    draw([&] { chip_label(window_painter(), kCentreCentre, chip, FontId{14.0f}, kWhite, ImVec2(200, 100), max_width); });
+    draw(
+        [&] { chip_label(window_painter(), kCentreCentre, chip, FontId{14.0f}, kWhite, ImVec2(200, 100), max_width); });
     const auto r = runs(chip);
     ASSERT_EQ(r.size(), 5u) << "four halo copies and the text";
     for (const auto& run : r) EXPECT_NEAR(run.size, size, 0.01f);

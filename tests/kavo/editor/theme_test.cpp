@@ -43,8 +43,8 @@ TEST_F(Themes, SelectionAndFallbacks) {
   const struct {
     std::uint64_t index;
     std::string_view name;
-  } cases[] = {{0, "Corvane Neon"}, {7, "Purple Haze"}, {12, "Carbon Pro"}, {13, "Carbon Pro"},
-               {200, "Carbon Pro"}, {custom_theme_marker - 1, "Carbon Pro"}};
+  } cases[] = {{0, "Corvane Neon"}, {7, "Purple Haze"},  {12, "Carbon Pro"},
+               {13, "Carbon Pro"},  {200, "Carbon Pro"}, {custom_theme_marker - 1, "Carbon Pro"}};
   for (const auto& c : cases) {
     current_theme_index = c.index;
     EXPECT_EQ(theme_palette().name, c.name) << c.index;
@@ -59,7 +59,8 @@ TEST_F(Themes, CustomPalettes) {
   const CustomTheme five{"Mine", {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5}}};
   const Theme p = custom_palette(five);
   EXPECT_EQ(p.name, "Custom");
-  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(p.slots[i], (Colour{five.slots[i][0], five.slots[i][1], five.slots[i][2], 255}));
+  for (std::size_t i = 0; i < 5; ++i)
+    EXPECT_EQ(p.slots[i], (Colour{five.slots[i][0], five.slots[i][1], five.slots[i][2], 255}));
   for (std::size_t i = 5; i < kThemeSlots; ++i) EXPECT_EQ(p.slots[i], builtin_themes()[0].slots[i]) << i;
 
   CustomTheme many{"Many", {}};
@@ -80,7 +81,7 @@ TEST_F(Themes, CustomPalettes) {
 }
 
 TEST_F(Themes, BuiltInLookupAllocatesNothing) {
-  current_theme_index = 1;  // "Cobalt Baby Blue": a name longer than any short-string buffer
+  current_theme_index = 1;             // "Cobalt Baby Blue": a name longer than any short-string buffer
   (void)with_alpha(rgb(0x808080), 7);  // the table is built before counting
   ct_test::AllocationWindow window;
   Theme t = theme_palette();

@@ -21,8 +21,8 @@
 namespace {
 
 using namespace kavo::editor;
-using kavo::modulation::ModConfig;
 using kavo::modulation::default_mod_config;
+using kavo::modulation::ModConfig;
 using Type = ctclap::QueuedParamEvent::Type;
 using Copies = std::vector<std::tuple<std::uint8_t, std::uint8_t>>;
 using CopiesAt = std::vector<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>>;
@@ -322,10 +322,13 @@ TEST_F(Undo, AMoveRestoresTheRecordsThatDiffer) {
   ModConfig routed = default_mod_config();
   routed.routes.push_back({"g_3", 1, 0.5f, {}});
   st->edit_field<ModConfig>("mod-cfg", [&](ModConfig& m) { m = routed; });
-  st->edit_field<std::vector<kavo::presets::SectionOpt>>(
-      "section-opts", [](auto& l) { l = {{4, kavo::model::CopyOpt{true, 0.8f, 1, 0, -20.0f, false, 0.0f, false}}}; });
+  st->edit_field<std::vector<kavo::presets::SectionOpt>>("section-opts", [](auto& l) {
+    l = {{4, kavo::model::CopyOpt{true, 0.8f, 1, 0, -20.0f, false, 0.0f, false}}};
+  });
   st->edit_field<std::vector<std::tuple<std::uint8_t, std::uint8_t, std::string, std::uint8_t>>>(
-      "section-copies-names", [](auto& l) { l = {{2, 0, "Grit", 3}}; });
+      "section-copies-names", [](auto& l) {
+        l = {{2, 0, "Grit", 3}};
+      });
   const std::uint32_t count = inst.shared->mod_change_counter.load();
 
   undo();

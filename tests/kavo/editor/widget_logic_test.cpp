@@ -23,8 +23,8 @@ TEST(ActionCode, MixesScopeAndIdentityUnderBit24) {
     std::uint32_t id;
     std::uint32_t code;
   };
-  for (const Case& c : {Case{0, 0, 16777216u}, Case{0, 0xFFFFFFFFu, 25165823u}, Case{1, 0, 21658645u},
-                        Case{17, 0, 24264037u}}) {
+  for (const Case& c :
+       {Case{0, 0, 16777216u}, Case{0, 0xFFFFFFFFu, 25165823u}, Case{1, 0, 21658645u}, Case{17, 0, 24264037u}}) {
     EXPECT_EQ(action_code(c.scope, c.id), c.code) << c.scope << " " << c.id;
   }
   // Page scopes reach past 32 bits; only the low 32 bits of the product count.
@@ -163,11 +163,11 @@ TEST_F(TourAnchors, ShortNamesMatchExactlyLongerOnesByTheirStart) {
 
 TEST_F(TourAnchors, RegionTakesOnlyAnchorsWhollyInsideAndUnitesTheMatches) {
   const StoredRect region{100, 100, 200, 200};
-  tour_anchor("A", {90, 120, 120, 140});    // sticks out left
+  tour_anchor("A", {90, 120, 120, 140});  // sticks out left
   tour_anchor("A", {110, 120, 130, 140});
-  tour_anchor("A", {150, 120, 170, 140});   // a later A: not taken
+  tour_anchor("A", {150, 120, 170, 140});      // a later A: not taken
   tour_anchor("B", {180, 180, 200.01f, 190});  // out by a hair
-  tour_anchor("B", {140, 170, 200, 200});   // edges touch
+  tour_anchor("B", {140, 170, 200, 200});      // edges touch
   EXPECT_EQ(find({"A", "B"}, region), (StoredRect{110, 120, 200, 200}));
   EXPECT_EQ(find({"A"}), (StoredRect{90, 120, 120, 140}));
 }

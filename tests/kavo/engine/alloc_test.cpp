@@ -7,7 +7,6 @@
 
 #include "engine_fixture.h"
 
-
 namespace kavo::engine {
 namespace {
 
@@ -69,7 +68,7 @@ TEST(EngineAllocation, ProcessingAllocatesNothing) {
   for (auto& st : voices.arp.steps) st = {true, 0.8f, 0, 0, false, false};
   variants.push_back(voices);
   voices.order = {0, 1, 2, 3, 4, 12, 13, 5, 6, 7, 8, 9, 10};  // HARMONY on its own tracker
-  voices.arp.engine = 1;                                    // "Chop"
+  voices.arp.engine = 1;                                      // "Chop"
   variants.push_back(voices);
   e.stems_wanted = true;
 

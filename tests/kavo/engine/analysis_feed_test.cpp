@@ -31,8 +31,8 @@ TEST(EngineAnalysisFeed, MainInputGetsTheTrackersPitch) {
     // 221.6 Hz is MIDI note 57.125: the quarter-semitone bin of 220 Hz.
     testing::Stereo x = vowel(221.6, 3 * 48000, 48000.0f);
     for (std::size_t off = 0; off < x.l.size(); off += 512)
-      engine_process(e, x.l.data() + off, x.r.data() + off, std::min<std::size_t>(512, x.l.size() - off),
-                     std::nullopt, 120.0, 0.0, s, false, shared.get());
+      engine_process(e, x.l.data() + off, x.r.data() + off, std::min<std::size_t>(512, x.l.size() - off), std::nullopt,
+                     120.0, 0.0, s, false, shared.get());
 
     ASSERT_GE(shared->analysis_count.load(), 11u);
     const auto value = [&](std::size_t slot) { return shared->values[slot].load(); };
@@ -42,7 +42,7 @@ TEST(EngineAnalysisFeed, MainInputGetsTheTrackersPitch) {
     if (tap == analysis::AnalysisTap::main_input) {
       EXPECT_FLOAT_EQ(value(kPitchSlot), 220.0f);
       EXPECT_GT(value(kSungSlot), 0.9f);
-      EXPECT_GT(chroma, 100.0f);  // an estimate every 4 ms
+      EXPECT_GT(chroma, 100.0f);                  // an estimate every 4 ms
       EXPECT_EQ(value(kChromaSlot + 9), chroma);  // all of it on A
     } else {
       for (std::size_t slot = kPitchSlot; slot <= kSungSlot; ++slot) EXPECT_EQ(value(slot), 0.0f) << slot;

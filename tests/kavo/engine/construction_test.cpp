@@ -32,11 +32,10 @@ TEST(EngineConstruction, LatencyWithEverythingOff) {
     float fs;
     std::size_t latency;
   };
-  for (const Case c : {Case{kModeStudio, 48000.0f, 1792}, Case{kModeLive, 48000.0f, 1235},
-                       Case{kModeUltraLow, 48000.0f, 831}, Case{kModeTracking, 48000.0f, 0},
-                       Case{kModeTrackingNoTune, 48000.0f, 0}, Case{kModeStudio, 96000.0f, 3530},
-                       Case{kModeLive, 96000.0f, 2413}, Case{kModeUltraLow, 96000.0f, 1607},
-                       Case{kModeTracking, 96000.0f, 0}}) {
+  for (const Case c :
+       {Case{kModeStudio, 48000.0f, 1792}, Case{kModeLive, 48000.0f, 1235}, Case{kModeUltraLow, 48000.0f, 831},
+        Case{kModeTracking, 48000.0f, 0}, Case{kModeTrackingNoTune, 48000.0f, 0}, Case{kModeStudio, 96000.0f, 3530},
+        Case{kModeLive, 96000.0f, 2413}, Case{kModeUltraLow, 96000.0f, 1607}, Case{kModeTracking, 96000.0f, 0}}) {
     const DspEngine e = make_engine(c.mode, c.fs);
     EXPECT_EQ(engine_latency(e), c.latency) << "mode " << c.mode << " at " << c.fs;
   }
@@ -72,7 +71,8 @@ TEST(EngineConstruction, RefusesRatesItCannotRun) {
     ASSERT_FALSE(e) << fs;
     EXPECT_NE(e.error().find("sample rate"), std::string::npos);
   }
-  for (float fs : {16000.0f, 22050.0f, 44100.0f, 192000.0f, 384000.0f}) EXPECT_TRUE(new_engine(kModeStudio, 0, fs)) << fs;
+  for (float fs : {16000.0f, 22050.0f, 44100.0f, 192000.0f, 384000.0f})
+    EXPECT_TRUE(new_engine(kModeStudio, 0, fs)) << fs;
   EXPECT_FALSE(new_engine(5, 0, 48000.0f));
   EXPECT_FALSE(new_engine(kModeTrackingNoTune, 5, 48000.0f));
 }

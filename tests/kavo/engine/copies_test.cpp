@@ -14,8 +14,8 @@
 namespace kavo::engine {
 namespace {
 
-using testing::Stereo;
 using settings::CopyableSection;
+using testing::Stereo;
 
 constexpr float kFs = 48000.0f;
 
@@ -231,8 +231,7 @@ TEST(CopyMix, TrimAndPolarity) {
 
 TEST(CopyMix, StoredValuesBeyondTheMenuNeverLeaveTheChainUnfinite) {
   const CopyFollowers c = copy_followers(kFs);
-  for (const CopyOpt& o : {opts([](CopyOpt& x) { x.trim_db = 900.0f; }),
-                           opts([](CopyOpt& x) {
+  for (const CopyOpt& o : {opts([](CopyOpt& x) { x.trim_db = 900.0f; }), opts([](CopyOpt& x) {
                              x.parallel = true;
                              x.level = 3e38f;
                            }),
@@ -271,8 +270,9 @@ TEST(CopyPlaces, EachRunKeepsOnlyItsOwnKindSwitchedOn) {
   all.delay.dly_on = all.reverb.rev_on = all.space.space_on = true;
   const auto on = [](const Settings& s) {
     const auto& d = s.dynamics;
-    return std::array<bool, 12>{s.eq.eq_on,     d.dyn_on,    d.ds_on,   d.comp2_on,       d.mb_on,          d.sm_on,
-                                s.tone.tone_on, s.fx.fx_on, s.rack_on, s.delay.dly_on, s.reverb.rev_on, s.space.space_on};
+    return std::array<bool, 12>{s.eq.eq_on, d.dyn_on,       d.ds_on,         d.comp2_on,
+                                d.mb_on,    d.sm_on,        s.tone.tone_on,  s.fx.fx_on,
+                                s.rack_on,  s.delay.dly_on, s.reverb.rev_on, s.space.space_on};
   };
   const std::array<std::array<bool, 12>, 7> want = {{
       {true, false, false, false, false, false, false, false, false, false, false, false},
@@ -325,7 +325,7 @@ Settings driven_main() {
 }
 
 constexpr std::array<std::uint8_t, 7> kNowhere = {kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone,
-                                                   kPlaceNone, kPlaceNone, kPlaceNone};
+                                                  kPlaceNone, kPlaceNone, kPlaceNone};
 
 std::array<std::uint8_t, 7> placed(CopyableSection kind, std::uint8_t place) {
   auto p = kNowhere;
@@ -354,7 +354,8 @@ void driving_copy(DspEngine& e, std::size_t j, std::uint8_t place) {
 
 float max_diff(const Stereo& a, const Stereo& b) {
   float d = 0.0f;
-  for (std::size_t i = 0; i < a.l.size(); ++i) d = std::max({d, std::fabs(a.l[i] - b.l[i]), std::fabs(a.r[i] - b.r[i])});
+  for (std::size_t i = 0; i < a.l.size(); ++i)
+    d = std::max({d, std::fabs(a.l[i] - b.l[i]), std::fabs(a.r[i] - b.r[i])});
   return d;
 }
 

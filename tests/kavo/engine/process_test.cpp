@@ -24,9 +24,8 @@ Stereo noise(std::size_t n, unsigned seed) {
 }
 
 std::size_t loudest(const std::vector<float>& v) {
-  return static_cast<std::size_t>(std::max_element(v.begin(), v.end(), [](float a, float b) {
-                                    return std::fabs(a) < std::fabs(b);
-                                  }) - v.begin());
+  return static_cast<std::size_t>(
+      std::max_element(v.begin(), v.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }) - v.begin());
 }
 
 // The output impulse must land exactly where the reported latency says, for
@@ -108,9 +107,7 @@ TEST(EngineProcess, ImpulseLandsAtTheReportedLatency) {
     EXPECT_LT(out.l[d], 0.51f) << c.name;
     // Nothing of the impulse elsewhere: a dry read off by one would show here.
     for (std::size_t i = 0; i < n; ++i)
-      if (i + 40 < d || i > d + 40) {
-        ASSERT_LT(std::fabs(out.l[i]), 1e-6f) << c.name << " at " << i;
-      }
+      if (i + 40 < d || i > d + 40) { ASSERT_LT(std::fabs(out.l[i]), 1e-6f) << c.name << " at " << i; }
   }
 }
 
@@ -281,8 +278,7 @@ TEST(EngineProcess, BrokenInputNeverLeavesAsBrokenOutput) {
   EXPECT_EQ(one[0], 0.5f);
   engine_process(e, one.data(), one.data() + 0, 0, Sidechain{one.data(), nullptr}, 120.0, 0.0, s, false, nullptr);
   std::vector<float> r2(64, 0.5f);
-  engine_process(e, one.data(), r2.data(), one.size(), Sidechain{nullptr, one.data()}, 120.0, 0.0, s, false,
-                 nullptr);
+  engine_process(e, one.data(), r2.data(), one.size(), Sidechain{nullptr, one.data()}, 120.0, 0.0, s, false, nullptr);
   for (float v : one) EXPECT_TRUE(std::isfinite(v));
 }
 
@@ -342,7 +338,7 @@ TEST(EngineProcess, CopyPositionsCutTheChainWithoutChangingTheSound) {
   Settings cs = testing::quiet_settings();
   cs.eq.eq_on = cs.tone.tone_on = cs.fx.fx_on = cs.delay.dly_on = true;
   cs.tone.tone_mix = cs.fx.fx_mix = 0.0f;  // fully dry: what comes out must be the input, undelayed
-  cs.mix = 0.0f;  // would mute the dry side if an output stage ran
+  cs.mix = 0.0f;                           // would mute the dry side if an output stage ran
   Stereo y = in;
   engine_process(copy, y.l.data(), y.r.data(), 1000, std::nullopt, 120.0, 0.0, cs, false, nullptr);
   // The sections split the pair into mid and side and join it again, which
@@ -366,8 +362,7 @@ TEST(EngineShared, MonitoredRecordGetsRingsHistoryTransportAndTheTap) {
   DspEngine e = testing::make_engine(kModeStudio);
   const Settings s = testing::quiet_settings();
   std::vector<float> l(4800, 0.25f), r(4800, 0.25f), sl(4800, 0.5f), sr(4800, 0.5f);
-  engine_process(e, l.data(), r.data(), l.size(), Sidechain{sl.data(), sr.data()}, 120.0, 8.0, s, true,
-                 shared.get());
+  engine_process(e, l.data(), r.data(), l.size(), Sidechain{sl.data(), sr.data()}, 120.0, 8.0, s, true, shared.get());
   EXPECT_EQ(shared->sample_rate.load(), 48000.0f);
   EXPECT_EQ(shared->sidechain_present.load(), 1);
   EXPECT_EQ(shared->playing.load(), 1);
@@ -403,8 +398,8 @@ TEST(EngineShared, PocketLiftsAndMaskingArePublishedWhileItIsOn) {
   const Stereo beat = noise(n, 4);
   for (std::size_t at = 0; at < n; at += 512) {
     const std::size_t len = std::min<std::size_t>(512, n - at);
-    engine_process(e, voice.l.data() + at, voice.r.data() + at, len,
-                   Sidechain{beat.l.data() + at, beat.r.data() + at}, 120.0, 0.0, s, false, shared.get());
+    engine_process(e, voice.l.data() + at, voice.r.data() + at, len, Sidechain{beat.l.data() + at, beat.r.data() + at},
+                   120.0, 0.0, s, false, shared.get());
   }
   const dsp::PocketState& pocket = e.output->pocket();
   for (std::size_t k = 0; k < dsp::kPocketBands; ++k) {
@@ -417,8 +412,8 @@ TEST(EngineShared, PocketLiftsAndMaskingArePublishedWhileItIsOn) {
 
   // Switched off: nothing lifted, nothing masked, whatever the pocket still holds.
   s.pocket_on = false;
-  engine_process(e, voice.l.data(), voice.r.data(), 512, Sidechain{beat.l.data(), beat.r.data()}, 120.0, 0.0, s,
-                 false, shared.get());
+  engine_process(e, voice.l.data(), voice.r.data(), 512, Sidechain{beat.l.data(), beat.r.data()}, 120.0, 0.0, s, false,
+                 shared.get());
   for (std::size_t k = 0; k < dsp::kPocketBands; ++k) {
     EXPECT_EQ(shared->pocket_lift[k].load(), 0.0f);
     EXPECT_EQ(shared->pocket_masking[k].load(), -60.0f);
@@ -538,8 +533,8 @@ TEST(EngineSections, WorkingSectionsFeedMetersActivityAndTheSharedRecord) {
   EXPECT_GT(m.img_width[2], 0.0f);  // the chorus and the imager make a side
   EXPECT_LT(m.correlation, 1.0f);
   EXPECT_GT(shared->eq_ring_pos.load(), 0u);
-  for (std::uint8_t c : {dsp::kSecEq, dsp::kSecDynamics, dsp::kSecTone, dsp::kSecFx, dsp::kSecRack,
-                         dsp::kSecDoubler, dsp::kSecReverb, dsp::kSecImager})
+  for (std::uint8_t c : {dsp::kSecEq, dsp::kSecDynamics, dsp::kSecTone, dsp::kSecFx, dsp::kSecRack, dsp::kSecDoubler,
+                         dsp::kSecReverb, dsp::kSecImager})
     EXPECT_GT(shared->section_activity[c].load(), 0.0f) << int{c};
   for (std::size_t k : {0, 1, 2, 4}) EXPECT_GT(shared->rack_activity[k].load(), 0.0f) << "rack slot " << k + 1;
   EXPECT_EQ(shared->rack_activity[3].load(), 0.0f);
@@ -551,9 +546,9 @@ TEST(EngineSections, WorkingSectionsFeedMetersActivityAndTheSharedRecord) {
   const std::size_t frames = std::min<std::size_t>(shared->frames_written.load(), analysis::kHistoryFrames);
   ASSERT_GT(frames, 0u);
   namespace hist = analysis::hist;
-  for (std::size_t ch : {hist::kCleanupIn, hist::kCleanupOut, hist::kDynamicsIn, hist::kComp1Reduction,
-                         hist::kDeesserOut, hist::kLeadNote, hist::kToneIn, hist::kToneOut, hist::kFxOut,
-                         hist::kDoublerWet, hist::kReverbWet}) {
+  for (std::size_t ch :
+       {hist::kCleanupIn, hist::kCleanupOut, hist::kDynamicsIn, hist::kComp1Reduction, hist::kDeesserOut,
+        hist::kLeadNote, hist::kToneIn, hist::kToneOut, hist::kFxOut, hist::kDoublerWet, hist::kReverbWet}) {
     float top = 0.0f;
     for (std::size_t f = 0; f < frames; ++f)
       top = std::max(top, shared->history[f * analysis::kHistoryChannels + ch].load());

@@ -32,7 +32,8 @@ std::vector<float> vowel(std::size_t n, float hz = 220.0f, std::size_t start = 0
   for (int k = 1; k * hz < 5000.0f; ++k) {
     const double a = 0.06 * formant(k * hz);
     for (std::size_t i = start; i < n; ++i)
-      v[i] += static_cast<float>(a * std::sin(2.0 * std::numbers::pi * k * hz * static_cast<double>(i - start) / kRate));
+      v[i] +=
+          static_cast<float>(a * std::sin(2.0 * std::numbers::pi * k * hz * static_cast<double>(i - start) / kRate));
   }
   return v;
 }
@@ -71,8 +72,7 @@ struct Rendered {
   std::array<std::vector<float>, 16> stems;
 };
 
-Rendered render(const Settings& s, const std::vector<float>& in, EngineMode mode = kModeStudio,
-                bool playing = false) {
+Rendered render(const Settings& s, const std::vector<float>& in, EngineMode mode = kModeStudio, bool playing = false) {
   DspEngine e = testing::make_engine(mode, kRate);
   e.stems_wanted = true;
   Stereo x{in, in};
@@ -181,9 +181,9 @@ TEST(EngineHarmony, LeadLevelLowersOnlyTheLead) {
   const double voice_hz = ct_test::peak_line_hz(full.out.l, from, n, kRate, 310.0, 350.0);
   EXPECT_NEAR(ct_test::line_db(low.out.l, from, n, 220.0, kRate) - ct_test::line_db(full.out.l, from, n, 220.0, kRate),
               -12.0, 0.5);
-  EXPECT_NEAR(ct_test::line_db(low.out.l, from, n, voice_hz, kRate) -
-                  ct_test::line_db(full.out.l, from, n, voice_hz, kRate),
-              0.0, 0.5);
+  EXPECT_NEAR(
+      ct_test::line_db(low.out.l, from, n, voice_hz, kRate) - ct_test::line_db(full.out.l, from, n, voice_hz, kRate),
+      0.0, 0.5);
 }
 
 TEST(EngineHarmony, HarmonyLevelAndArpActivityReachTheEditor) {
@@ -221,9 +221,7 @@ TEST(EngineVoiceLatency, ImpulseLandsAtTheReportedLatency) {
         const Stereo out = testing::run(e, testing::impulse(n, 0, 0.5f), s, 512);
         const std::size_t d = engine_latency(e);
         ASSERT_LT(d, n);
-        if (mode < kModeTracking) {
-          EXPECT_EQ(e.arp_latency, e.arp_lookahead);
-        }
+        if (mode < kModeTracking) { EXPECT_EQ(e.arp_latency, e.arp_lookahead); }
         EXPECT_EQ(e.harmony_own_tracker, mode != kModeTrackingNoTune);
         for (std::size_t i = 0; i < n; ++i) {
           const float want = i == d ? 0.5f : 0.0f;
@@ -240,9 +238,9 @@ TEST(EngineVoiceLatency, ImpulseLandsAtTheReportedLatency) {
 // upwards from the first step, one note a sixteenth.
 double expected_step_hz(std::size_t step) {
   constexpr std::array<int, 7> major = {0, 2, 4, 5, 7, 9, 11};
-  const int root = 0 + 12 * 3 + 12;                                 // "C", octave 3
+  const int root = 0 + 12 * 3 + 12;                                           // "C", octave 3
   const std::array<int, 3> chord = {root, root + major[2], root + major[4]};  // scale steps 0, 2, 4
-  const int note = chord[step % chord.size()];                      // "Up" from the restart
+  const int note = chord[step % chord.size()];                                // "Up" from the restart
   return 440.0 * std::pow(2.0, (note - 69) / 12.0);
 }
 

@@ -270,12 +270,9 @@ TEST_F(LibraryFiles, TwoThreadsSavingTheSameListLeaveOneWholeFile) {
 
 TEST(PackFileName, ReplacesTheNineCharactersAndControlCharacters) {
   const std::pair<std::string, std::string> cases[] = {
-      {"My/Chain: v2?", "My-Chain- v2-.ctkavo"},
-      {R"(a\b*c"d<e>f|g)", "a-b-c-d-e-f-g.ctkavo"},
-      {"tab\there", "tab-here.ctkavo"},
-      {std::string("nul\0cut\x1f\x7f", 9), "nul-cut--.ctkavo"},
-      {"Été . lead ..", "Été . lead ...ctkavo"},
-      {"..", "...ctkavo"},
+      {"My/Chain: v2?", "My-Chain- v2-.ctkavo"}, {R"(a\b*c"d<e>f|g)", "a-b-c-d-e-f-g.ctkavo"},
+      {"tab\there", "tab-here.ctkavo"},          {std::string("nul\0cut\x1f\x7f", 9), "nul-cut--.ctkavo"},
+      {"Été . lead ..", "Été . lead ...ctkavo"}, {"..", "...ctkavo"},
   };
   for (const auto& [name, want] : cases) EXPECT_EQ(kl::pack_file_name(name), want);
 }

@@ -23,7 +23,7 @@ TEST_F(UserDataDir, AppDataElseHomeConfigElseWorkingFolder) {
       {nullptr, "/h", "/h/.config/Corvane Tide/CT KAVO"},
       {"/a", "/h", "/a/Corvane Tide/CT KAVO"},
       {"/a/", "/h", "/a/Corvane Tide/CT KAVO"},
-      {nullptr, "/h\xff", "./Corvane Tide/CT KAVO"},         // not UTF-8: counts as unset
+      {nullptr, "/h\xff", "./Corvane Tide/CT KAVO"},            // not UTF-8: counts as unset
       {"/a\xc0\xaf", "/h", "/h/.config/Corvane Tide/CT KAVO"},  // overlong form
       {nullptr, nullptr, "./Corvane Tide/CT KAVO"},
       {nullptr, "/h\xc3\xa9", "/h\xc3\xa9/.config/Corvane Tide/CT KAVO"},

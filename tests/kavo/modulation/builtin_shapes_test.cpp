@@ -26,9 +26,7 @@ void expect_drawable(const std::vector<GPoint>& points, const std::string& what)
     EXPECT_LE(points[i].x, 1.0f) << what << " point " << i;
     EXPECT_GE(points[i].y, 0.0f) << what << " point " << i;
     EXPECT_LE(points[i].y, 1.0f) << what << " point " << i;
-    if (i > 0) {
-      EXPECT_GE(points[i].x, points[i - 1].x) << what << " point " << i;
-    }
+    if (i > 0) { EXPECT_GE(points[i].x, points[i - 1].x) << what << " point " << i; }
   }
   EXPECT_EQ(points.front().x, 0.0f) << what;
   EXPECT_EQ(points.back().x, 1.0f) << what;
@@ -44,7 +42,7 @@ TEST(ShapePoints, SineIsThirteenPointsOfOneCycle) {
 }
 
 TEST(ShapePoints, StraightShapesAndStairs) {
-  const std::vector<GPoint> stairs = {{0, 0},          {0.25f, 0},        {0.25f, 1.0f / 3}, {0.5f, 1.0f / 3},
+  const std::vector<GPoint> stairs = {{0, 0},           {0.25f, 0},        {0.25f, 1.0f / 3}, {0.5f, 1.0f / 3},
                                       {0.5f, 2.0f / 3}, {0.75f, 2.0f / 3}, {0.75f, 1},        {1, 1}};
   struct Case {
     std::uint8_t shape;
@@ -86,9 +84,9 @@ TEST(ShapePoints, SampledWavesReadTheEndOfTheCycleLast) {
 
 TEST(LfoShapePresets, NamesAndPoints) {
   const auto list = lfo_shape_presets();
-  const char* names[] = {"Sine",        "Triangle",      "Ramp Up",   "Ramp Down",     "Square",        "Pulse",
-                         "Stairs",      "Swell",         "Pluck",     "Rise & Hold",   "Bounce",        "Gate 1/8",
-                         "Sidechain",   "Exp Rise",      "Exp Fall",  "Half Sine",     "Ball Bounce",   "Trapezoid",
+  const char* names[] = {"Sine",          "Triangle",      "Ramp Up",      "Ramp Down",   "Square",      "Pulse",
+                         "Stairs",        "Swell",         "Pluck",        "Rise & Hold", "Bounce",      "Gate 1/8",
+                         "Sidechain",     "Exp Rise",      "Exp Fall",     "Half Sine",   "Ball Bounce", "Trapezoid",
                          "Random Smooth", "Sample & Hold", "Triplet Steps"};
   ASSERT_EQ(list.size(), std::size(names));
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -105,12 +103,9 @@ TEST(LfoShapePresets, NamesAndPoints) {
   expect_point(gate.back(), 1.0f, 0.0f, "gate end");
 
   EXPECT_EQ(list[7].points, (std::vector<GPoint>{{0, 0, 0.7f}, {1, 1, 0}}));
-  EXPECT_EQ(list[10].points, (std::vector<GPoint>{{0, 1, 0.5f},
-                                                  {0.5f, 0, -0.5f},
-                                                  {0.5f, 0, 0},
-                                                  {0.5f, 0.6f, 0.5f},
-                                                  {0.75f, 0, -0.5f},
-                                                  {1, 1, 0}}));
+  EXPECT_EQ(list[10].points,
+            (std::vector<GPoint>{
+                {0, 1, 0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0}, {0.5f, 0.6f, 0.5f}, {0.75f, 0, -0.5f}, {1, 1, 0}}));
 }
 
 TEST(CurvePresets, NamesPositionsAndEffect) {
@@ -135,15 +130,11 @@ TEST(CurvePresets, NamesPositionsAndEffect) {
     float out;
   };
   const Case cases[] = {
-      {1, 4, 0.25f, 0.75f},  // inverted on a unipolar source
-      {5, 4, 0.6f, 0.0f},    // only loud: nothing below 0.7
-      {5, 4, 1.0f, 1.0f},
-      {7, 4, 0.49f, 0.0f},  // switch
-      {7, 4, 0.5f, 1.0f},
-      {9, 4, 0.0f, 0.0f},  // middle only
-      {9, 4, 0.5f, 1.0f},
-      {9, 4, 1.0f, 0.0f},
-      {10, 0, -1.0f, 0.0f},  // one way on a bipolar source
+      {1, 4, 0.25f, 0.75f},                                             // inverted on a unipolar source
+      {5, 4, 0.6f, 0.0f},                                               // only loud: nothing below 0.7
+      {5, 4, 1.0f, 1.0f},   {7, 4, 0.49f, 0.0f},                        // switch
+      {7, 4, 0.5f, 1.0f},   {9, 4, 0.0f, 0.0f},                         // middle only
+      {9, 4, 0.5f, 1.0f},   {9, 4, 1.0f, 0.0f},  {10, 0, -1.0f, 0.0f},  // one way on a bipolar source
       {10, 0, 1.0f, 1.0f},
   };
   for (const auto& c : cases) {

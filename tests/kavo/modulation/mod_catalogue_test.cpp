@@ -27,7 +27,9 @@ std::size_t position(const std::string& name) {
   return static_cast<std::size_t>(it - list.begin());
 }
 
-const ModPreset& entry(const std::string& name) { return catalogue()[std::min(position(name), catalogue().size() - 1)]; }
+const ModPreset& entry(const std::string& name) {
+  return catalogue()[std::min(position(name), catalogue().size() - 1)];
+}
 
 std::vector<std::string> strings(std::initializer_list<const char*> list) { return {list.begin(), list.end()}; }
 
@@ -177,8 +179,7 @@ TEST(ModCatalogue, FactoryModulationSetups) {
 
   const auto pad = catalogue_preset_config("Drifting Chorus Pad");
   ASSERT_TRUE(pad.has_value());
-  EXPECT_EQ(pad->routes,
-            (std::vector<ModRoute>{{"cho", 8, 0.25f, kOneWay}, {"dbl", 8, 0.15f, kOneWay}}));
+  EXPECT_EQ(pad->routes, (std::vector<ModRoute>{{"cho", 8, 0.25f, kOneWay}, {"dbl", 8, 0.15f, kOneWay}}));
   EXPECT_EQ(pad->rand_div, 2);
 
   const auto sweep = catalogue_preset_config("Ad-lib Sweep");
@@ -194,10 +195,9 @@ TEST(ModCatalogue, FactoryModulationSetups) {
 
   const auto wheel = catalogue_preset_config("Mod Wheel Performer");
   ASSERT_TRUE(wheel.has_value());
-  EXPECT_EQ(wheel->routes, (std::vector<ModRoute>{{"rev", 16, 0.4f, {}},
-                                                  {"dly", 16, 0.3f, {}},
-                                                  {"drive", 17, 0.25f, {}},
-                                                  {"air", 18, 0.1f, {}}}));
+  EXPECT_EQ(wheel->routes,
+            (std::vector<ModRoute>{
+                {"rev", 16, 0.4f, {}}, {"dly", 16, 0.3f, {}}, {"drive", 17, 0.25f, {}}, {"air", 18, 0.1f, {}}}));
 
   const auto lead = catalogue_preset_config("Breathing Space Lead");
   ASSERT_TRUE(lead.has_value());

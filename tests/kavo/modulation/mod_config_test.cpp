@@ -30,9 +30,9 @@ TEST(ModConfigDefaults, DefaultSetup) {
   EXPECT_EQ(c.seq[1].steps, 16);
   EXPECT_EQ(c.ccs, (std::vector<std::uint8_t>{71, 72, 73, 75, 76, 77, 78}));
   EXPECT_TRUE(c.off.empty());
-  const float scalars[] = {c.env_attack,  c.env_release, c.env_floor,    c.env_ceil,    c.pitch_lo,
-                           c.pitch_hi,    c.pitch_smooth, c.onset_sens,  c.onset_attack, c.onset_decay,
-                           c.beat_attack, c.beat_release, c.beat_floor,  c.beat_ceil};
+  const float scalars[] = {c.env_attack,  c.env_release,  c.env_floor,  c.env_ceil,     c.pitch_lo,
+                           c.pitch_hi,    c.pitch_smooth, c.onset_sens, c.onset_attack, c.onset_decay,
+                           c.beat_attack, c.beat_release, c.beat_floor, c.beat_ceil};
   const float expected[] = {5, 150, -45, -9, 48, 72, 60, -34, 3, 260, 2, 120, -40, -8};
   for (std::size_t i = 0; i < std::size(scalars); ++i) EXPECT_EQ(scalars[i], expected[i]) << i;
   EXPECT_TRUE(c.rand_sync);
@@ -131,7 +131,10 @@ TEST(ModConfigEquality, IeeeFloatsAndListComparisons) {
     void (*apply)(ModConfig&);
   };
   const Change changes[] = {
-      {"route added", [](ModConfig& c) { c.routes.push_back({"dly", 0, 1.0f, {}}); }},
+      {"route added",
+       [](ModConfig& c) {
+         c.routes.push_back({"dly", 0, 1.0f, {}});
+       }},
       {"curve point", [](ModConfig& c) { c.lfo[0].points[4].y += 0.01f; }},
       {"seq value", [](ModConfig& c) { c.seq[1].vals[31] = 1.0f; }},
       {"ccs entry", [](ModConfig& c) { c.ccs[6] = 1; }},

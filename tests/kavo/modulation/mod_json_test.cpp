@@ -13,7 +13,6 @@
 namespace kavo::modulation {
 namespace {
 
-
 TEST(ModConfigJson, DefaultsFromEmptyFormsAndSingleKeys) {
   for (const char* text : {"{}", "[]", " { } ", "{\"unknown\":[1,{\"x\":null}],\"Cc\":5}"}) {
     auto c = deserialize_mod_config(text);
@@ -46,38 +45,39 @@ TEST(ModConfigJson, Refusals) {
   std::string long_array = "[[],[]";
   for (int i = 0; i < 23; ++i) long_array += ",1";
   long_array += "]";
-  ct_test::check_reads(deserialize_mod_config,
-        {
-            {R"({"routes":[],"routes":[]})", "duplicate field `routes`"},
-            {R"({"routes":[{"target":"dly","src":4}]})", "missing field `depth`"},
-            {R"({"routes":[{"target":"dly","src":53,"depth":1}]})", nullptr},  // the record holds what it is given
-            {R"({"routes":[["dly",4]]})", "invalid length 2, expected struct ModRoute with 4 elements"},
-            {R"({"seq":[{"steps":300}]})", "invalid value: integer `300`, expected u8"},
-            {R"({"seq":[{"steps":16.0}]})", "expected u8"},
-            {R"({"cc":-1})", "invalid value: integer `-1`, expected u8"},
-            {R"({"cc":1e1})", "expected u8"},
-            {R"({"env_attack":null})", "invalid type: null, expected f32"},
-            {R"({"rand_sync":1})", "expected a boolean"},
-            {R"({"lfo":[{"points":[[0.1]]}]})", "invalid length 1, expected struct GPoint with 3 elements"},
-            {R"({"lfo":{}})", "invalid type: map, expected a sequence"},
-            {R"({"ccs":[71,256]})", "expected u8"},
-            {R"("cfg")", "invalid type: string \"cfg\", expected struct ModConfig"},
-            {"null", "expected struct ModConfig"},
-            {R"({} {})", "trailing characters"},
-            {R"({}x)", "trailing"},
-            {deep, "recursion limit"},
-            {long_array, "invalid length 25, expected struct ModConfig with 24 elements"},
-            {R"({"routes":[],)", "EOF"},
-        });
+  ct_test::check_reads(
+      deserialize_mod_config,
+      {
+          {R"({"routes":[],"routes":[]})", "duplicate field `routes`"},
+          {R"({"routes":[{"target":"dly","src":4}]})", "missing field `depth`"},
+          {R"({"routes":[{"target":"dly","src":53,"depth":1}]})", nullptr},  // the record holds what it is given
+          {R"({"routes":[["dly",4]]})", "invalid length 2, expected struct ModRoute with 4 elements"},
+          {R"({"seq":[{"steps":300}]})", "invalid value: integer `300`, expected u8"},
+          {R"({"seq":[{"steps":16.0}]})", "expected u8"},
+          {R"({"cc":-1})", "invalid value: integer `-1`, expected u8"},
+          {R"({"cc":1e1})", "expected u8"},
+          {R"({"env_attack":null})", "invalid type: null, expected f32"},
+          {R"({"rand_sync":1})", "expected a boolean"},
+          {R"({"lfo":[{"points":[[0.1]]}]})", "invalid length 1, expected struct GPoint with 3 elements"},
+          {R"({"lfo":{}})", "invalid type: map, expected a sequence"},
+          {R"({"ccs":[71,256]})", "expected u8"},
+          {R"("cfg")", "invalid type: string \"cfg\", expected struct ModConfig"},
+          {"null", "expected struct ModConfig"},
+          {R"({} {})", "trailing characters"},
+          {R"({}x)", "trailing"},
+          {deep, "recursion limit"},
+          {long_array, "invalid length 25, expected struct ModConfig with 24 elements"},
+          {R"({"routes":[],)", "EOF"},
+      });
 }
 
 TEST(ModConfigJson, GPointForms) {
   ct_test::check_reads(deserialize_gpoint, {
-                                {R"({"x":0.1})", "missing field `y`"},
-                                {R"([0.1])", "invalid length 1, expected struct GPoint with 3 elements"},
-                                {R"([0.1,0.2])", nullptr},
-                                {R"([0.1,0.2,0.3,0.4])", "invalid length 4"},
-                            });
+                                               {R"({"x":0.1})", "missing field `y`"},
+                                               {R"([0.1])", "invalid length 1, expected struct GPoint with 3 elements"},
+                                               {R"([0.1,0.2])", nullptr},
+                                               {R"([0.1,0.2,0.3,0.4])", "invalid length 4"},
+                                           });
   auto p = deserialize_gpoint("[0.1,0.2]");
   ASSERT_TRUE(p.has_value());
   EXPECT_EQ(*p, (GPoint{0.1f, 0.2f, 0.0f}));
@@ -106,8 +106,10 @@ TEST(ModConfigJson, RecordDefaultsOfSubRecords) {
   auto a = deserialize_arp_step(R"({"oct":-3})");
   ASSERT_TRUE(a.has_value());
   EXPECT_EQ(*a, (ArpStep{true, 0.8f, -3, 0, false, false}));
-  ct_test::check_reads(deserialize_arp_step, {{R"({"semi":-129})", "expected i8"}, {R"({"oct":128})", "expected i8"},
-                               {R"([true,0.5,1,2,false,true])", nullptr}, {R"([true,0.5,1,2,false,true,1])", "invalid length 7"}});
+  ct_test::check_reads(deserialize_arp_step, {{R"({"semi":-129})", "expected i8"},
+                                              {R"({"oct":128})", "expected i8"},
+                                              {R"([true,0.5,1,2,false,true])", nullptr},
+                                              {R"([true,0.5,1,2,false,true,1])", "invalid length 7"}});
 
   auto grid = deserialize_arp_grid(R"([{},{"on":false}])");
   ASSERT_TRUE(grid.has_value());
@@ -115,20 +117,20 @@ TEST(ModConfigJson, RecordDefaultsOfSubRecords) {
   EXPECT_FALSE((*grid)[1].on);
   std::string out;
   serialize_arp_grid(*grid, out);
-  EXPECT_EQ(out,
-            R"([{"on":true,"vel":0.8,"oct":0,"semi":0,"tie":false,"glide":false},)"
-            R"({"on":false,"vel":0.8,"oct":0,"semi":0,"tie":false,"glide":false}])");
+  EXPECT_EQ(out, R"([{"on":true,"vel":0.8,"oct":0,"semi":0,"tie":false,"glide":false},)"
+                 R"({"on":false,"vel":0.8,"oct":0,"semi":0,"tie":false,"glide":false}])");
 }
 
 TEST(ModConfigJson, ModPresetForms) {
-  ct_test::check_reads(deserialize_mod_preset, {
-                                    {R"({"name":"n","cfg":{}})", nullptr},
-                                    {R"({"cfg":{}})", "missing field `name`"},
-                                    {R"({"name":"n"})", "missing field `cfg`"},
-                                    {R"(["n","d"])", "invalid length 2, expected struct ModPreset with 5 elements"},
-                                    {R"(["n","d",{}])", nullptr},
-                                    {R"([{"name":"n","cfg":{"cc":300}}])", "expected struct ModPreset"},
-                                });
+  ct_test::check_reads(deserialize_mod_preset,
+                       {
+                           {R"({"name":"n","cfg":{}})", nullptr},
+                           {R"({"cfg":{}})", "missing field `name`"},
+                           {R"({"name":"n"})", "missing field `cfg`"},
+                           {R"(["n","d"])", "invalid length 2, expected struct ModPreset with 5 elements"},
+                           {R"(["n","d",{}])", nullptr},
+                           {R"([{"name":"n","cfg":{"cc":300}}])", "expected struct ModPreset"},
+                       });
   auto p = deserialize_mod_preset(R"({"name":"n","cfg":{}})");
   ASSERT_TRUE(p.has_value());
   EXPECT_TRUE(p->desc.empty());
@@ -187,9 +189,7 @@ TEST(ModConfigJson, CutOrDamagedTextIsRefusedOrReadNeverCrashes) {
       std::string damaged = text;
       damaged[at] = r;
       auto read = deserialize_mod_config(damaged);  // either result is fine; it must only come back
-      if (read) {
-        EXPECT_LE(read->routes.size(), 1u);
-      }
+      if (read) { EXPECT_LE(read->routes.size(), 1u); }
     }
   }
 }

@@ -65,8 +65,8 @@ ModConfig layered_base() {
     std::uint8_t shape, div;
     float phase;
   };
-  const Lfo lfos[] = {{11, 2, 0.0f},   {9, 7, 0.125f}, {2, 1, 0.25f}, {3, 4, 0.375f},
-                      {6, 2, 0.5f},    {5, 7, 0.625f}, {4, 10, 0.75f}, {0, 0, 0.875f}};
+  const Lfo lfos[] = {{11, 2, 0.0f}, {9, 7, 0.125f}, {2, 1, 0.25f},  {3, 4, 0.375f},
+                      {6, 2, 0.5f},  {5, 7, 0.625f}, {4, 10, 0.75f}, {0, 0, 0.875f}};
   for (std::size_t i = 0; i < 8; ++i)
     c.lfo[8 + i] = LfoDef{lfos[i].shape, true, lfos[i].div, 1.0f, lfos[i].phase, shape_points(lfos[i].shape), false};
   const char* rows[] = {"x..xx..xx..x.x.x", "xxxx....xx..x...", "x.o.x.o.xxoox.o.", "o-x-o-x-o-x-xoxo"};
@@ -127,8 +127,7 @@ TEST(LayeredPresets, RoutesAndNeedsAsWritten) {
   EXPECT_EQ(ride.cfg.routes[0], (ModRoute{"out", src::envelope, -0.08f, {}}));
 
   const ModPreset& pulse = find(layered(), "Pulse Machine");
-  EXPECT_EQ(pulse.cfg.routes,
-            (std::vector<ModRoute>{{"out", 49, -0.5f, {}}, {"dly", 44, -0.25f, kOneWay}}));
+  EXPECT_EQ(pulse.cfg.routes, (std::vector<ModRoute>{{"out", 49, -0.5f, {}}, {"dly", 44, -0.25f, kOneWay}}));
   EXPECT_EQ(pulse.desc, "Step Seq 5 gates the level while LFO 12 pumps the echo.");
 }
 
@@ -148,9 +147,9 @@ TEST(GenrePresets, TwentyNineByOneRule) {
   EXPECT_EQ(trap.name, "Trap Motion");
   EXPECT_EQ(trap.desc, "Trap: hi-hat-fast echo and pumping air, on LFO 1 (Sample & Hold).");
   EXPECT_EQ(trap.cfg.lfo[0], (LfoDef{14, true, 13, 1.0f, 0.0f, shape_points(14), false}));
-  EXPECT_EQ(trap.cfg.routes, (std::vector<ModRoute>{{"dly", 0, 0.25f, kOneWay},
-                                                    {"air", 0, 0.14f, kOneWay},
-                                                    {"rev", src::envelope, -0.15f, {}}}));
+  EXPECT_EQ(trap.cfg.routes,
+            (std::vector<ModRoute>{
+                {"dly", 0, 0.25f, kOneWay}, {"air", 0, 0.14f, kOneWay}, {"rev", src::envelope, -0.15f, {}}}));
   EXPECT_EQ(trap.cfg.seq[0], (SeqDef{16, 13, row("x.xx.xx.x.xx.x.x"), 0.08f}));
   EXPECT_EQ(trap.needs, strings({"s_on", "dly_on", "e_on", "rev_on"}));
   // Nothing else of the completed default changes.
@@ -186,7 +185,8 @@ TEST(GenrePresets, TwentyNineByOneRule) {
       {"Afrobeats Motion", 11, 11, 4, 3, "xxxx....xx..x...", "dly", 40, strings({"s_on", "dly_on", "f_on"}),
        "Afrobeats: a bouncing echo pan and chorus, on LFO 12 (Ball Bounce)."},
       {"Cinematic Motion", 6, 8, 0, 6, "x..x..x.x..x..x.", "air", src::pitch,
-       strings({"s_on", "rev_on", "i_on", "e_on"}), "Cinematic: a 4-bar rise of reverb and width, on LFO 7 (Exp Rise)."},
+       strings({"s_on", "rev_on", "i_on", "e_on"}),
+       "Cinematic: a 4-bar rise of reverb and width, on LFO 7 (Exp Rise)."},
       {"K-Trap Motion", 12, 6, 13, 4, "x..x..x.x..x..x.", "rev", src::envelope,
        strings({"s_on", "dly_on", "i_on", "rev_on"}),
        "K-Trap: a dark, stepping echo tone and top width, on LFO 13 (Stairs)."},

@@ -14,13 +14,22 @@ namespace kavo::modulation {
 namespace {
 
 // The names of the catalogue's own entries, which the library must leave out.
-const std::vector<std::string> kCatalogueNames = {
-    "INIT", "Breathing Reverb", "Word Throw Echo", "Beat-Pumped Space", "Trance Gate 1/16",
-    "Rising Build (4 Bars)", "Bright High Notes", "Grit When Loud", "Lo-Fi Wobble", "Wide on the Hook",
-    "Mod Wheel Space", "Drifting Chorus", "Stutter Ends"};
+const std::vector<std::string> kCatalogueNames = {"INIT",
+                                                  "Breathing Reverb",
+                                                  "Word Throw Echo",
+                                                  "Beat-Pumped Space",
+                                                  "Trance Gate 1/16",
+                                                  "Rising Build (4 Bars)",
+                                                  "Bright High Notes",
+                                                  "Grit When Loud",
+                                                  "Lo-Fi Wobble",
+                                                  "Wide on the Hook",
+                                                  "Mod Wheel Space",
+                                                  "Drifting Chorus",
+                                                  "Stutter Ends"};
 
-const char* const kCategories[] = {"LFO SWEEPS",    "RHYTHM GATES",    "VOICE FOLLOW",     "BEAT SYNC",
-                                   "BUILDS & DROPS", "SPACE & ECHO",   "STEREO MOTION",    "LO-FI & TEXTURE",
+const char* const kCategories[] = {"LFO SWEEPS",       "RHYTHM GATES", "VOICE FOLLOW",  "BEAT SYNC",
+                                   "BUILDS & DROPS",   "SPACE & ECHO", "STEREO MOTION", "LO-FI & TEXTURE",
                                    "PERFORMANCE MIDI", "ARP & CHOPS"};
 
 const std::vector<ModPreset>& library() {
@@ -60,9 +69,7 @@ TEST(ModLibrary, TwelveCategoriesOfDistinctPresets) {
     ASSERT_EQ(p.cfg.seq.size(), 8u) << p.name;
     for (const auto& s : p.cfg.seq) EXPECT_EQ(s.vals.size(), 32u) << p.name;
     ASSERT_FALSE(p.cfg.routes.empty()) << p.name;
-    if (i < 250) {
-      EXPECT_EQ(p.cfg.routes.size(), p.category == "BUILDS & DROPS" ? 2u : 1u) << p.name;
-    }
+    if (i < 250) { EXPECT_EQ(p.cfg.routes.size(), p.category == "BUILDS & DROPS" ? 2u : 1u) << p.name; }
     for (const auto& r : p.cfg.routes) EXPECT_LT(r.src, kModSourceCount) << p.name;
     EXPECT_FALSE(p.desc.empty());
     EXPECT_EQ(p.desc.back(), '.') << p.name;
@@ -148,7 +155,7 @@ TEST(ModLibrary, FirstPresetsOfTheSweeps) {
   EXPECT_EQ(lib[16].name, "Sine Sway Tilt");
   EXPECT_EQ(lib[16].cfg.routes[0].src, 0);
 
-  const std::set<int> odd_lfos = {lfo_source(0), lfo_source(2), lfo_source(4),  lfo_source(6),
+  const std::set<int> odd_lfos = {lfo_source(0), lfo_source(2),  lfo_source(4),  lfo_source(6),
                                   lfo_source(8), lfo_source(10), lfo_source(12), lfo_source(14)};
   std::set<int> used;
   for (std::size_t i = 0; i < 25; ++i) used.insert(lib[i].cfg.routes[0].src);
@@ -315,10 +322,10 @@ TEST(ModLibrary, ParseStepPattern) {
   const Case cases[] = {
       {"x-o.9", {1.0f, 0.25f, 0.5f, 0.0f, 1.0f}},
       {"0369", {0.0f, 3.0f / 9, 6.0f / 9, 1.0f}},
-      {"X O", {0, 0, 0}},                  // letters are exact
-      {"x\xC3\xA9x", {1, 0, 1}},           // one value per character, not per byte
-      {"\xE2\x96\xB6x", {0, 1}},           // a three-byte character
-      {"\xFFx", {0, 1}},                   // a stray byte is a character of its own
+      {"X O", {0, 0, 0}},         // letters are exact
+      {"x\xC3\xA9x", {1, 0, 1}},  // one value per character, not per byte
+      {"\xE2\x96\xB6x", {0, 1}},  // a three-byte character
+      {"\xFFx", {0, 1}},          // a stray byte is a character of its own
       {"", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_step_pattern(c.text), c.values) << c.text;
@@ -402,15 +409,16 @@ TEST(ModLibrary, EveryIdentifierIsAParameter) {
     EXPECT_LE(t.depth, 1.0f);
     for (auto s : t.needs) switches.insert(s);
   }
-  EXPECT_EQ(switches, (std::set<std::string_view>{"e_on", "f_on", "s_on", "dly_on", "rev_on", "dbl_on", "h_on",
-                                                  "i_on", "t_on", "c_on", "arp_on"}));
+  EXPECT_EQ(switches, (std::set<std::string_view>{"e_on", "f_on", "s_on", "dly_on", "rev_on", "dbl_on", "h_on", "i_on",
+                                                  "t_on", "c_on", "arp_on"}));
   for (auto s : switches) EXPECT_LT(params::own_index(s), params::own_count) << s;
   // The category tables only take rows of the descriptor table.
   for (const auto& c : template_categories)
     for (const auto& t : c.targets)
-      EXPECT_TRUE(std::any_of(mod_target_table.begin(), mod_target_table.end(), [&](const ModTarget& d) {
-        return d.id == t.id && d.phrase == t.phrase && d.depth == t.depth;
-      })) << c.category << " " << t.id;
+      EXPECT_TRUE(
+          std::any_of(mod_target_table.begin(), mod_target_table.end(),
+                      [&](const ModTarget& d) { return d.id == t.id && d.phrase == t.phrase && d.depth == t.depth; }))
+          << c.category << " " << t.id;
 }
 
 }  // namespace

@@ -315,15 +315,13 @@ TEST(RandomSource, HoldsOrGlidesAcrossEachStep) {
       if (new_step) {
         ++steps;
         EXPECT_EQ(r.rt.rand_prev, last);  // the step starts from the output as it was
-        if (smooth == 1.0f) {
-          EXPECT_NEAR(r.value(8), last, 0.01f);
-        }
+        if (smooth == 1.0f) { EXPECT_NEAR(r.value(8), last, 0.01f); }
       } else if (smooth == 0.0f) {
         EXPECT_EQ(r.value(8), last);
       } else if (steps > 0) {
         const float t = static_cast<float>(r.rt.rand_phase - std::floor(r.rt.rand_phase));
-        EXPECT_NEAR(r.value(8),
-                    r.rt.rand_prev + (r.rt.rand_target - r.rt.rand_prev) * t * t * (3.0f - 2.0f * t), 1e-6f);
+        EXPECT_NEAR(r.value(8), r.rt.rand_prev + (r.rt.rand_target - r.rt.rand_prev) * t * t * (3.0f - 2.0f * t),
+                    1e-6f);
       }
       last = r.value(8);
       last_phase = r.rt.rand_phase;
@@ -498,17 +496,15 @@ TEST(LfoShapes, WaveValues) {
   };
   const float third = 1.0f / 3.0f;
   const Case cases[] = {
-      {0, 0.25, 1.0f},       {0, 0.75, -1.0f},      {0, 3.0, 0.0f},        {1, 0.0, -1.0f},
-      {1, 0.5, 1.0f},        {1, 0.25, 0.0f},       {2, 0.75, 0.5f},       {2, -0.25, 0.5f},
-      {3, 0.75, -0.5f},      {4, 0.5, -1.0f},       {4, 0.4999999, 1.0f},  {4, 0.0, 1.0f},
-      {5, 0.2, 1.0f},        {5, 0.25, -1.0f},      {6, 0.1, -1.0f},       {6, 0.3, -third},
-      {6, 0.6, third},       {6, 0.9, 1.0f},        {7, 0.1, -1.0f},       {7, 0.3, -third},
-      {7, 0.6, third},       {7, 0.9, 1.0f},        {200, 0.1, -1.0f},     {200, 0.3, -third},
-      {200, 0.6, third},     {200, 0.9, 1.0f},      {8, 0.0, -1.0f},       {8, 0.9999999, 1.0f},
-      {9, 0.0, 1.0f},        {9, 0.9999999, -1.0f},   {10, 0.5, 1.0f},       {10, 0.0, -1.0f},
-      {11, 0.3, 1.0f},       {11, 0.8, 0.1f},       {11, 0.6, -1.0f},      {12, 0.5, 1.0f},
-      {12, 0.25, 0.0f},      {12, 0.0, -1.0f},      {15, 0.1, -1.0f},      {15, 0.5, 0.0f},
-      {15, 0.9, 1.0f},       {2, 1e300, -1.0f},
+      {0, 0.25, 1.0f},      {0, 0.75, -1.0f},  {0, 3.0, 0.0f},       {1, 0.0, -1.0f},    {1, 0.5, 1.0f},
+      {1, 0.25, 0.0f},      {2, 0.75, 0.5f},   {2, -0.25, 0.5f},     {3, 0.75, -0.5f},   {4, 0.5, -1.0f},
+      {4, 0.4999999, 1.0f}, {4, 0.0, 1.0f},    {5, 0.2, 1.0f},       {5, 0.25, -1.0f},   {6, 0.1, -1.0f},
+      {6, 0.3, -third},     {6, 0.6, third},   {6, 0.9, 1.0f},       {7, 0.1, -1.0f},    {7, 0.3, -third},
+      {7, 0.6, third},      {7, 0.9, 1.0f},    {200, 0.1, -1.0f},    {200, 0.3, -third}, {200, 0.6, third},
+      {200, 0.9, 1.0f},     {8, 0.0, -1.0f},   {8, 0.9999999, 1.0f}, {9, 0.0, 1.0f},     {9, 0.9999999, -1.0f},
+      {10, 0.5, 1.0f},      {10, 0.0, -1.0f},  {11, 0.3, 1.0f},      {11, 0.8, 0.1f},    {11, 0.6, -1.0f},
+      {12, 0.5, 1.0f},      {12, 0.25, 0.0f},  {12, 0.0, -1.0f},     {15, 0.1, -1.0f},   {15, 0.5, 0.0f},
+      {15, 0.9, 1.0f},      {2, 1e300, -1.0f},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(lfo_shape_value(c.shape, c.phase), c.value, 2e-5f) << int(c.shape) << " at " << c.phase;
@@ -533,8 +529,7 @@ TEST(LfoShapes, RandomWavesRepeatForThePhaseAndChangePerCycle) {
     prev = v;
   }
   EXPECT_GT(distinct, 990);
-  for (double p : {1e30, -1e30, 9.3e18})
-    EXPECT_TRUE(std::isfinite(lfo_shape_value(13, p))) << p;
+  for (double p : {1e30, -1e30, 9.3e18}) EXPECT_TRUE(std::isfinite(lfo_shape_value(13, p))) << p;
 }
 
 TEST(LfoValue, OwnPoints) {

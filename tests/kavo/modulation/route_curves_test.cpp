@@ -10,7 +10,7 @@
 namespace kavo::modulation {
 namespace {
 
-constexpr std::uint8_t kEnv = 4;  // unipolar
+constexpr std::uint8_t kEnv = 4;   // unipolar
 constexpr std::uint8_t kLfo1 = 0;  // bipolar
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -62,9 +62,7 @@ TEST(RouteCurve, MapsSourceValues) {
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(apply_route_curve(route(c.src, c.curve), c.in), c.out, 1e-6f) << c.what;
-    if (c.src == kEnv) {
-      EXPECT_NEAR(graph_value(c.curve, c.in), c.out, 1e-6f) << c.what;
-    }
+    if (c.src == kEnv) { EXPECT_NEAR(graph_value(c.curve, c.in), c.out, 1e-6f) << c.what; }
   }
 }
 
@@ -130,11 +128,10 @@ TEST(ModAmountText, ShortNameAndPercent) {
     const char* text;
   };
   const Case cases[] = {
-      {4, 0.25f, "Env +25%"},      {4, -0.25f, "Env -25%"},       {0, 0.5f, "LFO 1 ±50%"},
-      {0, -0.5f, "LFO 1 -/+50%"},  {8, 0.0f, "Rnd ±0%"},          {60, 0.1f, "? +10%"},
-      {4, 0.125f, "Env +13%"},     {4, -0.125f, "Env -13%"},      {9, 0.0f, "M1 +0%"},
-      {9, -0.001f, "M1 -0%"},      {18, -0.125f, "Bend -/+13%"},  {41, 1.0f, "LFO 9 ±100%"},
-      {32, 0.999f, "CC2 +100%"},   {53, -1.0f, "? -100%"},
+      {4, 0.25f, "Env +25%"},    {4, -0.25f, "Env -25%"}, {0, 0.5f, "LFO 1 ±50%"},      {0, -0.5f, "LFO 1 -/+50%"},
+      {8, 0.0f, "Rnd ±0%"},      {60, 0.1f, "? +10%"},    {4, 0.125f, "Env +13%"},      {4, -0.125f, "Env -13%"},
+      {9, 0.0f, "M1 +0%"},       {9, -0.001f, "M1 -0%"},  {18, -0.125f, "Bend -/+13%"}, {41, 1.0f, "LFO 9 ±100%"},
+      {32, 0.999f, "CC2 +100%"}, {53, -1.0f, "? -100%"},
   };
   for (const Case& c : cases) EXPECT_EQ(mod_amount_text(c.src, c.depth), c.text) << int(c.src) << " " << c.depth;
 }

@@ -68,5 +68,5 @@ TEST(OutputStageAlloc, BlocksDoNotAllocate) {
   }
 }
 
-} // namespace
-} // namespace kavo::output
+}  // namespace
+}  // namespace kavo::output

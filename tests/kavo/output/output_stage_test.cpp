@@ -86,13 +86,13 @@ TEST(OutputLatency, SameWhateverPathAndLimiterSwitch) {
     bool oversampling, lim_on, clip_on, true_peak;
   };
   const Row rows[] = {
-      {true, true, false, false}, {true, false, false, false}, {true, true, true, false},
-      {true, false, true, false}, {true, false, false, true},  {false, true, false, false},
+      {true, true, false, false},   {true, false, false, false}, {true, true, true, false},
+      {true, false, true, false},   {true, false, false, true},  {false, true, false, false},
       {false, false, false, false}, {false, false, true, false},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(::testing::Message() << "os " << row.oversampling << " lim " << row.lim_on << " clip "
-                                      << row.clip_on << " tp " << row.true_peak);
+    SCOPED_TRACE(::testing::Message() << "os " << row.oversampling << " lim " << row.lim_on << " clip " << row.clip_on
+                                      << " tp " << row.true_peak);
     const OutputConfig c = row.oversampling ? testing::studio() : testing::tracking();
     Rig rig(c);
     OutputParams p;
@@ -351,9 +351,7 @@ TEST(OutputStageBlocks, CompareHoldsTheReferenceLoudness) {
 TEST(OutputStageBlocks, HooksRunAtTheirPlace) {
   struct Swap : OutputHooks {
     dsp::StereoPair shape(std::size_t, dsp::StereoPair x) noexcept override { return {x.r, x.l}; }
-    dsp::StereoPair perform(std::size_t, dsp::StereoPair x, float sc) noexcept override {
-      return {x.l + sc, x.r};
-    }
+    dsp::StereoPair perform(std::size_t, dsp::StereoPair x, float sc) noexcept override { return {x.l + sc, x.r}; }
   } hooks;
   Rig rig(testing::tracking());
   Signal in(64), side(64);
@@ -473,9 +471,7 @@ TEST(OutputBlockRate, BusDuckingAndCarvingFollowTheLead) {
     EXPECT_LE(rig.stage.meters().bus_action_db, row.max_action_db);
     EXPECT_GT(rig.stage.meters().bus_level, 0.02f);
     EXPECT_GT(rig.stage.meters().bus_presence, 0.01f);
-    if (row.max_action_db == 0.0f) {
-      EXPECT_NEAR(peak(out.l, out.size() / 2), 0.3f, 1e-4f);
-    }
+    if (row.max_action_db == 0.0f) { EXPECT_NEAR(peak(out.l, out.size() / 2), 0.3f, 1e-4f); }
   }
 }
 

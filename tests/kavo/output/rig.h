@@ -79,12 +79,8 @@ struct Rig {
   }
 };
 
-inline OutputConfig studio(float fs = 48000.0f) {
-  return OutputConfig{fs, true, output_lookahead(0, fs), 4096};
-}
-inline OutputConfig tracking(float fs = 48000.0f) {
-  return OutputConfig{fs, false, output_lookahead(3, fs), 4096};
-}
+inline OutputConfig studio(float fs = 48000.0f) { return OutputConfig{fs, true, output_lookahead(0, fs), 4096}; }
+inline OutputConfig tracking(float fs = 48000.0f) { return OutputConfig{fs, false, output_lookahead(3, fs), 4096}; }
 
 inline float peak(const std::vector<float>& v, std::size_t from = 0) {
   float m = 0.0f;

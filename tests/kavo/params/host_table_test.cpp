@@ -55,9 +55,15 @@ TEST_F(HostTable, SizeKindsAndIdentifiers) {
   for (const auto& e : map_) {
     ASSERT_NE(e.param, nullptr) << e.id;
     switch (e.param->kind()) {
-      case ctclap::ParamKind::Float: ++floats; break;
-      case ctclap::ParamKind::Int: ++ints; break;
-      case ctclap::ParamKind::Bool: ++bools; break;
+      case ctclap::ParamKind::Float:
+        ++floats;
+        break;
+      case ctclap::ParamKind::Int:
+        ++ints;
+        break;
+      case ctclap::ParamKind::Bool:
+        ++bools;
+        break;
     }
   }
   EXPECT_EQ(floats, 1513u);
@@ -75,9 +81,9 @@ TEST_F(HostTable, Positions) {
   const struct {
     const char* id;
     std::size_t pos;
-  } cases[] = {{"in", 1},         {"rkmix", 159},    {"rkk_1", 160},    {"rkg_6", 219},  {"x2_eqmix", 220},
-               {"x2_on_1", 442},  {"x2_rpre", 581},  {"x3_eqmix", 582}, {"x5_rpre", 1667}, {"pncl", 1668},
-               {"xhigh", 2179}};
+  } cases[] = {{"in", 1},         {"rkmix", 159},   {"rkk_1", 160},   {"rkg_6", 219},
+               {"x2_eqmix", 220}, {"x2_on_1", 442}, {"x2_rpre", 581}, {"x3_eqmix", 582},
+               {"x5_rpre", 1667}, {"pncl", 1668},   {"xhigh", 2179}};
   for (const auto& c : cases) EXPECT_EQ(position(c.id), c.pos) << c.id;
 }
 
@@ -111,8 +117,8 @@ TEST_F(HostTable, Modules) {
 TEST_F(HostTable, CopyRowsPerSection) {
   ASSERT_EQ(set_->copy_sets().size(), 4u);
   EXPECT_EQ(set_->copy_rows().size(), 1448u);
-  const std::map<std::string, std::size_t> per_section = {{"EQ", 101},  {"RACK", 64}, {"DYNAMICS", 57}, {"DELAY", 54},
-                                                          {"REVERB", 45}, {"FX", 26},  {"TONE", 15}};
+  const std::map<std::string, std::size_t> per_section = {{"EQ", 101},    {"RACK", 64}, {"DYNAMICS", 57}, {"DELAY", 54},
+                                                          {"REVERB", 45}, {"FX", 26},   {"TONE", 15}};
   for (int n = 2; n <= 5; ++n) {
     const auto& copy = *set_->copy_sets()[static_cast<std::size_t>(n - 2)];
     EXPECT_TRUE(copy.is_copy());
@@ -165,18 +171,18 @@ TEST_F(HostTable, DefaultTexts) {
   const struct {
     const char* id;
     const char* text;
-  } cases[] = {{"vfb_1", "Front 17"},  {"vfb_2", "Front 25"},    {"vfb_3", "Front 81"},  {"vfb_4", "Front 81"},
-               {"hint_3", "-3"},       {"hint_1", "+2"},         {"dlydiv", "1/4"},      {"ptime_3", "1/4D"},
-               {"ptime_1", "1/8"},     {"hmode", "Scale"},       {"rkg_1", "AUTO"},      {"rbk", "Church"},
-               {"rck", "Spring"},      {"arptone", "open"},      {"sglide", "off"},      {"chmorph", "0%"},
-               {"hlead", "0.0 dB"},    {"hlev_1", "-6.0 dB"},    {"hdel_7", "24 ms"},    {"hpan_5", "L90"},
-               {"rka_3", "50%"},       {"rkk_6", "Empty"},       {"satk2", "Off"},       {"disttype2", "Off"},
-               {"chodiv", "1 Bar"},    {"arprat", "1/16"},       {"arpoct", "3"},        {"arpgrd", "2.0 st"},
-               {"mphrate", "0.25 Hz"}, {"busduck", "-4.0 dB"},   {"dbllcr", "reso 0%"},  {"vdep_3", "30%"},
-               {"plev_2", "52%"},      {"ppan_6", "R90"},        {"pon_5", "Off"},       {"von_2", "On"},
-               {"vrate_2", "0.37 Hz"}, {"echoptc", "off"},       {"mslc", "Off"},        {"hrsize", "10.0 m"},
-               {"rev", "12%"},         {"xhigh", "4.0k Hz"},     {"apdiv", "1/2"},       {"x3_eqmix", "100%"},
-               {"x2_rkg_1", "AUTO"},   {"x5_dlydiv", "1/4"},     {"hbtone", "Neutral"},  {"hgender", "Neutral"}};
+  } cases[] = {{"vfb_1", "Front 17"},  {"vfb_2", "Front 25"},  {"vfb_3", "Front 81"}, {"vfb_4", "Front 81"},
+               {"hint_3", "-3"},       {"hint_1", "+2"},       {"dlydiv", "1/4"},     {"ptime_3", "1/4D"},
+               {"ptime_1", "1/8"},     {"hmode", "Scale"},     {"rkg_1", "AUTO"},     {"rbk", "Church"},
+               {"rck", "Spring"},      {"arptone", "open"},    {"sglide", "off"},     {"chmorph", "0%"},
+               {"hlead", "0.0 dB"},    {"hlev_1", "-6.0 dB"},  {"hdel_7", "24 ms"},   {"hpan_5", "L90"},
+               {"rka_3", "50%"},       {"rkk_6", "Empty"},     {"satk2", "Off"},      {"disttype2", "Off"},
+               {"chodiv", "1 Bar"},    {"arprat", "1/16"},     {"arpoct", "3"},       {"arpgrd", "2.0 st"},
+               {"mphrate", "0.25 Hz"}, {"busduck", "-4.0 dB"}, {"dbllcr", "reso 0%"}, {"vdep_3", "30%"},
+               {"plev_2", "52%"},      {"ppan_6", "R90"},      {"pon_5", "Off"},      {"von_2", "On"},
+               {"vrate_2", "0.37 Hz"}, {"echoptc", "off"},     {"mslc", "Off"},       {"hrsize", "10.0 m"},
+               {"rev", "12%"},         {"xhigh", "4.0k Hz"},   {"apdiv", "1/2"},      {"x3_eqmix", "100%"},
+               {"x2_rkg_1", "AUTO"},   {"x5_dlydiv", "1/4"},   {"hbtone", "Neutral"}, {"hgender", "Neutral"}};
   for (const auto& c : cases) {
     const auto* r = row(c.id);
     ASSERT_NE(r, nullptr) << c.id;
@@ -218,11 +224,11 @@ TEST_F(HostTable, TextsReadBack) {
 
 // Texts that the parsing rules do give a way back from must be accepted.
 TEST_F(HostTable, TextsWithAWayBackAreAccepted) {
-  const char* ids[] = {"in",      "mix",     "lrel",    "aut_tgt", "outpan",  "hint_1", "hint_7", "hfor_2",
-                       "hlev_3",  "hdel_4",  "rkm_2",   "rkg_3",   "x3_rkg_3", "tilt",  "chorate", "chodep",
-                       "arpgat",  "arpoct",  "arpsn",   "arpgrd",  "mac8",    "qk3",    "busduck", "tmpbpm",
-                       "echot",   "dlyfb",   "plev_6",  "vgain_4", "vdel_1",  "vdet_2", "hrsize",  "drsize",
-                       "rev",     "rpre",    "revwid",  "whigh",   "haas",    "x5_rpre", "x2_thr",  "x4_drng_12"};
+  const char* ids[] = {"in",     "mix",    "lrel",   "aut_tgt", "outpan",   "hint_1",  "hint_7",  "hfor_2",
+                       "hlev_3", "hdel_4", "rkm_2",  "rkg_3",   "x3_rkg_3", "tilt",    "chorate", "chodep",
+                       "arpgat", "arpoct", "arpsn",  "arpgrd",  "mac8",     "qk3",     "busduck", "tmpbpm",
+                       "echot",  "dlyfb",  "plev_6", "vgain_4", "vdel_1",   "vdet_2",  "hrsize",  "drsize",
+                       "rev",    "rpre",   "revwid", "whigh",   "haas",     "x5_rpre", "x2_thr",  "x4_drng_12"};
   for (const char* id : ids) {
     const auto* r = row(id);
     ASSERT_NE(r, nullptr) << id;
@@ -255,13 +261,27 @@ TEST_F(HostTable, ShownTextsAreTakenBack) {
     const char* id;
     const char* typed;
     const char* shown;  // what the value read back shows
-  } cases[] = {{"outpan", "L60", "L60"},           {"outpan", "R100", "R100"},       {"outpan", "C", "C"},
-               {"xhigh", "1.2k Hz", "1.2k Hz"},    {"xhigh", "1.2k", "1.2k Hz"},     {"hpan_5", "L90", "L90"},
-               {"echoptc", "off", "off"},          {"echoptc", "+7 st", "+7 st"},    {"hlev_1", "-inf dB", "-inf dB"},
-               {"rkg_1", "AUTO", "AUTO"},          {"dlydiv", "1/4", "1/4"},         {"ptime_3", "1/4D", "1/4D"},
-               {"rbk", "Church", "Church"},        {"hmode", "Semitones", "Semitones"}, {"vfb_1", "Front 17", "Front 17"},
-               {"hbtone", "Dark 30", "Dark 30"},   {"arptone", "open", "open"},      {"dbllcr", "reso 40%", "reso 40%"},
-               {"pon_5", "On", "On"},              {"in", "-6 dB", "-6.0 dB"},       {"dlydiv", "3", "1/64D"}};
+  } cases[] = {{"outpan", "L60", "L60"},
+               {"outpan", "R100", "R100"},
+               {"outpan", "C", "C"},
+               {"xhigh", "1.2k Hz", "1.2k Hz"},
+               {"xhigh", "1.2k", "1.2k Hz"},
+               {"hpan_5", "L90", "L90"},
+               {"echoptc", "off", "off"},
+               {"echoptc", "+7 st", "+7 st"},
+               {"hlev_1", "-inf dB", "-inf dB"},
+               {"rkg_1", "AUTO", "AUTO"},
+               {"dlydiv", "1/4", "1/4"},
+               {"ptime_3", "1/4D", "1/4D"},
+               {"rbk", "Church", "Church"},
+               {"hmode", "Semitones", "Semitones"},
+               {"vfb_1", "Front 17", "Front 17"},
+               {"hbtone", "Dark 30", "Dark 30"},
+               {"arptone", "open", "open"},
+               {"dbllcr", "reso 40%", "reso 40%"},
+               {"pon_5", "On", "On"},
+               {"in", "-6 dB", "-6.0 dB"},
+               {"dlydiv", "3", "1/64D"}};
   for (const auto& c : cases) {
     const ctclap::Param& p = param(c.id);
     const auto back = p.plain_from_text(c.typed);
@@ -281,8 +301,11 @@ TEST_F(HostTable, CoarseStepsAreShownStepped) {
     const char* id;
     bool stepped;
     double min, max;
-  } cases[] = {{"echoptc", true, -12, 12}, {"x3_echoptc", true, -12, 12}, {"in", false, 0, 1},
-               {"outpan", false, 0, 1},    {"xhigh", false, 0, 1}};
+  } cases[] = {{"echoptc", true, -12, 12},
+               {"x3_echoptc", true, -12, 12},
+               {"in", false, 0, 1},
+               {"outpan", false, 0, 1},
+               {"xhigh", false, 0, 1}};
   for (const auto& c : cases) {
     const ctclap::Param& p = param(c.id);
     EXPECT_EQ(p.host_stepped(), c.stepped) << c.id;
@@ -302,13 +325,34 @@ TEST(CopiedSections, ByIdentifier) {
   const struct {
     const char* id;
     const char* section;  // "" when not copied
-  } cases[] = {{"eqmix", "EQ"},     {"on_12", "EQ"},      {"drng_1", "EQ"},        {"t_3", "EQ"},
-               {"rkk_6", "RACK"},   {"rk_on", "RACK"},    {"pnrk", "RACK"},        {"pcut_6", "DELAY"},
-               {"athrowev", "DELAY"}, {"duckoff", "REVERB"}, {"os_tone", "TONE"}, {"phadiv", "FX"},
-               {"sm_lis", "DYNAMICS"}, {"hon_1", ""},     {"von_1", ""},           {"mtg_1", ""},
-               {"n_1", ""},         {"in", ""},           {"arp_on", ""},          {"c_on", ""},
-               {"eq_on_1", ""},     {"on_", ""},          {"on_x", ""},            {"", ""},
-               {"imix", ""},        {"s_on", ""},         {"pncl", ""},            {"wdim", ""}};
+  } cases[] = {{"eqmix", "EQ"},
+               {"on_12", "EQ"},
+               {"drng_1", "EQ"},
+               {"t_3", "EQ"},
+               {"rkk_6", "RACK"},
+               {"rk_on", "RACK"},
+               {"pnrk", "RACK"},
+               {"pcut_6", "DELAY"},
+               {"athrowev", "DELAY"},
+               {"duckoff", "REVERB"},
+               {"os_tone", "TONE"},
+               {"phadiv", "FX"},
+               {"sm_lis", "DYNAMICS"},
+               {"hon_1", ""},
+               {"von_1", ""},
+               {"mtg_1", ""},
+               {"n_1", ""},
+               {"in", ""},
+               {"arp_on", ""},
+               {"c_on", ""},
+               {"eq_on_1", ""},
+               {"on_", ""},
+               {"on_x", ""},
+               {"", ""},
+               {"imix", ""},
+               {"s_on", ""},
+               {"pncl", ""},
+               {"wdim", ""}};
   for (const auto& c : cases) {
     const auto s = kp::copied_section_of(c.id);
     EXPECT_EQ(s.value_or(""), std::string_view(c.section)) << c.id;

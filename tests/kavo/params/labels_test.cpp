@@ -40,38 +40,29 @@ TEST_P(LabelListTest, LengthAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllLists, LabelListTest,
-    ::testing::Values(ListCase{"room_text", 7, "Off", "Star"}, ListCase{"motion_text", 9, "Still", "Drift"},
-                      ListCase{"motion_speed_text", 7, "1/2 Bar", "1/4"},
-                      ListCase{"oversampling_text", 4, "AUTO", "4x"},
-                      ListCase{"sync_rate_text", 16, "4 Bars", "1/32"},
-                      ListCase{"delay_division_text", 20, "Slap", "1 Bar"},
-                      ListCase{"throw_every_text", 3, "Every phrase", "Every 4th"},
-                      ListCase{"eq_type_text", 6, "Bell", "Notch"},
-                      ListCase{"harmony_mode_text", 3, "Global", "Fixed"},
-                      ListCase{"octave_text", 5, "-2 Oct", "+2 Oct"}, ListCase{"note_mode_text", 3, "Snap", "Bypass"},
-                      ListCase{"rider_mode_text", 6, "Off", "Loudness"}, ListCase{"slope_text", 4, "6 dB", "48 dB"},
-                      ListCase{"key_text", 12, "C", "B"}, ListCase{"dist_type_text", 12, "Tube", "Off"},
-                      ListCase{"saturation_type_text", 12, "Warm", "Desk"},
-                      ListCase{"comp_type_text", 10, "VCA", "Upward"},
-                      ListCase{"reverb_type_text", 16, "Plate", "Dark Plate"},
-                      ListCase{"output_mode_text", 6, "STEREO", "S"},
-                      ListCase{"latency_mode_text", 3, "Studio", "Ultra-Low"},
-                      ListCase{"mic_kind_text", 8, "Not sure / flat", "Lavalier / clip-on"},
-                      ListCase{"mic_style_text", 10, "None", "Ribbon-style"},
-                      ListCase{"scene_text", 4, "Verse", "Ad-Lib"}, ListCase{"smooth_mode_text", 2, "SMOOTH", "CUT"},
-                      ListCase{"hum_text", 3, "Off", "60 Hz"}, ListCase{"arp_source_text", 4, "MIDI", "Voice Chords"},
-                      ListCase{"arp_chord_text", 22, "In Key", "R&B Min11"},
-                      ListCase{"arp_direction_text", 14, "Up", "Adaptive"},
-                      ListCase{"arp_map_text", 6, "On Your Note", "Trap i-iv-v"},
-                      ListCase{"arp_engine_text", 2, "Natural", "Chop"},
-                      ListCase{"arp_bars_text", 4, "Every bar", "Every other bar"},
-                      ListCase{"midi_out_text", 4, "Off", "Voice + Arp"},
-                      ListCase{"morph_motion_text", 7, "Off", "Your Path"},
-                      ListCase{"auto_throw_text", 4, "Off", "Echo + Wash"},
-                      ListCase{"bus_role_text", 3, "OFF", "BACKING"},
-                      ListCase{"rack_kind_text", 33, "Empty", "Vinyl & Tape Age"},
-                      ListCase{"backing_style_text", 31, "NONE (as set)", "Whisper Doubles"},
-                      ListCase{"scale_text", 32, "Chromatic", "Persian"}),
+    ::testing::Values(
+        ListCase{"room_text", 7, "Off", "Star"}, ListCase{"motion_text", 9, "Still", "Drift"},
+        ListCase{"motion_speed_text", 7, "1/2 Bar", "1/4"}, ListCase{"oversampling_text", 4, "AUTO", "4x"},
+        ListCase{"sync_rate_text", 16, "4 Bars", "1/32"}, ListCase{"delay_division_text", 20, "Slap", "1 Bar"},
+        ListCase{"throw_every_text", 3, "Every phrase", "Every 4th"}, ListCase{"eq_type_text", 6, "Bell", "Notch"},
+        ListCase{"harmony_mode_text", 3, "Global", "Fixed"}, ListCase{"octave_text", 5, "-2 Oct", "+2 Oct"},
+        ListCase{"note_mode_text", 3, "Snap", "Bypass"}, ListCase{"rider_mode_text", 6, "Off", "Loudness"},
+        ListCase{"slope_text", 4, "6 dB", "48 dB"}, ListCase{"key_text", 12, "C", "B"},
+        ListCase{"dist_type_text", 12, "Tube", "Off"}, ListCase{"saturation_type_text", 12, "Warm", "Desk"},
+        ListCase{"comp_type_text", 10, "VCA", "Upward"}, ListCase{"reverb_type_text", 16, "Plate", "Dark Plate"},
+        ListCase{"output_mode_text", 6, "STEREO", "S"}, ListCase{"latency_mode_text", 3, "Studio", "Ultra-Low"},
+        ListCase{"mic_kind_text", 8, "Not sure / flat", "Lavalier / clip-on"},
+        ListCase{"mic_style_text", 10, "None", "Ribbon-style"}, ListCase{"scene_text", 4, "Verse", "Ad-Lib"},
+        ListCase{"smooth_mode_text", 2, "SMOOTH", "CUT"}, ListCase{"hum_text", 3, "Off", "60 Hz"},
+        ListCase{"arp_source_text", 4, "MIDI", "Voice Chords"}, ListCase{"arp_chord_text", 22, "In Key", "R&B Min11"},
+        ListCase{"arp_direction_text", 14, "Up", "Adaptive"},
+        ListCase{"arp_map_text", 6, "On Your Note", "Trap i-iv-v"}, ListCase{"arp_engine_text", 2, "Natural", "Chop"},
+        ListCase{"arp_bars_text", 4, "Every bar", "Every other bar"},
+        ListCase{"midi_out_text", 4, "Off", "Voice + Arp"}, ListCase{"morph_motion_text", 7, "Off", "Your Path"},
+        ListCase{"auto_throw_text", 4, "Off", "Echo + Wash"}, ListCase{"bus_role_text", 3, "OFF", "BACKING"},
+        ListCase{"rack_kind_text", 33, "Empty", "Vinyl & Tape Age"},
+        ListCase{"backing_style_text", 31, "NONE (as set)", "Whisper Doubles"},
+        ListCase{"scale_text", 32, "Chromatic", "Persian"}),
     [](const auto& p) { return std::string(p.param.op); });
 
 TEST(LabelLists, EveryOperationListedOnceWithDistinctLabels) {
@@ -143,11 +134,11 @@ TEST(DivisionName, NamedLengthsAndFallbacks) {
   const struct {
     float x;
     const char* want;
-  } cases[] = {{1.005f, "1/16"},   {10.66f, "1 Bar T"}, {1.0f / 6.0f, "1/64T"}, {5.0f, "5/16"},
-               {7.0f, "7/16"},     {2.5f, "2.5/16"},    {0.0f, "0.00/16"},      {0.509f, "1/32"},
-               {0.511f, "0.51/16"}, {12.333f, "12.33/16"}, {32.0f, "2 Bars"},   {24.0f, "1.5 Bar"},
-               {0.75f, "1/32D"},   {0.375f, "1/64D"},   {0.25f, "1/64"},        {1.0f / 3.0f, "1/32T"},
-               {0.125f, "0.13/16"}, {31.999f, "2 Bars"}, {100.0f, "100/16"}};
+  } cases[] = {{1.005f, "1/16"},    {10.66f, "1 Bar T"},   {1.0f / 6.0f, "1/64T"}, {5.0f, "5/16"},
+               {7.0f, "7/16"},      {2.5f, "2.5/16"},      {0.0f, "0.00/16"},      {0.509f, "1/32"},
+               {0.511f, "0.51/16"}, {12.333f, "12.33/16"}, {32.0f, "2 Bars"},      {24.0f, "1.5 Bar"},
+               {0.75f, "1/32D"},    {0.375f, "1/64D"},     {0.25f, "1/64"},        {1.0f / 3.0f, "1/32T"},
+               {0.125f, "0.13/16"}, {31.999f, "2 Bars"},   {100.0f, "100/16"}};
   for (const auto& c : cases) EXPECT_EQ(kp::division_name(c.x), c.want) << c.x;
 }
 

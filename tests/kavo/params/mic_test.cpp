@@ -26,8 +26,8 @@ TEST(ParseMyMic, GenericClasses) {
   EXPECT_EQ(m->kind, kp::SavedMic::Kind::Generic);
   EXPECT_EQ(m->generic_class, 3);
   EXPECT_EQ(kp::parse_my_mic("generic:7")->generic_class, 7);
-  for (const char* bad : {"generic:8", "generic:", "generic:-1", "generic:3x", "Generic:3", "generic:99999999999999999999",
-                          "", "hello", "generic:\xff"})
+  for (const char* bad : {"generic:8", "generic:", "generic:-1", "generic:3x", "Generic:3",
+                          "generic:99999999999999999999", "", "hello", "generic:\xff"})
     EXPECT_FALSE(kp::parse_my_mic(bad)) << bad;
 }
 

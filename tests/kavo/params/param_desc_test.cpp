@@ -156,7 +156,8 @@ TEST(Parse, TypedInputThroughTheDescription) {
   EXPECT_EQ(kp::parse_value(scale, "99"), 31.0);
 
   // Amounts shown negated read back as shown.
-  const auto range = kp::float_param("Gate Range", 40.0f, kp::Range::linear(3.0f, 80.0f), 0.5f, " dB", kp::minus_whole_text);
+  const auto range =
+      kp::float_param("Gate Range", 40.0f, kp::Range::linear(3.0f, 80.0f), 0.5f, " dB", kp::minus_whole_text);
   EXPECT_EQ(kp::format_value(range, 40.0), "-40 dB");
   EXPECT_EQ(kp::parse_value(range, "-40 dB"), 40.0);
   EXPECT_EQ(kp::parse_value(range, "40"), 40.0);

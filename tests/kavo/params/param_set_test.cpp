@@ -23,11 +23,21 @@ TEST(OwnTable, HostOrderAndGroups) {
     std::size_t pos;
     const char* id;
     const char* group;
-  } cases[] = {{159, "rkmix", ""},           {160, "rkk_1", "Rack Slot 1"},  {219, "rkg_6", "Rack Slot 6"},
-               {220, "pncl", ""},            {448, "mtg_1", "Match EQ 1"},   {459, "mtg_12", "Match EQ 12"},
-               {460, "pk_on", ""},           {561, "on_1", "EQ Band 1"},     {568, "drng_1", "EQ Band 1"},
-               {656, "drng_12", "EQ Band 12"}, {675, "n_1", "Note 1"},       {686, "n_12", "Note 12"},
-               {687, "e_on", ""},            {55, "aut_tgt", ""},           {555, "hpf", ""}};
+  } cases[] = {{159, "rkmix", ""},
+               {160, "rkk_1", "Rack Slot 1"},
+               {219, "rkg_6", "Rack Slot 6"},
+               {220, "pncl", ""},
+               {448, "mtg_1", "Match EQ 1"},
+               {459, "mtg_12", "Match EQ 12"},
+               {460, "pk_on", ""},
+               {561, "on_1", "EQ Band 1"},
+               {568, "drng_1", "EQ Band 1"},
+               {656, "drng_12", "EQ Band 12"},
+               {675, "n_1", "Note 1"},
+               {686, "n_12", "Note 12"},
+               {687, "e_on", ""},
+               {55, "aut_tgt", ""},
+               {555, "hpf", ""}};
   for (const auto& c : cases) {
     EXPECT_EQ(row_at(c.pos).id, c.id) << c.pos;
     EXPECT_EQ(row_at(c.pos).group, c.group) << c.pos;
@@ -78,9 +88,7 @@ TEST(Rows, EachLandsOnceWithTheKindOfItsPlace) {
             continue;
           }
           for (const auto& in : g->inner) {
-            if (in.id == row.id) {
-              EXPECT_EQ(in.kind, row.kind) << row.id;
-            }
+            if (in.id == row.id) { EXPECT_EQ(in.kind, row.kind) << row.id; }
           }
           if (!row.per_element.empty()) {
             EXPECT_EQ(row.per_element.size(), static_cast<std::size_t>(g->count)) << row.id;
@@ -99,9 +107,15 @@ TEST(Rows, EveryPlaceIsDefined) {
   for (std::size_t i = 0; i < descs.size(); ++i) {
     ASSERT_TRUE(descs[i].has_value()) << "no row for " << kp::own_rows()[i].id;
     switch (descs[i]->kind) {
-      case kp::ParamKind::Float: ++floats; break;
-      case kp::ParamKind::Int: ++ints; break;
-      case kp::ParamKind::Bool: ++bools; break;
+      case kp::ParamKind::Float:
+        ++floats;
+        break;
+      case kp::ParamKind::Int:
+        ++ints;
+        break;
+      case kp::ParamKind::Bool:
+        ++bools;
+        break;
     }
   }
   EXPECT_EQ(floats, 473u);
@@ -132,16 +146,44 @@ TEST_F(OwnDescs, DefaultTexts) {
   const struct {
     const char* id;
     const char* text;
-  } cases[] = {{"ceil", "-1.0 dB"},     {"lrel", "60 ms"},     {"hpf", "90 Hz"},      {"aut_tgt", "-14.0 LUFS"},
-               {"scale", "Minor"},      {"gate", "Off"},       {"f_12", "12.00k Hz"}, {"t_1", "Low Cut"},
-               {"on_1", "Off"},         {"on_2", "On"},        {"in", "+0.0 dB"},     {"outpan", "C"},
-               {"mix", "100%"},         {"mtamt", "0.0%"},     {"mtg_12", "14k: +0.0 dB"},
-               {"mtg_7", "1.6k: +0.0 dB"}, {"micfromdb", "generic pick"}, {"micfromsw", "default"},
-               {"c2kind", "Opto"},      {"ckind", "VCA"},      {"schpf", "Off"},      {"knee", "6.0 dB"},
-               {"ratio", "3.0:1"},      {"wdeq", "W100"},      {"grange", "-40 dB"},  {"rrsize", "0.50 s"},
-               {"q_1", "0.71"},         {"rdrng", "±6 dB"},    {"shift", "+0 st"},    {"formant", "+0.0 st"},
-               {"vibr", "5.5 Hz"},      {"n_10", "Snap"},      {"tmpbpm", "120.0 BPM"}, {"byp", "Off"},
-               {"dthr_3", "-30 dB"},    {"key", "C"},          {"sm_mode", "SMOOTH"}, {"dehum", "Off"}};
+  } cases[] = {{"ceil", "-1.0 dB"},
+               {"lrel", "60 ms"},
+               {"hpf", "90 Hz"},
+               {"aut_tgt", "-14.0 LUFS"},
+               {"scale", "Minor"},
+               {"gate", "Off"},
+               {"f_12", "12.00k Hz"},
+               {"t_1", "Low Cut"},
+               {"on_1", "Off"},
+               {"on_2", "On"},
+               {"in", "+0.0 dB"},
+               {"outpan", "C"},
+               {"mix", "100%"},
+               {"mtamt", "0.0%"},
+               {"mtg_12", "14k: +0.0 dB"},
+               {"mtg_7", "1.6k: +0.0 dB"},
+               {"micfromdb", "generic pick"},
+               {"micfromsw", "default"},
+               {"c2kind", "Opto"},
+               {"ckind", "VCA"},
+               {"schpf", "Off"},
+               {"knee", "6.0 dB"},
+               {"ratio", "3.0:1"},
+               {"wdeq", "W100"},
+               {"grange", "-40 dB"},
+               {"rrsize", "0.50 s"},
+               {"q_1", "0.71"},
+               {"rdrng", "±6 dB"},
+               {"shift", "+0 st"},
+               {"formant", "+0.0 st"},
+               {"vibr", "5.5 Hz"},
+               {"n_10", "Snap"},
+               {"tmpbpm", "120.0 BPM"},
+               {"byp", "Off"},
+               {"dthr_3", "-30 dB"},
+               {"key", "C"},
+               {"sm_mode", "SMOOTH"},
+               {"dehum", "Off"}};
   for (const auto& c : cases) EXPECT_EQ(default_text(c.id), c.text) << c.id;
 }
 
@@ -160,9 +202,7 @@ TEST_F(OwnDescs, NamesAndPerElementDefaults) {
   EXPECT_EQ(at("g_7").def, 0.0f);
   std::set<std::string> names;
   for (const auto& d : descs) {
-    if (d) {
-      EXPECT_TRUE(names.insert(d->name).second) << d->name;
-    }
+    if (d) { EXPECT_TRUE(names.insert(d->name).second) << d->name; }
   }
 }
 
@@ -182,11 +222,11 @@ TEST_F(OwnDescs, RangesStepsAndLimits) {
     const char* id;
     double typed;  // a plain value asked for
     double got;    // what the parameter takes
-  } cases[] = {{"ceil", 3.0, 0.0},        {"ceil", -1.04, -1.0},     {"out", 30.0, 12.0},      {"in", 30.0, 24.0},
-               {"rrsize", 0.123, 0.15},   {"rrsize", 0.506, 0.51},   {"rrsize", 5.0, 2.0},     {"shift", 2.4, 2.0},
-               {"shift", -30.0, -24.0},   {"formant", 1.26, 1.3},    {"mbdep", 250.0, 200.0},  {"sm_lo", 150.4, 150.0},
-               {"grange", 40.3, 40.5},    {"gate", -95.0, -90.0},    {"mtg_1", 13.0, 12.0},    {"mtg_12", -13.0, -12.0},
-               {"key", 11.6, 11.0},       {"scale", 31.4, 31.0},     {"tmpbpm", 120.04, 120.0}, {"vibd", 10.6, 11.0}};
+  } cases[] = {{"ceil", 3.0, 0.0},      {"ceil", -1.04, -1.0},   {"out", 30.0, 12.0},       {"in", 30.0, 24.0},
+               {"rrsize", 0.123, 0.15}, {"rrsize", 0.506, 0.51}, {"rrsize", 5.0, 2.0},      {"shift", 2.4, 2.0},
+               {"shift", -30.0, -24.0}, {"formant", 1.26, 1.3},  {"mbdep", 250.0, 200.0},   {"sm_lo", 150.4, 150.0},
+               {"grange", 40.3, 40.5},  {"gate", -95.0, -90.0},  {"mtg_1", 13.0, 12.0},     {"mtg_12", -13.0, -12.0},
+               {"key", 11.6, 11.0},     {"scale", 31.4, 31.0},   {"tmpbpm", 120.04, 120.0}, {"vibd", 10.6, 11.0}};
   for (const auto& c : cases) EXPECT_NEAR(kp::settle(at(c.id), c.typed), c.got, 1e-6) << c.id << " " << c.typed;
   EXPECT_EQ(at("sm_mid").def, 100.0f);
   EXPECT_EQ(at("mbdep").def, 100.0f);
@@ -211,10 +251,11 @@ TEST_F(OwnDescs, VoiceAndTapDefaults) {
   const struct {
     const char* id;
     float def;
-  } cases[] = {{"hint_1", 2},  {"hint_7", 9},   {"hpan_5", -90}, {"hpan_7", 0},  {"hdel_7", 24},  {"hlev_4", -6},
-               {"hfb_2", 100}, {"von_1", 1},    {"von_3", 0},    {"vgain_3", -6}, {"vdel_4", 34}, {"vdet_3", -14},
-               {"vrate_2", 0.37f}, {"pon_4", 1}, {"pon_5", 0},   {"ptime_1", 2}, {"ptime_6", 12}, {"plev_1", 0.6f * 100.0f},
-               {"pcut_3", 7000}, {"rko_6", 1},  {"rka_6", 0.5f}, {"rkg_2", 0}};
+  } cases[] = {
+      {"hint_1", 2},      {"hint_7", 9}, {"hpan_5", -90}, {"hpan_7", 0},   {"hdel_7", 24},  {"hlev_4", -6},
+      {"hfb_2", 100},     {"von_1", 1},  {"von_3", 0},    {"vgain_3", -6}, {"vdel_4", 34},  {"vdet_3", -14},
+      {"vrate_2", 0.37f}, {"pon_4", 1},  {"pon_5", 0},    {"ptime_1", 2},  {"ptime_6", 12}, {"plev_1", 0.6f * 100.0f},
+      {"pcut_3", 7000},   {"rko_6", 1},  {"rka_6", 0.5f}, {"rkg_2", 0}};
   for (const auto& c : cases) EXPECT_EQ(at(c.id).def, c.def) << c.id;
   EXPECT_EQ(at("hz_7").name, "Harmony 7 Height");
   EXPECT_EQ(at("vlock_4").name, "Double 4 Lock");
@@ -227,9 +268,9 @@ TEST_F(OwnDescs, LimitsOfTheLaterSections) {
     const char* id;
     double typed;
     double got;
-  } cases[] = {{"arprat", 2.0, 4.0},   {"arprat", 20.0, 15.0}, {"dlyfb", 99.0, 95.0},  {"arpoct", 0.0, 1.0},
+  } cases[] = {{"arprat", 2.0, 4.0},        {"arprat", 20.0, 15.0}, {"dlyfb", 99.0, 95.0},   {"arpoct", 0.0, 1.0},
                {"ptime_1", 0.0, 1.0 / 6.0}, {"ptime_1", 1.01, 1.0}, {"ptime_1", 40.0, 32.0}, {"hint_1", -30.0, -24.0},
-               {"voct_1", 3.0, 2.0},   {"rkk_1", 40.0, 32.0},  {"sglide", -5.0, 0.0},  {"arpgrd", 2.2, 2.0}};
+               {"voct_1", 3.0, 2.0},        {"rkk_1", 40.0, 32.0},  {"sglide", -5.0, 0.0},   {"arpgrd", 2.2, 2.0}};
   for (const auto& c : cases) EXPECT_NEAR(kp::settle(at(c.id), c.typed), c.got, 1e-6) << c.id << " " << c.typed;
   // More travel near 0 dB for the lead level: -45 dB, a quarter of the way up, sits at 1/16.
   EXPECT_NEAR(kp::normalized(at("hlead"), -45.0), 0.0625, 1e-9);

@@ -48,9 +48,7 @@ TEST_F(VocalParamsTest, HostTableKeepsHostOrder) {
     for (std::size_t r = 0; r < rows.size(); ++r)
       if (rows[r].id == map[k].id) at = r;
     ASSERT_LT(at, rows.size()) << map[k].id;
-    if (k > 0) {
-      EXPECT_GT(at, last) << map[k].id;
-    }
+    if (k > 0) { EXPECT_GT(at, last) << map[k].id; }
     last = at;
     EXPECT_EQ(map[k].group, rows[at].group) << map[k].id;
     EXPECT_EQ(map[k].param, p.param(at)) << map[k].id;
@@ -162,15 +160,17 @@ std::vector<std::pair<std::string, std::string>> table_of(const kp::VocalParams&
 TEST_F(VocalParamsTest, FallbackThreadBuildsTheSameTable) {
   std::string seen_name;
   std::size_t seen_stack = 0;
-  const auto named = kp::build_params([&](const std::string& name, std::size_t stack, const std::function<void()>& body) {
-    seen_name = name;
-    seen_stack = stack;
-    body();
-    return true;
-  });
+  const auto named =
+      kp::build_params([&](const std::string& name, std::size_t stack, const std::function<void()>& body) {
+        seen_name = name;
+        seen_stack = stack;
+        body();
+        return true;
+      });
   EXPECT_EQ(seen_name, "ctkavo-params");
   EXPECT_EQ(seen_stack, 64u * 1024u * 1024u);
-  const auto fallback = kp::build_params([](const std::string&, std::size_t, const std::function<void()>&) { return false; });
+  const auto fallback =
+      kp::build_params([](const std::string&, std::size_t, const std::function<void()>&) { return false; });
   const auto real = kp::build_params();
   ASSERT_TRUE(named && fallback && real);
   EXPECT_EQ(table_of(*named), table_of(*fallback));

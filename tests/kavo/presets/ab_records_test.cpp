@@ -11,26 +11,26 @@
 namespace kavo::presets {
 namespace {
 
-
 TEST(AbStateJson, FormsAndRefusals) {
-  ct_test::check_reads(deserialize_ab_state,
-        {
-            {"{}", "missing field `active`"},
-            {R"({"a":[],"b":[]})", "missing field `active`"},
-            {R"({"active":0,"b":[]})", "missing field `a`"},
-            {R"({"active":0,"a":[]})", "missing field `b`"},
-            {"[0,[],[]]", nullptr},
-            {"[0,[],[],null,null,0.5]", nullptr},
-            {"[0,[]]", "invalid length 2, expected struct AbState with 6 elements"},
-            {"[0,[],[],null,null,0.5,1]", "invalid length 7, expected struct AbState with 6 elements"},
-            {R"({"active":-1,"a":[],"b":[]})", "expected u64"},
-            {R"({"active":1.5,"a":[],"b":[]})", "expected u64"},
-            {R"({"active":0,"a":[["in",0.5,1]],"b":[]})", "invalid length 3, expected tuple struct ParamValue"},
-            {R"({"active":0,"a":[["in",null]],"b":[]})", "invalid type: null, expected f32"},
-            {R"({"active":0,"a":[],"b":[],"xb":{"mod_cfg":{"cc":300}}})", "expected u8"},
-            {R"({"active":0,"a":[],"b":[],"xa":"x"})", "expected struct AbExtra"},
-            {R"("ab")", "expected struct AbState"},
-        });
+  ct_test::check_reads(
+      deserialize_ab_state,
+      {
+          {"{}", "missing field `active`"},
+          {R"({"a":[],"b":[]})", "missing field `active`"},
+          {R"({"active":0,"b":[]})", "missing field `a`"},
+          {R"({"active":0,"a":[]})", "missing field `b`"},
+          {"[0,[],[]]", nullptr},
+          {"[0,[],[],null,null,0.5]", nullptr},
+          {"[0,[]]", "invalid length 2, expected struct AbState with 6 elements"},
+          {"[0,[],[],null,null,0.5,1]", "invalid length 7, expected struct AbState with 6 elements"},
+          {R"({"active":-1,"a":[],"b":[]})", "expected u64"},
+          {R"({"active":1.5,"a":[],"b":[]})", "expected u64"},
+          {R"({"active":0,"a":[["in",0.5,1]],"b":[]})", "invalid length 3, expected tuple struct ParamValue"},
+          {R"({"active":0,"a":[["in",null]],"b":[]})", "invalid type: null, expected f32"},
+          {R"({"active":0,"a":[],"b":[],"xb":{"mod_cfg":{"cc":300}}})", "expected u8"},
+          {R"({"active":0,"a":[],"b":[],"xa":"x"})", "expected struct AbExtra"},
+          {R"("ab")", "expected struct AbState"},
+      });
   auto s = deserialize_ab_state("[0,[],[]]");
   ASSERT_TRUE(s.has_value());
   EXPECT_FALSE(s->xa.has_value());
@@ -86,28 +86,30 @@ TEST(AbExtraJson, EveryFieldHasItsDefault) {
     EXPECT_FALSE(x->dbl_mirror);
     EXPECT_EQ(x->place_off, 0u);
   }
-  ct_test::check_reads(deserialize_ab_extra, {
-                                  {R"({"harm_anchor":256})", "expected u8"},
-                                  {R"({"place_off":4294967296})", "expected u32"},
-                                  {R"({"section_names":[["EQ"]]})", "expected a tuple of size 2"},
-                                  {R"({"morph_path":[[0.5,0.5,0.5]]})", "invalid length 3"},
-                                  {R"({"scenes":[null,[["a",1]],[]]})", nullptr},
-                                  {R"({"scenes":[1]})", "expected a sequence"},
-                                  {R"(["p",{},[],[],[],[],[],[],[],false,false,0,[],0,1])", "invalid length 15"},
-                              });
+  ct_test::check_reads(deserialize_ab_extra,
+                       {
+                           {R"({"harm_anchor":256})", "expected u8"},
+                           {R"({"place_off":4294967296})", "expected u32"},
+                           {R"({"section_names":[["EQ"]]})", "expected a tuple of size 2"},
+                           {R"({"morph_path":[[0.5,0.5,0.5]]})", "invalid length 3"},
+                           {R"({"scenes":[null,[["a",1]],[]]})", nullptr},
+                           {R"({"scenes":[1]})", "expected a sequence"},
+                           {R"(["p",{},[],[],[],[],[],[],[],false,false,0,[],0,1])", "invalid length 15"},
+                       });
 }
 
 TEST(MacroJson, FormsAndTargets) {
-  ct_test::check_reads(deserialize_macro_def, {
-                                   {R"({"name":"M","targets":[["rev",0,1]]})", nullptr},
-                                   {R"(["M",[]])", nullptr},
-                                   {R"(["M"])", "invalid length 1, expected struct MacroDef with 2 elements"},
-                                   {R"({"name":"M"})", "missing field `targets`"},
-                                   {R"({"name":"M","targets":[{"id":"rev","from":0,"to":1}]})",
-                                    "invalid type: map, expected tuple struct MacroTarget"},
-                                   {R"({"name":"M","targets":[["rev",0]]})", "invalid length 2"},
-                                   {R"({"name":"M","targets":[["rev",0,1,2]]})", "invalid length 4"},
-                               });
+  ct_test::check_reads(deserialize_macro_def,
+                       {
+                           {R"({"name":"M","targets":[["rev",0,1]]})", nullptr},
+                           {R"(["M",[]])", nullptr},
+                           {R"(["M"])", "invalid length 1, expected struct MacroDef with 2 elements"},
+                           {R"({"name":"M"})", "missing field `targets`"},
+                           {R"({"name":"M","targets":[{"id":"rev","from":0,"to":1}]})",
+                            "invalid type: map, expected tuple struct MacroTarget"},
+                           {R"({"name":"M","targets":[["rev",0]]})", "invalid length 2"},
+                           {R"({"name":"M","targets":[["rev",0,1,2]]})", "invalid length 4"},
+                       });
   EXPECT_FALSE(deserialize_macros(R"([{"name":"A","targets":[]},{"name":"B","targets":[["x",1]]}])").has_value());
   std::string out;
   serialize_macro_def({"M", {{"thr", -16, -30}}}, out);
@@ -115,16 +117,17 @@ TEST(MacroJson, FormsAndTargets) {
 }
 
 TEST(PadConfigJson, FormsAndLayouts) {
-  ct_test::check_reads(deserialize_pad_config, {
-                                    {"[0,0.1,0.2,0.3,1]", nullptr},
-                                    {R"([0,0.1,0.2,0.3,1,"n",7])", nullptr},
-                                    {"[0,0.1,0.2,0.3]", "invalid length 4, expected struct PadConfig with 7 elements"},
-                                    {R"([0,0.1,0.2,0.3,1,"n",7,0])", "invalid length 8"},
-                                    {R"({"effect":0,"a":0,"b":0,"c":0})", "missing field `mix`"},
-                                    {R"({"effect":0,"a":0,"b":0,"c":0,"mix":1,"color":256})", "expected u8"},
-                                    {R"({"effect":-1,"a":0,"b":0,"c":0,"mix":1})", "expected u64"},
-                                    {R"({"effect":1000,"a":0,"b":0,"c":0,"mix":1})", nullptr},
-                                });
+  ct_test::check_reads(deserialize_pad_config,
+                       {
+                           {"[0,0.1,0.2,0.3,1]", nullptr},
+                           {R"([0,0.1,0.2,0.3,1,"n",7])", nullptr},
+                           {"[0,0.1,0.2,0.3]", "invalid length 4, expected struct PadConfig with 7 elements"},
+                           {R"([0,0.1,0.2,0.3,1,"n",7,0])", "invalid length 8"},
+                           {R"({"effect":0,"a":0,"b":0,"c":0})", "missing field `mix`"},
+                           {R"({"effect":0,"a":0,"b":0,"c":0,"mix":1,"color":256})", "expected u8"},
+                           {R"({"effect":-1,"a":0,"b":0,"c":0,"mix":1})", "expected u64"},
+                           {R"({"effect":1000,"a":0,"b":0,"c":0,"mix":1})", nullptr},
+                       });
   auto p = deserialize_pad_config("[3,0.1,0.2,0.3,1]");
   ASSERT_TRUE(p.has_value());
   EXPECT_EQ(p->name, "");
@@ -159,9 +162,7 @@ TEST(Macros, DefaultsTopUpAndEquality) {
     top_up_macros(list);
     ASSERT_EQ(list.size(), t.after);
     for (std::size_t i = 0; i < t.before; ++i) EXPECT_EQ(list[i].name, "mine");
-    if (t.before < 8) {
-      EXPECT_EQ(list[t.before].name, names[t.before]);
-    }
+    if (t.before < 8) { EXPECT_EQ(list[t.before].name, names[t.before]); }
   }
 
   auto nan = d;

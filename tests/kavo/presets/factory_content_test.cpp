@@ -235,8 +235,8 @@ struct Block {
 };
 
 TEST(FactoryContent, KeyCountsAndKeySetsPerBlock) {
-  const Block blocks[] = {{1, 111, 43, 47},    {112, 175, 120, 155}, {176, 475, 53, 135},
-                          {476, 495, 15, 35},  {496, 502, 32, 64},   {503, 582, 36, 66}};
+  const Block blocks[] = {{1, 111, 43, 47},   {112, 175, 120, 155}, {176, 475, 53, 135},
+                          {476, 495, 15, 35}, {496, 502, 32, 64},   {503, 582, 36, 66}};
   std::vector<bool> in_block(rows().size(), false);
   for (const Block& b : blocks) {
     for (std::size_t r = b.first; r <= b.last; ++r) {
@@ -253,10 +253,10 @@ TEST(FactoryContent, KeyCountsAndKeySetsPerBlock) {
 
   // Rows 1-111: the same 43 keys, the distortion trio in 27 rows, the exciter in one.
   constexpr std::array<string_view, 43> sig_keys = {
-      "t_on", "speed", "amt",  "human", "formant", "shift", "octdn",  "octup",    "cho",      "ens",    "pha",
-      "dist", "lofi",  "dbl",  "dly",   "dlydiv",  "dlyfb", "pp",     "dlyduck",  "athrow",   "athrowlv",
-      "athrowev", "rev", "rsize", "revk", "rdamp", "rpre", "width", "spread", "low", "mid", "pres", "air", "drive",
-      "satk", "ckind", "thr", "ratio", "atk", "rel", "mkup", "deess", "dlytone"};
+      "t_on",  "speed", "amt",   "human", "formant", "shift", "octdn",  "octup",   "cho",    "ens",      "pha",
+      "dist",  "lofi",  "dbl",   "dly",   "dlydiv",  "dlyfb", "pp",     "dlyduck", "athrow", "athrowlv", "athrowev",
+      "rev",   "rsize", "revk",  "rdamp", "rpre",    "width", "spread", "low",     "mid",    "pres",     "air",
+      "drive", "satk",  "ckind", "thr",   "ratio",   "atk",   "rel",    "mkup",    "deess",  "dlytone"};
   int trio = 0, exc = 0;
   for (std::size_t r = 1; r <= 111; ++r) {
     const FactoryPreset& p = *rows()[r - 1];
@@ -275,13 +275,14 @@ TEST(FactoryContent, KeyCountsAndKeySetsPerBlock) {
   // Rows 112-175: every EQ band, the second compressor, the doubler voices and all switches.
   for (std::size_t r = 112; r <= 175; ++r) {
     const FactoryPreset& p = *rows()[r - 1];
-    std::vector<std::string> need = {"c_on", "eq_on", "d_on", "t_on", "h_on", "e_on", "f_on", "rk_on", "dbl_on",
+    std::vector<std::string> need = {"c_on",   "eq_on",  "d_on", "t_on",   "h_on",  "e_on",   "f_on", "rk_on", "dbl_on",
                                      "dly_on", "rev_on", "i_on", "arp_on", "c2_on", "c2kind", "thr2", "ratio2"};
     for (int n = 1; n <= 12; ++n) {
       for (const char* k : {"on_", "t_", "f_", "g_", "q_"}) need.push_back(k + std::to_string(n));
     }
     for (int n = 1; n <= 4; ++n) {
-      for (const char* k : {"von_", "vpan_", "vdel_", "vdet_", "vdep_", "vgain_"}) need.push_back(k + std::to_string(n));
+      for (const char* k : {"von_", "vpan_", "vdel_", "vdet_", "vdep_", "vgain_"})
+        need.push_back(k + std::to_string(n));
     }
     for (const std::string& k : need) EXPECT_TRUE(first_value(p.values, k).has_value()) << p.name << " lacks " << k;
   }
@@ -310,7 +311,7 @@ TEST(FactoryContent, DescriptionsAreShortUniqueAndClean) {
     EXPECT_TRUE(control_free(p.description)) << p.name;
     EXPECT_TRUE(seen.insert(p.description).second) << "row " << i + 1 << " " << p.name << " repeats a description";
   }
-  const string_view genres[] = {"Trap",  "Drill", "R&B",       "Pop",  "Afrobeats", "Rage",  "Lo-Fi",   "Gospel",
+  const string_view genres[] = {"Trap",     "Drill",     "R&B",   "Pop", "Afrobeats", "Rage",  "Lo-Fi",   "Gospel",
                                 "Hyperpop", "Reggaeton", "Indie", "EDM", "Cinematic", "Phonk", "Neo-Soul"};
   for (std::size_t g = 0; g < 15; ++g) {
     for (std::size_t v = 0; v < 20; ++v) {
@@ -357,13 +358,18 @@ enum class Band { hard, tight, natural, edm, natural_or_tight, not_hard };
 
 Rule band_rule(Band b) {
   switch (b) {
-    case Band::hard: return {"hard-tuned", hard};
-    case Band::tight: return {"tight, modern tuning", tight};
-    case Band::natural: return {"natural tuning", natural};
-    case Band::edm: return {"t_on on, speed >= 85", [](const Sound& s) { return s.on("t_on") && s("speed") >= 85; }};
+    case Band::hard:
+      return {"hard-tuned", hard};
+    case Band::tight:
+      return {"tight, modern tuning", tight};
+    case Band::natural:
+      return {"natural tuning", natural};
+    case Band::edm:
+      return {"t_on on, speed >= 85", [](const Sound& s) { return s.on("t_on") && s("speed") >= 85; }};
     case Band::natural_or_tight:
       return {"natural or tight tuning", [](const Sound& s) { return natural(s) || tight(s); }};
-    case Band::not_hard: return {"not hard-tuned", [](const Sound& s) { return !hard(s); }};
+    case Band::not_hard:
+      return {"not hard-tuned", [](const Sound& s) { return !hard(s); }};
   }
   return {};
 }
@@ -389,8 +395,11 @@ struct Genre {
 const std::vector<Genre>& genre_table() {
   static const std::vector<Genre> table = {
       {"Trap", Band::hard, {is_bright}, {{"rev <= 20", [](const Sound& s) { return s("rev") <= 20; }}}, {}},
-      {"Drill", Band::tight, {{"thr <= -18", [](const Sound& s) { return s("thr") <= -18; }}},
-       {{"rev <= 18", [](const Sound& s) { return s("rev") <= 18; }}}, {}},
+      {"Drill",
+       Band::tight,
+       {{"thr <= -18", [](const Sound& s) { return s("thr") <= -18; }}},
+       {{"rev <= 18", [](const Sound& s) { return s("rev") <= 18; }}},
+       {}},
       {"R&B", Band::tight, {not_gritty}, {}, {is_space}},
       {"Pop", Band::tight, {is_bright}, {{"c2_on on", [](const Sound& s) { return s.on("c2_on"); }}}, {}},
       {"Afrobeats", Band::tight, {not_gritty}, {}, {is_delay}},
@@ -402,8 +411,11 @@ const std::vector<Genre>& genre_table() {
       {"Indie", Band::natural, {}, {}, {is_wide}},
       {"EDM", Band::edm, {is_bright}, {}, {{"Space or Delay", [](const Sound& s) { return space(s) || delay(s); }}}},
       {"Cinematic", Band::natural, {is_space}, {}, {}},
-      {"Phonk", Band::tight, {{"Gritty or Lo-Fi", [](const Sound& s) { return gritty(s) || lofi(s); }}, not_bright},
-       {}, {}},
+      {"Phonk",
+       Band::tight,
+       {{"Gritty or Lo-Fi", [](const Sound& s) { return gritty(s) || lofi(s); }}, not_bright},
+       {},
+       {}},
       {"Neo-Soul", Band::natural, {{"low >= 1", [](const Sound& s) { return s("low") >= 1; }}, not_gritty}, {}, {}},
   };
   return table;
@@ -418,7 +430,8 @@ const std::map<string_view, std::vector<Rule>>& variant_table() {
       {"Doubles", {{"dbl_on on and dbl >= 40", [](const Sound& s) { return s.on("dbl_on") && s("dbl") >= 40; }}}},
       {"Choir", {{"harmony 3", [](const Sound& s) { return harmony(s, 3); }}}},
       {"Whisper",
-       {not_gritty, {"drive <= 10 and breath <= 20", [](const Sound& s) { return s("drive") <= 10 && s("breath") <= 20; }}}},
+       {not_gritty,
+        {"drive <= 10 and breath <= 20", [](const Sound& s) { return s("drive") <= 10 && s("breath") <= 20; }}}},
       {"Anthem", {is_space, is_wide}},
       {"Late Night", {not_bright, {"rev >= 15", [](const Sound& s) { return s("rev") >= 15; }}}},
       {"Radio", {{"radio ready", radio_ready}}},
@@ -427,17 +440,20 @@ const std::map<string_view, std::vector<Rule>>& variant_table() {
       {"Wide", {is_wide, {"wmid >= 130", [](const Sound& s) { return s("wmid") >= 130; }}}},
       {"Vintage", {{"vintage", vintage}}},
       {"Dreamy",
-       {is_space, {"cho >= 10, shim >= 10 or Delay",
-                   [](const Sound& s) { return s("cho") >= 10 || s("shim") >= 10 || delay(s); }}}},
+       {is_space,
+        {"cho >= 10, shim >= 10 or Delay",
+         [](const Sound& s) { return s("cho") >= 10 || s("shim") >= 10 || delay(s); }}}},
       {"Gritty", {is_gritty}},
       {"Stacked", {is_wide, {"harmony 2", [](const Sound& s) { return harmony(s, 2); }}}},
       {"Intimate",
        {{"rev <= 15, dly <= 12, not Wide, drive <= 20",
          [](const Sound& s) { return s("rev") <= 15 && s("dly") <= 12 && !wide(s) && s("drive") <= 20; }}}},
-      {"Club", {{"Delay or Space", [](const Sound& s) { return delay(s) || space(s); }},
-                {"not Dark", [](const Sound& s) { return !dark(s); }}}},
-      {"Live", {{"gate >= -65, thr <= -16, rev <= 20",
-                 [](const Sound& s) { return s("gate") >= -65 && s("thr") <= -16 && s("rev") <= 20; }}}},
+      {"Club",
+       {{"Delay or Space", [](const Sound& s) { return delay(s) || space(s); }},
+        {"not Dark", [](const Sound& s) { return !dark(s); }}}},
+      {"Live",
+       {{"gate >= -65, thr <= -16, rev <= 20",
+         [](const Sound& s) { return s("gate") >= -65 && s("thr") <= -16 && s("rev") <= 20; }}}},
   };
   return table;
 }
@@ -456,9 +472,9 @@ void expect_hook_grows_from_lead(string_view genre, string_view block) {
 void check_GenreBlocks() {
   const auto& genres = genre_table();
   const auto& variants = variant_table();
-  const string_view order[] = {"Lead",   "Hook",  "Verse", "Ad-Lib", "Doubles", "Choir",   "Whisper",
-                               "Anthem", "Late Night", "Radio", "Dark", "Airy", "Wide", "Vintage",
-                               "Dreamy", "Gritty", "Stacked", "Intimate", "Club", "Live"};
+  const string_view order[] = {"Lead",   "Hook",       "Verse",   "Ad-Lib",   "Doubles", "Choir", "Whisper",
+                               "Anthem", "Late Night", "Radio",   "Dark",     "Airy",    "Wide",  "Vintage",
+                               "Dreamy", "Gritty",     "Stacked", "Intimate", "Club",    "Live"};
   ASSERT_EQ(genres.size(), 15u);
   for (std::size_t g = 0; g < genres.size(); ++g) {
     const Genre& genre = genres[g];
@@ -495,17 +511,17 @@ void check_GenreBlocks() {
 }
 
 void check_LeadAndHookRows() {
-  const string_view genres[] = {"Classic Rock", "Hard Rock",     "Arena Rock",    "Glam Rock",    "Southern Rock",
-                                "Psychedelic Rock", "Prog Rock", "Garage Rock",   "Stoner Rock",  "Alt Rock",
-                                "Seattle Grunge",   "Shoegaze",  "Heavy Metal",   "Thrash Metal", "Death Metal",
-                                "Black Metal",  "Doom Metal",    "Metalcore",     "Nu Metal",     "Post-Hardcore",
-                                "Punk Rock",    "Pop Punk",      "Hardcore Punk", "Ska Punk",     "Emo Rock",
-                                "J-Rock",       "K-Pop Boy Group", "K-Pop Girl Group", "K-Ballad", "K-R&B",
-                                "K-Trap",       "K-Hip-Hop"};
+  const string_view genres[] = {
+      "Classic Rock", "Hard Rock",     "Arena Rock",      "Glam Rock",        "Southern Rock",  "Psychedelic Rock",
+      "Prog Rock",    "Garage Rock",   "Stoner Rock",     "Alt Rock",         "Seattle Grunge", "Shoegaze",
+      "Heavy Metal",  "Thrash Metal",  "Death Metal",     "Black Metal",      "Doom Metal",     "Metalcore",
+      "Nu Metal",     "Post-Hardcore", "Punk Rock",       "Pop Punk",         "Hardcore Punk",  "Ska Punk",
+      "Emo Rock",     "J-Rock",        "K-Pop Boy Group", "K-Pop Girl Group", "K-Ballad",       "K-R&B",
+      "K-Trap",       "K-Hip-Hop"};
   const std::set<string_view> natural_genres = {"Classic Rock", "Southern Rock", "Psychedelic Rock", "Prog Rock",
                                                 "Garage Rock",  "Stoner Rock",   "Doom Metal",       "Black Metal"};
-  const std::set<string_view> gritty_genres = {"Hard Rock",   "Garage Rock",  "Stoner Rock", "Seattle Grunge",
-                                               "Heavy Metal", "Thrash Metal", "Death Metal", "Black Metal",
+  const std::set<string_view> gritty_genres = {"Hard Rock",   "Garage Rock",  "Stoner Rock",   "Seattle Grunge",
+                                               "Heavy Metal", "Thrash Metal", "Death Metal",   "Black Metal",
                                                "Metalcore",   "Nu Metal",     "Post-Hardcore", "Hardcore Punk"};
   const std::map<string_view, std::vector<Rule>> own = {
       {"K-Trap", {band_rule(Band::hard)}},
@@ -621,9 +637,11 @@ const std::vector<WordRule>& name_words() {
       {{"stack", "stacks"}, {"Wide or harmony 2", [](const Sound& s) { return wide(s) || harmony(s, 2); }}},
       {{"harmony", "harmonies", "3rds"}, {"harmony 2", [](const Sound& s) { return harmony(s, 2); }}},
       {{"choir"}, {"harmony 3", [](const Sound& s) { return harmony(s, 3); }}},
-      {{"seven voice"}, {"all seven harmony voices", [](const Sound& s) { return s.on("h_on") && harmony_voices_on(s) == 7; }}},
+      {{"seven voice"},
+       {"all seven harmony voices", [](const Sound& s) { return s.on("h_on") && harmony_voices_on(s) == 7; }}},
       {{"octave"},
-       {"an octave layer", [](const Sound& s) {
+       {"an octave layer",
+        [](const Sound& s) {
           if (s("octdn") >= 20 || s("octup") >= 20) return true;
           if (!s.on("h_on")) return false;
           for (int v = 1; v <= 7; ++v) {
@@ -646,20 +664,25 @@ const std::vector<WordRule>& name_words() {
       {{"hook", "hooks"}, {"Wide, Space or Delay", [](const Sound& s) { return wide(s) || space(s) || delay(s); }}},
       {{"ad lib"}, {"Delay or hpf >= 150", [](const Sound& s) { return delay(s) || s("hpf") >= 150; }}},
       {{"gated"}, {"Gated 80s reverb, rev >= 15", [](const Sound& s) { return s("revk") == 8 && s("rev") >= 15; }}},
-      {{"talk box"}, {"rack Formant Filter, Auto-Wah or Vocoder",
-                      [](const Sound& s) { return rack(s, 13) || rack(s, 20) || rack(s, 30); }}, true},
+      {{"talk box"},
+       {"rack Formant Filter, Auto-Wah or Vocoder",
+        [](const Sound& s) { return rack(s, 13) || rack(s, 20) || rack(s, 30); }},
+       true},
       {{"vocoder"}, {"rack Vocoder", [](const Sound& s) { return rack(s, 30); }}, true},
       {{"leslie", "rotor", "rotary"}, {"rack Rotary Speaker", [](const Sound& s) { return rack(s, 29); }}, true},
       {{"granular"}, {"rack Granular", [](const Sound& s) { return rack(s, 31); }}, true},
       {{"ring"}, {"rack Ring Mod", [](const Sound& s) { return rack(s, 2); }}, true},
-      {{"glitch"}, {"rack Bitcrush, Stutter or Granular",
-                    [](const Sound& s) { return rack(s, 6) || rack(s, 23) || rack(s, 31); }}, true},
+      {{"glitch"},
+       {"rack Bitcrush, Stutter or Granular", [](const Sound& s) { return rack(s, 6) || rack(s, 23) || rack(s, 31); }},
+       true},
       {{"stutter"}, {"rack Stutter or Trance Gate", [](const Sound& s) { return rack(s, 23) || rack(s, 9); }}, true},
       {{"trance gate"}, {"rack Trance Gate", [](const Sound& s) { return rack(s, 9); }}, true},
       {{"tape stop"}, {"rack Tape Stop", [](const Sound& s) { return rack(s, 8); }}, true},
-      {{"reverse"}, {"revrev >= 20 or rack Reverser", [](const Sound& s) { return s("revrev") >= 20 || rack(s, 7); }},
+      {{"reverse"},
+       {"revrev >= 20 or rack Reverser", [](const Sound& s) { return s("revrev") >= 20 || rack(s, 7); }},
        true},
-      {{"psychedelic", "psych"}, {"pha >= 10 or rack Phaser", [](const Sound& s) { return s("pha") >= 10 || rack(s, 28); }},
+      {{"psychedelic", "psych"},
+       {"pha >= 10 or rack Phaser", [](const Sound& s) { return s("pha") >= 10 || rack(s, 28); }},
        true},
       {{"chorus"}, {"cho >= 10 or rack Chorus", [](const Sound& s) { return s("cho") >= 10 || rack(s, 27); }}, true},
       {{"ensemble"}, {"ens >= 15", [](const Sound& s) { return s("ens") >= 15; }}},
@@ -698,7 +721,8 @@ void check_WordsInNames() {
       }
     }
     const bool rock = std::ranges::any_of(rock_words, [&](string_view w) { return has_phrase(words, w); });
-    const bool hard_phrase = std::ranges::any_of(hard_tune_phrases, [&](string_view w) { return has_phrase(words, w); });
+    const bool hard_phrase =
+        std::ranges::any_of(hard_tune_phrases, [&](string_view w) { return has_phrase(words, w); });
     if (rock && !hard_phrase) expect(i, "rock word", band_rule(Band::not_hard));
   }
 }
@@ -724,21 +748,24 @@ void check_UtilityAndMovieFx() {
         [](const Sound& s) { return pitched_down(s) && (hard(s) || rack(s, 2) || rack(s, 30)); }}},
       {"Heroic Robot Leader",
        {"hard or Ring Mod or Vocoder", [](const Sound& s) { return hard(s) || rack(s, 2) || rack(s, 30); }}},
-      {"God Mode - Voice From Above", {"Space with rev >= 40", [](const Sound& s) { return space(s) && s("rev") >= 40; }}},
-      {"God Mode - Thunder Judgment", {"pitched down and Space", [](const Sound& s) { return pitched_down(s) && space(s); }}},
+      {"God Mode - Voice From Above",
+       {"Space with rev >= 40", [](const Sound& s) { return space(s) && s("rev") >= 40; }}},
+      {"God Mode - Thunder Judgment",
+       {"pitched down and Space", [](const Sound& s) { return pitched_down(s) && space(s); }}},
       {"God Mode - Angelic Choir", {"harmony 3 and Space", [](const Sound& s) { return harmony(s, 3) && space(s); }}},
       {"God Mode - Voice Of Many",
-       {"harmony 4, or four doubler voices with dbl >= 50", [](const Sound& s) {
+       {"harmony 4, or four doubler voices with dbl >= 50",
+        [](const Sound& s) {
           return harmony(s, 4) || (s.on("von_1") && s.on("von_2") && s.on("von_3") && s.on("von_4") && s("dbl") >= 50);
         }}},
       {"Elemental - Fire", is_gritty},
       {"Elemental - Water",
-       {"cho >= 20, pha >= 20 or a Flanger, Chorus or Phaser", [](const Sound& s) {
-          return s("cho") >= 20 || s("pha") >= 20 || rack(s, 1) || rack(s, 27) || rack(s, 28);
-        }}},
-      {"Elemental - Earth", {"pitched down or low >= 3", [](const Sound& s) { return pitched_down(s) || s("low") >= 3; }}},
-      {"Elemental - Ice", {"Bright, and shim >= 10 or Space",
-                           [](const Sound& s) { return bright(s) && (s("shim") >= 10 || space(s)); }}},
+       {"cho >= 20, pha >= 20 or a Flanger, Chorus or Phaser",
+        [](const Sound& s) { return s("cho") >= 20 || s("pha") >= 20 || rack(s, 1) || rack(s, 27) || rack(s, 28); }}},
+      {"Elemental - Earth",
+       {"pitched down or low >= 3", [](const Sound& s) { return pitched_down(s) || s("low") >= 3; }}},
+      {"Elemental - Ice",
+       {"Bright, and shim >= 10 or Space", [](const Sound& s) { return bright(s) && (s("shim") >= 10 || space(s)); }}},
       {"Elemental - Lightning",
        {"Gritty, or Bitcrush or Stutter", [](const Sound& s) { return gritty(s) || rack(s, 6) || rack(s, 23); }}},
       // Wind: air in motion, an airy top swept by a phaser and spread wide.
@@ -746,7 +773,8 @@ void check_UtilityAndMovieFx() {
        {"Bright, pha >= 10 and Wide", [](const Sound& s) { return bright(s) && s("pha") >= 10 && wide(s); }}},
       {"Movie Trailer Narrator",
        {"natural, not Gritty, low >= 2", [](const Sound& s) { return natural(s) && !gritty(s) && s("low") >= 2; }}},
-      {"Modern Indie Trailer Narrator", {"natural, not Gritty", [](const Sound& s) { return natural(s) && !gritty(s); }}},
+      {"Modern Indie Trailer Narrator",
+       {"natural, not Gritty", [](const Sound& s) { return natural(s) && !gritty(s); }}},
       {"Epic Trailer Narrator (Arena)",
        {"natural, not Gritty, Space", [](const Sound& s) { return natural(s) && !gritty(s) && space(s); }}},
   };
@@ -763,18 +791,30 @@ struct Route {
 
 void check_ModulationRowsLeaveTheirRoutesRoom() {
   const Route routes[] = {
-      {"Breathing Space Lead", "rev", -0.25f}, {"Breathing Space Lead", "dly", 0.3f},
-      {"Trance Gate Hook", "out", -0.5f},      {"Tape Wobble Dream", "lofi", 0.18f},
-      {"Tape Wobble Dream", "tilt", 0.08f},    {"Tape Wobble Dream", "cho", 0.15f},
-      {"Beat Pump Rap", "rev", -0.2f},         {"Beat Pump Rap", "dly", -0.2f},
-      {"Build to the Drop", "hpf", 0.12f},     {"Build to the Drop", "rev", 0.2f},
-      {"Build to the Drop", "dly", 0.15f},     {"Belt Grit", "drive", 0.3f},
-      {"Belt Grit", "dist", 0.15f},            {"Bright High Notes", "air", 0.12f},
-      {"Bright High Notes", "pres", 0.06f},    {"Stutter Bar Ends", "out", -0.6f},
-      {"Circling Echoes", "pndl", 0.45f},      {"Mod Wheel Performer", "rev", 0.4f},
-      {"Mod Wheel Performer", "dly", 0.3f},    {"Mod Wheel Performer", "drive", 0.25f},
-      {"Mod Wheel Performer", "air", 0.1f},    {"Ad-lib Sweep", "hpf", 0.18f},
-      {"Ad-lib Sweep", "dly", 0.3f},           {"Drifting Chorus Pad", "cho", 0.25f},
+      {"Breathing Space Lead", "rev", -0.25f},
+      {"Breathing Space Lead", "dly", 0.3f},
+      {"Trance Gate Hook", "out", -0.5f},
+      {"Tape Wobble Dream", "lofi", 0.18f},
+      {"Tape Wobble Dream", "tilt", 0.08f},
+      {"Tape Wobble Dream", "cho", 0.15f},
+      {"Beat Pump Rap", "rev", -0.2f},
+      {"Beat Pump Rap", "dly", -0.2f},
+      {"Build to the Drop", "hpf", 0.12f},
+      {"Build to the Drop", "rev", 0.2f},
+      {"Build to the Drop", "dly", 0.15f},
+      {"Belt Grit", "drive", 0.3f},
+      {"Belt Grit", "dist", 0.15f},
+      {"Bright High Notes", "air", 0.12f},
+      {"Bright High Notes", "pres", 0.06f},
+      {"Stutter Bar Ends", "out", -0.6f},
+      {"Circling Echoes", "pndl", 0.45f},
+      {"Mod Wheel Performer", "rev", 0.4f},
+      {"Mod Wheel Performer", "dly", 0.3f},
+      {"Mod Wheel Performer", "drive", 0.25f},
+      {"Mod Wheel Performer", "air", 0.1f},
+      {"Ad-lib Sweep", "hpf", 0.18f},
+      {"Ad-lib Sweep", "dly", 0.3f},
+      {"Drifting Chorus Pad", "cho", 0.25f},
       {"Drifting Chorus Pad", "dbl", 0.15f},
   };
   const std::map<string_view, std::vector<string_view>> sections = {
@@ -796,11 +836,10 @@ void check_ModulationRowsLeaveTheirRoutesRoom() {
     const float depth = r.depth;
     const params::Range range = p->desc.range;
     const std::string key(r.key);
-    expect(r.preset, "modulation",
-           {"the routed value leaves room in the route's direction", [=](const Sound& s) {
-              const double n = range.normalize(s(key));
-              return depth > 0 ? n <= 1.0 - room + 1e-6 : n >= room - 1e-6;
-            }});
+    expect(r.preset, "modulation", {"the routed value leaves room in the route's direction", [=](const Sound& s) {
+                                      const double n = range.normalize(s(key));
+                                      return depth > 0 ? n <= 1.0 - room + 1e-6 : n >= room - 1e-6;
+                                    }});
   }
   EXPECT_EQ(presets.size(), 12u);
 }
@@ -828,8 +867,8 @@ TEST(FactoryContentSound, DescriptionsSayNothingTheirValuesContradict) {
     for (const WordRule& w : table) {
       for (string_view phrase : w.phrases) {
         if (!has_phrase(words, phrase)) continue;
-        EXPECT_TRUE(w.rule.holds(sounds()[i])) << "row " << i + 1 << " \"" << rows()[i]->name << "\": description says \""
-                                               << phrase << "\" but not " << w.rule.text;
+        EXPECT_TRUE(w.rule.holds(sounds()[i])) << "row " << i + 1 << " \"" << rows()[i]->name
+                                               << "\": description says \"" << phrase << "\" but not " << w.rule.text;
         break;
       }
     }
@@ -848,17 +887,19 @@ void check_RowsOfTheirOwn() {
        {"band-limited and shifted: hpf >= 250, Lo-Fi, a Freq Shifter",
         [](const Sound& s) { return s("hpf") >= 250 && lofi(s) && rack(s, 3); }}},
       {"Spaceship PA",
-       {"a tinny PA: hpf >= 300, a Comb Filter, not Bright", [](const Sound& s) {
-          return s("hpf") >= 300 && rack(s, 4) && !bright(s);
-        }}},
+       {"a tinny PA: hpf >= 300, a Comb Filter, not Bright",
+        [](const Sound& s) { return s("hpf") >= 300 && rack(s, 4) && !bright(s); }}},
       {"Gospel Organ Vocal",
        {"rotary speaker, harmony 3, Space", [](const Sound& s) { return rack(s, 29) && harmony(s, 3) && space(s); }}},
       {"HQ One-Stop Vocal",
        {"tight tuning, two compressors, de-esser on",
         [](const Sound& s) { return tight(s) && s.on("c2_on") && s.on("ds_on"); }}},
-      {"HQ Pop Lead", {"tight and Bright, two compressors", [](const Sound& s) { return tight(s) && bright(s) && s.on("c2_on"); }}},
-      {"HQ EDM Lead", {"speed >= 85, Bright and Space", [](const Sound& s) { return s("speed") >= 85 && bright(s) && space(s); }}},
-      {"Radio Sweep", {"a band-pass Filter and hpf >= 200", [](const Sound& s) { return rack(s, 19) && s("hpf") >= 200; }}},
+      {"HQ Pop Lead",
+       {"tight and Bright, two compressors", [](const Sound& s) { return tight(s) && bright(s) && s.on("c2_on"); }}},
+      {"HQ EDM Lead",
+       {"speed >= 85, Bright and Space", [](const Sound& s) { return s("speed") >= 85 && bright(s) && space(s); }}},
+      {"Radio Sweep",
+       {"a band-pass Filter and hpf >= 200", [](const Sound& s) { return rack(s, 19) && s("hpf") >= 200; }}},
       {"Mod Wheel Performer", {"room for the mod wheel: rev <= 60", [](const Sound& s) { return s("rev") <= 60; }}},
       {"K-Hip-Hop Lead", {"t_on on and speed > 75", [](const Sound& s) { return s.on("t_on") && s("speed") > 75; }}},
   };

@@ -52,8 +52,9 @@ class Renders {
     std::string lines, err;
     EXPECT_EQ(kavo::tools::run_presets_cli(args, lines, err), 0) << err;
     const fs::path out = dir_ / fmt::format("out-{}.wav", cache_.size());
-    std::string cmd = fmt::format("{} render {} {} {} --rate {} --tail 2", shell_quoted(CT_CLAP_HOST), shell_quoted(CT_KAVO_BUNDLE),
-                                  shell_quoted(input_.string()), shell_quoted(out.string()), kRate);
+    std::string cmd =
+        fmt::format("{} render {} {} {} --rate {} --tail 2", shell_quoted(CT_CLAP_HOST), shell_quoted(CT_KAVO_BUNDLE),
+                    shell_quoted(input_.string()), shell_quoted(out.string()), kRate);
     std::istringstream in(lines);
     for (std::string line; std::getline(in, line);) cmd += " --set " + shell_quoted(line);
     cmd += " > /dev/null";
@@ -74,8 +75,8 @@ class Renders {
     ::setenv("HOME", (dir_ / "home").c_str(), 1);
     ::unsetenv("APPDATA");
     input_ = dir_ / "vocal.wav";
-    const std::string cmd = fmt::format("{} gen-vocal {} --seconds {} --rate {} > /dev/null", shell_quoted(CT_CLAP_HOST),
-                                        shell_quoted(input_.string()), kSeconds, kRate);
+    const std::string cmd = fmt::format("{} gen-vocal {} --seconds {} --rate {} > /dev/null",
+                                        shell_quoted(CT_CLAP_HOST), shell_quoted(input_.string()), kSeconds, kRate);
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
   ~Renders() { fs::remove_all(dir_); }
@@ -209,8 +210,9 @@ TEST(FactoryPresetsHeard, VillainSingsLower) {
   const double below_init = band_energy(power_spectrum(init_audio, 0, kSung), 0.4 * f_init, 0.6 * f_init);
   const double below_villain = band_energy(power_spectrum(villain_audio, 0, kSung), 0.4 * f_init, 0.6 * f_init);
   const double octave_gain = db(below_villain / below_init);
-  std::cout << fmt::format("pitch: Init {:.1f} Hz, Villain {:.1f} Hz ({:.1f} semitones lower); octave below {:+.1f} dB\n",
-                           f_init, f_villain, semitones, octave_gain);
+  std::cout << fmt::format(
+      "pitch: Init {:.1f} Hz, Villain {:.1f} Hz ({:.1f} semitones lower); octave below {:+.1f} dB\n", f_init, f_villain,
+      semitones, octave_gain);
   EXPECT_TRUE(semitones >= 3.0 || octave_gain >= 10.0) << semitones << " semitones, " << octave_gain << " dB";
 }
 

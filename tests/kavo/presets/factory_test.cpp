@@ -47,14 +47,20 @@ TEST(FactoryTable, NamesAndCategoriesFollowTheListInOrder) {
   std::map<std::string_view, int> counts;
   for (const auto& row : table) ++counts[row.category];
   const std::map<std::string_view, int> expected_counts = {
-      {"HQ", 99},       {"Signature Styles", 191}, {"Moods", 109},   {"Hooks & Ad-libs", 162}, {"Creative", 73},
-      {"Synth & Vintage", 20}, {"Modulation", 12},      {"Movie FX", 15}, {"Utility", 9}};
+      {"HQ", 99},       {"Signature Styles", 191}, {"Moods", 109},     {"Hooks & Ad-libs", 162},
+      {"Creative", 73}, {"Synth & Vintage", 20},   {"Modulation", 12}, {"Movie FX", 15},
+      {"Utility", 9}};
   EXPECT_EQ(counts, expected_counts);
 
-  const std::pair<std::size_t, std::string_view> spots[] = {
-      {1, "Aussie Hard Rock Scream"}, {112, "Classic Rock Lead"}, {113, "Classic Rock Hook"},
-      {176, "Trap Lead"},             {475, "Neo-Soul Live"},     {623, "Pro Vocal Chain"},
-      {676, "Init"},                  {679, "Breathing Space Lead"}, {690, "Drifting Chorus Pad"}};
+  const std::pair<std::size_t, std::string_view> spots[] = {{1, "Aussie Hard Rock Scream"},
+                                                            {112, "Classic Rock Lead"},
+                                                            {113, "Classic Rock Hook"},
+                                                            {176, "Trap Lead"},
+                                                            {475, "Neo-Soul Live"},
+                                                            {623, "Pro Vocal Chain"},
+                                                            {676, "Init"},
+                                                            {679, "Breathing Space Lead"},
+                                                            {690, "Drifting Chorus Pad"}};
   for (const auto& [row, name] : spots) EXPECT_EQ(table[row - 1].name, name) << "row " << row;
   EXPECT_EQ(table[111].category, "HQ");
   EXPECT_EQ(table[112].category, "Hooks & Ad-libs");
@@ -89,17 +95,36 @@ TEST(FactoryTable, TellingRowsHoldTheirDescriptionsAndValues) {
   };
   const Row rows[] = {
       {"Init", "Utility", "Clean starting point", {}},
-      {"Tune Only", "Utility", "Pitch correction with everything else off",
+      {"Tune Only",
+       "Utility",
+       "Pitch correction with everything else off",
        {{"c_on", 0}, {"e_on", 0}, {"d_on", 0}, {"s_on", 0}, {"f_on", 0}, {"speed", 90}}},
-      {"Live Performance", "Utility", "Fast, stable tune and safe dynamics for tracking",
+      {"Live Performance",
+       "Utility",
+       "Fast, stable tune and safe dynamics for tracking",
        {{"speed", 85}, {"thr", -20}, {"ratio", 3}, {"gate", -55}, {"rev", 10}}},
-      {"Pro Vocal Chain", "Utility", "Polished modern chain: dual comp, de-ess, exciter, true-peak limit",
-       {{"speed", 80},   {"ckind", 1},  {"thr", -20}, {"ratio", 4},  {"atk", 2},     {"c2_on", 1},  {"c2kind", 2},
-        {"thr2", -18},   {"ratio2", 2.5f}, {"schpf", 120}, {"deess", 40}, {"exc", 20}, {"air", 2},    {"pres", 1.5f},
-        {"satk", 1},     {"drive", 15}, {"rev", 15},  {"revduck", 40}, {"dly", 12}, {"dlyduck", 40}}},
-      {"Dark", "Moods", "Rolled-off top, heavier lows, murky tails",
-       {{"low", 2}, {"mid", 1}, {"midhz", 300}, {"pres", -1.5f}, {"air", -3}, {"drive", 15}, {"dly", 18},
-        {"dlydiv", 6}, {"dlyfb", 40}, {"dlytone", 2200}, {"rev", 30}, {"rsize", 75}, {"rdamp", 80}}},
+      {"Pro Vocal Chain",
+       "Utility",
+       "Polished modern chain: dual comp, de-ess, exciter, true-peak limit",
+       {{"speed", 80}, {"ckind", 1},     {"thr", -20},   {"ratio", 4},    {"atk", 2},  {"c2_on", 1},   {"c2kind", 2},
+        {"thr2", -18}, {"ratio2", 2.5f}, {"schpf", 120}, {"deess", 40},   {"exc", 20}, {"air", 2},     {"pres", 1.5f},
+        {"satk", 1},   {"drive", 15},    {"rev", 15},    {"revduck", 40}, {"dly", 12}, {"dlyduck", 40}}},
+      {"Dark",
+       "Moods",
+       "Rolled-off top, heavier lows, murky tails",
+       {{"low", 2},
+        {"mid", 1},
+        {"midhz", 300},
+        {"pres", -1.5f},
+        {"air", -3},
+        {"drive", 15},
+        {"dly", 18},
+        {"dlydiv", 6},
+        {"dlyfb", 40},
+        {"dlytone", 2200},
+        {"rev", 30},
+        {"rsize", 75},
+        {"rdamp", 80}}},
       {"Wide", "Moods", "Huge stereo spread", {{"dbl", 60}, {"width", 170}, {"cho", 20}}},
       {"Telephone", "Moods", "Band-limited lo-fi phone vocal", {{"hpf", 300}, {"lofi", 85}, {"rev", 5}}},
       {"Trap Lead", "HQ", "Trap: hard-tuned and bright, with tight space, for the main vocal", {}},
@@ -119,10 +144,8 @@ TEST(FactoryTable, TellingRowsHoldTheirDescriptionsAndValues) {
 
 TEST(FactoryLookup, NamesMatchIgnoringAsciiCaseOnly) {
   const std::pair<std::string_view, std::string_view> found[] = {
-      {"Init", "Init"},
-      {"init", "Init"},
-      {"INIT", "Init"},
-      {"TWO-BAND DE-ESS (S + SH)", "Two-Band De-Ess (S + SH)"},
+      {"Init", "Init"},           {"init", "Init"},
+      {"INIT", "Init"},           {"TWO-BAND DE-ESS (S + SH)", "Two-Band De-Ess (S + SH)"},
       {"trap lead", "Trap Lead"},
   };
   for (const auto& [name, want] : found) {
@@ -200,8 +223,8 @@ TEST(FactoryIndex, ListsEveryPresetInFactoryOrder) {
   EXPECT_EQ(std::set<const FactoryPreset*>(index.begin(), index.end()).size(), kFactoryPresetCount);
   const auto names = names_of(index);
 
-  const std::vector<std::string_view> head = {"Init",           "Afrobeats Lead", "Afrobeats Live",
-                                              "Afrobeats Radio", "Afrobeats Verse", "Alt Rock Lead"};
+  const std::vector<std::string_view> head = {
+      "Init", "Afrobeats Lead", "Afrobeats Live", "Afrobeats Radio", "Afrobeats Verse", "Alt Rock Lead"};
   EXPECT_EQ(std::vector(names.begin(), names.begin() + 6), head);
   // "Init", then the 99 HQ presets, then Signature Styles with digits before letters.
   EXPECT_EQ(names[99], "Trap Verse");
@@ -209,9 +232,9 @@ TEST(FactoryIndex, ListsEveryPresetInFactoryOrder) {
   const std::vector<std::string_view> signature = {"2000s Hybrid Nu-Metal", "2020s Pop-Punk Revival",
                                                    "60s London Swagger"};
   EXPECT_EQ(std::vector(names.begin() + 100, names.begin() + 103), signature);
-  const std::vector<std::string_view> tail = {"Live Performance", "Mid/Side Air",    "Multiband Polish",
-                                              "Pro Vocal Chain",  "Sit In The Beat", "Space Ducks Vocal + Beat",
-                                              "Tune Only",        "Two-Band De-Ess (S + SH)"};
+  const std::vector<std::string_view> tail = {
+      "Live Performance",         "Mid/Side Air", "Multiband Polish",        "Pro Vocal Chain", "Sit In The Beat",
+      "Space Ducks Vocal + Beat", "Tune Only",    "Two-Band De-Ess (S + SH)"};
   EXPECT_EQ(std::vector(names.end() - 8, names.end()), tail);
 
   for (std::size_t i = 2; i < index.size(); ++i) {

@@ -15,9 +15,10 @@ TEST(KeyVocabulary, PanWidthKeysAndTheirSections) {
     std::optional<std::string_view> section;
   };
   const Case cases[] = {
-      {"pneq", true, "EQ"},       {"wdar", true, "KAVO ARP"}, {"pncl", true, "CLEANUP"}, {"wdim", true, "IMAGER"},
-      {"pnxx", true, std::nullopt}, {"pnE", false, std::nullopt}, {"pneqx", false, std::nullopt},
-      {"PNEQ", false, std::nullopt}, {"", false, std::nullopt},   {"wdtu", true, std::nullopt},
+      {"pneq", true, "EQ"},           {"wdar", true, "KAVO ARP"},    {"pncl", true, "CLEANUP"},
+      {"wdim", true, "IMAGER"},       {"pnxx", true, std::nullopt},  {"pnE", false, std::nullopt},
+      {"pneqx", false, std::nullopt}, {"PNEQ", false, std::nullopt}, {"", false, std::nullopt},
+      {"wdtu", true, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(is_section_pan_width_key(c.key), c.pan_width) << c.key;

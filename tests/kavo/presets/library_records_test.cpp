@@ -12,7 +12,6 @@
 namespace kavo::presets {
 namespace {
 
-
 template <class T, class Write>
 std::string written(const T& v, Write write) {
   std::string out;
@@ -24,8 +23,8 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 TEST(UserPresetJson, OptionalFieldsAndTheirAbsence) {
-  for (const char* text : {R"({"name":"A","values":{}})", R"({"name":"A","values":{},"modcfg":null})",
-                           R"(["A",{}])", R"(["A",{},0,null])"}) {
+  for (const char* text : {R"({"name":"A","values":{}})", R"({"name":"A","values":{},"modcfg":null})", R"(["A",{}])",
+                           R"(["A",{},0,null])"}) {
     auto p = deserialize_user_preset(text);
     ASSERT_TRUE(p.has_value()) << text << ": " << p.error();
     EXPECT_EQ(p->name, "A");
@@ -64,22 +63,22 @@ TEST(UserPresetJson, ValueMapIsByteOrderedAndKeepsTheLaterKey) {
 TEST(UserPresetJson, Refusals) {
   EXPECT_EQ(deserialize_user_preset(R"({"name":"A","values":{},"ver":4294967295})")->ver, 4294967295u);
   ct_test::check_reads(deserialize_user_preset,
-        {
-            {R"({"name":"A","values":{},"ver":25.0})", "expected u32"},
-            {R"({"name":"A","values":{},"ver":-1})", "expected u32"},
-            {R"({"name":"A","values":{},"ver":4294967296})", "expected u32"},
-            {R"({"name":"A","values":{},"ver":2.5e1})", "expected u32"},
-            {R"(["A"])", "invalid length 1, expected struct UserPreset with 4 elements"},
-            {R"(["A",{},0,null,1])", "invalid length 5, expected struct UserPreset with 4 elements"},
-            {R"("A")", "expected struct UserPreset"},
-            {R"({"values":{}})", "missing field `name`"},
-            {R"({"name":"A"})", "missing field `values`"},
-            {R"({"name":"A","name":"B","values":{}})", "duplicate field `name`"},
-            {R"({"name":"A","values":{"a":null}})", "expected f32"},
-            {R"({"name":"A","values":[["a",1]]})", "expected a map"},
-            {R"({"name":"A","values":{},"modcfg":{"routes":[{"target":"hp"}]}})", "missing field `src`"},
-            {R"({"name":"A","values":{},"other":[1,{"x":null}]})", nullptr},
-        });
+                       {
+                           {R"({"name":"A","values":{},"ver":25.0})", "expected u32"},
+                           {R"({"name":"A","values":{},"ver":-1})", "expected u32"},
+                           {R"({"name":"A","values":{},"ver":4294967296})", "expected u32"},
+                           {R"({"name":"A","values":{},"ver":2.5e1})", "expected u32"},
+                           {R"(["A"])", "invalid length 1, expected struct UserPreset with 4 elements"},
+                           {R"(["A",{},0,null,1])", "invalid length 5, expected struct UserPreset with 4 elements"},
+                           {R"("A")", "expected struct UserPreset"},
+                           {R"({"values":{}})", "missing field `name`"},
+                           {R"({"name":"A"})", "missing field `values`"},
+                           {R"({"name":"A","name":"B","values":{}})", "duplicate field `name`"},
+                           {R"({"name":"A","values":{"a":null}})", "expected f32"},
+                           {R"({"name":"A","values":[["a",1]]})", "expected a map"},
+                           {R"({"name":"A","values":{},"modcfg":{"routes":[{"target":"hp"}]}})", "missing field `src`"},
+                           {R"({"name":"A","values":{},"other":[1,{"x":null}]})", nullptr},
+                       });
 }
 
 TEST(UserPresetDataJson, ExactlyTwoFields) {
@@ -89,28 +88,30 @@ TEST(UserPresetDataJson, ExactlyTwoFields) {
   EXPECT_EQ(written(*p, [](const auto& v, auto& o) { serialize_user_preset_data(v, o); }),
             "{\n  \"name\": \"A\",\n  \"values\": {\n    \"mix\": 1.0\n  }\n}");
   ct_test::check_reads(deserialize_user_preset_data,
-        {
-            {R"(["A",{},0])", "invalid length 3, expected struct UserPresetData with 2 elements"},
-            {R"(["A"])", "invalid length 1, expected struct UserPresetData with 2 elements"},
-            {R"({"name":"A"})", "missing field `values`"},
-            {R"({"name":"A","values":{},"ver":1})", nullptr},
-            {"7", "expected struct UserPresetData"},
-        });
+                       {
+                           {R"(["A",{},0])", "invalid length 3, expected struct UserPresetData with 2 elements"},
+                           {R"(["A"])", "invalid length 1, expected struct UserPresetData with 2 elements"},
+                           {R"({"name":"A"})", "missing field `values`"},
+                           {R"({"name":"A","values":{},"ver":1})", nullptr},
+                           {"7", "expected struct UserPresetData"},
+                       });
 }
 
 TEST(SectionPresetJson, ValueListsAreStrictPairsKeptInOrder) {
   ct_test::check_reads(deserialize_section_preset,
-        {
-            {R"({"section":"EQ","name":"N","values":[["a"]]})", "invalid length 1, expected tuple struct ParamValue with 2 elements"},
-            {R"({"section":"EQ","name":"N","values":[["a",1,2]]})", "invalid length 3, expected tuple struct ParamValue with 2 elements"},
-            {R"({"section":"EQ","name":"N","values":[[1,"a"]]})", "expected a string"},
-            {R"({"section":"EQ","name":"N","values":[["a",null]]})", "expected f32"},
-            {R"({"section":"EQ","name":"N","values":[null]})", "expected tuple struct ParamValue"},
-            {R"(["EQ","N"])", "invalid length 2, expected struct SectionPreset with 4 elements"},
-            {R"(["EQ","N",[],49,0])", "invalid length 5, expected struct SectionPreset with 4 elements"},
-            {R"({"name":"N","values":[]})", "missing field `section`"},
-            {R"({"section":"EQ","name":"N","values":[],"ver":-3})", "expected u32"},
-        });
+                       {
+                           {R"({"section":"EQ","name":"N","values":[["a"]]})",
+                            "invalid length 1, expected tuple struct ParamValue with 2 elements"},
+                           {R"({"section":"EQ","name":"N","values":[["a",1,2]]})",
+                            "invalid length 3, expected tuple struct ParamValue with 2 elements"},
+                           {R"({"section":"EQ","name":"N","values":[[1,"a"]]})", "expected a string"},
+                           {R"({"section":"EQ","name":"N","values":[["a",null]]})", "expected f32"},
+                           {R"({"section":"EQ","name":"N","values":[null]})", "expected tuple struct ParamValue"},
+                           {R"(["EQ","N"])", "invalid length 2, expected struct SectionPreset with 4 elements"},
+                           {R"(["EQ","N",[],49,0])", "invalid length 5, expected struct SectionPreset with 4 elements"},
+                           {R"({"name":"N","values":[]})", "missing field `section`"},
+                           {R"({"section":"EQ","name":"N","values":[],"ver":-3})", "expected u32"},
+                       });
 
   auto twice = deserialize_section_preset(R"({"section":"eq","name":"N","values":[["b",1],["a",0.25],["b",0]]})");
   ASSERT_TRUE(twice.has_value());
@@ -129,13 +130,15 @@ TEST(SectionPresetJson, ValueListsAreStrictPairsKeptInOrder) {
 }
 
 TEST(ArtistJson, ScenesAreRequiredAndMayHoldEmptySlots) {
-  ct_test::check_reads(deserialize_artist, {
-                                {R"({"name":"A","values":[]})", "missing field `scenes`"},
-                                {R"(["A",[]])", "invalid length 2, expected struct Artist with 4 elements"},
-                                {R"({"name":"A","values":[],"scenes":null})", "expected a sequence"},
-                                {R"({"name":"A","values":[],"scenes":[[["a"]]]})", "expected tuple struct ParamValue with 2 elements"},
-                                {"[]", "invalid length 0, expected struct Artist with 4 elements"},
-                            });
+  ct_test::check_reads(
+      deserialize_artist,
+      {
+          {R"({"name":"A","values":[]})", "missing field `scenes`"},
+          {R"(["A",[]])", "invalid length 2, expected struct Artist with 4 elements"},
+          {R"({"name":"A","values":[],"scenes":null})", "expected a sequence"},
+          {R"({"name":"A","values":[],"scenes":[[["a"]]]})", "expected tuple struct ParamValue with 2 elements"},
+          {"[]", "invalid length 0, expected struct Artist with 4 elements"},
+      });
 
   auto none = deserialize_artist(R"({"name":"A","values":[],"scenes":[]})");
   ASSERT_TRUE(none.has_value());
@@ -148,10 +151,11 @@ TEST(ArtistJson, ScenesAreRequiredAndMayHoldEmptySlots) {
 }
 
 TEST(ArtistJson, CompactAndPrettyWritersRoundTrip) {
-  const Artist a{"Nova", {{"mix", 0.5f}, {"hp", 0.125f}}, {std::nullopt, ValueList{{"mix", 1.0f}}, ValueList{}},
-                 kValueListVer};
+  const Artist a{
+      "Nova", {{"mix", 0.5f}, {"hp", 0.125f}}, {std::nullopt, ValueList{{"mix", 1.0f}}, ValueList{}}, kValueListVer};
   const std::string compact = written(a, serialize_artist);
-  EXPECT_EQ(compact, R"({"name":"Nova","values":[["mix",0.5],["hp",0.125]],"scenes":[null,[["mix",1.0]],[]],"ver":49})");
+  EXPECT_EQ(compact,
+            R"({"name":"Nova","values":[["mix",0.5],["hp",0.125]],"scenes":[null,[["mix",1.0]],[]],"ver":49})");
   const std::string pretty = written(a, [](const auto& v, auto& o) { serialize_artist_pretty(v, o); });
   EXPECT_EQ(pretty.find("{\n  \"name\": \"Nova\",\n  \"values\": [\n    [\n      \"mix\",\n      0.5\n    ],"), 0u)
       << pretty;
@@ -176,20 +180,20 @@ TEST(PackJson, OptionalChainsAndMorph) {
   EXPECT_EQ(newer->format, "ctkavo-pack-3");
   EXPECT_EQ(written(*newer, serialize_pack).substr(0, 30), "{\n  \"format\": \"ctkavo-pack-3\",");
 
-  ct_test::check_reads(deserialize_pack,
-        {
-            {R"({"format":"x","name":"P","presets":[],"artists":[],"chains":[{"order":[256]}]})", "expected u8"},
-            {R"({"format":"x","name":"P","presets":[],"artists":[],"chains":[{"order":[255]}],"morph":null})", nullptr},
-            {R"(["ctkavo-pack-2","P",[]])", "invalid length 3, expected struct Pack with 6 elements"},
-            {R"(["ctkavo-pack-2","P",[],[],[],null,0])", "invalid length 7, expected struct Pack with 6 elements"},
-            {R"({"name":"P","presets":[],"artists":[]})", "missing field `format`"},
-            {R"({"format":"x","name":"P","presets":[["A"]],"artists":[]})",
-             "expected struct UserPresetData with 2 elements"},
-            {R"({"format":"x","name":"P","presets":[],"artists":[{"name":"A","values":[]}]})",
-             "missing field `scenes`"},
-            {R"({"format":"x","name":"P","presets":[],"artists":[],"morph":{"a":null,"gen":-1}})", "expected u32"},
-            {R"({"format":"x","name":"P","presets":[],"artists":[],"chains":null})", "expected a sequence"},
-        });
+  ct_test::check_reads(
+      deserialize_pack,
+      {
+          {R"({"format":"x","name":"P","presets":[],"artists":[],"chains":[{"order":[256]}]})", "expected u8"},
+          {R"({"format":"x","name":"P","presets":[],"artists":[],"chains":[{"order":[255]}],"morph":null})", nullptr},
+          {R"(["ctkavo-pack-2","P",[]])", "invalid length 3, expected struct Pack with 6 elements"},
+          {R"(["ctkavo-pack-2","P",[],[],[],null,0])", "invalid length 7, expected struct Pack with 6 elements"},
+          {R"({"name":"P","presets":[],"artists":[]})", "missing field `format`"},
+          {R"({"format":"x","name":"P","presets":[["A"]],"artists":[]})",
+           "expected struct UserPresetData with 2 elements"},
+          {R"({"format":"x","name":"P","presets":[],"artists":[{"name":"A","values":[]}]})", "missing field `scenes`"},
+          {R"({"format":"x","name":"P","presets":[],"artists":[],"morph":{"a":null,"gen":-1}})", "expected u32"},
+          {R"({"format":"x","name":"P","presets":[],"artists":[],"chains":null})", "expected a sequence"},
+      });
 }
 
 TEST(PackJson, FullPackRoundTrips) {
@@ -215,10 +219,11 @@ TEST(LibraryRecordsJson, NonFiniteValuesAreLeftOut) {
   ASSERT_TRUE(preset.has_value()) << preset.error();
   EXPECT_EQ(preset->values, (ValueMap{{"b", 1.0f}}));
 
-  const Artist a{"N", {{"a", kNaN}, {"b", 0.5f}, {"c", kInf}}, {ValueList{{"x", kInf}, {"y", 0.25f}}, std::nullopt}, 49};
+  const Artist a{
+      "N", {{"a", kNaN}, {"b", 0.5f}, {"c", kInf}}, {ValueList{{"x", kInf}, {"y", 0.25f}}, std::nullopt}, 49};
   const Artist finite{"N", {{"b", 0.5f}}, {ValueList{{"y", 0.25f}}, std::nullopt}, 49};
-  for (const std::string& text : {written(a, serialize_artist),
-                                  written(a, [](const auto& v, auto& o) { serialize_artist_pretty(v, o); })}) {
+  for (const std::string& text :
+       {written(a, serialize_artist), written(a, [](const auto&v, auto&o) { serialize_artist_pretty(v, o); })}) {
     auto back = deserialize_artist(text);
     ASSERT_TRUE(back.has_value()) << text << ": " << back.error();
     EXPECT_EQ(*back, finite);
@@ -253,7 +258,7 @@ TEST(LibraryRecordsJson, FileListsUseTheirLayouts) {
   EXPECT_EQ(written(artists, serialize_artists), R"([{"name":"N","values":[],"scenes":[],"ver":49}])");
   EXPECT_EQ(*deserialize_artists(R"([["N",[],[]]])"), (std::vector<Artist>{{"N", {}, {}, 0}}));
   ct_test::check_reads(deserialize_artists, {{R"([{"name":"N","values":[],"scenes":[]},{"name":"M","values":[]}])",
-                               "missing field `scenes`"}});
+                                              "missing field `scenes`"}});
 }
 
 }  // namespace

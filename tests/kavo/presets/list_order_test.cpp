@@ -111,7 +111,11 @@ TEST(CopyOptsEqual, ComparesEntryByEntryWithIeeeFloats) {
       {"NaN level on both sides", with_level(nan), with_level(nan), false},
       {"zero levels of opposite sign", with_level(0.0f), with_level(-0.0f), true},
       {"first code differs", changed([](auto& v) { v[0].code = 9; }), base, false},
-      {"code differs, options too", changed([](auto& v) { v[1].code = 3; v[1].opt.invert = true; }), base, false},
+      {"code differs, options too", changed([](auto& v) {
+         v[1].code = 3;
+         v[1].opt.invert = true;
+       }),
+       base, false},
       {"trim differs", changed([](auto& v) { v[1].opt.trim_db = 0.5f; }), base, false},
       {"follow differs", changed([](auto& v) { v[0].opt.follow = 2; }), base, false},
       {"lengths differ", base, {SectionOpt{1, {}}}, false},

@@ -43,8 +43,8 @@ std::string show(std::optional<float> v) { return v ? std::to_string(*v) : std::
 
 TEST(FactoryPresetValue, InitGivesOnlyTheDoublerFrontBackAndAppliesTheDefaults) {
   const FactoryPreset& init = shipped("Init");
-  const std::map<std::string_view, float> given = {{"vfb_1", 17.0f}, {"vfb_2", 25.0f}, {"vfb_3", 81.0f},
-                                                   {"vfb_4", 81.0f}};
+  const std::map<std::string_view, float> given = {
+      {"vfb_1", 17.0f}, {"vfb_2", 25.0f}, {"vfb_3", 81.0f}, {"vfb_4", 81.0f}};
   for (const auto& row : params::own_rows()) {
     const auto v = factory_preset_value(init, row.id);
     const auto it = given.find(row.id);
@@ -69,12 +69,12 @@ TEST(FactoryPresetValue, TellingRows) {
     std::optional<float> want;
   };
   const Case cases[] = {
-      {"Dark", "dlydiv", 14.0f},   // stored 6 in the older division list
-      {"Dark", "g_4", 1.0f},       // from "mid"
-      {"Dark", "f_4", 300.0f},     // from "midhz"
-      {"Dark", "wlow", 50.0f},     // no "width": the common list
-      {"Dark", "hpf", 100.0f},     // the common list
-      {"Dark", "low", 2.0f},       // its own
+      {"Dark", "dlydiv", 14.0f},  // stored 6 in the older division list
+      {"Dark", "g_4", 1.0f},      // from "mid"
+      {"Dark", "f_4", 300.0f},    // from "midhz"
+      {"Dark", "wlow", 50.0f},    // no "width": the common list
+      {"Dark", "hpf", 100.0f},    // the common list
+      {"Dark", "low", 2.0f},      // its own
       {"Dark", "width", std::nullopt},
       {"Wide", "wmid", 170.0f},
       {"Wide", "whigh", 170.0f},
@@ -145,19 +145,30 @@ TEST(DerivedPresetValue, VoiceNumbersInKeys) {
     std::string_view key;
     bool has;
   };
-  const Case cases[] = {{"hfb_8", false},  {"hz_0", false},   {"vfb_5", false},  {"vfb_0", false},
-                        {"hz_", false},    {"hz_+", false},   {"hz_-3", false},  {"hz_3x", false},
-                        {"hz_++3", false}, {"hz_ 3", false},  {"hz_+3", true},   {"hz_03", true},
-                        {"hz_3", true},    {"hz_0000000000000000000000003", true},
+  const Case cases[] = {{"hfb_8", false},
+                        {"hz_0", false},
+                        {"vfb_5", false},
+                        {"vfb_0", false},
+                        {"hz_", false},
+                        {"hz_+", false},
+                        {"hz_-3", false},
+                        {"hz_3x", false},
+                        {"hz_++3", false},
+                        {"hz_ 3", false},
+                        {"hz_+3", true},
+                        {"hz_03", true},
+                        {"hz_3", true},
+                        {"hz_0000000000000000000000003", true},
                         {"hz_1000000000000000000000003", false},  // 25 digits do not fit in 64 bits
                         {"hz_18446744073709551616", false},       // 2^64
-                        {"hfb_7", true},   {"hback_1", true}, {"vfb_4", true},   {"vfb_+1", true}};
+                        {"hfb_7", true},
+                        {"hback_1", true},
+                        {"vfb_4", true},
+                        {"vfb_+1", true}};
   for (const Case& c : cases) {
     const auto v = derived_preset_value(row.preset, c.key);
     EXPECT_EQ(v.has_value(), c.has) << c.key;
-    if (c.has && c.key.starts_with("hz_")) {
-      EXPECT_EQ(v, voice3) << c.key;
-    }
+    if (c.has && c.key.starts_with("hz_")) { EXPECT_EQ(v, voice3) << c.key; }
   }
 }
 
@@ -196,8 +207,13 @@ TEST(DerivedPresetValue, HarmonyVoicesArePlacedInPanOrder) {
     }
   }
   // Pans in the float total order: -0 before +0, ties keep voice order.
-  const Row zeros("Moods", {{"hroom", 2.0f}, {"hon_1", 1.0f}, {"hpan_1", 0.0f}, {"hon_2", 1.0f}, {"hpan_2", -0.0f},
-                            {"hon_3", 1.0f}, {"hpan_3", 0.0f}});
+  const Row zeros("Moods", {{"hroom", 2.0f},
+                            {"hon_1", 1.0f},
+                            {"hpan_1", 0.0f},
+                            {"hon_2", 1.0f},
+                            {"hpan_2", -0.0f},
+                            {"hon_3", 1.0f},
+                            {"hpan_3", 0.0f}});
   const std::pair<int, int> voice_pos[] = {{2, 0}, {1, 1}, {3, 2}};
   for (const auto& [n, pos] : voice_pos) {
     const auto at = place_voice_in_room(2, pos, 3, 0, n == 2 ? -0.0f : 0.0f);
@@ -212,11 +228,11 @@ TEST(DerivedPresetValue, HarmonyOctaveLevel) {
   };
   const Case cases[] = {
       {{{"hint_1", 7.0f}, {"hmode", 1.0f}}, 30.0f},                   // in scale: 7 steps an octave
-      {{{"hint_1", 7.0f}}, 30.0f},                                     // no "hmode": 7 steps
-      {{{"hint_1", 7.0f}, {"hmode", 0.0f}}, 0.0f},                     // chromatic: 12 steps
-      {{{"hint_1", 7.0f}, {"hmode", 1.0f}, {"hsm_1", 2.0f}}, 0.0f},    // the voice's own 12 steps
-      {{{"hint_1", 7.0f}, {"hmode", 0.0f}, {"hsm_1", 1.0f}}, 30.0f},   // the voice's own 7 steps
-      {{{"hint_1", 7.0f}, {"hmode", 0.0f}, {"hsm_1", 1.7f}}, 30.0f},   // truncated
+      {{{"hint_1", 7.0f}}, 30.0f},                                    // no "hmode": 7 steps
+      {{{"hint_1", 7.0f}, {"hmode", 0.0f}}, 0.0f},                    // chromatic: 12 steps
+      {{{"hint_1", 7.0f}, {"hmode", 1.0f}, {"hsm_1", 2.0f}}, 0.0f},   // the voice's own 12 steps
+      {{{"hint_1", 7.0f}, {"hmode", 0.0f}, {"hsm_1", 1.0f}}, 30.0f},  // the voice's own 7 steps
+      {{{"hint_1", 7.0f}, {"hmode", 0.0f}, {"hsm_1", 1.7f}}, 30.0f},  // truncated
       {{{"hint_1", 12.0f}, {"hmode", 0.0f}}, 30.0f},
       {{{"hint_1", -7.0f}}, -20.0f},
       {{{"hint_1", -6.0f}}, 0.0f},
@@ -275,10 +291,16 @@ TEST(DerivedPresetValue, RackKnobsOfSomeKinds) {
     float kind;
     std::optional<float> d, e;
   };
-  const Case cases[] = {{9.0f, 0.6f, std::nullopt},  {14.0f, std::nullopt, 0.6f}, {15.0f, 0.4f, 0.7f},
-                        {15.9f, 0.4f, 0.7f},         {22.0f, 0.4f, std::nullopt},  {27.0f, 0.75f, std::nullopt},
-                        {28.0f, 0.75f, std::nullopt}, {1.0f, std::nullopt, std::nullopt},
-                        {23.0f, std::nullopt, std::nullopt}, {kNaN, std::nullopt, std::nullopt}};
+  const Case cases[] = {{9.0f, 0.6f, std::nullopt},
+                        {14.0f, std::nullopt, 0.6f},
+                        {15.0f, 0.4f, 0.7f},
+                        {15.9f, 0.4f, 0.7f},
+                        {22.0f, 0.4f, std::nullopt},
+                        {27.0f, 0.75f, std::nullopt},
+                        {28.0f, 0.75f, std::nullopt},
+                        {1.0f, std::nullopt, std::nullopt},
+                        {23.0f, std::nullopt, std::nullopt},
+                        {kNaN, std::nullopt, std::nullopt}};
   for (const Case& c : cases) {
     const Row row("Moods", {{"rkk_2", c.kind}});
     EXPECT_EQ(derived_preset_value(row.preset, "rkd_2"), c.d) << c.kind;
@@ -308,16 +330,15 @@ TEST(StyleDefaults, CommonListAndCategories) {
     std::string_view category;
     bool common;
   };
-  const Case cases[] = {{"Moods", true},   {"Creative", true}, {"Movie FX", true},     {"Modulation", true},
-                        {"Hooks & Ad-libs", true}, {"Synth & Vintage", true}, {"HQ", false}, {"Utility", false},
-                        {"moods", false},  {"", false},        {"Signature Styles", false}};
+  const Case cases[] = {{"Moods", true},      {"Creative", true},         {"Movie FX", true},
+                        {"Modulation", true}, {"Hooks & Ad-libs", true},  {"Synth & Vintage", true},
+                        {"HQ", false},        {"Utility", false},         {"moods", false},
+                        {"", false},          {"Signature Styles", false}};
   for (const Case& c : cases) {
     const Row row(c.category, {});
     const auto list = style_defaults(row.preset);
     EXPECT_EQ(list.has_value(), c.common) << c.category;  // "Test Row" is in no style group
-    if (list) {
-      EXPECT_EQ(list->data(), common.data()) << c.category;
-    }
+    if (list) { EXPECT_EQ(list->data(), common.data()) << c.category; }
   }
   EXPECT_FALSE(style_defaults(shipped("HQ One-Stop Vocal")).has_value());
   EXPECT_FALSE(style_defaults(shipped("Pro Vocal Chain")).has_value());
@@ -358,9 +379,7 @@ TEST(StyleGroups, MembershipAndKeySets) {
     EXPECT_EQ(keys.size(), key_sets[g]) << groups[g].label;
     EXPECT_EQ(groups[g].pair_count, keys.size()) << groups[g].label;
     EXPECT_EQ(std::set<std::string_view>(keys.begin(), keys.end()).size(), keys.size()) << groups[g].label;
-    for (std::string_view key : keys) {
-      EXPECT_EQ(param_ids.count(key), 1u) << groups[g].label << " " << key;
-    }
+    for (std::string_view key : keys) { EXPECT_EQ(param_ids.count(key), 1u) << groups[g].label << " " << key; }
     // A written list sets exactly the group's keys, each once.
     if (!groups[g].defaults.empty()) {
       EXPECT_EQ(groups[g].defaults.size(), groups[g].pair_count) << groups[g].label;
@@ -444,26 +463,34 @@ std::vector<std::string> keys_of(const ValueList& list) {
 
 TEST(SceneVariantValues, GenericVariants) {
   const std::string_view name = "No Recipe Has This Name";
-  CountingGetter hook({{"dbl", 0.0f}, {"wmid", 160.0f}, {"whigh", 100.0f}, {"rev", 40.0f}, {"dly", 34.0f}, {"air", 2.0f}});
+  CountingGetter hook(
+      {{"dbl", 0.0f}, {"wmid", 160.0f}, {"whigh", 100.0f}, {"rev", 40.0f}, {"dly", 34.0f}, {"air", 2.0f}});
   const ValueList v1 = scene_variant_values(name, 1, hook.getter());
   EXPECT_EQ(keys_of(v1), (std::vector<std::string>{"dbl", "wmid", "whigh", "rev", "dly", "air"}));
   EXPECT_EQ(hook.reads, keys_of(v1));
-  EXPECT_EQ(as_map(v1), (std::map<std::string, float>{
-                            {"dbl", 15.0f}, {"wmid", 170.0f}, {"whigh", 125.0f}, {"rev", 45.0f}, {"dly", 35.0f},
-                            {"air", 3.0f}}));
+  EXPECT_EQ(as_map(v1),
+            (std::map<std::string, float>{
+                {"dbl", 15.0f}, {"wmid", 170.0f}, {"whigh", 125.0f}, {"rev", 45.0f}, {"dly", 35.0f}, {"air", 3.0f}}));
   CountingGetter hook50({{"dbl", 50.0f}});
   EXPECT_EQ(as_map(scene_variant_values(name, 1, hook50.getter()))["dbl"], 45.0f);
 
-  CountingGetter bridge({{"dbl", 50.0f}, {"rev", 45.0f}, {"rsize", 90.0f}, {"dly", 10.0f}, {"dlyfb", 20.0f}, {"air", 1.0f}});
+  CountingGetter bridge(
+      {{"dbl", 50.0f}, {"rev", 45.0f}, {"rsize", 90.0f}, {"dly", 10.0f}, {"dlyfb", 20.0f}, {"air", 1.0f}});
   const ValueList v2 = scene_variant_values(name, 2, bridge.getter());
   EXPECT_EQ(keys_of(v2), (std::vector<std::string>{"rev", "rsize", "dly", "dlyfb", "air", "dbl"}));
   EXPECT_EQ(bridge.reads, keys_of(v2));
-  EXPECT_EQ(as_map(v2), (std::map<std::string, float>{
-                            {"rev", 50.0f}, {"rsize", 95.0f}, {"dly", 16.0f}, {"dlyfb", 30.0f}, {"air", 0.0f},
-                            {"dbl", 30.0f}}));
+  EXPECT_EQ(as_map(v2),
+            (std::map<std::string, float>{
+                {"rev", 50.0f}, {"rsize", 95.0f}, {"dly", 16.0f}, {"dlyfb", 30.0f}, {"air", 0.0f}, {"dbl", 30.0f}}));
 
-  CountingGetter adlib({{"hpf", 100.0f}, {"pres", 7.0f}, {"dly", 30.0f}, {"dlyfb", 20.0f}, {"rev", 10.0f},
-                        {"drive", 40.0f}, {"dbl", 60.0f}, {"wmid", 150.0f}});
+  CountingGetter adlib({{"hpf", 100.0f},
+                        {"pres", 7.0f},
+                        {"dly", 30.0f},
+                        {"dlyfb", 20.0f},
+                        {"rev", 10.0f},
+                        {"drive", 40.0f},
+                        {"dbl", 60.0f},
+                        {"wmid", 150.0f}});
   const ValueList v3 = scene_variant_values(name, 3, adlib.getter());
   EXPECT_EQ(keys_of(v3),
             (std::vector<std::string>{"hpf", "pres", "dly", "dlydiv", "dlyfb", "rev", "dbl", "wmid", "drive"}));
@@ -527,12 +554,31 @@ TEST(AppliedValues, LeaveOutKeptKeysAndCoverEveryOtherParameter) {
 }
 
 TEST(FactoryPresetValue, AllocatesNothing) {
-  const Row harmony("Moods", {{"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_4", 1.0f}, {"hroom", 3.0f}, {"rkk_1", 15.0f},
-                              {"rb_on", 1.0f}, {"dlydiv", 3.0f}});
+  const Row harmony("Moods", {{"h_on", 1.0f},
+                              {"hon_1", 1.0f},
+                              {"hon_4", 1.0f},
+                              {"hroom", 3.0f},
+                              {"rkk_1", 15.0f},
+                              {"rb_on", 1.0f},
+                              {"dlydiv", 3.0f}});
   const FactoryPreset* rows[] = {&shipped("Dark"), &shipped("Aussie Hard Rock Scream"), &shipped("HQ Rap Lead"),
                                  &harmony.preset};
-  const std::string_view keys[] = {"dlydiv", "g_4", "f_4", "wlow", "hpf", "hfb_1", "hz_4", "hback_2", "hz_+0004",
-                                   "vfb_2", "rblc", "rbdu", "rkd_1", "rke_1", "sm_amt", "no_such_key",
+  const std::string_view keys[] = {"dlydiv",
+                                   "g_4",
+                                   "f_4",
+                                   "wlow",
+                                   "hpf",
+                                   "hfb_1",
+                                   "hz_4",
+                                   "hback_2",
+                                   "hz_+0004",
+                                   "vfb_2",
+                                   "rblc",
+                                   "rbdu",
+                                   "rkd_1",
+                                   "rke_1",
+                                   "sm_amt",
+                                   "no_such_key",
                                    "hz_1000000000000000000000003"};
   std::size_t found = 0;
   ct_test::AllocationWindow window;

@@ -8,7 +8,6 @@
 #include "kavo/core/snapshot.h"
 #include "test_support.h"
 
-
 namespace kavo::settings {
 namespace {
 

@@ -34,10 +34,10 @@ struct CopyFixture : ::testing::Test {
 };
 
 TEST_F(CopyFixture, CopyHoldingOnlyDelayKeepsItsDelayAndSpace) {
-  KS_REQUIRE_PARAMS(copies[0], "dly_on", "rev_on", "eq_on", "d_on", "e_on", "f_on", "rk_on", "ds_on", "c2_on",
-                    "mb_on", "sm_on");
-  for (const char* id : {"dly_on", "rev_on", "eq_on", "d_on", "e_on", "f_on", "rk_on", "ds_on", "c2_on", "mb_on",
-                         "sm_on"})
+  KS_REQUIRE_PARAMS(copies[0], "dly_on", "rev_on", "eq_on", "d_on", "e_on", "f_on", "rk_on", "ds_on", "c2_on", "mb_on",
+                    "sm_on");
+  for (const char* id :
+       {"dly_on", "rev_on", "eq_on", "d_on", "e_on", "f_on", "rk_on", "ds_on", "c2_on", "mb_on", "sm_on"})
     set(copies[0], id, 1);
   in.held[0][idx(CopyableSection::Delay)] = true;
   CopySettings out = copy_block_settings(in, main_settings);
@@ -46,7 +46,8 @@ TEST_F(CopyFixture, CopyHoldingOnlyDelayKeepsItsDelayAndSpace) {
   EXPECT_TRUE(c.delay.dly_on);
   EXPECT_FALSE(c.reverb.rev_on);
   EXPECT_TRUE(c.space.space_on);
-  for (const bool on : {c.eq.eq_on, c.dynamics.dyn_on, c.dynamics.ds_on, c.dynamics.comp2_on, c.dynamics.mb_on, c.dynamics.sm_on, c.tone.tone_on, c.fx.fx_on, c.rack_on})
+  for (const bool on : {c.eq.eq_on, c.dynamics.dyn_on, c.dynamics.ds_on, c.dynamics.comp2_on, c.dynamics.mb_on,
+                        c.dynamics.sm_on, c.tone.tone_on, c.fx.fx_on, c.rack_on})
     EXPECT_FALSE(on);
   EXPECT_FALSE(out[1].has_value());  // holds nothing
   EXPECT_FALSE(out[2].has_value());  // no set
@@ -71,10 +72,10 @@ TEST_F(CopyFixture, MainChainToolsAreForcedOff) {
   KS_REQUIRE_PARAMS(copies[0], "in", "out", "outpan", "mix", "pad1", "c_on", "lon", "aut_on", "omode", "rdmode",
                     "athrow", "mslc", "t_on", "h_on", "hon_1", "arp_on", "mt_on", "pk_on", "pe_on");
   for (const auto& [id, v] : std::initializer_list<std::pair<const char*, double>>{
-           {"in", 6}, {"out", -3}, {"outpan", 50}, {"mix", 40}, {"pad1", 1}, {"c_on", 1}, {"lon", 1}, {"aut_on", 1},
-           {"omode", 2}, {"rdmode", 1}, {"athrow", 2}, {"mslc", 300}, {"t_on", 1}, {"h_on", 1}, {"hon_1", 1},
-           {"arp_on", 1}, {"mt_on", 1}, {"pk_on", 1}, {"pe_on", 1}, {"eqlin", 1}, {"i_on", 1}, {"dbl_on", 1},
-           {"os", 1}, {"tp", 1}, {"lmatch", 1}, {"freeze", 1}, {"aut_ctr", 1}})
+           {"in", 6},     {"out", -3},   {"outpan", 50}, {"mix", 40},   {"pad1", 1},   {"c_on", 1},   {"lon", 1},
+           {"aut_on", 1}, {"omode", 2},  {"rdmode", 1},  {"athrow", 2}, {"mslc", 300}, {"t_on", 1},   {"h_on", 1},
+           {"hon_1", 1},  {"arp_on", 1}, {"mt_on", 1},   {"pk_on", 1},  {"pe_on", 1},  {"eqlin", 1},  {"i_on", 1},
+           {"dbl_on", 1}, {"os", 1},     {"tp", 1},      {"lmatch", 1}, {"freeze", 1}, {"aut_ctr", 1}})
     set(copies[0], id, v);
   SettingsFields fields;
   presets::SectionOpt o{1, {}};
@@ -94,9 +95,9 @@ TEST_F(CopyFixture, MainChainToolsAreForcedOff) {
   EXPECT_EQ(c.out_pan, 0.0f);
   EXPECT_EQ(c.mix, 1.0f);
   for (const bool p : c.pads) EXPECT_FALSE(p);
-  for (const bool on : {c.cleanup.clean_on, c.eq.eq_linear, c.imager.img_on, c.lim_on, c.doubler.dbl_on, c.oversample, c.true_peak, c.lmatch,
-                        c.reverb.freeze, c.auto_center, c.eq.match_on, c.pocket_on, c.pitch_edit_on, c.capture_on,
-                        c.cpu_probe, c.tune.enabled, c.tune.harm_enabled, c.arp.on})
+  for (const bool on : {c.cleanup.clean_on, c.eq.eq_linear, c.imager.img_on, c.lim_on, c.doubler.dbl_on, c.oversample,
+                        c.true_peak, c.lmatch, c.reverb.freeze, c.auto_center, c.eq.match_on, c.pocket_on,
+                        c.pitch_edit_on, c.capture_on, c.cpu_probe, c.tune.enabled, c.tune.harm_enabled, c.arp.on})
     EXPECT_FALSE(on);
   EXPECT_EQ(c.out_mode, 0u);
   EXPECT_EQ(c.rider_mode, 0u);
@@ -126,8 +127,7 @@ TEST_F(CopyFixture, SectionMaskIsForTheMainChainOnly) {
 TEST_F(CopyFixture, CopySetsOfTheMainSetInCopyOrder) {
   const auto sets = copy_set_pointers(main.params);
   const auto& owned = main.params.copy_sets();
-  for (std::size_t k = 0; k < kCopyCount; ++k)
-    EXPECT_EQ(sets[k], k < owned.size() ? owned[k].get() : nullptr) << k;
+  for (std::size_t k = 0; k < kCopyCount; ++k) EXPECT_EQ(sets[k], k < owned.size() ? owned[k].get() : nullptr) << k;
 }
 
 TEST_F(CopyFixture, NoSharedRecordMeansNoCopies) {
@@ -149,7 +149,8 @@ class SectionMask : public ::testing::TestWithParam<MaskCase> {};
 
 Settings everything_on() {
   Settings s;
-  s.cleanup.clean_on = s.eq.eq_on = s.dynamics.dyn_on = s.dynamics.ds_on = s.tone.tone_on = s.fx.fx_on = s.rack_on = true;
+  s.cleanup.clean_on = s.eq.eq_on = s.dynamics.dyn_on = s.dynamics.ds_on = s.tone.tone_on = s.fx.fx_on = s.rack_on =
+      true;
   s.doubler.dbl_on = s.delay.dly_on = s.reverb.rev_on = s.imager.img_on = s.pitch_edit_on = true;
   s.arp.on = s.tune.enabled = true;
   for (auto& v : s.tune.harm) v.on = true;
@@ -188,7 +189,10 @@ const MaskCase mask_cases[] = {
     {"Delay", 8, [](const Settings& s) { return !s.delay.dly_on && s.athrow_mode == 0; }},
     {"Reverb", 9, [](const Settings& s) { return !s.reverb.rev_on; }},
     {"Imager", 10,
-     [](const Settings& s) { return !s.imager.img_on && s.imager.ms_side_lc == 20.0f && s.imager.ms_side_air == 0 && s.imager.ms_mid_pres == 0; }},
+     [](const Settings& s) {
+       return !s.imager.img_on && s.imager.ms_side_lc == 20.0f && s.imager.ms_side_air == 0 &&
+              s.imager.ms_mid_pres == 0;
+     }},
     {"Harmony", 11, [](const Settings& s) { return !s.tune.harm[0].on && !s.tune.harm[6].on && s.tune.enabled; }},
     {"Arp", 13, [](const Settings& s) { return !s.arp.on; }},
 };

@@ -47,10 +47,10 @@ TEST(GoldenSettingsText, BusyRecord) {
   testing::Chain c;
   for (std::size_t k = 0; k < params::own_count; ++k)
     if (ctclap::Param* q = c.params.param(k)) q->set_normalized(static_cast<double>((k * 37) % 101) / 100.0);
-  for (const char* id : {"c_on", "eq_on", "d_on", "ds_on", "t_on", "e_on", "f_on", "rk_on", "dbl_on", "dly_on",
-                         "rev_on", "i_on", "h_on", "arp_on", "mb_on", "sm_on", "c2_on", "aut_on", "rb_on", "rc_on",
-                         "apsync", "chosync", "enssync", "phasync", "hon_1", "hon_4", "von_2", "hback_3", "pad2",
-                         "pad7", "mt_on", "pk_on", "pe_on"})
+  for (const char* id :
+       {"c_on",    "eq_on",   "d_on",   "ds_on", "t_on",  "e_on",    "f_on",   "rk_on", "dbl_on", "dly_on", "rev_on",
+        "i_on",    "h_on",    "arp_on", "mb_on", "sm_on", "c2_on",   "aut_on", "rb_on", "rc_on",  "apsync", "chosync",
+        "enssync", "phasync", "hon_1",  "hon_4", "von_2", "hback_3", "pad2",   "pad7",  "mt_on",  "pk_on",  "pe_on"})
     ASSERT_TRUE(c.set(id, 1.0)) << id;
   c.set("schpf", 120.0);
   c.set("hsm_2", 1.0);

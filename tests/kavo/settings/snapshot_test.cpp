@@ -103,21 +103,50 @@ const Conversion conversions[] = {
     {"ThrowEvery4th", {{"athrowev", 2.0}}, [](const Settings& s) { return s.athrow_every; }, 4.0},
     {"SidechainHpfAtSwitch", {{"schpf", 20.5}}, [](const Settings& s) { return s.dynamics.sc_hpf; }, 0.0},
     {"SidechainHpfOn", {{"schpf", 100.0}}, [](const Settings& s) { return s.dynamics.sc_hpf; }, 100.0},
-    {"HighCrossoverPushedUp", {{"xlow", 4000.0}, {"xhigh", 3000.0}}, [](const Settings& s) { return s.imager.high_x; }, 5000.0},
-    {"HighCrossoverKept", {{"xlow", 200.0}, {"xhigh", 3000.0}}, [](const Settings& s) { return s.imager.high_x; }, 3000.0},
-    {"MultibandSplitPushedUp", {{"mbxl", 4000.0}, {"mbxh", 3000.0}}, [](const Settings& s) { return s.dynamics.mb_xhi; }, 5000.0},
-    {"SmoothSplitPushedUp", {{"sm_xlo", 2000.0}, {"sm_xhi", 800.0}}, [](const Settings& s) { return s.dynamics.sm.xhi; }, 2500.0},
+    {"HighCrossoverPushedUp",
+     {{"xlow", 4000.0}, {"xhigh", 3000.0}},
+     [](const Settings& s) { return s.imager.high_x; },
+     5000.0},
+    {"HighCrossoverKept",
+     {{"xlow", 200.0}, {"xhigh", 3000.0}},
+     [](const Settings& s) { return s.imager.high_x; },
+     3000.0},
+    {"MultibandSplitPushedUp",
+     {{"mbxl", 4000.0}, {"mbxh", 3000.0}},
+     [](const Settings& s) { return s.dynamics.mb_xhi; },
+     5000.0},
+    {"SmoothSplitPushedUp",
+     {{"sm_xlo", 2000.0}, {"sm_xhi", 800.0}},
+     [](const Settings& s) { return s.dynamics.sm.xhi; },
+     2500.0},
     {"BehindSwitch", {{"hback_1", 1.0}, {"hfb_1", 100.0}}, [](const Settings& s) { return s.harm_behind[0]; }, 1.0},
-    {"BehindSwitchFront", {{"hback_1", 1.0}, {"hfb_1", 100.0}}, [](const Settings& s) { return s.harm_front[0]; }, -1.0},
+    {"BehindSwitchFront",
+     {{"hback_1", 1.0}, {"hfb_1", 100.0}},
+     [](const Settings& s) { return s.harm_front[0]; },
+     -1.0},
     {"FullFront", {{"hback_1", 0.0}, {"hfb_1", 100.0}}, [](const Settings& s) { return s.harm_behind[0]; }, 0.0},
     {"FullFrontFront", {{"hback_1", 0.0}, {"hfb_1", 100.0}}, [](const Settings& s) { return s.harm_front[0]; }, 1.0},
     {"FullBack", {{"hback_1", 0.0}, {"hfb_1", -100.0}}, [](const Settings& s) { return s.harm_behind[0]; }, 1.0},
     {"FullBackFront", {{"hback_1", 0.0}, {"hfb_1", -100.0}}, [](const Settings& s) { return s.harm_front[0]; }, -1.0},
     {"Centre", {{"hback_1", 0.0}, {"hfb_1", 0.0}}, [](const Settings& s) { return s.harm_behind[0]; }, 0.5},
-    {"DoublerBehind", {{"vback_2", 1.0}, {"vfb_2", 40.0}}, [](const Settings& s) { return s.doubler.dbl_voices[1].behind; }, 1.0},
-    {"DoublerFront", {{"vback_2", 0.0}, {"vfb_2", 40.0}}, [](const Settings& s) { return s.doubler.dbl_voices[1].front; }, 0.4, 1e-6},
-    {"GenderShiftsFormant", {{"hgender", 50.0}, {"hfor_4", 1.0}}, [](const Settings& s) { return s.tune.harm[3].formant; }, 3.0, 1e-6},
-    {"AutoLoudTarget", {{"aut_on", 1.0}, {"aut_tgt", -16.0}}, [](const Settings& s) { return s.auto_loud.value_or(99.0f); }, -16.0},
+    {"DoublerBehind",
+     {{"vback_2", 1.0}, {"vfb_2", 40.0}},
+     [](const Settings& s) { return s.doubler.dbl_voices[1].behind; },
+     1.0},
+    {"DoublerFront",
+     {{"vback_2", 0.0}, {"vfb_2", 40.0}},
+     [](const Settings& s) { return s.doubler.dbl_voices[1].front; },
+     0.4,
+     1e-6},
+    {"GenderShiftsFormant",
+     {{"hgender", 50.0}, {"hfor_4", 1.0}},
+     [](const Settings& s) { return s.tune.harm[3].formant; },
+     3.0,
+     1e-6},
+    {"AutoLoudTarget",
+     {{"aut_on", 1.0}, {"aut_tgt", -16.0}},
+     [](const Settings& s) { return s.auto_loud.value_or(99.0f); },
+     -16.0},
     {"RevLayerC", {{"rcl", 40.0}}, [](const Settings& s) { return s.reverb.rev_layers[1].level; }, 0.4, 1e-6},
     {"RackKnobUnchanged", {{"rkc_6", 0.25}}, [](const Settings& s) { return s.rack[5].c; }, 0.25},
     {"MultibandHigh", {{"mbg3", 3.0}}, [](const Settings& s) { return s.dynamics.mb[2].gain; }, 3.0},
@@ -239,9 +268,7 @@ TEST(SettingsPersisted, SectionOptionsLaterEntryWinsAndUnknownCodesAreIgnored) {
   const Settings s = c.read();
   EXPECT_EQ(s.stage_opts[1], b.opt);
   for (std::size_t k = 0; k < s.stage_opts.size(); ++k)
-    if (k != 1) {
-      EXPECT_EQ(s.stage_opts[k], CopyOpt{}) << k;
-    }
+    if (k != 1) { EXPECT_EQ(s.stage_opts[k], CopyOpt{}) << k; }
 }
 
 TEST(SettingsPersisted, ArpGridFillsTheFirstStepsOnly) {
@@ -311,12 +338,15 @@ const SyncCase sync_cases[] = {
     {"PreDelaySlowHostCapped", 20.0, "rpre", "1/4", [](const Settings& s) { return s.reverb.rev_pre; }, 200.0f},
     {"AttackFastHost", 400.0, "atk", "1/128", [](const Settings& s) { return s.dynamics.comp_attack; }, 6.25f},
     {"ReleaseDottedEighth", 120.0, "rel", "1/8D", [](const Settings& s) { return s.dynamics.comp_release; }, 375.0f},
-    {"FourBarsCountAsTwo", 300.0, "rel2", "4 Bars", [](const Settings& s) { return s.dynamics.comp2_release; }, 1000.0f},
+    {"FourBarsCountAsTwo", 300.0, "rel2", "4 Bars", [](const Settings& s) { return s.dynamics.comp2_release; },
+     1000.0f},
     {"LayerBPreDelay", 120.0, "rbp", "1/64", [](const Settings& s) { return s.reverb.rev_layers[0].pre_ms; }, 31.25f},
     {"LayerCPreDelay", 120.0, "rcp", "1/32", [](const Settings& s) { return s.reverb.rev_layers[1].pre_ms; }, 62.5f},
     {"HarmonyVoice4Delay", 120.0, "hdel_4", "1/16", [](const Settings& s) { return s.harm_delay_ms[3]; }, 125.0f},
-    {"DoublerVoice1Delay", 120.0, "vdel_1", "1/32", [](const Settings& s) { return s.doubler.dbl_voices[0].delay_ms; }, 62.5f},
-    {"DoublerVoiceCapped", 120.0, "vdel_4", "1/4", [](const Settings& s) { return s.doubler.dbl_voices[3].delay_ms; }, 100.0f},
+    {"DoublerVoice1Delay", 120.0, "vdel_1", "1/32", [](const Settings& s) { return s.doubler.dbl_voices[0].delay_ms; },
+     62.5f},
+    {"DoublerVoiceCapped", 120.0, "vdel_4", "1/4", [](const Settings& s) { return s.doubler.dbl_voices[3].delay_ms; },
+     100.0f},
     {"MultibandAttackFloor", 300.0, "mbatk", "1/128", [](const Settings& s) { return s.dynamics.mb_attack; }, 6.25f},
     {"MultibandReleaseFloor", 300.0, "mbrel", "1/128", [](const Settings& s) { return s.dynamics.mb_release; }, 20.0f},
     {"LimiterRelease", 120.0, "lrel", "1/8", [](const Settings& s) { return s.lim_release; }, 250.0f},
@@ -556,8 +586,9 @@ TEST(SettingsBlock, OutputIsFiniteAtRangeEnds) {
     c.shared.set_sync_map(0, m);
     Settings s;
     block_settings(in, c.params, &c.fields, c.shared, s);
-    const float values[] = {s.harm_lead, s.reverb.rev_pre, s.dynamics.comp_attack, s.fx.chorus_rate, s.imager.autopan_rate, s.imager.high_x,
-                            s.dynamics.mb_xhi,    s.dynamics.sm.xhi,  s.tune.harm[0].level};
+    const float values[] = {s.harm_lead,       s.reverb.rev_pre,      s.dynamics.comp_attack,
+                            s.fx.chorus_rate,  s.imager.autopan_rate, s.imager.high_x,
+                            s.dynamics.mb_xhi, s.dynamics.sm.xhi,     s.tune.harm[0].level};
     for (const float v : values) EXPECT_TRUE(std::isfinite(v));
   }
 }

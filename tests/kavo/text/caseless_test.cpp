@@ -20,13 +20,13 @@ TEST(LowerCase, FullUnicodeMappingInTheRootLocale) {
   const Case cases[] = {
       {"", ""},
       {"Hello, World 123 !~", "hello, world 123 !~"},
-      {"ΣΑΣ", "σας"},                // final sigma
-      {"ΣΑΣ ΟΔΟΣ", "σας οδος"},      // at each word's end
-      {"İ", "i\xcc\x87"},            // one letter to two code points, two bytes to three
+      {"ΣΑΣ", "σας"},            // final sigma
+      {"ΣΑΣ ΟΔΟΣ", "σας οδος"},  // at each word's end
+      {"İ", "i\xcc\x87"},        // one letter to two code points, two bytes to three
       {"İSTANBUL", "i\xcc\x87stanbul"},
-      {"IKI", "iki"},                // no Turkish dotless i in the root locale
+      {"IKI", "iki"},  // no Turkish dotless i in the root locale
       {"ÄÖÜ ÉCLAIR", "äöü éclair"},
-      {"ǅ", "ǆ"},                    // title-case digraph
+      {"ǅ", "ǆ"},  // title-case digraph
       {"ẞ", "ß"},
       {"日本語", "日本語"},
   };
@@ -39,10 +39,13 @@ TEST(LowerCase, IllFormedBytesPassThrough) {
     std::string out;
   };
   const Case cases[] = {
-      {"A\xff" "B", "a\xff" "b"},
-      {"Ab\xc3", "ab\xc3"},                 // cut off inside a sequence
-      {"\xc3\x28Z", "\xc3\x28z"},           // lead byte without its continuation
-      {"\xed\xa0\x80X", "\xed\xa0\x80x"},   // an encoded surrogate
+      {"A\xff"
+       "B",
+       "a\xff"
+       "b"},
+      {"Ab\xc3", "ab\xc3"},                // cut off inside a sequence
+      {"\xc3\x28Z", "\xc3\x28z"},          // lead byte without its continuation
+      {"\xed\xa0\x80X", "\xed\xa0\x80x"},  // an encoded surrogate
       {std::string("N\0L", 3), std::string("n\0l", 3)},
   };
   for (const auto& c : cases) EXPECT_EQ(lower_case(c.in), c.out);

@@ -110,7 +110,8 @@ TEST_F(CurlTransport, ErrorsCapsAndRedirects) {
     std::vector<std::unique_ptr<LoopbackServer>> chain;
     std::string next = final_server.url();
     for (int i = 0; i < hops; ++i) {
-      chain.push_back(std::make_unique<LoopbackServer>(tls(http_response(301, "", true, "Location: " + next + "\r\n"))));
+      chain.push_back(
+          std::make_unique<LoopbackServer>(tls(http_response(301, "", true, "Location: " + next + "\r\n"))));
       next = chain.back()->url();
     }
     EXPECT_EQ(fetch(next).has_value(), ok) << hops;

@@ -23,7 +23,8 @@ TEST(UpdateCacheRecord, ReadsBothFormsAndRefusesByName) {
     std::string message;                  // part of the refusal
   };
   const std::vector<Case> cases = {
-      {R"({"checked_at":5,"latest":"0.58.0","note":"n","dismissed":"0.57.9"})", ku::UpdateCache{5, "0.58.0", "n", "0.57.9"}, ""},
+      {R"({"checked_at":5,"latest":"0.58.0","note":"n","dismissed":"0.57.9"})",
+       ku::UpdateCache{5, "0.58.0", "n", "0.57.9"}, ""},
       {R"({"latest":"1","note":"","checked_at":7})", ku::UpdateCache{7, "1", "", ""}, ""},
       {R"({"checked_at":1,"latest":"1","note":"","extra":[1,{"x":2}]})", ku::UpdateCache{1, "1", "", ""}, ""},
       {R"([9,"2","x"])", ku::UpdateCache{9, "2", "x", ""}, ""},
@@ -56,8 +57,8 @@ TEST(UpdateCacheRecord, ReadsBothFormsAndRefusesByName) {
 
 TEST(UpdateVersions, ComparedPieceByPiece) {
   const std::vector<std::pair<std::string, bool>> newer_than_running = {
-      {"0.57.0.1", true}, {"0.57", false},     {"0.58", true},   {"a0.58", true},  {"0.58-beta", false},
-      {" 0 . 58 ", true}, {"0.57.0", false},   {"+0.+58", true}, {"1", true},      {"", false},
+      {"0.57.0.1", true}, {"0.57", false},         {"0.58", true},         {"a0.58", true},  {"0.58-beta", false},
+      {" 0 . 58 ", true}, {"0.57.0", false},       {"+0.+58", true},       {"1", true},      {"", false},
       {"0.56.99", false}, {"4294967296.0", false}, {"0.4294967295", true}, {"0.-58", false},
   };
   for (const auto& [v, newer] : newer_than_running) EXPECT_EQ(ku::version_newer(v, "0.57.0"), newer) << v;
@@ -80,7 +81,9 @@ TEST_F(VendorFolders, FollowTheVariablesThatHoldUtf8) {
     std::vector<std::string> want;
   };
   const std::vector<Case> cases = {
-      {"/a", "/l", "/h",
+      {"/a",
+       "/l",
+       "/h",
        {"/a/Corvane Tide Kavo", "/l/Corvane Tide Kavo", "/h/Library/Application Support/Corvane Tide Kavo"}},
       {"/a", nullptr, nullptr, {"/a/Corvane Tide Kavo"}},
       {nullptr, "/l", nullptr, {"/l/Corvane Tide Kavo"}},
@@ -113,8 +116,8 @@ TEST(UpdateTexts, NoticeInBothForms) {
 }
 
 TEST(UpdateTexts, NetworkTextsBecomeOneShortPrintableLine) {
-  const std::string hostile = "\x1b[31mRed\x1b[0m \u202Eevil\u202C\nline\ttwo \xff end \u2066x\u2069\u200F\u0085y " +
-                              std::string(500, 'z');
+  const std::string hostile =
+      "\x1b[31mRed\x1b[0m \u202Eevil\u202C\nline\ttwo \xff end \u2066x\u2069\u200F\u0085y " + std::string(500, 'z');
   const std::string clean = ku::clean_update_text(hostile, ku::kMaxNoteChars);
   const std::string head = "[31mRed[0m evil line two \uFFFD end x y ";
   ASSERT_EQ(clean.substr(0, head.size()), head);
@@ -139,12 +142,13 @@ constexpr const char* kDoc = R"({"ctkavo":{"version":"0.58.0","note":"Faster tun
 class UpdateCheck : public kavo_test::UpdateFolder {
  protected:
   void check(const char* url = kUrl) {
-    ku::update_check("ctkavo", ku::update_cache_path("ctkavo"), url,
-                     [this](const std::string& u) {
-                       urls.push_back(u);
-                       return body;
-                     },
-                     [this] { return now; });
+    ku::update_check(
+        "ctkavo", ku::update_cache_path("ctkavo"), url,
+        [this](const std::string& u) {
+          urls.push_back(u);
+          return body;
+        },
+        [this] { return now; });
   }
   std::string cache_of(std::int64_t at, const std::string& latest, const std::string& note,
                        const std::string& dismissed = "") const {
@@ -159,8 +163,7 @@ class UpdateCheck : public kavo_test::UpdateFolder {
 TEST_F(UpdateCheck, WithoutCacheFetchesOnceAndWritesTheCache) {
   check();
   EXPECT_EQ(urls, std::vector<std::string>{kUrl});
-  EXPECT_EQ(read_cache(),
-            R"({"checked_at":1800000000,"latest":"0.58.0","note":"Faster tuning","dismissed":""})");
+  EXPECT_EQ(read_cache(), R"({"checked_at":1800000000,"latest":"0.58.0","note":"Faster tuning","dismissed":""})");
   EXPECT_EQ(ku::update_cache_path("ctkavo"), cache_file().string());
   ASSERT_TRUE(std::filesystem::exists(cache_file()));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(vendor_dir()), {}), 1);  // no temporary left
@@ -173,13 +176,13 @@ TEST_F(UpdateCheck, AtMostOnceADay) {
     bool fetch;
   };
   const std::vector<Case> cases = {
-      {kNow - 3600, kNow, false},           // an hour old
+      {kNow - 3600, kNow, false},  // an hour old
       {kNow - kDay + 1, kNow, false},
       {kNow - kDay, kNow, true},
-      {kNow + 1000, kNow, false},           // in the future
+      {kNow + 1000, kNow, false},  // in the future
       {kNow + 1000, kNow + 1000 + kDay - 1, false},
       {kNow + 1000, kNow + 1000 + kDay, true},
-      {0, -1, false},                       // a clock before 1970
+      {0, -1, false},  // a clock before 1970
   };
   for (const auto& c : cases) {
     write_cache(cache_of(c.checked_at, "0.57.5", "old"));
@@ -187,7 +190,8 @@ TEST_F(UpdateCheck, AtMostOnceADay) {
     now = c.clock;
     check();
     EXPECT_EQ(urls.size(), c.fetch ? 1u : 0u) << c.checked_at << " " << c.clock;
-    EXPECT_EQ(read_cache(), c.fetch ? cache_of(c.clock, "0.58.0", "Faster tuning") : cache_of(c.checked_at, "0.57.5", "old"));
+    EXPECT_EQ(read_cache(),
+              c.fetch ? cache_of(c.clock, "0.58.0", "Faster tuning") : cache_of(c.checked_at, "0.57.5", "old"));
   }
 }
 
@@ -206,7 +210,8 @@ TEST_F(UpdateCheck, FailuresWriteNothing) {
 }
 
 TEST_F(UpdateCheck, OnlyHttpsAddressesAreFetched) {
-  for (const char* url : {"http://updates.invalid/v.json", "HTTPS://x/v.json", "file:///etc/passwd", "", " https://x"}) {
+  for (const char* url :
+       {"http://updates.invalid/v.json", "HTTPS://x/v.json", "file:///etc/passwd", "", " https://x"}) {
     check(url);
     EXPECT_TRUE(urls.empty()) << url;
   }
@@ -294,7 +299,8 @@ class UpdateAddresses : public kavo_test::UpdateFolder {};
 TEST_F(UpdateAddresses, SettingsEnvironmentAndHttpsOnly) {
   EXPECT_EQ(ku::update_url(), std::string(ku::kDefaultUpdateUrl));
   EXPECT_EQ(ku::update_page_url(), std::string(ku::kDefaultUpdatePageUrl));
-  write_file("settings.json", R"({"update_page_url":"https://shop.invalid/p","update_url":"https://a.invalid/v.json"})");
+  write_file("settings.json",
+             R"({"update_page_url":"https://shop.invalid/p","update_url":"https://a.invalid/v.json"})");
   EXPECT_EQ(ku::update_url(), "https://a.invalid/v.json");
   EXPECT_EQ(ku::update_page_url(), "https://shop.invalid/p");
   set_env("CTKAVO_UPDATE_URL", "https://env.invalid/v.json");

@@ -17,8 +17,8 @@ class UpdateFolder : public UserFolder {
  protected:
   void SetUp() override {
     UserFolder::SetUp();
-    for (const char* name : {"LOCALAPPDATA", "CTKAVO_UPDATE_URL", "http_proxy", "https_proxy", "HTTPS_PROXY",
-                             "all_proxy", "ALL_PROXY"})
+    for (const char* name :
+         {"LOCALAPPDATA", "CTKAVO_UPDATE_URL", "http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
       set_env(name, nullptr);
   }
   void TearDown() override {

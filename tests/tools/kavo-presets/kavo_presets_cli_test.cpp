@@ -167,8 +167,16 @@ TEST(KavoPresetsCli, UnknownPresetNameFails) {
 }
 
 TEST(KavoPresetsCli, BadCommandLinesShowUsage) {
-  for (auto args : {std::initializer_list<std::string_view>{}, {"find"}, {"find", "a", "b"}, {"lookup"}, {"index", "x"},
-                    {"value"}, {"applied"}, {"style", "Dark", "x"}, {"scenes"}, {"set-args", "Dark", "x"}}) {
+  for (auto args : {std::initializer_list<std::string_view>{},
+                    {"find"},
+                    {"find", "a", "b"},
+                    {"lookup"},
+                    {"index", "x"},
+                    {"value"},
+                    {"applied"},
+                    {"style", "Dark", "x"},
+                    {"scenes"},
+                    {"set-args", "Dark", "x"}}) {
     const CliResult r = run_cli(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.empty());

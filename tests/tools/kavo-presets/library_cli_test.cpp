@@ -37,8 +37,8 @@ TEST_F(LibraryCli, PathsNameEachFolderAndCreateNothing) {
   EXPECT_EQ(r.status, 0);
   // The library's three lines come first; the update cache's line follows them.
   EXPECT_TRUE(r.out.starts_with("user_data_dir\t" + data_dir().string() + "\nuser_presets_path\t" +
-                                (data_dir() / "user_presets.json").string() + "\npacks_dir\t" +
-                                packs_dir().string() + "\nupdate_cache\t"))
+                                (data_dir() / "user_presets.json").string() + "\npacks_dir\t" + packs_dir().string() +
+                                "\nupdate_cache\t"))
       << r.out;
   EXPECT_TRUE(fs::is_empty(dir_));
 }

@@ -41,27 +41,37 @@ TEST(KavoPresetsRecord, WritesEachKindInItsStoredLayout) {
   };
   const Case cases[] = {
       {{"pack"}, kSmallPack, kPrettyPack},
-      {{"user-preset"}, R"({"values":{"b":1,"a":2},"name":"A","x":null})",
+      {{"user-preset"},
+       R"({"values":{"b":1,"a":2},"name":"A","x":null})",
        "{\n  \"name\": \"A\",\n  \"values\": {\n    \"a\": 2.0,\n    \"b\": 1.0\n  },\n  \"ver\": 0\n}\n"},
       {{"user-preset", "--compact"}, R"(["A",{}])", "{\"name\":\"A\",\"values\":{},\"ver\":0}\n"},
       {{"user-preset-data", "--compact"}, R"(["A",{"x":1}])", "{\"name\":\"A\",\"values\":{\"x\":1.0}}\n"},
-      {{"section-preset"}, R"(["EQ","N",[["a",1]]])", "{\"section\":\"EQ\",\"name\":\"N\",\"values\":[[\"a\",1.0]],\"ver\":0}\n"},
+      {{"section-preset"},
+       R"(["EQ","N",[["a",1]]])",
+       "{\"section\":\"EQ\",\"name\":\"N\",\"values\":[[\"a\",1.0]],\"ver\":0}\n"},
       {{"artist"}, " [\"N\", [], [null]] ", "{\"name\":\"N\",\"values\":[],\"scenes\":[null],\"ver\":0}\n"},
-      {{"artist", "--pretty"}, R"(["N",[],[]])", "{\n  \"name\": \"N\",\n  \"values\": [],\n  \"scenes\": [],\n  \"ver\": 0\n}\n"},
+      {{"artist", "--pretty"},
+       R"(["N",[],[]])",
+       "{\n  \"name\": \"N\",\n  \"values\": [],\n  \"scenes\": [],\n  \"ver\": 0\n}\n"},
       {{"custom-theme"}, R"(["T",[[1,2,3]]])", "{\"name\":\"T\",\"slots\":[[1,2,3]]}\n"},
       {{"custom-theme", "--list"}, R"([["T",[]]])", "[\n  {\n    \"name\": \"T\",\n    \"slots\": []\n  }\n]\n"},
-      {{"chain-preset", "--compact"}, "{}",
+      {{"chain-preset", "--compact"},
+       "{}",
        "{\"name\":\"\",\"desc\":\"\",\"order\":[],\"tabs\":[],\"at\":[],\"opts\":[],\"names\":[],\"order_only\":false,"
        "\"vals\":[]}\n"},
       {{"section-preset", "--list"}, "[]", "[]\n"},
-      {{"artist", "--list", "--upgrade"}, R"([["N",[["rkk_2",0.5]],[],20]])",
+      {{"artist", "--list", "--upgrade"},
+       R"([["N",[["rkk_2",0.5]],[],20]])",
        "[{\"name\":\"N\",\"values\":[[\"rkk_2\",0.4375]],\"scenes\":[],\"ver\":49}]\n"},
       {{"--upgrade", "user-preset", "--compact"}, R"(["A",{"dlydiv":1},24])", ""},  // the kind comes first
-      {{"user-preset", "--upgrade", "--compact"}, R"(["A",{"dlydiv":1},24])",
+      {{"user-preset", "--upgrade", "--compact"},
+       R"(["A",{"dlydiv":1},24])",
        "{\"name\":\"A\",\"values\":{\"dlydiv\":5.0},\"ver\":25}\n"},
-      {{"section-preset", "--upgrade"}, R"(["EQ","N",[["satk",1]],48])",
+      {{"section-preset", "--upgrade"},
+       R"(["EQ","N",[["satk",1]],48])",
        "{\"section\":\"EQ\",\"name\":\"N\",\"values\":[[\"satk\",0.45454547]],\"ver\":49}\n"},
-      {{"pack", "--upgrade", "--compact"}, R"(["ctkavo-pack-1","P",[["A",{"dlydiv":1}]],[]])",
+      {{"pack", "--upgrade", "--compact"},
+       R"(["ctkavo-pack-1","P",[["A",{"dlydiv":1}]],[]])",
        "{\"format\":\"ctkavo-pack-1\",\"name\":\"P\",\"presets\":[{\"name\":\"A\",\"values\":{\"dlydiv\":5.0}}],"
        "\"artists\":[],\"chains\":[],\"morph\":null}\n"},
   };
@@ -106,8 +116,11 @@ TEST(KavoPresetsRecord, RefusalsGiveTheReadersMessage) {
 }
 
 TEST(KavoPresetsRecord, BadCommandLinesShowUsageWithoutReading) {
-  for (auto args : {std::initializer_list<std::string_view>{}, {"widget"}, {"pack", "--pretty", "--compact"},
-                    {"pack", "--fast"}, {"pack", "extra"}}) {
+  for (auto args : {std::initializer_list<std::string_view>{},
+                    {"widget"},
+                    {"pack", "--pretty", "--compact"},
+                    {"pack", "--fast"},
+                    {"pack", "extra"}}) {
     const CliResult r = run_record(args, std::string(kSmallPack));
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.reads, 0);

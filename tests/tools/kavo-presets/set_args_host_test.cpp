@@ -38,7 +38,8 @@ TEST(KavoPresetsSetArgs, ReadBackThroughTheHost) {
 
     const std::filesystem::path state =
         std::filesystem::path(KAVO_PRESETS_WORK_DIR) / (std::string(name.substr(0, 4)) + "-state.bin");
-    std::string command = shell_quoted(CLAP_HOST) + " save-state " + shell_quoted(CT_KAVO_BUNDLE) + " " + shell_quoted(state.string());
+    std::string command =
+        shell_quoted(CLAP_HOST) + " save-state " + shell_quoted(CT_KAVO_BUNDLE) + " " + shell_quoted(state.string());
     std::vector<std::string> lines;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) {
@@ -68,10 +69,17 @@ TEST(KavoPresetsSetArgs, ReadBackThroughTheHost) {
       const double want = params::settle(p->desc, a->value);
       double got = 0.0;
       switch (v.form) {
-        case ctclap::StateValue::Form::F32: got = v.f32; break;
-        case ctclap::StateValue::Form::I32: got = v.i32; break;
-        case ctclap::StateValue::Form::Bool: got = v.b ? 1.0 : 0.0; break;
-        case ctclap::StateValue::Form::String: FAIL() << id << " is saved as text";
+        case ctclap::StateValue::Form::F32:
+          got = v.f32;
+          break;
+        case ctclap::StateValue::Form::I32:
+          got = v.i32;
+          break;
+        case ctclap::StateValue::Form::Bool:
+          got = v.b ? 1.0 : 0.0;
+          break;
+        case ctclap::StateValue::Form::String:
+          FAIL() << id << " is saved as text";
       }
       const double span = std::abs(static_cast<double>(p->desc.range.max) - p->desc.range.min);
       EXPECT_NEAR(got, want, 1e-5 * std::max(span, 1.0)) << name << ": " << line;

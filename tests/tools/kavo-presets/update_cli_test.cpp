@@ -47,7 +47,8 @@ TEST_F(UpdateCli, CheckPendingDismissAndPaths) {
             std::string::npos);
   const auto pending = run_cli({"update-pending"});
   EXPECT_EQ(pending.status, 0);
-  EXPECT_EQ(pending.out, "CT KAVO 0.58.0 is available: Faster tuning  \u00B7  Click here to get it from My purchases.\n");
+  EXPECT_EQ(pending.out,
+            "CT KAVO 0.58.0 is available: Faster tuning  \u00B7  Click here to get it from My purchases.\n");
   const auto same = run_cli({"update-pending", "0.58.0"});
   EXPECT_EQ(same.status, 1);
   EXPECT_EQ(same.out, "");

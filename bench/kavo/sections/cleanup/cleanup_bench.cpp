@@ -34,7 +34,8 @@ void run(benchmark::State& state, const kavo::settings::CleanupSettings& s, floa
   Cleanup c(48000.0f);
   // A sung phrase first, so a silent run measures the decaying states.
   for (int k = 0; k < 24; ++k)
-    for (std::size_t i = 0; i < in.size(); ++i) c.process(0.3f * std::sin(0.0288f * static_cast<float>(i)), 0.0f, false, s);
+    for (std::size_t i = 0; i < in.size(); ++i)
+      c.process(0.3f * std::sin(0.0288f * static_cast<float>(i)), 0.0f, false, s);
   for (auto _ : state) {
     c.begin_block();
     float acc = 0.0f;

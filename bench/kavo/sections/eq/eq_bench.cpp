@@ -19,8 +19,8 @@ settings::Settings bench_settings(int bands, bool dynamic, bool linear) {
   s.eq.eq_linear = linear;
   for (int k = 0; k < 12; ++k) {
     auto& b = s.eq.bands[static_cast<std::size_t>(k)];
-    b = settings::Band{k < bands, dsp::kBandBell, 80.0f * std::pow(1.4f, static_cast<float>(k)), 3.0f, 1.0f,
-                       dynamic, -40.0f, -6.0f};
+    b = settings::Band{k < bands, dsp::kBandBell, 80.0f * std::pow(1.4f, static_cast<float>(k)), 3.0f, 1.0f, dynamic,
+                       -40.0f,    -6.0f};
   }
   return s;
 }
@@ -67,7 +67,8 @@ void BM_MatchEq(benchmark::State& state) {
 void BM_LinearRedesign(benchmark::State& state) {
   sections::eq::LinearEq lin(48000.0f);
   sections::eq::BandSet set = sections::eq::default_linear_bands();
-  for (std::size_t k = 0; k < 12; ++k) set[k] = dsp::Band{true, dsp::kBandBell, 100.0f + 500.0f * k, 3.0f, 1.0f, false, 0, 0};
+  for (std::size_t k = 0; k < 12; ++k)
+    set[k] = dsp::Band{true, dsp::kBandBell, 100.0f + 500.0f * k, 3.0f, 1.0f, false, 0, 0};
   for (auto _ : state) lin.design(set, true);
 }
 

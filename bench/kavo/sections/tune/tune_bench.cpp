@@ -15,7 +15,8 @@ std::vector<float> sung(std::size_t n) {
   std::vector<float> v(n);
   double ph = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
-    const double hz = 196.0 * std::exp2(0.3 * std::sin(2.0 * 3.14159265 * 5.0 * static_cast<double>(i) / 48000.0) / 12.0);
+    const double hz =
+        196.0 * std::exp2(0.3 * std::sin(2.0 * 3.14159265 * 5.0 * static_cast<double>(i) / 48000.0) / 12.0);
     ph += hz / 48000.0;
     double x = 0.0;
     for (int h = 1; h <= 8; ++h) x += std::sin(2.0 * 3.14159265 * h * ph) / h;

@@ -86,7 +86,7 @@ TEST(CleanupHum, NotchesAtTheFundamentalAndThreeHarmonics) {
     double freq;
     bool notched;
   };
-  const Case cases[] = {{50.0, true}, {100.0, true}, {150.0, true}, {200.0, true},
+  const Case cases[] = {{50.0, true},  {100.0, true},  {150.0, true},  {200.0, true},
                         {75.0, false}, {250.0, false}, {1000.0, false}};
   for (const Case& k : cases) {
     const float g = sine_gain_db(s, k.freq);
@@ -342,11 +342,11 @@ TEST(CleanupLeveler, MovesTowardsTargetAtMostTwelveDb) {
     float level_db, target_db, amount, want_db;
   };
   const Case cases[] = {
-      {-40.0f, -20.0f, 1.0f, 12.0f},   // would need +20, held at +12
-      {-3.0f, -20.0f, 1.0f, -12.0f},   // would need -17, held at -12
-      {-26.0f, -20.0f, 1.0f, 6.0f},    // the whole distance, measured before the gain
-      {-26.0f, -20.0f, 0.5f, 3.0f},    // half of it
-      {-26.0f, -20.0f, 0.0f, 0.0f},    // off
+      {-40.0f, -20.0f, 1.0f, 12.0f},  // would need +20, held at +12
+      {-3.0f, -20.0f, 1.0f, -12.0f},  // would need -17, held at -12
+      {-26.0f, -20.0f, 1.0f, 6.0f},   // the whole distance, measured before the gain
+      {-26.0f, -20.0f, 0.5f, 3.0f},   // half of it
+      {-26.0f, -20.0f, 0.0f, 0.0f},   // off
   };
   for (const Case& k : cases) {
     settings::CleanupSettings s = plain();
@@ -527,9 +527,7 @@ TEST(CleanupSection, SilenceAfterTheVoiceSettlesWithoutTinyFloats) {
     for (std::size_t i = 48000 * 4; i < out.size(); ++i) {
       ASSERT_NE(std::fpclassify(out[i]), FP_SUBNORMAL) << i;
       ASSERT_LT(std::fabs(out[i]), 1e-10f) << i;
-      if (hum == 0.0f) {
-        ASSERT_EQ(out[i], 0.0f) << i;
-      }
+      if (hum == 0.0f) { ASSERT_EQ(out[i], 0.0f) << i; }
     }
     EXPECT_NE(std::fpclassify(c.voice_rms()), FP_SUBNORMAL);
   }

@@ -50,16 +50,11 @@ TEST(DelayEchoTime, DivisionsAndMilliseconds) {
     float seconds;
   };
   const Case cases[] = {
-      {"slap at 120", 0, false, 0.0f, 120.0f, 0.095f},
-      {"slap at 30", 0, false, 0.0f, 30.0f, 0.095f},
-      {"1 bar at 120", 19, false, 0.0f, 120.0f, 2.0f},
-      {"1 bar at 30 limited", 19, false, 0.0f, 30.0f, 4.0f},
-      {"index above 19", 40, false, 0.0f, 120.0f, 2.0f},
-      {"1/8T at 120", 10, false, 0.0f, 120.0f, 1.0f / 6.0f},
-      {"1/4D at 100", 15, false, 0.0f, 100.0f, 0.9f},
-      {"ms 0 uses 1 ms", 14, true, 0.0f, 120.0f, 0.001f},
-      {"ms 350", 14, true, 350.0f, 120.0f, 0.35f},
-      {"ms 9000 limited", 14, true, 9000.0f, 120.0f, 4.0f},
+      {"slap at 120", 0, false, 0.0f, 120.0f, 0.095f},   {"slap at 30", 0, false, 0.0f, 30.0f, 0.095f},
+      {"1 bar at 120", 19, false, 0.0f, 120.0f, 2.0f},   {"1 bar at 30 limited", 19, false, 0.0f, 30.0f, 4.0f},
+      {"index above 19", 40, false, 0.0f, 120.0f, 2.0f}, {"1/8T at 120", 10, false, 0.0f, 120.0f, 1.0f / 6.0f},
+      {"1/4D at 100", 15, false, 0.0f, 100.0f, 0.9f},    {"ms 0 uses 1 ms", 14, true, 0.0f, 120.0f, 0.001f},
+      {"ms 350", 14, true, 350.0f, 120.0f, 0.35f},       {"ms 9000 limited", 14, true, 9000.0f, 120.0f, 4.0f},
   };
   for (const Case& c : cases) {
     settings::Settings s = echo_only();
@@ -106,9 +101,9 @@ TEST(DelaySection, FeedbackOfOneIsUsedAsNinetyFivePercent) {
 TEST(DelaySection, TapsArriveAtTheirTimesWithLevelAndPan) {
   settings::Settings s = taps_only();
   s.delay.taps[0] = {true, 0.25f, 0.5f, -1.0f, 30000.0f};  // 1500 samples at 120 BPM, hard left
-  s.delay.taps[3] = {true, 0.5f, 0.8f, 1.0f, 30000.0f};   // 3000 samples, hard right
-  s.delay.taps[4] = {false, 3.0f, 1.0f, 0.0f, 30000.0f};  // off
-  s.delay.taps[5] = {true, 4.0f, 1e-4f, 0.0f, 30000.0f};  // below the level floor
+  s.delay.taps[3] = {true, 0.5f, 0.8f, 1.0f, 30000.0f};    // 3000 samples, hard right
+  s.delay.taps[4] = {false, 3.0f, 1.0f, 0.0f, 30000.0f};   // off
+  s.delay.taps[5] = {true, 4.0f, 1e-4f, 0.0f, 30000.0f};   // below the level floor
   Chain c;
   const Wet w = impulse(c, s, 7000);
   // The tap ring is pushed before it is read: a tap of D samples sounds at D.
@@ -202,7 +197,11 @@ TEST(DelaySection, OffOrSilentLevelsAddNothing) {
   const Case cases[] = {
       {"dly_on off", [](settings::Settings& s) { s.delay.dly_on = false; }},
       {"dly_sec 1e-4", [](settings::Settings& s) { s.delay.dly_sec = 1e-4f; }},
-      {"mixes at 0.001", [](settings::Settings& s) { s.delay.delay_mix = 0.001f; s.delay.taps_mix = 0.001f; }},
+      {"mixes at 0.001",
+       [](settings::Settings& s) {
+         s.delay.delay_mix = 0.001f;
+         s.delay.taps_mix = 0.001f;
+       }},
       {"space off", [](settings::Settings& s) { s.space.space_on = false; }},
   };
   for (const Case& k : cases) {

@@ -13,7 +13,8 @@ namespace {
 TEST(DynamicsAllocation, TicksAllocateNothing) {
   DynState d = new_dyn_state(testing::kFs);
   std::vector<settings::Settings> variants(4, testing::dyn_defaults());
-  for (auto& s : variants) s.dynamics.dyn_on = s.dynamics.comp2_on = s.dynamics.mb_on = s.dynamics.sm_on = s.dynamics.ds_on = true;
+  for (auto& s : variants)
+    s.dynamics.dyn_on = s.dynamics.comp2_on = s.dynamics.mb_on = s.dynamics.sm_on = s.dynamics.ds_on = true;
   variants[1].dynamics.ds_smart = true;
   variants[1].dynamics.sm.mode = 1;
   variants[2].dynamics.sm_listen = variants[2].dynamics.ds_listen = true;

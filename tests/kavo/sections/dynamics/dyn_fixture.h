@@ -62,8 +62,8 @@ inline std::vector<float> vowel(std::size_t n, float amp = 0.3f, float fs = kFs)
   for (int h = 1; h <= 40; ++h) {
     const double f = 220.0 * h;
     if (f > 0.45 * fs) break;
-    const double formant = 1.0 + 3.0 * std::exp(-std::pow((f - 700.0) / 150.0, 2)) +
-                           2.0 * std::exp(-std::pow((f - 1200.0) / 200.0, 2));
+    const double formant =
+        1.0 + 3.0 * std::exp(-std::pow((f - 700.0) / 150.0, 2)) + 2.0 * std::exp(-std::pow((f - 1200.0) / 200.0, 2));
     const double a = formant / h;
     for (std::size_t i = 0; i < n; ++i) v[i] += float(a * std::sin(2.0 * kPi * f * double(i) / fs + h));
   }

@@ -23,7 +23,7 @@ struct Pass {
 };
 
 Pass run(DynState& d, const Settings& s, const std::vector<float>& l, const std::vector<float>& r, bool stereo,
-        std::size_t block = 0) {
+         std::size_t block = 0) {
   Pass out;
   dynamics_begin_block(d);
   for (std::size_t i = 0; i < l.size(); ++i) {
@@ -151,9 +151,7 @@ TEST(DynamicsSection, SplitBandThresholdsAndCeiling) {
       last_out = split_band_tick(b, ds, v, 6500.0f, c.amount, -12.0f - 30.0f * c.amount);
     }
     EXPECT_NEAR(b.reduction, c.expect_reduction, 1e-4f) << c.amount;
-    if (c.expect_reduction == 0.0f) {
-      EXPECT_EQ(last_out, last_in);
-    }
+    if (c.expect_reduction == 0.0f) { EXPECT_EQ(last_out, last_in); }
   }
 }
 
@@ -340,7 +338,8 @@ TEST(DynamicsSection, NonFiniteInputGivesFiniteOutputAndRecovers) {
 
 TEST(DynamicsSection, ResultDoesNotDependOnBlockSize) {
   Settings s = dyn_defaults();
-  s.dynamics.dyn_on = s.dynamics.comp2_on = s.dynamics.mb_on = s.dynamics.sm_on = s.dynamics.ds_on = s.dynamics.ds_smart = true;
+  s.dynamics.dyn_on = s.dynamics.comp2_on = s.dynamics.mb_on = s.dynamics.sm_on = s.dynamics.ds_on =
+      s.dynamics.ds_smart = true;
   const auto x = testing::vowel(12000, 0.6f);
   std::vector<std::vector<float>> outs;
   for (std::size_t block : {1u, 64u, 1000u, 2048u}) {

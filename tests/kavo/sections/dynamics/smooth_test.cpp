@@ -110,7 +110,8 @@ TEST(Smooth, CutModeCutsDeeperAndFindsTheFrequency) {
   EXPECT_EQ(s.q, 4.5f);
   const float f = s.centre[12] * 1.04f;
   for (std::size_t k = 0; k < s.n; ++k)
-    s.ring[k] = 0.5f * float(std::sin(2.0 * testing::kPi * f * double(k) / kFs)) + 0.002f * float(std::sin(0.37 * double(k)));
+    s.ring[k] =
+        0.5f * float(std::sin(2.0 * testing::kPi * f * double(k) / kFs)) + 0.002f * float(std::sin(0.37 * double(k)));
   smooth_band_peaks(s, 1.0f);
   EXPECT_NEAR(s.target_cut[12], 16.0f, 1e-3f);  // C = 6 + 10
   EXPECT_NEAR(s.detected_hz[12], f, 0.25f * kFs / float(s.n));
@@ -156,11 +157,12 @@ TEST(Smooth, SplitsAreClamped) {
   struct Case {
     float xlo, xhi, lo, hi;
   };
-  const Case cases[] = {{300.0f, 200.0f, 300.0f, 375.0f},
-                        {20.0f, 3000.0f, 40.0f, 3000.0f},
-                        {9000.0f, 1000.0f, 8000.0f, 10000.0f},
-                        {1000.0f, 30000.0f, 1000.0f, 16000.0f},
-                        {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 300.0f, 3000.0f}};
+  const Case cases[] = {
+      {300.0f, 200.0f, 300.0f, 375.0f},
+      {20.0f, 3000.0f, 40.0f, 3000.0f},
+      {9000.0f, 1000.0f, 8000.0f, 10000.0f},
+      {1000.0f, 30000.0f, 1000.0f, 16000.0f},
+      {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 300.0f, 3000.0f}};
   for (const Case& c : cases) {
     SmoothState s = new_smooth(kFs);
     smooth_set_range(s, {1.0f, 1.0f, 1.0f}, c.xlo, c.xhi);

@@ -76,7 +76,8 @@ TEST(DeesserBank, DetectorsPeakAtZeroDbAndCutsDipByTheirDepth) {
 std::vector<StereoPair> impulse_through(VoicePlacement& p, bool is3d, float pan, float depth, float character,
                                         std::size_t n = 8) {
   std::vector<StereoPair> out;
-  for (std::size_t i = 0; i < n; ++i) out.push_back(voice_placement_tick(p, is3d, i == 0 ? 1.0f : 0.0f, pan, depth, character));
+  for (std::size_t i = 0; i < n; ++i)
+    out.push_back(voice_placement_tick(p, is3d, i == 0 ? 1.0f : 0.0f, pan, depth, character));
   return out;
 }
 
@@ -176,8 +177,11 @@ struct WidthCase {
 
 TEST(StereoWidth, NeutralNarrowAndBalance) {
   const auto l = testing::noise(0.5f, 4000, 1), r = testing::noise(0.5f, 4000, 2);
-  const WidthCase cases[] = {{"unity", 1.0f, 0.0f}, {"mono", 0.0f, 0.0f}, {"right only", 1.0f, 1.0f},
-                             {"left only", 1.0f, -1.0f}, {"half", 0.5f, 0.0f}};
+  const WidthCase cases[] = {{"unity", 1.0f, 0.0f},
+                             {"mono", 0.0f, 0.0f},
+                             {"right only", 1.0f, 1.0f},
+                             {"left only", 1.0f, -1.0f},
+                             {"half", 0.5f, 0.0f}};
   for (const WidthCase& c : cases) {
     SCOPED_TRACE(c.name);
     StereoWidth w = new_stereo_width(kFs);

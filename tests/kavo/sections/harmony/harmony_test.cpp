@@ -31,7 +31,7 @@ struct ToneCase {
   float tone, distance;
   double shelf_hz_probe;  // far into the shelf
   double shelf_db;
-  double dip_db;          // at 3 kHz
+  double dip_db;  // at 3 kHz
 };
 
 class BusDesign : public ::testing::TestWithParam<ToneCase> {};
@@ -335,15 +335,18 @@ TEST(HarmonyPathLatency, SumsSectionsUpToTheJoinPoint) {
       {"eq after tune",
        {kSecCleanup, kSecDynamics, kSecTune, kSecEq, kSecHarmony, kSecTone, kSecDoubler, kSecArp, kSecFx, kSecRack,
         kSecDelay, kSecReverb, kSecImager},
-       plain, 3072 + 20},
+       plain,
+       3072 + 20},
       {"imager right after tune",
        {kSecCleanup, kSecEq, kSecDynamics, kSecTune, kSecImager, kSecHarmony, kSecTone, kSecArp, kSecFx, kSecRack,
         kSecDoubler, kSecDelay, kSecReverb},
-       all, 0},
+       all,
+       0},
       {"tune last",
        {kSecCleanup, kSecEq, kSecDynamics, kSecHarmony, kSecTone, kSecArp, kSecFx, kSecRack, kSecDoubler, kSecDelay,
         kSecReverb, kSecImager, kSecTune},
-       all, 0},
+       all,
+       0},
   };
   for (const LatencyCase& c : cases) EXPECT_EQ(harmony_path_latency(c.order, c.facts), c.expect) << c.name;
 }
@@ -414,12 +417,9 @@ struct LeadCase {
 
 TEST(HarmonyLead, LevelFollowsItsGoal) {
   const LeadCase cases[] = {
-      {"sounding", true, true, 1.0f, 0.4f, 0.4f},
-      {"clamped low", true, true, 1.0f, -2.0f, 0.0f},
-      {"clamped high", true, true, 1.0f, 3.0f, 1.0f},
-      {"section level 0 releases", true, true, 0.0f, 0.4f, 1.0f},
-      {"no voice on", true, false, 1.0f, 0.4f, 1.0f},
-      {"harmony off", false, true, 1.0f, 0.4f, 1.0f},
+      {"sounding", true, true, 1.0f, 0.4f, 0.4f},     {"clamped low", true, true, 1.0f, -2.0f, 0.0f},
+      {"clamped high", true, true, 1.0f, 3.0f, 1.0f}, {"section level 0 releases", true, true, 0.0f, 0.4f, 1.0f},
+      {"no voice on", true, false, 1.0f, 0.4f, 1.0f}, {"harmony off", false, true, 1.0f, 0.4f, 1.0f},
   };
   for (const LeadCase& c : cases) {
     HarmonyStage st = HarmonyStage::create(48000.0f);

@@ -50,7 +50,8 @@ TEST(MicCatalogue, RowsAndTables) {
 TEST(DecodeResponse, ExampleAndGaps) {
   const auto c = km::decode_response("....oqmkihhijihhfggffghhjmooom.");
   ASSERT_TRUE(c);
-  const km::Curve want{4, 4, 4, 4, 4, 5, 3, 2, 1, 0.5f, 0.5f, 1, 1.5f, 1, 0.5f, 0.5f, -0.5f, 0, 0, -0.5f, -0.5f, 0, 0.5f, 0.5f, 1.5f, 3, 4, 4, 4, 3, 3};
+  const km::Curve want{4,     4, 4, 4,     4,     5, 3,    2,    1,    0.5f, 0.5f, 1, 1.5f, 1, 0.5f, 0.5f,
+                       -0.5f, 0, 0, -0.5f, -0.5f, 0, 0.5f, 0.5f, 1.5f, 3,    4,    4, 4,    3, 3};
   EXPECT_EQ(*c, want);
   EXPECT_FALSE(km::decode_response(std::string(30, 'g')));
   EXPECT_FALSE(km::decode_response(std::string(32, 'g')));
@@ -102,9 +103,10 @@ TEST(Pressure, PatternsVariantsAndTables) {
     const char* pattern;
     float p;
   };
-  for (const Case c : {Case{"omni / cardioid / figure-8", 0.5f}, Case{"figure-8", 0.0f}, Case{"supercardioid", 0.37f},
-                       Case{"half-omni", 1.0f}, Case{"half-supercardioid", 0.37f}, Case{"cardioid / omni / figure-8", 0.5f},
-                       Case{"Omni", 1.0f}, Case{" hypercardioid / figure-8", 0.25f}, Case{"", 0.5f}, Case{"X/Y", 0.5f}})
+  for (const Case c :
+       {Case{"omni / cardioid / figure-8", 0.5f}, Case{"figure-8", 0.0f}, Case{"supercardioid", 0.37f},
+        Case{"half-omni", 1.0f}, Case{"half-supercardioid", 0.37f}, Case{"cardioid / omni / figure-8", 0.5f},
+        Case{"Omni", 1.0f}, Case{" hypercardioid / figure-8", 0.25f}, Case{"", 0.5f}, Case{"X/Y", 0.5f}})
     EXPECT_EQ(km::pattern_pressure(c.pattern), c.p) << c.pattern;
   EXPECT_EQ(km::variant_pressure("cardioid capsule"), 0.5f);
   EXPECT_EQ(km::variant_pressure("Omni capsule"), 1.0f);

@@ -8,7 +8,7 @@ namespace km = kavo::sections::mic;
 
 namespace {
 
-constexpr km::MicChoice kFlat{0, 0, 0};   // "Not sure / flat" or "None"
+constexpr km::MicChoice kFlat{0, 0, 0};    // "Not sure / flat" or "None"
 constexpr km::MicChoice kRibbon{9, 0, 0};  // "Ribbon-style"
 
 TEST(CorrectionCurve, FlatPicksAndProximity) {

@@ -39,16 +39,18 @@ TEST(MicNames, TypeTextAndLine) {
             "self-noise · 124 dB SPL max · 200 ohm");
   EXPECT_EQ(*km::mic_type_line({0, 2, 0}), "condenser · omni / cardioid / figure-8 · 15 dBA self-noise · 200 ohm");
   EXPECT_FALSE(km::mic_type_line({3, 0, 0}));
-  EXPECT_EQ(km::mic_type_text({0, 1, 0}, km::Side::recorded_with),
-            "Advanced Audio CM28: condenser, omni / cardioid / wide cardioid / hypercardioid. Modeled from its MEASURED "
-            "curve (maker's spec sheet). Sound: studio large condenser: a little low-end warmth up close and an open "
-            "lift around 10 khz.");
+  EXPECT_EQ(
+      km::mic_type_text({0, 1, 0}, km::Side::recorded_with),
+      "Advanced Audio CM28: condenser, omni / cardioid / wide cardioid / hypercardioid. Modeled from its MEASURED "
+      "curve (maker's spec sheet). Sound: studio large condenser: a little low-end warmth up close and an open "
+      "lift around 10 khz.");
   const auto sm7b = km::find_mic("Shure", "SM7B");
   ASSERT_TRUE(sm7b);
   EXPECT_EQ(km::mic_type_text({0, *sm7b + 1, 0}, km::Side::sound_like),
             "Shure SM7B: dynamic, cardioid. No published curve: modeled with the SM7B signature family curve "
             "(Broadcast / rap dynamic: smooth, rich lows, a tamed top).");
-  EXPECT_EQ(km::mic_type_text({6, 0, 0}, km::Side::recorded_with), "Built-in mics: no lows at all, a nasal 2.5 kHz, a dull top");
+  EXPECT_EQ(km::mic_type_text({6, 0, 0}, km::Side::recorded_with),
+            "Built-in mics: no lows at all, a nasal 2.5 kHz, a dull top");
   EXPECT_EQ(km::mic_type_text({0, 0, 0}, km::Side::sound_like), "No target: only your mic's coloring is taken out");
 }
 
@@ -87,16 +89,18 @@ TEST(MicAdvice, GenericClasses) {
   const auto laptop = km::mic_advice({6, 0, 0}, 10.0f);
   ASSERT_EQ(laptop.size(), 1u);
   EXPECT_EQ(laptop[0].title, "NOISE REMOVER");
-  EXPECT_EQ(laptop[0].text, "Mics like this pick up hiss and room easily: NOISE REMOVER (CLEANUP > RESTORE) takes it out.");
+  EXPECT_EQ(laptop[0].text,
+            "Mics like this pick up hiss and room easily: NOISE REMOVER (CLEANUP > RESTORE) takes it out.");
 
   // A catalogued mic with a known self-noise: quiet enough, no noise tip; Zoom ZSG-1 is 24 dBA.
   const auto cm28 = km::mic_advice({0, 1, 0}, 5.0f);
   for (const auto& t : cm28) EXPECT_NE(t.action, km::TipAction::noise_remover);
   const auto zoom = km::mic_advice({0, 939, 0}, 5.0f);
   ASSERT_FALSE(zoom.empty());
-  EXPECT_EQ(zoom.back().text,
-            "This mic's own hiss is 24 dBA (quiet mics are under 10): NOISE REMOVER (CLEANUP > RESTORE) takes it out of "
-            "quiet parts.");
+  EXPECT_EQ(
+      zoom.back().text,
+      "This mic's own hiss is 24 dBA (quiet mics are under 10): NOISE REMOVER (CLEANUP > RESTORE) takes it out of "
+      "quiet parts.");
 }
 
 using MyMic = kavo_test::UserFolder;
@@ -107,12 +111,13 @@ TEST_F(MyMic, Reads) {
     std::optional<km::MicChoice> want;
   };
   const std::uint64_t sm7b = *km::find_mic("Shure", "SM7B") + 1;
-  for (const Case& c : {Case{"  generic:+3 \n", km::MicChoice{3, 0, 0}}, Case{"generic:8", std::nullopt},
-                        Case{"mic:Shure|SM7B", km::MicChoice{0, sm7b, 0}}, Case{"mic:shure|sm7b|0", km::MicChoice{0, sm7b, 0}},
-                        Case{"mic:Shure|SM7B|", std::nullopt}, Case{"mic:Shure |SM7B|0", std::nullopt},
-                        Case{"mic:Advanced Audio|CM47|2", km::MicChoice{0, 2, 2}},
-                        Case{"mic:Advanced Audio|CM47|7", km::MicChoice{0, 2, 0}}, Case{"generic:\xff", std::nullopt},
-                        Case{"hello", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"  generic:+3 \n", km::MicChoice{3, 0, 0}}, Case{"generic:8", std::nullopt},
+        Case{"mic:Shure|SM7B", km::MicChoice{0, sm7b, 0}}, Case{"mic:shure|sm7b|0", km::MicChoice{0, sm7b, 0}},
+        Case{"mic:Shure|SM7B|", std::nullopt}, Case{"mic:Shure |SM7B|0", std::nullopt},
+        Case{"mic:Advanced Audio|CM47|2", km::MicChoice{0, 2, 2}},
+        Case{"mic:Advanced Audio|CM47|7", km::MicChoice{0, 2, 0}}, Case{"generic:\xff", std::nullopt},
+        Case{"hello", std::nullopt}}) {
     save_mic(c.text);
     EXPECT_EQ(km::load_my_mic(), c.want) << c.text;
   }

@@ -24,7 +24,7 @@ TEST(RackAllocation, KindChangesAndKnobsAllocateNothing) {
     for (std::size_t i = 0; i < s.size(); ++i) {
       s[i] = centred((kind + i) % 35);
       s[i].d = static_cast<float>(kind % 5) / 4.0f;  // the Pitch Shifter's window moves
-      s[i].c = kind % 2 ? 0.9f : 0.2f;              // tape stop, stutter hold
+      s[i].c = kind % 2 ? 0.9f : 0.2f;               // tape stop, stutter hold
     }
     rebuild_rack_slots(rack, s, 100.0 + static_cast<double>(kind), kind % 2 == 0, 3.0);
     for (int i = 0; i < 600; ++i) {

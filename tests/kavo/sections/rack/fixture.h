@@ -42,7 +42,7 @@ struct SlotRun {
 
 // Runs equal left and right input through the slot at a steady tempo.
 inline SlotRun run(RackSlot& slot, const SlotSettings& s, const std::vector<float>& in, float tempo = 120.0f,
-               double start_beat = 0.0) {
+                   double start_beat = 0.0) {
   SlotRun out;
   out.l.reserve(in.size());
   out.r.reserve(in.size());
@@ -63,7 +63,8 @@ inline double frequency(const std::vector<float>& v, std::size_t from, float fs)
   std::size_t count = 0;
   for (std::size_t i = from + 1; i < v.size(); ++i) {
     if (v[i - 1] < 0.0f && v[i] >= 0.0f) {
-      const double t = static_cast<double>(i - 1) + static_cast<double>(v[i - 1]) / (static_cast<double>(v[i - 1]) - v[i]);
+      const double t =
+          static_cast<double>(i - 1) + static_cast<double>(v[i - 1]) / (static_cast<double>(v[i - 1]) - v[i]);
       if (count == 0) first = t;
       last = t;
       ++count;

@@ -19,12 +19,11 @@ TEST(RackKinds, TableRowsAsShown) {
     RackKind code;
     std::string_view name, a, c, f;
   };
-  for (const Row& r : {Row{1, "Flanger", "Rate", "Feedback", "Tone"}, Row{7, "Reverser", "Length", "-", "Feedback"},
-                       Row{8, "Tape Stop", "Stop Time", "STOP", "Tone"},
-                       Row{19, "Filter", "Cutoff", "LP>BP>HP", "Env Follow"},
-                       Row{21, "Gain", "Gain", "Polarity", "Mono / Swap"},
-                       Row{29, "Rotary Speaker", "Speed", "Drive", "Ramp"},
-                       Row{32, "Vinyl & Tape Age", "Crackle", "Age", "Hiss"}}) {
+  for (const Row& r :
+       {Row{1, "Flanger", "Rate", "Feedback", "Tone"}, Row{7, "Reverser", "Length", "-", "Feedback"},
+        Row{8, "Tape Stop", "Stop Time", "STOP", "Tone"}, Row{19, "Filter", "Cutoff", "LP>BP>HP", "Env Follow"},
+        Row{21, "Gain", "Gain", "Polarity", "Mono / Swap"}, Row{29, "Rotary Speaker", "Speed", "Drive", "Ramp"},
+        Row{32, "Vinyl & Tape Age", "Crackle", "Age", "Hiss"}}) {
     const RackKindRow& row = kRackKinds[r.code];
     EXPECT_EQ(row.name, r.name);
     EXPECT_EQ(row.knobs[0], r.a) << r.name;
@@ -54,8 +53,8 @@ TEST(RackKinds, OutputStageRoles) {
   EXPECT_EQ(kRackRoleE[kKindVinylTapeAge - 1], kRoleWidth);
   EXPECT_EQ(kRackRoleF[kKindCompressor - 1], kRoleOutput);
   // Kinds whose knobs d to f are all their own.
-  for (RackKind k : {kKindHaas, kKindTranceGate, kKindLadderFilter, kKindStereo, kKindFilter, kKindAutoWah,
-                     kKindPhaser, kKindRotarySpeaker, kKindVocoder, kKindGranular}) {
+  for (RackKind k : {kKindHaas, kKindTranceGate, kKindLadderFilter, kKindStereo, kKindFilter, kKindAutoWah, kKindPhaser,
+                     kKindRotarySpeaker, kKindVocoder, kKindGranular}) {
     EXPECT_EQ(kRackRoleD[k - 1], kRoleNone) << k;
     EXPECT_EQ(kRackRoleE[k - 1], kRoleNone) << k;
     EXPECT_EQ(kRackRoleF[k - 1], kRoleNone) << k;

@@ -175,7 +175,8 @@ TEST(RackSlot, ANonFiniteResultResetsTheSlot) {
 
   // A run of infinite input is as bad, and leaves a fresh slot behind.
   for (int i = 0; i < 100; ++i) {
-    const dsp::StereoPair y = rack_slot_process(slot, s, 0.1f, std::numeric_limits<float>::infinity(), 120.0f, 0.0, 0.0f);
+    const dsp::StereoPair y =
+        rack_slot_process(slot, s, 0.1f, std::numeric_limits<float>::infinity(), 120.0f, 0.0, 0.0f);
     ASSERT_EQ(y.l, 0.1f);
   }
   EXPECT_EQ(slot.st.counter, 0u);
@@ -209,7 +210,8 @@ TEST(RackSlot, ShifterRenewedInPlaceMatchesAFreshOne) {
     EXPECT_EQ(kept.ring.data(), ring);
     for (std::size_t i = 0; i < in.size(); ++i) {
       const float ratio = 0.5f + static_cast<float>(i % 7000) / 4000.0f;
-      ASSERT_EQ(dsp::pitch_shift_tick(kept, in[i], ratio), dsp::pitch_shift_tick(fresh, in[i], ratio)) << ms << " " << i;
+      ASSERT_EQ(dsp::pitch_shift_tick(kept, in[i], ratio), dsp::pitch_shift_tick(fresh, in[i], ratio))
+          << ms << " " << i;
     }
   }
   // A ring too short for the window is made anew.

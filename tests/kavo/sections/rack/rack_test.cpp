@@ -144,8 +144,7 @@ TEST(Rack, WetAmountZeroGivesTheDrySignalWhileSlotsRun) {
   for (std::size_t n = 0; n < 2000; ++n) {
     const float x = 0.3f * src.next();
     dsp::StereoPair v{x, -0.5f * x};
-    for (std::size_t i = 0; i < chain.size(); ++i)
-      v = rack_slot_process(chain[i], s[i], v.l, v.r, 120.0f, 0.0, 0.0f);
+    for (std::size_t i = 0; i < chain.size(); ++i) v = rack_slot_process(chain[i], s[i], v.l, v.r, 120.0f, 0.0, 0.0f);
     ASSERT_NEAR(v.l, full.l[n], 1e-6f) << n;  // the wet amount rounds against the input
   }
 }

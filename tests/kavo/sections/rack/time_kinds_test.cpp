@@ -45,7 +45,8 @@ TEST(RackKinds, EveryKindStaysFiniteAtTheKnobsEnds) {
         s.dly_ms = variant == 2 ? 300.0f : 0.0f;
         RackSlot slot = slot_of(kind, fs);
         for (std::size_t i = 0; i < in.size(); ++i) {
-          const dsp::StereoPair y = rack_slot_process(slot, s, in[i], -in[i], 140.0f, 0.01 * static_cast<double>(i), 0.2f);
+          const dsp::StereoPair y =
+              rack_slot_process(slot, s, in[i], -in[i], 140.0f, 0.01 * static_cast<double>(i), 0.2f);
           ASSERT_TRUE(std::fabs(y.l) < 100.0f && std::fabs(y.r) < 100.0f)
               << kRackKinds[kind].name << " variant " << variant << " at " << fs << " sample " << i;
           ASSERT_NE(slot.st.counter, 0u) << kRackKinds[kind].name << " was reset at sample " << i;
@@ -105,9 +106,7 @@ TEST(RackKinds, TapeStopStopsAndComesBack) {
   // Stopping: after 0.1 s nothing comes out.
   for (std::size_t i = 0; i < 14400; ++i) {
     const float y = step(slot, s, sine[i]).l;
-    if (i >= 4810) {
-      ASSERT_EQ(y, 0.0f) << i;
-    }
+    if (i >= 4810) { ASSERT_EQ(y, 0.0f) << i; }
   }
   EXPECT_EQ(slot.st.tape_speed, 0.0f);
   EXPECT_GT(slot.st.tape_lag, 0.0f);
@@ -121,14 +120,12 @@ TEST(RackKinds, TapeStopStopsAndComesBack) {
     if (m.full_speed == 0 && slot.st.tape_speed >= 1.0f) m.full_speed = i;
     if (m.full_speed != 0 && m.live == 0 && slot.st.tape_lag == 0.0f) m.live = i;
     if (m.live != 0 && m.faded_in == 0 && slot.st.tape_fade >= 1.0f) m.faded_in = i;
-    if (m.faded_in != 0 && i > m.faded_in) {
-      ASSERT_EQ(y, sine[i]) << i;
-    }
+    if (m.faded_in != 0 && i > m.faded_in) { ASSERT_EQ(y, sine[i]) << i; }
   }
   EXPECT_GT(returning, 1.0);
   ASSERT_NE(m.faded_in, 0u);
-  EXPECT_NEAR(static_cast<double>(m.live - m.full_speed), 480.0, 1.0);   // 10 ms fade-out, then the jump
-  EXPECT_NEAR(static_cast<double>(m.faded_in - m.live), 480.0, 1.0);     // 10 ms fade-in
+  EXPECT_NEAR(static_cast<double>(m.live - m.full_speed), 480.0, 1.0);  // 10 ms fade-out, then the jump
+  EXPECT_NEAR(static_cast<double>(m.faded_in - m.live), 480.0, 1.0);    // 10 ms fade-in
 }
 
 // A ramp in the lines makes every read show its delay: value = (last index -
@@ -144,7 +141,8 @@ TEST(RackKinds, StutterKeepsThe24thRepeatsPitch) {
     s.d = pitch;
     s.c = 0.0f;
     RackSlot slot = slot_of(kKindStutter, fs);
-    for (int i = 0; i < kRamp; ++i) EXPECT_EQ(step(slot, s, static_cast<float>(i) * 1e-4f).l, static_cast<float>(i) * 1e-4f);
+    for (int i = 0; i < kRamp; ++i)
+      EXPECT_EQ(step(slot, s, static_cast<float>(i) * 1e-4f).l, static_cast<float>(i) * 1e-4f);
     s.c = 1.0f;
     std::vector<float> out;
     // What comes in while held is not heard; silence keeps the slot mix from

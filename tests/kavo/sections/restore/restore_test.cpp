@@ -40,9 +40,8 @@ TEST(RestoreSizes, RoomLagIsAboutFortyMilliseconds) {
     float fs;
     std::size_t lag;
   };
-  for (const Case c : {Case{256, 48000.0f, 8}, Case{128, 48000.0f, 15}, Case{256, 44100.0f, 7},
-                       Case{128, 44100.0f, 14}, Case{1u << 20, 48000.0f, 1}, Case{1, 48000.0f, 31},
-                       Case{512, 96000.0f, 8}}) {
+  for (const Case c : {Case{256, 48000.0f, 8}, Case{128, 48000.0f, 15}, Case{256, 44100.0f, 7}, Case{128, 44100.0f, 14},
+                       Case{1u << 20, 48000.0f, 1}, Case{1, 48000.0f, 31}, Case{512, 96000.0f, 8}}) {
     SCOPED_TRACE(c.hop);
     EXPECT_EQ(Restore::room_lag(c.hop, c.fs), c.lag);
   }
@@ -80,7 +79,8 @@ TEST(RestoreTransparency, ImpulseComesOutAfterTheLatency) {
   std::vector<float> in(4096, 0.0f);
   in[2000] = 1.0f;
   const std::vector<float> out = run(r, in, s);
-  const auto peak = std::max_element(out.begin(), out.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); });
+  const auto peak =
+      std::max_element(out.begin(), out.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); });
   EXPECT_EQ(static_cast<std::size_t>(peak - out.begin()), 2000u + r.latency());
   EXPECT_NEAR(*peak, 1.0f, 1e-4f);
 }
@@ -109,7 +109,8 @@ TEST(RestoreListen, GivesWhatWasRemovedAndSilenceForSilence) {
   const std::vector<float> removed = run(c, noisy, on);
   const std::size_t lat = b.latency();
   float worst = 0.0f;
-  for (std::size_t i = lat; i < noisy.size(); ++i) worst = std::max(worst, std::fabs(kept[i] + removed[i] - noisy[i - lat]));
+  for (std::size_t i = lat; i < noisy.size(); ++i)
+    worst = std::max(worst, std::fabs(kept[i] + removed[i] - noisy[i - lat]));
   EXPECT_LT(worst, 1e-5f);
   EXPECT_GT(rms(removed, 8000, removed.size()), 0.01f);
 }

@@ -19,8 +19,10 @@ TEST(ReverbAllocation, ProcessingAllocatesNothing) {
   b.reverb.rev_reverse = 0.5f;
   b.reverb.freeze = b.reverb.freeze_beat = true;
   b.reverb.rev_lc = 200.0f;
-  b.reverb.rev_layers[0] = settings::RevLayer{true, 13, 0.7f, 0.5f, 10.0f, 0.5f, 1.5f, 100.0f, 9000.0f, 0.5f, 0.5f, 0.5f};
-  b.reverb.rev_layers[1] = settings::RevLayer{true, 8, 0.7f, 0.5f, 10.0f, 0.5f, 1.0f, 100.0f, 9000.0f, 0.5f, 0.4f, 0.4f};
+  b.reverb.rev_layers[0] =
+      settings::RevLayer{true, 13, 0.7f, 0.5f, 10.0f, 0.5f, 1.5f, 100.0f, 9000.0f, 0.5f, 0.5f, 0.5f};
+  b.reverb.rev_layers[1] =
+      settings::RevLayer{true, 8, 0.7f, 0.5f, 10.0f, 0.5f, 1.0f, 100.0f, 9000.0f, 0.5f, 0.4f, 0.4f};
   Reverb rev(kFs);
   space::SpaceDuck duck;
   dsp::StereoWidth width = dsp::new_stereo_width(kFs);

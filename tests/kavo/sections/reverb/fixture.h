@@ -26,8 +26,7 @@ struct Noise {
 // A sung-vowel-like tone: 220 Hz with harmonics falling 12 dB per octave.
 inline float vowel_at(std::size_t i, float amp, double fs = kFs) {
   double v = 0.0;
-  for (int h = 1; h <= 12; ++h)
-    v += 0.6 / (h * h) * std::sin(2.0 * kPi * 220.0 * h * static_cast<double>(i) / fs);
+  for (int h = 1; h <= 12; ++h) v += 0.6 / (h * h) * std::sin(2.0 * kPi * 220.0 * h * static_cast<double>(i) / fs);
   return amp * static_cast<float>(v);
 }
 

@@ -54,8 +54,9 @@ TEST(ReverbNet, FreshPlateImpulseGivesADelayedStereoTail) {
 }
 
 TEST(ReverbNet, TypeNamesAndOutOfRangeKind) {
-  const char* names[] = {"Plate", "Hall",      "Room", "Chamber", "Church", "Forest",      "Spring",    "Vintage Digital",
-                         "Gated 80s", "Ambience", "Arena", "Tile Room", "Cave", "Bloom", "Vocal Booth", "Dark Plate"};
+  const char* names[] = {"Plate",           "Hall",      "Room",     "Chamber", "Church",    "Forest", "Spring",
+                         "Vintage Digital", "Gated 80s", "Ambience", "Arena",   "Tile Room", "Cave",   "Bloom",
+                         "Vocal Booth",     "Dark Plate"};
   for (unsigned k = 0; k < kReverbKinds; ++k) EXPECT_STREQ(reverb_type_name(k), names[k]);
   ReverbNet net = new_reverb_net(kFs);
   set_reverb_type(net, 16u);
@@ -90,11 +91,10 @@ struct OnsetCase {
 TEST(ReverbNet, PreDelayAndEarlyTapTiming) {
   const double comb0_ms = std::trunc(1116.0 * kFs / 44100.0) / kFs * 1000.0;
   const OnsetCase cases[] = {
-      {2, 0.0f, 0.0f, 11.0 * 0.6},                  // Room, first tap at size 0
-      {5, 1.0f, 0.0f, 11.0 * 1.4},                  // Forest, first tap at size 1
-      {10, 0.0f, 0.0f, 45.0 + 11.0 * 0.6},          // Arena adds 45 ms of pre-delay
-      {10, 0.0f, 20.0f, 65.0 + 11.0 * 0.6},
-      {0, 0.5f, 1000.0f, 249.0 + comb0_ms},         // pre-delay limited to 0.249 s
+      {2, 0.0f, 0.0f, 11.0 * 0.6},                                                 // Room, first tap at size 0
+      {5, 1.0f, 0.0f, 11.0 * 1.4},                                                 // Forest, first tap at size 1
+      {10, 0.0f, 0.0f, 45.0 + 11.0 * 0.6},                                         // Arena adds 45 ms of pre-delay
+      {10, 0.0f, 20.0f, 65.0 + 11.0 * 0.6}, {0, 0.5f, 1000.0f, 249.0 + comb0_ms},  // pre-delay limited to 0.249 s
   };
   for (const OnsetCase& c : cases) {
     ReverbNet net = new_reverb_net(kFs);

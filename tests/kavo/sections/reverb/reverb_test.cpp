@@ -38,7 +38,11 @@ TEST(ReverbSection, SwitchesAndLevelsThatSilenceIt) {
   const Case cases[] = {
       {"rev_on off", [](settings::Settings& s) { s.reverb.rev_on = false; }},
       {"rev_mix 0.0005", [](settings::Settings& s) { s.reverb.rev_mix = 0.0005f; }},
-      {"rev_mix 0.0005 frozen", [](settings::Settings& s) { s.reverb.rev_mix = 0.0005f; s.reverb.freeze = true; }},
+      {"rev_mix 0.0005 frozen",
+       [](settings::Settings& s) {
+         s.reverb.rev_mix = 0.0005f;
+         s.reverb.freeze = true;
+       }},
       {"rev_sec 1e-5", [](settings::Settings& s) { s.reverb.rev_sec = 1e-5f; }},
       {"rev_mix NaN", [](settings::Settings& s) { s.reverb.rev_mix = std::nanf(""); }},
   };
@@ -111,7 +115,11 @@ TEST(ReverbSection, DuckingLowersTheWetByUpTo24Db) {
   Reverb flat(kFs), ducked(kFs);
   Noise n1, n2;
   const Stereo y0 = run(flat, reverb_on(), 9600, [&](std::size_t) { return noise_feed(n1); });
-  const Stereo y1 = run(ducked, s, 9600, [&](std::size_t) { Feed f = noise_feed(n2); f.duck = 1.0f; return f; });
+  const Stereo y1 = run(ducked, s, 9600, [&](std::size_t) {
+    Feed f = noise_feed(n2);
+    f.duck = 1.0f;
+    return f;
+  });
   EXPECT_NEAR(20.0 * std::log10(rms(y1.l, 2400, 9600) / rms(y0.l, 2400, 9600)), -24.0, 0.05);
   EXPECT_FLOAT_EQ(ducked.taps().duck_db, 24.0f);
   EXPECT_EQ(flat.taps().duck_db, 0.0f);
@@ -235,10 +243,13 @@ TEST(ReverbSection, NonFiniteFeedsAndSettingsStayFinite) {
   settings::Settings s = reverb_on();
   s.reverb.shimmer = 0.5f;
   s.reverb.rev_reverse = 0.3f;
-  s.reverb.rev_layers[0] = settings::RevLayer{true, 6, 0.7f, 0.5f, 10.0f, 0.5f, 1.5f, 100.0f, 9000.0f, 0.5f, 0.0f, 0.0f};
-  s.reverb.rev_layers[1] = settings::RevLayer{true, 8, 0.7f, 0.5f, 10.0f, 0.5f, 1.0f, 100.0f, 9000.0f, 0.5f, 0.4f, 0.4f};
+  s.reverb.rev_layers[0] =
+      settings::RevLayer{true, 6, 0.7f, 0.5f, 10.0f, 0.5f, 1.5f, 100.0f, 9000.0f, 0.5f, 0.0f, 0.0f};
+  s.reverb.rev_layers[1] =
+      settings::RevLayer{true, 8, 0.7f, 0.5f, 10.0f, 0.5f, 1.0f, 100.0f, 9000.0f, 0.5f, 0.4f, 0.4f};
   settings::Settings bad = s;
-  bad.reverb.rev_lc = bad.reverb.rev_hc = bad.reverb.rev_width = bad.reverb.rev_duck = bad.reverb.rev_size = std::nanf("");
+  bad.reverb.rev_lc = bad.reverb.rev_hc = bad.reverb.rev_width = bad.reverb.rev_duck = bad.reverb.rev_size =
+      std::nanf("");
   bad.reverb.rev_layers[0].width = INFINITY;
   bad.reverb.rev_layers[1].duck = std::nanf("");
   bad.reverb.rev_pre = INFINITY;
@@ -305,7 +316,7 @@ TEST(ReverbSectionTick, CommonStartAndEnd) {
     space::SpaceSample in;
     in.acc_l = in.acc_r = 0.1f;  // an earlier space section's wet
     in.delay_wet = 0.2f;
-    in.duck = 0.0f;              // computed by an earlier space section
+    in.duck = 0.0f;  // computed by an earlier space section
     const space::SpacePair o = rev.tick(v + 0.1f, v + 0.1f, in, duck, width, 1.0f, 0.0f, s.reverb, s.space);
     const dsp::StereoPair w = bare.process(v, 0.0f, 0.0f, 0.2f, s.reverb);
     ASSERT_NEAR(o.l - (v + 0.1f), w.l, 1e-5f) << i;

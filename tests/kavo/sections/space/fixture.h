@@ -25,7 +25,8 @@ inline settings::Settings neutral_imager() {
 // A sung-vowel-like tone: a 220 Hz fundamental with decaying harmonics.
 inline float vowel(std::size_t n) {
   float y = 0.0f;
-  for (int h = 1; h <= 12; ++h) y += std::sin(2.0f * std::numbers::pi_v<float> * 220.0f * h * float(n) / kFs) / float(h * h);
+  for (int h = 1; h <= 12; ++h)
+    y += std::sin(2.0f * std::numbers::pi_v<float> * 220.0f * h * float(n) / kFs) / float(h * h);
   return 0.3f * y;
 }
 

@@ -78,10 +78,10 @@ TEST(Imager, BandWidthsScaleTheirPartOfTheSide) {
     float low, mid, high, hz, lo_gain, hi_gain;
   };
   const Case cases[] = {
-      {0.0f, 1.0f, 1.0f, 20.0f, 0.0f, 0.15f},     // low width 0: lows mono (one-pole split)
-      {0.0f, 1.0f, 1.0f, 2000.0f, 0.85f, 1.1f},   // mids untouched
-      {1.0f, 1.0f, 0.0f, 18000.0f, 0.0f, 0.3f},   // highs mono (one-pole split)
-      {1.0f, 2.0f, 1.0f, 1500.0f, 1.6f, 2.2f},    // mids doubled
+      {0.0f, 1.0f, 1.0f, 20.0f, 0.0f, 0.15f},    // low width 0: lows mono (one-pole split)
+      {0.0f, 1.0f, 1.0f, 2000.0f, 0.85f, 1.1f},  // mids untouched
+      {1.0f, 1.0f, 0.0f, 18000.0f, 0.0f, 0.3f},  // highs mono (one-pole split)
+      {1.0f, 2.0f, 1.0f, 1500.0f, 1.6f, 2.2f},   // mids doubled
   };
   for (const Case& c : cases) {
     auto s = neutral_imager();
@@ -107,9 +107,7 @@ TEST(Imager, HaasDelaysTheRightChannel) {
     for (std::size_t n = 0; n < 2000; ++n) {
       const float x = n == 10 ? 1.0f : 0.0f;
       const SpacePair o = img.tick(x, x, s.imager);
-      if (n == 10) {
-        EXPECT_NEAR(o.l, 1.0f, 1e-6f);
-      }
+      if (n == 10) { EXPECT_NEAR(o.l, 1.0f, 1e-6f); }
       if (std::fabs(o.r - 1.0f) < 1e-4f) peak_at = n - 10;
     }
     EXPECT_EQ(peak_at, c.expect) << c.ms;
@@ -119,8 +117,8 @@ TEST(Imager, HaasDelaysTheRightChannel) {
 TEST(Imager, SoloTwoKeepsOnlyTheMidBand) {
   auto s = neutral_imager();
   s.imager.img_solo = 2;
-  for (const auto& [hz, lo, hi] : {std::tuple{50.0f, 0.0, 0.3}, std::tuple{1500.0f, 0.85, 1.05},
-                                   std::tuple{16000.0f, 0.0, 0.3}}) {
+  for (const auto& [hz, lo, hi] :
+       {std::tuple{50.0f, 0.0, 0.3}, std::tuple{1500.0f, 0.85, 1.05}, std::tuple{16000.0f, 0.0, 0.3}}) {
     Imager img = Imager::create(kFs);
     double in = 0.0, out = 0.0;
     for (std::size_t n = 0; n < 24000; ++n) {
@@ -159,10 +157,12 @@ TEST(Imager, AutoPanMovesTheMidAndMetersFollow) {
 TEST(Imager, MetersReadMonoAndWide) {
   Imager img = Imager::create(kFs);
   auto s = neutral_imager();
-  for (std::size_t n = 0; n < 24000; ++n) img.tick(ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), s.imager);
+  for (std::size_t n = 0; n < 24000; ++n)
+    img.tick(ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), s.imager);
   EXPECT_NEAR(img.correlation(), 1.0f, 1e-3f);
   EXPECT_NEAR(img.width_meter(1), 0.0f, 1e-3f);
-  for (std::size_t n = 0; n < 24000; ++n) img.tick(ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), -ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), s.imager);
+  for (std::size_t n = 0; n < 24000; ++n)
+    img.tick(ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), -ct_test::sine_at_f32(1000.0f, 0.5f, n, kFs), s.imager);
   EXPECT_LT(img.correlation(), -0.99f);
   EXPECT_GT(img.width_meter(1), 0.99f);
 }

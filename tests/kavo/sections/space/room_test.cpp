@@ -19,9 +19,14 @@ TEST(RoomGeometry, OutlinesAndNames) {
     const char* name;
     std::size_t points;
   };
-  const Case cases[] = {{kRoomOff, "Off", 0},        {kRoomOpenSpace, "Open Space", 0}, {kRoomCircle, "Circle", 32},
-                        {kRoomSquare, "Square", 4},  {kRoomRectangle, "Rectangle", 4},  {kRoomTriangle, "Triangle", 3},
-                        {kRoomStar, "Star", 10},     {7, "", 0}};
+  const Case cases[] = {{kRoomOff, "Off", 0},
+                        {kRoomOpenSpace, "Open Space", 0},
+                        {kRoomCircle, "Circle", 32},
+                        {kRoomSquare, "Square", 4},
+                        {kRoomRectangle, "Rectangle", 4},
+                        {kRoomTriangle, "Triangle", 3},
+                        {kRoomStar, "Star", 10},
+                        {7, "", 0}};
   for (const Case& c : cases) {
     EXPECT_STREQ(room_type_name(c.type), c.name);
     const auto o = room_outline(c.type);
@@ -126,8 +131,8 @@ TEST(RoomPlacement, DepthFromPan) {
   EXPECT_NEAR(depth_from_pan(0.0f, 0.0f), 0.15f, 1e-6f);
   EXPECT_NEAR(depth_from_pan(0.0f, 30.0f), 1.0f, 1e-6f);
   EXPECT_NEAR(depth_from_pan(1.0f, 50.0f), 0.0f, 1e-6f);
-  EXPECT_NEAR(depth_from_pan(0.5f, 15.0f), std::cos(0.25f * std::numbers::pi_v<float>) * (15.0f * 0.343f + 1.5f) / 10.0f,
-              1e-5f);
+  EXPECT_NEAR(depth_from_pan(0.5f, 15.0f),
+              std::cos(0.25f * std::numbers::pi_v<float>) * (15.0f * 0.343f + 1.5f) / 10.0f, 1e-5f);
 }
 
 TEST(RoomVoiceTest, UpdateBuildsTapsAndTickPlacesTheVoice) {

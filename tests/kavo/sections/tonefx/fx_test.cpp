@@ -81,9 +81,7 @@ TEST(FxSection, MonoInputTurnsStereoOnlyWhenOn) {
     s.fx.chorus_mix = 0.5f;
     const Trace o = run(f, s, vowel(400));
     EXPECT_EQ(o.stereo.back(), on);
-    if (!on) {
-      EXPECT_EQ(o.l, o.r);
-    }
+    if (!on) { EXPECT_EQ(o.l, o.r); }
   }
 }
 
@@ -151,9 +149,7 @@ TEST(FxSection, DistortionFadesInAfterWarmUpAndOutAfterHold) {
   for (std::size_t k = 0; k < 200; ++k, ++i) {
     const SectionOut o = f.tick(x[i], x[i], false);
     fades.push_back(f.path_fade());
-    if (k < 37) {
-      EXPECT_NEAR(o.l, x[i - 16], 1e-6f) << k;
-    }
+    if (k < 37) { EXPECT_NEAR(o.l, x[i - 16], 1e-6f) << k; }
   }
   EXPECT_EQ(fades[36], 0.0f);
   EXPECT_GT(fades[37], 0.0f);
@@ -186,9 +182,7 @@ TEST(FxSection, LofiAtFullHoldsEveryFourSamplesOn128Levels) {
     ASSERT_EQ(n, std::round(n)) << i;
     levels.insert(std::lround(n));
     if (h != prev) {
-      if (changes > 0) {
-        EXPECT_EQ((i - last_change) % 4, 0u) << i;
-      }
+      if (changes > 0) { EXPECT_EQ((i - last_change) % 4, 0u) << i; }
       last_change = i;
       ++changes;
     }

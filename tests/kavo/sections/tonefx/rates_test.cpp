@@ -61,9 +61,7 @@ TEST(ToneFxRates, IdleDelayAndLoudSettingsAtEveryRate) {
       for (std::size_t i = 0; i < x.size(); ++i) {
         const SectionOut a = tone.tick(x[i], x[i], false, idle.tone);
         const SectionOut b = fx.tick(a.l, a.r, a.stereo);
-        if (i >= 2 * delay) {
-          ASSERT_NEAR(b.l, x[i - 2 * delay], 1e-5f) << i;
-        }
+        if (i >= 2 * delay) { ASSERT_NEAR(b.l, x[i - 2 * delay], 1e-5f) << i; }
       }
 
       Settings s = everything_on();

@@ -36,7 +36,7 @@ struct Trace {
 
 // Runs a mono or stereo signal through, calling prepare at each block start.
 Trace run(ToneSection& t, const Settings& s, const std::vector<float>& l, const std::vector<float>* r = nullptr,
-        std::size_t block = 64) {
+          std::size_t block = 64) {
   Trace o;
   for (std::size_t i = 0; i < l.size(); ++i) {
     if (i % block == 0) t.prepare(s.tone, s.oversample);
@@ -58,8 +58,8 @@ TEST(ToneSection, NothingShapedIsAPureDelayOfTheModesLatency) {
     std::size_t delay;
   };
   const Case cases[] = {
-      {0, 2, false, true, 16}, {0, 0, false, true, 16}, {0, 0, true, true, 16}, {1, 1, false, false, 16},
-      {0, 3, false, true, 24}, {2, 3, false, false, 24}, {3, 3, true, true, 0}, {4, 2, false, false, 0},
+      {0, 2, false, true, 16}, {0, 0, false, true, 16},  {0, 0, true, true, 16}, {1, 1, false, false, 16},
+      {0, 3, false, true, 24}, {2, 3, false, false, 24}, {3, 3, true, true, 0},  {4, 2, false, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " os_tone " << int(c.os_tone) << " on " << c.on);
@@ -306,7 +306,8 @@ TEST(ToneSection, OutputStaysFiniteForBrokenInput) {
   // Settings that are not numbers are read as neutral values.
   ToneSection t = ToneSection::create(kFs, 0);
   Settings s = flat_tone();
-  s.tone.drive = s.tone.exciter = s.tone.exc_freq = s.tone.tilt = s.tone.low_db = s.tone.tone_mix = std::numeric_limits<float>::quiet_NaN();
+  s.tone.drive = s.tone.exciter = s.tone.exc_freq = s.tone.tilt = s.tone.low_db = s.tone.tone_mix =
+      std::numeric_limits<float>::quiet_NaN();
   for (float v : run(t, s, vowel(500)).l) ASSERT_TRUE(std::isfinite(v));
 }
 
