@@ -123,6 +123,16 @@ std::string_view ms_sync_knob_id(std::size_t index) {
   return index < settings::kSyncSlots.size() ? settings::kSyncSlots[index].key : std::string_view{};
 }
 
+std::optional<std::size_t> ms_sync_index(const EditorState& st, const ctclap::Param* p) {
+  if (p == nullptr) return std::nullopt;
+  for (const auto& [id, param] : st.param_list) {
+    if (param != p) continue;
+    if (id.size() < 3 || id.size() > 6) return std::nullopt;
+    return settings::sync_slot_of(id);
+  }
+  return std::nullopt;
+}
+
 void set_sync_mode(EditorState& st, std::size_t index, std::int32_t mode) {
   if (index >= kMsSyncKnobCount) return;
   const std::string_view id = ms_sync_knob_id(index);

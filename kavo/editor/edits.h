@@ -55,6 +55,9 @@ void flush_recorded_param_writes(EditorState& st);
 inline constexpr std::size_t kMsSyncKnobCount = 21;
 // The identifier of time knob `index`; empty past the table.
 std::string_view ms_sync_knob_id(std::size_t index);
+// The time-knob index of a parameter of the editor's list, found by its identifier; none for a
+// parameter outside the list or a control that has no note-sync mode.
+std::optional<std::size_t> ms_sync_index(const EditorState& st, const ctclap::Param* p);
 
 // Stores `mode` (negative: milliseconds, nothing stored) for time knob `index` in the shared
 // table of the copy being edited (`copy_slot`) or of the main chain, and in that chain's

@@ -197,3 +197,20 @@ TEST_F(Edits, DefaultsOnTheTravelOfEachKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Edits, TimeKnobIndexFollowsTheParameterIdentifier) {
+  struct Case {
+    const char* id;
+    std::optional<std::size_t> index;
+  };
+  for (const Case& c : {Case{"rpre", 0}, Case{"hdel_3", 5}, Case{"vdel_1", 7}, Case{"atk", 11}, Case{"trans", 20},
+                        Case{"g_3", std::nullopt}, Case{"tmix", std::nullopt}}) {
+    EXPECT_EQ(ms_sync_index(*st, &param(c.id)), c.index) << c.id;
+  }
+  ctclap::Param* outside = nullptr;
+  EXPECT_EQ(ms_sync_index(*st, outside), std::nullopt);
+}
+
+}  // namespace
