@@ -12,7 +12,7 @@ namespace kavo::params {
 
 // ---- ranges ---------------------------------------------------------------------------------
 
-double Range::normalize(double plain) const {
+double RowRange::normalize(double plain) const {
   const double lo = min, hi = max;
   if (!(hi > lo)) return 0.0;
   const double v = std::isnan(plain) ? lo : std::clamp(plain, lo, hi);
@@ -32,7 +32,7 @@ double Range::normalize(double plain) const {
   return t;
 }
 
-double Range::unnormalize(double n) const {
+double RowRange::unnormalize(double n) const {
   const double lo = min, hi = max;
   const double x = std::isnan(n) ? 0.0 : std::clamp(n, 0.0, 1.0);
   const double f = factor;
@@ -78,7 +78,7 @@ std::string ValueText::operator()(double plain) const {
 
 // ---- constructors -----------------------------------------------------------------------------
 
-ParamDesc float_param(std::string name, float def, Range range, float step, std::string_view unit, ValueText text) {
+ParamDesc float_param(std::string name, float def, RowRange range, float step, std::string_view unit, ValueText text) {
   ParamDesc p;
   p.kind = ParamKind::Float;
   p.name = std::move(name);
@@ -95,7 +95,7 @@ ParamDesc int_param(std::string name, std::int32_t def, std::int32_t min, std::i
   p.kind = ParamKind::Int;
   p.name = std::move(name);
   p.def = static_cast<float>(def);
-  p.range = Range::linear(static_cast<float>(min), static_cast<float>(max));
+  p.range = RowRange::linear(static_cast<float>(min), static_cast<float>(max));
   p.text = text;
   return p;
 }
@@ -105,7 +105,7 @@ ParamDesc bool_param(std::string name, bool def, ValueText text) {
   p.kind = ParamKind::Bool;
   p.name = std::move(name);
   p.def = def ? 1.0f : 0.0f;
-  p.range = Range::linear(0.0f, 1.0f);
+  p.range = RowRange::linear(0.0f, 1.0f);
   p.text = text;
   return p;
 }
@@ -113,43 +113,43 @@ ParamDesc bool_param(std::string name, bool def, ValueText text) {
 // ---- builders ---------------------------------------------------------------------------------
 
 ParamDesc db_param(std::string name, float def, float min, float max) {
-  return float_param(std::move(name), def, Range::linear(min, max), 0.1f, " dB", db_text);
+  return float_param(std::move(name), def, RowRange::linear(min, max), 0.1f, " dB", db_text);
 }
 ParamDesc hz_param(std::string name, float def, float min, float max) {
   // Wide frequency ranges get the stronger skew so the low end keeps its travel.
   const float f = (max / min > 100.0f) ? skew_freq : skew_time;
-  return float_param(std::move(name), def, Range::skewed(min, max, f), 0.0f, " Hz", hz_text);
+  return float_param(std::move(name), def, RowRange::skewed(min, max, f), 0.0f, " Hz", hz_text);
 }
 ParamDesc ms_param(std::string name, float def, float min, float max) {
-  return float_param(std::move(name), def, Range::skewed(min, max, skew_time), 0.0f, " ms", ms_text);
+  return float_param(std::move(name), def, RowRange::skewed(min, max, skew_time), 0.0f, " ms", ms_text);
 }
 ParamDesc percent_param(std::string name, float def) {
-  return float_param(std::move(name), def, Range::linear(0.0f, 100.0f), 0.1f, "%", whole_text);
+  return float_param(std::move(name), def, RowRange::linear(0.0f, 100.0f), 0.1f, "%", whole_text);
 }
 ParamDesc wide_percent_param(std::string name) {
-  return float_param(std::move(name), 100.0f, Range::linear(0.0f, 300.0f), 0.0f, "%", whole_text);
+  return float_param(std::move(name), 100.0f, RowRange::linear(0.0f, 300.0f), 0.0f, "%", whole_text);
 }
 ParamDesc band_percent_param(std::string name) {
-  return float_param(std::move(name), 100.0f, Range::linear(0.0f, 200.0f), 1.0f, "%", whole_text);
+  return float_param(std::move(name), 100.0f, RowRange::linear(0.0f, 200.0f), 1.0f, "%", whole_text);
 }
 ParamDesc rate_param(std::string name, float def) {
-  return float_param(std::move(name), def, Range::skewed(0.05f, 5.0f, skew_time), 0.0f, " Hz", hundredths_text);
+  return float_param(std::move(name), def, RowRange::skewed(0.05f, 5.0f, skew_time), 0.0f, " Hz", hundredths_text);
 }
 ParamDesc ratio_param(std::string name, float def) {
-  return float_param(std::move(name), def, Range::skewed(1.0f, 20.0f, skew_time), 0.0f, "", ratio_text);
+  return float_param(std::move(name), def, RowRange::skewed(1.0f, 20.0f, skew_time), 0.0f, "", ratio_text);
 }
 ParamDesc pan_param(std::string name) { return pan_param_at(std::move(name), 0.0f); }
 ParamDesc pan_param_at(std::string name, float def) {
-  return float_param(std::move(name), def, Range::linear(-100.0f, 100.0f), 1.0f, "", pan_text);
+  return float_param(std::move(name), def, RowRange::linear(-100.0f, 100.0f), 1.0f, "", pan_text);
 }
 ParamDesc width_param(std::string name) {
-  return float_param(std::move(name), 100.0f, Range::symmetrical(0.0f, 300.0f, 100.0f, 1.0f), 1.0f, "", width_text);
+  return float_param(std::move(name), 100.0f, RowRange::symmetrical(0.0f, 300.0f, 100.0f, 1.0f), 1.0f, "", width_text);
 }
 ParamDesc height_param(std::string name) {
-  return float_param(std::move(name), 0.0f, Range::linear(-100.0f, 100.0f), 1.0f, "", height_text);
+  return float_param(std::move(name), 0.0f, RowRange::linear(-100.0f, 100.0f), 1.0f, "", height_text);
 }
 ParamDesc front_back_param(std::string name, float def) {
-  return float_param(std::move(name), def, Range::linear(-100.0f, 100.0f), 1.0f, "", front_back_text);
+  return float_param(std::move(name), def, RowRange::linear(-100.0f, 100.0f), 1.0f, "", front_back_text);
 }
 ParamDesc room_param(std::string name) { return int_param(std::move(name), 0, 0, 6, room_text); }
 ParamDesc motion_param(std::string name) { return int_param(std::move(name), 0, 0, 8, motion_text); }

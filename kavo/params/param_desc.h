@@ -25,16 +25,20 @@ inline constexpr float skew_eq_freq = 0.21763763f;  // 2^-2.2: EQ band frequenci
 inline constexpr float skew_eq_q = 0.28717461f;     // 2^-1.8: EQ band Q
 inline constexpr float tap_step = 0.041666668f;     // 1/24 sixteenth: delay tap times
 
-struct Range {
+// The range a parameter row declares, as constant data the rows' tables are built from. The
+// host-facing mapping is the framework's `ctclap::FloatRange`, made from this once when the
+// parameters are built; the offline tools (preset content, value checks) compute positions
+// from the row itself, in double.
+struct RowRange {
   RangeShape shape = RangeShape::Linear;
   float min = 0.0f;
   float max = 1.0f;
   float factor = 1.0f;  // skew exponent
   float centre = 0.0f;  // symmetrical ranges only
 
-  static constexpr Range linear(float lo, float hi) { return {RangeShape::Linear, lo, hi, 1.0f, 0.0f}; }
-  static constexpr Range skewed(float lo, float hi, float f) { return {RangeShape::Skewed, lo, hi, f, 0.0f}; }
-  static constexpr Range symmetrical(float lo, float hi, float c, float f) {
+  static constexpr RowRange linear(float lo, float hi) { return {RangeShape::Linear, lo, hi, 1.0f, 0.0f}; }
+  static constexpr RowRange skewed(float lo, float hi, float f) { return {RangeShape::Skewed, lo, hi, f, 0.0f}; }
+  static constexpr RowRange symmetrical(float lo, float hi, float c, float f) {
     return {RangeShape::Symmetrical, lo, hi, f, c};
   }
 
@@ -98,7 +102,7 @@ struct ParamDesc {
   ParamKind kind = ParamKind::Float;
   std::string name;
   float def = 0.0f;       // plain default; whole for Int, 0 or 1 for Bool
-  Range range{};          // Int: linear min..max; Bool: 0..1
+  RowRange range{};       // Int: linear min..max; Bool: 0..1
   float step = 0.0f;      // Float only; 0 = any value of the range
   std::string_view unit;  // suffix after the text: " dB", "%", ...
   ValueText text{};
@@ -108,7 +112,7 @@ struct ParamDesc {
 
 // ---- constructors for the three kinds ---------------------------------------------------
 
-ParamDesc float_param(std::string name, float def, Range range, float step, std::string_view unit, ValueText text);
+ParamDesc float_param(std::string name, float def, RowRange range, float step, std::string_view unit, ValueText text);
 ParamDesc int_param(std::string name, std::int32_t def, std::int32_t min, std::int32_t max, ValueText text = {});
 ParamDesc bool_param(std::string name, bool def, ValueText text = {});
 

@@ -16,7 +16,7 @@ struct Row {
   std::string_view id;    // top-level identifier, or the inner identifier of an array
   std::string_view name;  // array rows: "{}" stands for the element number (or its name)
   ParamKind kind = ParamKind::Float;
-  Range range{};
+  RowRange range{};
   float def = 0.0f;
   float step = 0.0f;
   std::string_view unit;
@@ -63,8 +63,8 @@ struct Row {
 };
 
 namespace rowdef {
-constexpr Row F(std::string_view id, std::string_view name, Range range, float def, float step, std::string_view unit,
-                ValueText text) {
+constexpr Row F(std::string_view id, std::string_view name, RowRange range, float def, float step,
+                std::string_view unit, ValueText text) {
   Row r;
   r.id = id;
   r.name = name;
@@ -82,7 +82,7 @@ constexpr Row I(std::string_view id, std::string_view name, std::int32_t min, st
   r.id = id;
   r.name = name;
   r.kind = ParamKind::Int;
-  r.range = Range::linear(static_cast<float>(min), static_cast<float>(max));
+  r.range = RowRange::linear(static_cast<float>(min), static_cast<float>(max));
   r.def = static_cast<float>(def);
   r.text = text;
   return r;
@@ -92,7 +92,7 @@ constexpr Row B(std::string_view id, std::string_view name, bool def, ValueText 
   r.id = id;
   r.name = name;
   r.kind = ParamKind::Bool;
-  r.range = Range::linear(0.0f, 1.0f);
+  r.range = RowRange::linear(0.0f, 1.0f);
   r.def = def ? 1.0f : 0.0f;
   r.text = text;
   return r;

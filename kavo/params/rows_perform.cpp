@@ -8,8 +8,8 @@ namespace kavo::params {
 namespace {
 using namespace rowdef;
 
-constexpr Range percent = Range::linear(0.0f, 100.0f);
-constexpr Range unit_range = Range::linear(0.0f, 1.0f);
+constexpr RowRange percent = RowRange::linear(0.0f, 100.0f);
+constexpr RowRange unit_range = RowRange::linear(0.0f, 1.0f);
 
 constexpr Row table[] = {
     /*  56 */ F("mac1", "Macro 1", percent, 0.0f, 0.1f, "%", whole_text),
@@ -42,13 +42,13 @@ constexpr Row table[] = {
     /* 286 */ F("mphx", "Morph X", unit_range, 0.0f, 0.0f, "", percent_of_one_text),
     /* 287 */ F("mphy", "Morph Y", unit_range, 0.0f, 0.0f, "", percent_of_one_text),
     /* 288 */ I("mphmot", "Morph Motion", 0, 6, 0, morph_motion_text),
-    /* 289 */ F("mphrate", "Morph Motion Rate", Range::skewed(0.02f, 8.0f, skew_freq), 0.25f, 0.0f, " Hz", morph_rate_text),
+    /* 289 */ F("mphrate", "Morph Motion Rate", RowRange::skewed(0.02f, 8.0f, skew_freq), 0.25f, 0.0f, " Hz", morph_rate_text),
     /* 290 */ B("mphsync", "Morph Motion Sync", true),
     /* 291 */ I("mphdiv", "Morph Motion Sync Rate", 0, 15, 1, sync_rate_text),
     /* 292 */ F("mphsize", "Morph Motion Size", percent, 30.0f, 0.1f, "%", whole_text),
-    /* 293 */ F("sglide", "Scene Glide", Range::skewed(0.0f, 8000.0f, skew_time), 0.0f, 0.0f, "", glide_time_text),
+    /* 293 */ F("sglide", "Scene Glide", RowRange::skewed(0.0f, 8000.0f, skew_time), 0.0f, 0.0f, "", glide_time_text),
     /* 311 */ I("busrole", "Vocal Bus Role", 0, 2, 0, bus_role_text),
-    /* 312 */ F("busduck", "Bus Duck Under Lead", Range::linear(0.0f, 12.0f), 4.0f, 0.1f, " dB", minus_db_text),
+    /* 312 */ F("busduck", "Bus Duck Under Lead", RowRange::linear(0.0f, 12.0f), 4.0f, 0.1f, " dB", minus_db_text),
     /* 313 */ F("buscarve", "Bus Carve For Lead", percent, 50.0f, 0.1f, "%", whole_text),
     /* 314 */ B("buskey", "Bus Follow Lead Key", true),
     /* 315 */ B("bustempo", "Bus Follow Lead Tempo", true),

@@ -8,12 +8,12 @@ namespace kavo::params {
 namespace {
 using namespace rowdef;
 
-constexpr Range percent = Range::linear(0.0f, 100.0f);
-constexpr Range width = Range::linear(0.0f, 300.0f);
-constexpr Range frequency = Range::skewed(20.0f, 20000.0f, skew_freq);
-constexpr Range pre_delay = Range::skewed(0.0f, 200.0f, skew_time);
-constexpr Range bipolar = Range::linear(-100.0f, 100.0f);
-constexpr Range mix_width = Range::symmetrical(0.0f, 300.0f, 100.0f, 1.0f);
+constexpr RowRange percent = RowRange::linear(0.0f, 100.0f);
+constexpr RowRange width = RowRange::linear(0.0f, 300.0f);
+constexpr RowRange frequency = RowRange::skewed(20.0f, 20000.0f, skew_freq);
+constexpr RowRange pre_delay = RowRange::skewed(0.0f, 200.0f, skew_time);
+constexpr RowRange bipolar = RowRange::linear(-100.0f, 100.0f);
+constexpr RowRange mix_width = RowRange::symmetrical(0.0f, 300.0f, 100.0f, 1.0f);
 
 constexpr Row table[] = {
     /*  31 */ F("imix", "Imager Mix", percent, 100.0f, 0.1f, "%", whole_text),
@@ -53,18 +53,18 @@ constexpr Row table[] = {
     /* 150 */ F("rcdu", "Layer C Ducking", percent, 0.0f, 0.1f, "%", whole_text).of("REVERB"),
     /* 151 */ F("rcsh", "Layer C Shimmer", percent, 0.0f, 0.1f, "%", whole_text).of("REVERB"),
     /* 152 */ F("rcrv", "Layer C Reverse Tail", percent, 0.0f, 0.1f, "%", whole_text).of("REVERB"),
-    /* 153 */ F("haas", "Haas", Range::linear(0.0f, 40.0f), 0.0f, 0.1f, " ms", tenths_text),
+    /* 153 */ F("haas", "Haas", RowRange::linear(0.0f, 40.0f), 0.0f, 0.1f, " ms", tenths_text),
     /* 154 */ F("apd", "Auto-Pan", percent, 0.0f, 0.1f, "%", whole_text),
-    /* 155 */ F("apr", "Auto-Pan Rate", Range::skewed(0.05f, 5.0f, skew_time), 0.25f, 0.0f, " Hz", hundredths_text),
+    /* 155 */ F("apr", "Auto-Pan Rate", RowRange::skewed(0.05f, 5.0f, skew_time), 0.25f, 0.0f, " Hz", hundredths_text),
     /* 156 */ B("apsync", "Auto-Pan Sync", false),
     /* 157 */ I("apdiv", "Auto-Pan Sync Rate", 0, 15, 4, sync_rate_text),
     /* 229 */ F("pnrv", "Reverb Pan", bipolar, 0.0f, 1.0f, "", pan_text).of("REVERB"),
     /* 230 */ F("pnim", "Imager Pan", bipolar, 0.0f, 1.0f, "", pan_text),
     /* 240 */ F("wdrv", "Reverb Mix Width", mix_width, 100.0f, 1.0f, "", width_text).of("REVERB"),
     /* 241 */ F("wdim", "Imager Mix Width", mix_width, 100.0f, 1.0f, "", width_text),
-    /* 344 */ F("mslc", "Side Low Cut", Range::skewed(20.0f, 20000.0f, skew_half), 20.0f, 0.0f, "", cut_hz_text),
-    /* 345 */ F("msair", "Side Air", Range::linear(-12.0f, 12.0f), 0.0f, 0.1f, " dB", db_text),
-    /* 346 */ F("mspres", "Mid Presence", Range::linear(-12.0f, 12.0f), 0.0f, 0.1f, " dB", db_text),
+    /* 344 */ F("mslc", "Side Low Cut", RowRange::skewed(20.0f, 20000.0f, skew_half), 20.0f, 0.0f, "", cut_hz_text),
+    /* 345 */ F("msair", "Side Air", RowRange::linear(-12.0f, 12.0f), 0.0f, 0.1f, " dB", db_text),
+    /* 346 */ F("mspres", "Mid Presence", RowRange::linear(-12.0f, 12.0f), 0.0f, 0.1f, " dB", db_text),
     /* 355 */ B("ducksc", "Duck From Sidechain", false).of("REVERB"),
     /* 356 */ B("duckboth", "Duck From Vocal And Beat", false).of("REVERB"),
     /* 357 */ B("duckoff", "Ducking Sources Off", false).of("REVERB"),

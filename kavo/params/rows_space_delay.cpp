@@ -12,10 +12,10 @@ namespace kavo::params {
 namespace {
 using namespace rowdef;
 
-constexpr Range percent = Range::linear(0.0f, 100.0f);
-constexpr Range rate = Range::skewed(0.05f, 5.0f, skew_time);
-constexpr Range bipolar = Range::linear(-100.0f, 100.0f);
-constexpr Range frequency = Range::skewed(20.0f, 20000.0f, skew_freq);
+constexpr RowRange percent = RowRange::linear(0.0f, 100.0f);
+constexpr RowRange rate = RowRange::skewed(0.05f, 5.0f, skew_time);
+constexpr RowRange bipolar = RowRange::linear(-100.0f, 100.0f);
+constexpr RowRange frequency = RowRange::skewed(20.0f, 20000.0f, skew_freq);
 
 // Doubler voices: a close pair hard left and right, and a wider, later, quieter pair that
 // starts switched off. Percent defaults are fractions scaled in single precision, as the
@@ -59,26 +59,26 @@ constexpr Row table[] = {
     /*  35 */ F("dblsec", "Doubler Mix", percent, 100.0f, 0.1f, "%", whole_text),
     /*  36 */ F("dlysec", "Delay Mix", percent, 100.0f, 0.1f, "%", whole_text).of("DELAY"),
     /*  40 */ F("dlyduck", "Delay Ducking", percent, 0.0f, 0.1f, "%", whole_text).of("DELAY"),
-    /* 108 */ F("dblrnd", "Doubler Humanize", Range::skewed(0.0f, 60.0f, skew_time), 0.0f, 0.0f, " ms", ms_text),
+    /* 108 */ F("dblrnd", "Doubler Humanize", RowRange::skewed(0.0f, 60.0f, skew_time), 0.0f, 0.0f, " ms", ms_text),
     /* 109 */ B("dbl3d", "Doubler 3D Headphones", false),
     /* 110 */ I("droom", "Doubler Room", 0, 6, 0, room_text),
-    /* 111 */ F("drsize", "Doubler Room Size", Range::skewed(3.0f, 40.0f, skew_half), 10.0f, 0.5f, " m", {}),
+    /* 111 */ F("drsize", "Doubler Room Size", RowRange::skewed(3.0f, 40.0f, skew_half), 10.0f, 0.5f, " m", {}),
     /* 112 */ I("dmotion", "Doubler Motion", 0, 8, 0, motion_text),
     /* 113 */ I("dmrate", "Doubler Motion Speed", 0, 6, 2, motion_speed_text),
     /* 114 */ F("dmsize", "Doubler Motion Size", percent, 100.0f, 0.1f, "%", whole_text),
     /* 115 */ B("echoms", "Echo Time in ms", false).of("DELAY"),
-    /* 116 */ F("echot", "Echo Time ms", Range::skewed(1.0f, 4000.0f, skew_time), 350.0f, 0.0f, " ms", ms_text)
+    /* 116 */ F("echot", "Echo Time ms", RowRange::skewed(1.0f, 4000.0f, skew_time), 350.0f, 0.0f, " ms", ms_text)
         .of("DELAY"),
     /* 117 */ B("thrmode", "Throw Mode", false).of("DELAY"),
     /* 118 */ B("throw", "Throw", false).of("DELAY"),
     /* 119 */ F("echodrv", "Echo Drive", percent, 0.0f, 0.1f, "%", whole_text).of("DELAY"),
-    /* 120 */ F("echoptc", "Echo Pitch", Range::linear(-12.0f, 12.0f), 0.0f, 1.0f, "", echo_pitch_text).of("DELAY"),
+    /* 120 */ F("echoptc", "Echo Pitch", RowRange::linear(-12.0f, 12.0f), 0.0f, 1.0f, "", echo_pitch_text).of("DELAY"),
     /* 121 */ F("sweepd", "Echo Sweep", percent, 0.0f, 0.1f, "%", whole_text).of("DELAY"),
     /* 122 */ F("sweepr", "Echo Sweep Rate", rate, 0.2f, 0.0f, " Hz", hundredths_text).of("DELAY"),
     /* 227 */ F("pndb", "Doubler Pan", bipolar, 0.0f, 1.0f, "", pan_text),
     /* 228 */ F("pndl", "Delay Pan", bipolar, 0.0f, 1.0f, "", pan_text).of("DELAY"),
-    /* 238 */ F("wddb", "Doubler Mix Width", Range::symmetrical(0.0f, 300.0f, 100.0f, 1.0f), 100.0f, 1.0f, "", width_text),
-    /* 239 */ F("wddl", "Delay Mix Width", Range::symmetrical(0.0f, 300.0f, 100.0f, 1.0f), 100.0f, 1.0f, "", width_text)
+    /* 238 */ F("wddb", "Doubler Mix Width", RowRange::symmetrical(0.0f, 300.0f, 100.0f, 1.0f), 100.0f, 1.0f, "", width_text),
+    /* 239 */ F("wddl", "Delay Mix Width", RowRange::symmetrical(0.0f, 300.0f, 100.0f, 1.0f), 100.0f, 1.0f, "", width_text)
         .of("DELAY"),
     /* 301 */ I("athrow", "Auto Throw", 0, 3, 0, auto_throw_text).of("DELAY"),
     /* 302 */ F("athrowlv", "Auto Throw Level", percent, 70.0f, 0.1f, "%", whole_text).of("DELAY"),
@@ -90,14 +90,14 @@ constexpr Row table[] = {
     /* 467 */ F("dbllcr", "Doubler Low Cut Resonance", percent, 0.0f, 0.1f, "", reso_text),
     /* 468 */ F("dblhcr", "Doubler High Cut Resonance", percent, 0.0f, 0.1f, "", reso_text),
     /* 469 */ B("von", "Double {} On", false).in(Group::DoublerVoice).per(voice_on_defaults),
-    /* 470 */ F("vgain", "Double {} Gain", Range::linear(-40.0f, 12.0f), 0.0f, 0.1f, " dB", db_text).in(Group::DoublerVoice).per(voice_gain_defaults),
+    /* 470 */ F("vgain", "Double {} Gain", RowRange::linear(-40.0f, 12.0f), 0.0f, 0.1f, " dB", db_text).in(Group::DoublerVoice).per(voice_gain_defaults),
     /* 471 */ F("vpan", "Double {} Pan", bipolar, 0.0f, 1.0f, "", pan_text).in(Group::DoublerVoice).per(voice_pan_defaults),
-    /* 472 */ F("vdel", "Double {} Delay", Range::skewed(0.0f, 100.0f, skew_time), 0.0f, 0.0f, " ms", ms_text).in(Group::DoublerVoice).per(voice_delay_defaults),
+    /* 472 */ F("vdel", "Double {} Delay", RowRange::skewed(0.0f, 100.0f, skew_time), 0.0f, 0.0f, " ms", ms_text).in(Group::DoublerVoice).per(voice_delay_defaults),
     /* 473 */ F("vdet", "Double {} Detune", bipolar, 0.0f, 0.1f, " ct", signed_whole_text).in(Group::DoublerVoice).per(voice_detune_defaults),
     /* 474 */ F("vdep", "Double {} Depth", percent, 0.0f, 0.1f, "%", whole_text).in(Group::DoublerVoice).per(voice_depth_defaults),
     /* 475 */ F("vrate", "Double {} Rate", rate, 0.0f, 0.0f, " Hz", hundredths_text).in(Group::DoublerVoice).per(voice_rate_defaults),
     /* 476 */ I("voct", "Double {} Octave", -2, 2, 0, octave_text).in(Group::DoublerVoice),
-    /* 477 */ F("vchar", "Double {} Character", Range::linear(-6.0f, 6.0f), 0.0f, 0.1f, "", db_text).in(Group::DoublerVoice),
+    /* 477 */ F("vchar", "Double {} Character", RowRange::linear(-6.0f, 6.0f), 0.0f, 0.1f, "", db_text).in(Group::DoublerVoice),
     /* 478 */ B("vback", "Double {} Behind", false).in(Group::DoublerVoice),
     /* 479 */ F("vfb", "Double {} Front/Back", bipolar, 0.0f, 1.0f, "", front_back_text).in(Group::DoublerVoice).per(voice_front_back_defaults),
     /* 480 */ F("vz", "Double {} Height", bipolar, 0.0f, 1.0f, "", height_text).in(Group::DoublerVoice),
@@ -106,7 +106,7 @@ constexpr Row table[] = {
     /* 522 */ F("tapmr", "Taps Mod Rate", rate, 0.3f, 0.0f, " Hz", hundredths_text).of("DELAY"),
     /* 523 */ F("tapmd", "Taps Mod Depth", percent, 0.0f, 0.1f, "%", whole_text).of("DELAY"),
     /* 524 */ B("pon", "Tap {} On", false).of("DELAY").in(Group::DelayTap).per(tap_on_defaults),
-    /* 525 */ F("ptime", "Tap {} Time", Range::linear(1.0f / 6.0f, 32.0f), 0.0f, tap_step, "", tap_time_text)
+    /* 525 */ F("ptime", "Tap {} Time", RowRange::linear(1.0f / 6.0f, 32.0f), 0.0f, tap_step, "", tap_time_text)
         .of("DELAY").in(Group::DelayTap).per(tap_time_defaults),
     /* 526 */ F("plev", "Tap {} Level", percent, 0.0f, 0.1f, "%", whole_text)
         .of("DELAY").in(Group::DelayTap).per(tap_level_defaults),
@@ -117,7 +117,7 @@ constexpr Row table[] = {
     /* 715 */ F("dbl", "Doubler", percent, 0.0f, 0.1f, "%", whole_text),
     /* 716 */ F("dly", "Delay", percent, 0.0f, 0.1f, "%", whole_text).of("DELAY"),
     /* 717 */ I("dlydiv", "Delay Time", 0, 19, 14, delay_division_text).of("DELAY"),
-    /* 718 */ F("dlyfb", "Feedback", Range::linear(0.0f, 95.0f), 30.0f, 0.0f, "%", whole_text).of("DELAY"),
+    /* 718 */ F("dlyfb", "Feedback", RowRange::linear(0.0f, 95.0f), 30.0f, 0.0f, "%", whole_text).of("DELAY"),
     /* 719 */ F("dlytone", "Delay Tone", frequency, 5000.0f, 0.0f, " Hz", hz_text).of("DELAY"),
     /* 720 */ B("pp", "Ping-Pong", false).of("DELAY"),
 };

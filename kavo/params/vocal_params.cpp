@@ -27,7 +27,7 @@ bool is_label_text(const ValueText& t) {
   return false;
 }
 
-ctclap::FloatRange framework_range(const Range& r) {
+ctclap::FloatRange framework_range(const RowRange& r) {
   switch (r.shape) {
     case RangeShape::Skewed:
       return ctclap::FloatRange::skewed(r.min, r.max, r.factor);

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"reversed min", FloatRange::linear(0, 10).reverse(), 0.0f, 1.0f},
                       RangeCase{"reversed quarter", FloatRange::linear(0, 10).reverse(), 2.5f, 0.75f}));
 
-TEST(Range, OutsideValuesGoToTheNearestEnd) {
+TEST(FloatRange, OutsideValuesGoToTheNearestEnd) {
   const auto r = FloatRange::skewed(1, 20, 0.35355338f);
   EXPECT_EQ(r.normalize(-100.0f), 0.0f);
   EXPECT_EQ(r.normalize(1e9f), 1.0f);
@@ -56,7 +56,7 @@ TEST(Range, OutsideValuesGoToTheNearestEnd) {
   EXPECT_EQ(r.unnormalize(std::numeric_limits<float>::quiet_NaN()), 1.0f);
 }
 
-TEST(Range, RoundTripsAcrossTheTravel) {
+TEST(FloatRange, RoundTripsAcrossTheTravel) {
   for (const auto& r : {FloatRange::linear(-1.5f, 1.5f), FloatRange::skewed(0.05f, 5, 0.35355338f),
                         FloatRange::symmetric(0, 300, 100, 1.5f), FloatRange::skewed(20, 20000, 0.25f).reverse()}) {
     for (int i = 0; i <= 100; ++i) {

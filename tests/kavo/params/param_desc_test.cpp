@@ -86,9 +86,9 @@ TEST(Ranges, HostPositions) {
 }
 
 TEST(Ranges, PositionRoundTrip) {
-  const kp::ParamDesc ps[] = {kp::hz_param("F", 1000.0f, 20.0f, 20000.0f), kp::ms_param("T", 10.0f, 0.1f, 100.0f),
-                              kp::float_param("Q", 1.0f, kp::Range::skewed(0.1f, 12.0f, kp::skew_eq_q), 0.0f, "", {}),
-                              kp::width_param("W")};
+  const kp::ParamDesc ps[] = {
+      kp::hz_param("F", 1000.0f, 20.0f, 20000.0f), kp::ms_param("T", 10.0f, 0.1f, 100.0f),
+      kp::float_param("Q", 1.0f, kp::RowRange::skewed(0.1f, 12.0f, kp::skew_eq_q), 0.0f, "", {}), kp::width_param("W")};
   for (const auto& p : ps)
     for (double n = 0.0; n <= 1.0; n += 0.0625) {
       const double v = p.range.unnormalize(n);
@@ -97,7 +97,7 @@ TEST(Ranges, PositionRoundTrip) {
 }
 
 TEST(Settle, SnapsToStepAndClamps) {
-  const auto gate_range = kp::float_param("Gate Range", 40.0f, kp::Range::linear(3.0f, 80.0f), 0.5f, " dB", {});
+  const auto gate_range = kp::float_param("Gate Range", 40.0f, kp::RowRange::linear(3.0f, 80.0f), 0.5f, " dB", {});
   EXPECT_DOUBLE_EQ(kp::settle(gate_range, 40.26), 40.5);
   EXPECT_DOUBLE_EQ(kp::settle(gate_range, 40.24), 40.0);
   EXPECT_DOUBLE_EQ(kp::settle(gate_range, 1.0), 3.0);
@@ -112,12 +112,13 @@ TEST(Settle, SnapsToStepAndClamps) {
 }
 
 TEST(Texts, ParametersWithoutOperation) {
-  const auto target = kp::float_param("Loudness Target", -14.0f, kp::Range::linear(-30.0f, -4.0f), 0.5f, " LUFS", {});
+  const auto target =
+      kp::float_param("Loudness Target", -14.0f, kp::RowRange::linear(-30.0f, -4.0f), 0.5f, " LUFS", {});
   EXPECT_EQ(kp::format_value(target, -14.0), "-14.0 LUFS");
-  const auto free = kp::float_param("Free", 0.0f, kp::Range::linear(0.0f, 100.0f), 0.0f, " m", {});
+  const auto free = kp::float_param("Free", 0.0f, kp::RowRange::linear(0.0f, 100.0f), 0.0f, " m", {});
   EXPECT_EQ(kp::format_value(free, 1.6), "1.6 m");
   EXPECT_EQ(kp::format_value(free, 16.0), "16 m");
-  const auto tap = kp::float_param("Tap", 4.0f, kp::Range::linear(1.0f / 6.0f, 32.0f), kp::tap_step, "", {});
+  const auto tap = kp::float_param("Tap", 4.0f, kp::RowRange::linear(1.0f / 6.0f, 32.0f), kp::tap_step, "", {});
   EXPECT_EQ(kp::format_value(tap, 4.0), "4.00");
   const auto count = kp::int_param("Count", 3, 0, 8);
   EXPECT_EQ(kp::format_value(count, 3.0), "3");
@@ -127,7 +128,7 @@ TEST(Texts, ParametersWithoutOperation) {
   const auto in_scale = kp::bool_param("Harmony In Scale", true, kp::harmony_in_scale_text);
   EXPECT_EQ(kp::format_value(in_scale, 1.0), "Scale");
   EXPECT_EQ(kp::format_value(in_scale, 0.0), "Semitones");
-  const auto band = kp::float_param("Match Band 7", 0.0f, kp::Range::linear(-12.0f, 12.0f), 0.1f, " dB",
+  const auto band = kp::float_param("Match Band 7", 0.0f, kp::RowRange::linear(-12.0f, 12.0f), 0.1f, " dB",
                                     kp::ValueText(kp::match_band_text, 1600.0f));
   EXPECT_EQ(kp::format_value(band, 2.5), "1.6k: +2.5 dB");
   const auto mic = kp::int_param("Mic", 0, 0, 31, kp::mic_setting_text);
@@ -157,11 +158,11 @@ TEST(Parse, TypedInputThroughTheDescription) {
 
   // Amounts shown negated read back as shown.
   const auto range =
-      kp::float_param("Gate Range", 40.0f, kp::Range::linear(3.0f, 80.0f), 0.5f, " dB", kp::minus_whole_text);
+      kp::float_param("Gate Range", 40.0f, kp::RowRange::linear(3.0f, 80.0f), 0.5f, " dB", kp::minus_whole_text);
   EXPECT_EQ(kp::format_value(range, 40.0), "-40 dB");
   EXPECT_EQ(kp::parse_value(range, "-40 dB"), 40.0);
   EXPECT_EQ(kp::parse_value(range, "40"), 40.0);
-  const auto duck = kp::float_param("Duck", 4.0f, kp::Range::linear(0.0f, 12.0f), 0.1f, " dB", kp::minus_db_text);
+  const auto duck = kp::float_param("Duck", 4.0f, kp::RowRange::linear(0.0f, 12.0f), 0.1f, " dB", kp::minus_db_text);
   EXPECT_NEAR(*kp::parse_value(duck, kp::format_value(duck, 4.0)), 4.0, 1e-6);
   EXPECT_EQ(kp::parse_value(duck, "-0.0 dB"), 0.0);
   EXPECT_EQ(kp::format_value(duck, *kp::parse_value(duck, "-0.0 dB")), "-0.0 dB");

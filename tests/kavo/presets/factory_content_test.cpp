@@ -191,7 +191,7 @@ TEST(FactoryContent, ValuesAreFiniteWholeWhereCountedAndInRange) {
     for (const PresetValue& v : p.values) {
       const std::string where = "row " + std::to_string(i + 1) + " " + std::string(p.name) + " " + std::string(v.key);
       ASSERT_TRUE(std::isfinite(v.value)) << where;
-      const params::Range* range = nullptr;
+      const params::RowRange* range = nullptr;
       if (v.key == "dlydiv") {
         EXPECT_TRUE(is_whole(v.value) && v.value >= 0 && v.value <= 16) << where << " = " << v.value;
         continue;
@@ -834,7 +834,7 @@ void check_ModulationRowsLeaveTheirRoutesRoom() {
     }
     const float room = std::abs(r.depth) / 2.0f;
     const float depth = r.depth;
-    const params::Range range = p->desc.range;
+    const params::RowRange range = p->desc.range;
     const std::string key(r.key);
     expect(r.preset, "modulation", {"the routed value leaves room in the route's direction", [=](const Sound& s) {
                                       const double n = range.normalize(s(key));
