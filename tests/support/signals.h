@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -34,6 +35,31 @@ inline std::vector<float> sine_f32(float hz, float amp, std::size_t n, float fs,
   for (std::size_t i = 0; i < n; ++i) v[i] = sine_at_f32(hz, amp, start + i, fs);
   return v;
 }
+
+// Uniform noise in ±amp from a linear congruential generator; the same seed gives the same
+// samples everywhere.
+inline std::vector<float> lcg_noise(std::size_t n, float amp, std::uint32_t seed = 12345u) {
+  std::vector<float> v(n);
+  for (float& x : v) {
+    seed = seed * 1664525u + 1013904223u;
+    x = amp * (static_cast<float>(seed >> 8) / 8388608.0f - 1.0f);
+  }
+  return v;
+}
+
+// A plain sung-vowel stand-in: 220 Hz with twelve harmonics falling as 1/h², peaking near amp.
+inline std::vector<float> harmonic_vowel(float amp, std::size_t n, double fs) {
+  std::vector<float> v(n, 0.0f);
+  for (int h = 1; h <= 12; ++h) {
+    const float a = amp / static_cast<float>(h * h) * 0.6f;
+    for (std::size_t i = 0; i < n; ++i)
+      v[i] += a * static_cast<float>(std::sin(2.0 * std::numbers::pi * 220.0 * h * static_cast<double>(i) / fs));
+  }
+  return v;
+}
+
+// An amplitude ratio in dB.
+inline double db(double ratio) { return 20.0 * std::log10(ratio); }
 
 // Root mean square of v[from, to), summed in double precision.
 inline double rms(const std::vector<float>& v, std::size_t from, std::size_t to) {

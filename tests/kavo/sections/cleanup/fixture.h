@@ -36,13 +36,7 @@ struct Noise {
 // A sung-vowel-like tone: a 220 Hz fundamental with harmonics falling
 // 12 dB per octave, as a voice's source does.
 inline std::vector<float> vowel(float amp, std::size_t n, double fs = kFs) {
-  std::vector<float> v(n, 0.0f);
-  for (int h = 1; h <= 12; ++h) {
-    const float a = amp / static_cast<float>(h * h) * 0.6f;
-    for (std::size_t i = 0; i < n; ++i)
-      v[i] += a * static_cast<float>(std::sin(2.0 * kPi * 220.0 * h * static_cast<double>(i) / fs));
-  }
-  return v;
+  return ct_test::harmonic_vowel(amp, n, fs);
 }
 
 inline float rms(const std::vector<float>& v, std::size_t from, std::size_t to) {

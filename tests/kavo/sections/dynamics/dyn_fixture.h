@@ -45,16 +45,6 @@ inline settings::Settings dyn_defaults() {
   return s;
 }
 
-// Deterministic white noise in -amp..amp.
-inline std::vector<float> noise(float amp, std::size_t n, std::uint32_t seed = 12345) {
-  std::vector<float> v(n);
-  for (float& x : v) {
-    seed = seed * 1664525u + 1013904223u;
-    x = amp * (float(seed >> 8) / 8388608.0f - 1.0f);
-  }
-  return v;
-}
-
 // A sung-vowel-like signal: a 220 Hz pitch with decaying harmonics, vowel
 // formant humps near 700 and 1200 Hz and a 4 Hz level wobble.
 inline std::vector<float> vowel(std::size_t n, float amp = 0.3f, float fs = kFs) {

@@ -43,7 +43,7 @@ Pass run_mono(DynState& d, const Settings& s, const std::vector<float>& x) { ret
 
 TEST(DynamicsSection, SwitchedOffPassesThePairBitForBit) {
   DynState d = new_dyn_state(kFs);
-  const auto l = testing::noise(0.8f, 2000, 3), r = testing::noise(0.8f, 2000, 4);
+  const auto l = ct_test::lcg_noise(2000, 0.8f, 3), r = ct_test::lcg_noise(2000, 0.8f, 4);
   struct Case {
     const char* name;
     void (*set)(Settings&);
@@ -162,7 +162,7 @@ TEST(DynamicsSection, SplitBandCutsSibilanceNotTheVoice) {
   s.dynamics.deess2 = 0.0f;
   const std::size_t n = 24000;
   const auto voice = testing::vowel(n, 0.3f);
-  auto hiss = testing::noise(0.3f, n, 9);
+  auto hiss = ct_test::lcg_noise(n, 0.3f, 9);
   // High-pass the hiss a little so it sounds like an "s".
   float prev = 0.0f;
   for (float& h : hiss) {
@@ -258,7 +258,7 @@ TEST(DynamicsSection, SmartDeesserMatchesItsLiteralFormula) {
     s.dynamics.ds_freq = 4000.0f;
     const std::size_t n = 24000;
     auto x = testing::vowel(n, 0.2f);
-    const auto hiss = testing::noise(0.2f, n, 77);
+    const auto hiss = ct_test::lcg_noise(n, 0.2f, 77);
     for (std::size_t i = 0; i < n; ++i) x[i] += (i / 4000) % 2 == 1 ? hiss[i] : 0.0f;
     DynState d = new_dyn_state(kFs);
     dsp::DeesserBank ref = dsp::new_deesser_bank(kFs);

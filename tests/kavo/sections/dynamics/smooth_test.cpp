@@ -67,7 +67,7 @@ TEST(Smooth, SpectrumEqualsTheFullSizeTransformOfTheWindowedFrame) {
   for (float fs : {48000.0f, 96000.0f}) {
     SmoothState s = new_smooth(fs);
     const auto v = testing::vowel(s.n + 333, 0.4f, fs);
-    const auto hiss = testing::noise(0.05f, s.n + 333, 5);
+    const auto hiss = ct_test::lcg_noise(s.n + 333, 0.05f, 5);
     for (std::size_t i = 0; i < v.size(); ++i) smooth_tick(s, settings::SmoothSettings{}, v[i] + hiss[i]);
     smooth_band_peaks(s, 0.5f);
 

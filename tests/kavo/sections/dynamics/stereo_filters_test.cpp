@@ -14,7 +14,7 @@ namespace {
 using testing::kFs;
 using namespace kavo::dsp;  // the filters moved down into the DSP primitives
 
-double db(double lin) { return 20.0 * std::log10(lin); }
+using ct_test::db;
 
 // ---- de-esser band bank -----------------------------------------------------------------------
 
@@ -176,7 +176,7 @@ struct WidthCase {
 };
 
 TEST(StereoWidth, NeutralNarrowAndBalance) {
-  const auto l = testing::noise(0.5f, 4000, 1), r = testing::noise(0.5f, 4000, 2);
+  const auto l = ct_test::lcg_noise(4000, 0.5f, 1), r = ct_test::lcg_noise(4000, 0.5f, 2);
   const WidthCase cases[] = {{"unity", 1.0f, 0.0f},
                              {"mono", 0.0f, 0.0f},
                              {"right only", 1.0f, 1.0f},

@@ -47,16 +47,6 @@ inline std::vector<float> vowel(std::size_t n, float fs = kFs) {
   return x;
 }
 
-// Deterministic white noise in -amp..amp.
-inline std::vector<float> noise(std::size_t n, float amp, std::uint32_t seed = 12345u) {
-  std::vector<float> x(n);
-  for (auto& v : x) {
-    seed = seed * 1664525u + 1013904223u;
-    v = amp * (static_cast<float>(seed >> 8) / 8388608.0f - 1.0f);
-  }
-  return x;
-}
-
 using ct_test::rms;
 
 // Runs a mono signal through the section with one settings value, preparing

@@ -73,7 +73,7 @@ TEST(EqSection, MinimumPhaseIsTheBandCascade) {
 TEST(EqSection, OffOrMixZeroGivesTheMid) {
   settings::Settings s = eq_settings();
   s.eq.bands[5] = band(dsp::kBandBell, 2500.0f, 9.0f, 1.4f);
-  const std::vector<float> x = noise(3000, 0.4f);
+  const std::vector<float> x = ct_test::lcg_noise(3000, 0.4f);
   for (bool on : {false, true}) {
     s.eq.eq_on = on;
     s.eq.eq_mix = on ? 0.0f : 1.0f;
@@ -95,7 +95,7 @@ TEST(EqSection, OffOrMixZeroGivesTheMid) {
 TEST(EqSection, StereoKeepsTheSideAndMonoCarriesTheMidToBoth) {
   settings::Settings s = eq_settings();
   s.eq.bands[3] = band(dsp::kBandBell, 800.0f, -8.0f, 0.8f);
-  const std::vector<float> l = vowel(2000), r = noise(2000, 0.2f);
+  const std::vector<float> l = vowel(2000), r = ct_test::lcg_noise(2000, 0.2f);
   auto st = EqSection::create(kFs, 0);
   auto mono = EqSection::create(kFs, 0);
   st->prepare_block(s.eq);
@@ -204,7 +204,7 @@ TEST(EqSection, ChangingAnActiveBandKeepsItsState) {
 TEST(EqSection, LinearModeDelaysEverythingBy3072) {
   settings::Settings s = eq_settings();
   s.eq.eq_linear = true;
-  const std::vector<float> l = vowel(10000), r = noise(10000, 0.2f);
+  const std::vector<float> l = vowel(10000), r = ct_test::lcg_noise(10000, 0.2f);
   for (bool on : {true, false}) {
     s.eq.eq_on = on;
     auto eq = EqSection::create(kFs, 1);

@@ -27,7 +27,7 @@ dsp::Band bell(float freq, float gain, float q) { return dsp::Band{true, dsp::kB
 
 TEST(LinearEq, AllBandsOffIsTheInputDelayedBy3072) {
   LinearEq lin(kFs);
-  const std::vector<float> x = testing::noise(4 * kLinearHop + 500, 0.5f);
+  const std::vector<float> x = ct_test::lcg_noise(4 * kLinearHop + 500, 0.5f);
   std::vector<float> dry;
   const std::vector<float> y = run(lin, x, &dry);
   const float centre = 0.5f - 0.5f * std::cos(2.0f * 3.14159265f * 1024.5f / 2048.0f);
@@ -134,7 +134,7 @@ TEST(LinearEq, ClearBuffersStartsFromSilenceAndKeepsTheKernel) {
   BandSet set = default_linear_bands();
   set[0] = bell(2000.0f, 6.0f, 1.0f);
   lin.set_bands(set);
-  run(lin, testing::noise(5000, 0.5f));
+  run(lin, ct_test::lcg_noise(5000, 0.5f));
   lin.clear_buffers();
   EXPECT_EQ(lin.block_position(), 0u);
   const std::vector<float> y = run(lin, std::vector<float>(kLinearLatency + 10, 0.0f));
@@ -147,10 +147,10 @@ TEST(LinearEq, ResetGoesBackToTheFlatKernel) {
   BandSet set = default_linear_bands();
   set[0] = bell(2000.0f, 6.0f, 1.0f);
   lin.set_bands(set);
-  run(lin, testing::noise(5000, 0.5f));
+  run(lin, ct_test::lcg_noise(5000, 0.5f));
   lin.reset();
   LinearEq fresh(kFs);
-  const std::vector<float> x = testing::noise(3 * kLinearHop + 50, 0.3f, 7);
+  const std::vector<float> x = ct_test::lcg_noise(3 * kLinearHop + 50, 0.3f, 7);
   EXPECT_EQ(run(lin, x), run(fresh, x));
 }
 

@@ -55,7 +55,7 @@ TEST(MatchEq, SmallMovesAreIgnoredAndOffIsTransparent) {
 
   s.eq.match_on = false;
   m.update(s.eq);
-  const std::vector<float> l = vowel(2000), r = noise(2000, 0.3f);
+  const std::vector<float> l = vowel(2000), r = ct_test::lcg_noise(2000, 0.3f);
   for (std::size_t i = 0; i < l.size(); ++i) {
     const StereoPair y = m.tick({l[i], r[i]});
     ASSERT_EQ(y.l, l[i]);
@@ -90,7 +90,7 @@ TEST(MatchEq, ChannelsRunTheSameFilterSeparately) {
   MatchEq m(kFs), mono(kFs);
   m.update(s.eq);
   mono.update(s.eq);
-  const std::vector<float> l = vowel(3000), r = noise(3000, 0.3f);
+  const std::vector<float> l = vowel(3000), r = ct_test::lcg_noise(3000, 0.3f);
   for (std::size_t i = 0; i < l.size(); ++i) {
     const StereoPair y = m.tick({l[i], r[i]});
     ASSERT_EQ(y.l, mono.tick({l[i], l[i]}).l);

@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "tests/support/signals.h"
+
 namespace {
 
 using namespace kavo;
@@ -14,7 +16,7 @@ using namespace kavo::sections::harmony;
 
 constexpr float kFs = 48000.0f;
 
-double db(double x) { return 20.0 * std::log10(x); }
+using ct_test::db;
 
 // ---- bus tone, distance and glue ----------------------------------------
 

@@ -63,7 +63,7 @@ TEST(FxSection, OffTypesAndNoMixesAreAPureDelay) {
     s.fx.fx_on = c.on;
     s.fx.os_fx = c.os_fx;
     const auto l = vowel(1500);
-    const auto r = noise(1500, 0.2f);
+    const auto r = ct_test::lcg_noise(1500, 0.2f, kNoiseSeed);
     const Trace o = run(f, s, l, &r);
     EXPECT_EQ(f.delay(), c.delay);
     EXPECT_LT(max_diff_lagged(o.l, l, c.delay, 0), 1e-6f);
@@ -96,7 +96,7 @@ TEST(FxSection, MixZeroGivesTheDryMidPlusSide) {
   s.fx.chorus_rate = s.fx.ens_rate = s.fx.phaser_rate = 1.0f;
   s.fx.fx_mix = 0.0f;
   const auto l = vowel(3000);
-  const auto r = noise(3000, 0.1f);
+  const auto r = ct_test::lcg_noise(3000, 0.1f, kNoiseSeed);
   const Trace o = run(f, s, l, &r);
   EXPECT_LT(max_diff_lagged(o.l, l, 16, 0), 1e-6f);
   EXPECT_LT(max_diff_lagged(o.r, r, 16, 0), 1e-6f);
@@ -236,7 +236,7 @@ TEST(FxSection, AnEffectSwitchedOnAgainStartsFromSilence) {
   on.fx.chorus_mix = on.fx.ens_mix = on.fx.phaser_mix = 1.0f;
   on.fx.chorus_rate = on.fx.ens_rate = on.fx.phaser_rate = 1.0f;
   on.fx.fx_mix = 1.0f;
-  run(f, on, noise(4000, 0.5f));
+  run(f, on, ct_test::lcg_noise(4000, 0.5f, kNoiseSeed));
   run(f, quiet_fx(), std::vector<float>(640, 0.0f));
   for (float v : run(f, on, std::vector<float>(2000, 0.0f)).l) ASSERT_EQ(v, 0.0f);
 }
@@ -256,7 +256,8 @@ TEST(FxSection, PhaserSweepStaysBetween250And2000Hz) {
     Settings s = quiet_fx();
     s.fx.phaser_mix = 1.0f;
     s.fx.phaser_rate = rate;
-    for (float v : run(f, s, noise(4000, 0.5f)).l) ASSERT_TRUE(std::isfinite(v) && std::fabs(v) < 10.0f) << rate;
+    for (float v : run(f, s, ct_test::lcg_noise(4000, 0.5f, kNoiseSeed)).l)
+      ASSERT_TRUE(std::isfinite(v) && std::fabs(v) < 10.0f) << rate;
   }
 }
 
@@ -318,7 +319,7 @@ TEST(FxSection, BlockSizeDoesNotChangeTheSound) {
   for (std::uint8_t os : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}}) {
     s.fx.os_fx = os;
     const auto l = vowel(3000);
-    const auto r = noise(3000, 0.1f);
+    const auto r = ct_test::lcg_noise(3000, 0.1f, kNoiseSeed);
     FxSection a = FxSection::create(kFs, 0);
     const Trace ref = run(a, s, l, &r, 3000);
     for (std::size_t block : {1u, 7u, 64u, 480u}) {

@@ -57,7 +57,7 @@ TEST(ToneFxRates, IdleDelayAndLoudSettingsAtEveryRate) {
       idle.tone.os_tone = idle.fx.os_fx = os;
       tone.prepare(idle.tone, idle.oversample);
       fx.prepare(idle.fx, idle.oversample);
-      const auto x = noise(300, 0.5f);
+      const auto x = ct_test::lcg_noise(300, 0.5f, kNoiseSeed);
       for (std::size_t i = 0; i < x.size(); ++i) {
         const SectionOut a = tone.tick(x[i], x[i], false, idle.tone);
         const SectionOut b = fx.tick(a.l, a.r, a.stereo);

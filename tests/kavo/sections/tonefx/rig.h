@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "kavo/sections/tonefx/shared_parts.h"
@@ -44,15 +45,8 @@ inline std::vector<float> vowel(std::size_t n, float fs = kFs) {
   return v;
 }
 
-inline std::vector<float> noise(std::size_t n, float amp, unsigned seed = 1) {
-  std::vector<float> v(n);
-  unsigned x = seed * 2654435761u + 1u;
-  for (auto& s : v) {
-    x = x * 1664525u + 1013904223u;
-    s = amp * (static_cast<float>(x >> 8) / 8388608.0f - 1.0f);
-  }
-  return v;
-}
+// The seed these tests' noise thresholds were found with.
+inline constexpr std::uint32_t kNoiseSeed = 2654435762u;
 
 using ct_test::rms;
 

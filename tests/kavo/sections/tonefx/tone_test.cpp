@@ -81,7 +81,7 @@ TEST(ToneSection, StereoSideIsDelayedWithTheMid) {
   for (unsigned mode : {0u, 3u}) {
     ToneSection t = ToneSection::create(kFs, mode);
     const auto l = vowel(1500);
-    const auto r = noise(1500, 0.2f);
+    const auto r = ct_test::lcg_noise(1500, 0.2f, kNoiseSeed);
     Settings s = flat_tone();
     const Trace o = run(t, s, l, &r);
     const std::size_t d = t.delay();
@@ -243,7 +243,7 @@ TEST(ToneSection, TiltAndShelvesReachTheirGains) {
   s = flat_tone();
   s.tone.tilt = 0.005f;
   ToneSection u = ToneSection::create(kFs, 0);
-  const auto x = noise(800, 0.3f);
+  const auto x = ct_test::lcg_noise(800, 0.3f, kNoiseSeed);
   EXPECT_LT(max_diff_lagged(run(u, s, x).l, x, 16, 0), 1e-5f);
 }
 
@@ -324,7 +324,7 @@ TEST(ToneSection, BlockSizeDoesNotChangeTheSound) {
   for (std::uint8_t os : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}}) {
     s.tone.os_tone = os;
     const auto l = vowel(3000);
-    const auto r = noise(3000, 0.1f);
+    const auto r = ct_test::lcg_noise(3000, 0.1f, kNoiseSeed);
     ToneSection a = ToneSection::create(kFs, 0);
     const Trace ref = run(a, s, l, &r, 3000);
     for (std::size_t block : {1u, 7u, 64u, 480u}) {
@@ -344,7 +344,7 @@ TEST(ToneSection, ResetForgetsEverything) {
   const auto x = vowel(2000);
   ToneSection a = ToneSection::create(kFs, 0);
   const Trace first = run(a, s, x);
-  run(a, s, noise(3000, 0.5f));
+  run(a, s, ct_test::lcg_noise(3000, 0.5f, kNoiseSeed));
   a.reset();
   EXPECT_EQ(run(a, s, x).l, first.l);
 }
