@@ -7,85 +7,19 @@
 #include <vector>
 
 #include "kavo/engine/engine.h"
+#include "tests/kavo/engine/engine_fixture.h"
 
 namespace {
 
 using namespace kavo::engine;
 
-// Every section the engine runs, working on the signal.
+// The tests' busy chain (every section working, the rack with four kinds, one harmony voice)
+// behind the limiter, with the EQ in either phase mode.
 Settings working_settings(bool linear_eq) {
-  Settings s{};
-  s.mix = 1.0f;
-  s.order = kavo::dsp::kStandardChainOrder;
-  s.sec_width.fill(1.0f);
+  Settings s = testing::quiet_settings();
+  testing::all_sections_working(s);
   s.lim_on = true;
-  s.lim_release = 100.0f;
-  s.cleanup.clean_on = true;
-  s.cleanup.hpf = 80.0f;
-  s.cleanup.dehum = 50.0f;
-  s.cleanup.gate_db = -60.0f;
-  s.cleanup.breath = 0.5f;
-  s.cleanup.leveler = 0.5f;
-  s.cleanup.lev_target = -18.0f;
-  s.cleanup.clean_mix = 1.0f;
-  s.eq.eq_on = true;
-  s.eq.eq_mix = 1.0f;
   s.eq.eq_linear = linear_eq;
-  s.eq.bands[2] = {true, 0, 3000.0f, 4.0f, 1.0f, true, -30.0f, -6.0f};
-  s.eq.bands[5] = {true, 0, 300.0f, -3.0f, 0.7f, false, 0.0f, 0.0f};
-  s.dynamics.dyn_on = s.dynamics.comp2_on = s.dynamics.mb_on = s.dynamics.sm_on = s.dynamics.ds_on = true;
-  s.dynamics.comp_thresh = -24.0f;
-  s.dynamics.comp_ratio = 4.0f;
-  s.dynamics.comp_attack = 5.0f;
-  s.dynamics.comp_release = 80.0f;
-  s.dynamics.comp_mix = 1.0f;
-  s.dynamics.deess = 0.5f;
-  s.dynamics.ds_freq = 6000.0f;
-  s.dynamics.ds_mix = 1.0f;
-  s.dynamics.sm.amount = 0.5f;
-  s.dynamics.sm.regions = {1.0f, 1.0f, 1.0f};
-  s.dynamics.sm.xlo = 300.0f;
-  s.dynamics.sm.xhi = 3000.0f;
-  s.tune.enabled = true;
-  s.tune.amount = 1.0f;
-  s.tune.speed = 20.0f;
-  s.tune.mask.fill(1);
-  s.tune_mix = 1.0f;
-  s.tone.tone_on = s.fx.fx_on = true;
-  s.tone.drive = 0.4f;
-  s.tone.exciter = 0.3f;
-  s.fx.chorus_mix = 0.3f;
-  s.fx.chorus_depth = 0.5f;
-  s.fx.chorus_rate = 0.8f;
-  s.tone.tone_mix = s.fx.fx_mix = 0.5f;
-  s.eq.match_on = true;
-  s.eq.match_amt = 0.5f;
-  s.eq.match_g[3] = 3.0f;
-  s.imager.img_on = true;
-  s.imager.img_mix = 1.0f;
-  s.imager.low_width = 1.0f;
-  s.imager.mid_width = 1.6f;
-  s.imager.high_width = 2.0f;
-  s.imager.low_x = 200.0f;
-  s.imager.high_x = 4000.0f;
-  s.imager.spread = 0.2f;
-  s.space.space_on = s.doubler.dbl_on = s.reverb.rev_on = true;
-  s.doubler.amount = 0.5f;
-  s.doubler.dbl_sec = 1.0f;
-  s.doubler.dbl_lc = 120.0f;
-  s.doubler.dbl_hc = 12000.0f;
-  s.doubler.dbl_voices[0] = {true, -6.0f, -0.6f, 18.0f, 8.0f, 0.3f, 0.4f, 0, 0.0f, 0.0f, 0.0f, 0.0f};
-  s.doubler.dbl_voices[1] = {true, -6.0f, 0.6f, 26.0f, -8.0f, 0.3f, 0.5f, 0, 0.0f, 0.0f, 0.0f, 0.0f};
-  s.reverb.rev_mix = 0.3f;
-  s.reverb.rev_sec = 1.0f;
-  s.reverb.rev_size = 0.6f;
-  s.reverb.rev_damp = 0.4f;
-  s.reverb.rev_pre = 20.0f;
-  s.reverb.rev_width = 1.0f;
-  s.reverb.rev_lc = 200.0f;
-  s.reverb.rev_hc = 9000.0f;
-  s.sec_pan[kavo::dsp::kSecTone] = 0.3f;
-  s.sec_width[kavo::dsp::kSecFx] = 1.5f;
   return s;
 }
 

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "kavo/sections/dynamics/dynamics_section.h"
+#include "tests/kavo/sections/dynamics/dyn_fixture.h"
 
 namespace {
 
 using namespace kavo::sections::dynamics;
 using kavo::settings::Settings;
 
-constexpr float kFs = 48000.0f;
+using kavo::sections::dynamics::testing::kFs;
 constexpr std::size_t kBlock = 2048;
 
 std::vector<float> voice() {
@@ -26,28 +27,11 @@ std::vector<float> voice() {
   return v;
 }
 
+// The tests' defaults with both de-essers biting a little harder.
 Settings base() {
-  Settings s{};
-  s.dynamics.comp_thresh = s.dynamics.comp2_thresh = -18.0f;
-  s.dynamics.comp_ratio = s.dynamics.comp2_ratio = 3.0f;
-  s.dynamics.comp_attack = s.dynamics.comp2_attack = 5.0f;
-  s.dynamics.comp_release = s.dynamics.comp2_release = 120.0f;
-  s.dynamics.comp_knee = s.dynamics.comp2_knee = 6.0f;
-  s.dynamics.comp_mix = s.dynamics.ds_mix = 1.0f;
+  Settings s = kavo::sections::dynamics::testing::dyn_defaults();
   s.dynamics.deess = 0.4f;
   s.dynamics.deess2 = 0.2f;
-  s.dynamics.ds_freq = 6500.0f;
-  s.dynamics.ds_freq2 = 4000.0f;
-  for (auto& b : s.dynamics.mb) b = {-24.0f, 3.0f, 0.0f};
-  s.dynamics.mb_xlo = 250.0f;
-  s.dynamics.mb_xhi = 4000.0f;
-  s.dynamics.mb_attack = 8.0f;
-  s.dynamics.mb_release = 120.0f;
-  s.dynamics.mb_depth = 1.0f;
-  s.dynamics.sm.amount = 0.5f;
-  s.dynamics.sm.regions = {1.0f, 1.0f, 1.0f};
-  s.dynamics.sm.xlo = 300.0f;
-  s.dynamics.sm.xhi = 3000.0f;
   return s;
 }
 
