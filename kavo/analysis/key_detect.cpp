@@ -86,8 +86,19 @@ std::array<KeyCandidate, kKeyCount> rank_keys(const PitchClassProfile& profile) 
   return keys;
 }
 
+std::string_view pitch_class_name(std::uint32_t pitch_class) noexcept { return kNoteNames[pitch_class % 12]; }
+
+std::string note_name_at(float hz) {
+  if (!(hz > 0.0f) || !std::isfinite(hz)) return {};
+  const double m = std::round(12.0 * std::log2(static_cast<double>(hz) / 440.0) + 69.0);
+  if (!(std::fabs(m) < 1e6)) return {};
+  const auto note = static_cast<long>(m);
+  const long pc = ((note % 12) + 12) % 12;
+  return fmt::format("{}{}", kNoteNames[static_cast<std::size_t>(pc)], note / 12 - 1);
+}
+
 std::string key_name(std::uint32_t tonic, bool minor) {
-  return fmt::format("{} {}", kNoteNames[tonic % 12], minor ? "minor" : "major");
+  return fmt::format("{} {}", pitch_class_name(tonic), minor ? "minor" : "major");
 }
 
 }  // namespace kavo::analysis

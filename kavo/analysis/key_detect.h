@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace kavo::analysis {
 
@@ -38,6 +39,14 @@ float profile_correlation(const PitchClassProfile& a, const PitchClassProfile& b
 
 // Best first; equal scores keep the order C major, C minor, C# major, ...
 std::array<KeyCandidate, kKeyCount> rank_keys(const PitchClassProfile& profile) noexcept;
+
+// "C", "C#" .. "B"; the pitch class is taken mod 12.
+std::string_view pitch_class_name(std::uint32_t pitch_class) noexcept;
+
+// The nearest note to a frequency with its octave, "A3" for 220 Hz (m = 12·log2(f/440) + 69
+// rounded half away from zero; octave m/12 − 1). Empty for a frequency that is not a
+// positive finite number.
+std::string note_name_at(float hz);
 
 // "F# minor"; the tonic is taken mod 12.
 std::string key_name(std::uint32_t tonic, bool minor);

@@ -1,6 +1,7 @@
 #include "kavo/text/caseless.h"
 
 #include <unicode/ucasemap.h>
+#include <unicode/utf8.h>
 #include <unicode/utypes.h>
 
 #include <cstdint>
@@ -28,15 +29,17 @@ const UCaseMap* root_case_map() {
   return map.get();
 }
 
-// Lower-cases into `out`; false when ICU refused the text.
-bool icu_lower(const UCaseMap* map, std::string_view text, std::string& out) {
+using CaseFn = std::int32_t (*)(const UCaseMap*, char*, std::int32_t, const char*, std::int32_t, UErrorCode*);
+
+// Maps `text` into `out` with one of ICU's case functions; false when ICU refused it.
+bool icu_map(CaseFn fn, const UCaseMap* map, std::string_view text, std::string& out) {
   const auto length = static_cast<std::int32_t>(text.size());
   // Most texts keep their length; a few mappings grow (U+0130 takes 3 bytes for 2).
   out.resize(text.size() + text.size() / 2 + 4);
   for (int attempt = 0; attempt < 2; ++attempt) {
     UErrorCode status = U_ZERO_ERROR;
     const std::int32_t written =
-        ucasemap_utf8ToLower(map, out.data(), static_cast<std::int32_t>(out.size()), text.data(), length, &status);
+        fn(map, out.data(), static_cast<std::int32_t>(out.size()), text.data(), length, &status);
     if (status == U_BUFFER_OVERFLOW_ERROR && attempt == 0 && written > 0) {
       out.resize(static_cast<std::size_t>(written));
       continue;
@@ -63,7 +66,20 @@ std::string lower_case(std::string_view text) {
   const UCaseMap* map = root_case_map();
   if (text.empty() || map == nullptr || text.size() > INT32_MAX / 2) return std::string(text);
   std::string out;
-  if (!icu_lower(map, text, out)) return std::string(text);
+  if (!icu_map(ucasemap_utf8ToLower, map, text, out)) return std::string(text);
+  return out;
+}
+
+std::string capitalize_first(std::string_view text) {
+  const UCaseMap* map = root_case_map();
+  if (text.empty() || map == nullptr || text.size() > INT32_MAX / 2) return std::string(text);
+  std::int32_t end = 0;
+  UChar32 c = 0;
+  U8_NEXT(text.data(), end, static_cast<std::int32_t>(text.size()), c);
+  if (c < 0) return std::string(text);  // ill-formed first bytes stay as they are
+  std::string out;
+  if (!icu_map(ucasemap_utf8ToUpper, map, text.substr(0, static_cast<std::size_t>(end)), out)) return std::string(text);
+  out.append(text.substr(static_cast<std::size_t>(end)));
   return out;
 }
 

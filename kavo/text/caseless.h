@@ -22,6 +22,10 @@ bool eq_ignore_case(std::string_view a, std::string_view b);
 // as it was.
 std::string lower_case(std::string_view text);
 
+// The first character replaced by its full Unicode upper case, which may be several ("ßa"
+// gives "SSa"); the rest as it was. Empty text and ill-formed first bytes come back unchanged.
+std::string capitalize_first(std::string_view text);
+
 // Lower-cased forms compared byte by byte (a proper prefix first); texts equal after
 // lower-casing are ordered by their own bytes, so the order is total.
 std::strong_ordering caseless_order(std::string_view a, std::string_view b);

@@ -130,5 +130,16 @@ TEST(KeyName, NamesAndWrap) {
   EXPECT_EQ(key_name(11, true), "B minor");
 }
 
+TEST(NoteName, NearestNoteWithItsOctave) {
+  struct Case {
+    float hz;
+    const char* name;
+  };
+  for (const Case& c :
+       {Case{220.0f, "A3"}, Case{130.0f, "C3"}, Case{261.63f, "C4"}, Case{100.0f, "G2"}, Case{27.5f, "A0"},
+        Case{16.35f, "C0"}, Case{0.0f, ""}, Case{-220.0f, ""}, Case{std::nanf(""), ""}, Case{INFINITY, ""}})
+    EXPECT_EQ(note_name_at(c.hz), c.name) << c.hz;
+}
+
 }  // namespace
 }  // namespace kavo::analysis

@@ -51,6 +51,26 @@ TEST(LowerCase, IllFormedBytesPassThrough) {
   for (const auto& c : cases) EXPECT_EQ(lower_case(c.in), c.out);
 }
 
+TEST(CapitalizeFirst, OnlyTheFirstCharacterTakesItsFullUpperCase) {
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"ßa", "SSa"},  // one character becomes two
+      {"éclair éclair", "Éclair éclair"},
+      {"ǆemal", "Ǆemal"},
+      {"already Up", "Already Up"},
+      {"1st", "1st"},
+      {"\xff"
+       "abc",
+       "\xff"
+       "abc"},  // ill-formed first byte: unchanged
+  };
+  for (const auto& c : cases) EXPECT_EQ(capitalize_first(c.in), c.out) << c.in;
+}
+
 TEST(CaselessOrder, LowerCasedFirstThenOwnBytes) {
   std::vector<std::string_view> names = {"bravo", "Alpha", "alpha"};
   std::ranges::sort(names, [](auto a, auto b) { return caseless_order(a, b) < 0; });
