@@ -93,10 +93,9 @@ struct Changes {
 }  // namespace command
 
 // The sixteen variants in their fixed order; `index()` is the variant's number.
-using AssistantCommand =
-    std::variant<command::Undo, command::Redo, command::Help, command::WhatChanged, command::CoachMe,
-                 command::StopCoaching, command::Next, command::Back, command::Listen, command::FixIt,
-                 command::ExplainPreset, command::ExplainTerm, command::Problem, command::Switch,
-                 command::SetValue, command::Changes>;
+using AssistantCommand = std::variant<command::Undo, command::Redo, command::Help, command::WhatChanged,
+                                      command::CoachMe, command::StopCoaching, command::Next, command::Back,
+                                      command::Listen, command::FixIt, command::ExplainPreset, command::ExplainTerm,
+                                      command::Problem, command::Switch, command::SetValue, command::Changes>;
 
 }  // namespace kavo::assistant

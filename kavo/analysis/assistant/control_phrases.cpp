@@ -49,7 +49,7 @@ constexpr ProblemWords kProblemGroups[] = {
     {VocalProblem::Dry, kDry},
 };
 
-constexpr SV kOffCues[] = {"turn off", "switch off", "disable", "bypass",     "kill",
+constexpr SV kOffCues[] = {"turn off", "switch off", "disable",    "bypass",   "kill",
                            "mute",     "no more",    "get rid of", "take off", "take out"};
 constexpr SV kOnCues[] = {"turn on", "switch on", "enable", "activate", "bring back", "add the", "use the"};
 
@@ -72,11 +72,10 @@ constexpr SV kSwRestore[] = {"restore"};
 constexpr SV kSwSmooth[] = {"smooth", "resonance tamer"};
 
 constexpr KeyWords kSwitchRows[] = {
-    {"c_on", kSwCleanup}, {"eq_on", kSwEq},      {"d_on", kSwDynamics},  {"mb_on", kSwMultiband},
-    {"ds_on", kSwDeesser}, {"t_on", kSwTune},    {"h_on", kSwHarmony},   {"e_on", kSwTone},
-    {"f_on", kSwFx},       {"rk_on", kSwRack},   {"dbl_on", kSwDoubler}, {"dly_on", kSwDelay},
-    {"rev_on", kSwReverb}, {"i_on", kSwImager},  {"lon", kSwLimiter},    {"rnoise", kSwRestore},
-    {"sm_on", kSwSmooth},
+    {"c_on", kSwCleanup},   {"eq_on", kSwEq},     {"d_on", kSwDynamics}, {"mb_on", kSwMultiband}, {"ds_on", kSwDeesser},
+    {"t_on", kSwTune},      {"h_on", kSwHarmony}, {"e_on", kSwTone},     {"f_on", kSwFx},         {"rk_on", kSwRack},
+    {"dbl_on", kSwDoubler}, {"dly_on", kSwDelay}, {"rev_on", kSwReverb}, {"i_on", kSwImager},     {"lon", kSwLimiter},
+    {"rnoise", kSwRestore}, {"sm_on", kSwSmooth},
 };
 
 // Control words: the left half of the table, then the right half.
@@ -126,33 +125,47 @@ constexpr SV kCtCeil[] = {"ceiling"};
 constexpr SV kCtMix[] = {"mix"};
 
 constexpr KeyWords kControlRows[] = {
-    {"rsize", kCtRsize},   {"rpre", kCtRpre},     {"rdamp", kCtRdamp},     {"rev", kCtRev},
-    {"dlyfb", kCtDlyfb},   {"dlytone", kCtDlytone}, {"dly", kCtDly},        {"dbl", kCtDbl},
-    {"thr", kCtThr},       {"ratio", kCtRatio},   {"atk", kCtAtk},         {"rel", kCtRel},
-    {"mkup", kCtMkup},     {"dmix", kCtDmix},     {"speed", kCtSpeed},     {"human", kCtHuman},
-    {"amt", kCtAmt},       {"formant", kCtFormant}, {"shift", kCtShift},   {"air", kCtAir},
-    {"pres", kCtPres},     {"low", kCtLow},       {"tilt", kCtTilt},       {"drive", kCtDrive},
-    {"exc", kCtExc},       {"dist", kCtDist},     {"lofi", kCtLofi},       {"cho", kCtCho},
-    {"ens", kCtEns},       {"pha", kCtPha},       {"shim", kCtShim},       {"deess", kCtDeess},
-    {"hpf", kCtHpf},       {"gate", kCtGate},     {"lev", kCtLev},         {"hmix", kCtHmix},
-    {"spread", kCtSpread}, {"wmid", kCtWmid},     {"mbup", kCtMbup},       {"mbdep", kCtMbdep},
-    {"out", kCtOut},       {"in", kCtIn},         {"ceil", kCtCeil},       {"mix", kCtMix},
+    {"rsize", kCtRsize},     {"rpre", kCtRpre},     {"rdamp", kCtRdamp},     {"rev", kCtRev},     {"dlyfb", kCtDlyfb},
+    {"dlytone", kCtDlytone}, {"dly", kCtDly},       {"dbl", kCtDbl},         {"thr", kCtThr},     {"ratio", kCtRatio},
+    {"atk", kCtAtk},         {"rel", kCtRel},       {"mkup", kCtMkup},       {"dmix", kCtDmix},   {"speed", kCtSpeed},
+    {"human", kCtHuman},     {"amt", kCtAmt},       {"formant", kCtFormant}, {"shift", kCtShift}, {"air", kCtAir},
+    {"pres", kCtPres},       {"low", kCtLow},       {"tilt", kCtTilt},       {"drive", kCtDrive}, {"exc", kCtExc},
+    {"dist", kCtDist},       {"lofi", kCtLofi},     {"cho", kCtCho},         {"ens", kCtEns},     {"pha", kCtPha},
+    {"shim", kCtShim},       {"deess", kCtDeess},   {"hpf", kCtHpf},         {"gate", kCtGate},   {"lev", kCtLev},
+    {"hmix", kCtHmix},       {"spread", kCtSpread}, {"wmid", kCtWmid},       {"mbup", kCtMbup},   {"mbdep", kCtMbdep},
+    {"out", kCtOut},         {"in", kCtIn},         {"ceil", kCtCeil},       {"mix", kCtMix},
 };
 
-constexpr SV kDivisionLabels[] = {"Slap", "1/64T", "1/64", "1/64D", "1/32T", "1/32", "1/32D",
-                                  "1/16T", "1/16", "1/16D", "1/8T", "1/8", "1/8D", "1/4T",
-                                  "1/4", "1/4D", "1/2T", "1/2", "1/2D", "1 Bar"};
+constexpr SV kDivisionLabels[] = {"Slap", "1/64T", "1/64", "1/64D", "1/32T", "1/32", "1/32D", "1/16T", "1/16", "1/16D",
+                                  "1/8T", "1/8",   "1/8D", "1/4T",  "1/4",   "1/4D", "1/2T",  "1/2",   "1/2D", "1 Bar"};
 
 constexpr DivisionWord kDivisionWords[] = {
-    {"slap", "Slap"},   {"1/64t", "1/64T"}, {"1/64d", "1/64D"},
-    {"1/64", "1/64"},   {"1/32t", "1/32T"}, {"1/32d", "1/32D"},
-    {"1/32", "1/32"},   {"1/16t", "1/16T"}, {"1/16d", "1/16D"},
-    {"1/16", "1/16"},   {"1/8t", "1/8T"},   {"1/8d", "1/8D"},
-    {"dotted eighth", "1/8D"}, {"1/8", "1/8"}, {"eighth", "1/8"},
-    {"1/4t", "1/4T"},   {"1/4d", "1/4D"},   {"dotted quarter", "1/4D"},
-    {"1/4", "1/4"},     {"quarter", "1/4"}, {"1/2t", "1/2T"},
-    {"1/2d", "1/2D"},   {"1/2", "1/2"},     {"half note", "1/2"},
-    {"1 bar", "1 Bar"}, {"whole note", "1 Bar"},
+    {"slap", "Slap"},
+    {"1/64t", "1/64T"},
+    {"1/64d", "1/64D"},
+    {"1/64", "1/64"},
+    {"1/32t", "1/32T"},
+    {"1/32d", "1/32D"},
+    {"1/32", "1/32"},
+    {"1/16t", "1/16T"},
+    {"1/16d", "1/16D"},
+    {"1/16", "1/16"},
+    {"1/8t", "1/8T"},
+    {"1/8d", "1/8D"},
+    {"dotted eighth", "1/8D"},
+    {"1/8", "1/8"},
+    {"eighth", "1/8"},
+    {"1/4t", "1/4T"},
+    {"1/4d", "1/4D"},
+    {"dotted quarter", "1/4D"},
+    {"1/4", "1/4"},
+    {"quarter", "1/4"},
+    {"1/2t", "1/2T"},
+    {"1/2d", "1/2D"},
+    {"1/2", "1/2"},
+    {"half note", "1/2"},
+    {"1 bar", "1 Bar"},
+    {"whole note", "1 Bar"},
 };
 constexpr SV kDottedTripletBases[] = {"1/32", "1/16", "1/8", "1/4", "1/2"};
 
@@ -177,10 +190,9 @@ constexpr SV kMbDeesser[] = {"deess"};
 constexpr SV kMbSmooth[] = {"sm_amt"};
 
 constexpr SectionMembers kSectionMembers[] = {
-    {"rev_on", kMbRev},     {"dly_on", kMbDly},     {"dbl_on", kMbDbl},    {"d_on", kMbDyn},
-    {"t_on", kMbTune},      {"e_on", kMbTone},      {"f_on", kMbFx},       {"c_on", kMbCleanup},
-    {"h_on", kMbHarmony},   {"i_on", kMbImager},    {"mb_on", kMbMultiband}, {"ds_on", kMbDeesser},
-    {"sm_on", kMbSmooth},
+    {"rev_on", kMbRev},      {"dly_on", kMbDly},    {"dbl_on", kMbDbl},   {"d_on", kMbDyn},     {"t_on", kMbTune},
+    {"e_on", kMbTone},       {"f_on", kMbFx},       {"c_on", kMbCleanup}, {"h_on", kMbHarmony}, {"i_on", kMbImager},
+    {"mb_on", kMbMultiband}, {"ds_on", kMbDeesser}, {"sm_on", kMbSmooth},
 };
 
 constexpr SV kVerse[] = {"verse", "verses"};
@@ -219,8 +231,8 @@ struct ScannedNumber {
 std::optional<ScannedNumber> scan_number(std::string_view t) {
   std::size_t i = 0;
   while (i < t.size()) {
-    const bool starts = is_digit(t[i]) ||
-                        ((t[i] == '+' || t[i] == '-' || t[i] == '.') && i + 1 < t.size() && is_digit(t[i + 1]));
+    const bool starts =
+        is_digit(t[i]) || ((t[i] == '+' || t[i] == '-' || t[i] == '.') && i + 1 < t.size() && is_digit(t[i + 1]));
     if (!starts) {
       ++i;
       continue;

@@ -12,9 +12,8 @@
 namespace kavo::assistant {
 
 // A clause speaks of a problem only when it holds one of these (plain text).
-inline constexpr std::string_view kProblemGateWords[] = {"why",      "sounds",   "sound",    "it's",
-                                                         "its",      "too",      "is ",      "feels",
-                                                         "my vocal", "my voice", "fix the"};
+inline constexpr std::string_view kProblemGateWords[] = {"why", "sounds", "sound",    "it's",     "its",    "too",
+                                                         "is ", "feels",  "my vocal", "my voice", "fix the"};
 
 struct ProblemWords {
   VocalProblem problem;

@@ -102,8 +102,7 @@ AssistantCommand parse_assistant_request(std::string_view clause) {
   if (explains_preset || matches_any_phrase(t, kExplainPresetPhrases)) return command::ExplainPreset{};
 
   if (const auto problem = detect_problem(t)) {
-    if (t.starts_with("why") || contains_any(t, kProblemQuestionWords))
-      return command::Problem{*problem};
+    if (t.starts_with("why") || contains_any(t, kProblemQuestionWords)) return command::Problem{*problem};
   }
   if (auto term = explained_term(t)) return command::ExplainTerm{std::move(*term)};
   if (const auto sw = parse_section_switch(t)) return *sw;

@@ -27,7 +27,8 @@ std::string word_form(std::string_view text) {
     const std::int32_t start = i;
     UChar32 c = 0;
     U8_NEXT(s, i, n, c);
-    const bool keep = c == '#' || c == '\'' || c == '-' || (c >= 0 && text::is_letter_or_digit(static_cast<char32_t>(c)));
+    const bool keep =
+        c == '#' || c == '\'' || c == '-' || (c >= 0 && text::is_letter_or_digit(static_cast<char32_t>(c)));
     if (keep) {
       out.append(text.data() + start, static_cast<std::size_t>(i - start));
     } else if (out.back() != ' ') {

@@ -38,7 +38,7 @@ TEST(ControlPhraseTables, CountsOrderAndRows) {
   ASSERT_EQ(controls.size(), 44u);
   EXPECT_EQ(word_count(controls), 75u);
   EXPECT_EQ(controls[0].key, "rsize");
-  EXPECT_EQ(controls[21].key, "low");  // the left half ends
+  EXPECT_EQ(controls[21].key, "low");   // the left half ends
   EXPECT_EQ(controls[22].key, "tilt");  // the right half begins
   EXPECT_EQ(controls[31].words[3], "de ess");
   EXPECT_EQ(controls[43].key, "mix");
@@ -82,7 +82,7 @@ TEST(DetectProblem, GateThenGroupsInIndexOrder) {
   };
   const Case cases[] = {
       {"why is it muddy", VocalProblem::Mud},
-      {"it sounds harsh but boxy", VocalProblem::Mud},  // group 0 before group 1
+      {"it sounds harsh but boxy", VocalProblem::Mud},   // group 0 before group 1
       {"the hiss is too loud", VocalProblem::Clipping},  // group 7 before group 11
       {"muddy", std::nullopt},                           // no gate word
       {"it's so thin", VocalProblem::Thin},
@@ -107,7 +107,7 @@ TEST(ParseSectionSwitch, CuesAndTheLongestSectionWord) {
       {"reverb off", "rev_on", false},
       {"add the doubler", "dbl_on", true},
       {"reverb", std::nullopt, false},
-      {"turn on the multiband compression", "d_on", true},  // 11 letters beat 9
+      {"turn on the multiband compression", "d_on", true},         // 11 letters beat 9
       {"turn on the reverb and kill the delay", "rev_on", false},  // off wins; equal length, earlier row
       {"enable pitch correction", "t_on", true},
       {"bypass the eq", "eq_on", false},
@@ -179,8 +179,8 @@ TEST(DelayDivisionIndex, LabelsToOptionIndices) {
     std::string_view label;
     float index;
   };
-  const Case cases[] = {{"Slap", 0}, {"1/8", 11}, {"1/8D", 12}, {"1/4", 14}, {"1 Bar", 19},
-                        {"5/4", 14}, {"1/64T", 1}, {"1/2D", 18}, {"", 14}, {"slap", 14}};
+  const Case cases[] = {{"Slap", 0}, {"1/8", 11},  {"1/8D", 12}, {"1/4", 14}, {"1 Bar", 19},
+                        {"5/4", 14}, {"1/64T", 1}, {"1/2D", 18}, {"", 14},    {"slap", 14}};
   for (const auto& c : cases) EXPECT_EQ(delay_division_index(c.label), c.index) << c.label;
 }
 
@@ -209,8 +209,8 @@ TEST(SectionSwitchOf, FixedMap) {
     std::string_view key;
     std::optional<std::string_view> switch_key;
   };
-  const Case cases[] = {{"rsize", "rev_on"}, {"dlytone", "dly_on"}, {"sm_amt", "sm_on"}, {"dlydiv", "dly_on"},
-                        {"hmix", "h_on"},    {"out", std::nullopt}, {"in", std::nullopt}, {"ceil", std::nullopt},
+  const Case cases[] = {{"rsize", "rev_on"},   {"dlytone", "dly_on"},   {"sm_amt", "sm_on"},  {"dlydiv", "dly_on"},
+                        {"hmix", "h_on"},      {"out", std::nullopt},   {"in", std::nullopt}, {"ceil", std::nullopt},
                         {"mix", std::nullopt}, {"RSIZE", std::nullopt}, {"", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(section_switch_of(c.key), c.switch_key) << c.key;
 }

@@ -89,7 +89,7 @@ TEST(RequestText, ClausesAreCutAtTheSeparatorsInOrder) {
       {"Turn OFF the reverb, threshold -20", {"turn off the reverb", "threshold -20"}},
       {"?why is it muddy?!. and more air...", {"why is it muddy", "more air"}},
       {"1/8 dotted | slap", {"1/8 dotted", "slap"}},
-      {"brand new", {"brand new"}},  // "and" inside a word is no separator
+      {"brand new", {"brand new"}},                                          // "and" inside a word is no separator
       {"\u00a0reverb\u3000and\u00a0delay", {"reverb\u3000and\u00a0delay"}},  // separators hold ASCII blanks only
   };
   for (const auto& c : cases) EXPECT_EQ(split_request_clauses(c.request), c.clauses) << c.request;
