@@ -1,7 +1,9 @@
-// Plain-English change requests ("darker", "less reverb", "sound like atlanta trap"):
-// the last reading of a clause, which every clause reaches that nothing else claimed.
+// Plain-English change requests ("darker", "a lot more air", "sound like atlanta trap",
+// "in the key of a minor"): the last reading of a clause, which every clause reaches that
+// nothing else claimed.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "kavo/analysis/assistant/command.h"
@@ -15,9 +17,18 @@ inline constexpr std::string_view kNoMatchReply =
     "I didn't catch that. Try plain words (darker, wider, more air, less reverb, punchier) or studio words (pro "
     "compression, glue, tame the low mids, slapback, LA-2A, tape saturation, pre-delay), exact values (\"threshold "
     "-20\"), or \"sound like Atlanta trap\". Say \"help\" for more.";
+// The style that starts from a clean chain.
+inline constexpr std::string_view kCleanStartStyle = "Init";
+
+// The lowered, trimmed clause with each synonym pair applied in order, whole words only.
+std::string normalize_synonyms(std::string_view clause);
+
+// The amount a clause asks for: 1.8 for "a lot", "way more" and the like, 0.5 for "a
+// little", "a bit" and the like, else 1. It scales `Add` moves only.
+float amount_factor(std::string_view clause);
 
 // The moves, the style to load and the reply for one clause. Total: a clause nothing
-// understands gets no moves and the no-match reply.
+// understands gets no moves and the no-match reply; every value is finite.
 command::Changes parse_changes(std::string_view clause);
 
 }  // namespace kavo::assistant
