@@ -74,7 +74,7 @@ constexpr std::string_view kReverbAmount = "How much reverb you hear on your voc
 constexpr std::string_view kReverbLayer = "Adds an extra reverb layer with its own type, size, level and tone on top of the main reverb, for blends like a short room under a long plate.";
 
 constexpr std::array<HelpEntry, 419> kCatalogue = {{
-    {"Air", "Adds (or removes) the breathy shine above about 10 kHz, -12 to +12 dB. +2 to +4 dB makes a vocal sound expensive and open; too much brings out hiss and harsh esses."},
+    {"Air", "A high shelf at 11 kHz, -12 to +12 dB: the breathy shine on top of your voice. +2 to +4 dB makes a vocal sound open and expensive; too much brings out hiss and harsh esses."},
     {"Arp Adaptive Guard", "For the Adaptive direction: how far (0-7 semitones) your sung note must move from the middle of the chord before the arpeggio turns to follow it up or down. Small values follow every move; 2 st is a calm start."},
     {"Arp Attack", "How quickly each arpeggio note fades in, 0.5 to 500 ms. A few ms gives crisp, plucky notes; 50 ms and more makes them swell like a pad."},
     {"Arp Auto Chord", "With notes from MIDI: on = a single key you hold plays the whole ARP CHORD built on it; off = the arpeggio plays exactly the keys you hold."},
@@ -107,7 +107,7 @@ constexpr std::array<HelpEntry, 419> kCatalogue = {{
     {"Attack", "How fast the compressor grabs a loud note, 0.1 to 100 ms. 5-15 ms lets the start of each word through for punch; below 2 ms clamps down hard and can sound flat."},
     {"Auto Center", "Keeps your vocal centered: when one side is louder than the other, it slowly evens them out (up to 3 dB each way, about 2 dB per second). Useful when a recording leans to one side."},
     {"Auto Key", "Listens to your audio and sets the song's key and scale for you. Let it hear a few bars of the beat or your singing, then check the KEY it found."},
-    {"Auto Loudness", "Keeps the output near LOUDNESS TARGET by turning the final level up or down slowly, so your vocal stays as loud as you set it whatever you change in the chain."},
+    {"Auto Loudness", "Keeps the output near LOUDNESS TARGET by turning the final level slowly up or down (by up to 12 dB), so your vocal stays as loud as you set it whatever you change in the chain."},
     {"Auto Throw", "Adds echo or reverb throws to the ends of your phrases automatically: Off, Echo, Wash (reverb) or Echo + Wash. Great for hooks and ad-libs without automation."},
     {"Auto Throw Every", "How often an automatic throw happens: Every phrase, Every 2nd or Every 4th phrase. Fewer throws feel special; every phrase can get busy."},
     {"Auto Throw Level", "How loud the automatic throws are, 0-100%. 50-70% sounds like a mixed-in effect; 100% is a big, obvious throw."},
@@ -363,7 +363,7 @@ constexpr std::array<HelpEntry, 419> kCatalogue = {{
     {"MIDI Out In Key", "On = the MIDI notes sent out are snapped to the song's key, so a synth following your voice never plays wrong notes."},
     {"MIDI Tune", "On = the tuner follows the notes you play on a MIDI keyboard instead of the key and scale. Play the melody to get exactly those notes."},
     {"Mix", "Blend between your untouched vocal (0%) and the fully processed sound (100%). Around 70-90% keeps a little of the natural voice under the processing for a more human result."},
-    {"Monitor", "What you hear: STEREO (normal), MONO (to check mono compatibility), L or R (one side only), M (the center) or S (only the sides). Only for listening; switch back to STEREO."},
+    {"Monitor", "What you hear: STEREO (normal), MONO or M (both sides summed, to check mono), L or R (one side only), or S (only the sides, to hear what is wide). Only for listening; switch back to STEREO."},
     {"Morph Motion", "Moves the MORPH pad's point on its own: Off, Circle, Figure-8, Ping-Pong L-R, Ping-Pong Up-Down, Random Drift or Your Path (a path you draw)."},
     {"Morph Motion Rate", "How fast the morph motion moves when not synced, 0.02 to 8 Hz. 0.1-0.3 Hz gives slow, evolving changes."},
     {"Morph Motion Size", "How far the morph motion travels from the point you set, 0-100%. 20-40% keeps the sound near your choice while it moves."},
@@ -395,7 +395,7 @@ constexpr std::array<HelpEntry, 419> kCatalogue = {{
     {"Plosive", "Tames pops from P and B sounds hitting the mic, 0-100%. 30-50% removes most pops without thinning the voice."},
     {"Plugin Tempo", "CT KAVO's own tempo, 40 to 240 BPM, used when OWN TEMPO is on."},
     {"Pre-Delay", "A gap, 0-200 ms, before the reverb starts, so the start of each word stays clear and dry. 20-60 ms suits most vocals."},
-    {"Presence", "Boosts or cuts the presence range (about 3-5 kHz), -12 to +12 dB, where words become clear and close. +2 to +4 dB brings your vocal forward; too much sounds harsh."},
+    {"Presence", "A wide boost or cut around 3.8 kHz, -12 to +12 dB, where words become clear and close. +2 to +4 dB brings your vocal forward; too much sounds harsh."},
     {"Quick Arp", kQuick},
     {"Quick Clean", kQuick},
     {"Quick Space", kQuick},
@@ -448,7 +448,7 @@ constexpr std::array<HelpEntry, 419> kCatalogue = {{
     {"Scene", "The scene that plays now: Verse, Hook, Bridge or Ad-Lib. Each scene holds its own settings; switch or automate it to change the sound with the song's sections."},
     {"Scene Glide", "How long a change between scenes takes, from an instant switch up to 8 s. 200-500 ms makes smooth changes."},
     {"Scenes Carry The Chain", "On = each scene also holds its own section order and section copies, not only the settings."},
-    {"Scenes Follow Automation", "On = the SCENE control follows your DAW's automation, so scenes change with your arrangement."},
+    {"Scenes Follow Automation", "On = when SCENE changes (for example by your DAW's automation), the settings of the scene you leave are stored and the new scene's settings glide in over SCENE GLIDE, so scenes change with your arrangement."},
     {"Shimmer", "Adds a pitched-up, sparkling echo of the reverb tail, 0-100%, for ethereal, angelic pads. 10-30% is a shine; more is a choir of light."},
     {"Side Air", "A high shelf at 10 kHz on the sides of the stereo image only, -12 to +12 dB. +2 to +4 dB opens up the space around your vocal; the center stays as it is."},
     {"Side Low Cut", "Removes the lows from the sides of the stereo image below the set frequency (20 Hz = Off). 100-200 Hz keeps the low end solid in the center and mono-safe."},
@@ -477,7 +477,7 @@ constexpr std::array<HelpEntry, 419> kCatalogue = {{
     {"Throat", "A shorter, lighter throat (left) or a longer, deeper one (right), -100 to +100. Small moves (20-30) change the character of your voice without sounding processed."},
     {"Throw", "With THROW MODE on: press (or automate) it while you sing a word to send that word into the delay; let go and the echoes keep ringing. Use it on the last word of a line."},
     {"Throw Mode", "On = only what you sing while THROW is on goes into the delay, so you add echoes to chosen words instead of every word. Echoes already in the delay keep ringing."},
-    {"Tilt", "Tilts the whole tone, -12 to +12 dB: left makes your vocal darker and warmer, right makes it brighter. 1-3 dB goes a long way."},
+    {"Tilt", "Tilts the whole tone around 1 kHz, -12 to +12 dB: left makes your vocal darker and warmer, right brighter and thinner. 1-3 dB goes a long way."},
     {"Tone Mix", "Blends the TONE section (saturation, exciter, tilt, warmth, presence and air) with the untouched sound, 0-100%."},
     {"Tone Mix Width", kMixWidth},
     {"Tone On", "Switches the TONE section (saturation, exciter, tilt, warmth, presence and air) on or off."},
@@ -492,7 +492,7 @@ constexpr std::array<HelpEntry, 419> kCatalogue = {{
     {"Vibrato Depth", "Adds vibrato to held notes, 0 to 100 cents. 20-40 cents sounds natural; 0 adds none."},
     {"Vibrato Rate", "How fast the added vibrato wobbles, 0.5 to 12 Hz. 5-6 Hz is a natural vocal vibrato."},
     {"Vocal Bus Role", "The role of this instance on your vocal bus: OFF, LEAD (the main vocal the others follow) or BACKING (follows the lead's key, tempo and sound)."},
-    {"Warmth", "Boosts or cuts the warm low-mids (about 200-400 Hz), -12 to +12 dB. +1 to +3 dB adds body to a thin voice; cut for a boomy one."},
+    {"Warmth", "A low shelf at 180 Hz, -12 to +12 dB: the chest and body of your voice. +1 to +3 dB warms up a thin voice; cut a little for a boomy or muddy one."},
 }};
 
 // The catalogue sorted by key bytes, for the binary search.
