@@ -222,7 +222,7 @@ const std::array<std::array<std::string_view, kRackKnobsPerKind>, kRackKnobKinds
     // 32 Vinyl & Tape Age
     {"CRACKLE: how much record crackle and dust you hear. Left = none; right = a worn old record.",
      "WOW & FLUTTER: how much the pitch wobbles like an old tape or turntable. Left = steady; right = seasick and warped.",
-     "AGE: narrows the sound and adds hiss as the media gets older. Left = clean; middle = a cassette; right = thin and muffled, like an answering machine.",
+     "AGE: narrows the sound and adds hiss as the media gets older. Left = clean and full; right = thin and muffled, like an old answering machine.",
      "SPEED: plays the tape slightly slow (left, up to a semitone down) or fast (right, up to a semitone up). Middle = true speed.",
      W,
      "HISS: the level of tape hiss, which grows with AGE. Left = none; middle = normal; right = twice as much."},
