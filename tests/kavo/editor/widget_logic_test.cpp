@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "kavo/analysis/help/help_text.h"
 #include "kavo/editor/help_registry.h"
 #include "kavo/editor/hover_help.h"
 #include "kavo/editor/midi_actions.h"
@@ -202,12 +203,20 @@ TEST(HoverHelp, RackSlotLabelsAreAnsweredFromTheSlot) {
   EXPECT_EQ(std::get<RackEffectHelp>(e).slot, 2u);
 }
 
-TEST(HoverHelp, FixedTextsAnswerThroughTheState) {
+TEST(HoverHelp, LabelsAnswerThroughTheState) {
   kavo_test::EditorInstance inst;
   const auto st = inst.open();
   EXPECT_EQ(hover_help_text(*st, "Rack 3 Mix"), kRackMixHelp);
-  EXPECT_EQ(hover_help_text(*st, "Rack 3 B"), std::nullopt);  // the knob help is not written yet
-  EXPECT_EQ(hover_help_text(*st, "Gain"), std::nullopt);
+  // An empty slot's knobs do nothing; a loaded one's explain its effect's knob.
+  EXPECT_EQ(hover_help_text(*st, "Rack 3 B"), analysis::kKnobNotUsed);
+  st->params->find("rkk_3")->set_plain(8);  // Tape Stop
+  EXPECT_EQ(hover_help_text(*st, "Rack 3 C"), analysis::rack_knob_help(8, 2));
+  EXPECT_EQ(hover_help_text(*st, "[2] Rack 3 C"), analysis::rack_knob_help(8, 2));
+  EXPECT_EQ(hover_help_text(*st, "Rack 4 C"), analysis::kKnobNotUsed);
+  // Every other label goes to the catalogue, copy prefix and all.
+  EXPECT_EQ(hover_help_text(*st, "Gain"), analysis::help_text("Output"));
+  EXPECT_EQ(hover_help_text(*st, "[4] EQ 3 Gain"), analysis::help_text("EQ Gain"));
+  EXPECT_EQ(hover_help_text(*st, "Band 2 Gain"), std::nullopt);
 }
 
 }  // namespace
