@@ -73,8 +73,8 @@ std::string selector_help_line(std::string_view name, std::string_view value, st
 }
 
 std::string blend_woken_line(std::string_view name) {
-  return fmt::format(
-      "{} set: blend moved to 50% so you hear both (BLEND knob: 0% = only Type A, 100% = only Type B).", name);
+  return fmt::format("{} set: blend moved to 50% so you hear both (BLEND knob: 0% = only Type A, 100% = only Type B).",
+                     name);
 }
 
 bool pick_wakes_blend(std::int32_t picked, std::int32_t silent, double amount) {

@@ -94,7 +94,8 @@ SelectorResult picker_popup(ctclap::ParamSetter& setter, EditorState& st, ctclap
   const std::int64_t n = static_cast<std::int64_t>(p.max()) - p.min() + 1;
   c.grid = picker_grid(n);
   c.texts.reserve(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
-  for (std::int64_t v = p.min(); v <= p.max(); ++v) c.texts.push_back(choice_text(p, static_cast<std::int32_t>(v), text));
+  for (std::int64_t v = p.min(); v <= p.max(); ++v)
+    c.texts.push_back(choice_text(p, static_cast<std::int32_t>(v), text));
   c.order = picker_order(p.min(), c.texts);
   const StoredRect rect = picker_rect(box, window_rect(), c.grid);
 
@@ -208,7 +209,8 @@ void band_selector(EditorState& st, std::uint8_t& band, const StoredRect& r, std
   for (int i = 0; i < 3; ++i) {
     const float x = r.min_x + static_cast<float>(i) * (w + 4.0f);
     const StoredRect b{x, r.min_y, x + w, r.max_y};
-    const ButtonResponse resp = themed_button(ImGui::GetCurrentWindow()->GetID(i), b, kBandCaptions[i], band == i + 1, highlight);
+    const ButtonResponse resp =
+        themed_button(ImGui::GetCurrentWindow()->GetID(i), b, kBandCaptions[i], band == i + 1, highlight);
     if (resp.clicked) band = band_after_click(band, i);
     if (resp.hovered) st.help_line = band_help_line(i, section);
   }

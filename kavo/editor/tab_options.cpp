@@ -90,8 +90,7 @@ void section_tab_options_menu(model::CopyOpt& opt, std::string_view section, boo
   ImGui::PopID();
 }
 
-void copy_tab_options_menu(model::CopyOpt& opt, std::uint8_t copy_kind, std::uint8_t copy_number,
-                           bool show_parallel) {
+void copy_tab_options_menu(model::CopyOpt& opt, std::uint8_t copy_kind, std::uint8_t copy_number, bool show_parallel) {
   ImGui::PushID("copyopts");
   ImGui::PushID(static_cast<int>(copy_kind));
   ImGui::PushID(static_cast<int>(copy_number));

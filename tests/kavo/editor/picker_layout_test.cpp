@@ -183,9 +183,9 @@ TEST(OptionRows, NoteNamesAndLevels) {
     float note;
     const char* name;
   };
-  for (const Case& c : {Case{60, "C4"}, Case{64, "E4"}, Case{63.6f, "E4"}, Case{36, "C2"}, Case{84, "C6"},
-                        Case{61, "C#4"}, Case{0, "C-1"}, Case{-1, "B-2"},
-                        Case{std::numeric_limits<float>::quiet_NaN(), "?"}}) {
+  for (const Case& c :
+       {Case{60, "C4"}, Case{64, "E4"}, Case{63.6f, "E4"}, Case{36, "C2"}, Case{84, "C6"}, Case{61, "C#4"},
+        Case{0, "C-1"}, Case{-1, "B-2"}, Case{std::numeric_limits<float>::quiet_NaN(), "?"}}) {
     EXPECT_EQ(note_name(c.note), c.name) << c.note;
   }
   EXPECT_EQ(level_db(1.0f), 0.0f);
