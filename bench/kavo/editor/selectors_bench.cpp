@@ -67,9 +67,9 @@ void BM_FortySelectorsAndAnOpenPicker(benchmark::State& state) {
         st->help_line.clear();
         ImGui::SetNextWindowPos(ImVec2(0, 0));
         ImGui::SetNextWindowSize(ImVec2(1240, 954));
-        ImGui::Begin("page", nullptr,
-                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                         ImGuiWindowFlags_NoBringToFrontOnFocus);
+        ImGui::Begin(
+            "page", nullptr,
+            ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoBringToFrontOnFocus);
         ke::begin_fit_frame(st->text_fit, 1.0f);
         {
           const ke::WidgetScope scope(&st->text_fit, &st->help_registry);

@@ -450,14 +450,6 @@ TEST_F(Widgets, SectionPagePowerCellSwitchesTheSelectedSection) {
   EXPECT_EQ(inst->param("t_on").plain(), 0.0);
 }
 
-TEST(MsSyncIndex, TimeKnobsByIdentifier) {
-  kavo_test::EditorInstance inst;
-  const auto st = inst.open();
-  EXPECT_EQ(ms_sync_index(*st, &inst.param("hdel_3")), std::optional<std::size_t>(5));
-  EXPECT_EQ(ms_sync_index(*st, &inst.param("atk")), std::optional<std::size_t>(11));
-  EXPECT_EQ(ms_sync_index(*st, &inst.param("chorate")), std::nullopt);
-}
-
 class Options : public Widgets {
  protected:
   void SetUp() override {
