@@ -104,7 +104,10 @@ void editor_build(ctui::Frame& frame, EditorState& st) {
   // they must already be this project's, not whatever palette the process last installed.
   apply_project_theme(st);
   apply_theme_visuals(frame.context());
-  if (st.shared) st.shared->solo_mask.store(0, std::memory_order_relaxed);
+  if (st.shared) {
+    st.shared->solo_mask.store(0, std::memory_order_relaxed);
+    st.shared->held_bypass.store(0, std::memory_order_relaxed);
+  }
 }
 
 void editor_frame_update(ctui::Frame& frame, ctclap::ParamSetter& setter, EditorState& st, FrameBody body) {
@@ -152,7 +155,10 @@ ctui::EditorCallbacks editor_callbacks(std::shared_ptr<EditorState> st, ctclap::
   cb.build = [s](ctui::Frame& f) { editor_build(f, *s); };
   cb.update = [s, &setter](ctui::Frame& f) { editor_update(f, setter, *s); };
   cb.set_open = [shared = st->shared](bool open) {
-    if (shared) shared->editor_open.store(open ? 1 : 0, std::memory_order_relaxed);
+    if (!shared) return;
+    shared->editor_open.store(open ? 1 : 0, std::memory_order_relaxed);
+    // No button can be held in a hidden or closed window.
+    if (!open) shared->held_bypass.store(0, std::memory_order_relaxed);
   };
   cb.state = std::move(st);
   return cb;

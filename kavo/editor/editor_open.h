@@ -28,8 +28,8 @@ ctui::EditorCallbacks editor_callbacks(std::shared_ptr<EditorState> st, ctclap::
 std::unique_ptr<ctclap::Editor> new_editor_state(const clap_host_t* host, EditorLinks links,
                                                  ctclap::ParamSetter& setter);
 
-// Once, when the window exists: the project's theme and its toolkit visuals; a solo left from
-// an earlier window ends.
+// Once, when the window exists: the project's theme and its toolkit visuals; a solo or a
+// held bypass left from an earlier window ends.
 void editor_build(ctui::Frame& frame, EditorState& st);
 // Every frame: the guarded frame, then the next repaint.
 void editor_update(ctui::Frame& frame, ctclap::ParamSetter& setter, EditorState& st);

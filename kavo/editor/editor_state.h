@@ -283,6 +283,12 @@ struct EditorState {
   std::vector<CollectedAction> midi_actions;
   std::optional<LearnTarget> button_learn;
 
+  // ---- choice controls ----
+  // The identity of the one list picker open in this window (0: none): opening another closes it.
+  std::uint32_t open_picker = 0;
+  // The held-bypass bits whose buttons this frame drew; the frame lets go of the others.
+  std::uint8_t held_bypass_drawn = 0;
+
   // Typed access to a field of the main set by key; none for an unknown key.
   FieldCell* field(std::string_view key) const;
   template <class T>

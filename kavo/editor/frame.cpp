@@ -6,6 +6,7 @@
 #include "kavo/editor/frame_entries.h"
 #include "kavo/editor/frame_rules.h"
 #include "kavo/editor/midi_actions.h"
+#include "kavo/editor/section_power.h"
 #include "kavo/editor/status_line.h"
 #include "kavo/editor/top_bar.h"
 #include "kavo/editor/tour_anchors.h"
@@ -172,6 +173,8 @@ void draw_editor_frame(ctui::Frame& frame, ImVec2 panel_min, ImVec2 panel_max, c
   poll_midi_actions(st);
   // 5. Background.
   paint_background(*ImGui::GetWindowDrawList(), panel_min, panel_max);
+  // Which hold-to-bypass buttons this frame draws, counted afresh even after a failed frame.
+  st.held_bypass_drawn = 0;
   // 6-7. This frame's hint and hover card start empty; the last frame's card stays readable.
   st.help_line.clear();
   st.hover_card = std::move(st.help_card);
@@ -231,6 +234,8 @@ void draw_editor_frame(ctui::Frame& frame, ImVec2 panel_min, ImVec2 panel_max, c
   e.tour_page(call(panel));
   e.mic_modeler_window(call(st.rects.input_panel));
   e.keep_chain_dialog(call(panel));
+  // A band held bypassed whose button is gone (another page, a closed panel) is let go.
+  let_go_undrawn_holds(st);
 }
 
 }  // namespace kavo::editor

@@ -5,6 +5,7 @@
 
 #include "kavo/editor/edits.h"
 #include "kavo/editor/section_names.h"
+#include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/update/update_check.h"
@@ -56,6 +57,7 @@ void nothing(const PageCall&) {}
 void section_stub(const PageCall& c) {
   const auto k = static_cast<std::size_t>(c.st.section);
   page_stub(c, k < kSectionTitles.size() ? kSectionTitles[k] : std::string_view("SECTION"));
+  section_power_cell(c);
 }
 
 // Until the modulation pages exist, only the page switch of opening the graph editor.
@@ -79,6 +81,9 @@ bool no_tour() { return false; }
 void dismiss_notice() { update::dismiss_update(update::kProduct); }
 void no_step(ctclap::ParamSetter&, EditorState&, int) {}
 UndoPosition history_position(const EditorState& st) { return {st.history.position, st.history.snapshots.size()}; }
+void no_learn(EditorState&, ctclap::Param&, const ButtonResponse&, const StoredRect&) {}
+void no_button_menu(EditorState&, const ButtonResponse&, std::uint32_t, std::string_view) {}
+void no_badges(EditorState&, ctclap::Param&, const StoredRect&) {}
 
 constexpr FrameEntries kDefaults{
     .custom_colors_page = &named_stub<kCustomColors>,
@@ -125,6 +130,9 @@ constexpr FrameEntries kDefaults{
     .undo_position = &history_position,
     .joined_section_names = &joined_section_names,
     .chain_order_text = &chain_order_text,
+    .midi_learn_hook = &no_learn,
+    .open_button_menu = &no_button_menu,
+    .mod_badges = &no_badges,
 };
 
 }  // namespace

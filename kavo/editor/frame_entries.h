@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "clap/param_setter.h"
+#include "kavo/editor/buttons.h"
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/rect.h"
 #include "ui/frame.h"
@@ -87,6 +89,14 @@ struct FrameEntries {
   UndoPosition (*undo_position)(const EditorState& st);
   std::string (*joined_section_names)(std::uint64_t mask);
   std::string (*chain_order_text)(const EditorState& st);
+
+  // What a control offers besides its own behaviour: MIDI learn of a parameter control (its
+  // rectangle and response: a secondary click arms or cancels the learn), the right-click menu
+  // of a one-shot button (its action code and label), and the modulation badges beside a
+  // parameter's control.
+  void (*midi_learn_hook)(EditorState& st, ctclap::Param& p, const ButtonResponse& r, const StoredRect& rect);
+  void (*open_button_menu)(EditorState& st, const ButtonResponse& r, std::uint32_t action_code, std::string_view label);
+  void (*mod_badges)(EditorState& st, ctclap::Param& p, const StoredRect& rect);
 };
 
 // The built-in table.

@@ -157,7 +157,7 @@ StoredRect chip_label(const Painter& p, Anchor anchor, std::string_view text, Fo
   return glow_at(p, anchor, text, f, colour, pos, size);
 }
 
-void small_label(std::string_view text) {
+void small_label(std::string_view text, Slot colour) {
   ImGuiWindow* w = ImGui::GetCurrentWindow();
   if (w->SkipItems) return;
   constexpr float size = 11.0f;
@@ -166,7 +166,7 @@ void small_label(std::string_view text) {
   const float saved = w->FontWindowScale;
   ImGui::PushFont(font);
   ImGui::SetWindowFontScale(size / (font->FontSize * font->Scale));
-  ImGui::PushStyleColor(ImGuiCol_Text, toolkit_colour(Slot::accent1));
+  ImGui::PushStyleColor(ImGuiCol_Text, toolkit_colour(colour));
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopStyleColor();
   ImGui::SetWindowFontScale(saved);

@@ -84,8 +84,8 @@ StoredRect paint_text_glow_unfitted(const Painter& p, Anchor anchor, std::string
 // A glowing text shrunk to the width (not below 6.5 points; a width of 4 or less never shrinks).
 StoredRect chip_label(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour, ImVec2 pos,
                       float max_width);
-// A toolkit label at 11 points in "Accent 1".
-void small_label(std::string_view text);
+// A toolkit label at 11 points, in "Accent 1" unless another slot is named.
+void small_label(std::string_view text, Slot colour = Slot::accent1);
 // A panel background: shadow 3 points lower (black at alpha 90), fill, edge, top highlight.
 void panel_frame(const Painter& p, const StoredRect& r, Colour fill, std::uint8_t radius);
 

@@ -45,6 +45,21 @@ class EditorFrame : public kavo_test::UserFolder {
   std::shared_ptr<EditorState> st;
 };
 
+// A band held bypassed when the window closed (or the held button's page went away before
+// the window did) is let go by the next build, and hiding or closing lets go at once.
+TEST_F(EditorFrame, OpeningHidingAndClosingLetGoOfAHeldBypass) {
+  inst->shared->held_bypass = 6;
+  ctui::Frame frame(nullptr, 0.0, 1240.0f, 954.0f, 0, false);
+  editor_build(frame, *st);
+  EXPECT_EQ(inst->shared->held_bypass.load(), 0u);
+  const ctui::EditorCallbacks cb = editor_callbacks(st, inst->setter);
+  inst->shared->held_bypass = 6;
+  cb.set_open(true);
+  EXPECT_EQ(inst->shared->held_bypass.load(), 6u);
+  cb.set_open(false);
+  EXPECT_EQ(inst->shared->held_bypass.load(), 0u);
+}
+
 TEST_F(EditorFrame, BuildClearsALeftOverSoloAndFramesBeat) {
   inst->shared->solo_mask = 4;
   auto ed = editor();
