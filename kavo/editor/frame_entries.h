@@ -12,6 +12,7 @@
 
 #include "clap/param_setter.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/knob_logic.h"
 #include "kavo/editor/rect.h"
 #include "ui/frame.h"
 
@@ -87,6 +88,15 @@ struct FrameEntries {
   UndoPosition (*undo_position)(const EditorState& st);
   std::string (*joined_section_names)(std::uint64_t mask);
   std::string (*chain_order_text)(const EditorState& st);
+
+  // The knobs' links: MIDI learn with the control menu (`rect` is the area a learn outlines),
+  // a note box listed for MIDI MAP, a macro being linked, and the modulation ring of a rotary
+  // knob around its body.
+  void (*midi_learn_hook)(EditorState& st, ctclap::Param& p, const KnobResponse& r, const StoredRect& rect);
+  void (*note_box_learn)(EditorState& st, ctclap::Param& p, const StoredRect& rect);
+  void (*macro_link_hook)(EditorState& st, ctclap::Param& p);
+  void (*mod_dial)(EditorState& st, ctclap::Param& p, const StoredRect& knob, bool hovered, float cx, float cy,
+                   float radius, float scale);
 };
 
 // The built-in table.
