@@ -29,8 +29,8 @@ struct KnobResponse {
   bool press_known = false;  // where the primary press of this click or drag was
   float press_x = 0.0f;
   float press_y = 0.0f;
-  bool fine = false;                // shift held
-  float scroll = 0.0f;              // smoothed vertical wheel this frame, in points (up positive)
+  bool fine = false;    // shift held
+  float scroll = 0.0f;  // smoothed vertical wheel this frame, in points (up positive)
 };
 
 // Drag steps per point: the compact box sweeps in 250 points, the rotary knob in 200, both in

@@ -102,8 +102,7 @@ void knob_hover_texts(EditorState& st, std::string_view name, std::string_view v
 
 // --- the compact box -----------------------------------------------------------------------
 
-KnobResponse compact_knob(ctclap::ParamSetter& setter, EditorState& st, ctclap::Param& p, Colour accent,
-                          float width) {
+KnobResponse compact_knob(ctclap::ParamSetter& setter, EditorState& st, ctclap::Param& p, Colour accent, float width) {
   const StoredRect r = allocate(width, 24.0f);
   const ImGuiID id = param_id(p);
   const KnobResponse resp = knob_interact(st, id, r);
@@ -172,8 +171,7 @@ bool compact_note_box(EditorState& st, ctclap::Param& p, Colour accent, const St
     set_acc_value(mem, resp.id, static_cast<float>(m));
   }
   if (resp.dragged) {
-    const float pos =
-        note_drag_position(acc_value(mem, resp.id).value_or(static_cast<float>(m)), resp.dx, resp.dy);
+    const float pos = note_drag_position(acc_value(mem, resp.id).value_or(static_cast<float>(m)), resp.dx, resp.dy);
     set_acc_value(mem, resp.id, pos);
     m = nearest_note(pos);
   }
@@ -185,8 +183,8 @@ bool compact_note_box(EditorState& st, ctclap::Param& p, Colour accent, const St
   const Painter painter = window_painter();
   ImDrawList& dl = *painter.list;
   dl.AddRectFilled(a_of(r), b_of(r), toolkit_colour(lit ? Slot::hover : Slot::screens), 5.0f);
-  dl.AddRect(ImVec2(r.min_x + 0.5f, r.min_y + 0.5f), ImVec2(r.max_x - 0.5f, r.max_y - 0.5f), imgui_colour(accent),
-             5.0f, 0, 1.0f);
+  dl.AddRect(ImVec2(r.min_x + 0.5f, r.min_y + 0.5f), ImVec2(r.max_x - 0.5f, r.max_y - 0.5f), imgui_colour(accent), 5.0f,
+             0, 1.0f);
   paint_text_str(painter, kCentreCentre, note_value_name(m), FontId{11.5f, Family::monospace},
                  above_knob_range(knob_index, t) ? slot_colour(Slot::highlight) : accent,
                  ImVec2((r.min_x + r.max_x) * 0.5f, (r.min_y + r.max_y) * 0.5f - 1.0f));
@@ -333,7 +331,8 @@ void rotary_note_mode(ctclap::ParamSetter& setter, EditorState& st, ctclap::Para
     dl.PopClipRect();
     if (resp.hovered) {
       fmt::memory_buffer range;
-      if (above) fmt::format_to(std::back_inserter(range), " (this knob tops out at {:.0f} ms)", knob_max_ms(knob_index));
+      if (above)
+        fmt::format_to(std::back_inserter(range), " (this knob tops out at {:.0f} ms)", knob_max_ms(knob_index));
       set_hint(st,
                "{}: {} = {:.0f} ms at {:.0f} BPM{} \u00b7 drag to change note value \u00b7 double-click knob = 1/16 "
                "\u00b7 double-click number = type (1/8D, 1/4T or ms) \u00b7 click SYNC for ms",
@@ -512,8 +511,8 @@ PopupResult value_entry_popup(EditorState& st, ImGuiID widget, const StoredRect&
   ImGuiWindow* w = ImGui::GetCurrentWindow();
   const ImVec2 cursor = w->DC.CursorPos;
   const ImVec2 cursor_max = w->DC.CursorMaxPos;
-  ImFont* f = ctui::font_for(font.family == Family::monospace ? ctui::FontFamily::mono : ctui::FontFamily::sans,
-                             font.size);
+  ImFont* f =
+      ctui::font_for(font.family == Family::monospace ? ctui::FontFamily::mono : ctui::FontFamily::sans, font.size);
   ImGui::PushFont(f);
   ImGui::PushStyleColor(ImGuiCol_Text, toolkit_colour(Slot::text));
   ImGui::PushStyleColor(ImGuiCol_FrameBg, IM_COL32(0, 0, 0, 0));
@@ -592,7 +591,8 @@ void section_dry_wet(ctclap::ParamSetter& setter, EditorState& st, ctclap::Param
   const ImGuiID number_id = ImGui::GetID(p.name().c_str());
   ImGui::PopID();
 
-  const KnobResponse f = knob_interact(st, fader_id, track);
+  // The track's far right end is part of it: a click there is 100 %.
+  const KnobResponse f = knob_interact(st, fader_id, {track.min_x, track.min_y, track.max_x + 1.0f, track.max_y});
   frame_entries(st).midi_learn_hook(st, p, f, grown(track, 3.0f, 3.0f));
   const float px = ImGui::GetIO().MousePos.x;
   if (f.drag_started) {

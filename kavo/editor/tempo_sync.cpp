@@ -57,9 +57,10 @@ std::string_view note_value_name(std::int32_t m) noexcept {
 }
 
 float division_time_ms(std::int32_t m, double tempo) noexcept {
-  const auto t = static_cast<float>(std::clamp(std::isnan(tempo) ? 120.0 : tempo, settings::kMinTempo,
-                                               settings::kMaxTempo));
-  const auto beats = static_cast<float>(kSyncDivisions[static_cast<std::size_t>(std::clamp(m, 0, kLastNoteValue))].beats);
+  const auto t =
+      static_cast<float>(std::clamp(std::isnan(tempo) ? 120.0 : tempo, settings::kMinTempo, settings::kMaxTempo));
+  const auto beats =
+      static_cast<float>(kSyncDivisions[static_cast<std::size_t>(std::clamp(m, 0, kLastNoteValue))].beats);
   return beats * 60000.0f / t;
 }
 
@@ -103,8 +104,7 @@ void leave_sync(EditorState& st, ctclap::ParamSetter& setter, std::size_t knob, 
   set_sync_milliseconds(st, setter, knob, p, division_time_ms(m, editor_tempo(st)));
 }
 
-void set_sync_milliseconds(EditorState& st, ctclap::ParamSetter& setter, std::size_t knob, ctclap::Param& p,
-                           float ms) {
+void set_sync_milliseconds(EditorState& st, ctclap::ParamSetter& setter, std::size_t knob, ctclap::Param& p, float ms) {
   if (knob >= kMsSyncKnobCount || std::isnan(ms)) return;
   const float t = std::clamp(ms, knob_min_ms(knob), knob_max_ms(knob));
   const double n = plain_to_normalized(p, t);

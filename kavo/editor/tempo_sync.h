@@ -54,8 +54,7 @@ void enter_sync(EditorState& st, std::size_t knob, const ctclap::Param& p);
 // Note mode to milliseconds mode: one undo step, then the note value's time as one gesture.
 void leave_sync(EditorState& st, ctclap::ParamSetter& setter, std::size_t knob, ctclap::Param& p);
 // Milliseconds mode with the time `ms` (clamped to the knob's limits) as one gesture.
-void set_sync_milliseconds(EditorState& st, ctclap::ParamSetter& setter, std::size_t knob, ctclap::Param& p,
-                           float ms);
+void set_sync_milliseconds(EditorState& st, ctclap::ParamSetter& setter, std::size_t knob, ctclap::Param& p, float ms);
 
 // What a text typed on a synced knob asks for: a note value by name (any letter case), a time
 // in ms ("250", "250ms"), or nothing.

@@ -63,8 +63,7 @@ float WheelSmoothing::advance(std::int64_t frame_number, float lines) noexcept {
   if (std::isfinite(lines)) pending += lines * kWheelPointsPerLine;
   if (!std::isfinite(pending)) pending = 0.0f;
   const float half = pending * 0.5f;
-  const float rest = std::fabs(pending);
-  const float step = std::fabs(half) >= 1.0f ? half : (rest <= 1.0f ? pending : std::copysign(1.0f, pending));
+  const float step = std::fabs(half) >= 1.0f ? half : pending;
   pending -= step;
   this_frame = step;
   return step;

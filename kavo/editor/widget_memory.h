@@ -43,8 +43,8 @@ class WidgetMemory {
 // The toolkit's wheel comes in lines. Points per line, the one place that says so.
 inline constexpr float kWheelPointsPerLine = 50.0f;
 
-// Spreads a wheel turn over a few frames: each frame takes half of what is left, at least a
-// whole point (or the rest), so small turns arrive at once and nothing is lost.
+// Spreads a wheel turn over a few frames: each frame takes half of what is left, and the whole
+// rest once that is under 2 points, so small turns arrive at once and nothing is lost.
 struct WheelSmoothing {
   float pending = 0.0f;
   float this_frame = 0.0f;
