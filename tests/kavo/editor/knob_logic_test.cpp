@@ -25,15 +25,13 @@ TEST(PercentEntry, ReadsPercentsFractionsAndClamps) {
     const char* text;
     std::optional<float> want;
   };
-  for (const Case& c : {Case{"50%", 0.5f}, Case{"0.25", 0.25f}, Case{"1", 0.01f}, Case{"1.0", 1.0f},
-                        Case{"150", 1.0f}, Case{"-20", 0.0f}, Case{" 75 %% ", 0.75f}, Case{"%%", std::nullopt},
-                        Case{"abc", std::nullopt}, Case{"1..2", std::nullopt}}) {
+  for (const Case& c : {Case{"50%", 0.5f}, Case{"0.25", 0.25f}, Case{"1", 0.01f}, Case{"1.0", 1.0f}, Case{"150", 1.0f},
+                        Case{"-20", 0.0f}, Case{" 75 %% ", 0.75f}, Case{"%%", std::nullopt}, Case{"abc", std::nullopt},
+                        Case{"1..2", std::nullopt}}) {
     SCOPED_TRACE(c.text);
     const auto got = parse_percent_entry(c.text);
     ASSERT_EQ(got.has_value(), c.want.has_value());
-    if (got) {
-      EXPECT_FLOAT_EQ(*got, *c.want);
-    }
+    if (got) { EXPECT_FLOAT_EQ(*got, *c.want); }
   }
 }
 
@@ -100,12 +98,12 @@ TEST(TempoSync, TempoRuleWithTheNonFiniteMended) {
 }
 
 TEST(TempoSync, DivisionTimesAndNearest) {
-  EXPECT_FLOAT_EQ(division_time_ms(14, 120.0), 500.0f);    // 1/4
-  EXPECT_FLOAT_EQ(division_time_ms(13, 90.0), 500.0f);     // 1/8D
-  EXPECT_FLOAT_EQ(division_time_ms(20, 60.0), 8000.0f);    // 2 Bars
-  EXPECT_FLOAT_EQ(division_time_ms(14, 400.0), 200.0f);    // computed at 300
-  EXPECT_FLOAT_EQ(division_time_ms(14, 10.0), 2000.0f);    // computed at 30
-  EXPECT_FLOAT_EQ(division_time_ms(25, 60.0), 8000.0f);    // past the table: 2 Bars
+  EXPECT_FLOAT_EQ(division_time_ms(14, 120.0), 500.0f);  // 1/4
+  EXPECT_FLOAT_EQ(division_time_ms(13, 90.0), 500.0f);   // 1/8D
+  EXPECT_FLOAT_EQ(division_time_ms(20, 60.0), 8000.0f);  // 2 Bars
+  EXPECT_FLOAT_EQ(division_time_ms(14, 400.0), 200.0f);  // computed at 300
+  EXPECT_FLOAT_EQ(division_time_ms(14, 10.0), 2000.0f);  // computed at 30
+  EXPECT_FLOAT_EQ(division_time_ms(25, 60.0), 8000.0f);  // past the table: 2 Bars
   EXPECT_FLOAT_EQ(division_time_ms(14, sync_tempo(0.0f)), 500.0f);
   EXPECT_EQ(nearest_division(0.0f, 120.0), 0);
   // 1/8D (375 ms) and 1/4 (500 ms) at 120 BPM: the halfway time picks the shorter.
@@ -140,19 +138,15 @@ TEST(TempoSync, TypedTextOnASyncedKnob) {
     const char* text;
     SyncTextEntry want;
   };
-  for (const Case& c : {Case{"1/4t", TypedNoteValue{12}}, Case{" 1/8d ", TypedNoteValue{13}},
-                        Case{"2 BARS", TypedNoteValue{20}}, Case{"250ms", TypedTime{250.0f}},
-                        Case{"250 MsmS", TypedTime{250.0f}}, Case{"12.5", TypedTime{12.5f}},
-                        Case{"4 Bars", std::monostate{}}, Case{"slow", std::monostate{}}, Case{"ms", std::monostate{}}}) {
+  for (const Case& c :
+       {Case{"1/4t", TypedNoteValue{12}}, Case{" 1/8d ", TypedNoteValue{13}}, Case{"2 BARS", TypedNoteValue{20}},
+        Case{"250ms", TypedTime{250.0f}}, Case{"250 MsmS", TypedTime{250.0f}}, Case{"12.5", TypedTime{12.5f}},
+        Case{"4 Bars", std::monostate{}}, Case{"slow", std::monostate{}}, Case{"ms", std::monostate{}}}) {
     SCOPED_TRACE(c.text);
     const SyncTextEntry got = sync_text_entry(c.text);
     ASSERT_EQ(got.index(), c.want.index());
-    if (const auto* n = std::get_if<TypedNoteValue>(&got)) {
-      EXPECT_EQ(n->m, std::get<TypedNoteValue>(c.want).m);
-    }
-    if (const auto* t = std::get_if<TypedTime>(&got)) {
-      EXPECT_FLOAT_EQ(t->ms, std::get<TypedTime>(c.want).ms);
-    }
+    if (const auto* n = std::get_if<TypedNoteValue>(&got)) { EXPECT_EQ(n->m, std::get<TypedNoteValue>(c.want).m); }
+    if (const auto* t = std::get_if<TypedTime>(&got)) { EXPECT_FLOAT_EQ(t->ms, std::get<TypedTime>(c.want).ms); }
   }
 }
 
@@ -245,9 +239,7 @@ TEST(KnobSteps, WheelSmoothingDeliversEveryPointOnce) {
     for (std::int64_t f = 2; f < 40; ++f) {
       const float step = w.advance(f, 0.0f);
       // Nothing but the whole of a small turn comes in pieces under the dead zone.
-      if (step != 0.0f && std::fabs(points) > kWheelDeadZone) {
-        EXPECT_GT(std::fabs(step), kWheelDeadZone);
-      }
+      if (step != 0.0f && std::fabs(points) > kWheelDeadZone) { EXPECT_GT(std::fabs(step), kWheelDeadZone); }
       total += step;
     }
     EXPECT_NEAR(total, points, 1e-3f) << points;

@@ -36,9 +36,9 @@ class Knobs : public kavo_test::UserFolder {
         [this](ctui::Frame&) {
           ImGui::SetNextWindowPos(ImVec2(0, 0));
           ImGui::SetNextWindowSize(ImVec2(800, 600));
-          ImGui::Begin("canvas", nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                           ImGuiWindowFlags_NoSavedSettings);
+          ImGui::Begin(
+              "canvas", nullptr,
+              ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
           ++st->frame_counter;
           st->help_line.clear();
           st->hover_card = std::move(st->help_card);
@@ -276,8 +276,8 @@ TEST_F(Knobs, NoteBoxShowsTheNoteValueAndItsLimitedTime) {
   ed->frames(1);
   EXPECT_TRUE(ed->shows("1/8"));
   EXPECT_GT(colour_in(toolkit_colour(Slot::highlight), {100, 100, 210, 124}), 0);
-  EXPECT_EQ(st->help_line, param("vdel_1").name() +
-                               ": 1/8 = 100 ms at 120 BPM \u00b7 drag to change \u00b7 right-click for ms");
+  EXPECT_EQ(st->help_line,
+            param("vdel_1").name() + ": 1/8 = 100 ms at 120 BPM \u00b7 drag to change \u00b7 right-click for ms");
 }
 
 TEST_F(Knobs, NoteBoxRightClicksSwitchModes) {
