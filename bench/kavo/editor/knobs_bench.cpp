@@ -74,13 +74,13 @@ void BM_SixtyRotaryAndSixtyCompactKnobs(benchmark::State& state) {
           const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
           const ke::Colour accent = ke::slot_colour(ke::Slot::accent1);
           for (std::size_t i = 0; i < 60; ++i) {
-            ImGui::SetCursorScreenPos(ImVec2(10.0f + static_cast<float>(i % 15) * 82.0f,
-                                             10.0f + static_cast<float>(i / 15) * 110.0f));
+            ImGui::SetCursorScreenPos(
+                ImVec2(10.0f + static_cast<float>(i % 15) * 82.0f, 10.0f + static_cast<float>(i / 15) * 110.0f));
             ke::sync_knob(inst.setter, *st, *knobs[i < 2 ? 120 + i : i], "LABEL", 1.0f, accent);
           }
           for (std::size_t i = 0; i < 60; ++i) {
-            ImGui::SetCursorScreenPos(ImVec2(10.0f + static_cast<float>(i % 10) * 120.0f,
-                                             470.0f + static_cast<float>(i / 10) * 30.0f));
+            ImGui::SetCursorScreenPos(
+                ImVec2(10.0f + static_cast<float>(i % 10) * 120.0f, 470.0f + static_cast<float>(i / 10) * 30.0f));
             ke::knob(inst.setter, *st, *knobs[i < 2 ? 122 + i : 60 + i], accent, 110.0f);
           }
         }
