@@ -190,9 +190,9 @@ VoiceSetup voice_setup(const Profile& p, std::optional<std::string_view> genre_k
     const float hpf = whole(c);
     Step s;
     s.set("hpf", hpf,
-          notes ? fmt::format("Low cut at {:.0f} Hz, just under your lowest notes ({})", hpf,
-                              note_name_at(p.pitch_lo_hz))
-                : fmt::format("Low cut at {:.0f} Hz, just under the lowest part of your voice", hpf));
+          notes
+              ? fmt::format("Low cut at {:.0f} Hz, just under your lowest notes ({})", hpf, note_name_at(p.pitch_lo_hz))
+              : fmt::format("Low cut at {:.0f} Hz, just under the lowest part of your voice", hpf));
     s.commit_to(out);
   }
 
@@ -233,9 +233,8 @@ VoiceSetup voice_setup(const Profile& p, std::optional<std::string_view> genre_k
     }
     const double lo = n == 2 ? -6.0 : n == 12 ? -4.0 : -6.0;
     const double hi = n == 2 ? 0.0 : n == 12 ? 5.0 : 4.0;
-    double e = std::clamp(0.6 * (genre_target_at(genre_key, static_cast<float>(f)) -
-                                 profile_level_at(p, static_cast<float>(f))),
-                          lo, hi);
+    double e = std::clamp(
+        0.6 * (genre_target_at(genre_key, static_cast<float>(f)) - profile_level_at(p, static_cast<float>(f))), lo, hi);
     if (e > 0.0) {
       if (protect > f)
         e = 0.0;
@@ -265,7 +264,8 @@ VoiceSetup voice_setup(const Profile& p, std::optional<std::string_view> genre_k
       reason = fmt::format("Your tone is already close to a {} sound: the EQ stays nearly flat",
                            genre_key ? g.words : std::string_view("balanced"));
     } else {
-      std::ranges::stable_sort(moves, [](const Moved& a, const Moved& b) { return std::fabs(a.gain) > std::fabs(b.gain); });
+      std::ranges::stable_sort(moves,
+                               [](const Moved& a, const Moved& b) { return std::fabs(a.gain) > std::fabs(b.gain); });
       std::string list;
       for (std::size_t i = 0; i < moves.size() && i < 4; ++i) {
         if (i > 0) list += ", ";
@@ -455,10 +455,9 @@ VoiceSetup coach_setup(const Profile& p) {
          fmt::format("Very dynamic ({:.0f} dB between soft and loud): compressor threshold 4 dB lower", p.range_db)});
     out.push_back({false, 1.0f, "rdmode", "The Vocal Rider evens out the rest"});
   } else if (p.range_db < 8.0f) {
-    out.push_back(
-        {true, 4.0f, "thr",
-         fmt::format("Already very even ({:.0f} dB): compressor threshold 4 dB higher so it isn't squashed",
-                     p.range_db)});
+    out.push_back({true, 4.0f, "thr",
+                   fmt::format("Already very even ({:.0f} dB): compressor threshold 4 dB higher so it isn't squashed",
+                               p.range_db)});
   }
 
   // 9. gate
@@ -482,8 +481,7 @@ Diagnosis diagnosis_tips(const Profile& p, std::optional<float> lufs) {
   }
 
   const float breaths = p.breaths_pm;
-  if (breaths >= 2.0f && p.active_s * breaths / 60.0f >= 1.5f && std::isfinite(breaths) &&
-      std::isfinite(p.breath_db)) {
+  if (breaths >= 2.0f && p.active_s * breaths / 60.0f >= 1.5f && std::isfinite(breaths) && std::isfinite(p.breath_db)) {
     const bool loud = p.breath_db > -20.0f;
     d.lines.push_back(fmt::format("Breaths: about {:.0f} a minute, {:.0f} dB under your voice ({}).", breaths,
                                   -p.breath_db, loud ? "loud" : "natural"));
@@ -522,7 +520,7 @@ Diagnosis diagnosis_tips(const Profile& p, std::optional<float> lufs) {
   if (lufs && *lufs > -70.0f && std::isfinite(*lufs)) {
     const float l = *lufs;
     d.lines.push_back(fmt::format("Loudness out of CT KAVO: {:.1f} LUFS integrated ({}).", l,
-                                  l < -20.0f ? "quiet next to released songs, about -14; AUTO LOUD can bring it up"
+                                  l < -20.0f  ? "quiet next to released songs, about -14; AUTO LOUD can bring it up"
                                   : l > -9.0f ? "very loud; it may sound squashed"
                                               : "in the range of released music"));
   }

@@ -511,6 +511,7 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
   // here, before the settings are read.
   refresh_routes(n);
   const BlockPosition pos = block_position(block.transport(), sample_rate_, block.offset);
+  shared_->host_tempo.store(static_cast<float>(pos.tempo), std::memory_order_relaxed);
   build_block_settings(pos);
   // The section copies come from the cached layout, so the audio thread never waits for
   // the editor's lock on it: a busy field keeps last block's layout.

@@ -59,6 +59,9 @@ struct CoreShared {
   std::atomic<std::uint64_t> editor_heartbeat{0};
   std::atomic<std::uint8_t> editor_open{0};
   std::atomic<std::uint8_t> held_bypass{0};
+  // The tempo of the last block as the host gave it (120 when it gave none), for the editor's
+  // synced time knobs.
+  std::atomic<float> host_tempo{120.0f};
 };
 std::shared_ptr<CoreShared> new_core_shared();
 

@@ -27,6 +27,7 @@
 #include "kavo/editor/rect.h"
 #include "kavo/editor/text_fit.h"
 #include "kavo/editor/undo_history.h"
+#include "kavo/editor/widget_memory.h"
 #include "kavo/params/vocal_params.h"
 #include "records/record.h"
 
@@ -95,10 +96,12 @@ struct UpdateNotice {
   std::string notes;
 };
 
-// A value being typed into a knob.
+// A value being typed into a knob: the text, the toolkit identity of the widget it belongs to
+// and whether the field has been given the keyboard focus yet.
 struct ValueEntry {
-  ctclap::Param* param = nullptr;
   std::string text;
+  std::uint32_t widget = 0;
+  bool focus_given = false;
 };
 
 // A ring that keeps the newest `capacity` points.
@@ -230,6 +233,8 @@ struct EditorState {
   std::optional<HoverCard> help_card;
   std::optional<HoverCard> hover_card;
   std::optional<ValueEntry> value_entry;
+  // What the knobs keep between frames.
+  KnobMemory knob_memory;
   // The failure message of the last frame that failed, shown until `failure_until` (toolkit time).
   std::string failure_line;
   double failure_until = -std::numeric_limits<double>::infinity();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "kavo/editor/edits.h"
+#include "kavo/editor/knobs.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
@@ -58,7 +59,17 @@ void section_stub(const PageCall& c) {
   const auto k = static_cast<std::size_t>(c.st.section);
   page_stub(c, k < kSectionTitles.size() ? kSectionTitles[k] : std::string_view("SECTION"));
   section_power_cell(c);
+  // The section's DRY / WET where the section header puts it.
+  const auto mix = section_mix_param(c.st.section);
+  ctclap::Param* p = mix && c.st.params ? c.st.params->find(*mix) : nullptr;
+  if (p == nullptr) return;
+  const float right = c.rect.max_x - 14.0f;
+  section_dry_wet(c.setter, c.st, *p, {right - 230.0f, c.rect.min_y + 8.0f, right, c.rect.min_y + 40.0f});
 }
+
+void no_note_box_learn(EditorState&, ctclap::Param&, const StoredRect&) {}
+void no_macro_link(EditorState&, ctclap::Param&) {}
+void no_mod_dial(EditorState&, ctclap::Param&, const StoredRect&, bool, float, float, float, float) {}
 
 // Until the modulation pages exist, only the page switch of opening the graph editor.
 void open_graph_editor_stub(EditorState& st, std::uint32_t /*target*/) {
@@ -131,6 +142,9 @@ constexpr FrameEntries kDefaults{
     .joined_section_names = &joined_section_names,
     .chain_order_text = &chain_order_text,
     .midi_learn_hook = &no_learn,
+    .note_box_learn = &no_note_box_learn,
+    .macro_link_hook = &no_macro_link,
+    .mod_dial = &no_mod_dial,
     .open_button_menu = &no_button_menu,
     .mod_badges = &no_badges,
 };

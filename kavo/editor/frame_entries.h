@@ -14,6 +14,7 @@
 #include "clap/param_setter.h"
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/knob_logic.h"
 #include "kavo/editor/rect.h"
 #include "ui/frame.h"
 
@@ -91,10 +92,16 @@ struct FrameEntries {
   std::string (*chain_order_text)(const EditorState& st);
 
   // What a control offers besides its own behaviour: MIDI learn of a parameter control (its
-  // rectangle and response: a secondary click arms or cancels the learn), the right-click menu
-  // of a one-shot button (its action code and label), and the modulation badges beside a
-  // parameter's control.
+  // rectangle, the area a learn outlines, and its response: a secondary click arms or cancels
+  // the learn or opens the control menu; knobs hand their response over as a button's), a note
+  // box listed for MIDI MAP, a macro being linked, the right-click menu of a one-shot button
+  // (its action code and label), the modulation badges beside a parameter's control and the
+  // modulation ring of a rotary knob around its body.
   void (*midi_learn_hook)(EditorState& st, ctclap::Param& p, const ButtonResponse& r, const StoredRect& rect);
+  void (*note_box_learn)(EditorState& st, ctclap::Param& p, const StoredRect& rect);
+  void (*macro_link_hook)(EditorState& st, ctclap::Param& p);
+  void (*mod_dial)(EditorState& st, ctclap::Param& p, const StoredRect& knob, bool hovered, float cx, float cy,
+                   float radius, float scale);
   void (*open_button_menu)(EditorState& st, const ButtonResponse& r, std::uint32_t action_code, std::string_view label);
   void (*mod_badges)(EditorState& st, ctclap::Param& p, const StoredRect& rect);
 };

@@ -8,6 +8,7 @@
 
 #include "kavo/editor/edits.h"
 #include "kavo/editor/frame_entries.h"
+#include "kavo/editor/knobs.h"
 #include "kavo/editor/help_registry.h"
 #include "kavo/editor/hover_help.h"
 #include "kavo/editor/text_paint.h"
@@ -245,30 +246,7 @@ ButtonResponse dropdown_button(const StoredRect& r, std::string_view caption, bo
   return resp;
 }
 
-namespace {
-
-// The knob of a rate cell. The shared rotary knobs are drawn by their own part of the editor;
-// until the rate cell is pointed at them this draws the parameter's caption and value in the
-// knob's cell, so the cell shows which of its two parameters it is set to.
-void rate_cell_knob(ctclap::Param& p, std::string_view caption, float width, Colour accent) {
-  ImGuiWindow* w = ImGui::GetCurrentWindow();
-  const float f = std::max(width / 82.0f, 0.1f);
-  const ImVec2 pos = w->DC.CursorPos;
-  const StoredRect r{pos.x, pos.y, pos.x + std::max(f, 0.8f) * 82.0f, pos.y + f * 104.0f};
-  ImGui::ItemSize(vec(r.width(), r.height()));
-  const Painter painter = window_painter();
-  const float cx = (r.min_x + r.max_x) * 0.5f;
-  const float radius = 22.0f * f;
-  const ImVec2 centre(cx, r.min_y + 18.0f * f + radius);
-  painter.list->AddCircleFilled(centre, radius, toolkit_colour(Slot::knob));
-  painter.list->AddCircle(centre, radius, imgui_colour(accent), 0, 2.0f);
-  paint_text_shrunk_str(painter, kCentreCentre, caption, FontId{10.0f}, slot_colour(Slot::text_dim),
-                        vec(cx, r.min_y + 8.0f * f), r.width());
-  paint_text_shrunk(painter, kCentreCentre, p.text(), FontId{11.0f, Family::monospace}, slot_colour(Slot::text),
-                    vec(cx, r.max_y - 9.0f * f), r.width());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void sync_knob_cell(ctclap::ParamSetter& setter, EditorState& st, ctclap::FloatParam& rate, ctclap::BoolParam& sync,
                     ctclap::IntParam& division, float width, std::string_view caption, Colour accent) {
@@ -279,10 +257,11 @@ void sync_knob_cell(ctclap::ParamSetter& setter, EditorState& st, ctclap::FloatP
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, vec(0, 0));
   ImGui::BeginGroup();
   const bool synced = sync.value();
+  const float size = std::max(width / 82.0f, 0.1f);
   if (synced) {
-    rate_cell_knob(division, caption, width, accent);
+    sync_knob_alt(setter, st, division, caption, size, accent);
   } else {
-    rate_cell_knob(rate, caption, width, accent);
+    sync_knob(setter, st, rate, caption, size, accent);
   }
 
   const ImVec2 pos = w->DC.CursorPos;

@@ -31,8 +31,8 @@ Profile flat() {
 
 // Current values as a page would read them; identifiers it does not hold read 0.
 struct Values {
-  std::map<std::string, float, std::less<>> map{{"ratio", 3.0f}, {"t_on", 1.0f}, {"speed", 80.0f}, {"rev", 12.0f},
-                                                {"rsize", 50.0f}, {"rpre", 20.0f}, {"dly", 0.0f},  {"dlydiv", 14.0f}};
+  std::map<std::string, float, std::less<>> map{{"ratio", 3.0f},  {"t_on", 1.0f},  {"speed", 80.0f}, {"rev", 12.0f},
+                                                {"rsize", 50.0f}, {"rpre", 20.0f}, {"dly", 0.0f},    {"dlydiv", 14.0f}};
   ParamLookup lookup() const {
     return [this](std::string_view id) {
       const auto it = map.find(id);
@@ -90,7 +90,8 @@ TEST(VoiceSetup, FlatVoiceWithoutAGenre) {
   const auto all = ids(s);
   const auto at = std::ranges::find(all, "on_3");
   ASSERT_NE(at, all.end());
-  EXPECT_EQ(std::vector<std::string>(at, at + 6), (std::vector<std::string>{"on_3", "t_3", "f_3", "q_3", "dyn_3", "g_3"}));
+  EXPECT_EQ(std::vector<std::string>(at, at + 6),
+            (std::vector<std::string>{"on_3", "t_3", "f_3", "q_3", "dyn_3", "g_3"}));
 
   EXPECT_EQ(value(s, "f_10"), 2540.0f);
   EXPECT_EQ(value(s, "dyn_10"), 1.0f);
@@ -119,7 +120,8 @@ TEST(VoiceSetup, FlatVoiceWithoutAGenre) {
 TEST(VoiceSetup, AGenreNamesItsSoundInTheEqReason) {
   const Values v;
   const VoiceSetup s = voice_setup(flat(), "POP", v.lookup());
-  EXPECT_TRUE(reason(s, "eq_on").starts_with("EQ made for your voice (toward bright and polished): ")) << reason(s, "eq_on");
+  EXPECT_TRUE(reason(s, "eq_on").starts_with("EQ made for your voice (toward bright and polished): "))
+      << reason(s, "eq_on");
 }
 
 TEST(VoiceSetup, StepsFollowTheVoice) {
@@ -180,12 +182,8 @@ TEST(VoiceSetup, StepsFollowTheVoice) {
     c.edit(p, v);
     const VoiceSetup s = voice_setup(p, std::nullopt, v.lookup());
     EXPECT_EQ(value(s, c.id), c.expect) << c.what;
-    if (c.reason) {
-      EXPECT_EQ(reason(s, c.id), c.reason) << c.what;
-    }
-    if (const SetupChange* ch = find(s, c.id)) {
-      EXPECT_EQ(ch->relative, c.relative) << c.what;
-    }
+    if (c.reason) { EXPECT_EQ(reason(s, c.id), c.reason) << c.what; }
+    if (const SetupChange* ch = find(s, c.id)) { EXPECT_EQ(ch->relative, c.relative) << c.what; }
   }
   // The fast delivery also moves the echoes to 1/8 notes.
   Profile p = flat();
@@ -268,7 +266,8 @@ TEST(VoiceSetup, HarshnessOfExactlyTwoIsAnOrdinaryBand) {
       h = std::max(h, static_cast<double>(profile_level_at(q, f) - genre_target_at(std::nullopt, f)));
     return h;
   };
-  for (std::size_t k = 0; k < kProfileBands; ++k) p.bands[k] = genre_target_at(std::nullopt, 50.0f * std::exp2(k / 3.0f));
+  for (std::size_t k = 0; k < kProfileBands; ++k)
+    p.bands[k] = genre_target_at(std::nullopt, 50.0f * std::exp2(k / 3.0f));
   // Raise the presence until the harshness is 2: halve the interval, then walk in single steps
   // of float precision onto 2 exactly.
   const Profile base = p;
@@ -306,8 +305,8 @@ TEST(VoiceSetup, BrokenProfilesProposeOnlyFiniteValues) {
     p.pitch_lo_hz = x;
     p.chroma.fill(x);
     const Values v;
-    for (const auto& s : {voice_setup(p, std::nullopt, v.lookup()), voice_setup(p, "RAP", v.lookup()),
-                          coach_setup(p), diagnosis_tips(p, x).changes})
+    for (const auto& s : {voice_setup(p, std::nullopt, v.lookup()), voice_setup(p, "RAP", v.lookup()), coach_setup(p),
+                          diagnosis_tips(p, x).changes})
       for (const SetupChange& c : s) EXPECT_TRUE(std::isfinite(c.value)) << c.id << " from " << x;
     EXPECT_FALSE(describe_voice(p).empty());
   }
@@ -391,9 +390,7 @@ TEST(CoachSetup, MudAirAndDynamics) {
     c.edit(p);
     const VoiceSetup s = coach_setup(p);
     EXPECT_EQ(value(s, c.id), c.expect) << c.what;
-    if (c.reason) {
-      EXPECT_EQ(reason(s, c.id), c.reason) << c.what;
-    }
+    if (c.reason) { EXPECT_EQ(reason(s, c.id), c.reason) << c.what; }
   }
   Profile p = flat();
   p.range_db = 20.0f;
@@ -421,39 +418,57 @@ TEST(DiagnosisTips, LinesAndFixes) {
          p.plosives_pm = 4.0f;
          p.active_s = 20.0f;
        },
-       {}, "Plosives: none worth fixing.", "plos", std::nullopt},
+       {},
+       "Plosives: none worth fixing.",
+       "plos",
+       std::nullopt},
       {"pops",
        [](Profile& p) {
          p.plosives_pm = 4.0f;
          p.active_s = 30.0f;
        },
-       {}, "Plosives: about 4 pops a minute (P and B hitting the mic).", "plos", 52.0f},
+       {},
+       "Plosives: about 4 pops a minute (P and B hitting the mic).",
+       "plos",
+       52.0f},
       {"many pops",
        [](Profile& p) {
          p.plosives_pm = 20.0f;
          p.active_s = 30.0f;
        },
-       {}, "Plosives: about 20 pops a minute (P and B hitting the mic).", "plos", 85.0f},
+       {},
+       "Plosives: about 20 pops a minute (P and B hitting the mic).",
+       "plos",
+       85.0f},
       {"three pops",
        [](Profile& p) {
          p.plosives_pm = 3.0f;
          p.active_s = 40.0f;
        },
-       {}, "Plosives: about 3 pops a minute (P and B hitting the mic).", "plos", 50.0f},
+       {},
+       "Plosives: about 3 pops a minute (P and B hitting the mic).",
+       "plos",
+       50.0f},
       {"natural breaths",
        [](Profile& p) {
          p.breaths_pm = 4.0f;
          p.active_s = 30.0f;
          p.breath_db = -25.0f;
        },
-       {}, "Breaths: about 4 a minute, 25 dB under your voice (natural).", "breath", std::nullopt},
+       {},
+       "Breaths: about 4 a minute, 25 dB under your voice (natural).",
+       "breath",
+       std::nullopt},
       {"loud breaths",
        [](Profile& p) {
          p.breaths_pm = 4.0f;
          p.active_s = 30.0f;
          p.breath_db = -15.0f;
        },
-       {}, "Breaths: about 4 a minute, 15 dB under your voice (loud).", "breath", 66.0f},
+       {},
+       "Breaths: about 4 a minute, 15 dB under your voice (loud).",
+       "breath",
+       66.0f},
       {"no breaths", [](Profile&) {}, {}, "Breaths: barely any."},
       {"pitch 12",
        [](Profile& p) {
@@ -461,33 +476,46 @@ TEST(DiagnosisTips, LinesAndFixes) {
          p.sung = 0.8f;
          p.off_cents = 12.0f;
        },
-       {}, "Pitch: 12 cents off the nearest note on average (natural).", "amt", std::nullopt},
+       {},
+       "Pitch: 12 cents off the nearest note on average (natural).",
+       "amt",
+       std::nullopt},
       {"pitch 25",
        [](Profile& p) {
          p.pitch_hz = 220.0f;
          p.sung = 0.8f;
          p.off_cents = 25.0f;
        },
-       {}, "Pitch: 25 cents off the nearest note on average (natural).", "amt", std::nullopt},
+       {},
+       "Pitch: 25 cents off the nearest note on average (natural).",
+       "amt",
+       std::nullopt},
       {"pitch 25.1",
        [](Profile& p) {
          p.pitch_hz = 220.0f;
          p.sung = 0.8f;
          p.off_cents = 25.1f;
        },
-       {}, "Pitch: 25 cents off the nearest note on average (loose).", "amt", 100.0f},
+       {},
+       "Pitch: 25 cents off the nearest note on average (loose).",
+       "amt",
+       100.0f},
       {"rapped",
        [](Profile& p) {
          p.pitch_hz = 220.0f;
          p.sung = 0.3f;
        },
-       {}, "Pitch: mostly rapped or spoken, so no pitch check."},
-      {"clipping", [](Profile& p) { p.clip_frames = 3; }, {},
+       {},
+       "Pitch: mostly rapped or spoken, so no pitch check."},
+      {"clipping",
+       [](Profile& p) { p.clip_frames = 3; },
+       {},
        "Clipping: the recording itself hits full scale in 3 places. Nothing after it can undo that; record those "
        "parts a little lower if you can."},
       {"released level", [](Profile&) {}, -9.0f,
        "Loudness out of CT KAVO: -9.0 LUFS integrated (in the range of released music)."},
-      {"very loud", [](Profile&) {}, -8.0f, "Loudness out of CT KAVO: -8.0 LUFS integrated (very loud; it may sound squashed)."},
+      {"very loud", [](Profile&) {}, -8.0f,
+       "Loudness out of CT KAVO: -8.0 LUFS integrated (very loud; it may sound squashed)."},
       {"quiet", [](Profile&) {}, -23.0f,
        "Loudness out of CT KAVO: -23.0 LUFS integrated (quiet next to released songs, about -14; AUTO LOUD can bring "
        "it up)."},
@@ -497,9 +525,7 @@ TEST(DiagnosisTips, LinesAndFixes) {
     c.edit(p);
     const Diagnosis d = diagnosis_tips(p, c.lufs);
     EXPECT_NE(std::ranges::find(d.lines, c.line), d.lines.end()) << c.what;
-    if (c.id) {
-      EXPECT_EQ(value(d.changes, c.id), c.expect) << c.what;
-    }
+    if (c.id) { EXPECT_EQ(value(d.changes, c.id), c.expect) << c.what; }
   }
   // The loud-breath fix switches the cleanup on first; the loose pitch switches tuning on.
   Profile p = flat();

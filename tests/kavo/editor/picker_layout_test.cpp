@@ -125,6 +125,22 @@ TEST(PickerLayout, BlendWakesOnlyForASoundingPickOverASilentBlend) {
             "Dist Type B set: blend moved to 50% so you hear both (BLEND knob: 0% = only Type A, 100% = only Type B).");
 }
 
+// Every parameter has a catalogue paragraph, so the short forms serve controls named outside it.
+TEST(PickerLayout, HelpLinesWithAndWithoutAHelpText) {
+  struct Case {
+    std::string got, want;
+  };
+  const Case cases[] = {
+      {selector_help_line("Dist Type B", "Off", std::nullopt), "Dist Type B: click to pick from the full list"},
+      {selector_help_line("Dist Type B", "Off", "A second character."), "Dist Type B (Off): A second character."},
+      {power_help_line("Tune On", true, std::nullopt), "Tune On \u2014 click to turn off"},
+      {power_help_line("Tune On", false, std::nullopt), "Tune On \u2014 click to turn on"},
+      {power_help_line("Tune On", true, "The tuner."), "Tune On (on): The tuner."},
+      {power_help_line("Tune On", false, "The tuner."), "Tune On (off): The tuner."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
 TEST(PickerLayout, BandButtonsSelectAndReleaseTheirBand) {
   EXPECT_EQ(band_after_click(0, 1), 2);
   EXPECT_EQ(band_after_click(2, 1), 0);

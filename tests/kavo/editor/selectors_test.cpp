@@ -202,8 +202,8 @@ TEST_F(Selector, HoverTellsTheNameValueAndHelp) {
   auto ed = canvas();
   ed.frames(1);
   ed.move(box_centre().x, box_centre().y);
-  EXPECT_EQ(st->help_line, "Dist Type B: click to pick from the full list");
-  EXPECT_FALSE(st->help_card);
+  EXPECT_EQ(st->help_line, "Dist Type B (Off): " + std::string(*hover_help_text(*st, "Dist Type B")));
+  EXPECT_TRUE(st->help_card);
 
   // "Rack 1 Effect" is answered from the effect in the slot.
   param = &int_param("rkk_1");
@@ -341,8 +341,9 @@ TEST_F(Widgets, PowerButtonSwitchesWithOneStepAndReportsTheFramesStart) {
   ed.frames(1);
   inst->events();
   ed.move(171, 349);
-  EXPECT_EQ(st->help_line, "Tune On \u2014 click to turn off");
-  EXPECT_FALSE(st->help_card);
+  const std::string tune_help(*hover_help_text(*st, "Tune On"));
+  EXPECT_EQ(st->help_line, "Tune On (on): " + tune_help);
+  EXPECT_TRUE(st->help_card);
   returned.clear();
   ed.click(171, 349);  // move, press, release
   ASSERT_EQ(returned.size(), 3u);
@@ -352,7 +353,7 @@ TEST_F(Widgets, PowerButtonSwitchesWithOneStepAndReportsTheFramesStart) {
   EXPECT_EQ(steps(), 1u);
   ed.frames(1);
   EXPECT_FALSE(returned.back());
-  EXPECT_EQ(st->help_line, "Tune On \u2014 click to turn on");
+  EXPECT_EQ(st->help_line, "Tune On (off): " + tune_help);
 
   // With a help text: the card, badge "ON".
   on = &inst->param("rko_1");
@@ -439,8 +440,7 @@ TEST_F(Widgets, SectionPagePowerCellSwitchesTheSelectedSection) {
   auto ed = ctui::Headless(editor_callbacks(st, inst->setter));
   ed.frames(1);
   ed.move(171, 349);
-  EXPECT_EQ(st->help_line, "Tune On — click to turn off");
-  EXPECT_TRUE(ed.shows("Tune On — click to turn off"));
+  EXPECT_TRUE(st->help_line.starts_with("Tune On (on): ")) << st->help_line;
   ed.click(171, 349);
   EXPECT_EQ(inst->param("t_on").plain(), 0.0);
   EXPECT_EQ(steps(), 1u);
