@@ -27,8 +27,8 @@ bool sends_arp(MidiOutMode m) { return m == MidiOutMode::arp || m == MidiOutMode
 
 }  // namespace
 
-NoteOutputInputs read_note_output_inputs(const params::VocalParams& p, const engine::DspEngine& e,
-                                         std::uint32_t frames, float sample_rate) noexcept {
+NoteOutputInputs read_note_output_inputs(const params::VocalParams& p, const engine::DspEngine& e, std::uint32_t frames,
+                                         float sample_rate) noexcept {
   NoteOutputInputs in;
   const double mode = plain_of(p, params::pid("midiout"));
   in.mode = static_cast<MidiOutMode>(std::isfinite(mode) ? std::clamp(std::lround(mode), 0L, 3L) : 0L);

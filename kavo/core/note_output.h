@@ -42,18 +42,18 @@ inline constexpr int kFeedbackPerBlock = 16;
 // engine reported after it.
 struct NoteOutputInputs {
   MidiOutMode mode = MidiOutMode::off;
-  bool in_key = false;     // "midikey": the voice note is snapped to the scale first
-  dsp::NoteMask scale{};   // the scale's note states
-  bool feedback = false;   // "midifb"
-  bool instant = false;    // "midiinst": controllers 21-28 and 70-77 report their quick controls
+  bool in_key = false;    // "midikey": the voice note is snapped to the scale first
+  dsp::NoteMask scale{};  // the scale's note states
+  bool feedback = false;  // "midifb"
+  bool instant = false;   // "midiinst": controllers 21-28 and 70-77 report their quick controls
   engine::VoiceReading voice;
   engine::ArpReading arp;
   std::uint32_t frames = 0;
   float sample_rate = 48000.0f;
 };
 
-NoteOutputInputs read_note_output_inputs(const params::VocalParams& p, const engine::DspEngine& e,
-                                         std::uint32_t frames, float sample_rate) noexcept;
+NoteOutputInputs read_note_output_inputs(const params::VocalParams& p, const engine::DspEngine& e, std::uint32_t frames,
+                                         float sample_rate) noexcept;
 
 // What was sent and still sounds, kept across blocks and activations.
 struct NoteOutputState {

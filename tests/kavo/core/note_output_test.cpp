@@ -69,9 +69,13 @@ TEST(VoiceNotes, HoldsThroughVibratoAndMovesOnAtSevenTenths) {
     Events sent;
   };
   const std::vector<Step> glide = {
-      {60.0f, {"on:0/60@1"}}, {60.3f, {}}, {60.6f, {}}, {59.4f, {}},  // within 0.7 of 60
-      {60.7f, {"off:0/60@0", "on:0/61@1"}},                           // nearest of 60.7
-      {61.49f, {}},         {61.51f, {}},                            // still within 0.7 of 61
+      {60.0f, {"on:0/60@1"}},
+      {60.3f, {}},
+      {60.6f, {}},
+      {59.4f, {}},                           // within 0.7 of 60
+      {60.7f, {"off:0/60@0", "on:0/61@1"}},  // nearest of 60.7
+      {61.49f, {}},
+      {61.51f, {}},  // still within 0.7 of 61
       {62.4f, {"off:0/61@0", "on:0/62@1"}},
   };
   for (const auto& s : glide) EXPECT_EQ(o.sing(s.sung), s.sent) << "sung " << s.sung;
@@ -192,14 +196,14 @@ TEST(ControllerFeedback, WhatEachKindOfSlotReports) {
     o.table.max[s].store(hi);
     o.table.kind[s].store(kind);
   };
-  link(1, 0, 0.0f, 0.5f, 0);                        // half the range: 0.25 is the middle
-  link(2, 0, 1.0f, 0.0f, 0);                        // inverted
-  link(3, 1, 0.3f, 0.3f, 0);                        // no range reports 0
-  link(4, 1, 0.0f, 1.0f, 1);                        // relative: nothing to show
-  link(5, kavo::core::kActionBase + 7, 0, 1, 0);   // a button
-  link(6, 99, 0.0f, 1.0f, 0);                       // beyond the index
-  link(28, 1, 0.0f, 1.0f, 0);                       // a link takes the instant layout's place
-  link(130, 1, 0.0f, 1.0f, 0);                      // a note slot is no controller
+  link(1, 0, 0.0f, 0.5f, 0);                      // half the range: 0.25 is the middle
+  link(2, 0, 1.0f, 0.0f, 0);                      // inverted
+  link(3, 1, 0.3f, 0.3f, 0);                      // no range reports 0
+  link(4, 1, 0.0f, 1.0f, 1);                      // relative: nothing to show
+  link(5, kavo::core::kActionBase + 7, 0, 1, 0);  // a button
+  link(6, 99, 0.0f, 1.0f, 0);                     // beyond the index
+  link(28, 1, 0.0f, 1.0f, 0);                     // a link takes the instant layout's place
+  link(130, 1, 0.0f, 1.0f, 0);                    // a note slot is no controller
   EXPECT_EQ(o.block(), (Events{"cc:1=64@0", "cc:2=95@0", "cc:3=0@0", "cc:28=64@0"}));
   o.in.instant = true;
   EXPECT_EQ(o.block(), (Events{"cc:21=95@0", "cc:70=95@0", "cc:77=127@0"}));
@@ -218,8 +222,7 @@ TEST(NoteOutput, OffsAndFeedbackReachTheHostBeforeTheOns) {
   o.in.arp.notes[0] = 50.0f;
   o.params.index[0].param->set_normalized(0.0);
   send_note_output(o.st, o.in, {o.table, o.params.index, o.quick}, o.q);
-  EXPECT_EQ(sent_through(o.q, 64),
-            (Events{"off:0/60@0", "off:1/48@0", "cc:7=0@0", "on:0/62@1", "on:1/50@1"}));
+  EXPECT_EQ(sent_through(o.q, 64), (Events{"off:0/60@0", "off:1/48@0", "cc:7=0@0", "on:0/62@1", "on:1/50@1"}));
 }
 
 // ---- through the plug-in core -----------------------------------------------------------------
