@@ -3,6 +3,7 @@
 #include "tests/kavo/core/core_harness.h"
 #include "tests/kavo/core/midi_fixture.h"
 #include "tests/kavo/core/output_text.h"
+#include "tests/support/alloc_counter.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +293,49 @@ TEST(NoteOutputCore, TrackingWithoutTuneHasNoPitchToSend) {
   Harness h;
   h.activate();
   EXPECT_EQ(flatten(sing_through(h, 440.0, 60)), Events{});
+}
+
+TEST(NoteOutputCore, NotesAndFeedbackCostTheAudioThreadNoAllocation) {
+  Restore r{{"midiout", "midifb", "arp_on", "arpfree", "arpsrc", "rev"}};
+  set("midiout", 3);
+  set("midifb", 1);
+  set("arp_on", 1);
+  set("arpfree", 1);
+  set("arpsrc", 1);
+  Harness h;
+  h.fields.main().cell("midi-map")->write(R"([[27,"rev"]])");
+  h.activate();
+  sing_through(h, 220.0, 40);  // the arpeggiator's fresh tracker is built here
+
+  constexpr std::uint32_t n = 256;
+  auto in = kavo_test::ports({2}, n, 0.0f);
+  auto out = kavo_test::ports({2}, n, 0.0f);
+  cttest::EventList sent;
+  sent.slots.reserve(1024);
+  const auto block = h.prepare(in, out, n);
+  block->proc.out_events = &sent.out;
+  std::size_t allocations = 0;
+  {
+    ct_test::AllocationWindow window;
+    for (int b = 0; b < 200; ++b) {
+      const double hz = b < 100 ? 220.0 : 330.0;  // a new sung note halfway
+      for (std::uint32_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(b * n + i) / 48000.0;
+        in[0][0][i] = in[0][1][i] = static_cast<float>(0.3 * std::sin(2.0 * std::numbers::pi * hz * t));
+      }
+      shared_params()->find("rev")->set_normalized((b % 10) / 10.0);
+      h.process(*block);
+    }
+    allocations = window.count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  std::size_t notes = 0, controllers = 0;
+  for (std::size_t i = 0; i < sent.slots.size(); ++i) {
+    notes += sent.at(i)->type == CLAP_EVENT_NOTE_ON ? 1 : 0;
+    controllers += sent.at(i)->type == CLAP_EVENT_MIDI ? 1 : 0;
+  }
+  EXPECT_GT(notes, 4u);  // the voice's two notes and the arpeggiator's
+  EXPECT_GT(controllers, 10u);
 }
 
 }  // namespace
