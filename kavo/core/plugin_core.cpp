@@ -110,7 +110,6 @@ PluginCore::PluginCore(std::shared_ptr<params::VocalParams> params, VocalFields&
     : params_(std::move(params)), fields_(fields), shared_(new_core_shared()) {
   quick_positions_.fill(-1);
   reset_pickups(cc_pickup_);
-  feedback_sent_.fill(255);
 }
 
 std::optional<std::size_t> PluginCore::position_of(const std::string& id) const {
@@ -419,8 +418,8 @@ void PluginCore::run_engine(const ctclap::ProcessBlock& block, const MainChannel
   engine::DspEngine& e = *engine_;
   // The mono layout feeds its single input to both sides.
   if (input_is_mono_ && main.right != nullptr) std::copy_n(main.left, n, main.right);
-  const std::uint64_t first_sample = sample_counter_;
-  sample_counter_ += n;
+  const std::uint64_t first_sample = samples_run_;
+  samples_run_ += n;
   // The engine holds the stems of one piece of at most kMaxPiece samples, so with stem
   // outputs the block runs piece by piece, as the engine itself would cut it.
   e.stems_wanted = block.outputs.size() > 1 && e.stems != nullptr;
@@ -472,6 +471,11 @@ void PluginCore::clean_outputs(const ctclap::ProcessBlock& block) {
       if (float* d = bus.channel(c)) copy_clean(d, d, block.frames);
     }
   }
+}
+
+void PluginCore::queue_note_output(std::uint32_t n) {
+  send_note_output(note_output_, read_note_output_inputs(*params_, *engine_, n, sample_rate_),
+                   {shared_->midi, param_index_, quick_positions_}, output_events_);
 }
 
 void PluginCore::follow_latency(const LatencyReport& report) {
@@ -526,8 +530,9 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
   const std::optional<engine::Sidechain> sidechain = take_sidechain(block);
   run_engine(block, main, n, sidechain, pos);
 
-  // Publication of the engine's state joins here. MIDI note output and controller
-  // feedback queue their events during the block; they reach the host sorted by time.
+  // Publication of the engine's state joins here. The block's notes and controller
+  // messages reach the host sorted by time.
+  queue_note_output(n);
   output_events_.flush(block);
   // The take preview, the meters and the instance status join here.
 

@@ -15,6 +15,7 @@
 #include "kavo/core/midi_table.h"
 #include "kavo/core/mod_routes.h"
 #include "kavo/core/note_input.h"
+#include "kavo/core/note_output.h"
 #include "kavo/core/output_events.h"
 #include "kavo/core/persisted_fields.h"
 #include "kavo/engine/engine.h"
@@ -132,6 +133,7 @@ class PluginCore {
   const settings::Settings& last_settings() const { return block_settings_; }
   const RouteTable& routes() const { return route_table_; }
   const modulation::ModRuntime& mod_runtime() const { return mod_runtime_; }
+  const NoteOutputState& note_output() const { return note_output_; }
 
  private:
   // Readies a new engine before its latency is known: copy-history links, restore and
@@ -174,6 +176,8 @@ class PluginCore {
                                          const std::optional<engine::Sidechain>& sidechain) const;
   static void clean_outputs(const ctclap::ProcessBlock& block);
   void follow_latency(const LatencyReport& report);
+  // The sung pitch and the arpeggiator as notes, and controller feedback (after the engine).
+  void queue_note_output(std::uint32_t n);
   BlockStatus block_status() const;
 
   std::shared_ptr<params::VocalParams> params_;
@@ -196,19 +200,16 @@ class PluginCore {
   GestureLinks gesture_links_;
   std::atomic<std::uint32_t> loads_begun_{0}, loads_done_{0};
   std::uint32_t loads_seen_ = 0;
-  std::array<std::uint8_t, 128> feedback_sent_;
-  std::array<std::pair<std::uint8_t, std::uint8_t>, 4> arp_out_notes_{};
   std::vector<std::pair<std::uint32_t, float>> frozen_values_;
   std::vector<std::uint8_t> frozen_mask_;
   std::optional<std::pair<float, float>> pad_position_;
-  std::uint64_t sample_counter_ = 0;
+  std::uint64_t samples_run_ = 0;  // through the engine since construction
   std::uint64_t solo_stamp_ = 0, solo_age_ = 0;
   std::uint64_t samples_since_routes_ = 0;
-  bool voice_out_held_ = false;
-  std::uint8_t voice_out_note_ = 0;
 
   // Notes and controller messages of the block, sent sorted by time after the engine.
   OutputEvents output_events_;
+  NoteOutputState note_output_;  // the notes sounding on the note output, the feedback sent
   std::array<std::vector<float>, 2> scratch_;
   std::optional<PitchEditLists> pitch_edit_cache_;
   CopyLayout copy_layout_cache_;  // the section-copy layout last read from the persisted fields

@@ -200,4 +200,22 @@ void plan_voice_sections(DspEngine& e, const dsp::ChainOrder& order) noexcept {
   }
 }
 
+// ---- after the block -------------------------------------------------------------------------
+
+VoiceReading voice_reading(const DspEngine& e) noexcept {
+  if (e.no_tune_tracking || e.asleep) return {};
+  return {e.voice_pitch, e.voiced};
+}
+
+ArpReading arp_reading(const DspEngine& e) noexcept {
+  ArpReading r;
+  // A switched-off arpeggiator keeps its last state; it no longer sounds.
+  if (!e.arp || !e.arp_was_on || e.asleep) return r;
+  const sections::arp::ArpState& st = e.arp->state();
+  r.level = st.gate_level;
+  r.sounding = std::clamp(st.active, 0, sections::arp::kMaxVoices);
+  r.notes = st.current;
+  return r;
+}
+
 }  // namespace kavo::engine

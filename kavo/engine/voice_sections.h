@@ -145,4 +145,23 @@ void settle_arp(DspEngine& e, const settings::Settings& s) noexcept;
 // position lag of the arpeggiator for this block's order.
 void plan_voice_sections(DspEngine& e, const dsp::ChainOrder& order) noexcept;
 
+// What the TUNE tracker left after the last call: its measured note (fractional MIDI) and
+// whether the voice is voiced or held. Without a tracker (the tracking mode without TUNE)
+// and while the engine sleeps nothing is voiced.
+struct VoiceReading {
+  float note = 0.0f;
+  bool voiced = false;
+};
+VoiceReading voice_reading(const DspEngine& e) noexcept;
+
+// The arpeggiator's output after the last call: its gate level (0..1), how many of its
+// voices sound and their notes (fractional MIDI). Switched off, or with the engine asleep,
+// nothing sounds.
+struct ArpReading {
+  float level = 0.0f;
+  int sounding = 0;
+  std::array<float, sections::arp::kMaxVoices> notes{};
+};
+ArpReading arp_reading(const DspEngine& e) noexcept;
+
 }  // namespace kavo::engine

@@ -1,6 +1,7 @@
 # Runs clap-host once and checks its exit status and output.
 #   cmake -DHOST=<clap-host> -DARGS=a|b|c -DRC=<status> -DREGEX=<regex> -DWORK=<dir> -P expect_run.cmake
 # In ARGS, @IN@ stands for a short generated WAV file and @WORK@ for the work folder.
+# With -DFILE=<name> -DFILE_REGEX=<regex>, the file WORK/<name> must match the regex too.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -17,4 +18,10 @@ if(NOT "${rc}" STREQUAL "${RC}")
 endif()
 if(NOT "${out}${err}" MATCHES "${REGEX}")
   message(FATAL_ERROR "clap-host ${args}: output lacks \"${REGEX}\"\n${out}${err}")
+endif()
+if(DEFINED FILE)
+  file(READ "${WORK}/${FILE}" text)
+  if(NOT "${text}" MATCHES "${FILE_REGEX}")
+    message(FATAL_ERROR "clap-host ${args}: ${FILE} lacks \"${FILE_REGEX}\"\n${text}")
+  endif()
 endif()

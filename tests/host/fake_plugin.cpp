@@ -7,12 +7,13 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tools/clap-host/clap_ext.h"
 
 namespace {
 
-enum class Kind { good, nan, denormal, lax_state, bad_text, rude, wide, only_48k, no_rates, deaf, sloppy };
+enum class Kind { good, nan, denormal, lax_state, bad_text, rude, wide, only_48k, no_rates, deaf, sloppy, unordered };
 
 struct Def {
   Kind kind;
@@ -40,6 +41,7 @@ const Def kDefs[] = {
     // What hosts put up with but --strict does not: gain held to tenths on a 0..1 view, an
     // unnamed configuration, mode texts it will not take back.
     {Kind::sloppy, describe("test.sloppy", "Tolerable")},
+    {Kind::unordered, describe("test.unordered", "Sends notes out of time order")},
 };
 
 // FNV-1a, as the plug-ins under test derive their parameter ids.
@@ -246,6 +248,17 @@ clap_process_status CLAP_ABI process(const clap_plugin_t* p, const clap_process_
   Fake* f = &self(p);
   if (!pr) return CLAP_PROCESS_ERROR;
   apply(f, pr->in_events);
+  if (f->kind == Kind::unordered && pr->out_events != nullptr && pr->frames_count >= 2) {
+    // A note-on at sample 1 pushed ahead of a note-off at sample 0.
+    for (const auto& [type, time] : {std::pair{CLAP_EVENT_NOTE_ON, 1u}, std::pair{CLAP_EVENT_NOTE_OFF, 0u}}) {
+      clap_event_note_t n{};
+      n.header = {sizeof(n), time, CLAP_CORE_EVENT_SPACE_ID, static_cast<uint16_t>(type), 0};
+      n.note_id = -1;
+      n.key = 60;
+      n.velocity = type == CLAP_EVENT_NOTE_ON ? 0.5 : 0.0;
+      pr->out_events->try_push(pr->out_events, &n.header);
+    }
+  }
   if (pr->audio_outputs_count < 1 || pr->audio_inputs_count < 1) return CLAP_PROCESS_CONTINUE;
   const auto& in = pr->audio_inputs[0];
   auto& out = pr->audio_outputs[0];

@@ -171,6 +171,12 @@ class Driver {
                                        e->time, frames, where));
         break;
       }
+      // CLAP wants a block's output events in time order.
+      if (i > 0 && e->time < out_events_.at(i - 1)->time) {
+        problems.push_back(fmt::format("output event of type {} at time {} pushed after one at time {} {}", e->type,
+                                       e->time, out_events_.at(i - 1)->time, where));
+        break;
+      }
     }
     scan.add(inst_, frames, where);
     if (auto r = inst_.handle_requests(); !r) {

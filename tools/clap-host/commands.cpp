@@ -424,6 +424,50 @@ std::string port_file_name(const std::string& name, std::size_t index) {
   return out;
 }
 
+// One line of the --events-out file for an output event, or nothing for events that are
+// neither notes nor MIDI (parameter values, gestures). `sample` counts from the first
+// sample the plug-in processed; the latency is not taken off.
+std::optional<std::string> event_line(uint64_t sample, const clap_event_header_t* ev) {
+  if (ev->space_id != CLAP_CORE_EVENT_SPACE_ID) return std::nullopt;
+  switch (ev->type) {
+    case CLAP_EVENT_NOTE_ON:
+    case CLAP_EVENT_NOTE_OFF:
+    case CLAP_EVENT_NOTE_CHOKE:
+    case CLAP_EVENT_NOTE_END: {
+      if (ev->size < sizeof(clap_event_note_t)) return std::nullopt;
+      const auto* n = reinterpret_cast<const clap_event_note_t*>(ev);
+      const char* kind = ev->type == CLAP_EVENT_NOTE_ON      ? "note-on"
+                         : ev->type == CLAP_EVENT_NOTE_OFF   ? "note-off"
+                         : ev->type == CLAP_EVENT_NOTE_CHOKE ? "note-choke"
+                                                             : "note-end";
+      return fmt::format("{}\t{}\t{}\t{}\t{}\n", sample, kind, n->channel, n->key, n->velocity);
+    }
+    case CLAP_EVENT_MIDI: {
+      if (ev->size < sizeof(clap_event_midi_t)) return std::nullopt;
+      const auto* m = reinterpret_cast<const clap_event_midi_t*>(ev);
+      const unsigned status = m->data[0] & 0xF0u;
+      const unsigned channel = m->data[0] & 0x0Fu;
+      std::string kind;
+      if (status == 0x90 && m->data[2] > 0) {
+        kind = "midi-note-on";
+      } else if (status == 0x80 || status == 0x90) {
+        kind = "midi-note-off";
+      } else if (status == 0xB0) {
+        kind = "cc";
+      } else {
+        kind = fmt::format("midi-{:02X}", m->data[0]);
+      }
+      return fmt::format("{}\t{}\t{}\t{}\t{}\n", sample, kind, channel, m->data[1], m->data[2]);
+    }
+    case CLAP_EVENT_MIDI_SYSEX:
+      return fmt::format("{}\tmidi-sysex\t-\t-\t-\n", sample);
+    case CLAP_EVENT_MIDI2:
+      return fmt::format("{}\tmidi2\t-\t-\t-\n", sample);
+    default:
+      return std::nullopt;
+  }
+}
+
 // The notes of a MIDI file as the plug-in's note input takes them.
 struct NoteFeed {
   std::vector<MidiNote> notes;
@@ -451,7 +495,7 @@ int run_render(int argc, char** argv) {
   const Args a = Args::parse(argc, argv, 2, {"realtime"});
   if (!check_args(a,
                   {"id", "plugin", "rate", "block", "config", "set", "state-in", "state-out", "tail", "realtime",
-                   "mid-event", "notes", "aux-out"},
+                   "mid-event", "notes", "aux-out", "events-out"},
                   3, 3, "render"))
     return 2;
   const std::string& in_path = a.positional[1];
@@ -558,6 +602,7 @@ int run_render(int argc, char** argv) {
 
   EventList events;
   EventList out_events;
+  std::string event_text = "# sample\tkind\tchannel\tnumber\tvalue\n";
   for (const auto& c : changes) events.param_value(0, c.id, c.value);
   uint64_t pos = 0;
   uint64_t non_finite = 0;
@@ -598,6 +643,11 @@ int run_render(int argc, char** argv) {
     }
     if (status == CLAP_PROCESS_ERROR)
       return fail(fmt::format("the plug-in reported a processing error at sample {}", pos));
+    if (a.has("events-out"))
+      for (uint32_t i = 0; i < out_events.size(); ++i) {
+        const auto* ev = out_events.at(i);
+        if (auto line = event_line(pos + ev->time, ev)) event_text += *line;
+      }
     for (std::size_t c = 0; c < out_channels; ++c) {
       const auto& buf = inst.outputs()[static_cast<std::size_t>(out_main)][c];
       for (uint32_t i = 0; i < n; ++i) {
@@ -648,6 +698,10 @@ int run_render(int argc, char** argv) {
     auto bytes = inst.save_state();
     if (!bytes) return fail(bytes.error());
     if (auto r = write_file(*s, *bytes); !r) return fail(r.error());
+  }
+  if (auto e = a.get("events-out")) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(event_text.data());
+    if (auto r = write_file(*e, {bytes, event_text.size()}); !r) return fail(r.error());
   }
   fmt::print("rendered {} frames, {} channels at {} Hz (block {}, latency {}, tail {}), peak {:.2f} dBFS -> {}\n",
              out.frames(), out_channels, out.rate, block, latency, tail,

@@ -26,13 +26,21 @@ void EventList::clear() {
   offsets_.clear();
 }
 
-void EventList::push(const clap_event_header_t* event) {
-  if (!event || event->size < sizeof(clap_event_header_t) || event->size > kMaxEventBytes) return;
+bool EventList::append(const clap_event_header_t* event) {
+  if (!event || event->size < sizeof(clap_event_header_t) || event->size > kMaxEventBytes) return false;
   const std::size_t words = (event->size + 7) / 8;
   const std::size_t at = storage_.size();
   storage_.resize(at + words, 0);
   std::memcpy(storage_.data() + at, event, event->size);
+  offsets_.push_back(at);
+  return true;
+}
+
+void EventList::push(const clap_event_header_t* event) {
+  if (!append(event)) return;
   // Keep time order; events with equal times keep their arrival order.
+  const std::size_t at = offsets_.back();
+  offsets_.pop_back();
   auto pos = offsets_.end();
   const uint32_t time = event->time;
   while (pos != offsets_.begin() &&
@@ -100,12 +108,11 @@ const clap_event_header_t* CLAP_ABI EventList::in_get(const clap_input_events_t*
 
 bool CLAP_ABI EventList::out_push(const clap_output_events_t* list, const clap_event_header_t* event) {
   if (!list || !list->ctx || !event) return false;
-  if (event->size < sizeof(clap_event_header_t) || event->size > kMaxEventBytes) return false;
   auto* self = static_cast<EventList*>(list->ctx);
   // Output events arrive from the audio thread; the reserve above keeps ordinary blocks
-  // from allocating, and a flood simply grows the list (this is a test host).
-  self->push(event);
-  return true;
+  // from allocating, and a flood simply grows the list (this is a test host). They stay
+  // in the order pushed, so a plug-in that pushes out of time order can be caught.
+  return self->append(event);
 }
 
 }  // namespace clihost

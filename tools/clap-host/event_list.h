@@ -1,5 +1,6 @@
-// Event lists for process and flush: the input list the plug-in reads and the output
-// list it pushes to, kept in time order.
+// Event lists for process and flush: the input list the plug-in reads, kept in time order,
+// and the output list it pushes to, kept in the order it pushed (CLAP wants that order to
+// be by time; the host checks it rather than mend it).
 #pragma once
 
 #include <cstddef>
@@ -31,6 +32,8 @@ class EventList {
   static uint32_t CLAP_ABI in_size(const clap_input_events_t* list);
   static const clap_event_header_t* CLAP_ABI in_get(const clap_input_events_t* list, uint32_t index);
   static bool CLAP_ABI out_push(const clap_output_events_t* list, const clap_event_header_t* event);
+  // Copies the event to the end; false for an event of an impossible size.
+  bool append(const clap_event_header_t* event);
 
   std::vector<std::uint64_t> storage_;  // 8-byte aligned event bytes
   std::vector<std::size_t> offsets_;    // in 8-byte words

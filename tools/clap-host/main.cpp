@@ -17,7 +17,7 @@ void usage(std::FILE* to) {
       "  clap-host render FILE.clap IN.wav OUT.wav [--id ID] [--rate R] [--block N] [--config NAME|INDEX]\n"
       "                   [--set ident=value | --set ident=text:TEXT | --set #id=value]...\n"
       "                   [--state-in F] [--state-out F] [--tail SECONDS] [--realtime] [--mid-event IDENT]\n"
-      "                   [--notes FILE.mid] [--aux-out DIR]\n"
+      "                   [--notes FILE.mid] [--aux-out DIR] [--events-out FILE]\n"
       "  clap-host save-state FILE.clap OUT [--id ID] [--set ...]...\n"
       "  clap-host load-state FILE.clap IN [OUT] [--id ID] [--save OUT]\n"
       "  clap-host check FILE.clap [--id ID] [--quick] [--seed N] [--strict]\n"
@@ -32,7 +32,9 @@ void usage(std::FILE* to) {
       "back within 1 % of the range.\n"
       "render --mid-event sends the parameter's unchanged value again in the middle of every block.\n"
       "render --notes plays a Standard MIDI File's notes into the first note input at their sample\n"
-      "positions; --aux-out writes every auxiliary output to DIR/<port name>.wav.\n",
+      "positions; --aux-out writes every auxiliary output to DIR/<port name>.wav; --events-out\n"
+      "writes the plug-in's output notes and MIDI messages to FILE, one a line, in the order\n"
+      "pushed: sample, kind, channel, key or controller, value.\n",
       to);
 }
 

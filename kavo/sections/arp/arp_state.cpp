@@ -54,6 +54,7 @@ void restart_steps(ArpState& st) noexcept {
   st.counter = 0;
   st.voicing = 0.0f;
   st.active = 0;
+  st.gate_level = 0.0f;
   for (auto& e : st.env) e.level = 0.0f;
 }
 
@@ -176,6 +177,7 @@ std::pair<float, float> arp_process(ArpState& st, const settings::Settings& s, b
   const float gate = std::isnan(a.gate) ? 1.0f : std::clamp(a.gate, 0.02f, 1.0f);
   const bool open = h.on && (h.tie || heard.phase < gate) && st.active > 0;
   const float level = open ? unit(h.vel) : 0.0f;
+  st.gate_level = level;
   if (st.env_last_step != heard.step) {
     const auto prev = st.env_last_step;
     st.env_last_step = heard.step;

@@ -69,6 +69,9 @@ struct ArpState {
   SibilanceDetector sibilance;
 
   float wet_l = 0.0f, wet_r = 0.0f;  // the arpeggio alone at its level in the last output (the stem)
+  // The step's level while its gate is open as heard, 0 between notes: what the MIDI note
+  // output and the "Arp Gate" source follow.
+  float gate_level = 0.0f;
 
   settings::TuneSettings tune_record;  // the tracker's settings, filled per sample
   float k_follow = 0.0f, k_voicing = 0.0f, k_fill = 0.0f;

@@ -1,6 +1,6 @@
 #include "kavo/core/output_events.h"
 
-#include "tests/clap/test_host.h"
+#include "tests/kavo/core/output_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,32 +9,7 @@
 
 namespace {
 
-// "on:61@1" style descriptions of what reached the host.
-std::vector<std::string> sent_through(kavo::core::OutputEvents& q, std::uint32_t frames, std::uint32_t offset = 0) {
-  cttest::EventList out;
-  clap_process_t proc{};
-  proc.frames_count = frames + offset;
-  proc.out_events = &out.out;
-  ctclap::ProcessBlock block;
-  block.frames = frames;
-  block.offset = offset;
-  block.host_process = &proc;
-  q.flush(block);
-  std::vector<std::string> seen;
-  for (std::size_t i = 0; i < out.slots.size(); ++i) {
-    const auto* h = out.at(i);
-    if (h->type == CLAP_EVENT_MIDI) {
-      const auto* m = reinterpret_cast<const clap_event_midi_t*>(h);
-      seen.push_back("cc:" + std::to_string(m->data[1]) + "=" + std::to_string(m->data[2]) + "@" +
-                     std::to_string(h->time));
-    } else {
-      const auto* n = reinterpret_cast<const clap_event_note_t*>(h);
-      seen.push_back(std::string(h->type == CLAP_EVENT_NOTE_ON ? "on:" : "off:") + std::to_string(n->channel) + "/" +
-                     std::to_string(n->key) + "@" + std::to_string(h->time));
-    }
-  }
-  return seen;
-}
+using kavo::core::testing::sent_through;
 
 void block_of_notes(kavo::core::OutputEvents& q) {
   q.note(false, 0, 60, 0, 0.0);  // voice note-off
