@@ -78,6 +78,19 @@ TEST(RenderTake, VocalOnlyLinesUpWithTheCaptureAndTheSong) {
   EXPECT_LT(worst, 1e-4f);  // the tuner's delay is taken off, the stereo side kept
 }
 
+TEST(RenderTake, ThePitchTrackRetunesTheFramesItEdits) {
+  Take t;
+  t.sing(48000, 48000);                                                       // frames 32..63
+  std::fill(t.pitch_offset.begin() + 48, t.pitch_offset.begin() + 64, 2.0f);  // the second half up a tone
+  const auto r = t.render(kRenderVocalOnly);
+  ASSERT_TRUE(r.has_value());
+  std::vector<float> left(r->samples.size() / 2);
+  for (std::size_t k = 0; k < left.size(); ++k) left[k] = r->samples[2 * k];
+  EXPECT_NEAR(ct_test::pitch_hz(left, 60000, 4096, kFs, 100.0, 600.0), 220.0, 1.0);
+  // A tone up (247 Hz); the shifter's grains on a bare sine measure a little flat of it.
+  EXPECT_NEAR(ct_test::pitch_hz(left, 91000, 4096, kFs, 100.0, 600.0), 220.0 * std::pow(2.0, 2.0 / 12.0), 4.0);
+}
+
 TEST(RenderTake, TheLevelTrackMutesAndLiftsAtMost24Decibels) {
   Take t;
   t.sing(48000, 24000);  // frames 32..47
