@@ -192,11 +192,21 @@ void take_store_frame(SharedAnalysis& s, std::uint64_t position, float left, flo
   std::atomic<float>* data = s.take_pages[page].load(std::memory_order_acquire);
   if (data == nullptr) {
     // Value-initialised: a fresh page is silent.
-    data = new (std::nothrow) std::atomic<float>[2 * kTakePageFrames]();
-    if (data == nullptr) return;
+    auto* fresh = new (std::nothrow) std::atomic<float>[2 * kTakePageFrames]();
+    if (fresh == nullptr) return;
     s.take_page_stamps[page].store(gen, kRelaxed);
-    s.take_pages[page].store(data, std::memory_order_release);
-  } else if (s.take_page_stamps[page].load(kRelaxed) != gen) {
+    // Published whole: a reader sees no page or a zeroed, stamped one. Should
+    // another writer have put a page here first, that one is kept.
+    std::atomic<float>* expected = nullptr;
+    if (s.take_pages[page].compare_exchange_strong(expected, fresh, std::memory_order_acq_rel,
+                                                   std::memory_order_acquire)) {
+      data = fresh;
+    } else {
+      delete[] fresh;
+      data = expected;
+    }
+  }
+  if (s.take_page_stamps[page].load(kRelaxed) != gen) {
     for (std::size_t i = 0; i < 2 * kTakePageFrames; ++i) data[i].store(0.0f, kRelaxed);
     s.take_page_stamps[page].store(gen, std::memory_order_release);
   }

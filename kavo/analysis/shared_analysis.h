@@ -50,6 +50,13 @@ enum class AnalysisTap : std::uint8_t { off = 0, main_input = 1, sidechain = 2, 
 template <typename T, std::size_t N>
 using AtomicArray = std::array<std::atomic<T>, N>;
 
+// The offline render of the take reports how far it got here; the editor
+// sets `cancel` to stop it.
+struct TakeRenderProgress {
+  std::atomic<std::uint32_t> progress{0};  // per mille
+  std::atomic<std::uint8_t> cancel{0};
+};
+
 struct SharedAnalysis {
   SharedAnalysis();
   ~SharedAnalysis();
@@ -81,6 +88,7 @@ struct SharedAnalysis {
   std::atomic<float> take_rate;
   std::atomic<float> take_tempo;
   std::atomic<std::uint8_t> capture_point;
+  TakeRenderProgress take_render;
 
   AtomicArray<float, kHistoryValues> history;
   AtomicArray<float, kTapRingSize> tap_in_ring;

@@ -330,6 +330,12 @@ std::size_t engine_max_latency(const DspEngine& e) noexcept;
 // The delay the linear-phase EQ adds ahead of section `code`.
 std::size_t lineq_latency_before(bool lineq_active, const dsp::ChainOrder& order, std::uint8_t code) noexcept;
 
+// Settles the latencies that follow from a block's settings (RESTORE's frame,
+// the linear-phase EQ, the oversampled stages, the arpeggiator's look-ahead),
+// as every block does before it runs; the offline render settles them before
+// it sums the latency it must take off.
+void engine_settle_latencies(DspEngine& e, const Settings& s) noexcept;
+
 // The editor's request to restart the integrated loudness (taken by the
 // plug-in core at block start).
 void engine_reset_integrated_loudness(DspEngine& e) noexcept;

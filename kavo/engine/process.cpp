@@ -10,6 +10,7 @@
 
 #include "kavo/engine/copies.h"
 #include "kavo/engine/engine.h"
+#include "kavo/engine/take_capture.h"
 #include "kavo/output/output_params.h"
 
 namespace kavo::engine {
@@ -216,11 +217,12 @@ struct BlockRun {
   float in_peak = 0.0f;  // of the host's block, before anything
   float raw_peak = 0.0f;
   float in_peak_l = 0.0f, in_peak_r = 0.0f;
+  TakeCapture capture{};
 };
 
-// The delaying sections' latencies for this block, settled before anything
-// runs (a sleeping engine reports them too).
-void settle_latencies(DspEngine& e, const Settings& s) noexcept {
+}  // namespace
+
+void engine_settle_latencies(DspEngine& e, const Settings& s) noexcept {
   const bool restore_on = e.quality_mode < kModeTracking && (s.restore.noise || s.restore.room);
   const std::size_t want = restore_on ? (s.restore.fast ? e.restore_size / 2 : e.restore_size) - 1 : 0;
   if (want != e.restore_latency) {
@@ -233,6 +235,8 @@ void settle_latencies(DspEngine& e, const Settings& s) noexcept {
   e.fx_4x = s.fx.os_fx == 3;
   settle_arp(e, s);
 }
+
+namespace {
 
 // Transport, song positions, the copy plan, the section table's blocks and
 // what the editor watches.
@@ -326,7 +330,7 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
 
 // A pitch the voice's tracker measured, handed to the analyzer and the
 // editor's pitch-class meter.
-void note_pitch(DspEngine& e, const BlockRun& run, const sections::PitchReport& o) noexcept {
+void note_pitch(DspEngine& e, const BlockRun& run, const sections::PitchReport& o, std::int32_t frame) noexcept {
   e.voice_pitch = o.measured_note;
   e.voiced = o.voiced_or_held;
   // Only the main input is the voice the tracker hears; pitch counts only
@@ -340,6 +344,7 @@ void note_pitch(DspEngine& e, const BlockRun& run, const sections::PitchReport& 
     auto& bin = run.monitor->pitch_classes[static_cast<std::size_t>(note % 12)];
     bin.store(bin.load(std::memory_order_relaxed) + o.confidence, std::memory_order_relaxed);
   }
+  take_capture_pitch(run.shared, *run.s, frame, o.voiced_or_held, o.measured_note);
 }
 
 // A sample of the first segment: the host's input through the input gain,
@@ -348,6 +353,8 @@ void enter_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* 
                   ChainSample& v, float sc_mono) noexcept {
   e.input_gain_now += (p.input_target - e.input_gain_now) * p.ramp;
   run.raw_peak = peak_of(peak_of(run.raw_peak, left[i]), right[i]);
+  if (run.capture.at == analysis::kCaptureAtInput)
+    take_capture_sample(run.capture, static_cast<std::uint32_t>(i), host_sample(left[i]), host_sample(right[i]));
   const double di = static_cast<double>(i);
   v.host_beat = p.host_beat + di * p.beats_per_sample;
   v.fx_beat = p.fx_beat + di * p.fx_beats_per_sample;
@@ -452,7 +459,7 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
       run.ctx.width_state = &e.width_rec[c];
       dry = sec.tick(sec.self, v, run.ctx, run.taps);
       if (run.taps.pitch.analysed) {
-        note_pitch(e, run, run.taps.pitch);
+        note_pitch(e, run, run.taps.pitch, v.frame_a);
         run.taps.pitch = {};
       }
     }
@@ -486,6 +493,7 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
     if (peak_channel >= 0)
       analysis::frame_raise(e.history->chain, static_cast<std::size_t>(peak_channel),
                             std::max(std::fabs(v.l), std::fabs(v.r)));
+    if (c == run.capture.at) take_capture_sample(run.capture, v.at, v.l, v.r);
     if (slot == p.tapped_slot) v.tap_out = v.stereo ? (v.l + v.r) * 0.5f : v.l;
   }
 }
@@ -684,7 +692,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   const float fs = e.sample_rate;
   const bool main_engine = e.copy_index == 0;
 
-  settle_latencies(e, s);
+  engine_settle_latencies(e, s);
   // Stems start silent each call; only the voices that sound write into them.
   const bool stems = main_engine && e.stems_wanted && e.stems;
   if (stems) {
@@ -713,6 +721,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   p.probe = s.cpu_probe && e.block_counter % 8 == 0;
   run.stage_clock = Clock::now();
   plan_block(e, p, run, n, tempo, beat, playing);
+  if (main_engine) run.capture = take_capture_begin(shared, s, playing, tempo, beat, fs);
 
   run.in_peak_l = e.meters.in_peak_l * std::exp(-static_cast<float>(n) / (0.25f * fs));
   run.in_peak_r = e.meters.in_peak_r * std::exp(-static_cast<float>(n) / (0.25f * fs));
