@@ -126,7 +126,8 @@ StereoPair compressor(RackSlot& s, const Frame& k, float l, float r) noexcept {
 
 StereoPair ott_multiband(RackSlot& s, const Frame& k, float l, float r) noexcept {
   SlotState& st = s.st;
-  const std::array<dsp::MbBand, 3> bands = {{{-30.0f, 4.0f, k.a}, {-28.0f, 4.0f, 2.0f * k.a}, {-34.0f, 4.0f, 3.0f * k.a}}};
+  const std::array<dsp::MbBand, 3> bands = {
+      {{-30.0f, 4.0f, k.a}, {-28.0f, 4.0f, 2.0f * k.a}, {-34.0f, 4.0f, 3.0f * k.a}}};
   const float lo = 40.0f * std::pow(9.0f, k.d);
   const float hi = 790.0f * std::pow(10.0f, k.e);
   const float attack = 2.0f + 30.0f * k.b;

@@ -21,7 +21,8 @@ float modulated_cutoff(SlotState& st, const Frame& k, float l, float r) noexcept
   const float x = (std::fabs(l) + std::fabs(r)) / 2.0f;
   // Fixed per-sample steps: the follow is faster at lower rates, as designed.
   st.env += (x - st.env) * (x > st.env ? 0.01f : 0.0005f);
-  const float octaves = std::sin(kTwoPi * st.phase) * 3.0f * bipolar(k.d) + std::min(8.0f * st.env, 1.0f) * 4.0f * bipolar(k.f);
+  const float octaves =
+      std::sin(kTwoPi * st.phase) * 3.0f * bipolar(k.d) + std::min(8.0f * st.env, 1.0f) * 4.0f * bipolar(k.f);
   const float fc = 20.0f * std::pow(1000.0f, k.a) * std::exp2(octaves);
   return std::clamp(fc, 20.0f, 0.45f * k.fs);
 }
@@ -168,7 +169,8 @@ StereoPair resonator(RackSlot& s, const Frame& k, float l, float r) noexcept {
     return y;
   };
   const float yl = channel(s.line_l, st.comb[0], s.aux->harm_l, a.harm_state[0], f0, l);
-  const float yr = channel(s.line_r, st.comb[1], s.aux->harm_r, a.harm_state[1], f0 * std::exp2(bipolar(k.d) / 12.0f), r);
+  const float yr =
+      channel(s.line_r, st.comb[1], s.aux->harm_r, a.harm_state[1], f0 * std::exp2(bipolar(k.d) / 12.0f), r);
   return {yl, yr};
 }
 

@@ -53,7 +53,7 @@ inline constexpr std::array<PumpNote, 13> kSidechainNotes = {{
 // characters.
 struct CompressorStyle {
   std::string_view name;
-  unsigned kind;       // dsp::CompKind
+  unsigned kind;      // dsp::CompKind
   float base_attack;  // ms
 };
 inline constexpr std::array<CompressorStyle, 4> kCompressorStyles = {{

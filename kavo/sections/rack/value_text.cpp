@@ -18,13 +18,13 @@ namespace {
 // How a knob's value becomes the number its text shows (v the knob, m its
 // bipolar form 2v - 1).
 enum class Map : std::uint8_t {
-  kLinear,       // p0 + p1 v
-  kLinearM,      // p0 + p1 m
-  kSquareM,      // |m| m p1
-  kSquare,       // (p1 v^2 + p0) p2
-  kPow,          // p0 p1^v
-  kExp2,         // p0 2^(p1 v)
-  kExp2M,        // p0 2^(p1 m)
+  kLinear,   // p0 + p1 v
+  kLinearM,  // p0 + p1 m
+  kSquareM,  // |m| m p1
+  kSquare,   // (p1 v^2 + p0) p2
+  kPow,      // p0 p1^v
+  kExp2,     // p0 2^(p1 v)
+  kExp2M,    // p0 2^(p1 m)
 };
 
 // How that number is written.
@@ -159,18 +159,18 @@ const std::array<std::array<KnobText, 6>, 32> kKnobTexts = {{
     // 17 Shaper
     {pct(), pct(), pct(), role(), role(), role()},
     // 18 Stereo
-    {num(M::kLinear, 0.0f, 200.0f, N::kShortest, "{}%"), pan(),
-     off_below(0.02f, 40.0f, 260.0f),
+    {num(M::kLinear, 0.0f, 200.0f, N::kShortest, "{}%"), pan(), off_below(0.02f, 40.0f, 260.0f),
      num(M::kLinearM, 0.0f, 9.0f, N::kSignedFixed1, "{} dB"), pan(), num(M::kLinearM, 0.0f, 45.0f, N::kSigned, "{}°")},
     // 19 Filter
-    {hz(20.0f, 1000.0f), pct(), list(List::kFilterModes, 4.0f), num(M::kLinearM, 0.0f, 3.0f, N::kSignedFixed1, "{} oct"),
-     num(M::kPow, 0.05f, 200.0f, N::kFixed2, "{} Hz"), num(M::kLinearM, 0.0f, 4.0f, N::kSignedFixed1, "{} oct")},
+    {hz(20.0f, 1000.0f), pct(), list(List::kFilterModes, 4.0f),
+     num(M::kLinearM, 0.0f, 3.0f, N::kSignedFixed1, "{} oct"), num(M::kPow, 0.05f, 200.0f, N::kFixed2, "{} Hz"),
+     num(M::kLinearM, 0.0f, 4.0f, N::kSignedFixed1, "{} oct")},
     // 20 Auto-Wah
     {pct(), pct(), pct(), num(M::kPow, 0.3f, 100.0f, N::kFixed1, "{} ms"),
      num(M::kPow, 12.0f, 100.0f, N::kShortest, "{} ms"), list(List::kFilterModes, 4.0f)},
     // 21 Gain
-    {num(M::kLinear, -24.0f, 48.0f, N::kSignedFixed1, "{} dB"), pan(), above(0.5f, "Inverted", "Normal"), role(), role(),
-     three(0.33f, 0.67f, "Mono", "Normal", "Swap L/R")},
+    {num(M::kLinear, -24.0f, 48.0f, N::kSignedFixed1, "{} dB"), pan(), above(0.5f, "Inverted", "Normal"), role(),
+     role(), three(0.33f, 0.67f, "Mono", "Normal", "Swap L/R")},
     // 22 Tremolo
     {division(), pct(), pct(), three(0.45f, 0.55f, "Triangle", "Sine", "Square"),
      num(M::kLinearM, 0.0f, 180.0f, N::kSigned, "{}°"), role()},
@@ -182,8 +182,8 @@ const std::array<std::array<KnobText, 6>, 32> kKnobTexts = {{
      below(0.5f, "Beat (SC)", "Pump (note)"), num(M::kPow, 0.1f, 100.0f, N::kFixed1, "{} ms"),
      list(List::kPumpNotes, 12.0f), role()},
     // 25 OTT Multiband
-    {pct(), num(M::kLinear, 40.0f, 400.0f, N::kShortest, "{} ms"), pct(), num(M::kPow, 40.0f, 9.0f, N::kShortest, "{} Hz"),
-     hz(790.0f, 10.0f), role()},
+    {pct(), num(M::kLinear, 40.0f, 400.0f, N::kShortest, "{} ms"), pct(),
+     num(M::kPow, 40.0f, 9.0f, N::kShortest, "{} Hz"), hz(790.0f, 10.0f), role()},
     // 26 Compressor
     {pct(), num(M::kSquare, 30.0f, 600.0f, N::kShortest, "{} ms"), list(List::kStyles, 3.0f),
      num(M::kExp2M, 1.0f, 2.0f, N::kFixed2, "x{}"), num(M::kExp2, 1.5f, 4.0f, N::kFixed1, "{} dB"), role()},
@@ -202,15 +202,15 @@ const std::array<std::array<KnobText, 6>, 32> kKnobTexts = {{
      num(M::kLinearM, 0.0f, 12.0f, N::kSignedInt, "{} st"), pct()},
     // 31 Granular
     {num(M::kPow, 20.0f, 20.0f, N::kShortest, "{} ms"), pct(), num(M::kLinear, -12.0f, 24.0f, N::kSignedInt, "{} st"),
-     num(M::kExp2M, 1.0f, 2.0f, N::kFixed2, "x{}"),
-     bounds(0.48f, 0.52f, 100.0f, "Forward", "Mixed {}%", "Reverse {}%"),
+     num(M::kExp2M, 1.0f, 2.0f, N::kFixed2, "x{}"), bounds(0.48f, 0.52f, 100.0f, "Forward", "Mixed {}%", "Reverse {}%"),
      num(M::kLinear, 0.0f, 2.0f, N::kFixed2, "x{}")},
     // 32 Vinyl & Tape Age
     {pct(), pct(), pct(), num(M::kLinearM, 0.0f, 1.0f, N::kSignedFixed2, "{} st"), role(),
      num(M::kLinear, 0.0f, 2.0f, N::kFixed2, "x{}")},
 }};
 
-constexpr std::array<std::string_view, 12> kNoteNames = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+constexpr std::array<std::string_view, 12> kNoteNames = {"C",  "C#", "D",  "D#", "E",  "F",
+                                                         "F#", "G",  "G#", "A",  "A#", "B"};
 constexpr std::array<std::string_view, 9> kVowelNames = {"A", "A-E", "E", "E-I", "I", "I-O", "O", "O-U", "U"};
 constexpr std::array<std::string_view, 5> kFilterModes = {"LP", "LP/BP", "BP", "BP/HP", "HP"};
 

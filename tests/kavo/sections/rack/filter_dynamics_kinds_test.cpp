@@ -173,7 +173,8 @@ TEST(RackVocoder, FollowsTheVoiceAndHoldsItsLastNote) {
 // The noise goes only into the carrier of the top floor(3 nb / 16) bands:
 // with no sibilance those bands' carrier filters see the plain carrier.
 TEST(RackVocoder, NoiseFeedsOnlyTheTopBands) {
-  for (const auto& [d, bands, bright] : {std::tuple{0.0f, 8u, 1u}, std::tuple{1.0f, 32u, 6u}, std::tuple{0.5f, 16u, 3u}}) {
+  for (const auto& [d, bands, bright] :
+       {std::tuple{0.0f, 8u, 1u}, std::tuple{1.0f, 32u, 6u}, std::tuple{0.5f, 16u, 3u}}) {
     SlotSettings clean = centred(kKindVocoder), sibilant = clean;
     clean.d = sibilant.d = d;
     clean.f = 0.0f;
@@ -237,7 +238,7 @@ TEST(RackDynamicsKinds, SidechainBeatDucksOnlyWithASidechain) {
   const auto in = noise(24000);
   for (const auto& [sc, want_db] : {std::pair{0.0f, 0.0}, std::pair{0.5f, -18.0}}) {
     SlotSettings s = centred(kKindSidechain);  // Amount 0.5: 18 dB at most
-    s.c = 0.0f;                                 // "Beat (SC)"
+    s.c = 0.0f;                                // "Beat (SC)"
     RackSlot slot = slot_of(kKindSidechain);
     for (std::size_t i = 0; i < in.size(); ++i) {
       const dsp::StereoPair y = step(slot, s, in[i], -in[i], sc);
