@@ -143,7 +143,8 @@ dsp::StereoPair autothrow_process(AutoThrow& t, std::uint8_t mode, std::uint32_t
     second += e.l * lv;
   }
   if ((mode & kThrowWash) != 0) {
-    const dsp::StereoPair w = sections::reverb::space_process(t.wash, false, s * 1.41253757f, 0.9f, 0.4f, 20.0f, 0.2f, 0.0f);
+    const dsp::StereoPair w =
+        sections::reverb::space_process(t.wash, false, s * 1.41253757f, 0.9f, 0.4f, 20.0f, 0.2f, 0.0f);
     first += w.l * lv * 0.9f;
     second += w.r * lv * 0.9f;
   }

@@ -39,7 +39,7 @@ struct Knobs {
 
 // Runs the script; the program is silence but for clicks at `clicks`.
 ThrowRun run(AutoThrow& t, const Script& s, const Knobs& k, const std::vector<std::size_t>& clicks = {},
-        double tail_seconds = 0.0) {
+             double tail_seconds = 0.0) {
   ThrowRun out;
   const std::size_t n = s.det.size() + secs(tail_seconds);
   for (std::size_t i = 0; i < n; ++i) {
@@ -47,7 +47,8 @@ ThrowRun run(AutoThrow& t, const Script& s, const Knobs& k, const std::vector<st
     float prog = 0.0f;
     for (std::size_t c : clicks) prog += c == i ? 1.0f : 0.0f;
     const std::uint32_t before = t.throw_count;
-    const dsp::StereoPair y = autothrow_process(t, k.mode, k.every, det, prog, prog, k.level, k.period, k.feedback, k.tone);
+    const dsp::StereoPair y =
+        autothrow_process(t, k.mode, k.every, det, prog, prog, k.level, k.period, k.feedback, k.tone);
     if (t.throw_count != before) {
       out.queued_at.push_back(i);
       out.windows.push_back(t.queue[t.queued - 1]);
@@ -58,9 +59,9 @@ ThrowRun run(AutoThrow& t, const Script& s, const Knobs& k, const std::vector<st
   return out;
 }
 
-constexpr std::uint64_t kHold = 5280;        // 0.11 s
-constexpr std::uint64_t kBefore = 16800;     // 0.35 s
-constexpr std::uint64_t kAfter = 1920;       // 0.04 s
+constexpr std::uint64_t kHold = 5280;     // 0.11 s
+constexpr std::uint64_t kBefore = 16800;  // 0.35 s
+constexpr std::uint64_t kAfter = 1920;    // 0.04 s
 
 TEST(AutoThrow, PhrasesThatDoNotCount) {
   // 0.15 s of voice: too short.
