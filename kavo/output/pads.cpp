@@ -18,8 +18,8 @@ constexpr float kOpen = 1e-4f;  // a gate above this plays
 // Built-in effect code -> its slot in `slots`.
 constexpr std::size_t kStutterSlot = 0, kTapeSlot = 1, kFilterSlot = 2, kPhoneSlot = 3, kOctDownSlot = 4,
                       kRobotSlot = 5, kOctUpSlot = 6;
-constexpr std::array<rk::RackKind, 7> kSlotKinds = {rk::kKindStutter, rk::kKindTapeStop,     rk::kKindFilter,
-                                                    rk::kKindFilter,  rk::kKindPitchShifter, rk::kKindRingMod,
+constexpr std::array<rk::RackKind, 7> kSlotKinds = {rk::kKindStutter,     rk::kKindTapeStop,     rk::kKindFilter,
+                                                    rk::kKindFilter,      rk::kKindPitchShifter, rk::kKindRingMod,
                                                     rk::kKindPitchShifter};
 
 rk::SlotSettings slot_settings(const rk::RackSlot& slot, float a, float b, float c) {
@@ -53,8 +53,8 @@ bool idle(const PadBank& b, const std::array<bool, kPadBuiltins>& held) noexcept
   const float tail_end = 8.0f * b.fs;
   return std::none_of(held.begin(), held.end(), [](bool h) { return h; }) &&
          std::all_of(b.gates.begin(), b.gates.end(), [](float g) { return g <= kOpen; }) &&
-         static_cast<float>(b.tails[0]) >= tail_end && static_cast<float>(b.tails[1]) >= tail_end && b.sweep >= 0.999f &&
-         !b.tape_running;
+         static_cast<float>(b.tails[0]) >= tail_end && static_cast<float>(b.tails[1]) >= tail_end &&
+         b.sweep >= 0.999f && !b.tape_running;
 }
 
 dsp::StereoPair builtin_chain(PadBank& b, dsp::StereoPair pair, const std::array<bool, kPadBuiltins>& held, float tempo,
@@ -73,7 +73,8 @@ dsp::StereoPair builtin_chain(PadBank& b, dsp::StereoPair pair, const std::array
   // TAPE STOP keeps running after release until it is back to its input.
   if (held[kPadTapeStop] || b.tape_running) {
     const PadParams& q = p[kPadTapeStop];
-    const dsp::StereoPair y = run_slot(b.slots[kTapeSlot], q.a, q.b, held[kPadTapeStop] ? 1.0f : 0.0f, pair, tempo, beat);
+    const dsp::StereoPair y =
+        run_slot(b.slots[kTapeSlot], q.a, q.b, held[kPadTapeStop] ? 1.0f : 0.0f, pair, tempo, beat);
     b.tape_running = held[kPadTapeStop] || std::fabs(y.l - pair.l) + std::fabs(y.r - pair.r) > 1e-6f;
     pair = y;
   }
@@ -145,8 +146,8 @@ dsp::StereoPair builtin_chain(PadBank& b, dsp::StereoPair pair, const std::array
   }
   if (static_cast<float>(b.tails[1]) < tail_end) {
     const PadParams& q = p[kPadWash];
-    const dsp::StereoPair w =
-        sections::reverb::space_process(b.wash, false, m * g[kPadWash] * 1.41253757f * q.mix, q.a, q.b, 30.0f, 0.3f, 0.0f);
+    const dsp::StereoPair w = sections::reverb::space_process(b.wash, false, m * g[kPadWash] * 1.41253757f * q.mix, q.a,
+                                                              q.b, 30.0f, 0.3f, 0.0f);
     pair.l += q.c * w.l;
     pair.r += q.c * w.r;
   }
@@ -168,15 +169,15 @@ PadBank new_pad_bank(float fs) {
   }
   for (auto& slot : b.custom) slot = rk::new_rack_slot(fs);
   b.params = {{
-      {0.7222222f, 0.6f, 0.8f, 1.0f},                          // THROW
-      {0.92f, 0.35f, 0.9f, 1.0f},                              // WASH
+      {0.7222222f, 0.6f, 0.8f, 1.0f},                        // THROW
+      {0.92f, 0.35f, 0.9f, 1.0f},                            // WASH
       {dsp::division_from_name("1/16"), 0.15f, 0.0f, 1.0f},  // STUTTER
-      {0.22f, 0.08f, 0.0f, 1.0f},                              // TAPE STOP
-      {0.62f, 0.82f, 0.55f, 1.0f},                             // FILTER
-      {0.62f, 0.35f, 0.5f, 1.0f},                              // PHONE
-      {1.0f, 0.0f, 0.0f, 1.0f},                                // OCT DOWN
-      {0.45f, 0.85f, 0.0f, 1.0f},                              // ROBOT
-      {1.0f, 0.0f, 0.0f, 1.0f},                                // OCT UP
+      {0.22f, 0.08f, 0.0f, 1.0f},                            // TAPE STOP
+      {0.62f, 0.82f, 0.55f, 1.0f},                           // FILTER
+      {0.62f, 0.35f, 0.5f, 1.0f},                            // PHONE
+      {1.0f, 0.0f, 0.0f, 1.0f},                              // OCT DOWN
+      {0.45f, 0.85f, 0.0f, 1.0f},                            // ROBOT
+      {1.0f, 0.0f, 0.0f, 1.0f},                              // OCT UP
   }};
   const float pole = std::exp(-dsp::kTwoPi * std::min(0.49f * fs, 500.0f) / fs);
   b.phone_pole.fill(pole);

@@ -56,7 +56,7 @@ struct PadBank {
   std::array<float, kPadBuiltins> gates{};
   std::array<float, 8> custom_gates{};
   std::array<std::uint32_t, 2> tails{2147483647u, 2147483647u};  // THROW, WASH: samples since the gate closed
-  float sweep = 1.0f;  // FILTER: 1 open
+  float sweep = 1.0f;                                            // FILTER: 1 open
   bool tape_running = false;
   // The last knobs each effect played with, so a ringing tail keeps them.
   std::array<PadParams, kPadBuiltins> params{};

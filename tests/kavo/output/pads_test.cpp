@@ -147,10 +147,28 @@ TEST(PerformPads, OctavesHeldTogetherShareTheDryPair) {
   }
 }
 
+// Let go, the octave fades with the 6 ms gate: 30 dB down after 20 ms, and
+// the input itself once the gate has closed.
+TEST(PerformPads, OctDownReleasedReturnsToTheInput) {
+  Rig rig;
+  rig.pad(6, kPadOctDown, 1.0f, 0.0f, 0.0f);
+  rig.s->pads[6] = true;
+  std::size_t i = 0;
+  for (; i < 24000; ++i) (void)rig.step(tone(i), tone(i));
+  rig.s->pads[6] = false;
+  const std::size_t released = i;
+  for (; i < released + 4800; ++i) {
+    const float x = tone(i);
+    const dsp::StereoPair y = rig.step(x, x);
+    if (i >= released + 960) { ASSERT_LT(std::fabs(y.l - x), 0.3f * 0.035f) << i - released; }
+    if (i >= released + 2880) { ASSERT_EQ(y.l, x) << i - released; }
+  }
+}
+
 TEST(PerformPads, CustomPadsOnRackKinds) {
   Rig rig;
-  rig.pad(3, 9, 0.5f, 0.8f, 0.9f);     // a Flanger
-  rig.pad(4, 41, 0.5f, 0.5f, 0.5f);    // past the kinds: plays nothing
+  rig.pad(3, 9, 0.5f, 0.8f, 0.9f);   // a Flanger
+  rig.pad(4, 41, 0.5f, 0.5f, 0.5f);  // past the kinds: plays nothing
   rig.s->pads[3] = true;
   for (std::size_t i = 0; i < 4000; ++i) (void)rig.step(tone(i), tone(i));
   EXPECT_EQ(rig.bank.custom[3].kind, sections::rack::kKindFlanger);
