@@ -20,7 +20,8 @@ clihost::Audio phrase_then_silence(double hz, double sing, double total) {
   const int n = static_cast<int>(total * kRenderRate);
   const int sung = static_cast<int>(sing * kRenderRate);
   for (int i = 0; i < n; ++i) {
-    const float x = i < sung ? static_cast<float>(0.25 * std::sin(2.0 * 3.141592653589793 * hz * i / kRenderRate)) : 0.0f;
+    const float x =
+        i < sung ? static_cast<float>(0.25 * std::sin(2.0 * 3.141592653589793 * hz * i / kRenderRate)) : 0.0f;
     a.channels[0].push_back(x);
     a.channels[1].push_back(x);
   }
