@@ -160,6 +160,8 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
     auto stage = output::OutputStage::create(config);
     if (!stage) return std::unexpected(stage.error());
     e.output = std::make_unique<output::OutputStage>(std::move(*stage));
+    e.pads = std::make_unique<output::PadBank>(output::new_pad_bank(fs));
+    e.auto_throw = std::make_unique<output::AutoThrow>(output::new_auto_throw(fs));
     e.stem_align = std::make_unique<StemAlign>(config.max_dry_delay);
   }
 

@@ -30,7 +30,9 @@
 #include "kavo/dsp/timing.h"
 #include "kavo/engine/copy_mix.h"
 #include "kavo/engine/voice_sections.h"
+#include "kavo/output/autothrow.h"
 #include "kavo/output/output_stage.h"
+#include "kavo/output/pads.h"
 #include "kavo/sections/chain_section.h"
 #include "kavo/sections/cleanup/cleanup.h"
 #include "kavo/sections/dynamics/dynamics_section.h"
@@ -296,6 +298,11 @@ struct DspEngine {
   // The output stage; the main engine's only (copies never run it).  Its dry
   // rings reach engine_max_latency.
   std::unique_ptr<output::OutputStage> output;
+  // The perform pads and the auto-throw, which the output stage runs after
+  // the vocal rider; the main engine's only.
+  std::unique_ptr<output::PadBank> pads;
+  std::unique_ptr<output::AutoThrow> auto_throw;
+  bool athrow_active = false;  // the auto-throw's send was open at the last sample
 
   EngineMeters meters{};
 

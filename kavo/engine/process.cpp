@@ -159,7 +159,9 @@ void move_voices(DspEngine& e, const Settings& s, double beat) noexcept {
 // The output stage's per-sample extension points that the engine serves.
 class EngineOutputHooks final : public output::OutputHooks {
  public:
-  EngineOutputHooks(DspEngine& e, const Settings& s, bool feed) noexcept : e_(e), s_(s), feed_(feed) {}
+  EngineOutputHooks(DspEngine& e, const Settings& s, bool feed, const analysis::SharedAnalysis* shared, float fx_tempo,
+                    float host_tempo) noexcept
+      : e_(e), s_(s), feed_(feed), shared_(shared), fx_tempo_(fx_tempo), host_tempo_(host_tempo) {}
   dsp::StereoPair shape(std::size_t i, dsp::StereoPair x) noexcept override {
     (void)i;
     const sections::space::SpacePair ms = e_.imager->ms_tone_tick(x.l, x.r, s_.imager);
@@ -168,10 +170,40 @@ class EngineOutputHooks final : public output::OutputHooks {
     return e_.match_eq->tick(x);
   }
 
+  // The perform pads, then the auto-throw added on top.
+  dsp::StereoPair perform(std::size_t i, dsp::StereoPair x, float sidechain) noexcept override {
+    (void)sidechain;
+    const ChainResult& out = *e_.chain_out;
+    if (e_.pads) {
+      // The word effects of the edited take, at the frame this sample plays.
+      std::uint16_t word = 0;
+      const std::int32_t frame = out.frame[i];
+      if (shared_ != nullptr && s_.pitch_edit_on && frame >= 0 &&
+          static_cast<std::size_t>(frame) < analysis::kTakeFrames)
+        word = shared_->take_word_fx[static_cast<std::size_t>(frame)].load(std::memory_order_relaxed);
+      x = output::pad_step(*e_.pads, x, s_, fx_tempo_, out.fx_beat[i], word);
+    }
+    if (e_.auto_throw && s_.athrow_mode != 0) {
+      // The echo follows the DELAY section's time, or one beat when that is shorter than 0.2 s.
+      const float dly = sections::delay::echo_time_seconds(s_.delay, std::clamp(fx_tempo_, 30.0f, 300.0f));
+      const float period = std::isfinite(dly) && dly >= 0.2f ? dly : 60.0f / host_tempo_;
+      const float fb = std::isfinite(s_.delay.delay_fb) ? std::clamp(s_.delay.delay_fb, 0.3f, 0.7f) : 0.3f;
+      const dsp::StereoPair t =
+          output::autothrow_process(*e_.auto_throw, s_.athrow_mode, s_.athrow_every, out.mono_input[i], x.l, x.r,
+                                    s_.athrow_level, period, fb, s_.delay.delay_tone);
+      x.l += t.l;
+      x.r += t.r;
+      e_.athrow_active = e_.auto_throw->active;
+    }
+    return x;
+  }
+
  private:
   DspEngine& e_;
   const Settings& s_;
   bool feed_;
+  const analysis::SharedAnalysis* shared_;
+  float fx_tempo_, host_tempo_;
 };
 
 // Answers a block of a sleeping engine without processing it.
@@ -591,7 +623,9 @@ void run_output(DspEngine& e, const BlockPlan& p, BlockRun& run, float* left, fl
   an.cursors = &run.cursors;
   an.tap_in = out.tap_in.data();
   e.match_eq->update(s.eq);
-  EngineOutputHooks hooks(e, s, run.feed == analysis::AnalysisTap::output);
+  const double host_tempo = p.beats_per_sample * 60.0 * static_cast<double>(e.sample_rate);
+  EngineOutputHooks hooks(e, s, run.feed == analysis::AnalysisTap::output, run.shared, static_cast<float>(p.fx_tempo),
+                          host_tempo > 1.0 ? static_cast<float>(host_tempo) : 120.0f);
   e.output->process(io, output::output_params(s), &hooks, an);
 
   analysis::SharedAnalysis* shared = run.shared;

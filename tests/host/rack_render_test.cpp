@@ -1,6 +1,8 @@
 // The effects rack heard through the built CT KAVO bundle, driven by clap-host
 // at 48 kHz: a Pitch Shifter slot an octave up, the three ways of hearing it
-// dry, and a Haas slot that delays one side by 20 ms.
+// dry, a Haas slot that delays one side by 20 ms, the Gain slot's level and
+// polarity, the Filter's low- and high-pass, and the kinds that leave the
+// sound as an empty slot does when centred.
 #include <unistd.h>
 
 #include <algorithm>
@@ -168,6 +170,75 @@ TEST_F(RackRender, HaasDelaysTheRightSideBy20ms) {
   EXPECT_GE(best, 960u);
   EXPECT_LE(best, 961u);
   EXPECT_LT(std::sqrt(best_err / power), 0.05);
+}
+
+double rms(const std::vector<float>& v, std::size_t from, std::size_t to) {
+  double acc = 0.0;
+  for (std::size_t i = from; i < to; ++i) acc += static_cast<double>(v[i]) * v[i];
+  return std::sqrt(acc / static_cast<double>(to - from));
+}
+
+std::vector<std::string> slot1(const std::string& kind, std::vector<std::string> knobs) {
+  std::vector<std::string> sets = {"rk_on=1", "rko_1=1", "rkk_1=" + kind};
+  for (const char* k : {"rka_1=0.5", "rkb_1=0.5", "rkc_1=0.5", "rkd_1=0.5", "rke_1=0.5", "rkf_1=0.5"})
+    sets.emplace_back(k);
+  // Later settings of the same knob win.
+  sets.insert(sets.end(), knobs.begin(), knobs.end());
+  return sets;
+}
+
+TEST_F(RackRender, GainSlotIs24dBLouderAndInverts) {
+  clihost::Audio quiet = sine(220.0, 1.0);
+  for (auto& ch : quiet.channels)
+    for (float& x : ch) x *= 0.04f;  // 0.01 peak: +24 dB stays far from full scale
+  const auto in = write(quiet, "quiet.wav");
+  const auto empty = render(in, {"rk_on=1", "rkk_1=0"}, "empty.wav");
+  const auto loud = render(in, slot1("21", {"rka_1=1"}), "loud.wav");
+  const auto inverted = render(in, slot1("21", {"rka_1=1", "rkc_1=1"}), "inverted.wav");
+  ASSERT_EQ(loud.frames(), empty.frames());
+  ASSERT_EQ(inverted.frames(), empty.frames());
+  const double gain = std::pow(10.0, 24.0 / 20.0);
+  for (std::size_t c = 0; c < 2; ++c) {
+    const auto& dry = empty.channels[c];
+    for (std::size_t i = 0; i < dry.size(); ++i) {
+      ASSERT_NEAR(loud.channels[c][i], gain * dry[i], 1e-5) << "channel " << c << " sample " << i;
+      ASSERT_NEAR(inverted.channels[c][i], -gain * dry[i], 1e-5) << "channel " << c << " sample " << i;
+    }
+  }
+}
+
+TEST_F(RackRender, CentredStereoAndUnfedSidechainSoundAsAnEmptySlot) {
+  const auto in = vocal("vocal.wav");
+  const auto empty = render(in, {"rk_on=1", "rkk_1=0"}, "empty.wav");
+  ASSERT_FALSE(empty.channels.empty());
+  const auto stereo = render(in, slot1("18", {"rkc_1=0"}), "stereo.wav");
+  EXPECT_EQ(stereo.channels, empty.channels);
+  const auto sidechain = render(in, slot1("24", {"rkc_1=0"}), "sidechain.wav");
+  EXPECT_EQ(sidechain.channels, empty.channels);
+}
+
+TEST_F(RackRender, FilterSlotLowAndHighPass) {
+  // Cutoff 632 Hz with no LFO or envelope.
+  struct Case {
+    const char* mode;
+    double hz;
+    bool passes;
+  };
+  for (const Case& c : {Case{"rkc_1=0", 100.0, true}, Case{"rkc_1=0", 10000.0, false}, Case{"rkc_1=1", 100.0, false},
+                        Case{"rkc_1=1", 10000.0, true}}) {
+    const std::string name = fmt::format("{}-{}", c.mode, c.hz);
+    const auto in = write(sine(c.hz, 1.0), name + "-in.wav");
+    const auto empty = render(in, {"rk_on=1", "rkk_1=0"}, name + "-empty.wav");
+    const auto out = render(in, slot1("19", {c.mode, "rka_1=0.5", "rkd_1=0.5", "rkf_1=0.5"}), name + ".wav");
+    ASSERT_EQ(out.frames(), empty.frames());
+    const double db =
+        20.0 * std::log10(rms(out.channels[0], kRate / 4, kRate) / rms(empty.channels[0], kRate / 4, kRate));
+    if (c.passes) {
+      EXPECT_NEAR(db, 0.0, 1.0) << name;
+    } else {
+      EXPECT_LT(db, -12.0) << name;
+    }
+  }
 }
 
 }  // namespace

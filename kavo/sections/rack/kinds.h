@@ -4,7 +4,9 @@
 // pair; the frame around them (knob clamp, output stage, slot mix) is
 // rack_slot_process.
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "kavo/dsp/stereo_pair.h"
 #include "kavo/sections/rack/rack_slot.h"
@@ -44,6 +46,12 @@ inline double wrap(double p) noexcept {
 
 using dsp::StereoPair;
 
+// A knob's index in a table of n entries: min(round(scale * x), n - 1).
+inline std::size_t knob_index(float x, float scale, std::size_t n) noexcept {
+  const float i = std::round(scale * x);
+  return i > 0.0f ? std::min(static_cast<std::size_t>(i), n - 1) : 0;
+}
+
 // The time-based kinds.
 StereoPair flanger(RackSlot& s, const Frame& k, float l, float r) noexcept;
 StereoPair chorus(RackSlot& s, const Frame& k, float l, float r) noexcept;
@@ -61,5 +69,25 @@ StereoPair trance_gate(RackSlot& s, const Frame& k, float l, float r) noexcept;
 StereoPair pitch_shifter(RackSlot& s, const Frame& k, float l, float r) noexcept;
 StereoPair granular(RackSlot& s, const Frame& k, float l, float r) noexcept;
 StereoPair vinyl_tape_age(RackSlot& s, const Frame& k, float l, float r) noexcept;
+
+// The filters and tuned resonators.
+StereoPair ladder_filter(RackSlot& s, const Frame& k, float l, float r) noexcept;
+StereoPair filter(RackSlot& s, const Frame& k, float l, float r) noexcept;
+StereoPair auto_wah(RackSlot& s, const Frame& k, float l, float r) noexcept;
+StereoPair formant_filter(RackSlot& s, const Frame& k, float l, float r) noexcept;
+StereoPair comb_filter(RackSlot& s, const Frame& k, float l, float r) noexcept;
+StereoPair resonator(RackSlot& s, const Frame& k, float l, float r) noexcept;
+StereoPair vocoder(RackSlot& s, const Frame& k, float l, float r) noexcept;
+
+// The distortions, the dynamics and the stereo tools.
+StereoPair bitcrush(RackSlot& s, const Frame& k, float l, float r) noexcept;
+StereoPair phase_distortion(RackSlot& s, const Frame& k, float l, float r) noexcept;
+StereoPair shaper(RackSlot& s, const Frame& k, float l, float r) noexcept;
+StereoPair transient_shaper(RackSlot& s, const Frame& k, float l, float r) noexcept;
+StereoPair compressor(RackSlot& s, const Frame& k, float l, float r) noexcept;
+StereoPair ott_multiband(RackSlot& s, const Frame& k, float l, float r) noexcept;
+StereoPair sidechain(RackSlot& s, const Frame& k, float l, float r) noexcept;
+StereoPair stereo(RackSlot& s, const Frame& k, float l, float r) noexcept;
+StereoPair gain(RackSlot& s, const Frame& k, float l, float r) noexcept;
 
 }  // namespace kavo::sections::rack::detail

@@ -132,8 +132,40 @@ StereoPair run_kind(RackSlot& slot, const Frame& k, float l, float r) noexcept {
       return granular(slot, k, l, r);
     case kKindVinylTapeAge:
       return vinyl_tape_age(slot, k, l, r);
+    case kKindCombFilter:
+      return comb_filter(slot, k, l, r);
+    case kKindBitcrush:
+      return bitcrush(slot, k, l, r);
+    case kKindTransientShaper:
+      return transient_shaper(slot, k, l, r);
+    case kKindResonator:
+      return resonator(slot, k, l, r);
+    case kKindLadderFilter:
+      return ladder_filter(slot, k, l, r);
+    case kKindFormantFilter:
+      return formant_filter(slot, k, l, r);
+    case kKindPhaseDistortion:
+      return phase_distortion(slot, k, l, r);
+    case kKindShaper:
+      return shaper(slot, k, l, r);
+    case kKindStereo:
+      return stereo(slot, k, l, r);
+    case kKindFilter:
+      return filter(slot, k, l, r);
+    case kKindAutoWah:
+      return auto_wah(slot, k, l, r);
+    case kKindGain:
+      return gain(slot, k, l, r);
+    case kKindSidechain:
+      return sidechain(slot, k, l, r);
+    case kKindOttMultiband:
+      return ott_multiband(slot, k, l, r);
+    case kKindCompressor:
+      return compressor(slot, k, l, r);
+    case kKindVocoder:
+      return vocoder(slot, k, l, r);
     default:
-      return {l, r};  // Empty, unknown codes and the kinds not built yet pass the input
+      return {l, r};  // Empty and unknown codes pass the input
   }
 }
 

@@ -5,6 +5,7 @@
 #include "kavo/dsp/filters.h"
 #include "kavo/dsp/oversampling.h"
 #include "kavo/dsp/timing.h"
+#include "kavo/sections/rack/kind_tables.h"
 #include "kavo/sections/rack/kinds.h"
 
 namespace kavo::sections::rack::detail {
@@ -36,21 +37,6 @@ float run_hilbert_chain(std::array<AllpassSection, 4>& chain, float v) noexcept 
   }
   return v;
 }
-
-// The Reverser's lengths, by knob position.
-constexpr std::array<dsp::NoteDivision, 11> kReverserLengths = {{
-    {"1/16", 0.25f, 0.0f},
-    {"1/8T", 1.0f / 3.0f, 0.125f},
-    {"1/8", 0.5f, 0.25f},
-    {"1/4T", 2.0f / 3.0f, 0.3325f},
-    {"1/8D", 0.75f, 0.4175f},
-    {"1/4", 1.0f, 0.5f},
-    {"1/2T", 4.0f / 3.0f, 0.5825f},
-    {"1/4D", 1.5f, 0.6675f},
-    {"1/2", 2.0f, 0.75f},
-    {"1/2D", 3.0f, 0.875f},
-    {"1 Bar", 4.0f, 1.0f},
-}};
 
 float reverse_channel(reverb::ReverseBuffer& b, float& prev, float in, float fb, std::size_t len,
                       float smooth) noexcept {
@@ -125,13 +111,12 @@ StereoPair chorus(RackSlot& s, const Frame& k, float l, float r) noexcept {
 }
 
 StereoPair phaser(RackSlot& s, const Frame& k, float l, float r) noexcept {
-  static constexpr std::array<std::size_t, 5> kSections = {2, 4, 6, 8, 12};
   SlotState& st = s.st;
   st.phase = lfo_step(st.phase, 0.05f * std::pow(100.0f, k.a), k.fs);
   const float oct = 4.0f * k.b;
   const float fb = bipolar(k.c) * 0.85f;
   const float centre = 75.0f * std::exp2(4.0f * k.f);
-  const std::size_t n = kSections[std::min<std::size_t>(static_cast<std::size_t>(std::round(4.0f * k.d)), 4)];
+  const std::size_t n = kPhaserStages[std::min<std::size_t>(static_cast<std::size_t>(std::round(4.0f * k.d)), 4)];
   const auto channel = [&](std::size_t c, float phase, float x) {
     const float f = std::min(centre * std::exp2((std::sin(kTwoPi * phase) * 0.5f + 0.5f) * oct), 0.45f * k.fs);
     const float t = std::tan(kPi * f / k.fs);

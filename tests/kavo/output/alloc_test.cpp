@@ -5,7 +5,11 @@
 
 #include "tests/support/alloc_counter.h"
 
+#include <memory>
+
+#include "kavo/output/autothrow.h"
 #include "kavo/output/output_stage.h"
+#include "kavo/output/pads.h"
 #include "rig.h"
 
 namespace kavo::output {
@@ -66,6 +70,36 @@ TEST(OutputStageAlloc, BlocksDoNotAllocate) {
     }
     EXPECT_EQ(allocations, 0u);
   }
+}
+
+// Every pad held in turn (built-in effects and rack kinds, one changing its
+// kind), word effects, and the auto-throw in every mode: no heap.
+TEST(PerformAlloc, PadsAndAutoThrowDoNotAllocate) {
+  const float fs = 48000.0f;
+  PadBank bank = new_pad_bank(fs);
+  AutoThrow at = new_auto_throw(fs);
+  auto s = std::make_unique<settings::Settings>();
+  s->pitch_edit_on = true;
+  for (std::size_t k = 0; k < 8; ++k) s->pad_fx[k] = {k, 0.6f, 0.4f, 0.5f, 1.0f};
+  const testing::Signal in = testing::noise(48000, 0.3f, 3);
+  ct_test::AllocationWindow window;
+  for (std::size_t round = 0; round < 12; ++round) {
+    s->pads.fill(false);
+    s->pads[round % 8] = true;
+    s->pad_fx[7].effect = 9 + round;  // a custom pad whose kind changes
+    s->pads[7] = round % 2 == 0;
+    for (std::size_t i = 0; i < 4000; ++i) {
+      const std::size_t j = (round * 4000 + i) % in.l.size();
+      dsp::StereoPair y = pad_step(bank, {in.l[j], in.r[j]}, *s, 120.0f, static_cast<double>(j) / 24000.0,
+                                   static_cast<std::uint16_t>(round % 3 == 0 ? 1u << (round % 9) : 0u));
+      const float det = (i / 6000) % 2 == 0 ? in.l[j] : 0.0f;
+      const dsp::StereoPair t =
+          autothrow_process(at, static_cast<std::uint8_t>(round % 4), 1, det, y.l, y.r, 0.8f, 0.5f, 0.5f, 6000.0f);
+      y.l += t.l;
+      ASSERT_TRUE(std::isfinite(y.l));
+    }
+  }
+  EXPECT_EQ(window.count(), 0u);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Cost of the effects rack at 48 kHz per block of 512 samples (10.7 ms of
 // sound, so a block's time against that is the rack's share of a core): six
 // slots of the heaviest kinds in series (Granular, Pitch Shifter, Rotary
-// Speaker, Freq Shifter), and each of those kinds alone in one slot.
+// Speaker, Freq Shifter), each of those kinds alone in one slot, the OTT
+// Multiband alone, and the Vocoder alone at its most bands (32: 96 biquads a
+// sample).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -58,12 +60,22 @@ void BM_RackOneSlot(benchmark::State& state) {
   run(state, s);
 }
 
+void BM_RackVocoder32Bands(benchmark::State& state) {
+  std::array<rk::SlotSettings, rk::kRackSlotCount> s{};
+  s[0] = slot(rk::kKindVocoder);
+  s[0].d = 1.0f;  // 32 bands
+  s[0].b = 1.0f;  // "Sus Pad": four saws
+  run(state, s);
+}
+
 BENCHMARK(BM_RackSixHeavySlots);
+BENCHMARK(BM_RackVocoder32Bands);
 BENCHMARK(BM_RackOneSlot)
     ->Arg(static_cast<int>(rk::kKindGranular))
     ->Arg(static_cast<int>(rk::kKindPitchShifter))
     ->Arg(static_cast<int>(rk::kKindRotarySpeaker))
-    ->Arg(static_cast<int>(rk::kKindFreqShifter));
+    ->Arg(static_cast<int>(rk::kKindFreqShifter))
+    ->Arg(static_cast<int>(rk::kKindOttMultiband));
 
 }  // namespace
 
