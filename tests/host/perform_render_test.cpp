@@ -1,8 +1,7 @@
 // The auto-throw and the perform pads heard through the built CT KAVO
 // bundle: a sung phrase's last word thrown into the echo, left first and
-// then right, and the OCT DOWN pad held over a sine.  (clap-host sets values
-// for a whole render; what happens after a pad is let go is checked by the
-// unit tests.)
+// then right, the OCT DOWN pad held over a sine and let go, and the THROW pad
+// pressed for a moment.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -100,6 +99,33 @@ TEST_F(PerformRender, OctDownPadPlaysAnOctaveLower) {
   const auto from = static_cast<std::size_t>(0.5 * kRenderRate), to = static_cast<std::size_t>(0.75 * kRenderRate);
   for (std::size_t c = 0; c < 2; ++c)
     EXPECT_NEAR(peak_frequency(held.channels[c], from, to, 600, 2500), 1000.0, 2.0) << "channel " << c;
+}
+
+// Let go at 0.8 s, the pad's octave fades out and the sine comes back as it went in.
+TEST_F(PerformRender, OctDownPadLetGoReturnsToTheInput) {
+  const auto in = write(phrase_then_silence(2000.0, 1.5, 1.5), "sine.wav");
+  const auto released = render(in, {"pad7=1"}, "released.wav", "--set-at pad7=0@0.8");
+  ASSERT_EQ(released.channels.size(), 2u);
+  const auto at = [](double s) { return static_cast<std::size_t>(s * kRenderRate); };
+  for (std::size_t c = 0; c < 2; ++c) {
+    EXPECT_NEAR(peak_frequency(released.channels[c], at(0.5), at(0.75), 600, 2500), 1000.0, 2.0) << "channel " << c;
+    EXPECT_NEAR(peak_frequency(released.channels[c], at(0.85), at(1.1), 600, 2500), 2000.0, 2.0) << "channel " << c;
+  }
+}
+
+// THROW held for the phrase's last 0.2 s only: its echo keeps repeating after the pad is
+// let go, into the silence after the phrase.
+TEST_F(PerformRender, ThrowPadEchoRingsOnAfterRelease) {
+  const auto in = write(phrase_then_silence(440.0, 1.0, 3.0), "phrase.wav");
+  const std::vector<std::string> common = {"tmpown=1", "tmpbpm=text:120.0"};
+  const auto dry = render(in, common, "dry.wav");
+  const auto burst = render(in, common, "burst.wav", "--set-at pad1=1@0.8 --set-at pad1=0@1.0");
+  ASSERT_EQ(burst.frames(), dry.frames());
+  for (std::size_t c = 0; c < 2; ++c) {
+    EXPECT_LT(diff_rms(burst.channels[c], dry.channels[c], 0.0, 0.75), 1e-4) << "channel " << c;
+    // Long after the pad was let go and the singing stopped, the echo still sounds.
+    EXPECT_GT(diff_rms(burst.channels[c], dry.channels[c], 1.5, 2.5), 0.003) << "channel " << c;
+  }
 }
 
 }  // namespace

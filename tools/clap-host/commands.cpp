@@ -495,7 +495,7 @@ int run_render(int argc, char** argv) {
   const Args a = Args::parse(argc, argv, 2, {"realtime"});
   if (!check_args(a,
                   {"id", "plugin", "rate", "block", "config", "set", "state-in", "state-out", "tail", "realtime",
-                   "mid-event", "notes", "aux-out", "events-out"},
+                   "mid-event", "notes", "aux-out", "events-out", "set-at"},
                   3, 3, "render"))
     return 2;
   const std::string& in_path = a.positional[1];
@@ -558,6 +558,23 @@ int run_render(int argc, char** argv) {
     changes.push_back(*c);
   }
   if (!changes.empty()) inst.flush(changes);
+  // Values sent during the render, each at its input sample: a control moved and let go.
+  struct TimedChange {
+    uint64_t at;
+    ParamChange change;
+  };
+  std::vector<TimedChange> timed;
+  for (const auto& s : a.all("set-at")) {
+    const auto cut = s.rfind('@');
+    const auto seconds = cut == std::string::npos ? std::nullopt : parse_number(s.substr(cut + 1));
+    if (!seconds || !(*seconds >= 0.0) || *seconds > 86400.0)
+      return fail(fmt::format("render: bad --set-at \"{}\" (IDENT=VALUE@SECONDS)", s));
+    auto c = parse_setting(inst, params, s.substr(0, cut));
+    if (!c) return fail(c.error());
+    timed.push_back({static_cast<uint64_t>(std::llround(*seconds * rate)), *c});
+  }
+  std::ranges::stable_sort(timed, {}, &TimedChange::at);
+  std::size_t next_timed = 0;
   // A parameter whose unchanged value is sent again in the middle of every block: the host
   // cuts nothing, but a plug-in that splits its block at parameter events must sound the same.
   std::optional<ParamInfo> mid_param;
@@ -628,6 +645,10 @@ int run_render(int argc, char** argv) {
         }
       }
     if (mid_param && n >= 2) events.param_value(n / 2, mid_param->id, mid_value, mid_param->cookie);
+    for (; next_timed < timed.size() && timed[next_timed].at < pos + n; ++next_timed) {
+      const TimedChange& t = timed[next_timed];
+      events.param_value(static_cast<uint32_t>(t.at > pos ? t.at - pos : 0), t.change.id, t.change.value);
+    }
     feed.add_block(events, pos, n, rate);
     const auto transport = make_transport(static_cast<int64_t>(pos), rate);
     const auto status = inst.process(n, events, out_events, &transport);
