@@ -11,19 +11,19 @@
 namespace kavo::core {
 
 const std::array<SwitchRow, kSwitchRowCount> kSwitchRows = {{
-    {"c_on", "cmix"},     // CLEANUP
-    {"eq_on", "eqmix"},   // EQ
-    {"d_on", "dmix"},     // DYNAMICS
-    {"t_on", "tmix"},     // TUNE
-    {"e_on", "emix"},     // TONE
-    {"f_on", "fmix"},     // FX
-    {"i_on", "imix"},     // IMAGER
-    {"dbl_on", "dblsec"}, // DOUBLER
-    {"dly_on", "dlysec"}, // DELAY
-    {"rev_on", "revsec"}, // REVERB
-    {"h_on", "hsec"},     // HARMONY
-    {"rk_on", "rkmix"},   // RACK
-    {"arp_on", "arpmix"}, // KAVO ARP
+    {"c_on", "cmix"},      // CLEANUP
+    {"eq_on", "eqmix"},    // EQ
+    {"d_on", "dmix"},      // DYNAMICS
+    {"t_on", "tmix"},      // TUNE
+    {"e_on", "emix"},      // TONE
+    {"f_on", "fmix"},      // FX
+    {"i_on", "imix"},      // IMAGER
+    {"dbl_on", "dblsec"},  // DOUBLER
+    {"dly_on", "dlysec"},  // DELAY
+    {"rev_on", "revsec"},  // REVERB
+    {"h_on", "hsec"},      // HARMONY
+    {"rk_on", "rkmix"},    // RACK
+    {"arp_on", "arpmix"},  // KAVO ARP
 }};
 
 namespace {
@@ -244,7 +244,8 @@ void morph_pad_blend(MorphState& m, const SceneContext& c, const SwitchPositions
         const auto in_first = find_pair(*first, first->size(), switch_key);
         float mixed = 0.0f;
         for (std::size_t i = 0; i < 4; ++i) {
-          const presets::ParamValue* s = corner[i] != nullptr ? find_pair(*corner[i], first->size(), switch_key) : nullptr;
+          const presets::ParamValue* s =
+              corner[i] != nullptr ? find_pair(*corner[i], first->size(), switch_key) : nullptr;
           if (s == nullptr) s = in_first;
           if (s == nullptr || s->value >= 0.5f) mixed += w[i];
         }

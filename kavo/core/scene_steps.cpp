@@ -16,8 +16,12 @@ void PluginCore::prepare_scene_steps() {
 
 void PluginCore::run_scene_steps(const ctclap::ProcessBlock& block, const BlockPosition& pos) {
   current_block_ = &block;
-  const SceneContext c{*params_,        param_index_,         param_positions_,
-                       fields_.main(),  shared_->settings,    sample_rate_,
+  const SceneContext c{*params_,
+                       param_index_,
+                       param_positions_,
+                       fields_.main(),
+                       shared_->settings,
+                       sample_rate_,
                        {&PluginCore::note_param_change, this}};
   apply_scene_change(morph_state_, c, last_scene_, shared_->scene_switch);
   take_glide_handover(morph_state_, c, shared_->scenes);
