@@ -253,7 +253,8 @@ FieldSet::FieldSet()
   feed(*cell("mod-cfg"), mod_, m.mod_cfg, std::optional<modulation::ModConfig>{}, sync("mod-cfg"));
   feed(*cell("macros"), mod_, m.macros, std::optional<std::vector<presets::MacroDef>>{}, sync("macros"));
   auto& sc = *scene_;
-  feed_optional(*cell("scenes"), scene_, sc.scenes, sync("scenes"));
+  feed_optional<core::SceneFields, core::PadScenes, SceneSlots>(*cell("scenes"), scene_, sc.scenes, sync("scenes"),
+                                                                &core::make_pad_scenes);
   feed_optional(*cell("copy-frozen"), scene_, sc.copy_frozen, sync("copy-frozen"));
   feed_optional(*cell("morph-path"), scene_, sc.morph_path, sync("morph-path"));
   feed_optional<core::SceneFields, core::ChainMorphView, presets::ChainMorph>(

@@ -10,22 +10,6 @@
 
 namespace kavo::core {
 
-const std::array<SwitchRow, kSwitchRowCount> kSwitchRows = {{
-    {"c_on", "cmix"},      // CLEANUP
-    {"eq_on", "eqmix"},    // EQ
-    {"d_on", "dmix"},      // DYNAMICS
-    {"t_on", "tmix"},      // TUNE
-    {"e_on", "emix"},      // TONE
-    {"f_on", "fmix"},      // FX
-    {"i_on", "imix"},      // IMAGER
-    {"dbl_on", "dblsec"},  // DOUBLER
-    {"dly_on", "dlysec"},  // DELAY
-    {"rev_on", "revsec"},  // REVERB
-    {"h_on", "hsec"},      // HARMONY
-    {"rk_on", "rkmix"},    // RACK
-    {"arp_on", "arpmix"},  // KAVO ARP
-}};
-
 namespace {
 
 double plain_of(const params::VocalParams& p, std::size_t own_index) {
@@ -70,12 +54,14 @@ std::int64_t saturating_floor(double phase) {
   return static_cast<std::int64_t>(f);
 }
 
-// A corner's pair of key `id`: the one at `hint` when it matches, else the first.
-const presets::ParamValue* find_pair(const presets::ValueList& list, std::size_t hint, std::string_view id) {
-  if (hint < list.size() && list[hint].id == id) return &list[hint];
-  for (const auto& p : list)
-    if (p.id == id) return &p;
-  return nullptr;
+// Positions of the keys of `vals` (-1 for none), kept until `serial` changes.
+void resolve_positions(const SceneContext& c, const presets::ValueList& vals, std::uint64_t serial,
+                       std::uint64_t& cached, std::vector<std::int32_t>& out) {
+  if (cached == serial && out.size() == vals.size()) return;
+  out.assign(vals.size(), -1);  // allocates only when something new was stored
+  for (std::size_t j = 0; j < vals.size(); ++j)
+    if (const auto pos = usable_position(c, vals[j].id)) out[j] = static_cast<std::int32_t>(*pos);
+  cached = serial;
 }
 
 }  // namespace
@@ -189,36 +175,37 @@ void morph_pad_blend(MorphState& m, const SceneContext& c, const SwitchPositions
   const float y = m.motion_active ? m.motion_y : unit(plain_of(c.params, params::pid("mphy")));
   if (m.pad_has_last && std::abs(x - m.pad_last_x) < 0.00001f && std::abs(y - m.pad_last_y) < 0.00001f) return;
 
-  c.fields.scene_fields().scenes.try_visit([&](const std::optional<presets::SceneSlots>& slots) {
-    if (!slots) return;
+  c.fields.scene_fields().scenes.try_visit([&](const std::optional<PadScenes>& pad) {
+    if (!pad || pad->first < 0) return;
+    const presets::SceneSlots& slots = pad->slots;
     std::array<const presets::ValueList*, 4> corner{};
     for (std::size_t i = 0; i < 4; ++i)
-      if (i < slots->size() && (*slots)[i]) corner[i] = &*(*slots)[i];
-    const presets::ValueList* first = nullptr;
-    for (const auto* cl : corner)
-      if (first == nullptr) first = cl;
-    if (first == nullptr) return;
+      if (i < slots.size() && slots[i]) corner[i] = &*slots[i];
+    const auto f = static_cast<std::size_t>(pad->first);
+    const presets::ValueList* first = corner[f];
+    resolve_positions(c, *first, pad->serial, m.pad_serial, m.pad_positions);
 
     const std::array<float, 4> w = {(1 - x) * (1 - y), x * (1 - y), (1 - x) * y, x * y};
     std::size_t dominant = 0;
     for (std::size_t i = 1; i < 4; ++i)
       if (w[i] >= w[dominant]) dominant = i;  // on equal weights the later corner wins
 
-    // A key's value in corner i: the corner's own, else F's.
-    auto value_in = [&](std::size_t i, std::size_t hint, std::string_view id) -> std::optional<float> {
-      if (corner[i] != nullptr)
-        if (const auto* p = find_pair(*corner[i], hint, id)) return p->value;
-      if (const auto* p = find_pair(*first, hint, id)) return p->value;
+    // A switch-table key's value in corner i: the corner's own, else F's.
+    auto row_value = [&](const std::array<std::array<std::int32_t, 4>, kSwitchRowCount>& at, std::size_t r,
+                         std::size_t i) -> std::optional<float> {
+      if (corner[i] != nullptr && at[r][i] >= 0) return (*corner[i])[static_cast<std::size_t>(at[r][i])].value;
+      if (at[r][f] >= 0) return (*first)[static_cast<std::size_t>(at[r][f])].value;
       return std::nullopt;
     };
 
-    for (std::size_t j = 0; j < first->size(); ++j) {
+    for (std::size_t j = 0; j < first->size() && j < pad->keys.size(); ++j) {
       const auto& [id, own] = (*first)[j];
-      if (presets::is_performance_key(id) || presets::is_match_key(id)) continue;
-      const auto pos = usable_position(c, id);
-      if (!pos) continue;
+      const PadKey& key = pad->keys[j];
+      if (key.left_out || j >= m.pad_positions.size() || m.pad_positions[j] < 0) continue;
+      const std::optional<std::size_t> pos = static_cast<std::size_t>(m.pad_positions[j]);
       std::array<float, 4> v{};
-      for (std::size_t i = 0; i < 4; ++i) v[i] = value_in(i, j, id).value_or(own);
+      for (std::size_t i = 0; i < 4; ++i)
+        v[i] = key.at[i] >= 0 && corner[i] != nullptr ? (*corner[i])[static_cast<std::size_t>(key.at[i])].value : own;
 
       if (const auto r = row_of(rows.switches, *pos)) {
         std::array<float, 4> on{};
@@ -231,23 +218,17 @@ void morph_pad_blend(MorphState& m, const SceneContext& c, const SwitchPositions
           // On in part of the pad: the section stays on and fades by its level.
           set_param_value(c, *pos, 1.0f);
           if (const auto level = rows.levels[*r]) {
-            const std::string_view level_key = kSwitchRows[*r].level_key;
             float sum = 0.0f;
-            for (std::size_t i = 0; i < 4; ++i)
-              sum += on[i] * w[i] * value_in(i, first->size(), level_key).value_or(1.0f);
+            for (std::size_t i = 0; i < 4; ++i) sum += on[i] * w[i] * row_value(pad->level_at, *r, i).value_or(1.0f);
             set_param_value(c, *level, sum);
           }
           continue;
         }
       } else if (const auto lr = row_of(rows.levels, *pos)) {
-        const std::string_view switch_key = kSwitchRows[*lr].switch_key;
-        const auto in_first = find_pair(*first, first->size(), switch_key);
         float mixed = 0.0f;
         for (std::size_t i = 0; i < 4; ++i) {
-          const presets::ParamValue* s =
-              corner[i] != nullptr ? find_pair(*corner[i], first->size(), switch_key) : nullptr;
-          if (s == nullptr) s = in_first;
-          if (s == nullptr || s->value >= 0.5f) mixed += w[i];
+          const auto sw = row_value(pad->switch_at, *lr, i);
+          if (!sw || *sw >= 0.5f) mixed += w[i];
         }
         if (mixed > 0.0001f && mixed < 0.9999f) continue;  // its switch row writes it
       }
@@ -292,12 +273,13 @@ void chain_morph_blend(MorphState& m, const SceneContext& c, const SwitchPositio
     auto in_a = [&](std::string_view id) { return side_value(side_a, view->a_by_id, id); };
     auto in_b = [&](std::string_view id) { return side_value(side_b, view->b_by_id, id); };
 
-    for (const auto& [id, va] : side_a.vals) {
-      if (id == "byp" || presets::is_performance_key(id) || presets::is_match_key(id)) continue;
-      const auto vb = in_b(id);
-      if (!vb) continue;
-      const auto pos = usable_position(c, id);
-      if (!pos) continue;
+    resolve_positions(c, side_a.vals, view->serial, m.chain_serial, m.chain_positions);
+    for (std::size_t j = 0; j < side_a.vals.size() && j < view->b_for_a.size(); ++j) {
+      const auto& [id, va] = side_a.vals[j];
+      const std::int32_t at_b = view->b_for_a[j];
+      if (at_b < 0 || m.chain_positions[j] < 0) continue;
+      const std::optional<float> vb = side_b.vals[static_cast<std::size_t>(at_b)].value;
+      const std::optional<std::size_t> pos = static_cast<std::size_t>(m.chain_positions[j]);
 
       if (const auto r = row_of(rows.switches, *pos); r && (va >= 0.5f) != (*vb >= 0.5f)) {
         // On at one end only: on throughout, fading out toward the side where it is off.

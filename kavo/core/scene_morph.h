@@ -20,14 +20,6 @@
 
 namespace kavo::core {
 
-// The section switch table: (switch key, level key) of the thirteen fading sections.
-struct SwitchRow {
-  std::string_view switch_key;
-  std::string_view level_key;
-};
-inline constexpr std::size_t kSwitchRowCount = 13;
-extern const std::array<SwitchRow, kSwitchRowCount> kSwitchRows;
-
 // The rows' parameter positions, found once per activation; nothing where the index lacks
 // the key.
 struct SwitchPositions {

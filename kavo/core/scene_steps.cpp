@@ -8,6 +8,7 @@ namespace kavo::core {
 
 void PluginCore::prepare_scene_steps() {
   switch_positions_ = find_switch_positions(param_positions_);
+  morph_state_.pad_serial = morph_state_.chain_serial = 0;  // the index changed
   // Room for every parameter once, so the per-block rebuild of the frozen list never grows it.
   frozen_values_.clear();
   frozen_values_.reserve(param_index_.size());

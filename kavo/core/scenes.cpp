@@ -62,9 +62,9 @@ void post_glide_list(ScenesShared& shared, presets::ValueList list) {
 
 void set_param_value(const SceneContext& c, std::size_t position, float value) {
   ctclap::Param* p = c.index[position].param;
-  const double before = p->normalized();
+  const double before = p->plain();  // cheaper than the normalised view of a skewed range
   p->set_normalized(static_cast<double>(value));
-  if (p->normalized() != before && c.changed.fn != nullptr) c.changed.fn(c.changed.ctx, position);
+  if (p->plain() != before && c.changed.fn != nullptr) c.changed.fn(c.changed.ctx, position);
 }
 
 // ---- chain layouts -------------------------------------------------------------------------

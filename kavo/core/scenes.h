@@ -55,6 +55,12 @@ struct MorphState {
   float motion_x = 0.0f, motion_y = 0.0f;
   std::uint32_t chain_last_gen = 0;
   std::uint8_t chain_side = 2;  // layout last applied: 0 side A, 1 side B, 2 none
+
+  // Parameter positions of the stored scenes' and chain morph's keys (-1: none), found
+  // again only when what is stored changes (its decode serial) or the index is rebuilt
+  // (serial 0).
+  std::uint64_t pad_serial = 0, chain_serial = 0;
+  std::vector<std::int32_t> pad_positions, chain_positions;
 };
 
 // Shared with the editor. The glide hand-over holds the (identifier, value) list the

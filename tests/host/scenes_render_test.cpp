@@ -51,7 +51,8 @@ class ScenesRender : public kavo_test::KavoRender {
   // Renders with the four scenes loaded, then reads "out" from the state saved afterwards.
   double render_out_db(const std::vector<std::string>& sets, const std::string& name, double& gain) {
     const auto state_out = (dir_ / (name + ".state")).string();
-    const auto out = render(in_, sets, name + ".wav", fmt::format("--state-in '{}' --state-out '{}'", state_in_, state_out));
+    const auto out =
+        render(in_, sets, name + ".wav", fmt::format("--state-in '{}' --state-out '{}'", state_in_, state_out));
     EXPECT_FALSE(out.channels.empty());
     gain = out.channels.empty() ? 0.0 : gain_db(out);
     std::ifstream f(state_out, std::ios::binary);

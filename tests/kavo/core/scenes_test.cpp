@@ -71,7 +71,9 @@ struct Rig {
   kavo::settings::SettingsShared shared;
   MorphState m;
   kavo::core::SwitchPositions rows = kavo::core::find_switch_positions(the_index().positions);
-  SceneContext ctx() { return {*shared_params(), the_index().index, the_index().positions, fields, shared, 48000.0f, {}}; }
+  SceneContext ctx() {
+    return {*shared_params(), the_index().index, the_index().positions, fields, shared, 48000.0f, {}};
+  }
 };
 
 // ---- scenes and glides through the block ----
@@ -94,8 +96,9 @@ TEST(SceneChange, AutomationStoresTheOldSceneAndSetsTheNewOneInThatBlock) {
   Restored r{{"scene", "scn_on", "sglide", "out", "key", "rev"}};
   set("scn_on", 1);
   SceneHarness h;
-  store(h.fields.main(), "scenes", four(ValueList{{"out", 0.1f}, {"key", 0.0f}}, std::nullopt,
-                                        ValueList{{"out", 0.8f}, {"key", 7.0f / 11.0f}, {"mphx", 0.9f}}, std::nullopt));
+  store(h.fields.main(), "scenes",
+        four(ValueList{{"out", 0.1f}, {"key", 0.0f}}, std::nullopt,
+             ValueList{{"out", 0.8f}, {"key", 7.0f / 11.0f}, {"mphx", 0.9f}}, std::nullopt));
   set_norm("out", 0.3);
   const float out_before = norm("out");
   h.activate();
@@ -287,7 +290,8 @@ TEST(FrozenCopies, AMovedFrozenParameterIsSetBackAndGetsNoModulation) {
     h.block();
   });
   EXPECT_FLOAT_EQ(norm("x2_g_7"), 0.75f);
-  kavo::core::publish_config(h.fields.main(), h.core.shared()->mod_change_counter, kavo::modulation::default_mod_config());
+  kavo::core::publish_config(h.fields.main(), h.core.shared()->mod_change_counter,
+                             kavo::modulation::default_mod_config());
   h.block();
 }
 
@@ -295,10 +299,10 @@ TEST(FrozenCopies, AMovedFrozenParameterIsSetBackAndGetsNoModulation) {
 
 struct PadCase {
   float x, y;
-  float out;       // normalised "out" expected
-  double key;      // plain "key" expected (a choice: the dominant corner's)
-  double dly_on;   // the DELAY switch
-  float dlysec;    // its level
+  float out;      // normalised "out" expected
+  double key;     // plain "key" expected (a choice: the dominant corner's)
+  double dly_on;  // the DELAY switch
+  float dlysec;   // its level
 };
 
 TEST(MorphPad, CornersBlendFloatsChoicesAndFadingSections) {
@@ -441,9 +445,8 @@ TEST(MorphMotion, ShapesAroundTheSetPosition) {
     float x, y;
   };
   const Case cases[] = {
-      {0, 0.3, 0.5f, 0.5f},         {1, 0.0, 0.75f, 0.5f},  {1, 0.25, 0.5f, 0.75f},
-      {2, 0.25, 0.75f, 0.5f},       {3, 0.5, 0.75f, 0.5f},  {3, 0.0, 0.25f, 0.5f},
-      {4, -0.5, 0.5f, 0.75f},       {7, 0.3, 0.5f, 0.5f},
+      {0, 0.3, 0.5f, 0.5f},  {1, 0.0, 0.75f, 0.5f}, {1, 0.25, 0.5f, 0.75f}, {2, 0.25, 0.75f, 0.5f},
+      {3, 0.5, 0.75f, 0.5f}, {3, 0.0, 0.25f, 0.5f}, {4, -0.5, 0.5f, 0.75f}, {7, 0.3, 0.5f, 0.5f},
   };
   for (const auto& k : cases) {
     const auto p = motion_path_point(k.shape, none, k.phase, 0.5f, 0.5f, 0.5f);
@@ -482,8 +485,7 @@ TEST(MorphMotion, RandomDriftGivesEachLoopItsOwnSpotEveryTime) {
   // Loop 0 starts at the hash of 0 xor C1: r = 2u - 1, u from the top 24 bits x 2^-23.
   const std::uint64_t h = 0xc2b2ae3d27d4eb4fULL;
   const double u = static_cast<double>(((h ^ (h >> 31)) * 0x94d049bb133111ebULL) >> 40) / 8388608.0;
-  EXPECT_NEAR(motion_path_point(5, none, 0.0, 0.5f, 0.5f, 0.4f).x, std::clamp(0.5 + 0.2 * (2 * u - 1), 0.0, 1.0),
-              1e-6);
+  EXPECT_NEAR(motion_path_point(5, none, 0.0, 0.5f, 0.5f, 0.4f).x, std::clamp(0.5 + 0.2 * (2 * u - 1), 0.0, 1.0), 1e-6);
   // Not-a-number and huge phases stay on the pad.
   for (double p : {std::nan(""), 1e300, -1e300}) {
     const auto q = motion_path_point(5, none, p, 0.5f, 0.5f, 1.0f);
@@ -557,8 +559,9 @@ TEST(SceneSteps, MovingPadChainMorphGlideAndFrozenValuesAllocateNothing) {
   Restored r{{"mphon", "mphx", "mphmot", "chmorph", "out", "sglide", "x2_g_7", "dly_on", "dlysec", "rev", "eqmix"}};
   SceneHarness h;
   auto& f = h.fields.main();
-  store(f, "scenes", four(ValueList{{"out", 0.2f}, {"dly_on", 1.0f}}, ValueList{{"out", 0.4f}, {"dly_on", 0.0f}},
-                          std::nullopt, std::nullopt));
+  store(f, "scenes",
+        four(ValueList{{"out", 0.2f}, {"dly_on", 1.0f}}, ValueList{{"out", 0.4f}, {"dly_on", 0.0f}}, std::nullopt,
+             std::nullopt));
   store(f, "copy-frozen", std::vector<std::tuple<std::uint8_t, std::uint8_t, ValueList>>{{0, 0, {{"x2_g_7", 0.6f}}}});
   store(f, "morph-path", std::vector<std::tuple<float, float>>{{0.1f, 0.2f}, {0.8f, 0.9f}});
   ChainMorph morph;
