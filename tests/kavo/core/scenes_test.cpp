@@ -580,9 +580,10 @@ TEST(SceneSteps, MovingPadChainMorphGlideAndFrozenValuesAllocateNothing) {
   h.block();  // the glide starts
   ASSERT_TRUE(h.core.morph_state().glide);
   const auto b = h.prepare(h.in, h.out, 256);
+  ctclap::Param& amount = param("chmorph");
   ct_test::AllocationWindow w;
   for (int i = 0; i < 8; ++i) {
-    param("chmorph").set_normalized(0.1 + 0.01 * i);
+    amount.set_normalized(0.1 + 0.01 * i);
     h.process(*b);
   }
   EXPECT_EQ(w.count(), 0u);
