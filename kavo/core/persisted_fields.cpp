@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <limits>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -188,10 +189,16 @@ std::string default_field_text(std::size_t index) { return defs()[index].make_de
 namespace {
 
 // Makes `typed` follow the text of `cell`: decoded on every change, `fallback` when the text
-// is poisoned or does not read.
+// is poisoned or does not read. `sync` keeps `typed` in step with a text the audio side
+// changes itself (see FieldSet::try_change).
 template <class T, class Owner>
-void feed(FieldCell& cell, const std::shared_ptr<Owner>& owner, ctclap::LockedCell<T>& typed, T fallback) {
+void feed(FieldCell& cell, const std::shared_ptr<Owner>& owner, ctclap::LockedCell<T>& typed, T fallback,
+          FieldSync& sync) {
   std::shared_ptr<ctclap::LockedCell<T>> target(owner, &typed);
+  sync = [target](std::string_view text) {
+    auto v = ct::records::read_json<T>(text);
+    return v && target->try_write(std::move(*v));
+  };
   cell.set_listener(
       [target = std::move(target), fallback = std::move(fallback)](const std::string& text, bool poisoned) {
         std::optional<T> value;
@@ -204,14 +211,19 @@ void feed(FieldCell& cell, const std::shared_ptr<Owner>& owner, ctclap::LockedCe
 }
 
 // As feed, but a poisoned or unreadable text gives nothing, so the reader can tell it from
-// an empty list and keep what it had.
-template <class Owner, class T>
-void feed_optional(FieldCell& cell, const std::shared_ptr<Owner>& owner, ctclap::LockedCell<std::optional<T>>& typed) {
+// an empty list and keep what it had. `decode` turns the field's form into the cell's.
+template <class Owner, class T, class Form = T, class Decode = std::identity>
+void feed_optional(FieldCell& cell, const std::shared_ptr<Owner>& owner, ctclap::LockedCell<std::optional<T>>& typed,
+                   FieldSync& sync, Decode decode = {}) {
   std::shared_ptr<ctclap::LockedCell<std::optional<T>>> target(owner, &typed);
-  cell.set_listener([target = std::move(target)](const std::string& text, bool poisoned) {
+  sync = [target, decode](std::string_view text) {
+    auto v = ct::records::read_json<Form>(text);
+    return v && target->try_write(std::optional<T>(decode(std::move(*v))));
+  };
+  cell.set_listener([target = std::move(target), decode](const std::string& text, bool poisoned) {
     std::optional<T> value;
     if (!poisoned) {
-      if (auto v = ct::records::read_json<T>(text)) value = std::move(*v);
+      if (auto v = ct::records::read_json<Form>(text)) value = decode(std::move(*v));
     }
     target->write(std::move(value));
   });
@@ -222,23 +234,34 @@ void feed_optional(FieldCell& cell, const std::shared_ptr<Owner>& owner, ctclap:
 FieldSet::FieldSet()
     : typed_(std::make_shared<settings::SettingsFields>()),
       layout_(std::make_shared<core::CopyLayoutFields>()),
-      mod_(std::make_shared<ModFields>()) {
+      mod_(std::make_shared<ModFields>()),
+      scene_(std::make_shared<core::SceneFields>()) {
   for (std::size_t i = 0; i < kFieldCount; ++i) {
     cells_[i] = std::make_shared<FieldCell>(std::string(defs()[i].key), default_field_text(i));
   }
+  auto sync = [&](std::string_view key) -> FieldSync& { return sync_[*field_index(key)]; };
   auto& t = *typed_;
-  feed(*cell("section-opts"), typed_, t.section_opts, std::vector<presets::SectionOpt>{});
-  feed(*cell("place-off"), typed_, t.place_off, u32{0});
-  feed(*cell("pad-cfg"), typed_, t.pad_cfg, std::vector<presets::PadConfig>{});
-  feed(*cell("arp-grid"), typed_, t.arp_grid, std::vector<modulation::ArpStep>{});
-  feed(*cell("pe-capture-at"), typed_, t.pe_capture_at, u8{255});
-  feed_optional(*cell("section-copies"), layout_, layout_->copies);
-  feed_optional(*cell("section-copies-at"), layout_, layout_->at);
-  feed_optional(*cell("section-copies-opts"), layout_, layout_->opts);
+  feed(*cell("section-opts"), typed_, t.section_opts, std::vector<presets::SectionOpt>{}, sync("section-opts"));
+  feed(*cell("place-off"), typed_, t.place_off, u32{0}, sync("place-off"));
+  feed(*cell("pad-cfg"), typed_, t.pad_cfg, std::vector<presets::PadConfig>{}, sync("pad-cfg"));
+  feed(*cell("arp-grid"), typed_, t.arp_grid, std::vector<modulation::ArpStep>{}, sync("arp-grid"));
+  feed(*cell("pe-capture-at"), typed_, t.pe_capture_at, u8{255}, sync("pe-capture-at"));
+  feed_optional(*cell("section-copies"), layout_, layout_->copies, sync("section-copies"));
+  feed_optional(*cell("section-copies-at"), layout_, layout_->at, sync("section-copies-at"));
+  feed_optional(*cell("section-copies-opts"), layout_, layout_->opts, sync("section-copies-opts"));
   auto& m = *mod_;
-  feed(*cell("mod-cfg"), mod_, m.mod_cfg, std::optional<modulation::ModConfig>{});
-  feed(*cell("macros"), mod_, m.macros, std::optional<std::vector<presets::MacroDef>>{});
+  feed(*cell("mod-cfg"), mod_, m.mod_cfg, std::optional<modulation::ModConfig>{}, sync("mod-cfg"));
+  feed(*cell("macros"), mod_, m.macros, std::optional<std::vector<presets::MacroDef>>{}, sync("macros"));
+  auto& sc = *scene_;
+  feed_optional<core::SceneFields, core::PadScenes, SceneSlots>(*cell("scenes"), scene_, sc.scenes, sync("scenes"),
+                                                                &core::make_pad_scenes);
+  feed_optional(*cell("copy-frozen"), scene_, sc.copy_frozen, sync("copy-frozen"));
+  feed_optional(*cell("morph-path"), scene_, sc.morph_path, sync("morph-path"));
+  feed_optional<core::SceneFields, core::ChainMorphView, presets::ChainMorph>(
+      *cell("chain-morph"), scene_, sc.chain_morph, sync("chain-morph"), &core::make_chain_morph_view);
 }
+
+bool FieldSet::try_sync(std::size_t index, std::string_view text) { return !sync_[index] || sync_[index](text); }
 
 std::shared_ptr<FieldCell> FieldSet::cell(std::string_view key) const {
   const auto i = field_index(key);

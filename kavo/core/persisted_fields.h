@@ -11,11 +11,13 @@
 #include "clap/persisted.h"
 #include "kavo/core/copy_layout.h"
 #include "kavo/core/mod_fields.h"
+#include "kavo/core/scene_fields.h"
 #include "kavo/core/snapshot.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -44,6 +46,9 @@ std::optional<std::string> normalize_field(std::size_t index, std::string_view t
 std::string default_field_text(std::size_t index);
 
 using FieldCell = ctclap::PersistedField;
+// Brings a field's decoded copy in step with a new text without waiting; false when the
+// copy is busy or the text does not read.
+using FieldSync = std::function<bool(std::string_view text)>;
 
 // What the fields take in a saved text (each entry's key and value literals, ':' and ','),
 // and the most they may take.
@@ -82,6 +87,28 @@ class FieldSet {
   const core::CopyLayoutFields& copy_layout_fields() const { return *layout_; }
   // The modulation setup and the macros, kept the same way.
   const ModFields& mod_fields() const { return *mod_; }
+  // The scene and morph fields, decoded the same way.
+  const core::SceneFields& scene_fields() const { return *scene_; }
+
+  // A change the audio side makes to a field on an event (a scene change, a chain layout),
+  // never waiting: `f(text)` edits a copy of the text under the cell's exclusive try-lock
+  // and returns whether to keep it; it is kept only when the field's decoded copy takes it
+  // at once too. False, with nothing changed, when the cell is busy or poisoned or nothing
+  // was kept. The text `f` leaves must be the field's own compact form. Allocates: the audio
+  // side calls it only on events. No listener runs.
+  template <class F>
+  bool try_change(std::string_view key, F&& f) {
+    const auto i = field_index(key);
+    if (!i || cells_[*i]->poisoned()) return false;
+    bool kept = false;
+    cells_[*i]->try_edit([&](std::string& text) {
+      std::string next = text;
+      if (!f(next) || !try_sync(*i, next)) return;
+      text = std::move(next);
+      kept = true;
+    });
+    return kept;
+  }
 
  private:
   std::array<std::shared_ptr<FieldCell>, kFieldCount> cells_;
@@ -89,6 +116,9 @@ class FieldSet {
   std::shared_ptr<settings::SettingsFields> typed_;
   std::shared_ptr<core::CopyLayoutFields> layout_;
   std::shared_ptr<ModFields> mod_;
+  std::shared_ptr<core::SceneFields> scene_;
+  std::array<FieldSync, kFieldCount> sync_;
+  bool try_sync(std::size_t index, std::string_view text);
 };
 
 // "x" + n + ":" for copy number n (2..5).

@@ -249,6 +249,7 @@ std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames,
   param_positions_.clear();
   for (std::size_t i = 0; i < param_index_.size(); ++i) param_positions_.emplace(param_index_[i].id, i);
   gesture_links_ = link_gestures(param_positions_);
+  prepare_scene_steps();
   arp_latch_ = params_->find("arplat");
   instant_layout_ = params_->find("midiinst");
 
@@ -511,11 +512,11 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
   take_block_input(block);
   run_gestures(block);
 
-  // Scenes and the editor's hand-over, morphs, the solo watch and the vocal bus join
-  // here, before the settings are read.
-  refresh_routes(n);
   const BlockPosition pos = block_position(block.transport(), sample_rate_, block.offset);
   shared_->host_tempo.store(static_cast<float>(pos.tempo), std::memory_order_relaxed);
+  run_scene_steps(block, pos);
+  // The solo watch and the vocal bus join here, before the settings are read.
+  refresh_routes(n);
   build_block_settings(pos);
   // The section copies come from the cached layout, so the audio thread never waits for
   // the editor's lock on it: a busy field keeps last block's layout.

@@ -18,6 +18,7 @@
 #include "kavo/core/note_output.h"
 #include "kavo/core/output_events.h"
 #include "kavo/core/persisted_fields.h"
+#include "kavo/core/scene_morph.h"
 #include "kavo/engine/engine.h"
 #include "kavo/modulation/mod_runtime.h"
 #include "kavo/params/vocal_params.h"
@@ -52,6 +53,8 @@ struct CoreShared {
   // A scene the editor asks for: n asks for scene n - 1, 0 for none. The audio side takes
   // it with an exchange against 0.
   std::atomic<std::uint32_t> scene_switch{0};
+  // The scene bar's glide hand-over and the morph pad's moving dot.
+  ScenesShared scenes;
   // Written by the editor. The solo mask has one bit per section code (HARMONY on bit 11),
   // 0 = no solo, never saved; the heartbeat grows by one per editor frame, so the process
   // step can end a solo the editor no longer draws; the open flag is 1 while frames run;
@@ -134,6 +137,8 @@ class PluginCore {
   const RouteTable& routes() const { return route_table_; }
   const modulation::ModRuntime& mod_runtime() const { return mod_runtime_; }
   const NoteOutputState& note_output() const { return note_output_; }
+  const MorphState& morph_state() const { return morph_state_; }
+  const std::vector<std::uint8_t>& frozen_mask() const { return frozen_mask_; }
 
  private:
   // Readies a new engine before its latency is known: copy-history links, restore and
@@ -160,6 +165,9 @@ class PluginCore {
   static MainChannels load_main_output(const ctclap::ProcessBlock& block);
   void take_block_input(const ctclap::ProcessBlock& block);
   void run_gestures(const ctclap::ProcessBlock& block);
+  // Scenes, the glide, the morphs and the frozen copy parameters (scene_steps.cpp).
+  void prepare_scene_steps();
+  void run_scene_steps(const ctclap::ProcessBlock& block, const BlockPosition& pos);
   void refresh_routes(std::uint32_t n);
   void build_block_settings(const BlockPosition& pos);
   std::optional<engine::Sidechain> take_sidechain(const ctclap::ProcessBlock& block);
@@ -204,6 +212,8 @@ class PluginCore {
   std::vector<std::uint8_t> frozen_mask_;
   std::optional<std::pair<float, float>> pad_position_;
   std::uint64_t samples_run_ = 0;  // through the engine since construction
+  MorphState morph_state_;
+  SwitchPositions switch_positions_;
   std::uint64_t solo_stamp_ = 0, solo_age_ = 0;
   std::uint64_t samples_since_routes_ = 0;
 

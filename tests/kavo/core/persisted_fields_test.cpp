@@ -187,6 +187,65 @@ TEST(PersistedFields, SnapshotCellsFollowTheirTexts) {
   EXPECT_EQ(main.pe_capture_at.read(), 255);
 }
 
+TEST(PersistedFields, TheAudioSidesOwnChangesKeepTheDecodedCopiesInStep) {
+  kavo::VocalFields f;
+  auto& set = f.main();
+  const auto& scenes = set.scene_fields().scenes;
+  ASSERT_TRUE(scenes.read());
+  EXPECT_EQ(scenes.read()->slots.size(), 4u);
+
+  // Text and decoded copy change together, and no listener is needed for it.
+  EXPECT_TRUE(set.try_change("scenes", [](std::string& t) {
+    t = R"([[["out",0.5]],null])";
+    return true;
+  }));
+  EXPECT_EQ(set.text("scenes"), R"([[["out",0.5]],null])");
+  ASSERT_TRUE(scenes.read());
+  EXPECT_EQ(scenes.read()->slots.size(), 2u);
+  EXPECT_TRUE(set.try_change("section-opts", [](std::string& t) {
+    t = "[[4,{}]]";
+    return true;
+  }));
+  EXPECT_EQ(set.settings_fields().section_opts.read().size(), 1u);
+
+  // Declined, busy (the text or its decoded copy) or poisoned: nothing changes.
+  EXPECT_FALSE(set.try_change("scenes", [](std::string& t) {
+    t = "[]";
+    return false;
+  }));
+  set.cell("scenes")->edit([&](std::string&) {
+    EXPECT_FALSE(set.try_change("scenes", [](std::string& t) {
+      t = "[]";
+      return true;
+    }));
+  });
+  const_cast<kavo::core::SceneFields&>(set.scene_fields()).scenes.edit([&](auto&) {
+    EXPECT_FALSE(set.try_change("scenes", [](std::string& t) {
+      t = "[]";
+      return true;
+    }));
+  });
+  EXPECT_EQ(set.text("scenes"), R"([[["out",0.5]],null])");
+  EXPECT_FALSE(set.cell("morph-path")->edit([](std::string&) { throw std::runtime_error("half way"); }));
+  EXPECT_FALSE(set.scene_fields().morph_path.read());
+  EXPECT_FALSE(set.try_change("morph-path", [](std::string& t) {
+    t = "[[0.5,0.5]]";
+    return true;
+  }));
+  EXPECT_FALSE(set.try_change("no-such-key", [](std::string&) { return true; }));
+
+  // The chain morph's sides are looked up by identifier, the later of two equal ones winning.
+  set.cell("chain-morph")
+      ->write(
+          R"({"a":{"vals":[["out",0.1],["air",0.2],["out",0.3]],"order":[],"tabs":[],"at":[],"opts":[],"names":[],"sec_opts":[]},"b":null,"gen":4})");
+  const auto view = set.scene_fields().chain_morph.read();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->morph.gen, 4u);
+  EXPECT_EQ(kavo::core::side_value(*view->morph.a, view->a_by_id, "out"), 0.3f);
+  EXPECT_EQ(kavo::core::side_value(*view->morph.a, view->a_by_id, "air"), 0.2f);
+  EXPECT_FALSE(kavo::core::side_value(*view->morph.a, view->a_by_id, "ai"));
+}
+
 TEST(PersistedFields, StripKeyPrefix) {
   const std::pair<const std::string, std::string> e{"x2:scenes", "[]"};
   auto s = kavo::strip_key_prefix("x2:", e);
