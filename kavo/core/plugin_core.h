@@ -11,6 +11,7 @@
 #include "clap/plugin_base.h"
 #include "kavo/analysis/shared_analysis.h"
 #include "kavo/core/copy_layout.h"
+#include "kavo/core/editor_factory.h"
 #include "kavo/core/macros.h"
 #include "kavo/core/midi_table.h"
 #include "kavo/core/mod_routes.h"
@@ -18,6 +19,7 @@
 #include "kavo/core/note_output.h"
 #include "kavo/core/output_events.h"
 #include "kavo/core/persisted_fields.h"
+#include "kavo/core/publication.h"
 #include "kavo/engine/engine.h"
 #include "kavo/modulation/mod_runtime.h"
 #include "kavo/params/vocal_params.h"
@@ -63,6 +65,8 @@ struct CoreShared {
   // The tempo of the last block as the host gave it (120 when it gave none), for the editor's
   // synced time knobs.
   std::atomic<float> host_tempo{120.0f};
+  // What the process step publishes around the engine call, and the editor's requests.
+  Published published;
 };
 std::shared_ptr<CoreShared> new_core_shared();
 
@@ -96,6 +100,7 @@ struct BlockStatus {
 class PluginCore {
  public:
   PluginCore(std::shared_ptr<params::VocalParams> params, VocalFields& fields);
+  ~PluginCore();
   PluginCore(const PluginCore&) = delete;
   PluginCore& operator=(const PluginCore&) = delete;
 
@@ -114,6 +119,10 @@ class PluginCore {
   // links are built on the calling thread and take effect with the next block (at once
   // during activation).
   void rebuild_midi_map();
+  // The tempo-sync maps of the main set and the copies into the shared record.
+  void write_sync_maps();
+  // The macros' last seen values, taken over by the next block (editor open).
+  void post_macro_baselines(const std::array<float, kMacroCount>& values) { macro_baselines_.post(values); }
 
   const std::shared_ptr<params::VocalParams>& params() const { return params_; }
   const std::shared_ptr<CoreShared>& shared() const { return shared_; }
@@ -134,12 +143,12 @@ class PluginCore {
   const RouteTable& routes() const { return route_table_; }
   const modulation::ModRuntime& mod_runtime() const { return mod_runtime_; }
   const NoteOutputState& note_output() const { return note_output_; }
+  const VocalBus& vocal_bus() const { return bus_; }
 
  private:
   // Readies a new engine before its latency is known: copy-history links, restore and
   // linear-phase state, chain order.
   void prepare_engine(engine::DspEngine& e);
-  void write_sync_maps();
   void restore_pitch_edits();
   void top_up_macros();
   void read_input_events(const ctclap::ProcessBlock& block);
@@ -204,7 +213,9 @@ class PluginCore {
   std::vector<std::uint8_t> frozen_mask_;
   std::optional<std::pair<float, float>> pad_position_;
   std::uint64_t samples_run_ = 0;  // through the engine since construction
-  std::uint64_t solo_stamp_ = 0, solo_age_ = 0;
+  SoloWatch solo_watch_;
+  VocalBus bus_;  // the instance's registry slot and its following of the lead
+  MacroBaselineHandoff macro_baselines_;
   std::uint64_t samples_since_routes_ = 0;
 
   // Notes and controller messages of the block, sent sorted by time after the engine.
