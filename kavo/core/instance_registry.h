@@ -112,8 +112,7 @@ class InstanceRegistry {
 
   // The word store (editor threads).
   void put_words(std::uint64_t key, std::vector<std::uint64_t> words);
-  std::optional<std::vector<std::uint64_t>> get_words(bool has_own_slot, std::size_t own,
-                                                      std::uint64_t now_ms) const;
+  std::optional<std::vector<std::uint64_t>> get_words(bool has_own_slot, std::size_t own, std::uint64_t now_ms) const;
   bool words_poisoned() const;
 
  private:

@@ -252,7 +252,7 @@ std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames,
   param_positions_.clear();
   for (std::size_t i = 0; i < param_index_.size(); ++i) param_positions_.emplace(param_index_[i].id, i);
   gesture_links_ = link_gestures(param_positions_);
-  bus_.positions = follow_key_positions(param_positions_);
+  prepare_vocal_bus(bus_, param_positions_);
   arp_latch_ = params_->find("arplat");
   instant_layout_ = params_->find("midiinst");
 

@@ -73,19 +73,26 @@ FollowValues read_follow_values(const FollowPositions& positions, const ParamInd
   return v;
 }
 
+void prepare_vocal_bus(VocalBus& bus, const std::unordered_map<std::string, std::size_t>& positions) {
+  bus.positions = follow_key_positions(positions);
+  (void)instance_registry();
+  (void)registry_now_ms();
+}
+
 void vocal_bus_step(VocalBus& bus, const params::VocalParams& p, const ParamIndex& index,
                     std::span<const std::uint8_t> frozen, const ParamChangeHook& changed) noexcept {
   claim_registry_slot(bus.registry_slot);
   const bool backing = plain_of(p, params::pid("busrole")) > 1.0;
-  bus.summary = backing ? instance_peer_summary(bus.registry_slot.has_value(), bus.registry_slot.value_or(0))
-                        : PeerSummary{};
+  bus.summary =
+      backing ? instance_peer_summary(bus.registry_slot.has_value(), bus.registry_slot.value_or(0)) : PeerSummary{};
   bus.bus_tempo.reset();
   if (bus.summary.found && plain_of(p, params::pid("bustempo")) >= 0.5 && bus.summary.tempo > 1.0f)
     bus.bus_tempo = static_cast<double>(bus.summary.tempo);
 
   const FollowValues own = read_follow_values(bus.positions, index);
   const float amount = static_cast<float>(plain_of(p, params::pid("busfollow")) / 100.0);
-  const FollowOutput out = follow_lead_values(bus.follow, backing && bus.summary.found, own, bus.summary.values, amount);
+  const FollowOutput out =
+      follow_lead_values(bus.follow, backing && bus.summary.found, own, bus.summary.values, amount);
   for (std::size_t i = 0; i < kFollowKeyCount; ++i) {
     const auto pos = bus.positions[i];
     if (!out.set[i] || !pos || *pos >= index.size()) continue;
@@ -140,7 +147,8 @@ void publish_engine_state(Published& pub, const engine::DspEngine& e, const modu
     const engine::ArpReading r = engine::arp_reading(e);
     pub.arp_step.store(e.arp->state().last_step.value_or(-1), kRelaxed);
     pub.arp_sounding.store(static_cast<std::uint8_t>(std::clamp(r.sounding, 0, 255)), kRelaxed);
-    for (std::size_t k = 0; k < kArpNotes; ++k) pub.arp_notes[k].store(k < r.notes.size() ? r.notes[k] : 0.0f, kRelaxed);
+    for (std::size_t k = 0; k < kArpNotes; ++k)
+      pub.arp_notes[k].store(k < r.notes.size() ? r.notes[k] : 0.0f, kRelaxed);
     pub.arp_gate.store(r.level, kRelaxed);
   }
 }

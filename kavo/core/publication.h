@@ -17,6 +17,8 @@
 #include <optional>
 #include <shared_mutex>
 #include <span>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -118,6 +120,10 @@ struct VocalBus {
   PeerSummary summary;          // of this block
   std::optional<double> bus_tempo;
 };
+
+// Activation (main thread): the follow keys' positions, and the process-wide registry and
+// its clock made here, so their one-time creation never falls on an audio thread.
+void prepare_vocal_bus(VocalBus& bus, const std::unordered_map<std::string, std::size_t>& positions);
 
 // Before the settings: claim a slot if needed, read the leads, take the lead's tempo and
 // move the follow keys (never a parameter `frozen` marks). Moved parameters go to `changed`.
