@@ -112,6 +112,9 @@ PluginCore::PluginCore(std::shared_ptr<params::VocalParams> params, VocalFields&
   reset_pickups(cc_pickup_);
 }
 
+// The slot goes back to the bus for the next instance.
+PluginCore::~PluginCore() { release_registry_slot(bus_.registry_slot); }
+
 std::optional<std::size_t> PluginCore::position_of(const std::string& id) const {
   const auto it = param_positions_.find(id);
   if (it == param_positions_.end()) return std::nullopt;
@@ -250,6 +253,7 @@ std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames,
   for (std::size_t i = 0; i < param_index_.size(); ++i) param_positions_.emplace(param_index_[i].id, i);
   gesture_links_ = link_gestures(param_positions_);
   prepare_scene_steps();
+  prepare_vocal_bus(bus_, param_positions_);
   arp_latch_ = params_->find("arplat");
   instant_layout_ = params_->find("midiinst");
 
@@ -376,6 +380,7 @@ void PluginCore::build_block_settings(const BlockPosition& pos) {
   bi.played_n = notes_.count;
   bi.capture_on = shared_->capture_request.load(std::memory_order_relaxed) != 0;
   bi.stage_timing = shared_->cpu_probe.load(std::memory_order_relaxed) != 0;
+  bus_block_inputs(bus_, bi);
   block_inputs_ = bi;
   settings::block_settings(bi, *params_, &fields_.main().settings_fields(), shared_->settings, block_settings_);
 }
@@ -459,6 +464,7 @@ void PluginCore::give_copy_settings(double host_tempo) {
   for (std::size_t i = 0; i < ci.fields.size(); ++i) ci.fields[i] = &fields_.copy(i).settings_fields();
   ci.shared = &shared_->settings;
   ci.host_tempo = host_tempo;
+  ci.lead_tempo = bus_.bus_tempo;
   settings::copy_block_settings(ci, block_settings_, copy_settings_);
   e.copy_settings = copy_settings_;
   e.copy_places = copy_layout_cache_.places;
@@ -510,12 +516,20 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
 
   if (analysis::take_loudness_reset(*shared_->analysis)) engine::engine_reset_integrated_loudness(*engine_);
   take_block_input(block);
+  macro_baselines_.take(gestures_.last_macro_values);
   run_gestures(block);
 
+  Published& pub = shared_->published;
   const BlockPosition pos = block_position(block.transport(), sample_rate_, block.offset);
+  watch_solo(solo_watch_, shared_->solo_mask, shared_->editor_heartbeat, n, sample_rate_);
   shared_->host_tempo.store(static_cast<float>(pos.tempo), std::memory_order_relaxed);
+  pub.tempo.store(static_cast<float>(pos.tempo), std::memory_order_relaxed);
   run_scene_steps(block, pos);
-  // The solo watch and the vocal bus join here, before the settings are read.
+  publish_morph_position(pub, pad_position_);
+  // The vocal bus joins here, before the settings are read.
+  current_block_ = &block;
+  vocal_bus_step(bus_, *params_, param_index_, frozen_mask_, {&PluginCore::note_param_change, this});
+  current_block_ = nullptr;
   refresh_routes(n);
   build_block_settings(pos);
   // The section copies come from the cached layout, so the audio thread never waits for
@@ -523,6 +537,8 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
   refresh_copy_layout(fields_.main().copy_layout_fields(), copy_layout_cache_);
   engine_->copy_options = copy_layout_cache_.options;
   engine_->safe = shared_->safe.load(std::memory_order_relaxed) != 0;
+  publish_peer_and_notes(pub, bus_, notes_.held);
+  editor_closed_cleanup(pub, shared_->editor_open.load(std::memory_order_relaxed) != 0, shared_->copy_histories);
   // A copy's history is wanted only while the editor watches.
   if (!analysis::monitored(shared_->analysis.get()))
     for (const auto& h : shared_->copy_histories)
@@ -530,12 +546,13 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
 
   const std::optional<engine::Sidechain> sidechain = take_sidechain(block);
   run_engine(block, main, n, sidechain, pos);
+  publish_engine_state(pub, *engine_, mod_runtime_);
 
-  // Publication of the engine's state joins here. The block's notes and controller
-  // messages reach the host sorted by time.
+  // The block's notes and controller messages reach the host sorted by time.
   queue_note_output(n);
   output_events_.flush(block);
-  // The take preview, the meters and the instance status join here.
+  play_take_preview(pub, main.left, main.right, n);
+  publish_block_end(pub, bus_, *engine_, *params_, param_index_, pos.tempo, sample_rate_);
 
   clean_outputs(block);
   follow_latency(report);

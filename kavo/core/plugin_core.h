@@ -11,6 +11,7 @@
 #include "clap/plugin_base.h"
 #include "kavo/analysis/shared_analysis.h"
 #include "kavo/core/copy_layout.h"
+#include "kavo/core/editor_factory.h"
 #include "kavo/core/macros.h"
 #include "kavo/core/midi_table.h"
 #include "kavo/core/mod_routes.h"
@@ -18,6 +19,7 @@
 #include "kavo/core/note_output.h"
 #include "kavo/core/output_events.h"
 #include "kavo/core/persisted_fields.h"
+#include "kavo/core/publication.h"
 #include "kavo/core/scene_morph.h"
 #include "kavo/engine/engine.h"
 #include "kavo/modulation/mod_runtime.h"
@@ -66,6 +68,8 @@ struct CoreShared {
   // The tempo of the last block as the host gave it (120 when it gave none), for the editor's
   // synced time knobs.
   std::atomic<float> host_tempo{120.0f};
+  // What the process step publishes around the engine call, and the editor's requests.
+  Published published;
 };
 std::shared_ptr<CoreShared> new_core_shared();
 
@@ -99,6 +103,7 @@ struct BlockStatus {
 class PluginCore {
  public:
   PluginCore(std::shared_ptr<params::VocalParams> params, VocalFields& fields);
+  ~PluginCore();
   PluginCore(const PluginCore&) = delete;
   PluginCore& operator=(const PluginCore&) = delete;
 
@@ -117,6 +122,10 @@ class PluginCore {
   // links are built on the calling thread and take effect with the next block (at once
   // during activation).
   void rebuild_midi_map();
+  // The tempo-sync maps of the main set and the copies into the shared record.
+  void write_sync_maps();
+  // The macros' last seen values, taken over by the next block (editor open).
+  void post_macro_baselines(const std::array<float, kMacroCount>& values) { macro_baselines_.post(values); }
 
   const std::shared_ptr<params::VocalParams>& params() const { return params_; }
   const std::shared_ptr<CoreShared>& shared() const { return shared_; }
@@ -139,12 +148,12 @@ class PluginCore {
   const NoteOutputState& note_output() const { return note_output_; }
   const MorphState& morph_state() const { return morph_state_; }
   const std::vector<std::uint8_t>& frozen_mask() const { return frozen_mask_; }
+  const VocalBus& vocal_bus() const { return bus_; }
 
  private:
   // Readies a new engine before its latency is known: copy-history links, restore and
   // linear-phase state, chain order.
   void prepare_engine(engine::DspEngine& e);
-  void write_sync_maps();
   void restore_pitch_edits();
   void top_up_macros();
   void read_input_events(const ctclap::ProcessBlock& block);
@@ -214,7 +223,9 @@ class PluginCore {
   std::uint64_t samples_run_ = 0;  // through the engine since construction
   MorphState morph_state_;
   SwitchPositions switch_positions_;
-  std::uint64_t solo_stamp_ = 0, solo_age_ = 0;
+  SoloWatch solo_watch_;
+  VocalBus bus_;  // the instance's registry slot and its following of the lead
+  MacroBaselineHandoff macro_baselines_;
   std::uint64_t samples_since_routes_ = 0;
 
   // Notes and controller messages of the block, sent sorted by time after the engine.

@@ -1,6 +1,7 @@
 #include "kavo/core/vocal_plugin.h"
 
 #include "kavo/core/descriptor.h"
+#include "kavo/core/editor_factory.h"
 #include "kavo/core/passthrough.h"
 #include "kavo/core/state_filter.h"
 #include "kavo/editor/editor_open.h"
@@ -15,6 +16,7 @@ VocalPlugin::VocalPlugin(const clap_host_t* host) : ctclap::PluginBase(host) {}
 
 // A fresh editor state on every open, linked to this instance.
 std::unique_ptr<ctclap::Editor> VocalPlugin::create_editor(const clap_host_t* host) {
+  core::prepare_editor_open(fields_, *core_);
   return editor::new_editor_state(host, editor::editor_links(params_, fields_, core_->shared()), setter());
 }
 
