@@ -94,8 +94,7 @@ void apply_param_values(EditorState& st, ctclap::ParamSetter& setter, std::strin
   }
   st.edit_field<std::string>("preset-name", [&](std::string& s) { s = name; });
   name_history_step(st, fmt::format("Preset: {}", name));
-  st.edit_field<std::vector<std::tuple<std::string, std::string>>>("section-names",
-                                                                     [](auto& names) { names.clear(); });
+  st.edit_field<std::vector<std::tuple<std::string, std::string>>>("section-names", [](auto& names) { names.clear(); });
 }
 
 void apply_preset_extras(EditorState& st, std::optional<modulation::ModConfig> cfg) {
@@ -103,8 +102,9 @@ void apply_preset_extras(EditorState& st, std::optional<modulation::ModConfig> c
     modulation::fill_mod_config(*cfg);
     const std::size_t routes = cfg->routes.size();
     publish_config(st, std::move(*cfg));
-    st.notices.push_back(fmt::format("This preset brings its own modulation ({} routing{}): open MOD to see or change it.",
-                                     routes, routes == 1 ? "" : "s"));
+    st.notices.push_back(
+        fmt::format("This preset brings its own modulation ({} routing{}): open MOD to see or change it.", routes,
+                    routes == 1 ? "" : "s"));
     return;
   }
   auto current = st.read_field<modulation::ModConfig>("mod-cfg");
@@ -118,7 +118,8 @@ void apply_preset_extras(EditorState& st, std::optional<modulation::ModConfig> c
 void start_loudness_compare(EditorState& st, float measured, EditorClock::time_point now) {
   if (st.shared) {
     auto& ref = st.shared->settings.lmatch_ref;
-    if (!(ref.load(std::memory_order_relaxed) > 0.0f) && measured > 1e-8f) ref.store(measured, std::memory_order_relaxed);
+    if (!(ref.load(std::memory_order_relaxed) > 0.0f) && measured > 1e-8f)
+      ref.store(measured, std::memory_order_relaxed);
   }
   st.loudness_compare_start = now;
 }
@@ -200,7 +201,10 @@ void apply_factory_preset(EditorState& st, ctclap::ParamSetter& setter, const pr
     }
     scenes[variant] = std::move(scene);
   }
-  st.edit_field<presets::SceneSlots>("scenes", [&](presets::SceneSlots& s) { s = scenes; });
+  // Replaced whole: what the cell held before does not matter, so it is not read back first.
+  if (FieldCell* cell = st.field("scenes"); cell != nullptr && !cell->poisoned()) {
+    if (auto text = compact_text(scenes)) cell->edit([&](std::string& t) { t = std::move(*text); });
+  }
 
   if (const ctclap::Param* scene = current_scene_param(st); scene != nullptr && scene->plain() > 0.5) {
     const auto index = static_cast<std::size_t>(std::min(scene->plain(), 3.0) + 0.5);

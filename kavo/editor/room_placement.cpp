@@ -65,9 +65,7 @@ void room_model_picker(ctclap::ParamSetter& setter, EditorState& st, std::span<c
     if (lock != nullptr && lock->plain() > 0.5) continue;
     voices.push_back({n, read(voice_id("hpan_", n))});
   }
-  std::ranges::stable_sort(voices, [](const Voice& a, const Voice& b) {
-    return std::strong_order(a.pan, b.pan) < 0;
-  });
+  std::ranges::stable_sort(voices, [](const Voice& a, const Voice& b) { return std::strong_order(a.pan, b.pan) < 0; });
 
   const int count = static_cast<int>(voices.size());
   const bool writes_pan = model == 2 || model == 3 || model == 5 || model == 6;

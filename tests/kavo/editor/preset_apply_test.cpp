@@ -86,8 +86,8 @@ TEST_F(PresetApplyTest, ParamByIdUsesTheCopyPrefixFirst) {
 
 TEST_F(PresetApplyTest, VoiceIdentifiers) {
   const std::vector<std::pair<std::string_view, int>> cases = {
-      {"hpan_3", 3}, {"hint_+7", 7}, {"hon_1", 1}, {"hlock_3", 0}, {"hpan_8", 0}, {"hpan_0", 0},
-      {"hpan_-3", 0}, {"dly", 0},   {"g_3", 0},   {"hpan_", 0},   {"hroom", 0}, {"hpan_3x", 0},
+      {"hpan_3", 3},  {"hint_+7", 7}, {"hon_1", 1}, {"hlock_3", 0}, {"hpan_8", 0}, {"hpan_0", 0},
+      {"hpan_-3", 0}, {"dly", 0},     {"g_3", 0},   {"hpan_", 0},   {"hroom", 0},  {"hpan_3x", 0},
   };
   for (const auto& [id, voice] : cases) EXPECT_EQ(harmony_voice_of(id), voice) << id;
 }
@@ -196,7 +196,8 @@ TEST_F(PresetApplyTest, PresetModulationExtras) {
     st->notices.clear();
     apply_preset_extras(*st, routes(count));
     ASSERT_EQ(st->notices.size(), 1u);
-    EXPECT_EQ(st->notices.back(), fmt::format("This preset brings its own modulation {}: open MOD to see or change it.", text));
+    EXPECT_EQ(st->notices.back(),
+              fmt::format("This preset brings its own modulation {}: open MOD to see or change it.", text));
     EXPECT_EQ(st->read_field<ModConfig>("mod-cfg")->routes.size(), count);
   }
   // No setup over one with routes: kept for UNDO LOAD, then the default.
@@ -256,9 +257,9 @@ TEST_F(PresetApplyTest, SteppingThroughBothLists) {
     std::string to;
   };
   const std::vector<Case> cases = {
-      {"Nowhere", +1, "Init"},       {"Nowhere", -1, "zq beta"},   {"zq beta", +1, "Init"},
-      {"Init", -1, "zq beta"},       {"Zq Alpha", +1, "zq alpha"}, {"Zq Alpha*", +1, "zq alpha"},
-      {"Zq Alpha**", -1, "Bright"},  {"Zq Alpha", +2, "zq beta"},  {"Dark", +1, "Bright"},
+      {"Nowhere", +1, "Init"},      {"Nowhere", -1, "zq beta"},   {"zq beta", +1, "Init"},
+      {"Init", -1, "zq beta"},      {"Zq Alpha", +1, "zq alpha"}, {"Zq Alpha*", +1, "zq alpha"},
+      {"Zq Alpha**", -1, "Bright"}, {"Zq Alpha", +2, "zq beta"},  {"Dark", +1, "Bright"},
   };
   for (const auto& c : cases) {
     st->edit_field<std::string>("preset-name", [&](std::string& s) { s = c.from; });
@@ -315,22 +316,33 @@ TEST_F(PresetApplyTest, SaveWritesSafely) {
 
   open();
   ASSERT_TRUE(save_user_preset(*st, "Keep"));
-  const std::string old = *read_file("user_presets.json");
-  std::filesystem::permissions(data_dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  const auto saved = save_user_preset(*st, "Lost");
-  std::filesystem::permissions(data_dir(), std::filesystem::perms::owner_all);
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  EXPECT_FALSE(saved);
-  EXPECT_EQ(read_file("user_presets.json"), old);
-  ASSERT_EQ(st->user_presets.size(), 1u);
-  EXPECT_EQ(st->user_presets[0].name, "Keep");
-  ASSERT_FALSE(st->notices.empty());
-  EXPECT_EQ(st->notices.back(), kPresetSaveFailed);
-  EXPECT_EQ(preset_name(), "Keep");
+  const auto failed_save_changes_nothing = [&](const char* what) {
+    EXPECT_FALSE(save_user_preset(*st, "Lost")) << what;
+    ASSERT_EQ(st->user_presets.size(), 1u) << what;
+    EXPECT_EQ(st->user_presets[0].name, "Keep") << what;
+    ASSERT_FALSE(st->notices.empty()) << what;
+    EXPECT_EQ(st->notices.back(), kPresetSaveFailed) << what;
+    EXPECT_EQ(preset_name(), "Keep") << what;
+    st->notices.clear();
+  };
+  // A read-only folder (root writes into one anyway, so only for other users).
+  if (::geteuid() != 0) {
+    const std::string old = *read_file("user_presets.json");
+    std::filesystem::permissions(data_dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    failed_save_changes_nothing("read-only folder");
+    std::filesystem::permissions(data_dir(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(read_file("user_presets.json"), old);
+  }
+  // A target nothing can be renamed over.
+  std::filesystem::remove(data_dir() / "user_presets.json");
+  std::filesystem::create_directories(data_dir() / "user_presets.json" / "inside");
+  failed_save_changes_nothing("folder in the way");
+  EXPECT_TRUE(std::filesystem::is_directory(data_dir() / "user_presets.json" / "inside"));
 }
 
 TEST_F(PresetApplyTest, OpenReadsMigratesAndKeepsAsideAnUnreadableFile) {
-  const std::string text = R"([{"name":"b","values":{"dlydiv":1},"ver":24},{"name":"A","values":{"dlydiv":1},"ver":25}])";
+  const std::string text =
+      R"([{"name":"b","values":{"dlydiv":1},"ver":24},{"name":"A","values":{"dlydiv":1},"ver":25}])";
   write_file("user_presets.json", text);
   open();
   ASSERT_EQ(st->user_presets.size(), 2u);

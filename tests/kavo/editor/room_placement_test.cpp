@@ -41,9 +41,7 @@ struct RoomPlacement : ::testing::Test {
     EXPECT_NEAR(get(v("hfb_", n)), pos.y * 100.0, kStep) << n;
     EXPECT_NEAR(get(v("hz_", n)), pos.z * 100.0, kStep) << n;
     EXPECT_DOUBLE_EQ(get(v("hback_", n)), 0.0) << n;
-    if (with_pan) {
-      EXPECT_NEAR(get(v("hpan_", n)), pos.x * 100.0, kStep) << n;
-    }
+    if (with_pan) { EXPECT_NEAR(get(v("hpan_", n)), pos.x * 100.0, kStep) << n; }
   }
 };
 
