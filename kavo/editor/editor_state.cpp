@@ -1,5 +1,6 @@
 #include "kavo/editor/editor_state.h"
 
+#include "kavo/library/library_files.h"
 #include "kavo/params/user_settings.h"
 #include "kavo/update/update_check.h"
 
@@ -37,6 +38,8 @@ std::shared_ptr<EditorState> open_editor_state(EditorLinks links, EditorClock::t
   }
   // 2. The assistant greets.
   st->assistant_chat.push_back(ChatLine{0, std::string(kAssistantGreeting)});
+  // 3. The user's presets, migrated in memory and sorted by name.
+  st->user_presets = library::load_user_presets();
   // 4. Buffers.
   st->pitch_trail = Ring<PitchPoint>(400);
   st->cleanup_trail = Ring<PitchPoint>(400);
@@ -49,6 +52,10 @@ std::shared_ptr<EditorState> open_editor_state(EditorLinks links, EditorClock::t
   st->font_scale = prefs.font_scale;
   st->out_view = prefs.out_view;
   st->pad_latch = prefs.pad_latch;
+  // 7 and 8. The favourites, artists and section presets.
+  st->favorites = library::load_favorites();
+  st->artists = library::load_artists();
+  st->section_presets = library::load_section_presets();
   // The notice of a newer version the last update check found and the user has not hidden.
   if (auto pending = update::pending_update(update::kProduct, update::kRunningVersion)) {
     st->update_notice = UpdateNotice{std::move(pending->latest), std::move(pending->note)};

@@ -11,11 +11,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,12 +30,15 @@
 #include "kavo/editor/text_fit.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/widget_memory.h"
+#include "kavo/modulation/mod_config.h"
 #include "kavo/params/vocal_params.h"
+#include "kavo/presets/library_records.h"
 #include "records/record.h"
 
 namespace kavo::editor {
 
 struct FrameEntries;
+struct FactoryCatalogue;
 
 using EditorClock = std::chrono::steady_clock;
 
@@ -243,6 +248,29 @@ struct EditorState {
   std::optional<UpdateNotice> update_notice;
   std::deque<ChatLine> assistant_chat;
   std::deque<std::string> notices;
+  // The user's library as read at open; the presets pages change it and save it whole.
+  std::vector<presets::UserPreset> user_presets;
+  std::vector<std::string> favorites;
+  std::vector<presets::Artist> artists;
+  std::vector<presets::SectionPreset> section_presets;
+
+  // ---- presets ----
+  // The factory presets the loaders and the arrows see; null is the shipped table.
+  const FactoryCatalogue* factory = nullptr;
+  // The setup a preset without modulation replaced, for the modulation panel's UNDO LOAD.
+  std::optional<modulation::ModConfig> mod_undo_load;
+  // When the same-loudness compare last started (the OUTPUT panel's badge counts from it).
+  std::optional<EditorClock::time_point> loudness_compare_start;
+  // Identifier to `param_list` row, first row of a text winning; built on first lookup.
+  struct ParamIndex {
+    struct Hash {
+      using is_transparent = void;
+      std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> rows;
+    std::size_t built_for = static_cast<std::size_t>(-1);
+  };
+  mutable ParamIndex param_index;
 
   // ---- buffers ----
   std::vector<float> spectrum_db;

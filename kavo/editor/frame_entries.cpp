@@ -5,6 +5,7 @@
 
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/preset_apply.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
@@ -90,7 +91,7 @@ void reopen_graph_editor_stub(const PageCall& c) { frame_entries(c.st).open_grap
 
 bool no_tour() { return false; }
 void dismiss_notice() { update::dismiss_update(update::kProduct); }
-void no_step(ctclap::ParamSetter&, EditorState&, int) {}
+void no_chain_question(EditorState&, ctclap::ParamSetter&, std::string_view) {}
 UndoPosition history_position(const EditorState& st) { return {st.history.position, st.history.snapshots.size()}; }
 void no_learn(EditorState&, ctclap::Param&, const ButtonResponse&, const StoredRect&) {}
 void no_button_menu(EditorState&, const ButtonResponse&, std::uint32_t, std::string_view) {}
@@ -135,7 +136,8 @@ constexpr FrameEntries kDefaults{
     .load_tour_at_start = &no_tour,
     .dismiss_update = &dismiss_notice,
     .open_url = &update::open_url,
-    .step_preset = &no_step,
+    .step_preset = &step_preset,
+    .chain_question_apply = &no_chain_question,
     .record_history_step = &record_history_step,
     .undo_redo = &undo_redo,
     .undo_position = &history_position,

@@ -85,6 +85,8 @@ struct FrameEntries {
   // Opens an address with the desktop's handler.
   void (*open_url)(const std::string& address);
   void (*step_preset)(ctclap::ParamSetter& setter, EditorState& st, int step);
+  // After a preset load: asks KEEP YOUR CHAIN? or applies the saved answer.
+  void (*chain_question_apply)(EditorState& st, ctclap::ParamSetter& setter, std::string_view preset_name);
   void (*record_history_step)(EditorState& st);
   void (*undo_redo)(EditorState& st, ctclap::ParamSetter& setter, std::size_t target);
   UndoPosition (*undo_position)(const EditorState& st);

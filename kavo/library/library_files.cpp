@@ -63,6 +63,29 @@ SaveResult save_artists(const std::vector<presets::Artist>& artists) {
                     [](std::string_view old) { return presets::deserialize_artists(old).has_value(); });
 }
 
+void sort_user_presets(std::vector<presets::UserPreset>& list) {
+  std::stable_sort(list.begin(), list.end(), [](const presets::UserPreset& a, const presets::UserPreset& b) {
+    return text::caseless_order(a.name, b.name) < 0;
+  });
+}
+
+std::vector<presets::UserPreset> load_user_presets() {
+  const auto text = read_whole_file(fs::path(user_presets_path()));
+  if (!text) return {};
+  auto list = presets::deserialize_user_presets(*text);
+  if (!list) return {};
+  for (auto& preset : *list) migrate_user_preset(preset);
+  sort_user_presets(*list);
+  return std::move(*list);
+}
+
+SaveResult save_user_presets(const std::vector<presets::UserPreset>& list) {
+  std::string out;
+  presets::serialize_user_presets(list, out);
+  return safe_write(fs::path(user_presets_path()), out,
+                    [](std::string_view old) { return presets::deserialize_user_presets(old).has_value(); });
+}
+
 std::vector<std::string> load_favorites(std::span<const presets::StyleAlias> aliases) {
   auto names = load_list<std::string>(kFavoritesFile, read_names);
   for (auto& name : names) {

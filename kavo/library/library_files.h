@@ -36,6 +36,14 @@ SaveResult save_artists(const std::vector<presets::Artist>& artists);
 // The order `load_artists` gives; the presets page sorts with it before saving.
 void sort_artists(std::vector<presets::Artist>& artists);
 
+// "user_presets.json": every preset below "ver" 25 migrated in memory (the file is left as it
+// is), then sorted by name with text::caseless_order (stable).
+std::vector<presets::UserPreset> load_user_presets();
+// Written pretty; a file there that does not read as a user preset list is kept aside first.
+SaveResult save_user_presets(const std::vector<presets::UserPreset>& list);
+// The order `load_user_presets` gives.
+void sort_user_presets(std::vector<presets::UserPreset>& list);
+
 // The names in the order the user marked them; a name equal to an alias (ASCII case folded)
 // becomes the alias's target. Order, length and repeats are kept.
 std::vector<std::string> load_favorites(std::span<const presets::StyleAlias> aliases);

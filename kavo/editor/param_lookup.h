@@ -1,0 +1,40 @@
+// Parameters addressed by their identifier text, and the locks that keep parameters out of a
+// preset, a scene or a randomiser: a section named in "locks", or a harmony voice whose
+// "hlock_N" switch is on. No GUI toolkit here.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "clap/param.h"
+
+namespace kavo::editor {
+
+struct EditorState;
+
+// While a copy's page is drawn (`copy_prefix` "x2_".."x5_"), an identifier without the prefix
+// finds the copy's parameter first; otherwise, or when the copy has no such parameter, the
+// identifier itself. Null when neither exists.
+ctclap::Param* param_by_id(const EditorState& st, std::string_view id);
+
+// The harmony voice 1..7 an identifier such as "hpan_3" belongs to ("h", not "hlock", then
+// "_" and the number, a "+" or "-" allowed before the digits); 0 for any other identifier.
+int harmony_voice_of(std::string_view id);
+// True when the identifier belongs to a harmony voice whose "hlock_N" switch is on.
+bool parse_voice_index(const EditorState& st, std::string_view id);
+
+// The locks read once, for routines that ask about many identifiers in a row.
+struct LockView {
+  std::vector<std::string> sections;  // "locks"; empty when its cell is poisoned or unreadable
+  std::array<bool, 8> voices{};       // [N]: voice N's "hlock_N" is on
+  bool locked(std::string_view id) const;
+};
+LockView read_locks(const EditorState& st);
+
+// A locked voice's parameter, or one of a section named in "locks" (a poisoned "locks" locks
+// no section).
+bool param_is_locked(const EditorState& st, std::string_view id);
+
+}  // namespace kavo::editor
