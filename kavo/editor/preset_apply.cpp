@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "kavo/analysis/recipes/style_recipe.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/frame_entries.h"
 #include "kavo/editor/mod_handoff.h"
@@ -185,7 +186,7 @@ void apply_factory_preset(EditorState& st, ctclap::ParamSetter& setter, const pr
 
   presets::SceneSlots scenes(4);
   for (unsigned variant = 0; variant < 4; ++variant) {
-    const ValueList changes = presets::scene_variant_values(preset.name, variant, getter);
+    const ValueList changes = presets::scene_variant_values(preset.name, variant, getter, recipes::style_recipe);
     std::unordered_map<std::string_view, float> changed;
     for (const presets::ParamValue& c : changes) changed.emplace(c.id, c.value);  // first listing wins
     ValueList scene;
