@@ -22,6 +22,7 @@
 #include "clap/param.h"
 #include "kavo/core/persisted_fields.h"
 #include "kavo/core/plugin_core.h"
+#include "kavo/editor/custom_colors_state.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_registry.h"
 #include "kavo/editor/rect.h"
@@ -243,6 +244,8 @@ struct EditorState {
   std::optional<UpdateNotice> update_notice;
   std::deque<ChatLine> assistant_chat;
   std::deque<std::string> notices;
+  // The CUSTOM COLORS page's look being edited; absent until the page is first used.
+  std::optional<CustomColorsState> custom_colors;
 
   // ---- buffers ----
   std::vector<float> spectrum_db;
