@@ -57,8 +57,9 @@ void slot_list(const Painter& p, CustomColorsState& s, const StoredRect& panel) 
     const float side = std::min(row.height() - 6.0f, 22.0f);
     swatch(p.list, {row.min_x + 6.0f, mid - side * 0.5f, row.min_x + 6.0f + side * 1.4f, mid + side * 0.5f}, c);
     const std::string_view label = s.simple_mode ? kSimpleLabels[i] : kSlotLabels[i];
-    paint_text_shrunk_str(p, kLeftCentre, label, FontId{label_size}, slot_colour(selected ? Slot::text : Slot::text_dim),
-                          v2(row.min_x + 14.0f + side * 1.4f, mid), row.max_x - row.min_x - 20.0f - side * 1.4f);
+    paint_text_shrunk_str(p, kLeftCentre, label, FontId{label_size},
+                          slot_colour(selected ? Slot::text : Slot::text_dim), v2(row.min_x + 14.0f + side * 1.4f, mid),
+                          row.max_x - row.min_x - 20.0f - side * 1.4f);
   }
   if (s.simple_mode) {
     constexpr std::string_view kLines[3] = {"Panels, knobs, edges and hover", "colors follow your background.",
@@ -204,8 +205,8 @@ void custom_theme_tile(EditorState& st, const StoredRect& r, bool selected) {
   paint_text_shrunk_str(p, kLeftCentre, "CUSTOM COLORS", FontId{14.0f}, slot_colour(Slot::text),
                         v2(r.min_x + 76.0f, cy - 9.0f), width);
   paint_text_shrunk_str(p, kLeftCentre, selected ? "ACTIVE \u00B7 click to edit" : "pick any color with a wheel",
-                        FontId{10.5f}, slot_colour(selected ? Slot::accent2 : Slot::text), v2(r.min_x + 76.0f, cy + 10.0f),
-                        width);
+                        FontId{10.5f}, slot_colour(selected ? Slot::accent2 : Slot::text),
+                        v2(r.min_x + 76.0f, cy + 10.0f), width);
   if (resp.hovered) {
     st.help_line = "Make your own look: choose every color with a color wheel, save it, and use it on any project";
   }
@@ -237,7 +238,8 @@ void custom_colors_page(const PageCall& c) {
     return;
   }
   const ButtonResponse sr = rect_button(simple_b, "SIMPLE", s.simple_mode, accent1);
-  if (sr.hovered) st.help_line = "SIMPLE: pick a background, text and 4 accent colors; every other shade is worked out to match";
+  if (sr.hovered)
+    st.help_line = "SIMPLE: pick a background, text and 4 accent colors; every other shade is worked out to match";
   if (sr.clicked) changed |= switch_to_simple(s);
   const ButtonResponse ar = rect_button(advanced_b, "ADVANCED", !s.simple_mode, accent1);
   if (ar.hovered) st.help_line = "ADVANCED: set every one of the 19 interface colors yourself";

@@ -104,7 +104,8 @@ void settings_page(const PageCall& c) {
   const FrameEntries& e = frame_entries(st);
   const Painter p = window_painter();
   panel_frame(p, m, slot_colour(Slot::panels), 14);
-  paint_text_glow(p, kLeftCentre, "SETTINGS", FontId{20.0f}, slot_colour(Slot::text), v2(m.min_x + 18.0f, m.min_y + 24.0f));
+  paint_text_glow(p, kLeftCentre, "SETTINGS", FontId{20.0f}, slot_colour(Slot::text),
+                  v2(m.min_x + 18.0f, m.min_y + 24.0f));
 
   const StoredRect close{m.max_x - 100.0f, m.min_y + 10.0f, m.max_x - 14.0f, m.min_y + 38.0f};
   const StoredRect tour{close.min_x - 8.0f - 128.0f, close.min_y, close.min_x - 8.0f, close.max_y};
