@@ -24,6 +24,7 @@
 #include "clap/param.h"
 #include "kavo/core/persisted_fields.h"
 #include "kavo/core/plugin_core.h"
+#include "kavo/editor/custom_colors_state.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_registry.h"
 #include "kavo/editor/rect.h"
@@ -271,6 +272,8 @@ struct EditorState {
     std::size_t built_for = static_cast<std::size_t>(-1);
   };
   mutable ParamIndex param_index;
+  // The CUSTOM COLORS page's look being edited; absent until the page is first used.
+  std::optional<CustomColorsState> custom_colors;
 
   // ---- buffers ----
   std::vector<float> spectrum_db;

@@ -3,11 +3,13 @@
 #include <array>
 #include <string_view>
 
+#include "kavo/editor/custom_colors_page.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/section_power.h"
+#include "kavo/editor/settings_popup.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/update/update_check.h"
@@ -36,8 +38,6 @@ void named_stub(const PageCall& c) {
   page_stub(c, Name);
 }
 
-constexpr std::string_view kCustomColors = "CUSTOM COLORS";
-constexpr std::string_view kSettings = "SETTINGS";
 constexpr std::string_view kPresets = "PRESETS";
 constexpr std::string_view kAssist = "KAVO ASSIST";
 constexpr std::string_view kHistory = "HISTORY";
@@ -98,8 +98,8 @@ void no_button_menu(EditorState&, const ButtonResponse&, std::uint32_t, std::str
 void no_badges(EditorState&, ctclap::Param&, const StoredRect&) {}
 
 constexpr FrameEntries kDefaults{
-    .custom_colors_page = &named_stub<kCustomColors>,
-    .settings_popup = &named_stub<kSettings>,
+    .custom_colors_page = &custom_colors_page,
+    .settings_popup = &settings_page,
     .presets_page = &named_stub<kPresets>,
     .assistant_page = &named_stub<kAssist>,
     .history_page = &named_stub<kHistory>,
@@ -131,6 +131,9 @@ constexpr FrameEntries kDefaults{
     .tour_page = &nothing,
     .mic_modeler_window = &nothing,
     .keep_chain_dialog = &nothing,
+    .settings_popup_body = &nothing,
+    .chain_question_setting = &nothing,
+    .tour_at_start_toggle = &nothing,
     .open_graph_editor = &open_graph_editor_stub,
     .flush_recorded_param_writes = &flush_recorded_param_writes,
     .load_tour_at_start = &no_tour,

@@ -76,6 +76,11 @@ struct FrameEntries {
   PageEntry tour_page;
   PageEntry mic_modeler_window;
   PageEntry keep_chain_dialog;
+  // Pieces of the SETTINGS popup: the settings body, the keep-your-chain question and the
+  // tour-at-start switch, each in the rectangle the popup gives it.
+  PageEntry settings_popup_body;
+  PageEntry chain_question_setting;
+  PageEntry tour_at_start_toggle;
 
   // Services.
   void (*open_graph_editor)(EditorState& st, std::uint32_t target);
