@@ -13,9 +13,7 @@
 namespace kavo::editor {
 namespace {
 
-std::uint64_t step_key(bool full, std::uint32_t position) {
-  return (std::uint64_t{full ? 1u : 0u} << 32) | position;
-}
+std::uint64_t step_key(bool full, std::uint32_t position) { return (std::uint64_t{full ? 1u : 0u} << 32) | position; }
 
 bool finite(const StoredRect& r) {
   return std::isfinite(r.min_x) && std::isfinite(r.min_y) && std::isfinite(r.max_x) && std::isfinite(r.max_y);
@@ -173,10 +171,10 @@ CardPos tour_card_place(const StoredRect& screen, const std::optional<StoredRect
                         (screen.min_y + screen.max_y) * 0.5f - h * 0.5f};
   if (!target || !finite(*target)) return settle(centred);
   const StoredRect& t = *target;
-  const float across = clamp_low_first((t.min_x + t.max_x) * 0.5f - w * 0.5f, screen.min_x + 10.0f,
-                                       screen.max_x - w - 10.0f);
-  const float down = clamp_low_first((t.min_y + t.max_y) * 0.5f - h * 0.5f, screen.min_y + 10.0f,
-                                     screen.max_y - h - 10.0f);
+  const float across =
+      clamp_low_first((t.min_x + t.max_x) * 0.5f - w * 0.5f, screen.min_x + 10.0f, screen.max_x - w - 10.0f);
+  const float down =
+      clamp_low_first((t.min_y + t.max_y) * 0.5f - h * 0.5f, screen.min_y + 10.0f, screen.max_y - h - 10.0f);
   if (const float y = t.max_y + 14.0f; screen.max_y - 10.0f > y + h) return settle({across, y});
   if (const float y = t.min_y - 14.0f - h; y > screen.min_y + 10.0f) return settle({across, y});
   if (const float x = t.max_x + 14.0f; screen.max_x - 10.0f > x + w) return settle({x, down});

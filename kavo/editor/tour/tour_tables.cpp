@@ -112,8 +112,8 @@ constexpr std::array<TourStep, 49> kFull{{
      "sound without you touching anything while you record.",
      keep},
     {names(kChain), "SCENES", "CHAIN (SCENES)",
-     "Decide what a scene change carries: the whole chain, or only the settings you picked. Sections you leave out keep "
-     "their sound when you switch scenes.",
+     "CHAIN LINK decides what a scene carries: switched on, each scene also brings its own section order and "
+     "copies; switched off, scenes change the settings and leave your chain as it is.",
      keep},
     {names(kTemplates), "SCENES", "TEMPLATES",
      "Ready-made sets of scenes for common kinds of songs. Pick one to fill all four scenes at once, then adjust each "
@@ -124,7 +124,8 @@ constexpr std::array<TourStep, 49> kFull{{
      "sing, without hunting through the sections.",
      keep},
     {names(kMatch), "SCENES", "MATCH",
-     "Play a reference vocal you love and CT KAVO listens to it, then moves the tone of your chain towards it. You keep "
+     "Play a reference vocal you love and CT KAVO listens to it, then moves the tone of your chain towards it. You "
+     "keep "
      "every knob afterwards to take it further or back.",
      keep},
     {names(kMixer), "SCENES", "MIXER",
@@ -136,16 +137,16 @@ constexpr std::array<TourStep, 49> kFull{{
      "moment; nothing after it is lost until you change something new.",
      keep},
     {region(R::chain_strip), "THE CHAIN", "THE CHAIN TABS",
-     "One tab for every section, in the order your voice flows through them. Click a tab to open that section below, "
-     "and drag tabs to change the order of the chain.",
+     "One tab for every section, in the order your voice flows through them. Click a tab to open that section "
+     "below to see all of its controls and its presets.",
      keep},
     {region_names(R::chain_strip, kPlus), "THE CHAIN", "+ (ADD A COPY)",
      "Adds a second copy of a section to the chain, such as another EQ or another delay with its own settings. Each "
      "copy gets its own tab and can be removed again.",
      keep},
     {region_names(R::chain_strip, kSafe), "THE CHAIN", "SAFE",
-     "SAFE keeps the chain from running away: it holds the level in check and stops harsh peaks while you experiment, "
-     "so a wild setting never blasts your ears.",
+     "A panic button for the stage: one click takes every section copy, parallel stage and section option out of "
+     "the sound at once. Click again and they all come back exactly as they were.",
      keep},
     {region(R::chain_strip), "THE CHAIN", "CHAIN PRESETS & CHAIN MORPH",
      "Save the order and settings of the whole chain as a chain preset and load it in any song. CHAIN MORPH blends "
@@ -157,7 +158,8 @@ constexpr std::array<TourStep, 49> kFull{{
      "at the bottom.",
      page(SectionKind::eq)},
     {region(R::section_page), "CLEANUP", "CLEANUP",
-     "The first stop for your voice: takes out rumble, room noise, clicks and breaths before anything else. The cleaner "
+     "The first stop for your voice: takes out rumble, room noise, clicks and breaths before anything else. The "
+     "cleaner "
      "the start, the better every section after it sounds.",
      page(SectionKind::cleanup)},
     {region(R::section_page), "EQ", "EQ",
@@ -272,8 +274,8 @@ constexpr std::array<TourStep, 10> kQuickTour{{
      "in one move.",
      keep},
     {region(R::chain_strip), "QUICK", "THE CHAIN",
-     "One tab for every section your voice passes through, in order. Click a tab to open that section below, and drag "
-     "tabs to change the order.",
+     "One tab for every section your voice passes through, in order. Click a tab to open that section below and "
+     "shape it.",
      keep},
     {region(R::section_page), "QUICK", "THE SECTION",
      "The controls of the open section. Each has its own PRESETS, A / B, a lock, and DRY / WET. Hover anything and the "

@@ -74,8 +74,8 @@ TEST(TourTables, ChaptersAndLengths) {
   std::vector<std::uint32_t> starts;
   for (const TourChapter& c : tour_chapters(full_tour())) starts.push_back(c.first);
   EXPECT_EQ(full_tour().size(), 49u);
-  EXPECT_EQ(starts, (std::vector<std::uint32_t>{0, 1, 8, 11, 13, 22, 27, 28, 29, 31, 32, 33, 34, 35, 36, 37, 38, 39,
-                                                40, 41, 42, 46, 48}));
+  EXPECT_EQ(starts, (std::vector<std::uint32_t>{0,  1,  8,  11, 13, 22, 27, 28, 29, 31, 32, 33,
+                                                34, 35, 36, 37, 38, 39, 40, 41, 42, 46, 48}));
   std::vector<std::string_view> quick;
   for (const TourChapter& c : tour_chapters(quick_tour())) quick.push_back(c.name);
   EXPECT_EQ(quick_tour().size(), 10u);
@@ -96,8 +96,15 @@ TEST_F(Tour, StartChoiceFileReadsOffOnlyForOff) {
     bool on;
   };
   const Case cases[] = {
-      {"off padded", " off\n", false}, {"capitals", "OFF", true}, {"false", "false", true},
-      {"empty", "", true},             {"on", "on", true},        {"invalid UTF-8", "o\xff" "ff", true},
+      {"off padded", " off\n", false},
+      {"capitals", "OFF", true},
+      {"false", "false", true},
+      {"empty", "", true},
+      {"on", "on", true},
+      {"invalid UTF-8",
+       "o\xff"
+       "ff",
+       true},
   };
   EXPECT_TRUE(load_tour_at_start()) << "missing file";
   for (const Case& c : cases) {
@@ -196,10 +203,10 @@ TEST_F(Tour, SectionStepsSwitchPagesAndFinishingRestoresTheSection) {
   EXPECT_FALSE(st->tour_section_before);
 
   const std::array<SectionKind, 16> pages = {
-      SectionKind::eq,     SectionKind::cleanup, SectionKind::eq,         SectionKind::dynamics,
-      SectionKind::dynamics, SectionKind::tune,  SectionKind::harmony,    SectionKind::pitch_edit,
-      SectionKind::tone,   SectionKind::kavo_arp, SectionKind::fx,        SectionKind::rack,
-      SectionKind::doubler, SectionKind::delay,  SectionKind::reverb,     SectionKind::imager};
+      SectionKind::eq,       SectionKind::cleanup,  SectionKind::eq,      SectionKind::dynamics,
+      SectionKind::dynamics, SectionKind::tune,     SectionKind::harmony, SectionKind::pitch_edit,
+      SectionKind::tone,     SectionKind::kavo_arp, SectionKind::fx,      SectionKind::rack,
+      SectionKind::doubler,  SectionKind::delay,    SectionKind::reverb,  SectionKind::imager};
   for (std::uint32_t p = 26; p <= 41; ++p) {
     start_full_at(p);
     shown();
