@@ -301,7 +301,15 @@ struct EditorState {
   // Set when PERFORM is left through the chain strip; the scene bar reads it.
   bool left_perform = false;
   std::optional<std::uint32_t> tour_position;
+  // The tour's FULL flag: 0 walks the QUICK table, anything else the FULL one.
   std::uint8_t tour_substate = 0;
+  // The (FULL flag, position) pair whose show instruction was carried out last, as
+  // flag << 32 | position; the starting value matches no pair.
+  std::uint64_t tour_applied = ~std::uint64_t{0};
+  // The section selected when the tour first switched the page, and whether the tour opened
+  // the settings popup: both are undone when the tour ends.
+  std::optional<SectionKind> tour_section_before;
+  bool tour_opened_settings = false;
   // The MIDI MAP page's last-seen controller-event counter; forgotten while the mode is off.
   std::optional<std::uint32_t> midi_map_seen_events;
   // The entry points the frame calls for pages and duties; null is the built-in table.

@@ -11,6 +11,7 @@
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/settings_popup.h"
 #include "kavo/editor/text_paint.h"
+#include "kavo/editor/tour/tour_draw.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/update/update_check.h"
 
@@ -89,7 +90,6 @@ void open_graph_editor_stub(EditorState& st, std::uint32_t /*target*/) {
 
 void reopen_graph_editor_stub(const PageCall& c) { frame_entries(c.st).open_graph_editor(c.st, 0); }
 
-bool no_tour() { return false; }
 void dismiss_notice() { update::dismiss_update(update::kProduct); }
 void no_chain_question(EditorState&, ctclap::ParamSetter&, std::string_view) {}
 UndoPosition history_position(const EditorState& st) { return {st.history.position, st.history.snapshots.size()}; }
@@ -128,15 +128,15 @@ constexpr FrameEntries kDefaults{
     .commit_hook_scene = &nothing,
     .auto_key_tick = &nothing,
     .preset_compare_bar = &nothing,
-    .tour_page = &nothing,
+    .tour_page = &tour_page,
     .mic_modeler_window = &nothing,
     .keep_chain_dialog = &nothing,
     .settings_popup_body = &nothing,
     .chain_question_setting = &nothing,
-    .tour_at_start_toggle = &nothing,
+    .tour_at_start_toggle = &tour_at_start_toggle,
     .open_graph_editor = &open_graph_editor_stub,
     .flush_recorded_param_writes = &flush_recorded_param_writes,
-    .load_tour_at_start = &no_tour,
+    .load_tour_at_start = &load_tour_at_start,
     .dismiss_update = &dismiss_notice,
     .open_url = &update::open_url,
     .step_preset = &step_preset,

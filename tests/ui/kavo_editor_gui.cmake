@@ -5,6 +5,8 @@
 # scripts and refused states stop before a window opens.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/home")
+# A returning user: the guided tour does not cover the editor.
+file(WRITE "${WORK}/home/.config/Corvane Tide/CT KAVO/tour_at_start.txt" "off")
 set(ENV{HOME} "${WORK}/home")
 unset(ENV{APPDATA})
 set(data "${WORK}/home/.config/Corvane Tide/CT KAVO")

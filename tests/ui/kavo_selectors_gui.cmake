@@ -4,6 +4,8 @@
 # starts its own Xvfb display.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/home")
+# A returning user: the guided tour does not cover the editor.
+file(WRITE "${WORK}/home/.config/Corvane Tide/CT KAVO/tour_at_start.txt" "off")
 set(ENV{HOME} "${WORK}/home")
 unset(ENV{APPDATA})
 set(ENV{CTUI_CAPTURE_TEXT} "${WORK}/painted.txt")

@@ -47,9 +47,16 @@ struct Instance {
   ctclap::ParamSetter setter{table, queue, [] {}};
 };
 
-void run_frames(benchmark::State& state, bool busy) {
+// `tour`: none, or the FULL step whose card has the most to draw (chapter row, anchors searched
+// inside the top bar); the tour's cost is the difference to the plain frame.
+void run_frames(benchmark::State& state, bool busy, bool tour = false) {
   Instance inst;
   auto st = ke::open_editor_state(ke::editor_links(inst.params, inst.fields, inst.shared));
+  st->first_frame_done = true;
+  if (tour) {
+    st->tour_position = 3;
+    st->tour_substate = 1;
+  }
   if (busy) {
     st->font_scale = 1.2f;
     st->field("preset-name")->write("\"A Preset Name Far Too Long For The Box Above*\"");
@@ -64,6 +71,10 @@ BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeFrameMarqueeAtTextScale12(benchmark::State& state) { run_frames(state, true); }
 BENCHMARK(BM_WholeFrameMarqueeAtTextScale12)->Unit(benchmark::kMicrosecond);
+
+// Goal: under 0.3 ms above BM_WholeFrame.
+void BM_WholeFrameWithTourStep(benchmark::State& state) { run_frames(state, false, true); }
+BENCHMARK(BM_WholeFrameWithTourStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

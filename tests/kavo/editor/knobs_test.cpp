@@ -486,6 +486,7 @@ TEST_F(Knobs, FaderNumberTypesAndHidesWhileOpen) {
 
 TEST_F(Knobs, SectionStubPagesCarryTheFaderExceptPitchEdit) {
   body = nullptr;
+  st->first_frame_done = true;  // no tour over the page
   ctui::Headless full(editor_callbacks(st, inst->setter));
   full.frames(2);
   EXPECT_TRUE(full.shows("DRY"));

@@ -437,6 +437,7 @@ TEST_F(Widgets, RateCellSwitchesBetweenHzAndSync) {
 
 // The section page carries its section's power button in the header's power cell.
 TEST_F(Widgets, SectionPagePowerCellSwitchesTheSelectedSection) {
+  st->first_frame_done = true;  // no tour over the page
   auto ed = ctui::Headless(editor_callbacks(st, inst->setter));
   ed.frames(1);
   ed.move(171, 349);
