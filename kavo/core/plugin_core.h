@@ -22,12 +22,14 @@
 #include "kavo/modulation/mod_runtime.h"
 #include "kavo/params/vocal_params.h"
 #include "kavo/core/snapshot.h"
+#include "kavo/presets/value_list.h"
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -52,6 +54,10 @@ struct CoreShared {
   // A scene the editor asks for: n asks for scene n - 1, 0 for none. The audio side takes
   // it with an exchange against 0.
   std::atomic<std::uint32_t> scene_switch{0};
+  // A scene target the editor hands over for the audio side to glide to over SCENE GLIDE;
+  // the editor replaces any target still pending. The audio side takes it with a try-lock.
+  std::mutex scene_glide_mutex;
+  std::optional<presets::ValueList> scene_glide;
   // Written by the editor. The solo mask has one bit per section code (HARMONY on bit 11),
   // 0 = no solo, never saved; the heartbeat grows by one per editor frame, so the process
   // step can end a solo the editor no longer draws; the open flag is 1 while frames run;

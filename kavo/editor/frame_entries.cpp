@@ -5,6 +5,7 @@
 
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/panels/panels.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
@@ -36,7 +37,6 @@ void named_stub(const PageCall& c) {
 }
 
 constexpr std::string_view kCustomColors = "CUSTOM COLORS";
-constexpr std::string_view kSettings = "SETTINGS";
 constexpr std::string_view kPresets = "PRESETS";
 constexpr std::string_view kAssist = "KAVO ASSIST";
 constexpr std::string_view kHistory = "HISTORY";
@@ -45,10 +45,7 @@ constexpr std::string_view kMacros = "MACROS";
 constexpr std::string_view kModulation = "MODULATION";
 constexpr std::string_view kPerform = "PERFORM";
 constexpr std::string_view kMatch = "MATCH";
-constexpr std::string_view kInput = "INPUT";
-constexpr std::string_view kOutput = "OUTPUT";
 constexpr std::string_view kPitch = "PITCH";
-constexpr std::string_view kScenes = "SCENES";
 constexpr std::string_view kChain = "CHAIN";
 constexpr std::string_view kQuick = "QUICK";
 constexpr std::string_view kAb = "A / B";
@@ -98,7 +95,7 @@ void no_badges(EditorState&, ctclap::Param&, const StoredRect&) {}
 
 constexpr FrameEntries kDefaults{
     .custom_colors_page = &named_stub<kCustomColors>,
-    .settings_popup = &named_stub<kSettings>,
+    .settings_popup = &settings_page,
     .presets_page = &named_stub<kPresets>,
     .assistant_page = &named_stub<kAssist>,
     .history_page = &named_stub<kHistory>,
@@ -108,10 +105,10 @@ constexpr FrameEntries kDefaults{
     .modulation_panel = &named_stub<kModulation>,
     .perform_page = &named_stub<kPerform>,
     .match_page = &named_stub<kMatch>,
-    .input_panel = &named_stub<kInput>,
-    .output_panel = &named_stub<kOutput>,
+    .input_panel = &input_panel,
+    .output_panel = &output_panel,
     .pitch_strip = &named_stub<kPitch>,
-    .scenes_page = &named_stub<kScenes>,
+    .scenes_page = &scenes_page,
     .view_mode_switch = &nothing,
     .chain_strip = &named_stub<kChain>,
     .quick_view_page = &named_stub<kQuick>,
