@@ -31,15 +31,16 @@ PanelLevels read_panel_levels(const core::CoreShared* shared) {
   PanelLevels v;
   // The meters, loudness, reductions and latency have no published cells yet; they read as
   // silence until the engine publishes them here.
-  if (shared != nullptr && shared->analysis) v.sample_rate = shared->analysis->sample_rate.load(std::memory_order_relaxed);
+  if (shared != nullptr && shared->analysis)
+    v.sample_rate = shared->analysis->sample_rate.load(std::memory_order_relaxed);
   return sanitized(v);
 }
 
 // ---- peak meter ----
 
-float level_db(float level) { return 20.0f * std::log10(std::max(finite_or_zero(level), 1e-6f)); }
+float meter_db(float level) { return 20.0f * std::log10(std::max(finite_or_zero(level), 1e-6f)); }
 float db_fraction(float db) { return std::clamp((db + 60.0f) / 60.0f, 0.0f, 1.0f); }
-float meter_fraction(float level) { return db_fraction(level_db(level)); }
+float meter_fraction(float level) { return db_fraction(meter_db(level)); }
 
 SegmentLook segment_look(int index, float fraction) {
   const float at = static_cast<float>(index) / static_cast<float>(kMeterSegments);
@@ -63,13 +64,13 @@ void reset_peak_hold(PeakHold& h, double now) {
   h.time = {now, now};
 }
 
-bool has_hold_line(float held) { return level_db(held) > -60.0f; }
-bool hold_line_red(float held) { return level_db(held) > -0.1f; }
+bool has_hold_line(float held) { return meter_db(held) > -60.0f; }
+bool hold_line_red(float held) { return meter_db(held) > -0.1f; }
 
 float readout_db(const PeakHold& h) {
   const float l = finite_or_zero(h.held[0]);
   const float r = std::isnan(h.held[1]) ? l : finite_or_zero(h.held[1]);
-  return level_db(std::max(l, r));
+  return meter_db(std::max(l, r));
 }
 
 bool readout_clipping(float db) { return db > -0.1f; }
@@ -84,13 +85,12 @@ std::string_view readout_text(float db, std::array<char, 16>& buf) {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kSourceTypes{"Not sure / flat",    "USB condenser",
-                                                      "Budget large condenser", "SM58-style dynamic",
-                                                      "SM57-style dynamic", "Headset / gaming",
-                                                      "Laptop / phone",     "Lavalier / clip-on"};
-constexpr std::array<std::string_view, 10> kTargetTypes{"None",         "U87-style",  "C12-style",  "U47-style",
-                                                       "251-style",    "TLM103-style", "C414-style", "SM7B-style",
-                                                       "RE20-style",   "Ribbon-style"};
+constexpr std::array<std::string_view, 8> kSourceTypes{
+    "Not sure / flat",    "USB condenser",    "Budget large condenser", "SM58-style dynamic",
+    "SM57-style dynamic", "Headset / gaming", "Laptop / phone",         "Lavalier / clip-on"};
+constexpr std::array<std::string_view, 10> kTargetTypes{"None",       "U87-style",    "C12-style",  "U47-style",
+                                                        "251-style",  "TLM103-style", "C414-style", "SM7B-style",
+                                                        "RE20-style", "Ribbon-style"};
 
 std::string_view cut_short(std::string_view name) { return name.substr(0, name.find_first_of(" -/")); }
 
@@ -216,7 +216,8 @@ ListenStep learn_noise_step(ListenWindows& w, bool clicked, double now, float le
 
 ListenResult auto_gain_result(float peak_hold) {
   peak_hold = finite_or_zero(peak_hold);
-  if (!(peak_hold > 1e-4f)) return {std::nullopt, "Auto gain: I didn't hear any signal. Check your input and try again."};
+  if (!(peak_hold > 1e-4f))
+    return {std::nullopt, "Auto gain: I didn't hear any signal. Check your input and try again."};
   const float peak = 20.0f * std::log10(peak_hold);
   const float gain = std::clamp(-9.0f - peak, -24.0f, 24.0f);
   return {gain, fmt::format("Auto gain: your peaks hit {:.1f} dBFS, so I set Input to {:+.1f} dB.", peak, gain)};
@@ -231,8 +232,8 @@ ListenResult learn_noise_result(float sum, std::uint64_t count) {
   }
   const float noise = 20.0f * std::log10(std::max(mean, 1e-6f));
   const float threshold = std::clamp(noise + 8.0f, -79.0f, -20.0f);
-  return {threshold,
-          fmt::format("Noise learned: room noise is about {:.0f} dBFS, so I set the gate to {:.0f} dB.", noise, threshold)};
+  return {threshold, fmt::format("Noise learned: room noise is about {:.0f} dBFS, so I set the gate to {:.0f} dB.",
+                                 noise, threshold)};
 }
 
 namespace {

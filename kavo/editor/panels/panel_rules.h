@@ -25,10 +25,10 @@ namespace kavo::editor {
 // through `read_panel_levels`, which turns a value that is not finite into silence (0, or
 // -70 LUFS for loudness).
 struct PanelLevels {
-  std::array<float, 2> input{0.0f, 0.0f};   // linear peaks, left and right
-  std::array<float, 2> output{0.0f, 0.0f};  // linear peaks, left and right
-  float gain_reduction_db = 0.0f;           // limiter
-  float clip_reduction_db = 0.0f;           // clipper
+  std::array<float, 2> input{0.0f, 0.0f};             // linear peaks, left and right
+  std::array<float, 2> output{0.0f, 0.0f};            // linear peaks, left and right
+  float gain_reduction_db = 0.0f;                     // limiter
+  float clip_reduction_db = 0.0f;                     // clipper
   std::array<float, 3> lufs{-70.0f, -70.0f, -70.0f};  // momentary, short-term, integrated
   float latency_samples = 0.0f;
   float sample_rate = 0.0f;
@@ -54,7 +54,7 @@ inline constexpr std::array<float, 9> kMeterMarks{0.0f, -3.0f, -6.0f, -12.0f, -1
 inline constexpr int kMeterSegments = 24;
 inline constexpr double kPeakHoldSeconds = 1.6;
 
-float level_db(float level);
+float meter_db(float level);
 // Height fraction of a level on the -60..0 dB scale.
 float meter_fraction(float level);
 // Fraction of a dB value on the same scale.

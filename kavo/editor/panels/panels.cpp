@@ -154,8 +154,8 @@ void peak_meter(EditorState& st, const StoredRect& r, std::size_t index, float l
 void auto_input_gain_button(ctclap::ParamSetter& setter, EditorState& st, const StoredRect& r) {
   const double now = ImGui::GetTime();
   const bool listening = st.listen.auto_gain_end > now;
-  const ButtonResponse b = themed_button(rect_button_id(r), r, auto_gain_label(st.listen, now), listening,
-                                         slot_colour(Slot::highlight));
+  const ButtonResponse b =
+      themed_button(rect_button_id(r), r, auto_gain_label(st.listen, now), listening, slot_colour(Slot::highlight));
   if (b.hovered) st.help_line = kAutoGainHelp;
   const PanelLevels levels = read_panel_levels(st.shared.get());
   switch (auto_gain_step(st.listen, b.clicked, now)) {
@@ -184,8 +184,8 @@ void learn_noise_button(ctclap::ParamSetter& setter, EditorState& st) {
   const StoredRect r{at.x, at.y, at.x + 124.0f, at.y + 26.0f};
   ImGui::Dummy(ImVec2(124.0f, 26.0f));
   const bool listening = st.listen.learn_noise_end > now;
-  const ButtonResponse b = themed_button(rect_button_id(r), r, learn_noise_label(st.listen, now), listening,
-                                         slot_colour(Slot::accent1));
+  const ButtonResponse b =
+      themed_button(rect_button_id(r), r, learn_noise_label(st.listen, now), listening, slot_colour(Slot::accent1));
   if (b.hovered) st.help_line = kLearnNoiseHelp;
   const PanelLevels levels = read_panel_levels(st.shared.get());
   switch (learn_noise_step(st.listen, b.clicked, now, levels.level)) {
@@ -215,7 +215,8 @@ void learn_noise_button(ctclap::ParamSetter& setter, EditorState& st) {
 void lufs_meter(EditorState& st, const StoredRect& r, const PanelLevels& levels) {
   const Painter p = window_painter();
   fill(r, toolkit_colour(Slot::screens), 6.0f);
-  paint_text_str(p, kLeftCentre, "LUFS", FontId{9.0f}, slot_colour(Slot::text_dim), vec(r.min_x + 6.0f, r.min_y + 9.0f));
+  paint_text_str(p, kLeftCentre, "LUFS", FontId{9.0f}, slot_colour(Slot::text_dim),
+                 vec(r.min_x + 6.0f, r.min_y + 9.0f));
   const float c = (r.width() - 36.0f) / 3.0f;
   static constexpr std::array<std::string_view, 3> kLabels{"M", "S", "INT"};
   for (std::size_t i = 0; i < 3; ++i) {
@@ -248,8 +249,8 @@ void input_panel(const PageCall& c) {
   auto_input_gain_button(c.setter, st, {x0 + 10.0f, y0 + 134.0f, x1 - 10.0f, y0 + 158.0f});
   const MicButton mic = mic_button(switch_on(st, "micon"), st.mic_modeler_open, int_value(st, "micfrom"),
                                    int_value(st, "micfromdb"), int_value(st, "micto"), int_value(st, "mictodb"));
-  const ButtonResponse mb =
-      rect_button({x0 + 10.0f, y0 + 162.0f, x1 - 10.0f, y0 + 184.0f}, mic.text, mic.selected, slot_colour(Slot::accent3));
+  const ButtonResponse mb = rect_button({x0 + 10.0f, y0 + 162.0f, x1 - 10.0f, y0 + 184.0f}, mic.text, mic.selected,
+                                        slot_colour(Slot::accent3));
   if (mb.hovered) st.help_line = kMicHelp;
   if (mb.clicked) st.mic_modeler_open = !st.mic_modeler_open;
   // The macro strip is its own part of the editor; until it is built its place shows its name.
@@ -306,7 +307,8 @@ void output_panel(const PageCall& c) {
   fill({x1 - 30.0f, y0 + 132.0f, x1 - 20.0f, y0 + 300.0f}, toolkit_colour(Slot::screens), 3.0f);
   const float gr = levels.gain_reduction_db;
   if (gr_fill(gr) > 0.0f) {
-    fill({x1 - 30.0f, y0 + 132.0f, x1 - 20.0f, y0 + 132.0f + gr_fill(gr) * 168.0f}, toolkit_colour(Slot::highlight), 3.0f);
+    fill({x1 - 30.0f, y0 + 132.0f, x1 - 20.0f, y0 + 132.0f + gr_fill(gr) * 168.0f}, toolkit_colour(Slot::highlight),
+         3.0f);
   }
   paint_text_str(p, kCentreCentre, "GR", FontId{8.5f}, slot_colour(Slot::text_dim), vec(x1 - 25.0f, y0 + 310.0f));
 
@@ -340,7 +342,8 @@ void output_panel(const PageCall& c) {
   }
   ctclap::Param* omode = param(st, "omode");
   const std::int32_t mode = int_value(st, "omode");
-  const std::array<std::array<float, 2>, 3> cols{{{x0 + 12.0f, x0 + 46.0f}, {x0 + 50.0f, x1 - 50.0f}, {x1 - 46.0f, x1 - 12.0f}}};
+  const std::array<std::array<float, 2>, 3> cols{
+      {{x0 + 12.0f, x0 + 46.0f}, {x0 + 50.0f, x1 - 50.0f}, {x1 - 46.0f, x1 - 12.0f}}};
   for (std::size_t i = 0; i < kMonitorButtons.size(); ++i) {
     const MonitorMode& m = kMonitorButtons[i];
     const float top = y0 + (i < 3 ? 408.0f : 438.0f);
@@ -398,10 +401,9 @@ void output_panel(const PageCall& c) {
   const StoredRect label = paint_text_str(p, kLeftCentre, "CLIP", FontId{10.5f},
                                           slot_colour(clip_label_lit(clip_on, clip) ? Slot::highlight : Slot::text),
                                           vec(x0 + 38.0f, yc + 13.0f));
-  bool clip_hovered =
-      button_behaviour(ImGui::GetID("clip_label"), {label.min_x - 2.0f, label.min_y - 2.0f, label.max_x + 2.0f,
-                                                    label.max_y + 2.0f})
-          .hovered;
+  bool clip_hovered = button_behaviour(ImGui::GetID("clip_label"),
+                                       {label.min_x - 2.0f, label.min_y - 2.0f, label.max_x + 2.0f, label.max_y + 2.0f})
+                          .hovered;
   const float xr = label.max_x;
   const float kwid = ((x1 - 10.0f) - xr - 12.0f) * 0.5f;
   const StoredRect push{xr + 6.0f, yc + 2.0f, xr + 6.0f + kwid, yc + 24.0f};
@@ -475,8 +477,8 @@ void settings_popup(ctclap::ParamSetter& setter, EditorState& st, float x0, floa
   for (const Switch& s : kSwitches) {
     ctclap::Param* sp = param(st, s.id);
     const bool on = sp != nullptr && sp->plain() >= 0.5;
-    const ButtonResponse b = rect_button(at(s.left, 86, s.right, 114), on ? s.on_text : s.off_text, on,
-                                         slot_colour(Slot::accent1));
+    const ButtonResponse b =
+        rect_button(at(s.left, 86, s.right, 114), on ? s.on_text : s.off_text, on, slot_colour(Slot::accent1));
     if (b.hovered) {
       if (s.id == "os") {
         st.help_line = kOversampleHelp;

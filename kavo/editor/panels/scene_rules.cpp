@@ -26,8 +26,8 @@ std::string scene_hover(std::size_t k) {
 // ---- page buttons ----
 
 PageFlags page_flags_of(const EditorState& st) {
-  return {st.perform_open, st.match_open,    st.mixer_open,    st.history_open,
-          st.macros_open,  st.presets_open,  st.settings_open, st.left_perform};
+  return {st.perform_open, st.match_open,   st.mixer_open,    st.history_open,
+          st.macros_open,  st.presets_open, st.settings_open, st.left_perform};
 }
 
 void store_page_flags(EditorState& st, const PageFlags& f) {
@@ -173,7 +173,11 @@ presets::ValueList scene_template_values(const EditorState& st, const presets::V
 void apply_scene_values(ctclap::ParamSetter& setter, EditorState& st, const presets::ValueList& values) {
   for (const presets::ParamValue& v : values) {
     if (is_scene_key(v.id) || presets::is_non_preset_key(v.id) || param_is_locked(st, v.id)) continue;
-    if (ctclap::Param* p = find_param(st, v.id)) set_param_normalized(st, setter, *p, v.value);
+    ctclap::Param* p = find_param(st, v.id);
+    // A value the parameter already holds sends no gesture: a scene switch would otherwise
+    // flood the host with a thousand edits that change nothing.
+    if (p == nullptr || std::fabs(p->normalized() - static_cast<double>(v.value)) < 1e-6) continue;
+    set_param_normalized(st, setter, *p, v.value);
   }
 }
 

@@ -90,7 +90,8 @@ bool param_is_locked(const EditorState& st, std::string_view id);
 presets::ValueList scene_template_values(const EditorState& st, const presets::ValueList& scene,
                                          const presets::FactoryPreset* preset);
 // Sets every value of the list through the setter, one gesture each, leaving out non-preset
-// keys, locked parameters and the two scene keys. Unknown identifiers are skipped.
+// keys, locked parameters and the two scene keys. Unknown identifiers and values the
+// parameter already holds are skipped.
 void apply_scene_values(ctclap::ParamSetter& setter, EditorState& st, const presets::ValueList& values);
 // A stored list of any length brought to four slots.
 void fill_scene_slots(presets::SceneSlots& slots);
