@@ -85,14 +85,10 @@ TEST(InputPanel, MicButtonTexts) {
     bool selected;
   };
   const std::vector<Case> cases{
-      {false, false, 0, 0, 3, 0, "MIC MODELER", false},
-      {false, true, 0, 0, 0, 0, "MIC MODELER", true},
-      {true, false, 3, 0, 0, 0, "MIC: SM58 fixed", true},
-      {true, false, 1, 0, 0, 0, "MIC: USB fixed", true},
-      {true, false, 0, 0, 1, 0, "MIC: U87", true},
-      {true, false, 0, 0, 7, 0, "MIC: SM7B", true},
-      {true, false, -4, -2, -1, -9, "MIC: Not fixed", true},
-      {true, false, 99, 0, 0, 0, "MIC: Lavalier fixed", true},
+      {false, false, 0, 0, 3, 0, "MIC MODELER", false},      {false, true, 0, 0, 0, 0, "MIC MODELER", true},
+      {true, false, 3, 0, 0, 0, "MIC: SM58 fixed", true},    {true, false, 1, 0, 0, 0, "MIC: USB fixed", true},
+      {true, false, 0, 0, 1, 0, "MIC: U87", true},           {true, false, 0, 0, 7, 0, "MIC: SM7B", true},
+      {true, false, -4, -2, -1, -9, "MIC: Not fixed", true}, {true, false, 99, 0, 0, 0, "MIC: Lavalier fixed", true},
       {true, false, 0, 0, 99, 0, "MIC: Ribbon", true},
   };
   for (const Case& c : cases) {
@@ -253,7 +249,8 @@ TEST(SceneRules, PageButtonsChangeTheirFlags) {
       {all_open, PageButton::perform, {}},
       {{.match = true, .mixer = true}, PageButton::match, {}},
       {{.perform = true, .settings = true}, PageButton::match, {.match = true}},
-      {{.perform = true, .match = true, .history = true}, PageButton::mixer,
+      {{.perform = true, .match = true, .history = true},
+       PageButton::mixer,
        {.perform = true, .match = true, .mixer = true}},
       {{.perform = true, .mixer = true, .presets = true}, PageButton::history, {.perform = true, .history = true}},
       {{.history = true}, PageButton::history, {}},

@@ -20,6 +20,7 @@
 #include "kavo/params/user_settings.h"
 #include "kavo/presets/key_vocab.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/alloc_counter.h"
 #include "tests/support/user_folder.h"
 #include "ui/headless.h"
 
@@ -173,6 +174,36 @@ TEST_F(Panels, SettingsButtonsWriteParametersAndTheSettingsFile) {
   EXPECT_EQ(steps(), before);
 }
 
+TEST_F(Panels, PeakMeterAllocatesNothing) {
+  std::size_t allocations = 0;
+  int frame = 0;
+  ctui::Headless ed(
+      [&](ctui::Frame&) {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(400, 400));
+        ImGui::Begin("meter", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+        begin_fit_frame(st->text_fit, 1.0f);
+        {
+          const WidgetScope scope(&st->text_fit, &st->help_registry);
+          // Changing levels, a clipping one among them, so every text and colour is exercised.
+          const float level = (frame % 3 == 0) ? 1.0f : 0.25f / static_cast<float>(frame + 1);
+          if (frame >= 3) {
+            const ct_test::AllocationWindow window;
+            peak_meter(*st, {20, 40, 120, 300}, 0, level, level * 0.5f);
+            allocations += window.count();
+          } else {
+            peak_meter(*st, {20, 40, 120, 300}, 0, level, level * 0.5f);
+          }
+        }
+        ImGui::End();
+        ++frame;
+      },
+      {400, 400});
+  ed.move(70, 30);
+  ed.frames(12);
+  EXPECT_EQ(allocations, 0u);
+}
+
 // ---- scene bar ----
 
 class SceneBar : public Panels {
@@ -180,7 +211,9 @@ class SceneBar : public Panels {
   ImVec2 scene_button(std::size_t k) const {
     return ImVec2(kSceneBar.min_x + 62 + 70 * static_cast<float>(k) + 33, centre(kSceneBar).y);
   }
-  presets::SceneSlots slots() const { return st->read_field<presets::SceneSlots>("scenes").value_or(presets::SceneSlots{}); }
+  presets::SceneSlots slots() const {
+    return st->read_field<presets::SceneSlots>("scenes").value_or(presets::SceneSlots{});
+  }
   std::vector<float> values_but_scene() const {
     std::vector<float> v;
     for (const auto& [id, p] : st->param_list)
