@@ -25,12 +25,14 @@
 #include "kavo/modulation/mod_runtime.h"
 #include "kavo/params/vocal_params.h"
 #include "kavo/core/snapshot.h"
+#include "kavo/presets/value_list.h"
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>

@@ -27,6 +27,7 @@
 #include "kavo/editor/custom_colors_state.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_registry.h"
+#include "kavo/editor/panels/panel_state.h"
 #include "kavo/editor/rect.h"
 #include "kavo/editor/text_fit.h"
 #include "kavo/editor/undo_history.h"
@@ -297,6 +298,9 @@ struct EditorState {
   // The has-a-copy answer while a copy's section page is drawn; false otherwise.
   bool has_copy = false;
   bool mic_modeler_open = false;
+  // The INPUT (0) and OUTPUT (1) meters' peak holds; AUTO GAIN and LEARN NOISE listening.
+  std::array<PeakHold, 2> peak_holds{};
+  ListenWindows listen;
   bool coach_listening = false;
   // Set when PERFORM is left through the chain strip; the scene bar reads it.
   bool left_perform = false;

@@ -6,6 +6,7 @@
 #include "kavo/editor/custom_colors_page.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/panels/panels.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/section_power.h"
@@ -47,10 +48,7 @@ constexpr std::string_view kMacros = "MACROS";
 constexpr std::string_view kModulation = "MODULATION";
 constexpr std::string_view kPerform = "PERFORM";
 constexpr std::string_view kMatch = "MATCH";
-constexpr std::string_view kInput = "INPUT";
-constexpr std::string_view kOutput = "OUTPUT";
 constexpr std::string_view kPitch = "PITCH";
-constexpr std::string_view kScenes = "SCENES";
 constexpr std::string_view kChain = "CHAIN";
 constexpr std::string_view kQuick = "QUICK";
 constexpr std::string_view kAb = "A / B";
@@ -109,10 +107,10 @@ constexpr FrameEntries kDefaults{
     .modulation_panel = &named_stub<kModulation>,
     .perform_page = &named_stub<kPerform>,
     .match_page = &named_stub<kMatch>,
-    .input_panel = &named_stub<kInput>,
-    .output_panel = &named_stub<kOutput>,
+    .input_panel = &input_panel,
+    .output_panel = &output_panel,
     .pitch_strip = &named_stub<kPitch>,
-    .scenes_page = &named_stub<kScenes>,
+    .scenes_page = &scenes_page,
     .view_mode_switch = &nothing,
     .chain_strip = &named_stub<kChain>,
     .quick_view_page = &named_stub<kQuick>,

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/edits.h"
 #include "kavo/editor/section_names.h"
+#include "kavo/presets/key_vocab.h"
 
 namespace kavo::editor {
 
@@ -75,6 +78,24 @@ bool param_is_locked(const EditorState& st, std::string_view id) {
   if (parse_voice_index(st, id)) return true;
   const auto sections = st.read_field<std::vector<std::string>>("locks");
   return sections && std::ranges::find(*sections, section_of_param(id)) != sections->end();
+}
+
+bool is_scene_key(std::string_view id) { return id == "scn_on" || id == "scene"; }
+
+void apply_scene_values(EditorState& st, ctclap::ParamSetter& setter, const presets::ValueList& values) {
+  if (!st.params) return;
+  const LockView locks = read_locks(st);
+  for (const presets::ParamValue& v : values) {
+    if (presets::is_non_preset_key(v.id) || is_scene_key(v.id) || locks.locked(v.id)) continue;
+    if (std::isnan(v.value)) continue;
+    ctclap::Param* p = st.params->find(v.id);
+    if (p == nullptr) continue;
+    const float n = std::clamp(v.value, 0.0f, 1.0f);
+    // A value the parameter already holds sends no gesture: a scene switch would otherwise
+    // flood the host with a thousand edits that change nothing.
+    if (std::fabs(p->normalized() - static_cast<double>(n)) < 1e-6) continue;
+    set_param_normalized(st, setter, *p, n);
+  }
 }
 
 }  // namespace kavo::editor

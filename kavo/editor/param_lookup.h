@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "clap/param.h"
+#include "clap/param_setter.h"
+#include "kavo/presets/value_list.h"
 
 namespace kavo::editor {
 
@@ -36,5 +38,14 @@ LockView read_locks(const EditorState& st);
 // A locked voice's parameter, or one of a section named in "locks" (a poisoned "locks" locks
 // no section).
 bool param_is_locked(const EditorState& st, std::string_view id);
+
+// "scene" and "scn_on": a scene or preset never writes the scene choice itself.
+bool is_scene_key(std::string_view id);
+
+// Writes (identifier, normalised value) pairs in order, each as one gesture; keys a preset
+// never changes, locked parameters, "scn_on", "scene", identifiers that find no parameter and
+// values that are not a number are skipped, and so is a value the parameter already holds.
+// The identifiers are whole ones: a copy page being drawn does not redirect them.
+void apply_scene_values(EditorState& st, ctclap::ParamSetter& setter, const presets::ValueList& values);
 
 }  // namespace kavo::editor

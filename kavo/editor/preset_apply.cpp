@@ -26,8 +26,6 @@ namespace {
 
 using presets::ValueList;
 
-bool scene_key(std::string_view id) { return id == "scn_on" || id == "scene"; }
-
 // A section's pan or width ("pn" / "wd" and two more characters): a preset that does not
 // name it leaves it where the user put it.
 bool kept_placement(std::string_view id) { return id.size() == 4 && (id.starts_with("pn") || id.starts_with("wd")); }
@@ -65,24 +63,13 @@ const FactoryCatalogue& shipped_factory_catalogue() {
   return c;
 }
 
-void apply_scene_values(EditorState& st, ctclap::ParamSetter& setter, const ValueList& values) {
-  const LockView locks = read_locks(st);
-  for (const presets::ParamValue& v : values) {
-    if (presets::is_non_preset_key(v.id) || scene_key(v.id) || locks.locked(v.id)) continue;
-    if (std::isnan(v.value)) continue;
-    ctclap::Param* p = param_by_id(st, v.id);
-    if (p == nullptr) continue;
-    set_param_normalized(st, setter, *p, std::clamp(v.value, 0.0f, 1.0f));
-  }
-}
-
 void apply_param_values(EditorState& st, ctclap::ParamSetter& setter, std::string_view name,
                         const PresetLookup& lookup) {
   record_history_step(st);
   start_write_log(st, PresetApply{PresetApply::Kind::whole, {}});
   const LockView locks = read_locks(st);
   for (const auto& [id, p] : st.param_list) {
-    if (p == nullptr || presets::is_non_preset_key(id) || scene_key(id) || locks.locked(id)) continue;
+    if (p == nullptr || presets::is_non_preset_key(id) || is_scene_key(id) || locks.locked(id)) continue;
     float n;
     if (const auto plain = finite(lookup(id))) {
       n = clamped_normalized(*p, *plain);
@@ -163,7 +150,7 @@ void apply_factory_preset(EditorState& st, ctclap::ParamSetter& setter, const pr
   std::vector<double> by_row(st.param_list.size(), 0.0);
   for (std::size_t row = 0; row < st.param_list.size(); ++row) {
     const auto& [id, p] = st.param_list[row];
-    if (p == nullptr || scene_key(id)) continue;
+    if (p == nullptr || is_scene_key(id)) continue;
     const bool kept = presets::is_non_preset_key(id) || locks.locked(id);
     double plain;
     if (kept) {

@@ -35,11 +35,6 @@ inline const FactoryCatalogue& factory_catalogue(const EditorState& st) {
 // A preset's plain value for an identifier, or none.
 using PresetLookup = std::function<std::optional<float>(std::string_view id)>;
 
-// Writes (identifier, normalised value) pairs in order, each as one gesture; keys a preset
-// never changes, locked parameters, "scn_on", "scene" and identifiers that find no parameter
-// are skipped. A value that is not a number is skipped too.
-void apply_scene_values(EditorState& st, ctclap::ParamSetter& setter, const presets::ValueList& values);
-
 // One undo step "Preset: <name>": every parameter a preset may change takes the lookup's value,
 // or, without one, its default (a section's pan or width, "pn.." / "wd..", stays). A value that
 // is not finite counts as none. Writes "preset-name", empties "section-names" and asks the next

@@ -55,16 +55,17 @@ shows("default window"
   "\n3[89][0-9],[34][0-9],[0-9.]+\t◀ ▶\n"
   "\n(4[2-9][0-9]|5[0-9][0-9]),[34][0-9],15\\.0\tInit\n"
   "\n8[5-9][0-9],[34][0-9],12\\.5\tMIDI MAP UNDO REDO BYPASS\n"
-  "\n[0-9]+,4[0-9][0-9],[0-9.]+\tINPUT OUTPUT\n"
+  "\n[0-9]+,9[0-9],12\\.0\tINPUT\n"
+  "\n[0-9]+,9[0-9],12\\.0\tOUTPUT\n"
   "\n[0-9]+,1[0-9][0-9],[0-9.]+\tPITCH\n"
-  "\tSCENES\n"
+  "\tVerse Hook Bridge Ad-Lib"
   "\tCHAIN\n"
   "\n[0-9]+,[0-9]+,[0-9.]+\tTUNE\n"
   "\n1[45],9[23][0-9],11\\.5\tCT KAVO v0\\.57\\.0 · Corvane Tide Kavo · chain:")
-# Theme 0: the emblem's bright centre, the bar, the INPUT and OUTPUT panels and the middle in
+# Theme 0: the emblem's bright centre, the bar, the INPUT and OUTPUT panels (clear of their meters) and the middle in
 # "Panels", the name area in "Screens", the background outside them.
 run_ok("default window pixels" "${CHECK}" "${WORK}/default.png" 1240 954
-  55,44=FFEBFF/40 300,50=130E2C 70,300=130E2C 1130,300=130E2C 600,700=130E2C 520,30=060A18 5,5=0A081E)
+  55,44=FFEBFF/40 300,50=130E2C 70,300=130E2C 1026,200=130E2C 600,700=130E2C 520,30=060A18 5,5=0A081E)
 
 # The pointer on the gear names it on the status line.
 window("pointer on the gear" gear_hover.png --move 959,44@2)
@@ -72,7 +73,7 @@ shows("pointer on the gear" "\n1[45],9[23][0-9],11\\.5\tSettings: color themes\n
 
 # The gear opens SETTINGS in the middle, the preset name PRESETS.
 window("gear click" gear.png --click 959,44@2)
-shows("gear click" "\tSETTINGS\n")
+shows("gear click" "\tTUNER LATENCY")
 lacks("gear click" "\tTUNE\n")
 window("name click" name.png --click 520,44@2)
 shows("name click" "\tPRESETS\n")

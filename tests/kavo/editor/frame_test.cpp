@@ -113,7 +113,7 @@ TEST_F(Frame, DefaultWindowShowsTheFrameAroundStubs) {
   auto ed = editor();
   ed.frames(2);
   for (const char* text : {"CT KAVO", "CORVANE TIDE \u00B7 VOCAL CHAIN", "MIDI MAP", "UNDO", "REDO", "BYPASS", "INPUT",
-                           "OUTPUT", "PITCH", "SCENES", "CHAIN", "TUNE", "\u25C0", "\u25B6"}) {
+                           "OUTPUT", "PITCH", "Verse", "CHAIN", "TUNE", "\u25C0", "\u25B6"}) {
     EXPECT_TRUE(ed.shows(text)) << text;
   }
   const auto line = ed.find("CT KAVO v0.57.0 \u00B7 Corvane Tide Kavo \u00B7 chain:");
@@ -182,7 +182,7 @@ TEST_F(Frame, GearAndNameAreaTakeTurnsForTheMiddle) {
   EXPECT_TRUE(st->settings_open);
   EXPECT_FALSE(st->presets_open);
   ed.frames(1);
-  EXPECT_TRUE(ed.shows("SETTINGS"));
+  EXPECT_TRUE(ed.shows("TUNER LATENCY"));
   EXPECT_EQ(st->help_line, "Settings: color themes");
   EXPECT_TRUE(ed.shows("Settings: color themes"));
   ed.click(kName.x, kName.y);

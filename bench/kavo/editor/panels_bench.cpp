@@ -1,0 +1,78 @@
+// One headless frame of the panels around every page: INPUT, OUTPUT and the scene bar on the
+// real parameter set (goal: under 1 ms a frame together, toolkit overhead included). The
+// pointer rests on the output balance meter, so its hover text is built every frame.
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "clap/param_map.h"
+#include "clap/param_setter.h"
+#include "kavo/core/persisted_fields.h"
+#include "kavo/core/plugin_core.h"
+#include "kavo/editor/editor_state.h"
+#include "kavo/editor/panels/panels.h"
+#include "kavo/editor/widget_context.h"
+#include "kavo/params/vocal_params.h"
+#include "ui/headless.h"
+
+namespace {
+
+namespace ke = kavo::editor;
+
+struct EmptyHome {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kavo-panels-bench-" + std::to_string(::getpid()));
+  EmptyHome() {
+    std::filesystem::create_directories(dir);
+    ::setenv("HOME", dir.c_str(), 1);
+    ::unsetenv("APPDATA");
+  }
+  ~EmptyHome() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+struct Instance {
+  EmptyHome home;
+  std::shared_ptr<kavo::params::VocalParams> params = kavo::params::build_params();
+  kavo::VocalFields fields;
+  std::shared_ptr<kavo::core::CoreShared> shared = kavo::core::new_core_shared();
+  ctclap::ParamTable table{params->param_map()};
+  ctclap::ParamEventQueue queue;
+  ctclap::ParamSetter setter{table, queue, [] {}};
+};
+
+void BM_PanelsAndSceneBar(benchmark::State& state) {
+  Instance inst;
+  auto st = ke::open_editor_state(ke::editor_links(inst.params, inst.fields, inst.shared));
+  ctui::Headless ed(
+      [&](ctui::Frame& frame) {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(1240, 954));
+        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+        st->help_line.clear();
+        ke::begin_fit_frame(st->text_fit, 1.0f);
+        {
+          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
+          const auto call = [&](const ke::StoredRect& r) { return ke::PageCall{frame, inst.setter, *st, r}; };
+          ke::input_panel(call({14, 86, 132, 920}));
+          ke::output_panel(call({1044, 86, 1226, 920}));
+          ke::scenes_page(call({150, 250, 1000, 278}));
+        }
+        ImGui::End();
+      },
+      ctui::EditorSize{1240, 954});
+  ed.move(1135, 405);
+  ed.frames(3);
+  for (auto _ : state) ed.frames(1);
+}
+BENCHMARK(BM_PanelsAndSceneBar)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+BENCHMARK_MAIN();
