@@ -129,7 +129,7 @@ constexpr FrameEntries kDefaults{
     .tour_page = &tour_page,
     .mic_modeler_window = &nothing,
     .keep_chain_dialog = &nothing,
-    .settings_popup_body = &nothing,
+    .settings_popup_body = &settings_popup_body,
     .chain_question_setting = &nothing,
     .tour_at_start_toggle = &tour_at_start_toggle,
     .open_graph_editor = &open_graph_editor_stub,

@@ -505,9 +505,6 @@ void settings_popup(ctclap::ParamSetter& setter, EditorState& st, float x0, floa
   ImGui::PopID();
 }
 
-void settings_page(const PageCall& c) {
-  page_stub(c, "");
-  settings_popup(c.setter, c.st, c.rect.min_x + 18.0f, c.rect.min_y + 52.0f);
-}
+void settings_popup_body(const PageCall& c) { settings_popup(c.setter, c.st, c.rect.min_x, c.rect.min_y); }
 
 }  // namespace kavo::editor

@@ -24,8 +24,8 @@ void learn_noise_button(ctclap::ParamSetter& setter, EditorState& st);
 
 // The SETTINGS overlay's body with its top-left at (x0, y0).
 void settings_popup(ctclap::ParamSetter& setter, EditorState& st, float x0, float y0);
-// The overlay as the frame shows it until its own frame is built: a panel and the body.
-void settings_page(const PageCall& c);
+// The body in the rectangle the SETTINGS popup gives it.
+void settings_popup_body(const PageCall& c);
 
 void scenes_page(const PageCall& c);
 // The open TEMPLATES list with its top-left corner at (x, y); the chosen pack, if any.
