@@ -34,8 +34,8 @@ enum Setup : std::int64_t { kDefault = 0, kAllOff = 1, kFull = 2 };
 Settings setup_settings(Setup which) {
   kavo::params::VocalParams p{false, std::nullopt};
   if (which == kAllOff)
-    for (std::string_view id : {"c_on", "eq_on", "d_on", "ds_on", "t_on", "e_on", "f_on", "dbl_on", "dly_on", "rev_on",
-                                "i_on"})
+    for (std::string_view id :
+         {"c_on", "eq_on", "d_on", "ds_on", "t_on", "e_on", "f_on", "dbl_on", "dly_on", "rev_on", "i_on"})
       if (ctclap::Param* q = p.find(id)) q->set_plain(0.0);
   settings::SettingsFields fields;
   settings::SettingsShared shared;
@@ -139,8 +139,8 @@ void chain_stages(benchmark::State& state) {
   s.cpu_probe = true;
   std::array<double, kStageSlots> sum{};
   render(state, e, s, 512, &sum);
-  static constexpr std::array<const char*, kStageSlots> names = {
-      "clean%", "eq%", "dyn%", "tune%", "tone%", "fx%", "rack%", "space%", "imager%", "out%", "arp%"};
+  static constexpr std::array<const char*, kStageSlots> names = {"clean%", "eq%",    "dyn%",    "tune%", "tone%", "fx%",
+                                                                 "rack%",  "space%", "imager%", "out%",  "arp%"};
   for (std::size_t k = 0; k < kStageSlots; ++k)
     if (k != kChainOutSlot) state.counters[names[k]] = sum[k];
 }

@@ -29,8 +29,8 @@ enum class Setup { standard, all_off, voices };
 Settings setup_settings(Setup which) {
   params::VocalParams p{false, std::nullopt};
   if (which == Setup::all_off)
-    for (std::string_view id : {"c_on", "eq_on", "d_on", "ds_on", "t_on", "e_on", "f_on", "dbl_on", "dly_on", "rev_on",
-                                "i_on"})
+    for (std::string_view id :
+         {"c_on", "eq_on", "d_on", "ds_on", "t_on", "e_on", "f_on", "dbl_on", "dly_on", "rev_on", "i_on"})
       p.find(id)->set_plain(0.0);
   settings::SettingsFields fields;
   settings::SettingsShared shared;
@@ -134,9 +134,12 @@ INSTANTIATE_TEST_SUITE_P(Chain, KeptOutput,
                                            KeptCase{"voices_rack_1s.f32", Setup::voices, 1.0}),
                          [](const ::testing::TestParamInfo<KeptCase>& p) {
                            switch (p.param.setup) {
-                             case Setup::standard: return std::string("Default");
-                             case Setup::all_off: return std::string("AllOff");
-                             case Setup::voices: return std::string("VoicesArpRack");
+                             case Setup::standard:
+                               return std::string("Default");
+                             case Setup::all_off:
+                               return std::string("AllOff");
+                             case Setup::voices:
+                               return std::string("VoicesArpRack");
                            }
                            return std::string("Other");
                          });
