@@ -11,15 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "kavo/core/snapshot.h"
 #include "kavo/engine/engine.h"
-#include "kavo/params/vocal_params.h"
+#include "tests/kavo/engine/chain_setups.h"
 #include "tools/clap-host/vocal.h"
 
 namespace {
 
 using namespace kavo::engine;
-namespace settings = kavo::settings;
 
 constexpr float kRate = 48000.0f;
 constexpr double kSeconds = 60.0;
@@ -29,49 +27,9 @@ const std::vector<float>& take() {
   return v;
 }
 
-enum Setup : std::int64_t { kDefault = 0, kAllOff = 1, kFull = 2 };
-
-Settings setup_settings(Setup which) {
-  kavo::params::VocalParams p{false, std::nullopt};
-  if (which == kAllOff)
-    for (std::string_view id :
-         {"c_on", "eq_on", "d_on", "ds_on", "t_on", "e_on", "f_on", "dbl_on", "dly_on", "rev_on", "i_on"})
-      if (ctclap::Param* q = p.find(id)) q->set_plain(0.0);
-  settings::SettingsFields fields;
-  settings::SettingsShared shared;
-  Settings s = settings::fill_settings(p, &fields, shared, settings::kAllFree, 120.0);
-  if (which == kFull) {
-    s.tune.harm_enabled = true;
-    for (std::size_t k = 0; k < 7; ++k) {
-      s.tune.harm[k] = {true, static_cast<std::int32_t>(k) - 3, 0.0f, 0.5f, false};
-      s.harm_delay_ms[k] = 3.0f * static_cast<float>(k);
-      s.harm_pan[k] = -0.9f + 0.3f * static_cast<float>(k);
-    }
-    s.harm_mix = s.harm_sec = 1.0f;
-    s.arp.on = true;
-    s.arp.voices = 4;
-    s.arp.source = 1;
-    s.arp.chord = 4;
-    s.arp.octave = 3;
-    s.arp.rate = 13;
-    s.arp.gate = 0.6f;
-    s.arp.mix = 0.75f;
-    s.arp.n_steps = 16;
-    s.arp.tone_hz = 18000.0f;
-    s.arp.atk_ms = 2.0f;
-    s.arp.dec_ms = 200.0f;
-    s.arp.sus = 1.0f;
-    s.arp.rel_ms = 12.0f;
-    for (auto& st : s.arp.steps) st = {true, 0.8f, 0, 0, false, false};
-    s.rack_on = true;
-    s.rack_mix = 0.8f;
-    // Chorus, Pitch Shifter, Tremolo, Granular, and two more kinds further down the list.
-    constexpr std::array<std::uint64_t, 6> kinds = {27, 14, 22, 31, 5, 9};
-    for (std::size_t k = 0; k < kinds.size(); ++k)
-      s.rack[k] = settings::SlotSettings{kinds[k], true, 0.7f, 0.5f, 0.5f, 0.3f, 0.6f, 0.5f, 0.5f, 0.0f};
-  }
-  return s;
-}
+using kavo::engine::testing::Setup;
+using kavo::engine::testing::setup_settings;
+constexpr std::int64_t kDefault = 0, kAllOff = 1, kFull = 2;
 
 // Renders the take once per iteration; `probe` turns on the engine's per-stage clock.
 void render(benchmark::State& state, DspEngine& e, const Settings& s, std::size_t block,

@@ -13,9 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "chain_setups.h"
 #include "engine_fixture.h"
-#include "kavo/core/snapshot.h"
-#include "kavo/params/vocal_params.h"
 #include "tools/clap-host/vocal.h"
 
 namespace kavo::engine {
@@ -24,48 +23,8 @@ namespace {
 constexpr float kRate = 48000.0f;
 constexpr std::size_t kBlock = 512;
 
-enum class Setup { standard, all_off, voices };
-
-Settings setup_settings(Setup which) {
-  params::VocalParams p{false, std::nullopt};
-  if (which == Setup::all_off)
-    for (std::string_view id :
-         {"c_on", "eq_on", "d_on", "ds_on", "t_on", "e_on", "f_on", "dbl_on", "dly_on", "rev_on", "i_on"})
-      p.find(id)->set_plain(0.0);
-  settings::SettingsFields fields;
-  settings::SettingsShared shared;
-  Settings s = settings::fill_settings(p, &fields, shared, settings::kAllFree, 120.0);
-  if (which == Setup::voices) {
-    s.tune.harm_enabled = true;
-    for (std::size_t k = 0; k < 7; ++k) {
-      s.tune.harm[k] = {true, static_cast<std::int32_t>(k) - 3, 0.0f, 0.5f, false};
-      s.harm_delay_ms[k] = 3.0f * static_cast<float>(k);
-      s.harm_pan[k] = -0.9f + 0.3f * static_cast<float>(k);
-    }
-    s.harm_mix = s.harm_sec = 1.0f;
-    s.arp.on = true;
-    s.arp.voices = 4;
-    s.arp.source = 1;
-    s.arp.chord = 4;
-    s.arp.octave = 3;
-    s.arp.rate = 13;
-    s.arp.gate = 0.6f;
-    s.arp.mix = 0.75f;
-    s.arp.n_steps = 16;
-    s.arp.tone_hz = 18000.0f;
-    s.arp.atk_ms = 2.0f;
-    s.arp.dec_ms = 200.0f;
-    s.arp.sus = 1.0f;
-    s.arp.rel_ms = 12.0f;
-    for (auto& st : s.arp.steps) st = {true, 0.8f, 0, 0, false, false};
-    s.rack_on = true;
-    s.rack_mix = 0.8f;
-    constexpr std::array<std::uint64_t, 6> kinds = {27, 14, 22, 31, 5, 9};
-    for (std::size_t k = 0; k < kinds.size(); ++k)
-      s.rack[k] = settings::SlotSettings{kinds[k], true, 0.7f, 0.5f, 0.5f, 0.3f, 0.6f, 0.5f, 0.5f, 0.0f};
-  }
-  return s;
-}
+using testing::Setup;
+using testing::setup_settings;
 
 // Interleaved stereo output of `seconds` of the take, host playing at 120 BPM.
 std::vector<float> render(Setup which, double seconds) {
