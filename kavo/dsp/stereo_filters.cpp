@@ -170,25 +170,33 @@ StereoWidth new_stereo_width(float fs) {
 }
 
 namespace {
-float allpass(DelayRing& ring, std::size_t d, float u) noexcept {
+float allpass(DelayRing& ring, std::size_t d, float u, float& pushed) noexcept {
   const float v = ring.read(d);
   const float x = u - 0.6f * v;
   ring.push(x);
+  pushed = std::max(pushed, std::fabs(x));
   return v + 0.6f * x;
 }
+
+// Below this the state's part in the output is far under any audible or
+// testable level (a float's denormal tail would otherwise never reach zero).
+constexpr float kRestLevel = 1e-30f;
 }  // namespace
 
 StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, float balance) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
+  const bool silent = l == 0.0f && r == 0.0f;
+  if (silent && w.quiet > w.d3 + 4) return {0.0f, 0.0f};
   const float side = (l - r) * 0.5f;
   w.side_lp = w.side_coeff * w.side_lp + (1.0f - w.side_coeff) * side;
   const float mid = (l + r) * 0.5f;
   w.mid_lp = w.mid_coeff * w.mid_lp + (1.0f - w.mid_coeff) * mid;
   float y = mid - w.mid_lp;
-  y = allpass(w.ring1, w.d1, y);
-  y = allpass(w.ring2, w.d2, y);
-  y = allpass(w.ring3, w.d3, y);
+  float pushed = 0.0f;
+  y = allpass(w.ring1, w.d1, y, pushed);
+  y = allpass(w.ring2, w.d2, y, pushed);
+  y = allpass(w.ring3, w.d3, y, pushed);
   // A non-finite input must not stay in the rings and low-passes for good.
   if (!std::isfinite(y) || !std::isfinite(w.side_lp)) {
     w.ring1.clear();
@@ -197,6 +205,9 @@ StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, floa
     w.side_lp = w.mid_lp = 0.0f;
     y = 0.0f;
   }
+  const bool rests = silent && pushed < kRestLevel && std::fabs(w.side_lp) < kRestLevel &&
+                     std::fabs(w.mid_lp) < kRestLevel && std::fabs(y) < kRestLevel;
+  w.quiet = rests ? w.quiet + 1 : 0;
 
   const float a = std::clamp(finite_or(width, 1.0f), 0.0f, 3.0f);
   const float side2 = a < 1.0f ? side * a : side + (a - 1.0f) * (0.45f * y + 0.9f * (side - w.side_lp));

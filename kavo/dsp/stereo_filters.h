@@ -94,6 +94,10 @@ struct StereoWidth {
   float side_coeff = 0.0f, side_lp = 0.0f;
   float mid_coeff = 0.0f, mid_lp = 0.0f;
   std::size_t d1 = 0, d2 = 0, d3 = 0;
+  // Ticks in a row that took silence and left nothing above 1e-30 in the
+  // state; past the longest allpass delay a silent tick changes nothing that
+  // is ever read again, so it is skipped.
+  std::size_t quiet = 0;
 };
 
 StereoWidth new_stereo_width(float fs);

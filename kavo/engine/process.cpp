@@ -100,16 +100,36 @@ struct BlockPlan {
   CopyFollowers followers{};  // of the copies and the sections' own options
 };
 
+// The twelve section pan and width targets of a block.
+struct RampTargets {
+  std::array<float, 12> pan{}, width{};
+};
+
+RampTargets ramp_targets(const Settings& s) noexcept {
+  RampTargets t;
+  for (std::size_t c = 0; c < 12; ++c) {
+    t.pan[c] = std::isfinite(s.sec_pan[c]) ? std::clamp(s.sec_pan[c], -1.0f, 1.0f) : 0.0f;
+    t.width[c] = std::isfinite(s.sec_width[c]) ? std::clamp(s.sec_width[c], 0.0f, 3.0f) : 1.0f;
+  }
+  return t;
+}
+
+// The ramps already sit on their targets: a step would leave every value as it is.
+bool ramps_at_rest(const std::array<float, kSectionCodes>& pan, const std::array<float, kSectionCodes>& width,
+                   const RampTargets& t) noexcept {
+  for (std::size_t c = 0; c < 12; ++c)
+    if (pan[c] != t.pan[c] || width[c] != t.width[c]) return false;
+  return true;
+}
+
 // One step of the twelve section pan and width ramps (a pan snaps to its
 // target once within 1e-4 of it).
-void step_ramps(std::array<float, kSectionCodes>& pan, std::array<float, kSectionCodes>& width, const Settings& s,
+void step_ramps(std::array<float, kSectionCodes>& pan, std::array<float, kSectionCodes>& width, const RampTargets& t,
                 float ramp) noexcept {
   for (std::size_t c = 0; c < 12; ++c) {
-    const float pan_t = std::isfinite(s.sec_pan[c]) ? std::clamp(s.sec_pan[c], -1.0f, 1.0f) : 0.0f;
-    const float width_t = std::isfinite(s.sec_width[c]) ? std::clamp(s.sec_width[c], 0.0f, 3.0f) : 1.0f;
-    pan[c] += (pan_t - pan[c]) * ramp;
-    if (std::fabs(pan_t - pan[c]) < 1e-4f) pan[c] = pan_t;
-    width[c] += (width_t - width[c]) * ramp;
+    pan[c] += (t.pan[c] - pan[c]) * ramp;
+    if (std::fabs(t.pan[c] - pan[c]) < 1e-4f) pan[c] = t.pan[c];
+    width[c] += (t.width[c] - width[c]) * ramp;
   }
 }
 
@@ -543,6 +563,9 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
   };
   const Ramps ramps_at_start{e.sec_pan_now, e.sec_width_now};
   Ramps seg_ramps = ramps_at_start;
+  const RampTargets targets = ramp_targets(s);
+  // Every segment starts from the same values, so one test serves them all.
+  const bool ramps_rest = ramps_at_rest(e.sec_pan_now, e.sec_width_now, targets);
   const std::size_t segments = main_engine ? p.position_count + 1 : 1;
   CopyBlock copies;
   copies.order = &p.order;
@@ -562,10 +585,12 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
     // that every sample sees the values of its own time, cut or not.
     if (k != 0) seg_ramps = ramps_at_start;
     for (std::size_t i = 0; i < n; ++i) {
-      if (k == 0) {
-        step_ramps(e.sec_pan_now, e.sec_width_now, s, p.ramp);
-      } else {
-        step_ramps(seg_ramps.pan, seg_ramps.width, s, p.ramp);
+      if (!ramps_rest) {
+        if (k == 0) {
+          step_ramps(e.sec_pan_now, e.sec_width_now, targets, p.ramp);
+        } else {
+          step_ramps(seg_ramps.pan, seg_ramps.width, targets, p.ramp);
+        }
       }
       ChainSample v;
       v.at = static_cast<std::uint32_t>(i);

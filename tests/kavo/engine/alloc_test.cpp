@@ -5,6 +5,7 @@
 
 #include "tests/support/alloc_counter.h"
 
+#include "chain_setups.h"
 #include "engine_fixture.h"
 
 namespace kavo::engine {
@@ -79,6 +80,10 @@ TEST(EngineAllocation, ProcessingAllocatesNothing) {
   busy.eq.eq_linear = true;
   busy.tone.os_tone = busy.fx.os_fx = 3;
   variants.push_back(busy);
+  // The plug-in's default chain, every section off, and the default chain with the
+  // voices and six rack slots.
+  for (auto setup : {testing::Setup::standard, testing::Setup::all_off, testing::Setup::voices})
+    variants.push_back(testing::setup_settings(setup));
 
   std::vector<float> l(5000), r(5000), sl(5000, 0.1f), sr(5000, 0.1f);
   for (std::size_t i = 0; i < l.size(); ++i) l[i] = r[i] = 0.3f * std::sin(0.01f * static_cast<float>(i));

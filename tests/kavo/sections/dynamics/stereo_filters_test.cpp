@@ -207,6 +207,25 @@ TEST(StereoWidth, WideningAddsSideFromAMonoSource) {
   EXPECT_GT(side, 1.0) << "a mono voice gets decorrelated side content";
 }
 
+// A widened voice that stopped long ago rests: its silence stays exact zeros, and the
+// next voice comes out as from a width that never heard the first.
+TEST(StereoWidth, AfterLongSilenceAnswersAsAFreshOne) {
+  StereoWidth used = new_stereo_width(kFs), fresh = new_stereo_width(kFs);
+  const auto m = testing::vowel(4800);
+  for (float x : m) stereo_width_tick(used, x, 0.5f * x, 2.5f, 0.2f);
+  for (std::size_t i = 0; i < 5 * static_cast<std::size_t>(kFs); ++i) stereo_width_tick(used, 0.0f, 0.0f, 2.5f, 0.2f);
+  for (int i = 0; i < 100; ++i) {
+    const StereoPair o = stereo_width_tick(used, 0.0f, 0.0f, 2.5f, 0.2f);
+    ASSERT_EQ(o.l, 0.0f);
+    ASSERT_EQ(o.r, 0.0f);
+  }
+  for (float x : m) {
+    const StereoPair a = stereo_width_tick(used, x, -x, 2.5f, 0.2f), b = stereo_width_tick(fresh, x, -x, 2.5f, 0.2f);
+    ASSERT_NEAR(a.l, b.l, 1e-7f);
+    ASSERT_NEAR(a.r, b.r, 1e-7f);
+  }
+}
+
 TEST(StereoWidth, NonFiniteInputDoesNotStick) {
   StereoWidth w = new_stereo_width(kFs);
   stereo_width_tick(w, std::numeric_limits<float>::infinity(), 0.0f, 2.0f, 0.0f);
