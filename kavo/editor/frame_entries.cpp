@@ -115,6 +115,8 @@ constexpr FrameEntries kDefaults{
     .chain_strip = &named_stub<kChain>,
     .quick_view_page = &named_stub<kQuick>,
     .section_area = &section_stub,
+    .section_pages = {&nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing,
+                      &nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing},
     .tracking_banner = &nothing,
     .ab_compare_panel = &named_stub<kAb>,
     .coach_listen_step = &nothing,

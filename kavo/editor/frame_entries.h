@@ -5,6 +5,7 @@
 // here, never the frame.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -59,6 +60,9 @@ struct FrameEntries {
   PageEntry chain_strip;  // sets `strip_pick` when the user picks a section
   PageEntry quick_view_page;
   PageEntry section_area;
+  // Each section kind's page by its code (CLEANUP 0 .. PITCH EDIT 13), drawn by the section
+  // panel inside its page area.
+  std::array<PageEntry, 14> section_pages;
   // Pieces of the top bar.
   PageEntry tracking_banner;
   PageEntry ab_compare_panel;

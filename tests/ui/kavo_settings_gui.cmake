@@ -22,6 +22,8 @@ function(window what png)
   file(REMOVE_RECURSE "${WORK}/${name}")
   file(MAKE_DIRECTORY "${WORK}/${name}")
   set(ENV{HOME} "${WORK}/${name}")
+  # A returning user: the guided tour does not cover the editor.
+  file(WRITE "${WORK}/${name}/.config/Corvane Tide/CT KAVO/tour_at_start.txt" "off")
   file(REMOVE "${WORK}/painted.txt")
   run_ok("${what}" sh "${XVFB_RUN}" "${HOST}" gui "${KAVO}" --screenshot "${WORK}/${png}" ${ARGN}
          --state-out "${WORK}/${name}.state")

@@ -314,10 +314,17 @@ TEST(PluginCore, SectionCopyLayoutAndSafeReachTheEngine) {
   h.core.shared()->safe.store(0);
 
   // Without the editor watching, no copy history is wanted.
+  h.core.shared()->editor_open.store(1);
   h.core.shared()->copy_histories[1]->active.store(1);
   h.run(in, out, 64);
   EXPECT_EQ(h.core.shared()->copy_histories[1]->active.load(), 1);
   h.core.shared()->analysis->monitor.store(0);
+  h.run(in, out, 64);
+  EXPECT_EQ(h.core.shared()->copy_histories[1]->active.load(), 0);
+  // A closed editor wants none either, whatever the monitor says.
+  h.core.shared()->analysis->monitor.store(1);
+  h.core.shared()->copy_histories[1]->active.store(1);
+  h.core.shared()->editor_open.store(0);
   h.run(in, out, 64);
   EXPECT_EQ(h.core.shared()->copy_histories[1]->active.load(), 0);
 }

@@ -14,6 +14,7 @@
 #include "kavo/editor/editor_open.h"
 #include "kavo/editor/settings_rules.h"
 #include "kavo/editor/theme.h"
+#include "kavo/editor/tour/tour.h"
 #include "tests/kavo/editor/editor_instance.h"
 #include "tests/support/user_folder.h"
 #include "ui/headless.h"
@@ -165,6 +166,7 @@ class SettingsEditor : public kavo_test::UserFolder {
  protected:
   void SetUp() override {
     UserFolder::SetUp();
+    save_tour_at_start(false);  // a returning user: the tour does not cover the popup
     current_theme_index = 0;
     inst = std::make_unique<kavo_test::EditorInstance>();
     st = inst->open();
