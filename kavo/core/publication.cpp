@@ -195,6 +195,7 @@ void publish_block_end(Published& pub, VocalBus& bus, const engine::DspEngine& e
   d.gate_level.store(m.gate_level_max > 0.0f ? m.gate_level_max - 200.0f : -120.0f, kRelaxed);
   // The peak holds until the editor resets it; a NaN reading leaves it.
   if (m.in_raw_peak > d.held_peak.load(kRelaxed)) d.held_peak.store(m.in_raw_peak, kRelaxed);
+  for (std::size_t i = 0; i < d.cpu.size(); ++i) d.cpu[i].store(m.cpu_meters[i], kRelaxed);
 
   const auto own = own_tempo(p);
   pub.display_tempo.store(own ? *own : static_cast<float>(block_tempo), kRelaxed);

@@ -63,11 +63,15 @@ struct DisplayValues {
   std::atomic<float> in_peak_l{0.0f}, in_peak_r{0.0f};
   std::atomic<float> out_peak_l{0.0f}, out_peak_r{0.0f};
   std::atomic<float> limiter_gr{0.0f}, clip_gr{0.0f};
-  std::atomic<float> lufs_momentary{0.0f}, lufs_short{0.0f}, lufs_integrated{0.0f};
+  // Silence until the first block reports (the loudness meters' floor).
+  std::atomic<float> lufs_momentary{-70.0f}, lufs_short{-70.0f}, lufs_integrated{-70.0f};
   std::atomic<float> rider_db{0.0f};
   std::atomic<float> comp1_gr{0.0f}, comp2_gr{0.0f}, deess_gr{0.0f}, breath_gr{0.0f};
   std::atomic<float> gate_level{-120.0f};  // dB; -120 while nothing was seen
   std::atomic<float> held_peak{0.0f};      // the editor sets it back to 0
+  // Shares of real time in percent: [0] the whole engine, [1..11] the eleven stage slots.
+  // The stage entries move only while the editor asks for stage timing.
+  std::array<std::atomic<float>, 12> cpu{};
 };
 
 struct Published {

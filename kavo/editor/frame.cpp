@@ -200,7 +200,10 @@ void draw_editor_frame(ctui::Frame& frame, ImVec2 panel_min, ImVec2 panel_max, c
   set_fit_region(st.text_fit, st.rects.output_panel);
   e.output_panel(call(st.rects.output_panel));
   // 13.
-  if (st.shared) st.shared->editor_open.store(1, std::memory_order_relaxed);
+  if (st.shared) {
+    st.shared->editor_open.store(1, std::memory_order_relaxed);
+    if (!st.settings_open) st.shared->cpu_probe.store(0, std::memory_order_relaxed);
+  }
   e.coach_listen_step(call(panel));
   // 14. Exactly one page, or the main view.
   resolve_page_flags(st);

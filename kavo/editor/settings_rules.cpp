@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kavo/core/plugin_core.h"
+#include "kavo/editor/editor_state.h"
 #include "kavo/params/user_settings.h"
 
 namespace kavo::editor {
@@ -37,9 +39,13 @@ void choose_builtin_theme(EditorState& st, std::uint64_t theme) {
   params::save_theme_index(theme);
 }
 
-CpuFigures published_cpu_figures(const EditorState& /*st*/) {
-  // The engine does not publish its stage timing to the editor yet.
-  return {};
+CpuFigures published_cpu_figures(const EditorState& st) {
+  CpuFigures f;
+  if (!st.shared) return f;
+  const auto& cpu = st.shared->published.display.cpu;
+  f.total = cpu[0].load(std::memory_order_relaxed);
+  for (std::size_t i = 0; i < kCpuStages; ++i) f.stages[i] = cpu[1 + i].load(std::memory_order_relaxed);
+  return f;
 }
 
 float cpu_scale(const std::array<float, kCpuStages>& stages) {

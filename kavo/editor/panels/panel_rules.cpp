@@ -29,10 +29,19 @@ PanelLevels sanitized(PanelLevels v) {
 
 PanelLevels read_panel_levels(const core::CoreShared* shared) {
   PanelLevels v;
-  // The meters, loudness, reductions and latency have no published cells yet; they read as
-  // silence until the engine publishes them here.
-  if (shared != nullptr && shared->analysis)
-    v.sample_rate = shared->analysis->sample_rate.load(std::memory_order_relaxed);
+  if (shared == nullptr) return v;
+  constexpr auto r = std::memory_order_relaxed;
+  if (shared->analysis) v.sample_rate = shared->analysis->sample_rate.load(r);
+  const core::DisplayValues& d = shared->published.display;
+  v.input = {d.in_peak_l.load(r), d.in_peak_r.load(r)};
+  v.output = {d.out_peak_l.load(r), d.out_peak_r.load(r)};
+  v.gain_reduction_db = d.limiter_gr.load(r);
+  v.clip_reduction_db = d.clip_gr.load(r);
+  v.lufs = {d.lufs_momentary.load(r), d.lufs_short.load(r), d.lufs_integrated.load(r)};
+  v.latency_samples = shared->published.latency_ms.load(r) * 0.001f * v.sample_rate;
+  v.peak_hold = d.held_peak.load(r);
+  // LEARN NOISE averages what comes in: the louder channel's peak of the last block.
+  v.level = std::max(finite_or_zero(v.input[0]), finite_or_zero(v.input[1]));
   return sanitized(v);
 }
 

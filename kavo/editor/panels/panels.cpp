@@ -172,8 +172,10 @@ void auto_input_gain_button(ctclap::ParamSetter& setter, EditorState& st, const 
       say(st, std::move(res.line));
       break;
     }
+    case ListenStep::started:
+      if (st.shared) st.shared->published.display.held_peak.store(0.0f, std::memory_order_relaxed);
+      break;
     default:
-      // The shared peak hold has no published cell yet; the window starts from silence.
       break;
   }
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -102,6 +103,42 @@ TEST_F(Panels, SilenceShowsTheEmptyMetersAndDefaults) {
                            "TP", "0.0", "CLIP", "Verse", "AUTO OFF", "TEMPLATES", "HISTORY", "-60", "-3"}) {
     EXPECT_TRUE(ed.shows(text)) << text;
   }
+}
+
+TEST_F(Panels, PublishedMetersReachThePanelsAndNonNumbersReadAsSilence) {
+  core::DisplayValues& d = st->shared->published.display;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  d.in_peak_l = 0.5f;
+  d.in_peak_r = 0.25f;
+  d.out_peak_l = nan;
+  d.out_peak_r = 0.125f;
+  d.limiter_gr = 3.0f;
+  d.lufs_momentary = -14.0f;
+  d.lufs_short = nan;
+  d.held_peak = 0.75f;
+  st->shared->published.latency_ms = 10.0f;
+  st->shared->analysis->sample_rate = 48000.0f;
+  const PanelLevels v = read_panel_levels(st->shared.get());
+  EXPECT_EQ(v.input, (std::array<float, 2>{0.5f, 0.25f}));
+  EXPECT_EQ(v.output, (std::array<float, 2>{0.0f, 0.125f}));
+  EXPECT_EQ(v.gain_reduction_db, 3.0f);
+  EXPECT_EQ(v.lufs[0], -14.0f);
+  EXPECT_EQ(v.lufs[1], kSilentLufs);
+  EXPECT_EQ(v.lufs[2], kSilentLufs) << "nothing reported yet";
+  EXPECT_FLOAT_EQ(v.latency_samples, 480.0f);
+  EXPECT_EQ(v.peak_hold, 0.75f);
+  EXPECT_EQ(v.level, 0.5f) << "the louder input channel";
+  EXPECT_EQ(read_panel_levels(nullptr).peak_hold, 0.0f);
+}
+
+TEST_F(Panels, AutoGainStartsFromAClearedPeakHold) {
+  auto ed = canvas();
+  ed.frames(1);
+  st->shared->published.display.held_peak = 0.9f;
+  const StoredRect button{kInput.min_x + 10, kInput.min_y + 134, kInput.max_x - 10, kInput.min_y + 158};
+  ed.click(centre(button).x, centre(button).y);
+  EXPECT_EQ(st->shared->published.display.held_peak.load(), 0.0f);
+  EXPECT_GT(st->listen.auto_gain_end, 0.0);
 }
 
 TEST_F(Panels, ReadoutClickClearsOnlyItsOwnMeter) {

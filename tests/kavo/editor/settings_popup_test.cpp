@@ -234,6 +234,21 @@ TEST_F(SettingsEditor, WithTheCustomLookNoBuiltInCardIsActive) {
   EXPECT_TRUE(ed.shows("ACTIVE \u00B7 click to edit"));
 }
 
+TEST_F(SettingsEditor, TheCpuMeterAsksForStageTimingOnlyWhileShown) {
+  auto& cpu = st->shared->published.display.cpu;
+  cpu[0] = 12.5f;
+  cpu[1 + 7] = 4.0f;  // Space
+  st->settings_open = true;
+  auto ed = editor();
+  ed.frames(1);
+  EXPECT_EQ(st->shared->cpu_probe.load(), 1);
+  EXPECT_TRUE(ed.shows("total 12.5%"));
+  EXPECT_EQ(published_cpu_figures(*st).stages[7], 4.0f);
+  st->settings_open = false;
+  ed.frames(1);
+  EXPECT_EQ(st->shared->cpu_probe.load(), 0);
+}
+
 TEST_F(SettingsEditor, CloseAndTheTourLeaveThePopup) {
   st->settings_open = true;
   auto ed = editor();
