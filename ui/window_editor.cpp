@@ -173,6 +173,12 @@ class WindowEditor final : public ctclap::Editor {
       capture_frame_ = n != nullptr ? std::max(1L, std::strtol(n, nullptr, 10)) : 3;
     }
     if (const char* t = std::getenv("CTUI_CAPTURE_TEXT"); t != nullptr && *t != '\0') text_path_ = t;
+    // Scripted window checks count input in frames; a loaded machine can stretch two frames
+    // past the double-click time, so such a run may give every frame the same length.
+    if (const char* s = std::getenv("CTUI_FRAME_STEP"); s != nullptr && *s != '\0') {
+      const double step = std::strtod(s, nullptr);
+      if (step > 0.0 && step <= 1.0) frame_step_ = step;
+    }
   }
 
   ~WindowEditor() override {
@@ -461,7 +467,9 @@ class WindowEditor final : public ctclap::Editor {
       ContextScope scope(session_->context());
       ImGui_ImplOpenGL3_NewFrame();
     }
-    session_->frame(puglGetTime(world_), w, h, cb_.build, cb_.update);
+    const double now =
+        frame_step_ > 0.0 ? static_cast<double>(session_->frame_count() + 1) * frame_step_ : puglGetTime(world_);
+    session_->frame(now, w, h, cb_.build, cb_.update);
     ContextScope scope(session_->context());
     const int fb_w = pixel_w_ > 0 ? static_cast<int>(pixel_w_) : static_cast<int>(to_pixels(size_.width));
     const int fb_h = pixel_h_ > 0 ? static_cast<int>(pixel_h_) : static_cast<int>(to_pixels(size_.height));
@@ -521,6 +529,7 @@ class WindowEditor final : public ctclap::Editor {
   std::string capture_path_;
   long capture_frame_ = 0;
   std::string text_path_;
+  double frame_step_ = 0.0;  // seconds per drawn frame; 0 = the real clock
 };
 
 }  // namespace

@@ -8,6 +8,8 @@ file(MAKE_DIRECTORY "${WORK}/home")
 # A returning user: the guided tour does not cover the editor.
 file(WRITE "${WORK}/home/.config/Corvane Tide/CT KAVO/tour_at_start.txt" "off")
 set(ENV{HOME} "${WORK}/home")
+# Every frame 1/60 s long: the scripted double-clicks stay double-clicks on a loaded machine.
+set(ENV{CTUI_FRAME_STEP} "0.0166667")
 unset(ENV{APPDATA})
 set(data "${WORK}/home/.config/Corvane Tide/CT KAVO")
 file(MAKE_DIRECTORY "${data}")
