@@ -47,8 +47,9 @@ using assistant::ChangeMode;
 using assistant::SongPart;
 namespace cmd = assistant::command;
 
-constexpr std::array<std::string_view, 17> kStopWords = {"the", "a",   "an", "of", "this", "that", "knob", "button", "control",
-                                                         "on",  "in",  "my", "it", "for",  "do",   "does", "is"};
+constexpr std::array<std::string_view, 17> kStopWords = {"the",  "a",      "an",      "of",   "this", "that",
+                                                         "knob", "button", "control", "on",   "in",   "my",
+                                                         "it",   "for",    "do",      "does", "is"};
 
 constexpr std::array<std::string_view, 4> kTourWords = {"tour", "show me around", "walk me through",
                                                         "where is everything"};
@@ -121,9 +122,8 @@ std::string explain_term(const EditorState& st, const std::string& term) {
       if (words.empty()) continue;
       std::size_t m = 0;
       for (std::string_view q : query) {
-        const bool hit = std::any_of(words.begin(), words.end(), [q](std::string_view w) {
-          return q.size() > 3 ? w.starts_with(q) : w == q;
-        });
+        const bool hit = std::any_of(words.begin(), words.end(),
+                                     [q](std::string_view w) { return q.size() > 3 ? w.starts_with(q) : w == q; });
         if (hit) ++m;
       }
       if (m == 0) continue;
@@ -228,9 +228,9 @@ void run_command(Request& r, const assistant::AssistantCommand& command, ClauseO
           }
         } else if constexpr (std::is_same_v<C, cmd::ExplainPreset>) {
           const FactoryCatalogue& f = factory_catalogue(st);
-          r.lines.push_back(st.params ? assistant::describe_chain_settings(*st.params, st.field("preset-name"),
-                                                                           f.table, f.aliases)
-                                      : std::string(assistant::kCleanChainDescription));
+          r.lines.push_back(
+              st.params ? assistant::describe_chain_settings(*st.params, st.field("preset-name"), f.table, f.aliases)
+                        : std::string(assistant::kCleanChainDescription));
         } else if constexpr (std::is_same_v<C, cmd::ExplainTerm>) {
           r.lines.push_back(explain_term(st, c.term));
         } else if constexpr (std::is_same_v<C, cmd::Problem>) {
@@ -455,8 +455,8 @@ void handle_assistant_request(EditorState& st, ctclap::ParamSetter& setter, std:
 
   const SongPart current = current_song_part(st);
   const std::vector<std::string> clauses = assistant::split_request_clauses(lowered);
-  const auto [scene_only, first_part] = clauses.empty() ? std::pair{false, SongPart::Verse}
-                                                        : scene_only_clause(clauses.front());
+  const auto [scene_only, first_part] =
+      clauses.empty() ? std::pair{false, SongPart::Verse} : scene_only_clause(clauses.front());
   Request r{st, setter, {}, {}, false};
   for (std::size_t i = 0; i < clauses.size(); ++i) {
     if (i == 0 && scene_only) continue;

@@ -20,13 +20,12 @@ constexpr CoachSetting set(std::string_view key, float v) { return {key, ChangeM
 
 constexpr CoachSetting kCleanup[] = {set("c_on", 1.0f), set("plos", 30.0f), set("breath", 25.0f),
                                      set("declick", 20.0f)};
-constexpr CoachSetting kCompression[] = {set("d_on", 1.0f), set("ckind", 2.0f), set("thr", -22.0f),
-                                         set("ratio", 3.5f),  set("atk", 10.0f),  set("rel", 120.0f),
-                                         set("mkup", 4.0f)};
+constexpr CoachSetting kCompression[] = {set("d_on", 1.0f), set("ckind", 2.0f), set("thr", -22.0f), set("ratio", 3.5f),
+                                         set("atk", 10.0f), set("rel", 120.0f), set("mkup", 4.0f)};
 constexpr CoachSetting kTuning[] = {set("t_on", 1.0f), set("speed", 78.0f), set("amt", 100.0f), set("human", 15.0f)};
 constexpr CoachSetting kTone[] = {set("e_on", 1.0f), set("drive", 10.0f), set("air", 2.0f), set("pres", 1.0f)};
 // Delay division 14 is the quarter note.
-constexpr CoachSetting kSpace[] = {set("dly_on", 1.0f),  set("dly", 10.0f), set("dlydiv", 14.0f),
+constexpr CoachSetting kSpace[] = {set("dly_on", 1.0f),   set("dly", 10.0f),   set("dlydiv", 14.0f),
                                    set("dlyduck", 50.0f), set("rev_on", 1.0f), set("rev", 12.0f),
                                    set("revk", 0.0f),     set("rsize", 45.0f), set("rpre", 20.0f)};
 constexpr CoachSetting kWidth[] = {set("dbl_on", 1.0f), set("dbl", 15.0f), set("i_on", 1.0f), set("spread", 15.0f)};
@@ -52,7 +51,9 @@ const std::array<CoachStep, kCoachStepCount> COACH_STEPS = {{
     {"Your voice and your level",
      "Sing a normal verse for about 8 seconds. I'll listen to your raw voice and set the input level, the low cut, "
      "any mud or harshness, and the de-esser for YOUR voice. Press LISTEN (or say \"listen\"), then sing.",
-     {}, 0, true},
+     {},
+     0,
+     true},
     {"Cleanup",
      "Cleanup removes what you never want to hear: pops on P and B, loud breaths, mouth clicks, rumble. Listen to "
      "the gaps between lines: if you hear pops, clicks or noise, this is where they go. Do it for me = gentle "
@@ -120,7 +121,8 @@ void coach_listen_step(EditorState& st) {
 
   analysis::VoiceSetup changes = analysis::coach_setup(p);
   std::vector<std::string> heard;
-  heard.push_back(fmt::format("Your level while singing: {:.0f} dBFS average ({}).", p.level_db, level_word(p.level_db)));
+  heard.push_back(
+      fmt::format("Your level while singing: {:.0f} dBFS average ({}).", p.level_db, level_word(p.level_db)));
   if (p.noise_db > -60.0f) {
     heard.push_back(fmt::format(
         "Background noise between lines is high ({:.0f} dBFS): try the Noise Remover (say \"why is it noisy\").",

@@ -151,8 +151,7 @@ TEST_F(AssistTest, ClausesForAnotherSongPartGoIntoItsScene) {
   send("on the hook, more echo");
   EXPECT_TRUE(writes().empty());
   EXPECT_TRUE(st->history.snapshots.empty());
-  EXPECT_TRUE(reply().starts_with(
-      "Added more delay on the Hook scene (you're on Verse: click Hook to hear it).\n"))
+  EXPECT_TRUE(reply().starts_with("Added more delay on the Hook scene (you're on Verse: click Hook to hear it).\n"))
       << reply();
   const auto scenes = st->read_field<SceneSlots>("scenes");
   ASSERT_TRUE(scenes && scenes->size() == 4 && (*scenes)[1]);
@@ -208,9 +207,7 @@ TEST_F(AssistTest, SwitchesAndValuesSwitchTheirSectionFirst) {
     EXPECT_EQ(writes(), c.writes) << c.request;
     EXPECT_TRUE(reply().starts_with(c.reply_start)) << c.request << ": " << reply();
     for (const std::string& id : c.writes) {
-      if (id.ends_with("on") || id == "rnoise" || id == "rroom") {
-        EXPECT_EQ(plain(id), 1.0) << id;
-      }
+      if (id.ends_with("on") || id == "rnoise" || id == "rroom") { EXPECT_EQ(plain(id), 1.0) << id; }
     }
     if (c.request == std::string("reverb to 25%")) {
       EXPECT_NEAR(plain("rev"), 25.0, 1e-4);
@@ -310,7 +307,8 @@ TEST_F(AssistTest, TheCoachWalksEightSteps) {
   send("next");
   send("next");
   EXPECT_EQ(st->coach_step, 2u);
-  EXPECT_TRUE(reply().ends_with("Say \"fix it\" or press DO IT FOR ME \u00b7 NEXT moves on \u00b7 STOP COACHING ends it."));
+  EXPECT_TRUE(
+      reply().ends_with("Say \"fix it\" or press DO IT FOR ME \u00b7 NEXT moves on \u00b7 STOP COACHING ends it."));
   send("fix it");
   EXPECT_EQ(writes(), (std::vector<std::string>{"d_on", "ckind", "thr", "ratio", "atk", "rel", "mkup"}));
   EXPECT_EQ(plain("ckind"), 2.0);
@@ -374,14 +372,15 @@ TEST_F(AssistTest, ListenWaitsForTwoPublicationsAndEightSeconds) {
   EXPECT_FALSE(st->listen_pending);
   EXPECT_EQ(a.analysis_requests.load(), requests + 2);
   const std::string& log = reply();
-  EXPECT_TRUE(log.starts_with("Here's what I heard (9 s of singing):\n"
-                              "Your level while singing: -30 dBFS average (low).\n"
-                              "Background noise between lines is high (-59 dBFS): try the Noise Remover (say \"why is "
-                              "it noisy\").\n"
-                              "Your recording has a lot of room sound after each line: the Room Remover can shorten "
-                              "it.\n"
-                              "Big jumps between loud and soft moments (20 dB): compression and the leveler will even "
-                              "it out.\n"))
+  EXPECT_TRUE(
+      log.starts_with("Here's what I heard (9 s of singing):\n"
+                      "Your level while singing: -30 dBFS average (low).\n"
+                      "Background noise between lines is high (-59 dBFS): try the Noise Remover (say \"why is "
+                      "it noisy\").\n"
+                      "Your recording has a lot of room sound after each line: the Room Remover can shorten "
+                      "it.\n"
+                      "Big jumps between loud and soft moments (20 dB): compression and the leveler will even "
+                      "it out.\n"))
       << log;
   EXPECT_NE(log.find("Loudness out of CT KAVO: -14.0 LUFS integrated (in the range of released music).\n"
                      "What I'd set for your voice:\nInput up 12 dB"),
