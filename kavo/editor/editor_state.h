@@ -23,7 +23,9 @@
 
 #include "clap/param.h"
 #include "kavo/core/persisted_fields.h"
+#include "kavo/analysis/profile.h"
 #include "kavo/core/plugin_core.h"
+#include "kavo/editor/assist/assist_types.h"
 #include "kavo/editor/custom_colors_state.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_registry.h"
@@ -318,6 +320,21 @@ struct EditorState {
   std::optional<std::uint32_t> midi_map_seen_events;
   // The entry points the frame calls for pages and duties; null is the built-in table.
   const FrameEntries* frame_entries = nullptr;
+
+  // ---- KAVO ASSIST: what it changed, the fix it keeps waiting, the coach and LISTEN ----
+  // The "what changed" lines of the latest request that changed anything.
+  std::vector<std::string> last_changes;
+  // What the next "fix it" applies, and the words it then reports.
+  std::vector<ChangeRecord> pending_fixes;
+  std::string pending_fix_reply;
+  // The coach's step 0..7; none while coaching is off.
+  std::optional<std::uint8_t> coach_step;
+  // LISTEN & DIAGNOSE waits for two publications after `listen_start_count` (the listening
+  // flag itself is `coach_listening`, which keeps the analyzer's tap on).
+  bool listen_pending = false;
+  std::uint64_t listen_start_count = 0;
+  std::optional<analysis::Profile> last_listen_result;
+  std::optional<ListenFixBase> listen_fix_base;
 
   // ---- text fitting, one-shot buttons and MIDI actions ----
   // Per editor, not per thread: a host draws every editor of the process on one thread, and

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "kavo/editor/assist/coach.h"
 #include "kavo/editor/custom_colors_page.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
@@ -119,7 +120,7 @@ constexpr FrameEntries kDefaults{
                       &nothing, &nothing, &nothing, &nothing, &nothing},
     .tracking_banner = &nothing,
     .ab_compare_panel = &named_stub<kAb>,
-    .coach_listen_step = &nothing,
+    .coach_listen_step = [](const PageCall& c) { coach_listen_step(c.st); },
     .midi_learn_cancel_bar = &nothing,
     .sync_midi_map = &nothing,
     .midi_map_page = &nothing,

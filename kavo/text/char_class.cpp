@@ -37,4 +37,25 @@ std::string_view trim_white_space(std::string_view text) {
   return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
 }
 
+std::vector<std::string_view> white_space_tokens(std::string_view s) {
+  std::vector<std::string_view> out;
+  const auto* p = reinterpret_cast<const std::uint8_t*>(s.data());
+  const auto n = static_cast<std::int32_t>(std::min<std::size_t>(s.size(), INT32_MAX));
+  std::int32_t start = -1;
+  for (std::int32_t i = 0; i < n;) {
+    const std::int32_t at = i;
+    UChar32 c = 0;
+    U8_NEXT(p, i, n, c);
+    const bool space = c >= 0 && is_white_space(static_cast<char32_t>(c));
+    if (space && start >= 0) {
+      out.push_back(s.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
+      start = -1;
+    } else if (!space && start < 0) {
+      start = at;
+    }
+  }
+  if (start >= 0) out.push_back(s.substr(static_cast<std::size_t>(start)));
+  return out;
+}
+
 }  // namespace kavo::text

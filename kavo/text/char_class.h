@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace kavo::text {
 
@@ -16,5 +17,8 @@ bool is_letter_or_digit(char32_t c);
 // The text without Unicode white space at either end. Ill-formed bytes are not white
 // space and stay.
 std::string_view trim_white_space(std::string_view text);
+
+// The pieces between runs of Unicode white space, in order; none for a blank text.
+std::vector<std::string_view> white_space_tokens(std::string_view text);
 
 }  // namespace kavo::text

@@ -78,28 +78,6 @@ bool is_one_of(std::string_view word, std::initializer_list<std::string_view> li
   return std::find(list.begin(), list.end(), word) != list.end();
 }
 
-// Pieces between runs of Unicode white space.
-std::vector<std::string_view> white_space_tokens(std::string_view s) {
-  std::vector<std::string_view> out;
-  const auto* p = reinterpret_cast<const std::uint8_t*>(s.data());
-  const auto n = static_cast<std::int32_t>(std::min<std::size_t>(s.size(), INT32_MAX));
-  std::int32_t start = -1;
-  for (std::int32_t i = 0; i < n;) {
-    const std::int32_t at = i;
-    UChar32 c = 0;
-    U8_NEXT(p, i, n, c);
-    const bool space = c >= 0 && text::is_white_space(static_cast<char32_t>(c));
-    if (space && start >= 0) {
-      out.push_back(s.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
-      start = -1;
-    } else if (!space && start < 0) {
-      start = at;
-    }
-  }
-  if (start >= 0) out.push_back(s.substr(static_cast<std::size_t>(start)));
-  return out;
-}
-
 std::string_view strip_punctuation(std::string_view s) {
   const auto first = s.find_first_not_of(",.!?");
   if (first == std::string_view::npos) return {};
@@ -134,7 +112,7 @@ std::optional<KeyRequest> parse_key_request(std::string_view clause) {
   t = replace_all(t, " flat", "b");
   t = replace_all(t, "\u266f", "#");
   t = replace_all(t, "\u266d", "b");
-  const auto tokens = white_space_tokens(t);
+  const auto tokens = text::white_space_tokens(t);
 
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     std::string_view cur = strip_punctuation(tokens[i]);

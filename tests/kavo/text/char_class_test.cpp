@@ -1,6 +1,7 @@
 #include "kavo/text/char_class.h"
 
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,14 @@ TEST(CharClass, TrimTakesUnicodeSpaceAndKeepsIllFormedBytes) {
       {" \xe2\x80", "\xe2\x80"},  // a cut-off character is no space
   };
   for (const auto& c : cases) EXPECT_EQ(trim_white_space(c.in), c.out) << c.in;
+}
+
+TEST(CharClass, TokensAreThePiecesBetweenUnicodeSpace) {
+  using Tokens = std::vector<std::string_view>;
+  EXPECT_EQ(white_space_tokens(""), Tokens{});
+  EXPECT_EQ(white_space_tokens(" \u3000 "), Tokens{});
+  EXPECT_EQ(white_space_tokens("mb\u00a0upward  gain\t"), (Tokens{"mb", "upward", "gain"}));
+  EXPECT_EQ(white_space_tokens("\xff a"), (Tokens{"\xff", "a"}));
 }
 
 }  // namespace
