@@ -55,7 +55,11 @@ TEST(RackCatalogue, TellingRowsAreExact) {
     float mix;
   };
   const Row rows[] = {
-      {1, "Jet Sweep", "Classic slow jet-plane sweep across the whole vocal", {0.1901f, 0.8f, 0.8684f, 0.5f, 0.5f, 0.5f}, 50},
+      {1,
+       "Jet Sweep",
+       "Classic slow jet-plane sweep across the whole vocal",
+       {0.1901f, 0.8f, 0.8684f, 0.5f, 0.5f, 0.5f},
+       50},
       {2, "Classic Robot", "30 Hz carrier: the classic robot voice", {0.088f, 0, 0, 0.5f, 0.5f, 0.5f}, 60},
       {8, "Classic Stop", "1 s power-down, quick restart", {0.3103f, 0.1282f, 0, 0.5f, 0.5f, 0.5f}, 100},
       {19, "Telephone", "Band-pass around 1.5 kHz: phone voice", {0.625f, 0.4f, 0.5f, 0.5f, 0.5f, 0.5f}, 100},
@@ -81,19 +85,11 @@ TEST(RackCatalogue, AuthoredValuesKeepTheRules) {
       // A knob the effect does not use sits in the middle.
       const auto& labels = rack_kind_labels(kind);
       for (std::size_t i = 0; i < 6; ++i) {
-        if (labels[i] == "-") {
-          EXPECT_EQ(p.knobs[i], 0.5f) << p.name;
-        }
+        if (labels[i] == "-") { EXPECT_EQ(p.knobs[i], 0.5f) << p.name; }
       }
-      if (kind == 8 || kind == 23) {
-        EXPECT_EQ(p.knobs[2], 0.0f) << p.name;
-      }
-      if (p.name.find("Half Mix") != std::string_view::npos) {
-        EXPECT_EQ(p.mix, 50.0f) << p.name;
-      }
-      if (p.name.starts_with("Full")) {
-        EXPECT_EQ(p.mix, 100.0f) << p.name;
-      }
+      if (kind == 8 || kind == 23) { EXPECT_EQ(p.knobs[2], 0.0f) << p.name; }
+      if (p.name.find("Half Mix") != std::string_view::npos) { EXPECT_EQ(p.mix, 50.0f) << p.name; }
+      if (p.name.starts_with("Full")) { EXPECT_EQ(p.mix, 100.0f) << p.name; }
     }
   }
 }
@@ -106,18 +102,40 @@ TEST(RackCatalogue, NamesThatStateASettingSayItOnTheKnob) {
     std::string_view text;
   };
   const Case cases[] = {
-      {11, "Ring In C", 0, "C4"},         {11, "Ring In A", 0, "A3"},        {11, "Ring In F", 0, "F3"},
-      {11, "Ring In G", 0, "G3"},         {11, "Ring In D", 0, "D4"},        {11, "Ring In E", 0, "E4"},
-      {11, "Ring In B Flat", 0, "A#3"},   {11, "Metallic Drone C", 0, "C3"}, {11, "Gospel Hum F", 0, "F3"},
-      {14, "Octave Up Layer", 0, "+12 st"}, {14, "Fifth Above", 0, "+7 st"}, {14, "Fourth Below", 0, "-5 st"},
-      {14, "Two Octaves Down", 0, "-24 st"}, {14, "Octave Down Layer", 0, "-12 st"},
-      {21, "+3 dB", 0, "+3.0 dB"},        {21, "+6 dB", 0, "+6.0 dB"},       {21, "-3 dB", 0, "-3.0 dB"},
-      {21, "-6 dB", 0, "-6.0 dB"},        {21, "-12 dB", 0, "-12.0 dB"},     {21, "+12 dB Push", 0, "+12.0 dB"},
-      {21, "Pan Left 25", 1, "L25"},      {21, "Pan Right 50", 1, "R50"},    {21, "Polarity Flip", 2, "Inverted"},
-      {18, "Hard Left", 1, "L100"},       {18, "Wide 150", 0, "150%"},
-      {30, "Monotone Robot C3", 0, "C3"}, {30, "Low Drone Voice C2", 0, "C2"}, {30, "Fixed Major C4", 0, "C4"},
-      {30, "Fixed Minor A3", 0, "A3"},    {30, "Fixed Minor A3", 1, "Minor"}, {9, "Classic 1/16", 0, "1/16"},
-      {22, "Auto-Pan 1/4", 0, "1/4"},     {23, "Machine Gun 1/64", 0, "1/64"}, {7, "Reverse 1/2 Swell", 0, "1/2"},
+      {11, "Ring In C", 0, "C4"},
+      {11, "Ring In A", 0, "A3"},
+      {11, "Ring In F", 0, "F3"},
+      {11, "Ring In G", 0, "G3"},
+      {11, "Ring In D", 0, "D4"},
+      {11, "Ring In E", 0, "E4"},
+      {11, "Ring In B Flat", 0, "A#3"},
+      {11, "Metallic Drone C", 0, "C3"},
+      {11, "Gospel Hum F", 0, "F3"},
+      {14, "Octave Up Layer", 0, "+12 st"},
+      {14, "Fifth Above", 0, "+7 st"},
+      {14, "Fourth Below", 0, "-5 st"},
+      {14, "Two Octaves Down", 0, "-24 st"},
+      {14, "Octave Down Layer", 0, "-12 st"},
+      {21, "+3 dB", 0, "+3.0 dB"},
+      {21, "+6 dB", 0, "+6.0 dB"},
+      {21, "-3 dB", 0, "-3.0 dB"},
+      {21, "-6 dB", 0, "-6.0 dB"},
+      {21, "-12 dB", 0, "-12.0 dB"},
+      {21, "+12 dB Push", 0, "+12.0 dB"},
+      {21, "Pan Left 25", 1, "L25"},
+      {21, "Pan Right 50", 1, "R50"},
+      {21, "Polarity Flip", 2, "Inverted"},
+      {18, "Hard Left", 1, "L100"},
+      {18, "Wide 150", 0, "150%"},
+      {30, "Monotone Robot C3", 0, "C3"},
+      {30, "Low Drone Voice C2", 0, "C2"},
+      {30, "Fixed Major C4", 0, "C4"},
+      {30, "Fixed Minor A3", 0, "A3"},
+      {30, "Fixed Minor A3", 1, "Minor"},
+      {9, "Classic 1/16", 0, "1/16"},
+      {22, "Auto-Pan 1/4", 0, "1/4"},
+      {23, "Machine Gun 1/64", 0, "1/64"},
+      {7, "Reverse 1/2 Swell", 0, "1/2"},
   };
   for (const Case& c : cases) {
     const RackEffectPreset* p = find_preset(c.kind, c.name);

@@ -268,7 +268,8 @@ TEST_F(RackPage, SwapArrowsAndTheKindSelector) {
   const auto runs_on_card = [&](std::size_t i) {
     std::string all;
     for (const auto& p : ed.painted())
-      if (p.min.y < kTop + 32.0f && p.min.y > kTop && p.min.x >= card_x(i) && p.max.x <= card_x(i) + kCardW) all += p.text;
+      if (p.min.y < kTop + 32.0f && p.min.y > kTop && p.min.x >= card_x(i) && p.max.x <= card_x(i) + kCardW)
+        all += p.text;
     return all;
   };
   // Slot 1: the selector's pair and a lone "▶"; slot 2: the selector's pair and both swaps.
@@ -442,4 +443,3 @@ TEST_F(RackPage, DragACardOntoAnotherAndOverTheTopRow) {
 
 }  // namespace
 }  // namespace kavo::editor::rack
-

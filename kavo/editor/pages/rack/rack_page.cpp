@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/pages/rack/rack_browser.h"
