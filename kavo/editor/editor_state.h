@@ -290,6 +290,17 @@ struct EditorState {
   PresetApply preset_apply;
   bool section_drag = false;
 
+  // ---- the RACK page: the page shown (0: slots 1-3, 1: slots 4-6), the slot being dragged
+  // and the slot the effect browser serves (indices 0..5). Not saved.
+  struct RackPage {
+    std::uint8_t page = 0;
+    bool dragging = false;
+    std::uint8_t drag_slot = 0;
+    bool browser_open = false;
+    std::uint8_t browser_slot = 0;
+  };
+  RackPage rack;
+
   // ---- frame bookkeeping ----
   std::uint64_t frame_counter = 0;
   bool first_frame_done = false;

@@ -130,7 +130,8 @@ SelectorResult selector(ctclap::ParamSetter& setter, EditorState& st, ctclap::In
   SelectorResult out;
   ImGui::PushID(&p);
   ImGui::BeginGroup();
-  small_label(caption, Slot::text_dim);
+  // A selector without a caption (a card's header row) takes no caption line.
+  if (!caption.empty()) small_label(caption, Slot::text_dim);
 
   // The value as the row starts: the box shows it even when an arrow changes it below.
   const std::int32_t current = p.value();

@@ -1,0 +1,88 @@
+// One headless frame of the RACK page on the real parameter set (goal: under 2 ms a frame,
+// toolkit overhead included): three filled cards, then the same with the effect browser open
+// and the pointer on a preset cell, so its hover text is built every frame.
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "clap/param_map.h"
+#include "clap/param_setter.h"
+#include "kavo/core/persisted_fields.h"
+#include "kavo/core/plugin_core.h"
+#include "kavo/editor/editor_state.h"
+#include "kavo/editor/pages/rack/rack_catalogue.h"
+#include "kavo/editor/pages/rack/rack_page.h"
+#include "kavo/editor/pages/rack/rack_rules.h"
+#include "kavo/editor/widget_context.h"
+#include "kavo/params/vocal_params.h"
+#include "ui/headless.h"
+
+namespace {
+
+namespace ke = kavo::editor;
+namespace kr = kavo::editor::rack;
+
+struct EmptyHome {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kavo-rack-bench-" + std::to_string(::getpid()));
+  EmptyHome() {
+    std::filesystem::create_directories(dir);
+    ::setenv("HOME", dir.c_str(), 1);
+    ::unsetenv("APPDATA");
+  }
+  ~EmptyHome() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+struct Instance {
+  EmptyHome home;
+  std::shared_ptr<kavo::params::VocalParams> params = kavo::params::build_params();
+  kavo::VocalFields fields;
+  std::shared_ptr<kavo::core::CoreShared> shared = kavo::core::new_core_shared();
+  ctclap::ParamTable table{params->param_map()};
+  ctclap::ParamEventQueue queue;
+  ctclap::ParamSetter setter{table, queue, [] {}};
+};
+
+void rack_frames(benchmark::State& state, bool browser) {
+  Instance inst;
+  auto st = ke::open_editor_state(ke::editor_links(inst.params, inst.fields, inst.shared));
+  const std::uint64_t kinds[] = {1, 23, 31};
+  for (std::size_t n = 1; n <= 3; ++n) {
+    const ke::rack::RackEffectPreset& p = kr::rack_stored_presets(kinds[n - 1])[0];
+    kr::apply_rack_preset(inst.setter, *st, n, kinds[n - 1], p);
+  }
+  st->rack.browser_open = browser;
+  ctui::Headless ed(
+      [&](ctui::Frame& frame) {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(1240, 954));
+        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+        st->help_line.clear();
+        ke::begin_fit_frame(st->text_fit, 1.0f);
+        {
+          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
+          kr::rack_page(ke::PageCall{frame, inst.setter, *st, {10, 610, 1230, 950}});
+        }
+        ImGui::End();
+      },
+      ctui::EditorSize{1240, 954});
+  ed.move(browser ? 530 : 150, browser ? 177 : 690);
+  ed.frames(3);
+  for (auto _ : state) ed.frames(1);
+}
+
+void BM_RackPageThreeCards(benchmark::State& state) { rack_frames(state, false); }
+void BM_RackPageWithBrowser(benchmark::State& state) { rack_frames(state, true); }
+BENCHMARK(BM_RackPageThreeCards)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RackPageWithBrowser)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+BENCHMARK_MAIN();
