@@ -68,6 +68,8 @@ struct DisplayValues {
   std::atomic<float> comp1_gr{0.0f}, comp2_gr{0.0f}, deess_gr{0.0f}, breath_gr{0.0f};
   std::atomic<float> gate_level{-120.0f};  // dB; -120 while nothing was seen
   std::atomic<float> held_peak{0.0f};      // the editor sets it back to 0
+  // How wide the imager's LOW, MID and HIGH bands are now (0 mono .. 1 and above).
+  std::array<std::atomic<float>, 3> img_width{};
 };
 
 struct Published {

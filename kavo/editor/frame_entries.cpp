@@ -6,6 +6,10 @@
 #include "kavo/editor/custom_colors_page.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/pages/cleanup/cleanup_page.h"
+#include "kavo/editor/pages/imager/imager_page.h"
+#include "kavo/editor/pages/tone_fx/tone_fx_page.h"
+#include "kavo/editor/pages/tune/tune_page.h"
 #include "kavo/editor/panels/panels.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/section_names.h"
@@ -115,8 +119,8 @@ constexpr FrameEntries kDefaults{
     .chain_strip = &named_stub<kChain>,
     .quick_view_page = &named_stub<kQuick>,
     .section_area = &section_stub,
-    .section_pages = {&nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing,
-                      &nothing, &nothing, &nothing, &nothing, &nothing},
+    .section_pages = {&cleanup_activity_view, &nothing, &nothing, &tune_page, &nothing, &tone_page, &fx_page, &nothing,
+                      &nothing, &nothing, &nothing, &imager_page, &nothing, &nothing},
     .tracking_banner = &nothing,
     .ab_compare_panel = &named_stub<kAb>,
     .coach_listen_step = &nothing,
@@ -126,7 +130,7 @@ constexpr FrameEntries kDefaults{
     .knob_context_menu = &nothing,
     .button_learn_popup = &nothing,
     .commit_hook_scene = &nothing,
-    .auto_key_tick = &nothing,
+    .auto_key_tick = &auto_key_tick,
     .preset_compare_bar = &nothing,
     .tour_page = &tour_page,
     .mic_modeler_window = &nothing,
