@@ -78,12 +78,36 @@ TEST_F(KnobPages, TunePageShowsItsThreeRows) {
   body = tune_page;
   auto ed = canvas();
   ed.frames(2);
-  for (const char* text :
-       {"Key", "Scale", "Retune Speed", "Amount", "Humanize", "Pitch", "Formant", "Oct Down", "Oct Up", "MIDI TUNE: OFF",
-        "no MIDI notes held", "MIDI OUT: OFF", "Transition", "Vibrato", "Vib Rate", "Vib Delay", "Throat", "Nasal",
-        "Dn Char", "Up Char", "DETECT KEY", "AUTO KEY", "NOTE MAP", "From key + scale", "SNAP \u2014 tune to this note",
-        "OFF \u2014 never land here", "BYPASS \u2014 leave untouched", "ALL NOTES (CHROMATIC)", "BACK TO KEY + SCALE",
-        "CLEAR BYPASS"}) {
+  for (const char* text : {"Key",
+                           "Scale",
+                           "Retune Speed",
+                           "Amount",
+                           "Humanize",
+                           "Pitch",
+                           "Formant",
+                           "Oct Down",
+                           "Oct Up",
+                           "MIDI TUNE: OFF",
+                           "no MIDI notes held",
+                           "MIDI OUT: OFF",
+                           "Transition",
+                           "Vibrato",
+                           "Vib Rate",
+                           "Vib Delay",
+                           "Throat",
+                           "Nasal",
+                           "Dn Char",
+                           "Up Char",
+                           "DETECT KEY",
+                           "AUTO KEY",
+                           "NOTE MAP",
+                           "From key + scale",
+                           "SNAP \u2014 tune to this note",
+                           "OFF \u2014 never land here",
+                           "BYPASS \u2014 leave untouched",
+                           "ALL NOTES (CHROMATIC)",
+                           "BACK TO KEY + SCALE",
+                           "CLEAR BYPASS"}) {
     EXPECT_TRUE(ed.shows(text)) << text;
   }
   st->shared->published.held_notes[0].store(1ull << 60);
@@ -139,10 +163,26 @@ TEST_F(KnobPages, CleanupPageShowsTheActivityGraph) {
   st->shared->published.display.gate_level.store(NAN);
   auto ed = canvas();
   ed.frames(3);
-  for (const char* text : {"RUMBLE \u00b7 HUM \u00b7 POPS \u00b7 CLICKS", "NOISE GATE \u00b7 BREATH CONTROL", "Low Cut",
-                           "Plosive", "De-Click", "De-Hum", "Leveler", "Target", "Threshold", "Range", "Release",
-                           "Breath", "CLEANUP ACTIVITY", "level the gate hears", "leveler gain", "gate (top = open)",
-                           "threshold (closes 4 dB under)", "-40 dB", "-20", "-60",
+  for (const char* text : {"RUMBLE \u00b7 HUM \u00b7 POPS \u00b7 CLICKS",
+                           "NOISE GATE \u00b7 BREATH CONTROL",
+                           "Low Cut",
+                           "Plosive",
+                           "De-Click",
+                           "De-Hum",
+                           "Leveler",
+                           "Target",
+                           "Threshold",
+                           "Range",
+                           "Release",
+                           "Breath",
+                           "CLEANUP ACTIVITY",
+                           "level the gate hears",
+                           "leveler gain",
+                           "gate (top = open)",
+                           "threshold (closes 4 dB under)",
+                           "-40 dB",
+                           "-20",
+                           "-60",
                            "leveler +0.0 dB \u00b7 breath -1.0 dB"}) {
     EXPECT_TRUE(ed.shows(text)) << text;
   }
@@ -173,8 +213,8 @@ TEST_F(KnobPages, ToneTypeBWakesTheBlend) {
   blend.set_plain(0.0);
   auto ed = canvas();
   ed.frames(2);
-  for (const char* text : {"SATURATION", "SWEETENING EQ", "Type A", "Saturation", "Type B", "Blend A \u2194 B", "Exciter",
-                           "Exciter Freq", "Warmth", "Presence", "Air", "Tilt"})
+  for (const char* text : {"SATURATION", "SWEETENING EQ", "Type A", "Saturation", "Type B", "Blend A \u2194 B",
+                           "Exciter", "Exciter Freq", "Warmth", "Presence", "Air", "Tilt"})
     EXPECT_TRUE(ed.shows(text)) << text;
   const ImVec2 at = right_arrow_after(ed, "Type B");
   ed.click(at.x, at.y);
@@ -213,10 +253,10 @@ TEST_F(KnobPages, ImagerShowsBandsAndSolosOneBand) {
   body = imager_page;
   auto ed = canvas();
   ed.frames(2);
-  for (const char* text : {"WIDTH BY FREQUENCY", "M/S TONE \u00b7 MOVEMENT", "Spread", "Low Width", "Mid Width",
-                           "High Width", "Low | Mid Split", "Mid | High Split", "Side Low Cut", "Side Air",
-                           "Mid Presence", "Haas", "Auto-Pan", "Pan Rate", "adds stereo (more dots)", "lows stay center",
-                           "SOLO MID", "HOLD = BYPASS"})
+  for (const char* text :
+       {"WIDTH BY FREQUENCY", "M/S TONE \u00b7 MOVEMENT", "Spread", "Low Width", "Mid Width", "High Width",
+        "Low | Mid Split", "Mid | High Split", "Side Low Cut", "Side Air", "Mid Presence", "Haas", "Auto-Pan",
+        "Pan Rate", "adds stereo (more dots)", "lows stay center", "SOLO MID", "HOLD = BYPASS"})
     EXPECT_TRUE(ed.shows(text)) << text;
   const std::string low = imager_band_text(0, static_cast<float>(param("xlow").plain()), 0.0f);
   EXPECT_TRUE(ed.shows(low)) << low;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -12,6 +13,7 @@
 #include "kavo/analysis/shared_analysis.h"
 #include "kavo/dsp/scales.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/alloc_counter.h"
 #include "tests/support/user_folder.h"
 
 namespace kavo::editor {
@@ -129,13 +131,15 @@ TEST_F(TuneRules, ButtonsOfTheNoteMap) {
   // BACK TO KEY + SCALE: Minor, only from Custom, one step.
   next_frame();
   const std::size_t before = steps();
-  apply_note_map_clicks(inst->setter, *st, {.key = std::nullopt, .all_notes = false, .clear_bypass = false, .back_to_key = true});
+  apply_note_map_clicks(inst->setter, *st,
+                        {.key = std::nullopt, .all_notes = false, .clear_bypass = false, .back_to_key = true});
   EXPECT_EQ(plain("scale"), kMinorScale);
   EXPECT_EQ(steps(), before + 1);
   next_frame();
   set("scale", 1);
   inst->events();
-  apply_note_map_clicks(inst->setter, *st, {.key = std::nullopt, .all_notes = false, .clear_bypass = false, .back_to_key = true});
+  apply_note_map_clicks(inst->setter, *st,
+                        {.key = std::nullopt, .all_notes = false, .clear_bypass = false, .back_to_key = true});
   EXPECT_EQ(plain("scale"), 1);
   EXPECT_TRUE(inst->events().empty());
   EXPECT_EQ(steps(), before + 1);
@@ -182,8 +186,9 @@ TEST_F(TuneRules, MidiOutCyclesAndShiftTogglesOnlyKeySnap) {
     midi_out_click(inst->setter, *st, false);
     EXPECT_EQ(plain("midiout"), expected);
     EXPECT_EQ(steps(), before + 1);
-    EXPECT_EQ(midi_out_label(expected), std::vector<std::string>({"MIDI OUT: OFF", "MIDI OUT: VOICE", "MIDI OUT: ARP",
-                                                                   "MIDI OUT: BOTH"})[static_cast<std::size_t>(expected)]);
+    EXPECT_EQ(midi_out_label(expected),
+              std::vector<std::string>({"MIDI OUT: OFF", "MIDI OUT: VOICE", "MIDI OUT: ARP",
+                                        "MIDI OUT: BOTH"})[static_cast<std::size_t>(expected)]);
   }
   EXPECT_EQ(midi_out_label(9), "MIDI OUT: BOTH");
   next_frame();
@@ -297,6 +302,9 @@ TEST_F(TuneRules, SidechainChromaSeesTheToneAndNothingInSilenceOrNaN) {
   beat_in_sidechain();
   const auto c = sidechain_chroma(*st);
   EXPECT_EQ(std::max_element(c.begin(), c.end()) - c.begin(), 9) << "440 Hz is an A";
+  const ct_test::AllocationWindow window;
+  (void)sidechain_chroma(*st);
+  EXPECT_EQ(window.count(), 0u) << "the work space is kept from the first call";
 }
 
 // ---- AUTO KEY ----

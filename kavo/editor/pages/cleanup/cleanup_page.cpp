@@ -47,13 +47,15 @@ float cleanup_knob_rows(ctclap::ParamSetter& setter, EditorState& st, const Stor
     selector_for(setter, st, "dehum", "De-Hum", 70.0f);
     ImGui::EndGroup();
     row.gap(8.0f);
-    static constexpr std::array<K, 2> kLeveler = {K{"Leveler", "lev", Slot::accent2}, K{"Target", "levt", Slot::accent2}};
+    static constexpr std::array<K, 2> kLeveler = {K{"Leveler", "lev", Slot::accent2},
+                                                  K{"Target", "levt", Slot::accent2}};
     knobs(setter, st, row, kLeveler);
   }
   small_label("NOISE GATE \u00b7 BREATH CONTROL");
   {
     Row row;
-    static constexpr std::array<K, 3> kGate = {K{"Threshold", "gate", Slot::accent3}, K{"Range", "grange", Slot::accent3},
+    static constexpr std::array<K, 3> kGate = {K{"Threshold", "gate", Slot::accent3},
+                                               K{"Range", "grange", Slot::accent3},
                                                K{"Release", "grel", Slot::accent3}};
     knobs(setter, st, row, kGate);
     row.item();
@@ -124,8 +126,8 @@ void cleanup_activity_view(const PageCall& c) {
     Slot colour;
     std::string_view text;
   };
-  static constexpr std::array<L, 4> kLegend = {L{Slot::accent3, "level the gate hears"}, L{Slot::accent2, "leveler gain"},
-                                               L{Slot::accent1, "gate (top = open)"},
+  static constexpr std::array<L, 4> kLegend = {L{Slot::accent3, "level the gate hears"},
+                                               L{Slot::accent2, "leveler gain"}, L{Slot::accent1, "gate (top = open)"},
                                                L{Slot::highlight, "threshold (closes 4 dB under)"}};
   for (std::size_t i = 0; i < kLegend.size(); ++i) {
     const float y = pr.max_y + 16.0f + 15.0f * static_cast<float>(i);

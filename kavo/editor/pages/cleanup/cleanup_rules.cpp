@@ -27,8 +27,8 @@ CleanupReading read_cleanup(const EditorState& st) {
   if (const analysis::SharedAnalysis* sa = st.shared->analysis.get()) {
     // The newest history frame; before the first one the gate reads open and the leveler flat.
     const float gain = analysis::history_value(*sa, dsp::hist::kGateGain, 0);
-    r.openness = std::isnan(gain) && sa->frames_written.load(std::memory_order_relaxed) == 0 ? 1.0f
-                                                                                          : finite_or_zero(gain);
+    r.openness =
+        std::isnan(gain) && sa->frames_written.load(std::memory_order_relaxed) == 0 ? 1.0f : finite_or_zero(gain);
     r.gain_db = finite_or_zero(analysis::history_value(*sa, dsp::hist::kLevelerGain, 0));
   }
   return r;

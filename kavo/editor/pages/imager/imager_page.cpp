@@ -82,18 +82,16 @@ void imager_page(const PageCall& c) {
     int band;  // -1: none
     std::string_view under;
   };
-  static constexpr std::array<Cell, 6> kRow1 = {
-      Cell{"Spread", "spread", Slot::accent2, -1, "adds stereo (more dots)"},
-      Cell{"Low Width", "wlow", Slot::accent1, 0, {}},
-      Cell{"Mid Width", "wmid", Slot::accent1, 1, {}},
-      Cell{"High Width", "whigh", Slot::accent1, 2, {}},
-      Cell{"Low | Mid Split", "xlow", Slot::accent3, -1, {}},
-      Cell{"Mid | High Split", "xhigh", Slot::accent3, -1, {}}};
-  static constexpr std::array<Cell, 5> kRow2 = {Cell{"Side Low Cut", "mslc", Slot::accent3, -1, "lows stay center"},
-                                                Cell{"Side Air", "msair", Slot::accent2, -1, {}},
-                                                Cell{"Mid Presence", "mspres", Slot::accent1, -1, {}},
-                                                Cell{"Haas", "haas", Slot::accent2, -1, {}},
-                                                Cell{"Auto-Pan", "apd", Slot::accent3, -1, {}}};
+  static constexpr std::array<Cell, 6> kRow1 = {Cell{"Spread", "spread", Slot::accent2, -1, "adds stereo (more dots)"},
+                                                Cell{"Low Width", "wlow", Slot::accent1, 0, {}},
+                                                Cell{"Mid Width", "wmid", Slot::accent1, 1, {}},
+                                                Cell{"High Width", "whigh", Slot::accent1, 2, {}},
+                                                Cell{"Low | Mid Split", "xlow", Slot::accent3, -1, {}},
+                                                Cell{"Mid | High Split", "xhigh", Slot::accent3, -1, {}}};
+  static constexpr std::array<Cell, 5> kRow2 = {
+      Cell{"Side Low Cut", "mslc", Slot::accent3, -1, "lows stay center"},
+      Cell{"Side Air", "msair", Slot::accent2, -1, {}}, Cell{"Mid Presence", "mspres", Slot::accent1, -1, {}},
+      Cell{"Haas", "haas", Slot::accent2, -1, {}}, Cell{"Auto-Pan", "apd", Slot::accent3, -1, {}}};
   const auto draw_cell = [&](const Cell& k, float size, float w) {
     if (param_by_id(st, k.id) == nullptr) return;
     centre(w, knob_width(size));
@@ -106,13 +104,11 @@ void imager_page(const PageCall& c) {
     if (!k.under.empty()) under_text(k.under, w);
   };
   const StoredRect row1{r.min_x, r.min_y + 16.0f, r.max_x, r.min_y + 120.0f};
-  for (std::size_t i = 0; i < kRow1.size(); ++i)
-    imager_cell(row1, i, [&](float w) { draw_cell(kRow1[i], 1.0f, w); });
+  for (std::size_t i = 0; i < kRow1.size(); ++i) imager_cell(row1, i, [&](float w) { draw_cell(kRow1[i], 1.0f, w); });
   paint_text_str(p, kLeftCentre, "M/S TONE \u00b7 MOVEMENT", FontId{11.0f}, slot_colour(Slot::accent1),
                  to_vec(r.min_x + 4.0f, r.min_y + 142.0f));
   const StoredRect row2{r.min_x, r.min_y + 150.0f, r.max_x, r.min_y + 252.0f};
-  for (std::size_t i = 0; i < kRow2.size(); ++i)
-    imager_cell(row2, i, [&](float w) { draw_cell(kRow2[i], 0.86f, w); });
+  for (std::size_t i = 0; i < kRow2.size(); ++i) imager_cell(row2, i, [&](float w) { draw_cell(kRow2[i], 0.86f, w); });
   imager_cell(row2, 5, [&](float w) {
     if (float_param(st, "apr") == nullptr || bool_param(st, "apsync") == nullptr || int_param(st, "apdiv") == nullptr)
       return;

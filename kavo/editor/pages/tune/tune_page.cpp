@@ -133,10 +133,9 @@ void key_detect_panel(ctclap::ParamSetter& setter, EditorState& st) {
   const StoredRect r = claim(118.0f, 28.0f);
   const bool listening = key_detect_listening(st, now);
   ImGui::PushID("detect_key");
-  const ButtonResponse b = themed_button(ImGui::GetID("btn"), r, key_detect_label(st, now), listening,
-                                         slot_colour(Slot::highlight));
+  const ButtonResponse b =
+      themed_button(ImGui::GetID("btn"), r, key_detect_label(st, now), listening, slot_colour(Slot::highlight));
   ImGui::PopID();
-  register_help(r, "DETECT KEY", b);
   if (b.hovered) st.help_line = kKeyDetectHelp;
   if (key_alternatives_shown(st, now)) key_alternatives_row(setter, st);
   key_detect_step(setter, st, b.clicked, now);
@@ -181,8 +180,8 @@ void tune_character_panel(ctclap::ParamSetter& setter, EditorState& st) {
     const std::int32_t mode = out != nullptr ? static_cast<std::int32_t>(std::lround(out->plain())) : 0;
     const ctclap::Param* key = param_by_id(st, "midikey");
     const StoredRect r = claim(118.0f, 24.0f);
-    const ButtonResponse b = rect_button(r, midi_out_label(mode), std::clamp(mode, 0, 3) != 0,
-                                         slot_colour(Slot::accent1));
+    const ButtonResponse b =
+        rect_button(r, midi_out_label(mode), std::clamp(mode, 0, 3) != 0, slot_colour(Slot::accent1));
     learn_hook(st, "midiout", b);
     if (b.hovered) st.help_line = midi_out_help(key != nullptr && key->plain() >= 0.5);
     if (b.clicked) midi_out_click(setter, st, ImGui::GetIO().KeyShift);
@@ -258,8 +257,8 @@ void note_map_editor(ctclap::ParamSetter& setter, EditorState& st) {
     ImGui::PushID("bkey");
     const ImGuiID id = ImGui::GetCurrentWindow()->GetID(static_cast<int>(pc));
     ImGui::PopID();
-    black[i] = register_help(black_rects[i], fmt::format("Note map {}", kNoteNames[pc]),
-                             button_behaviour(id, black_rects[i]));
+    black[i] =
+        register_help(black_rects[i], fmt::format("Note map {}", kNoteNames[pc]), button_behaviour(id, black_rects[i]));
   }
   std::array<ButtonResponse, 7> white{};
   std::array<StoredRect, 7> white_rects{};
@@ -270,8 +269,8 @@ void note_map_editor(ctclap::ParamSetter& setter, EditorState& st) {
     ImGui::PushID("wkey");
     const ImGuiID id = ImGui::GetCurrentWindow()->GetID(static_cast<int>(pc));
     ImGui::PopID();
-    white[j] = register_help(white_rects[j], fmt::format("Note map {}", kNoteNames[pc]),
-                             button_behaviour(id, white_rects[j]));
+    white[j] =
+        register_help(white_rects[j], fmt::format("Note map {}", kNoteNames[pc]), button_behaviour(id, white_rects[j]));
     if (over_black) white[j].hovered = white[j].clicked = white[j].secondary_clicked = false;
   }
 
@@ -317,12 +316,12 @@ void note_map_editor(ctclap::ParamSetter& setter, EditorState& st) {
   }
 
   const float bx = kr + 18.0f;
-  clicks.all_notes =
-      rect_button({bx, top + 14.0f, bx + 150.0f, top + 42.0f}, "ALL NOTES (CHROMATIC)", false, slot_colour(Slot::accent1))
-          .clicked;
-  clicks.back_to_key =
-      rect_button({bx, top + 48.0f, bx + 150.0f, top + 76.0f}, "BACK TO KEY + SCALE", !custom, slot_colour(Slot::accent1))
-          .clicked;
+  clicks.all_notes = rect_button({bx, top + 14.0f, bx + 150.0f, top + 42.0f}, "ALL NOTES (CHROMATIC)", false,
+                                 slot_colour(Slot::accent1))
+                         .clicked;
+  clicks.back_to_key = rect_button({bx, top + 48.0f, bx + 150.0f, top + 76.0f}, "BACK TO KEY + SCALE", !custom,
+                                   slot_colour(Slot::accent1))
+                           .clicked;
   clicks.clear_bypass =
       rect_button({bx, top + 82.0f, bx + 150.0f, top + 110.0f}, "CLEAR BYPASS", false, slot_colour(Slot::highlight))
           .clicked;

@@ -259,7 +259,8 @@ analysis::PitchClassProfile sidechain_chroma(EditorState& st) {
 std::optional<analysis::PitchClassProfile> combined_key_profile(const EditorState& st) {
   analysis::PitchClassProfile shared{};
   if (const analysis::SharedAnalysis* sa = analysis_of(st))
-    for (std::size_t i = 0; i < 12; ++i) shared[i] = std::max(0.0f, finite_or_zero(sa->pitch_classes[i].load(kRelaxed)));
+    for (std::size_t i = 0; i < 12; ++i)
+      shared[i] = std::max(0.0f, finite_or_zero(sa->pitch_classes[i].load(kRelaxed)));
   const analysis::PitchClassProfile& side = st.key_detect.sidechain_sum;
   const float sa_sum = profile_sum(side), sb_sum = profile_sum(shared);
   if (!(sa_sum + sb_sum > 0.0f)) return std::nullopt;
@@ -280,7 +281,8 @@ std::string key_candidate_label(const analysis::KeyCandidate& k) {
 std::string key_detect_label(const EditorState& st, double now, KeyRanker rank) {
   if (!key_detect_listening(st, now)) return "DETECT KEY";
   std::string suffix;
-  if (const auto profile = combined_key_profile(st)) suffix = fmt::format(" \u00b7 {}", key_candidate_label(rank(*profile)[0]));
+  if (const auto profile = combined_key_profile(st))
+    suffix = fmt::format(" \u00b7 {}", key_candidate_label(rank(*profile)[0]));
   return fmt::format("LISTENING {:.0f}{}", std::ceil(st.key_detect.listen_until - now), suffix);
 }
 

@@ -22,7 +22,7 @@ enum class NoteState : std::uint8_t { snap = 0, off = 1, bypass = 2 };
 using NotePattern = std::array<NoteState, 12>;
 
 inline constexpr std::array<std::string_view, 12> kNoteNames = {"C",  "C#", "D",  "D#", "E",  "F",
-                                                                 "F#", "G",  "G#", "A",  "A#", "B"};
+                                                                "F#", "G",  "G#", "A",  "A#", "B"};
 inline constexpr std::int32_t kCustomScale = 10;
 inline constexpr std::int32_t kMinorScale = 2;
 
