@@ -72,6 +72,8 @@ struct DisplayValues {
   // Shares of real time in percent: [0] the whole engine, [1..11] the eleven stage slots.
   // The stage entries move only while the editor asks for stage timing.
   std::array<std::atomic<float>, 12> cpu{};
+  // How wide the imager's LOW, MID and HIGH bands are now (0 mono .. 1 and above).
+  std::array<std::atomic<float>, 3> img_width{};
 };
 
 struct Published {

@@ -6,6 +6,7 @@
 // toolkit, so the open and the repaint rule are tested without a window.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -29,6 +30,7 @@
 #include "kavo/editor/custom_colors_state.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_registry.h"
+#include "kavo/editor/pages/tune/key_state.h"
 #include "kavo/editor/panels/panel_state.h"
 #include "kavo/editor/rect.h"
 #include "kavo/editor/text_fit.h"
@@ -132,6 +134,13 @@ class Ring {
   std::size_t capacity() const { return capacity_; }
   // Oldest first.
   const T& operator[](std::size_t i) const { return items_[(head_ + i) % items_.size()]; }
+  // Forgets the oldest point without giving back the room.
+  void drop_oldest() {
+    if (items_.empty()) return;
+    std::rotate(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_), items_.end());
+    head_ = 0;
+    items_.erase(items_.begin());
+  }
 
  private:
   std::vector<T> items_;
@@ -143,6 +152,13 @@ struct PitchPoint {
   double time = 0.0;
   float input = 0.0f;
   float tuned = 0.0f;
+};
+
+// One frame of the CLEANUP activity graph.
+struct CleanupPoint {
+  float level_db = 0.0f;  // what the gate hears
+  float openness = 0.0f;  // 0 closed .. 1 open
+  float gain_db = 0.0f;   // the leveler's gain
 };
 
 // What the editor is linked to: shared with the audio thread and the plug-in object, so
@@ -281,7 +297,7 @@ struct EditorState {
   // ---- buffers ----
   std::vector<float> spectrum_db;
   Ring<PitchPoint> pitch_trail;
-  Ring<PitchPoint> cleanup_trail;
+  Ring<CleanupPoint> cleanup_trail;
   std::uint64_t random_state = 0x9e3779b97f4a7c15ULL;
 
   // ---- edits ----
@@ -364,6 +380,10 @@ struct EditorState {
   std::uint32_t open_picker = 0;
   // The held-bypass bits whose buttons this frame drew; the frame lets go of the others.
   std::uint8_t held_bypass_drawn = 0;
+
+  // ---- TUNE page: DETECT KEY's listen and the AUTO KEY follower ----
+  KeyDetectState key_detect;
+  AutoKeyState auto_key;
 
   // Typed access to a field of the main set by key; none for an unknown key.
   FieldCell* field(std::string_view key) const;

@@ -8,6 +8,10 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/pages/rack/rack_page.h"
+#include "kavo/editor/pages/cleanup/cleanup_page.h"
+#include "kavo/editor/pages/imager/imager_page.h"
+#include "kavo/editor/pages/tone_fx/tone_fx_page.h"
+#include "kavo/editor/pages/tune/tune_page.h"
 #include "kavo/editor/panels/panels.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/section_names.h"
@@ -117,9 +121,23 @@ constexpr FrameEntries kDefaults{
     .chain_strip = &named_stub<kChain>,
     .quick_view_page = &named_stub<kQuick>,
     .section_area = &section_stub,
-    .section_pages = {&nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing,
-                      &rack::rack_page,  // RACK
-                      &nothing, &nothing, &nothing, &nothing, &nothing, &nothing},
+    .section_pages =
+        {
+            &cleanup_activity_view,  // CLEANUP
+            &nothing,                // EQ
+            &nothing,                // DYNAMICS
+            &tune_page,              // TUNE
+            &nothing,                // HARMONY
+            &tone_page,              // TONE
+            &fx_page,                // FX
+            &rack::rack_page,        // RACK
+            &nothing,                // DOUBLER
+            &nothing,                // DELAY
+            &nothing,                // REVERB
+            &imager_page,            // IMAGER
+            &nothing,                // KAVO ARP
+            &nothing,                // PITCH EDIT
+        },
     .tracking_banner = &nothing,
     .ab_compare_panel = &named_stub<kAb>,
     .coach_listen_step = [](const PageCall& c) { coach_listen_step(c.st); },
@@ -129,7 +147,7 @@ constexpr FrameEntries kDefaults{
     .knob_context_menu = &nothing,
     .button_learn_popup = &nothing,
     .commit_hook_scene = &nothing,
-    .auto_key_tick = &nothing,
+    .auto_key_tick = &auto_key_tick,
     .preset_compare_bar = &nothing,
     .tour_page = &tour_page,
     .mic_modeler_window = &nothing,
