@@ -68,6 +68,8 @@ struct DisplayValues {
   std::atomic<float> comp1_gr{0.0f}, comp2_gr{0.0f}, deess_gr{0.0f}, breath_gr{0.0f};
   std::atomic<float> gate_level{-120.0f};  // dB; -120 while nothing was seen
   std::atomic<float> held_peak{0.0f};      // the editor sets it back to 0
+  // Each EQ band's dynamic gain offset in dB; the EQ page draws its nodes where they move.
+  std::array<std::atomic<float>, 12> eq_dyn_db{};
 };
 
 struct Published {
