@@ -75,7 +75,8 @@ void node_drag_start(EditorState& st, ctclap::ParamSetter& setter, std::size_t b
 
 void node_drag_move(EditorState& st, ctclap::ParamSetter& setter, std::size_t band, const Geometry& geo, float px,
                     float py) {
-  if (ctclap::Param* f = band_param(st, "f", band)) setter.set_normalized(*f, plain_to_normalized(*f, drag_freq(geo, px)));
+  if (ctclap::Param* f = band_param(st, "f", band))
+    setter.set_normalized(*f, plain_to_normalized(*f, drag_freq(geo, px)));
   if (has_gain(st, band))
     if (ctclap::Param* g = band_param(st, "g", band))
       setter.set_normalized(*g, plain_to_normalized(*g, drag_gain(geo, py)));

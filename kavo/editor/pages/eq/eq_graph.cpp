@@ -37,7 +37,9 @@ float Geometry::y_of(float db) const noexcept { return mid - 0.45f * h * db / 18
 float Geometry::db_at(float y) const noexcept { return h > 0.0f ? (mid - y) / (0.45f * h) * 18.0f : 0.0f; }
 
 int Geometry::steps() const noexcept { return std::max(static_cast<int>(std::floor(std::max(w, 0.0f))) / 3, 1); }
-float Geometry::step_x(int i) const noexcept { return g.min_x + static_cast<float>(i) * w / static_cast<float>(steps()); }
+float Geometry::step_x(int i) const noexcept {
+  return g.min_x + static_cast<float>(i) * w / static_cast<float>(steps());
+}
 
 Geometry page_geometry(const StoredRect& area, float sample_rate) noexcept {
   Geometry geo;

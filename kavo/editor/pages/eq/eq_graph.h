@@ -23,8 +23,8 @@ inline constexpr std::size_t kFftSize = 2048;
 inline constexpr std::size_t kSpectrumBins = 1024;
 inline constexpr float kFloorDb = -140.0f;
 
-inline constexpr std::array<std::string_view, 6> kBandTypeNames{"Bell",     "Low Shelf", "High Shelf",
-                                                                "Low Cut",  "High Cut",  "Notch"};
+inline constexpr std::array<std::string_view, 6> kBandTypeNames{"Bell",    "Low Shelf", "High Shelf",
+                                                                "Low Cut", "High Cut",  "Notch"};
 
 struct EqRegion {
   std::string_view name;
@@ -52,10 +52,10 @@ struct Geometry {
   float w = 0.0f, h = 0.0f, mid = 0.0f;
   float sr = 8000.0f;
 
-  float x_of(float hz) const noexcept;     // `eq_freq_to_x`
-  float freq_at(float x) const noexcept;   // 20 Hz .. 20 kHz, clamped to the graph
-  float y_of(float db) const noexcept;     // ±18 dB over 90 % of the height
-  float db_at(float y) const noexcept;     // the inverse of `y_of`
+  float x_of(float hz) const noexcept;    // `eq_freq_to_x`
+  float freq_at(float x) const noexcept;  // 20 Hz .. 20 kHz, clamped to the graph
+  float y_of(float db) const noexcept;    // ±18 dB over 90 % of the height
+  float db_at(float y) const noexcept;    // the inverse of `y_of`
   // The curve's sample points: floor(W) / 3 steps, i = 0..steps.
   int steps() const noexcept;
   float step_x(int i) const noexcept;

@@ -25,7 +25,8 @@ inline constexpr double kCaptureSeconds = 10.0;
 inline constexpr std::uint8_t kCaptureReference = 0;
 inline constexpr std::uint8_t kCaptureVocal = 1;
 
-inline constexpr std::string_view kRefHelp = "Capture reference: play a song you like into the sidechain for 10 seconds";
+inline constexpr std::string_view kRefHelp =
+    "Capture reference: play a song you like into the sidechain for 10 seconds";
 inline constexpr std::string_view kVocalHelp = "Capture your vocal for 10 seconds (sing or play the take)";
 inline constexpr std::string_view kCaptureStopped = "Capture stopped. Nothing was changed.";
 inline constexpr std::string_view kStopHover = "Click to stop and throw this capture away. Nothing is changed.";

@@ -52,7 +52,8 @@ void page_samples(const EditorState& st, std::span<float> out) {
     if (copy) eq::read_ring(copy->eq_ring, copy->eq_ring_pos.load(std::memory_order_relaxed), out);
     return;
   }
-  if (const auto& a = st.shared->analysis) eq::read_ring(a->eq_ring, a->eq_ring_pos.load(std::memory_order_relaxed), out);
+  if (const auto& a = st.shared->analysis)
+    eq::read_ring(a->eq_ring, a->eq_ring_pos.load(std::memory_order_relaxed), out);
 }
 
 float sample_rate(const EditorState& st) {
@@ -69,9 +70,10 @@ void draw_grid(const Painter& p, const Geometry& geo) {
   }
   for (const int db : {-12, -6, 0, 6, 12}) {
     const float y = geo.y_of(static_cast<float>(db));
-    dl.AddLine(vec(geo.g.min_x + 4.0f, y), vec(geo.g.max_x - 4.0f, y),
-               toolkit_colour(Slot::edges, db == 0 ? 140 : 60), 1.0f);
-    paint_text(p, {Align::start, Align::end}, eq::level_label(db), FontId{9.0f}, dim, vec(geo.g.min_x + 4.0f, y - 2.0f));
+    dl.AddLine(vec(geo.g.min_x + 4.0f, y), vec(geo.g.max_x - 4.0f, y), toolkit_colour(Slot::edges, db == 0 ? 140 : 60),
+               1.0f);
+    paint_text(p, {Align::start, Align::end}, eq::level_label(db), FontId{9.0f}, dim,
+               vec(geo.g.min_x + 4.0f, y - 2.0f));
   }
 }
 
@@ -126,8 +128,8 @@ void draw_curve(EditorState& st, const Geometry& geo, std::span<const dsp::Band>
                imgui_colour(curve_colour, 40), 6.0f);
   for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
     const Colour c = eq_on ? region_colour(eq::region_of(curve[i].hz)) : curve_colour;
-    dl.AddLine(vec(curve[i].x, geo.y_of(curve[i].db)), vec(curve[i + 1].x, geo.y_of(curve[i + 1].db)),
-               imgui_colour(c), 2.2f);
+    dl.AddLine(vec(curve[i].x, geo.y_of(curve[i].db)), vec(curve[i + 1].x, geo.y_of(curve[i + 1].db)), imgui_colour(c),
+               2.2f);
   }
   if (!eq_on) return;
   const auto averages = eq::region_averages(curve);
@@ -350,7 +352,8 @@ void eq_node_editor(const PageCall& c) {
   const Painter p = window_painter();
   ImDrawList& dl = draw_list();
   dl.AddRectFilled(vec(geo.g.min_x, geo.g.min_y), vec(geo.g.max_x, geo.g.max_y), toolkit_colour(Slot::screens), 10.0f);
-  draw_eq_band_tag(p, geo.g, [&geo](float hz) { return geo.x_of(hz); }, true);
+  draw_eq_band_tag(
+      p, geo.g, [&geo](float hz) { return geo.x_of(hz); }, true);
   draw_grid(p, geo);
   draw_spectrum(st, geo);
 
@@ -404,8 +407,7 @@ void eq_page_body(ctclap::ParamSetter& setter, EditorState& st, std::size_t band
     paint_text_str(window_painter(), kCentreCentre, "zero latency", FontId{10.0f}, slot_colour(Slot::text_dim),
                    vec((left.min_x + left.max_x) * 0.5f, (left.min_y + left.max_y) * 0.5f));
     const ButtonResponse na = button_behaviour(ImGui::GetID("linphase_na"), left);
-    if (na.hovered)
-      st.help_line = "EQ copies always run in normal (zero-latency) mode; LINEAR PHASE is on the main EQ";
+    if (na.hovered) st.help_line = "EQ copies always run in normal (zero-latency) mode; LINEAR PHASE is on the main EQ";
   } else if (ctclap::Param* lin = param_by_id(st, "eqlin")) {
     const bool on = lin->plain() >= 0.5;
     const ButtonResponse b =
@@ -426,7 +428,8 @@ void eq_page_body(ctclap::ParamSetter& setter, EditorState& st, std::size_t band
         "Resonance finder: marks harsh/ringy peaks in your vocal. Click a marker to tame it with a dynamic band.";
 
   const StoredRect flat = allocate(w, 24.0f);
-  if (rect_button(flat, "FLATTEN ALL BANDS", false, slot_colour(Slot::accent1)).clicked) eq::flatten_all_bands(st, setter);
+  if (rect_button(flat, "FLATTEN ALL BANDS", false, slot_colour(Slot::accent1)).clicked)
+    eq::flatten_all_bands(st, setter);
 
   ImGui::Dummy(ImVec2(1.0f, 2.0f));
   label("REFERENCE MATCH", 10.0f, Slot::accent1);
@@ -439,14 +442,14 @@ void capture_button(EditorState& st, std::string_view caption, std::uint8_t kind
                     double now) {
   const StoredRect r = allocate(width, 24.0f);
   const bool running = st.match.running_kind(kind, now);
-  const bool stored = kind == eq::kCaptureVocal ? st.match.vocal_levels.has_value()
-                                                : st.match.reference_levels.has_value();
+  const bool stored =
+      kind == eq::kCaptureVocal ? st.match.vocal_levels.has_value() : st.match.reference_levels.has_value();
   const std::string text = eq::capture_label(st.match, kind, caption, now);
   const ButtonResponse b = themed_button(rect_button_id(r), r, text, running || stored,
                                          running ? Colour{230, 60, 70, 255} : slot_colour(Slot::accent2));
   if (b.hovered)
-    st.help_line = running ? std::string(eq::kStopHover)
-                           : fmt::format("{}. Click again while it counts down to stop.", help);
+    st.help_line =
+        running ? std::string(eq::kStopHover) : fmt::format("{}. Click again while it counts down to stop.", help);
   if (b.clicked) eq::capture_click(st, kind, now);
 }
 
@@ -470,8 +473,8 @@ void match_eq_status(ctclap::ParamSetter& setter, EditorState& st) {
     const eq::MatchSources src = eq::match_sources(st);
     const bool ready = src.ready();
     const StoredRect r = allocate(w, 24.0f);
-    const ButtonResponse b =
-        themed_button(rect_button_id(r), r, "APPLY MATCH", ready, slot_colour(ready ? Slot::highlight : Slot::text_dim));
+    const ButtonResponse b = themed_button(rect_button_id(r), r, "APPLY MATCH", ready,
+                                           slot_colour(ready ? Slot::highlight : Slot::text_dim));
     if (b.hovered)
       st.help_line = ready ? std::string(eq::kApplyHover)
                            : std::string(eq::missing_capture_text(src.reference.has_value(), src.vocal.has_value()));
