@@ -48,7 +48,8 @@ TEST(EqMatchLevels, BandAboveTheSpectrumReadsTheFloor) {
 TEST(EqMatchLevels, ProfileIsReadBetweenItsThirdOctaves) {
   analysis::Profile p{};
   for (std::size_t k = 0; k < p.bands.size(); ++k) p.bands[k] = static_cast<float>(k);
-  const auto l = profile_levels(p, std::vector<float>{50.0f, 100.0f, 50.0f * std::pow(2.0f, 1.0f / 6.0f), 1.0f, 30000.0f});
+  const auto l =
+      profile_levels(p, std::vector<float>{50.0f, 100.0f, 50.0f * std::pow(2.0f, 1.0f / 6.0f), 1.0f, 30000.0f});
   EXPECT_NEAR(l[0], 0.0f, 1e-4f);
   EXPECT_NEAR(l[1], 3.0f, 1e-4f);
   EXPECT_NEAR(l[2], 0.5f, 1e-4f);
