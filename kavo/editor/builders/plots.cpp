@@ -87,8 +87,7 @@ std::vector<PlotPoint> band_curve_points(const StoredRect& r, std::span<const fl
 }
 
 std::vector<PlotPoint> match_eq_curve_point(const StoredRect& r, std::span<const float, 12> g, IndexRange range) {
-  static constexpr std::array<float, 12> kCentres{100,  160,  250,  400,  630,   1000,
-                                                  1600, 2500, 4000, 6300, 10000, 14000};
+  static constexpr std::array<float, 12> kCentres{100, 160, 250, 400, 630, 1000, 1600, 2500, 4000, 6300, 10000, 14000};
   return generate<PlotPoint>(range, [&](int i) {
     const float f = plot_freq(i, 120);
     float v = 0.0f;
@@ -179,8 +178,8 @@ std::vector<PlotPoint> graph_curve_points(const StoredRect& r, std::optional<std
   const float nn = n > 0 ? static_cast<float>(n) : 1.0f;
   return generate<PlotPoint>(range, [&](int i) {
     const float x = static_cast<float>(i) / nn;
-    const float y = shape ? (modulation::lfo_shape_value(*shape, std::min(x, 0.99999f)) + 1.0f) / 2.0f
-                          : graph_value(points, x);
+    const float y =
+        shape ? (modulation::lfo_shape_value(*shape, std::min(x, 0.99999f)) + 1.0f) / 2.0f : graph_value(points, x);
     return PlotPoint{r.min_x + r.width() * x, r.max_y - r.height() * y};
   });
 }

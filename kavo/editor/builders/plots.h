@@ -31,8 +31,7 @@ struct IndexRange {
 };
 
 // ---- geometry and ornaments ----
-std::vector<PlotPoint> arc_points(PlotPoint centre, float radius, float from, float to, int segments,
-                                  IndexRange range);
+std::vector<PlotPoint> arc_points(PlotPoint centre, float radius, float from, float to, int segments, IndexRange range);
 std::vector<PlotPoint> figure_eight_points(PlotPoint centre, float half_width, float ripple, float phase,
                                            IndexRange range);
 // Indices lo..=hi from level a to level b (reversed: b to a).
@@ -45,8 +44,7 @@ float plot_freq_x(const StoredRect& r, float hz, float m, float w) noexcept;
 std::vector<PlotPoint> band_curve_points(const StoredRect& r, std::span<const float, 26> bands, IndexRange range);
 std::vector<PlotPoint> match_eq_curve_point(const StoredRect& r, std::span<const float, 12> gains, IndexRange range);
 std::vector<PlotPoint> profile_curve_points(const StoredRect& r, const analysis::Profile& p, IndexRange range);
-std::vector<PlotPoint> genre_curve_points(const StoredRect& r, std::optional<std::string_view> genre,
-                                          IndexRange range);
+std::vector<PlotPoint> genre_curve_points(const StoredRect& r, std::optional<std::string_view> genre, IndexRange range);
 
 // ---- dynamics and tone ----
 std::vector<PlotPoint> compressor_curve_points(const StoredRect& r, float floor_db, float threshold, float ratio,
