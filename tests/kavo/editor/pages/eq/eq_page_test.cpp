@@ -105,10 +105,36 @@ class EqPage : public kavo_test::UserFolder {
 TEST_F(EqPage, ShowsTheGraphTheNodesAndTheBandPanel) {
   auto ed = canvas();
   ed.frames(2);
-  for (const char* text : {"50", "100", "1k", "10k", "-12", "-6", "+0", "+6", "+12", "LOW SHELF", "LOWS", "MIDS",
-                           "HIGHS", "HIGH SHELF", "BAND 1", "ON", "Type", "DYNAMIC", "Threshold", "Dyn Range", "Freq",
-                           "Gain", "Q", "LINEAR PHASE: OFF", "FIND RESONANCES", "FLATTEN ALL BANDS", "REFERENCE MATCH",
-                           "REF (SC)", "MY VOCAL", "APPLY MATCH"}) {
+  for (const char* text : {"50",
+                           "100",
+                           "1k",
+                           "10k",
+                           "-12",
+                           "-6",
+                           "+0",
+                           "+6",
+                           "+12",
+                           "LOW SHELF",
+                           "LOWS",
+                           "MIDS",
+                           "HIGHS",
+                           "HIGH SHELF",
+                           "BAND 1",
+                           "ON",
+                           "Type",
+                           "DYNAMIC",
+                           "Threshold",
+                           "Dyn Range",
+                           "Freq",
+                           "Gain",
+                           "Q",
+                           "LINEAR PHASE: OFF",
+                           "FIND RESONANCES",
+                           "FLATTEN ALL BANDS",
+                           "REFERENCE MATCH",
+                           "REF (SC)",
+                           "MY VOCAL",
+                           "APPLY MATCH"}) {
     EXPECT_TRUE(ed.shows(text)) << text;
   }
   EXPECT_FALSE(ed.shows("CLEAR"));
@@ -180,7 +206,8 @@ TEST_F(EqPage, CutNodeMovesOnlyInFrequencyAndAnOffBandSwitchesOn) {
   ed.drag(from, ImVec2(from.x + 60, from.y - 100), 6);
   const Events all = inst->events();
   EXPECT_TRUE(events_of(all, "g_1").empty());
-  EXPECT_EQ(types(events_of(all, "on_1")), (std::vector<EventType>{EventType::Begin, EventType::Value, EventType::End}));
+  EXPECT_EQ(types(events_of(all, "on_1")),
+            (std::vector<EventType>{EventType::Begin, EventType::Value, EventType::End}));
   EXPECT_EQ(plain("on_1"), 1.0);
   EXPECT_EQ(plain("g_1"), gain);
   EXPECT_GT(plain("f_1"), 40.0);
