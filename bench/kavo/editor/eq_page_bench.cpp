@@ -28,8 +28,7 @@ namespace {
 namespace ke = kavo::editor;
 
 struct EmptyHome {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("kavo-eq-bench-" + std::to_string(::getpid()));
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kavo-eq-bench-" + std::to_string(::getpid()));
   EmptyHome() {
     std::filesystem::create_directories(dir);
     ::setenv("HOME", dir.c_str(), 1);
@@ -59,7 +58,8 @@ void BM_EqPageFrame(benchmark::State& state) {
   auto& ring = inst.shared->analysis->eq_ring;
   for (std::size_t i = 0; i < ring.size(); ++i) {
     const double t = static_cast<double>(i) / 48000.0;
-    ring[i].store(static_cast<float>(0.3 * std::sin(2.0 * M_PI * 220.0 * t) + 0.05 * std::sin(2.0 * M_PI * 3150.0 * t)));
+    ring[i].store(
+        static_cast<float>(0.3 * std::sin(2.0 * M_PI * 220.0 * t) + 0.05 * std::sin(2.0 * M_PI * 3150.0 * t)));
   }
   for (int n = 1; n <= 12; ++n) inst.params->find(fmt::format("on_{}", n))->set_plain(1.0);
   auto st = ke::open_editor_state(ke::editor_links(inst.params, inst.fields, inst.shared));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kavo/editor/pages/eq/eq_actions.h"
 #include "kavo/editor/pages/eq/eq_graph.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
@@ -247,6 +248,24 @@ TEST_F(EqPage, WheelChangesQ) {
   ed.move(node(6).x, node(6).y);
   EXPECT_TRUE(st->help_line.starts_with("Band 7 \u00b7 Bell ")) << st->help_line;
   EXPECT_TRUE(st->help_line.ends_with(" \u00b7 drag = freq/gain \u00b7 scroll = Q \u00b7 double-click = on/off"));
+}
+
+TEST_F(EqPage, DynamicBandsMoveTheirNodeAndKeepRepainting) {
+  param("dyn_7").set_plain(1.0);
+  inst->shared->published.display.eq_dyn_db[6].store(-4.0f);
+  inst->shared->published.display.eq_dyn_db[8].store(NAN);  // not dynamic, and not a number
+  auto ed = canvas();
+  ed.frames(1);
+  EXPECT_EQ(ed.last_request().kind, ctui::RepaintRequest::Kind::now);
+  const auto bands = eq::page_bands(*st);
+  EXPECT_FLOAT_EQ(bands[6].gain, static_cast<float>(plain("g_7")) - 4.0f);
+  EXPECT_FLOAT_EQ(bands[8].gain, static_cast<float>(plain("g_9")));
+  // The node is where the dynamics hold it.
+  ed.double_click(node(6).x, geo.y_of(static_cast<float>(plain("g_7")) - 4.0f));
+  EXPECT_EQ(plain("on_7"), 0.0);
+  // Switched off, its dynamics no longer count and the page rests.
+  ed.frames(1);
+  EXPECT_EQ(ed.last_request().kind, ctui::RepaintRequest::Kind::on_input);
 }
 
 TEST_F(EqPage, CopyRingIsReadWhileACopyIsShown) {
