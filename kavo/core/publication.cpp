@@ -192,6 +192,8 @@ void publish_block_end(Published& pub, VocalBus& bus, const engine::DspEngine& e
   d.deess_gr.store(m.deess_gr, kRelaxed);
   d.breath_gr.store(m.breath_gr, kRelaxed);
   for (std::size_t b = 0; b < d.img_width.size(); ++b) d.img_width[b].store(m.img_width[b], kRelaxed);
+  for (std::size_t i = 0; i < d.eq_dyn_db.size() && i < m.eq_dyn_db.size(); ++i)
+    d.eq_dyn_db[i].store(m.eq_dyn_db[i], kRelaxed);
   // The gate's level reading is kept offset by 200, with 0 meaning nothing seen yet.
   d.gate_level.store(m.gate_level_max > 0.0f ? m.gate_level_max - 200.0f : -120.0f, kRelaxed);
   // The peak holds until the editor resets it; a NaN reading leaves it.

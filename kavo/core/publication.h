@@ -74,6 +74,8 @@ struct DisplayValues {
   std::array<std::atomic<float>, 12> cpu{};
   // How wide the imager's LOW, MID and HIGH bands are now (0 mono .. 1 and above).
   std::array<std::atomic<float>, 3> img_width{};
+  // Each EQ band's dynamic gain offset in dB; the EQ page draws its nodes where they move.
+  std::array<std::atomic<float>, 12> eq_dyn_db{};
 };
 
 struct Published {

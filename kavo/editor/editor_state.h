@@ -31,6 +31,8 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_registry.h"
 #include "kavo/editor/pages/tune/key_state.h"
+#include "kavo/editor/pages/eq/eq_graph.h"
+#include "kavo/editor/pages/eq/eq_match.h"
 #include "kavo/editor/panels/panel_state.h"
 #include "kavo/editor/rect.h"
 #include "kavo/editor/text_fit.h"
@@ -260,6 +262,14 @@ struct EditorState {
   std::optional<ValueEntry> value_entry;
   // What the knobs keep between frames.
   KnobMemory knob_memory;
+  // ---- EQ page ----
+  // The band the BAND panel edits (0..11), the resonance finder's switch and the REFERENCE
+  // MATCH captures; all forgotten when the editor closes.
+  std::uint8_t eq_selected_band = 0;
+  bool eq_show_resonances = false;
+  eq::MatchCapture match;
+  // The curve's points, kept so a frame refills them without allocating.
+  std::vector<eq::CurvePoint> eq_curve;
   // The failure message of the last frame that failed, shown until `failure_until` (toolkit time).
   std::string failure_line;
   double failure_until = -std::numeric_limits<double>::infinity();

@@ -12,6 +12,7 @@
 #include "kavo/editor/pages/imager/imager_page.h"
 #include "kavo/editor/pages/tone_fx/tone_fx_page.h"
 #include "kavo/editor/pages/tune/tune_page.h"
+#include "kavo/editor/pages/eq/eq_page.h"
 #include "kavo/editor/panels/panels.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/section_names.h"
@@ -124,7 +125,7 @@ constexpr FrameEntries kDefaults{
     .section_pages =
         {
             &cleanup_activity_view,  // CLEANUP
-            &nothing,                // EQ
+            &eq_node_editor,         // EQ
             &nothing,                // DYNAMICS
             &tune_page,              // TUNE
             &nothing,                // HARMONY

@@ -1,0 +1,89 @@
+// One headless frame of the EQ page on the real parameter set: the 2048-point FFT, the curve
+// over about 187 points summing twelve bands, the resonance scan and the BAND panel (goal:
+// under 1.5 ms a frame, toolkit overhead included).
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "clap/param_map.h"
+#include "clap/param_setter.h"
+#include "kavo/core/persisted_fields.h"
+#include "kavo/core/plugin_core.h"
+#include "kavo/editor/editor_state.h"
+#include "kavo/editor/pages/eq/eq_page.h"
+#include "kavo/editor/widget_context.h"
+#include "kavo/params/vocal_params.h"
+#include "ui/headless.h"
+
+namespace {
+
+namespace ke = kavo::editor;
+
+struct EmptyHome {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kavo-eq-bench-" + std::to_string(::getpid()));
+  EmptyHome() {
+    std::filesystem::create_directories(dir);
+    ::setenv("HOME", dir.c_str(), 1);
+    ::unsetenv("APPDATA");
+  }
+  ~EmptyHome() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+struct Instance {
+  EmptyHome home;
+  std::shared_ptr<kavo::params::VocalParams> params = kavo::params::build_params();
+  kavo::VocalFields fields;
+  std::shared_ptr<kavo::core::CoreShared> shared = kavo::core::new_core_shared();
+  ctclap::ParamTable table{params->param_map()};
+  ctclap::ParamEventQueue queue;
+  ctclap::ParamSetter setter{table, queue, [] {}};
+};
+
+// A singing-like ring (two partials with a harsh peak), the resonance finder on, every band
+// on so the curve sums twelve responses, the pointer resting on node 7.
+void BM_EqPageFrame(benchmark::State& state) {
+  Instance inst;
+  inst.shared->analysis->sample_rate.store(48000.0f);
+  auto& ring = inst.shared->analysis->eq_ring;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const double t = static_cast<double>(i) / 48000.0;
+    ring[i].store(
+        static_cast<float>(0.3 * std::sin(2.0 * M_PI * 220.0 * t) + 0.05 * std::sin(2.0 * M_PI * 3150.0 * t)));
+  }
+  for (int n = 1; n <= 12; ++n) inst.params->find(fmt::format("on_{}", n))->set_plain(1.0);
+  auto st = ke::open_editor_state(ke::editor_links(inst.params, inst.fields, inst.shared));
+  st->eq_show_resonances = true;
+  ctui::Headless ed(
+      [&](ctui::Frame& frame) {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(1240, 954));
+        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+        st->help_line.clear();
+        ke::begin_fit_frame(st->text_fit, 1.0f);
+        {
+          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
+          // The section panel's page area in the full view: a graph about 560 points wide.
+          ke::eq_node_editor(ke::PageCall{frame, inst.setter, *st, {150, 330, 1010, 900}});
+        }
+        ImGui::End();
+      },
+      ctui::EditorSize{1240, 954});
+  ed.move(150 + 560 * std::log(50.0f) / std::log(1000.0f), 595);
+  ed.frames(3);
+  for (auto _ : state) ed.frames(1);
+}
+BENCHMARK(BM_EqPageFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+BENCHMARK_MAIN();
