@@ -37,35 +37,31 @@ constexpr std::string_view kDelay[] = {"delay", "echo", "taps", "throw", "ping"}
 constexpr std::string_view kSpace[] = {"reverb", "hall", "wet", "space", "shimmer"};
 constexpr std::string_view kRnb[] = {"r&b", "smooth", "silky", "trapsoul", "soul"};
 constexpr std::string_view kLofi[] = {"lo-fi", "lofi", "lo fi", "tape", "vintage", "dusty", "telephone", "radio"};
-constexpr std::string_view kRock[] = {"rock",   "metal",    "punk",     "grunge", "scream",
-                                      "growl",  "thrash",   "hardcore", "shoegaze"};
-constexpr std::string_view kKpop[] = {"k-pop",    "k-trap",     "k-r&b",      "k-rap",     "k-hip",
+constexpr std::string_view kRock[] = {"rock",  "metal",  "punk",     "grunge",  "scream",
+                                      "growl", "thrash", "hardcore", "shoegaze"};
+constexpr std::string_view kKpop[] = {"k-pop",    "k-trap",    "k-r&b",      "k-rap",     "k-hip",
                                       "k-ballad", "boy-group", "girl-group", "boy group", "girl group"};
 
 constexpr std::array<GenreChip, kGenreChips> kChips = {{{"Hard Tune", kHardTune},
-                                                         {"Natural", kNatural},
-                                                         {"Dark", kDark},
-                                                         {"Bright", kBright},
-                                                         {"Wide", kWide},
-                                                         {"Gritty", kGritty},
-                                                         {"Harmony", kHarmony},
-                                                         {"Delay", kDelay},
-                                                         {"Space", kSpace},
-                                                         {"R&B", kRnb},
-                                                         {"Lo-Fi", kLofi},
-                                                         {"Rock", kRock},
-                                                         {"K-Pop", kKpop}}};
+                                                        {"Natural", kNatural},
+                                                        {"Dark", kDark},
+                                                        {"Bright", kBright},
+                                                        {"Wide", kWide},
+                                                        {"Gritty", kGritty},
+                                                        {"Harmony", kHarmony},
+                                                        {"Delay", kDelay},
+                                                        {"Space", kSpace},
+                                                        {"R&B", kRnb},
+                                                        {"Lo-Fi", kLofi},
+                                                        {"Rock", kRock},
+                                                        {"K-Pop", kKpop}}};
 
-constexpr std::array<FeatureWeight, 30> kFeatures = {{{"c_on", 0.5f},    {"eq_on", 0.5f}, {"d_on", 1.0f},
-                                                      {"t_on", 1.5f},    {"h_on", 1.0f},  {"e_on", 1.0f},
-                                                      {"f_on", 1.0f},    {"rk_on", 1.0f}, {"dbl_on", 1.5f},
-                                                      {"dly_on", 1.5f},  {"rev_on", 1.5f}, {"i_on", 0.7f},
-                                                      {"speed", 1.5f},   {"amt", 1.0f},   {"formant", 1.0f},
-                                                      {"drive", 1.2f},   {"air", 1.2f},   {"pres", 0.8f},
-                                                      {"low", 0.8f},     {"tilt", 1.0f},  {"dist", 1.5f},
-                                                      {"lofi", 1.5f},    {"cho", 1.0f},   {"dly", 1.5f},
-                                                      {"dlyfb", 1.0f},   {"rev", 1.5f},   {"rsize", 1.0f},
-                                                      {"dbl", 1.5f},     {"spread", 1.0f}, {"thr", 0.8f}}};
+constexpr std::array<FeatureWeight, 30> kFeatures = {
+    {{"c_on", 0.5f},  {"eq_on", 0.5f}, {"d_on", 1.0f},    {"t_on", 1.5f},   {"h_on", 1.0f},   {"e_on", 1.0f},
+     {"f_on", 1.0f},  {"rk_on", 1.0f}, {"dbl_on", 1.5f},  {"dly_on", 1.5f}, {"rev_on", 1.5f}, {"i_on", 0.7f},
+     {"speed", 1.5f}, {"amt", 1.0f},   {"formant", 1.0f}, {"drive", 1.2f},  {"air", 1.2f},    {"pres", 0.8f},
+     {"low", 0.8f},   {"tilt", 1.0f},  {"dist", 1.5f},    {"lofi", 1.5f},   {"cho", 1.0f},    {"dly", 1.5f},
+     {"dlyfb", 1.0f}, {"rev", 1.5f},   {"rsize", 1.0f},   {"dbl", 1.5f},    {"spread", 1.0f}, {"thr", 0.8f}}};
 
 // The keys the tag rules read beyond the similarity ones.
 constexpr std::string_view kTagKeys[] = {"i_on", "speed", "amt", "dist", "lofi", "rev"};
@@ -234,8 +230,8 @@ std::vector<std::uint8_t> preset_genre_tags(std::string_view name, std::string_v
 bool refresh_genre_tags(EditorState& st) {
   GenreTagCache& cache = st.presets_page.tag_cache;
   const FactoryCatalogue& cat = factory_catalogue(st);
-  const bool same_users = std::ranges::equal(cache.user_names, st.user_presets, std::equal_to<>{},
-                                             std::identity{}, &presets::UserPreset::name);
+  const bool same_users = std::ranges::equal(cache.user_names, st.user_presets, std::equal_to<>{}, std::identity{},
+                                             &presets::UserPreset::name);
   if (cache.factory_count == cat.index.size() && same_users) return false;
   const FeatureParamMap map = feature_param_map(st);
   std::unordered_map<std::string, std::vector<std::uint8_t>> tags;
@@ -298,8 +294,8 @@ std::vector<PresetRow> rank_similar_presets(const EditorState& st, std::string_v
                           weighted_key_values(kFeatures, map, factory_value_source(*f))});
   }
   for (const presets::UserPreset& u : st.user_presets)
-    candidates.push_back({u.name, std::string(kUserPresetDescription),
-                          weighted_key_values(kFeatures, map, map_value_source(u.values))});
+    candidates.push_back(
+        {u.name, std::string(kUserPresetDescription), weighted_key_values(kFeatures, map, map_value_source(u.values))});
   const auto ref = std::ranges::find(candidates, reference, &SimilarCandidate::name);
   if (ref == candidates.end()) return {};
   const std::vector<float> ref_values = ref->values;
@@ -353,11 +349,11 @@ std::vector<PresetRow> page_rows(const EditorState& st, std::string_view query) 
         init != nullptr && (query.empty() || preset_matches_filter(query, init->name, init->description, st)))
       rows.push_back({std::string(init->name), std::string(kInitDescription)});
     const std::string_view category = presets::kFactoryCategories[page.category];
-    const auto kept = presets::filter_factory_presets(
-        cat.index, category, query, page.genre.has_value(),
-        [&st](std::string_view q, std::string_view name, std::string_view description) {
-          return preset_matches_filter(q, name, description, st);
-        });
+    const auto kept =
+        presets::filter_factory_presets(cat.index, category, query, page.genre.has_value(),
+                                        [&st](std::string_view q, std::string_view name, std::string_view description) {
+                                          return preset_matches_filter(q, name, description, st);
+                                        });
     for (const presets::FactoryPreset* f : kept) rows.push_back({std::string(f->name), std::string(f->description)});
     return rows;
   }

@@ -37,18 +37,18 @@ struct PresetTab {
   std::string_view short_label;  // empty: the label itself
 };
 inline constexpr std::array<PresetTab, kPresetTabs> kPresetTabTable = {{{"HQ", ""},
-                                                                         {"Signature Styles", "Styles"},
-                                                                         {"Moods", ""},
-                                                                         {"Hooks & Ad-libs", "Ad-libs"},
-                                                                         {"Creative", ""},
-                                                                         {"Synth & Vintage", ""},
-                                                                         {"Modulation", "Mod"},
-                                                                         {"Movie FX", ""},
-                                                                         {"Utility", ""},
-                                                                         {"Favorites", "Faves"},
-                                                                         {"User", ""},
-                                                                         {"Artists", ""},
-                                                                         {"Packs", ""}}};
+                                                                        {"Signature Styles", "Styles"},
+                                                                        {"Moods", ""},
+                                                                        {"Hooks & Ad-libs", "Ad-libs"},
+                                                                        {"Creative", ""},
+                                                                        {"Synth & Vintage", ""},
+                                                                        {"Modulation", "Mod"},
+                                                                        {"Movie FX", ""},
+                                                                        {"Utility", ""},
+                                                                        {"Favorites", "Faves"},
+                                                                        {"User", ""},
+                                                                        {"Artists", ""},
+                                                                        {"Packs", ""}}};
 
 // One tab as the strip draws it: the label shown, whether that is a short label, its left edge
 // and its width (both relative to the page's left).

@@ -163,9 +163,9 @@ void import_pack_file(EditorState& st, const fs::path& path) {
       suffix = " (it also has a CHAIN MORPH A/B; yours was kept: CLEAR yours and import again to use it)";
     }
   }
-  assistant_says(st, fmt::format("Imported \"{}\": {}{}.", pack.name,
-                                 pack_import_parts(pack.presets.size(), pack.artists.size(), pack.chains.size()),
-                                 suffix));
+  assistant_says(st,
+                 fmt::format("Imported \"{}\": {}{}.", pack.name,
+                             pack_import_parts(pack.presets.size(), pack.artists.size(), pack.chains.size()), suffix));
 }
 
 }  // namespace kavo::editor

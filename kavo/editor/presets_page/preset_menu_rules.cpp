@@ -17,8 +17,8 @@ void export_single_preset(EditorState& st, std::string_view name) {
   if (it == st.user_presets.end()) return;
   std::vector<presets::UserPresetData> list{{it->name, it->values}};
   const auto written = library::export_chain_file(name, std::move(list), {}, std::nullopt);
-  assistant_says(st, written ? fmt::format("Exported \"{}\" to {}", name, *written)
-                             : library::write_failed_text(written.error()));
+  assistant_says(
+      st, written ? fmt::format("Exported \"{}\" to {}", name, *written) : library::write_failed_text(written.error()));
 }
 
 RenameOutcome rename_user_preset(EditorState& st, std::string_view old_name, std::string_view typed) {

@@ -35,7 +35,9 @@ ImVec2 v2(float x, float y) { return ImVec2(x, y); }
 StoredRect rect_at(float x, float y, float w, float h) { return {x, y, x + w, y + h}; }
 ImVec2 centre(const StoredRect& r) { return v2((r.min_x + r.max_x) * 0.5f, (r.min_y + r.max_y) * 0.5f); }
 
-bool contains(const StoredRect& r, ImVec2 m) { return m.x >= r.min_x && m.x < r.max_x && m.y >= r.min_y && m.y < r.max_y; }
+bool contains(const StoredRect& r, ImVec2 m) {
+  return m.x >= r.min_x && m.x < r.max_x && m.y >= r.min_y && m.y < r.max_y;
+}
 bool pointer_in(const StoredRect& r) { return contains(r, ImGui::GetIO().MousePos); }
 bool pressed_outside(const StoredRect& r) {
   const ImGuiIO& io = ImGui::GetIO();
@@ -66,7 +68,8 @@ ImGuiID indexed_id(const char* key, std::size_t i) {
 void text_box(const char* id, const StoredRect& r, const char* hint, std::string& text, float pad_x, float pad_y) {
   ImGui::SetCursorScreenPos(v2(r.min_x, r.min_y));
   ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, v2(pad_x, std::max(pad_y, (r.height() - ImGui::GetFontSize()) * 0.5f)));
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                      v2(pad_x, std::max(pad_y, (r.height() - ImGui::GetFontSize()) * 0.5f)));
   ImGui::SetNextItemWidth(r.width());
   ImGui::InputTextWithHint(id, hint, &text);
   ImGui::PopStyleVar(2);
@@ -123,7 +126,8 @@ float header(const PageCall& c) {
   const StoredRect& r = c.rect;
   const Painter p = window_painter();
   panel_frame(p, r, slot_colour(Slot::panels), 14);
-  paint_text_glow(p, kLeftCentre, "PRESETS", FontId{20.0f}, slot_colour(Slot::text), v2(r.min_x + 18.0f, r.min_y + 24.0f));
+  paint_text_glow(p, kLeftCentre, "PRESETS", FontId{20.0f}, slot_colour(Slot::text),
+                  v2(r.min_x + 18.0f, r.min_y + 24.0f));
   if (rect_button({r.max_x - 100.0f, r.min_y + 10.0f, r.max_x - 14.0f, r.min_y + 38.0f}, "CLOSE", false,
                   slot_colour(Slot::accent1))
           .clicked)
@@ -133,8 +137,8 @@ float header(const PageCall& c) {
   for (std::size_t i = 0; i < tabs.size(); ++i) {
     const TabPlace& t = tabs[i];
     const StoredRect box = rect_at(r.min_x + t.x, r.min_y + 10.0f, t.width, 28.0f);
-    const ButtonResponse b = themed_button(indexed_id("tab", i), box, t.label, page.category == i,
-                                           slot_colour(Slot::accent1));
+    const ButtonResponse b =
+        themed_button(indexed_id("tab", i), box, t.label, page.category == i, slot_colour(Slot::accent1));
     if (b.clicked) select_preset_tab(page, static_cast<std::uint8_t>(i));
     if (b.hovered && t.shortened) st.help_line = short_tab_hover(i);
   }
@@ -142,7 +146,8 @@ float header(const PageCall& c) {
   const StoredRect rand_box{r.max_x - 120.0f, r.min_y + 47.0f, r.max_x - 16.0f, r.min_y + 73.0f};
   const ButtonResponse rb = dropdown_button(rand_box, "RANDOMIZE", page.random_menu_open);
   if (rb.hovered) st.help_line = std::string(kRandomizeHover);
-  if (rb.clicked) page.random_menu_open = !page.random_menu_open;
+  if (rb.clicked)
+    page.random_menu_open = !page.random_menu_open;
   else if (page.random_menu_open) {
     const float mx = r.max_x - 16.0f - kRandomWidth;
     const float my = r.min_y + 77.0f;
@@ -155,8 +160,8 @@ float header(const PageCall& c) {
     }
   }
 
-  text_box("##presetsearch", rect_at(r.min_x + 16.0f, r.min_y + 46.0f, 170.0f, 28.0f), "Search\u2026", page.search, 8.0f,
-           6.0f);
+  text_box("##presetsearch", rect_at(r.min_x + 16.0f, r.min_y + 46.0f, 170.0f, 28.0f), "Search\u2026", page.search,
+           8.0f, 6.0f);
   const auto chips = chip_row_layout(r.width());
   for (std::size_t i = 0; i < chips.size(); ++i) {
     const StoredRect box = rect_at(r.min_x + chips[i].x, r.min_y + 47.0f, chips[i].width, 24.0f);
@@ -191,11 +196,12 @@ void user_view(const PageCall& c, float y, std::string_view query, const std::st
     save_current_sound(st);
   const std::vector<PresetRow> rows = page_rows(st, query);
   const StoredRect list{r.min_x + 16.0f, y + 44.0f, r.max_x - 16.0f, r.max_y - 16.0f};
+  bool reopened = false;
   {
     const ScrollArea area("##usergrid", list, grid_height(rows.size(), 4));
-    if (area.open) user_preset_cells(st, rows, (list.width() - 24.0f) / 4.0f, current, req);
+    if (area.open) reopened = user_preset_cells(st, rows, (list.width() - 24.0f) / 4.0f, current, req);
   }
-  if (page.menu) preset_menu(st);
+  if (page.menu) preset_menu(st, reopened);
 }
 
 void artists_view(const PageCall& c, float y, CellRequests& req) {
@@ -286,9 +292,9 @@ void preset_cells(EditorState& st, std::span<const PresetRow> rows, float cell_w
     const ButtonResponse sr = register_help(star, "Favorite", button_behaviour(keyed_id("fav", row.name), star));
     const bool inside = pointer_in(cell);
     const StoredRect like = rect_at(cell.max_x - 62.0f, cell.min_y + 5.0f, 36.0f, 17.0f);
-    const ButtonResponse lr = inside ? register_help(like, "More like this",
-                                                     button_behaviour(keyed_id("like", row.name), like))
-                                     : ButtonResponse{};
+    const ButtonResponse lr =
+        inside ? register_help(like, "More like this", button_behaviour(keyed_id("like", row.name), like))
+               : ButtonResponse{};
     if (preset_row_button(st, cell, row.name, row.description, cell_selected(row.name, current))) req.load = row.name;
     const bool fav = std::ranges::find(st.favorites, row.name) != st.favorites.end();
     paint_text_str(p, kCentreCentre, fav ? "\u2605" : "\u2606", FontId{14.0f},
@@ -308,8 +314,9 @@ void preset_cells(EditorState& st, std::span<const PresetRow> rows, float cell_w
   }
 }
 
-void user_preset_cells(EditorState& st, std::span<const PresetRow> rows, float cell_width, std::string_view current,
+bool user_preset_cells(EditorState& st, std::span<const PresetRow> rows, float cell_width, std::string_view current,
                        CellRequests& req) {
+  bool opened = false;
   const ImVec2 origin = ImGui::GetItemRectMin();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string& name = rows[i].name;
@@ -322,10 +329,12 @@ void user_preset_cells(EditorState& st, std::span<const PresetRow> rows, float c
       const ImVec2 at = ImGui::IsMousePosValid(&m) ? m : centre(cell);
       st.presets_page.menu = PresetMenuState{name, {at.x, at.y}, 0};
       st.presets_page.rename_buffer = name;
+      opened = true;
     }
     if (st.help_line.empty() || st.help_line.starts_with("Click"))
       st.help_line = fmt::format("{}: click to load \u00b7 right-click to rename or delete", name);
   }
+  return opened;
 }
 
 void artist_cells(EditorState& st, float cell_width, CellRequests& req) {
@@ -362,19 +371,20 @@ RandomChoice randomize_menu(float x, float y, std::string& help_line) {
                                      ImGuiWindowFlags_NoNav;
   if (ImGui::Begin("##randmenu", nullptr, flags)) {
     const Painter p = window_painter();
-    p.list->AddRectFilled(v2(x, y + 5.0f), v2(x + kRandomWidth, y + kRandomHeight + 5.0f), IM_COL32(0, 0, 0, 150), 10.0f);
+    p.list->AddRectFilled(v2(x, y + 5.0f), v2(x + kRandomWidth, y + kRandomHeight + 5.0f), IM_COL32(0, 0, 0, 150),
+                          10.0f);
     p.list->AddRectFilled(v2(x, y), v2(x + kRandomWidth, y + kRandomHeight), toolkit_colour(Slot::panels), 10.0f);
     p.list->AddRect(v2(x, y), v2(x + kRandomWidth, y + kRandomHeight), toolkit_colour(Slot::highlight), 10.0f, 0, 1.5f);
-    const ButtonResponse nudge = rect_button({x + 8.0f, y + 8.0f, x + 222.0f, y + 32.0f}, "NUDGE THIS SOUND", true,
-                                             slot_colour(Slot::accent2));
+    const ButtonResponse nudge =
+        rect_button({x + 8.0f, y + 8.0f, x + 222.0f, y + 32.0f}, "NUDGE THIS SOUND", true, slot_colour(Slot::accent2));
     if (nudge.hovered) help_line = std::string(kNudgeHover);
     if (nudge.clicked) choice = {RandomChoice::Kind::nudge, 0};
     paint_text_str(p, kLeftCentre, "NEW CHAIN FOR A GENRE", FontId{10.5f}, slot_colour(Slot::text_dim),
                    v2(x + 12.0f, y + 46.0f));
     for (std::size_t i = 0; i < random_genres().size(); ++i) {
       const float top = y + 58.0f + 24.0f * static_cast<float>(i);
-      const ButtonResponse b =
-          rect_button({x + 8.0f, top, x + 222.0f, top + 21.0f}, random_genres()[i].name, false, slot_colour(Slot::text));
+      const ButtonResponse b = rect_button({x + 8.0f, top, x + 222.0f, top + 21.0f}, random_genres()[i].name, false,
+                                           slot_colour(Slot::text));
       if (b.hovered) help_line = genre_hover(i);
       if (b.clicked) choice = {RandomChoice::Kind::genre, i};
     }
@@ -384,7 +394,7 @@ RandomChoice randomize_menu(float x, float y, std::string& help_line) {
   return choice;
 }
 
-void preset_menu(EditorState& st) {
+void preset_menu(EditorState& st, bool opened_now) {
   PresetsPageState& page = st.presets_page;
   if (!page.menu) return;
   const PresetMenuState menu = *page.menu;
@@ -418,14 +428,14 @@ void preset_menu(EditorState& st) {
       if (ImGui::Button("Delete...", v2(kMenuWidth, 26.0f))) page.menu->mode = 2;
       ImGui::PopStyleColor();
     } else if (menu.mode == 1) {
-      ImGui::SetKeyboardFocusHere();
+      // Focus once: taking it again every frame would select the text under the typing.
+      if (ImGui::GetActiveID() != ImGui::GetID("##rename")) ImGui::SetKeyboardFocusHere();
       ImGui::SetNextItemWidth(kMenuWidth);
       ImGui::InputText("##rename", &page.rename_buffer);
       const bool rename = ImGui::Button("RENAME", v2(half, 26.0f)) || enter_pressed();
       ImGui::SameLine();
       if (ImGui::Button("CANCEL", v2(half, 26.0f))) close = true;
-      if (rename && !close)
-        close = rename_user_preset(st, menu.name, page.rename_buffer) == RenameOutcome::closed;
+      if (rename && !close) close = rename_user_preset(st, menu.name, page.rename_buffer) == RenameOutcome::closed;
     } else {
       ImGui::TextUnformatted(fmt::format("Delete \"{}\"? This can't be undone.", menu.name).c_str());
       ImGui::PushStyleColor(ImGuiCol_Text, toolkit_colour(Slot::highlight));
@@ -445,7 +455,8 @@ void preset_menu(EditorState& st) {
   ImGui::End();
   ImGui::PopStyleVar();
   ImGui::PopStyleColor(2);
-  if (preset_menu_closes(close, escape_pressed(), pressed_outside(area), menu.mode)) page.menu.reset();
+  // The press that opened the menu is no press outside it.
+  if (preset_menu_closes(close, escape_pressed(), !opened_now && pressed_outside(area), menu.mode)) page.menu.reset();
 }
 
 void presets_page(const PageCall& c) {

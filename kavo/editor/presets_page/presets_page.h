@@ -25,7 +25,8 @@ bool preset_row_button(EditorState& st, const StoredRect& r, std::string_view na
 // The bodies of the scroll areas; each draws from the area's top-left and fills the requests.
 void preset_cells(EditorState& st, std::span<const PresetRow> rows, float cell_width, std::string_view current,
                   CellRequests& req);
-void user_preset_cells(EditorState& st, std::span<const PresetRow> rows, float cell_width, std::string_view current,
+// True when a right-click opened the preset menu this frame.
+bool user_preset_cells(EditorState& st, std::span<const PresetRow> rows, float cell_width, std::string_view current,
                        CellRequests& req);
 void artist_cells(EditorState& st, float cell_width, CellRequests& req);
 void pack_file_rows(EditorState& st, std::span<const std::filesystem::path> paths, float width, CellRequests& req);
@@ -34,6 +35,7 @@ void pack_file_rows(EditorState& st, std::span<const std::filesystem::path> path
 RandomChoice randomize_menu(float x, float y, std::string& help_line);
 
 // The right-click menu of a user preset while it is open; closes it as its rules say.
-void preset_menu(EditorState& st);
+// `opened_now`: a right-click opened it in this frame, so that press is not outside it.
+void preset_menu(EditorState& st, bool opened_now);
 
 }  // namespace kavo::editor

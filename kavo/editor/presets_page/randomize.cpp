@@ -25,61 +25,62 @@ namespace {
 
 using sv = std::string_view;
 
-constexpr sv kRap[] = {"HQ Rap Lead",           "Toronto Dark Melodic",   "Atlanta Street Melodic",
-                       "Florida Soulful Melodic", "Chicago Clean Melodic", "Memphis Laid-Back Flow",
-                       "New Orleans Raspy Tune", "Queens Sharp Rap Lead",  "Bronx Loud Rap",
-                       "Houston Female Rap",     "Atlanta Female Rap Lead", "Memphis Female Rap"};
-constexpr sv kMelodicTrap[] = {"HQ Melodic Trap",        "Atlanta Trap Auto-Tune",   "Houston Psychedelic Trap",
-                               "Atlanta Elastic Melodic", "Atlanta Silky Trap",       "Philly Fast-Tune Melodic",
-                               "Chicago Emo Freestyle",  "Compton Melodic",          "Florida Soul-Trap",
-                               "Bronx Melodic Drill",    "Emotional R&B-Rap",        "Houston Floaty Hooks",
+constexpr sv kRap[] = {
+    "HQ Rap Lead",           "Toronto Dark Melodic",   "Atlanta Street Melodic",  "Florida Soulful Melodic",
+    "Chicago Clean Melodic", "Memphis Laid-Back Flow", "New Orleans Raspy Tune",  "Queens Sharp Rap Lead",
+    "Bronx Loud Rap",        "Houston Female Rap",     "Atlanta Female Rap Lead", "Memphis Female Rap"};
+constexpr sv kMelodicTrap[] = {"HQ Melodic Trap",         "Atlanta Trap Auto-Tune", "Houston Psychedelic Trap",
+                               "Atlanta Elastic Melodic", "Atlanta Silky Trap",     "Philly Fast-Tune Melodic",
+                               "Chicago Emo Freestyle",   "Compton Melodic",        "Florida Soul-Trap",
+                               "Bronx Melodic Drill",     "Emotional R&B-Rap",      "Houston Floaty Hooks",
                                "Atlanta Trio Hook Voice"};
 constexpr sv kRage[] = {"Atlanta Rage Distortion", "Atlanta Rage Clip", "Portland Rage Layers",
                         "Atlanta Dark Haze",       "Rage Stack",        "Philly Fast-Tune Melodic"};
-constexpr sv kDrill[] = {"Bronx Soft-Spoken Drill", "St. Louis Raw Rap",      "Chicago Melodic Drill",
-                         "Baton Rouge Raw Melodic", "Chicago Clean Melodic",  "Florida Soulful Melodic",
+constexpr sv kDrill[] = {"Bronx Soft-Spoken Drill", "St. Louis Raw Rap",     "Chicago Melodic Drill",
+                         "Baton Rouge Raw Melodic", "Chicago Clean Melodic", "Florida Soulful Melodic",
                          "Memphis Female Rap"};
-constexpr sv kRnb[] = {"HQ R&B Lead",           "Toronto 80s R&B-Pop",  "Louisville Trapsoul",
-                       "Toronto Moody R&B",     "Silky Alt-R&B Air",    "Atlanta Laid-Back R&B",
-                       "Atlanta Smoky R&B",     "Virginia Polished R&B", "Atlanta Silky R&B Lead",
-                       "Sensual R&B Falsetto",  "Intimate Dark R&B",    "Late-90s Silky R&B",
-                       "LA Breathy Alt-R&B",    "Bay Area Modern R&B",  "Organic Soul (No Tune)",
+constexpr sv kRnb[] = {"HQ R&B Lead",          "Toronto 80s R&B-Pop",   "Louisville Trapsoul",
+                       "Toronto Moody R&B",    "Silky Alt-R&B Air",     "Atlanta Laid-Back R&B",
+                       "Atlanta Smoky R&B",    "Virginia Polished R&B", "Atlanta Silky R&B Lead",
+                       "Sensual R&B Falsetto", "Intimate Dark R&B",     "Late-90s Silky R&B",
+                       "LA Breathy Alt-R&B",   "Bay Area Modern R&B",   "Organic Soul (No Tune)",
                        "Toronto Melodic R&B"};
-constexpr sv kPop[] = {"HQ Pop Lead",        "Nashville-to-Pop Polish", "Airy Pop Stacks", "London Disco-Pop",
-                       "Gen-Z Pop-Rock",     "Canadian Bright Pop",     "Raspy Rock-Pop",  "Dark Alt-Pop",
-                       "LA Pop-Rap Sheen",   "Barbados Island Pop",     "Melodic Pop-Trap Polish"};
+constexpr sv kPop[] = {"HQ Pop Lead",      "Nashville-to-Pop Polish", "Airy Pop Stacks",        "London Disco-Pop",
+                       "Gen-Z Pop-Rock",   "Canadian Bright Pop",     "Raspy Rock-Pop",         "Dark Alt-Pop",
+                       "LA Pop-Rap Sheen", "Barbados Island Pop",     "Melodic Pop-Trap Polish"};
 constexpr sv kEdm[] = {"HQ EDM Lead",  "London Disco-Pop", "80s Gated Pop",
                        "Stadium Hook", "Big Hook",         "LA Pop-Rap Sheen"};
-constexpr sv kDarkAlt[] = {"Whisper-Close Pop", "Cinematic Vintage Pop", "Cold Robotic Heartbreak",
-                           "Toronto 80s R&B-Pop", "Haunted", "Dreamy", "Underwater Dream"};
+constexpr sv kDarkAlt[] = {
+    "Whisper-Close Pop", "Cinematic Vintage Pop", "Cold Robotic Heartbreak", "Toronto 80s R&B-Pop", "Haunted", "Dreamy",
+    "Underwater Dream"};
 constexpr sv kSoul[] = {"London Soul Power",      "Diva Ballad",       "Houston Power Vocal",
                         "Organic Soul (No Tune)", "HQ Natural Singer", "Gospel Stack"};
 constexpr sv kCountry[] = {"Country Golden Glow", "Nashville-to-Pop Polish", "Raspy Rock-Pop", "HQ Natural Singer",
                            "Natural"};
-constexpr sv kAfro[] = {"Puerto Rico Reggaeton Trap", "Lagos Afro-Soul", "Barbados Island Pop",
-                        "Toronto Dark Melodic", "Virginia Polished R&B"};
-constexpr sv kRock[] = {"Classic Rock Lead",      "Hard Rock Lead",      "Arena Rock Lead",
-                        "Aussie Hard Rock Scream", "LA Sunset Strip Sneer", "70s British Rock Wail",
-                        "Boston Blues-Rock Rasp", "Operatic Arena Rock", "Jersey Arena Anthem",
-                        "Sheffield Arena Gloss",  "Doubled Alt-Rock Scream", "60s London Swagger"};
-constexpr sv kMetal[] = {"Heavy Metal Lead",      "Thrash Metal Lead",    "Death Metal Lead",
-                         "Birmingham Doom",       "Bay Area Thrash Bark", "NWOBHM Air-Raid Siren",
-                         "Theatrical Alt-Metal",  "Iowa Masked Chaos",    "Texas Groove Metal",
-                         "Florida Death Growl",   "Modern Metal Anthem",  "80s Doubled Metal Lead"};
-constexpr sv kPunk[] = {"Punk Rock Lead",   "Pop Punk Lead", "Hardcore Punk Lead", "SoCal Pop-Punk",
-                        "East Bay Pop-Punk", "OC Punk Yelp", "NYC 1-2-3-4 Punk",   "Skate-Punk Metal",
+constexpr sv kAfro[] = {"Puerto Rico Reggaeton Trap", "Lagos Afro-Soul", "Barbados Island Pop", "Toronto Dark Melodic",
+                        "Virginia Polished R&B"};
+constexpr sv kRock[] = {"Classic Rock Lead",       "Hard Rock Lead",          "Arena Rock Lead",
+                        "Aussie Hard Rock Scream", "LA Sunset Strip Sneer",   "70s British Rock Wail",
+                        "Boston Blues-Rock Rasp",  "Operatic Arena Rock",     "Jersey Arena Anthem",
+                        "Sheffield Arena Gloss",   "Doubled Alt-Rock Scream", "60s London Swagger"};
+constexpr sv kMetal[] = {"Heavy Metal Lead",     "Thrash Metal Lead",    "Death Metal Lead",
+                         "Birmingham Doom",      "Bay Area Thrash Bark", "NWOBHM Air-Raid Siren",
+                         "Theatrical Alt-Metal", "Iowa Masked Chaos",    "Texas Groove Metal",
+                         "Florida Death Growl",  "Modern Metal Anthem",  "80s Doubled Metal Lead"};
+constexpr sv kPunk[] = {"Punk Rock Lead",          "Pop Punk Lead", "Hardcore Punk Lead", "SoCal Pop-Punk",
+                        "East Bay Pop-Punk",       "OC Punk Yelp",  "NYC 1-2-3-4 Punk",   "Skate-Punk Metal",
                         "Nashville Pop-Punk Belt", "Theatrical Emo"};
-constexpr sv kGrunge[] = {"Alt Rock Lead",          "Seattle Grunge Lead",   "Seattle Grunge Scream",
-                          "Seattle Grunge Baritone", "Seattle Grunge Wail", "Grunge Dark Harmonies",
-                          "2000s Hybrid Nu-Metal",  "Sacramento Dream Scream", "Oxford Art-Rock Falsetto",
+constexpr sv kGrunge[] = {"Alt Rock Lead",           "Seattle Grunge Lead",     "Seattle Grunge Scream",
+                          "Seattle Grunge Baritone", "Seattle Grunge Wail",     "Grunge Dark Harmonies",
+                          "2000s Hybrid Nu-Metal",   "Sacramento Dream Scream", "Oxford Art-Rock Falsetto",
                           "Sheffield Indie Croon"};
 constexpr sv kKpop[] = {"K-Pop Boy Group Lead",   "K-Pop Girl Group Lead", "Seoul Boy-Group Gloss",
                         "Seoul Girl-Crush Pop",   "Seoul Y2K Soft Pop",    "Seoul Sparkle Pop",
                         "Seoul Smooth Boy-Group", "Seoul Hyper-Gloss Pop", "Seoul Big Unison",
                         "Seoul Pop-R&B Tenor"};
-constexpr sv kKtrap[] = {"K-Trap Lead",      "K-Hip-Hop Lead",   "Seoul Noise-Pop Rap",
+constexpr sv kKtrap[] = {"K-Trap Lead",       "K-Hip-Hop Lead",   "Seoul Noise-Pop Rap",
                          "Seoul Hip-Hop Pop", "Seoul Anthem Rap", "Dark K-Trap",
-                         "Melodic K-Rap",    "Hard K-Trap",      "K-Hip-Hop Hooks"};
+                         "Melodic K-Rap",     "Hard K-Trap",      "K-Hip-Hop Hooks"};
 
 constexpr std::array<RandomGenre, kRandomGenres> kGenres = {{
     {"RAP", "upfront, punchy and clear.", kRap},
@@ -101,16 +102,16 @@ constexpr std::array<RandomGenre, kRandomGenres> kGenres = {{
     {"K-TRAP", "hard-tuned, punchy and dark.", kKtrap},
 }};
 
-constexpr std::array<sv, 30> kNudgeKeys = {"speed", "human", "formant", "low",  "pres",   "air",   "drive", "tilt",
+constexpr std::array<sv, 30> kNudgeKeys = {"speed", "human", "formant", "low",   "pres",    "air",   "drive", "tilt",
                                            "exc",   "dbl",   "dly",     "dlyfb", "dlytone", "rev",   "rsize", "rdamp",
-                                           "rpre",  "cho",   "ens",     "pha",  "spread", "whigh", "shim",  "revwid",
-                                           "lofi",  "dist",  "octdn",   "octup", "thr",    "ratio"};
-constexpr std::array<sv, 25> kJitterKeys = {"speed", "human", "drive", "dlyfb", "rsize", "rdamp",   "whigh",
-                                            "ratio", "low",   "air",   "exc",   "dbl",   "dly",     "rev",
-                                            "cho",   "ens",   "thr",   "pres",  "tilt",  "rpre",    "hhum",
+                                           "rpre",  "cho",   "ens",     "pha",   "spread",  "whigh", "shim",  "revwid",
+                                           "lofi",  "dist",  "octdn",   "octup", "thr",     "ratio"};
+constexpr std::array<sv, 25> kJitterKeys = {"speed",   "human",  "drive",  "dlyfb", "rsize", "rdamp", "whigh",
+                                            "ratio",   "low",    "air",    "exc",   "dbl",   "dly",   "rev",
+                                            "cho",     "ens",    "thr",    "pres",  "tilt",  "rpre",  "hhum",
                                             "dlytone", "spread", "revwid", "dblrnd"};
-constexpr std::array<sv, 12> kChainSections = {"CLEANUP", "EQ",   "DYNAMICS", "TUNE",    "HARMONY", "TONE",
-                                               "FX",      "RACK", "DOUBLER",  "DELAY",   "REVERB",  "IMAGER"};
+constexpr std::array<sv, 12> kChainSections = {"CLEANUP", "EQ",   "DYNAMICS", "TUNE",  "HARMONY", "TONE",
+                                               "FX",      "RACK", "DOUBLER",  "DELAY", "REVERB",  "IMAGER"};
 
 double chain_draw(std::uint64_t x) { return static_cast<double>(x % 1000000) / 1000000.0; }
 double nudge_draw(std::uint64_t x) { return static_cast<double>(x % 10000) / 10000.0; }
@@ -176,7 +177,8 @@ void nudge_sound(EditorState& st, ctclap::ParamSetter& setter) {
     ++n;
   }
   mark_changed(st);
-  assistant_says(st, fmt::format("Randomized {} controls: press RANDOMIZE again for another idea, or UNDO to go back.", n));
+  assistant_says(st,
+                 fmt::format("Randomized {} controls: press RANDOMIZE again for another idea, or UNDO to go back.", n));
 }
 
 void build_genre_chain(EditorState& st, ctclap::ParamSetter& setter, std::size_t genre) {
@@ -218,8 +220,8 @@ void build_genre_chain(EditorState& st, ctclap::ParamSetter& setter, std::size_t
     if (id.size() == 4 && (id.starts_with("pn") || id.starts_with("wd"))) continue;
     if (locks.locked(id)) continue;
     const bool take_b = from_b[static_cast<std::size_t>(section - kChainSections.begin())];
-    const auto plain = take_b ? presets::factory_preset_value(pb, id, finish_b)
-                              : presets::factory_preset_value(pa, id, finish_a);
+    const auto plain =
+        take_b ? presets::factory_preset_value(pb, id, finish_b) : presets::factory_preset_value(pa, id, finish_a);
     double v = default_normalized(*p);
     if (plain && std::isfinite(*plain)) {
       const double n = plain_to_normalized(*p, *plain);

@@ -13,12 +13,14 @@
 #include <tuple>
 #include <vector>
 
+#include "kavo/editor/editor_open.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/presets_page/packs.h"
 #include "kavo/editor/presets_page/preset_menu_rules.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/theme.h"
+#include "kavo/editor/top_bar.h"
 #include "kavo/editor/tour/tour.h"
 #include "kavo/editor/widget_context.h"
 #include "kavo/library/library_files.h"
@@ -228,8 +230,8 @@ TEST_F(PresetsPage, ValueRulesAndWordsGiveAscendingUniqueTags) {
     bool expected;
   };
   // Start every switch off so only the listed rule can hold.
-  const presets::ValueMap off{{"t_on", 0}, {"f_on", 0}, {"e_on", 0}, {"dly_on", 0}, {"rev_on", 0}, {"dbl_on", 0},
-                              {"i_on", 0}, {"drive", 30}, {"rev", 0}, {"dly", 0}};
+  const presets::ValueMap off{{"t_on", 0},   {"f_on", 0}, {"e_on", 0},   {"dly_on", 0}, {"rev_on", 0},
+                              {"dbl_on", 0}, {"i_on", 0}, {"drive", 30}, {"rev", 0},    {"dly", 0}};
   const auto with = [&](presets::ValueMap extra) {
     presets::ValueMap m = off;
     for (auto& [k, v] : extra) m[k] = v;
@@ -381,7 +383,7 @@ TEST_F(PresetsPage, GenresWithNoneOrOnePresetFound) {
   EXPECT_EQ(preset_name(), "Mine");
   EXPECT_TRUE(st->history.snapshots.empty());
   EXPECT_TRUE(st->assistant_chat.size() == 1);  // the greeting only
-  build_genre_chain(*st, inst->setter, 9);  // COUNTRY: only "Natural" is here
+  build_genre_chain(*st, inst->setter, 9);      // COUNTRY: only "Natural" is here
   EXPECT_NE(last_line().find("from Natural + Natural ("), std::string::npos) << last_line();
   EXPECT_EQ(preset_name(), "Random Country*");
 }
@@ -535,9 +537,9 @@ TEST_F(PresetsPage, RenameDeleteAndTheirMessages) {
     std::uint8_t mode;
     bool closes;
   };
-  for (const Close& c : {Close{false, false, true, 0, true}, Close{false, false, true, 1, false},
-                         Close{false, false, true, 2, false}, Close{false, true, false, 2, true},
-                         Close{true, false, false, 1, true}, Close{false, false, false, 0, false}})
+  for (const Close& c :
+       {Close{false, false, true, 0, true}, Close{false, false, true, 1, false}, Close{false, false, true, 2, false},
+        Close{false, true, false, 2, true}, Close{true, false, false, 1, true}, Close{false, false, false, 0, false}})
     EXPECT_EQ(preset_menu_closes(c.action, c.escape, c.outside, c.mode), c.closes);
 }
 
@@ -555,8 +557,8 @@ TEST(PresetCells, SelectionAndWordCase) {
 TEST_F(PresetsPage, TheHqGridStarsAndLikes) {
   auto ed = canvas();
   ed.frames(2);
-  for (const char* text : {"PRESETS", "CLOSE", "Styles", "Faves", "RANDOMIZE", "Hard Tune", "K-Pop", "Init",
-                           "HQ Rap Lead"})
+  for (const char* text :
+       {"PRESETS", "CLOSE", "Styles", "Faves", "RANDOMIZE", "Hard Tune", "K-Pop", "Init", "HQ Rap Lead"})
     EXPECT_TRUE(ed.shows(text)) << text;
   const auto init = ed.find("Init");
   ASSERT_TRUE(init);
@@ -616,6 +618,90 @@ TEST_F(PresetsPage, RandomizeMenuNudgesAndCloses) {
   ed.click(mx + 100.0f, 77.0f + 20.0f);
   EXPECT_FALSE(st->presets_page.random_menu_open);
   EXPECT_EQ(last_line(), "Randomized 30 controls: press RANDOMIZE again for another idea, or UNDO to go back.");
+}
+
+TEST_F(PresetsPage, TheMenuOfAUserPresetRenamesAndDeletes) {
+  st->user_presets = {user("Alpha"), user("Beta")};
+  st->presets_page.category = kUserTab;
+  auto ed = canvas();
+  ed.frames(1);
+  const float cell_w = (1240.0f - 32.0f - 24.0f) / 4.0f;
+  const ImVec2 alpha(16.0f + 30.0f, 82.0f + 44.0f + 30.0f);
+  ed.move(alpha.x, alpha.y);
+  EXPECT_EQ(st->help_line, "Alpha \u2014 User preset");
+  ed.click(alpha.x, alpha.y, 1);
+  ASSERT_TRUE(st->presets_page.menu);
+  EXPECT_EQ(st->presets_page.menu->name, "Alpha");
+  ed.frames(1);
+  EXPECT_TRUE(ed.shows("Rename..."));
+  // A right-click on another preset moves the menu there, back in mode 0.
+  st->presets_page.menu->mode = 1;
+  ed.click(16.0f + cell_w + 8.0f + 30.0f, alpha.y, 1);
+  ASSERT_TRUE(st->presets_page.menu);
+  EXPECT_EQ(st->presets_page.menu->name, "Beta");
+  EXPECT_EQ(st->presets_page.menu->mode, 0);
+  EXPECT_EQ(st->presets_page.rename_buffer, "Beta");
+  // Rename... then type and press Enter.
+  const auto rename = ed.find("Rename...");
+  ASSERT_TRUE(rename);
+  ed.click(rename->min.x + 2.0f, rename->min.y + 2.0f);
+  EXPECT_EQ(st->presets_page.menu->mode, 1);
+  ed.frames(2);
+  ed.key(ctui::Key::end);
+  ed.type(" 2");
+  ed.key(ctui::Key::enter);
+  EXPECT_FALSE(st->presets_page.menu);
+  EXPECT_EQ(last_line(), "Renamed \"Beta\" to \"Beta 2\".");
+  // A press outside closes mode 0 only; Escape closes any mode.
+  ed.click(alpha.x, alpha.y, 1);
+  ed.click(900.0f, 900.0f);
+  EXPECT_FALSE(st->presets_page.menu);
+  ed.click(alpha.x, alpha.y, 1);
+  st->presets_page.menu->mode = 2;
+  ed.click(900.0f, 900.0f);
+  ASSERT_TRUE(st->presets_page.menu);
+  ed.frames(1);
+  EXPECT_TRUE(ed.shows("Delete \"Alpha\"? This can't be undone."));
+  ed.key(ctui::Key::escape);
+  EXPECT_FALSE(st->presets_page.menu);
+}
+
+TEST_F(PresetsPage, ArtistsAndPacksTabsSaveExportAndImport) {
+  st->presets_page.category = kArtistsTab;
+  auto ed = canvas();
+  ed.frames(1);
+  EXPECT_TRUE(ed.shows("No artist profiles yet"));
+  st->presets_page.new_artist_name = "Cleo";
+  ed.click(284.0f + 100.0f, 82.0f + 16.0f);
+  ASSERT_EQ(st->artists.size(), 1u);
+  ed.frames(1);
+  EXPECT_TRUE(ed.shows("Cleo"));
+
+  st->presets_page.category = kPacksTab;
+  ed.frames(1);
+  EXPECT_TRUE(ed.shows("No packs found in the pack folder yet."));
+  st->presets_page.new_pack_name = "Mine";
+  ed.click(284.0f + 115.0f, 82.0f + 16.0f);
+  EXPECT_TRUE(std::filesystem::exists(packs_dir() / "Mine.ctkavo"));
+  ed.frames(1);
+  EXPECT_TRUE(ed.shows("IMPORT \u00b7 Mine.ctkavo"));
+  st->artists.clear();
+  ed.click(100.0f, 82.0f + 64.0f + 17.0f);
+  EXPECT_EQ(last_line(), "Imported \"Mine\": 1 artist profile.");
+  EXPECT_EQ(st->artists.size(), 1u);
+}
+
+// The page as the editor opens it: from the top bar's preset name.
+TEST_F(PresetsPage, TheTopBarNameOpensThePage) {
+  save_tour_at_start(false);
+  st = inst->open();
+  ctui::Headless ed(editor_callbacks(st, inst->setter));
+  ed.frames(2);
+  const StoredRect name = top_bar_layout(st->rects.top_bar).name_area;
+  ed.click((name.min_x + name.max_x) * 0.5f, (name.min_y + name.max_y) * 0.5f);
+  EXPECT_TRUE(st->presets_open);
+  ed.frames(2);
+  for (const char* text : {"PRESETS", "RANDOMIZE", "Hard Tune", "Init"}) EXPECT_TRUE(ed.shows(text)) << text;
 }
 
 }  // namespace
