@@ -143,9 +143,8 @@ PresetValueSource map_value_source(const presets::ValueMap& values) {
 std::span<const FeatureWeight> similarity_features() { return kFeatures; }
 
 const ctclap::Param* FeatureParamMap::find(std::string_view key) const {
-  for (const auto& [k, p] : rows)
-    if (k == key) return p;
-  return nullptr;
+  const auto it = rows.find(key);
+  return it == rows.end() ? nullptr : it->second;
 }
 
 void insert_key_params(FeatureParamMap& map, const EditorState& st, std::span<const std::string_view> keys) {
@@ -153,7 +152,7 @@ void insert_key_params(FeatureParamMap& map, const EditorState& st, std::span<co
     if (map.find(key) != nullptr) continue;
     for (const auto& [id, p] : st.param_list) {
       if (p != nullptr && id == key) {
-        map.rows.emplace_back(key, p);
+        map.rows.emplace(key, p);
         break;
       }
     }

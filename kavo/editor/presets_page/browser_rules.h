@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -93,7 +94,7 @@ std::span<const FeatureWeight> similarity_features();
 
 // The editor's parameters that the tags and the ranking read, by identifier.
 struct FeatureParamMap {
-  std::vector<std::pair<std::string_view, const ctclap::Param*>> rows;
+  std::unordered_map<std::string_view, const ctclap::Param*> rows;
   const ctclap::Param* find(std::string_view key) const;
 };
 void insert_key_params(FeatureParamMap& map, const EditorState& st, std::span<const std::string_view> keys);
