@@ -52,8 +52,8 @@ struct Instance {
 std::shared_ptr<ke::EditorState> with_user_presets(Instance& inst) {
   auto st = ke::open_editor_state(ke::editor_links(inst.params, inst.fields, inst.shared));
   for (int i = 0; i < 200; ++i)
-    st->user_presets.push_back({fmt::format("User {:03}", i), {{"speed", static_cast<float>(i % 100)}, {"rev", 30.0f}},
-                                25, std::nullopt});
+    st->user_presets.push_back(
+        {fmt::format("User {:03}", i), {{"speed", static_cast<float>(i % 100)}, {"rev", 30.0f}}, 25, std::nullopt});
   return st;
 }
 
