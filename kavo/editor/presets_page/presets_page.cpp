@@ -155,7 +155,8 @@ float header(const PageCall& c) {
     if (choice.kind != RandomChoice::Kind::none) {
       apply_random_choice(st, c.setter, choice);
       page.random_menu_open = false;
-    } else if (pressed_outside(rect_at(mx, my, kRandomWidth, kRandomHeight))) {
+    } else if (pressed_outside(rect_at(mx, my, kRandomWidth, kRandomHeight)) && !pointer_in(rand_box)) {
+      // A press on RANDOMIZE itself is its toggle, which closes the menu on release.
       page.random_menu_open = false;
     }
   }

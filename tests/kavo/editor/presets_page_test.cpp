@@ -614,6 +614,13 @@ TEST_F(PresetsPage, RandomizeMenuNudgesAndCloses) {
   ed.frames(1);
   EXPECT_TRUE(ed.shows("NEW CHAIN FOR A GENRE"));
   EXPECT_TRUE(ed.shows("K-TRAP"));
+  // RANDOMIZE again closes it, and a press outside it does too.
+  ed.click(1240.0f - 68.0f, 60.0f);
+  EXPECT_FALSE(st->presets_page.random_menu_open);
+  ed.click(1240.0f - 68.0f, 60.0f);
+  ed.click(600.0f, 600.0f);
+  EXPECT_FALSE(st->presets_page.random_menu_open);
+  ed.click(1240.0f - 68.0f, 60.0f);
   const float mx = 1240.0f - 16.0f - 230.0f;
   ed.click(mx + 100.0f, 77.0f + 20.0f);
   EXPECT_FALSE(st->presets_page.random_menu_open);
