@@ -34,6 +34,7 @@
 #include "kavo/editor/pages/eq/eq_graph.h"
 #include "kavo/editor/pages/eq/eq_match.h"
 #include "kavo/editor/panels/panel_state.h"
+#include "kavo/editor/presets_page/page_state.h"
 #include "kavo/editor/rect.h"
 #include "kavo/editor/text_fit.h"
 #include "kavo/editor/undo_history.h"
@@ -301,6 +302,11 @@ struct EditorState {
     std::size_t built_for = static_cast<std::size_t>(-1);
   };
   mutable ParamIndex param_index;
+
+  // ---- PRESETS page ----
+  // Its tab, search, chip, MORE LIKE view, name boxes, genre-tag cache and preset menu; the
+  // random ideas draw from `random_state`.
+  PresetsPageState presets_page;
   // The CUSTOM COLORS page's look being edited; absent until the page is first used.
   std::optional<CustomColorsState> custom_colors;
 

@@ -15,6 +15,7 @@
 #include "kavo/editor/pages/eq/eq_page.h"
 #include "kavo/editor/panels/panels.h"
 #include "kavo/editor/preset_apply.h"
+#include "kavo/editor/presets_page/presets_page.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/settings_popup.h"
@@ -47,7 +48,6 @@ void named_stub(const PageCall& c) {
   page_stub(c, Name);
 }
 
-constexpr std::string_view kPresets = "PRESETS";
 constexpr std::string_view kAssist = "KAVO ASSIST";
 constexpr std::string_view kHistory = "HISTORY";
 constexpr std::string_view kMixer = "MIXER";
@@ -105,7 +105,7 @@ void no_badges(EditorState&, ctclap::Param&, const StoredRect&) {}
 constexpr FrameEntries kDefaults{
     .custom_colors_page = &custom_colors_page,
     .settings_popup = &settings_page,
-    .presets_page = &named_stub<kPresets>,
+    .presets_page = &presets_page,
     .assistant_page = &named_stub<kAssist>,
     .history_page = &named_stub<kHistory>,
     .mixer_page = &named_stub<kMixer>,

@@ -1,0 +1,171 @@
+#include "kavo/editor/presets_page/packs.h"
+
+#include <algorithm>
+#include <system_error>
+#include <tuple>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "kavo/core/library_upgrade.h"
+#include "kavo/editor/edits.h"
+#include "kavo/editor/param_lookup.h"
+#include "kavo/editor/presets_page/browser_rules.h"
+#include "kavo/editor/undo_history.h"
+#include "kavo/library/library_files.h"
+#include "kavo/library/safe_file.h"
+#include "kavo/library/user_folder.h"
+#include "kavo/text/char_class.h"
+#include "records/record.h"
+
+namespace kavo::editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kChainPresetsFile = "chain_presets.json";
+
+std::string plural(std::size_t n, std::string_view word, std::string_view tail = "") {
+  return fmt::format("{} {}{}{}", n, word, n == 1 ? "" : "s", tail);
+}
+
+}  // namespace
+
+void save_artist_profile(EditorState& st) {
+  const std::string name(text::trim_white_space(st.presets_page.new_artist_name));
+  if (name.empty()) return;
+  presets::Artist artist;
+  artist.name = name;
+  artist.ver = presets::kValueListVer;
+  for (const auto& [id, p] : st.param_list) {
+    if (p == nullptr || is_scene_key(id)) continue;
+    artist.values.push_back({id, static_cast<float>(p->normalized())});
+  }
+  artist.scenes = st.read_field<presets::SceneSlots>("scenes").value_or(presets::SceneSlots{});
+  std::erase_if(st.artists, [&](const presets::Artist& a) { return a.name == name; });
+  st.artists.push_back(std::move(artist));
+  library::sort_artists(st.artists);
+  (void)library::save_artists(st.artists);  // the saver owns its failure
+  assistant_says(st, fmt::format("Saved artist profile \"{}\" (key, chain and scenes).", name));
+  st.presets_page.new_artist_name.clear();
+}
+
+void apply_artist_profile(EditorState& st, ctclap::ParamSetter& setter, std::size_t index) {
+  if (index >= st.artists.size()) return;
+  const presets::Artist artist = st.artists[index];  // the writes below may reach the list
+  record_history_step(st);
+  const LockView locks = read_locks(st);
+  for (const presets::ParamValue& v : artist.values) {
+    if (v.id == "byp" || v.id == "in" || locks.locked(v.id)) continue;
+    if (ctclap::Param* p = param_by_id(st, v.id)) set_param_normalized(st, setter, *p, v.value);
+  }
+  st.edit_field<presets::SceneSlots>("scenes", [&](presets::SceneSlots& slots) { slots = artist.scenes; });
+  st.edit_field<std::string>("preset-name", [&](std::string& s) { s = "Artist: " + artist.name; });
+  st.edit_field<std::vector<std::tuple<std::string, std::string>>>("section-names", [](auto& names) { names.clear(); });
+  assistant_says(st, fmt::format("Loaded {}'s profile.", artist.name));
+}
+
+void delete_artist_profile(EditorState& st, std::size_t index) {
+  if (index >= st.artists.size()) return;
+  st.artists.erase(st.artists.begin() + static_cast<std::ptrdiff_t>(index));
+  library::sort_artists(st.artists);
+  (void)library::save_artists(st.artists);
+}
+
+void export_user_pack(EditorState& st) {
+  const std::string_view typed = text::trim_white_space(st.presets_page.new_pack_name);
+  presets::Pack pack;
+  pack.format = std::string(presets::kPackFormat);
+  pack.name = typed.empty() ? std::string(kDefaultPackName) : std::string(typed);
+  for (const presets::UserPreset& u : st.user_presets) pack.presets.push_back({u.name, u.values});
+  pack.artists = st.artists;
+  const auto written = library::write_pack_file(pack);
+  assistant_says(st, written ? fmt::format("Exported pack to {}", *written) : std::string(kPackWriteFailed));
+  st.presets_page.new_pack_name.clear();
+}
+
+std::vector<fs::path> pack_files(const fs::path& folder) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (it->path().extension() == ".ctkavo") out.push_back(it->path());
+  return out;
+}
+
+std::string pack_import_parts(std::size_t presets, std::size_t artists, std::size_t chains) {
+  std::string out;
+  const auto add = [&out](std::size_t n, std::string part) {
+    if (n == 0) return;
+    if (!out.empty()) out += ", ";
+    out += part;
+  };
+  add(presets, plural(presets, "preset"));
+  add(artists, plural(artists, "artist profile"));
+  add(chains, plural(chains, "chain", " (in CHAIN PRESETS)"));
+  return out.empty() ? std::string("nothing new") : out;
+}
+
+library::SaveResult import_chain_presets(std::span<const presets::ChainPreset> chains) {
+  const fs::path file = fs::path(library::user_data_dir()) / kChainPresetsFile;
+  const auto reads = [](std::string_view text) {
+    return ct::records::read_json<std::vector<presets::ChainPreset>>(text).has_value();
+  };
+  std::vector<presets::ChainPreset> list;
+  if (const auto text = library::read_whole_file(file)) {
+    if (auto old = ct::records::read_json<std::vector<presets::ChainPreset>>(*text)) list = std::move(*old);
+  }
+  list.insert(list.end(), chains.begin(), chains.end());
+  std::string out;
+  ct::records::write_compact(list, out);
+  return library::safe_write(file, out, reads);
+}
+
+void import_pack_file(EditorState& st, const fs::path& path) {
+  const auto text = library::read_whole_file(path);
+  auto parsed = text ? presets::deserialize_pack(*text) : ct::records::Result<presets::Pack>(std::unexpected(""));
+  if (!parsed) {
+    assistant_says(st, std::string(kPackUnreadable));
+    return;
+  }
+  presets::Pack pack = std::move(*parsed);
+  migrate_pack(pack);  // older formats' preset values, and every profile by its own generation
+
+  for (presets::UserPresetData& p : pack.presets) {
+    std::erase_if(st.user_presets, [&](const presets::UserPreset& u) { return u.name == p.name; });
+    st.user_presets.push_back({p.name, p.values, presets::kUserPresetVer, std::nullopt});
+  }
+  if (!pack.presets.empty()) {
+    library::sort_user_presets(st.user_presets);
+    (void)library::save_user_presets(st.user_presets);
+  }
+  for (const presets::Artist& a : pack.artists) {
+    std::erase_if(st.artists, [&](const presets::Artist& x) { return x.name == a.name; });
+    st.artists.push_back(a);
+  }
+  if (!pack.artists.empty()) {
+    library::sort_artists(st.artists);
+    (void)library::save_artists(st.artists);
+  }
+  if (!pack.chains.empty()) (void)import_chain_presets(pack.chains);
+
+  std::string suffix;
+  if (pack.morph) {
+    const auto current = st.read_field<presets::ChainMorph>("chain-morph");
+    if (current && !current->a && !current->b) {
+      st.edit_field<presets::ChainMorph>("chain-morph", [&](presets::ChainMorph& m) {
+        m.a = pack.morph->a;
+        m.b = pack.morph->b;
+        m.gen += 1;
+      });
+      suffix = " and its CHAIN MORPH A/B";
+    } else {
+      suffix = " (it also has a CHAIN MORPH A/B; yours was kept: CLEAR yours and import again to use it)";
+    }
+  }
+  assistant_says(st,
+                 fmt::format("Imported \"{}\": {}{}.", pack.name,
+                             pack_import_parts(pack.presets.size(), pack.artists.size(), pack.chains.size()), suffix));
+}
+
+}  // namespace kavo::editor
