@@ -51,7 +51,8 @@ std::vector<std::string> search_words(std::string_view query) {
   std::int32_t start = 0;
   const auto take = [&](std::int32_t end) {
     if (end <= start) return;
-    std::string w = fold_for_search(query.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+    std::string w =
+        fold_for_search(query.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
     if (!w.empty()) out.push_back(std::move(w));
   };
   while (i < n) {

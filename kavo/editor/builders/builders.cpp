@@ -109,8 +109,8 @@ std::vector<PadRecord> pad_records(std::span<const presets::PadConfig> pads) {
 }
 
 std::optional<std::string> midi_target_text(std::uint8_t slot_kind, std::int64_t target, const ParamList& params,
-                                             const std::unordered_map<std::uint32_t, std::string>& action_names,
-                                             std::span<const std::pair<std::uint8_t, std::string>> labels) {
+                                            const std::unordered_map<std::uint32_t, std::string>& action_names,
+                                            std::span<const std::pair<std::uint8_t, std::string>> labels) {
   constexpr std::int64_t kFirstAction = std::int64_t{1} << 24;
   if (target < kFirstAction) {
     if (target < 0 || static_cast<std::uint64_t>(target) >= params.size()) return std::nullopt;

@@ -83,8 +83,9 @@ std::vector<PadRecord> pad_records(std::span<const presets::PadConfig> pads);
 
 // Each record's time plus the shift stored for its id (none: 0).
 template <class Record, class IdOf, class TimeOf>
-std::vector<double> shifted_times(std::span<const Record> records, const std::unordered_map<std::uint32_t, double>& shift,
-                                  IdOf&& id_of, TimeOf&& time_of) {
+std::vector<double> shifted_times(std::span<const Record> records,
+                                  const std::unordered_map<std::uint32_t, double>& shift, IdOf&& id_of,
+                                  TimeOf&& time_of) {
   std::vector<double> out;
   out.reserve(records.size());
   for (const Record& r : records) {
@@ -98,8 +99,8 @@ std::vector<double> shifted_times(std::span<const Record> records, const std::un
 // (none past its end), else "act:<c>:<name>" with the action's known name, else the name of a
 // stored label "act:<c>:..." of the same slot kind, else "Button".
 std::optional<std::string> midi_target_text(std::uint8_t slot_kind, std::int64_t target, const ParamList& params,
-                                             const std::unordered_map<std::uint32_t, std::string>& action_names,
-                                             std::span<const std::pair<std::uint8_t, std::string>> labels);
+                                            const std::unordered_map<std::uint32_t, std::string>& action_names,
+                                            std::span<const std::pair<std::uint8_t, std::string>> labels);
 
 // The pieces of `text` between separators, trimmed of white space; empty pieces left out.
 std::vector<std::string> split_trimmed(std::string_view text, std::string_view separator);

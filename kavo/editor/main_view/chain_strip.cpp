@@ -29,8 +29,8 @@ namespace {
 using CopyOpts = std::vector<std::tuple<std::uint8_t, std::uint8_t, presets::CopyOpt>>;
 
 constexpr std::array<SectionKind, kCopyableKinds> kCopyKinds = {
-    SectionKind::eq, SectionKind::dynamics, SectionKind::tone, SectionKind::fx,
-    SectionKind::rack, SectionKind::delay, SectionKind::reverb,
+    SectionKind::eq,   SectionKind::dynamics, SectionKind::tone,   SectionKind::fx,
+    SectionKind::rack, SectionKind::delay,    SectionKind::reverb,
 };
 constexpr std::array<std::string_view, 4> kPrefixes = {"x2_", "x3_", "x4_", "x5_"};
 
@@ -64,7 +64,8 @@ ImGuiID copy_id(std::string_view scope, std::uint8_t kind, std::uint8_t number) 
   return id;
 }
 
-void tab_body(const StripFrame& f, const StoredRect& r, bool selected, bool hovered, std::optional<std::uint8_t> alpha) {
+void tab_body(const StripFrame& f, const StoredRect& r, bool selected, bool hovered,
+              std::optional<std::uint8_t> alpha) {
   f.dl->AddRectFilled(vec(r.min_x, r.min_y + 2.0f), vec(r.max_x, r.max_y + 2.0f), IM_COL32(0, 0, 0, 80), 8.0f);
   const Slot fill = selected ? Slot::selected : hovered ? Slot::hover : Slot::panels;
   f.dl->AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(fill, alpha), 8.0f);
@@ -113,8 +114,7 @@ void main_tab(StripFrame& f, SectionKind kind, const StoredRect& r, const std::v
   const std::uint8_t code = section_code_of(kind);
 
   const ButtonResponse dot = button_behaviour(id_of("tabdot", name), {r.min_x, r.min_y, r.min_x + 14.0f, r.max_y});
-  const ButtonResponse tab =
-      register_help(r, fmt::format("{} tab", name), button_behaviour(id_of("tab", name), r));
+  const ButtonResponse tab = register_help(r, fmt::format("{} tab", name), button_behaviour(id_of("tab", name), r));
   if (draggable && tab.held && !st.section_drag && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
     st.section_drag = true;
     st.section_drag_code = code;
@@ -173,10 +173,9 @@ void copy_tab(StripFrame& f, std::uint8_t copy_kind, std::uint8_t copy_number, c
   const SectionKind kind = kCopyKinds[kind_index];
   const SectionKindRow& row = section_kind_row(kind);
   const CopyDisplayName shown = copy_display_name(st, copy_kind, copy_number);
-  ctclap::Param* power =
-      copy_number < kPrefixes.size()
-          ? param_by_id(st, fmt::format("{}{}", kPrefixes[copy_number], row.switch_id))
-          : nullptr;
+  ctclap::Param* power = copy_number < kPrefixes.size()
+                             ? param_by_id(st, fmt::format("{}{}", kPrefixes[copy_number], row.switch_id))
+                             : nullptr;
   const bool on = power == nullptr || power->normalized() > 0.5;
   model::CopyOpt opt;
   for (const auto& [k, n, o] : opts)
@@ -185,9 +184,8 @@ void copy_tab(StripFrame& f, std::uint8_t copy_kind, std::uint8_t copy_number, c
 
   const ButtonResponse dot =
       button_behaviour(copy_id("copydot", copy_kind, copy_number), {r.min_x, r.min_y, r.min_x + 14.0f, r.max_y});
-  const ButtonResponse tab =
-      register_help(r, fmt::format("{} {} tab", kCopyableNames[kind_index], copy_number + 2),
-                    button_behaviour(copy_id("copytab", copy_kind, copy_number), r));
+  const ButtonResponse tab = register_help(r, fmt::format("{} {} tab", kCopyableNames[kind_index], copy_number + 2),
+                                           button_behaviour(copy_id("copytab", copy_kind, copy_number), r));
   const bool selected = st.editing_copy == CopyRef{copy_kind, copy_number};
 
   tab_body(f, r, selected, tab.hovered || dot.hovered, std::nullopt);
@@ -201,8 +199,9 @@ void copy_tab(StripFrame& f, std::uint8_t copy_kind, std::uint8_t copy_number, c
   badge(f, r, opt);
   if (selected) underline(f, r);
   tab_label(f, r, shown.name, selected);
-  const Colour dot_colour =
-      !on ? slot_colour(Slot::meter_off) : shown.colour ? colour_of(*shown.colour) : slot_colour(Slot::accent3);
+  const Colour dot_colour = !on            ? slot_colour(Slot::meter_off)
+                            : shown.colour ? colour_of(*shown.colour)
+                                           : slot_colour(Slot::accent3);
   f.dl->AddCircleFilled(vec(r.min_x + 7.0f, (r.min_y + r.max_y) * 0.5f), 3.0f, imgui_colour(dot_colour));
   if (frozen) {
     f.dl->AddLine(vec(r.min_x + 14.0f, r.min_y + 4.5f), vec(r.max_x - 14.0f, r.min_y + 4.5f),
@@ -272,7 +271,6 @@ void chain_strip(const PageCall& c) {
   f.solo = st.shared ? st.shared->solo_mask.load(std::memory_order_relaxed) : 0;
   f.locked = st.read_field<bool>("chain-locked").value_or(false);
   f.dl = ImGui::GetWindowDrawList();
-  f.dl->PushClipRect(vec(g.area_min_x, r.min_y - 4.0f), vec(g.area_max_x, r.max_y + 4.0f), true);
   ImGui::PushClipRect(vec(g.area_min_x, r.min_y - 4.0f), vec(g.area_max_x, r.max_y + 4.0f), true);
 
   for (std::size_t s = 0; s < n; ++s) {
@@ -320,7 +318,6 @@ void chain_strip(const PageCall& c) {
     }
   }
   ImGui::PopClipRect();
-  f.dl->PopClipRect();
   if (dropped || !ImGui::IsAnyMouseDown()) st.section_drag = false;
   ImGui::PopID();
 }

@@ -40,9 +40,9 @@ void section_lock_button(EditorState& st, const StoredRect& rect, std::string_vi
   dl->AddPolyline(shackle.data(), static_cast<int>(shackle.size()), colour, 0, 2.0f);
 
   if (b.hovered)
-    st.help_line = fmt::format(
-        "{} lock: {} \u00b7 locked sections are not changed by presets, scenes, A/B, templates or Random", section,
-        locked ? "ON" : "off");
+    st.help_line =
+        fmt::format("{} lock: {} \u00b7 locked sections are not changed by presets, scenes, A/B, templates or Random",
+                    section, locked ? "ON" : "off");
   if (b.clicked) {
     st.edit_field<Locks>("locks", [&](Locks& v) {
       if (locked) {

@@ -102,9 +102,9 @@ float section_content_dispatch(const PageCall& c, bool on, bool frozen) {
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, vec(4.0f, 4.0f));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, vec(0.0f, 0.0f));
   float bottom = r.min_y;
-  if (ImGui::BeginChild("section_content", vec(r.width(), r.height()), false,
-                        ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
-                            ImGuiWindowFlags_NoBackground)) {
+  if (ImGui::BeginChild(
+          "section_content", vec(r.width(), r.height()), false,
+          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBackground)) {
     ImGui::BeginDisabled(frozen);
     const FrameEntries& e = frame_entries(c.st);
     const auto code = static_cast<std::size_t>(c.st.section);
@@ -124,10 +124,9 @@ float section_content_dispatch(const PageCall& c, bool on, bool frozen) {
 
 void section_visualiser_cell(const PageCall& c) {
   const StoredRect& r = c.rect;
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->PushClipRect(vec(r.min_x - 1.0f, r.min_y - 1.0f), vec(r.max_x + 1.0f, r.max_y + 1.0f), true);
+  ImGui::PushClipRect(vec(r.min_x - 1.0f, r.min_y - 1.0f), vec(r.max_x + 1.0f, r.max_y + 1.0f), true);
   frame_entries(c.st).view_page(c);
-  dl->PopClipRect();
+  ImGui::PopClipRect();
 }
 
 void section_panel(const PageCall& c) {
@@ -169,16 +168,15 @@ void section_panel(const PageCall& c) {
   if (const auto vis = section_visualiser_rect(kind, r, bottom)) {
     ImGui::SetCursorScreenPos(vec(vis->min_x, vis->min_y));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, vec(0.0f, 0.0f));
-    if (ImGui::BeginChild("section_visualiser", vec(vis->width(), vis->height()), false,
-                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
-                              ImGuiWindowFlags_NoBackground))
+    if (ImGui::BeginChild(
+            "section_visualiser", vec(vis->width(), vis->height()), false,
+            ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBackground))
       section_visualiser_cell(PageCall{c.frame, c.setter, st, *vis});
     ImGui::EndChild();
     ImGui::PopStyleVar();
   }
 
-  if (hovering(lay.title_hover))
-    st.help_line = fmt::format("{}: {}", title, section_step_line(kind, chain_order(st)));
+  if (hovering(lay.title_hover)) st.help_line = fmt::format("{}: {}", title, section_step_line(kind, chain_order(st)));
   ImGui::PopID();
 }
 
@@ -192,8 +190,7 @@ void plain_pan_width_drag(ctclap::ParamSetter& setter, EditorState& st, ctclap::
   const ButtonResponse b = button_behaviour(id, r);
   if (b.held && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) record_history_step(st);
   const float dx = ImGui::GetIO().MouseDelta.x;
-  if (b.held && dx != 0.0f)
-    set_param_normalized(st, setter, p, static_cast<float>(p.normalized()) + dx / 150.0f);
+  if (b.held && dx != 0.0f) set_param_normalized(st, setter, p, static_cast<float>(p.normalized()) + dx / 150.0f);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::screens), 4.0f);
   const float v = std::clamp(static_cast<float>(p.normalized()), 0.0f, 1.0f);

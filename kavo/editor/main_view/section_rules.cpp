@@ -28,19 +28,24 @@ bool has_pan_width(SectionKind k) { return !section_kind_row(k).pan_id.empty(); 
 
 float visualiser_height(SectionKind k) {
   switch (k) {
-    case SectionKind::harmony: return 112.0f;
-    case SectionKind::delay: return 128.0f;
-    case SectionKind::doubler: return 216.0f;
-    case SectionKind::imager: return 282.0f;
+    case SectionKind::harmony:
+      return 112.0f;
+    case SectionKind::delay:
+      return 128.0f;
+    case SectionKind::doubler:
+      return 216.0f;
+    case SectionKind::imager:
+      return 282.0f;
     case SectionKind::kavo_arp:
-    case SectionKind::pitch_edit: return 8.0f;
-    default: return 144.0f;
+    case SectionKind::pitch_edit:
+      return 8.0f;
+    default:
+      return 144.0f;
   }
 }
 
 bool has_visualiser(SectionKind k) {
-  return static_cast<std::size_t>(k) < kSectionKindCount && k != SectionKind::kavo_arp &&
-         k != SectionKind::pitch_edit;
+  return static_cast<std::size_t>(k) < kSectionKindCount && k != SectionKind::kavo_arp && k != SectionKind::pitch_edit;
 }
 
 // The pages whose visualiser keeps its own height even under a short page.
@@ -51,8 +56,10 @@ bool visualiser_keeps_height(SectionKind k) {
     case SectionKind::rack:
     case SectionKind::doubler:
     case SectionKind::delay:
-    case SectionKind::imager: return true;
-    default: return false;
+    case SectionKind::imager:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -14,8 +14,8 @@ namespace kavo::editor {
 namespace {
 
 constexpr std::array<SectionKind, kCopyableKinds> kCopyKinds = {
-    SectionKind::eq, SectionKind::dynamics, SectionKind::tone, SectionKind::fx,
-    SectionKind::rack, SectionKind::delay, SectionKind::reverb,
+    SectionKind::eq,   SectionKind::dynamics, SectionKind::tone,   SectionKind::fx,
+    SectionKind::rack, SectionKind::delay,    SectionKind::reverb,
 };
 
 std::size_t home_of(std::span<const SectionKind> order, std::optional<std::uint8_t> placement) {
@@ -86,12 +86,17 @@ bool tab_has_options(SectionKind kind) {
 std::size_t cpu_index(SectionKind kind) {
   switch (kind) {
     case SectionKind::harmony:
-    case SectionKind::pitch_edit: return 3;
+    case SectionKind::pitch_edit:
+      return 3;
     case SectionKind::delay:
-    case SectionKind::reverb: return 7;
-    case SectionKind::imager: return 8;
-    case SectionKind::kavo_arp: return 10;
-    default: return std::min<std::size_t>(section_code_of(kind), 10);
+    case SectionKind::reverb:
+      return 7;
+    case SectionKind::imager:
+      return 8;
+    case SectionKind::kavo_arp:
+      return 10;
+    default:
+      return std::min<std::size_t>(section_code_of(kind), 10);
   }
 }
 

@@ -19,7 +19,7 @@
 
 namespace kavo::editor {
 
-using CopyList = std::vector<std::tuple<std::uint8_t, std::uint8_t>>;                   // "section-copies"
+using CopyList = std::vector<std::tuple<std::uint8_t, std::uint8_t>>;                      // "section-copies"
 using CopyPlacements = std::vector<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>>;  // "section-copies-at"
 
 inline constexpr std::uint8_t kPlaceFirst = 253;

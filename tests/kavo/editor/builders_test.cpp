@@ -59,7 +59,7 @@ TEST(Builders, MidiTargets) {
   const std::unordered_map<std::uint32_t, std::string> none;
   EXPECT_EQ(midi_target_text(0, c, st->param_list, none, {}), fmt::format("act:{}:Button", c));
   const std::vector<std::pair<std::uint8_t, std::string>> labels = {{1, fmt::format("act:{}:Other", c)},
-                                                                     {0, fmt::format("act:{}:Stored", c)}};
+                                                                    {0, fmt::format("act:{}:Stored", c)}};
   EXPECT_EQ(midi_target_text(0, c, st->param_list, none, labels), fmt::format("act:{}:Stored", c));
   EXPECT_EQ(midi_target_text(0, c, st->param_list, {{static_cast<std::uint32_t>(c), "Known"}}, labels),
             fmt::format("act:{}:Known", c));

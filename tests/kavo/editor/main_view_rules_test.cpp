@@ -208,9 +208,9 @@ TEST_F(MainViewRules, CopyTitles) {
 TEST_F(MainViewRules, StripSlots) {
   const std::vector<SectionKind> order = section_display_order(*st);
   const std::vector<SectionKind> expected = {
-      SectionKind::cleanup, SectionKind::eq,      SectionKind::dynamics, SectionKind::tune,   SectionKind::harmony,
-      SectionKind::pitch_edit, SectionKind::tone, SectionKind::kavo_arp, SectionKind::fx,     SectionKind::rack,
-      SectionKind::doubler, SectionKind::delay,   SectionKind::reverb,   SectionKind::imager,
+      SectionKind::cleanup,    SectionKind::eq,    SectionKind::dynamics, SectionKind::tune,   SectionKind::harmony,
+      SectionKind::pitch_edit, SectionKind::tone,  SectionKind::kavo_arp, SectionKind::fx,     SectionKind::rack,
+      SectionKind::doubler,    SectionKind::delay, SectionKind::reverb,   SectionKind::imager,
   };
   EXPECT_EQ(order, expected);
   const CopyList copies = {{0, 0}, {0, 1}, {1, 0}, {2, 0}, {3, 0}};
@@ -218,7 +218,7 @@ TEST_F(MainViewRules, StripSlots) {
   const auto slots = strip_slots(order, copies, places);
   ASSERT_EQ(slots.size(), 19u);
   EXPECT_EQ(slots[0], (StripSlot{true, 0}));
-  EXPECT_EQ(slots[3], (StripSlot{true, 1}));  // after EQ
+  EXPECT_EQ(slots[3], (StripSlot{true, 1}));   // after EQ
   EXPECT_EQ(slots[5], (StripSlot{false, 3}));  // TUNE
   EXPECT_EQ(slots[6], (StripSlot{true, 2}));   // after TUNE, never HARMONY
   EXPECT_EQ(slots[7], (StripSlot{false, 4}));
