@@ -102,6 +102,12 @@ struct Published {
   std::array<std::array<std::atomic<float>, 3>, kHarmonyVoices + kDoublerVoices> voice_positions{};
   DisplayValues display;
   std::atomic<float> latency_ms{0.0f};
+  // The share of the block each section took, in percent, for the strip's hover lines: 0
+  // CLEANUP, 1 EQ, 2 DYNAMICS, 3 TUNE with HARMONY and PITCH EDIT, 4 TONE, 5 FX, 6 RACK, 7
+  // DOUBLER with DELAY and REVERB, 8 IMAGER, 10 KAVO ARP (9 unused); the copy engines at
+  // 7 x copy number + copy kind.
+  std::array<std::atomic<float>, 11> section_cpu{};
+  std::array<std::atomic<float>, 28> copy_cpu{};
   std::atomic<float> tuner_latency_ms{-1.0f};
   std::atomic<float> restore_delay_ms{0.0f};
 };

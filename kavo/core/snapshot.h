@@ -83,6 +83,7 @@ struct SettingsShared {
   std::array<std::atomic<std::uint8_t>, dsp::kChainLength> chain_order;
   std::atomic<std::uint64_t> section_mask{0};  // set bit = keep; 0 = no mask
   std::atomic<float> lmatch_ref{0.0f};         // level-match reference level
+  std::atomic<float> lmatch_now{0.0f};         // the level it is matched against now; 0 = not measured
   std::atomic<std::uint8_t> lmatch_hold{0};
   std::atomic<std::uint8_t> mb_solo{0};
   std::atomic<std::uint8_t> img_solo{0};

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,14 @@ struct CopyRef {
   std::uint8_t copy_kind = 0;
   std::uint8_t copy_number = 0;
   bool operator==(const CopyRef&) const = default;
+};
+
+// One section's A / B compare (main view): which version is active (0 A, 1 B) and the
+// (identifier, normalised value) pairs of each; both start empty.
+struct SectionAbState {
+  std::uint8_t active = 0;
+  std::vector<std::pair<std::string, float>> a;
+  std::vector<std::pair<std::string, float>> b;
 };
 
 struct UpdateNotice {
@@ -361,6 +370,16 @@ struct EditorState {
   bool tour_opened_settings = false;
   // The MIDI MAP page's last-seen controller-event counter; forgotten while the mode is off.
   std::optional<std::uint32_t> midi_map_seen_events;
+  // ---- main view: chain strip and section panel ----
+  // The sections' A / B records by key (copy prefix and A / B name, "EQ", "x3_DELAY"); they
+  // live as long as the window and are never saved.
+  std::map<std::string, SectionAbState, std::less<>> section_ab;
+  // How far the strip's tabs are scrolled, in points; clamped every frame.
+  float strip_scroll = 0.0f;
+  // The chain code being dragged while `section_drag` is set, and the copy tab being dragged.
+  std::uint8_t section_drag_code = 0;
+  std::optional<std::size_t> copy_drag;
+
   // The entry points the frame calls for pages and duties; null is the built-in table.
   const FrameEntries* frame_entries = nullptr;
 

@@ -13,11 +13,11 @@
 #include "kavo/editor/pages/tone_fx/tone_fx_page.h"
 #include "kavo/editor/pages/tune/tune_page.h"
 #include "kavo/editor/pages/eq/eq_page.h"
+#include "kavo/editor/main_view/main_view.h"
 #include "kavo/editor/panels/panels.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/presets_page/presets_page.h"
 #include "kavo/editor/section_names.h"
-#include "kavo/editor/section_power.h"
 #include "kavo/editor/settings_popup.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/tour/tour_draw.h"
@@ -37,12 +37,6 @@ void page_stub(const PageCall& c, std::string_view name) {
 
 namespace {
 
-// The page titles of the section kinds, for the section page's stub only.
-constexpr std::array<std::string_view, 14> kSectionTitles = {
-    "CLEANUP", "EQ",      "DYNAMICS", "TUNE",   "HARMONY", "TONE",     "FX",
-    "RACK",    "DOUBLER", "DELAY",    "REVERB", "IMAGER",  "KAVO ARP", "PITCH EDIT",
-};
-
 template <const std::string_view& Name>
 void named_stub(const PageCall& c) {
   page_stub(c, Name);
@@ -56,23 +50,10 @@ constexpr std::string_view kModulation = "MODULATION";
 constexpr std::string_view kPerform = "PERFORM";
 constexpr std::string_view kMatch = "MATCH";
 constexpr std::string_view kPitch = "PITCH";
-constexpr std::string_view kChain = "CHAIN";
 constexpr std::string_view kQuick = "QUICK";
 constexpr std::string_view kAb = "A / B";
 
 void nothing(const PageCall&) {}
-
-void section_stub(const PageCall& c) {
-  const auto k = static_cast<std::size_t>(c.st.section);
-  page_stub(c, k < kSectionTitles.size() ? kSectionTitles[k] : std::string_view("SECTION"));
-  section_power_cell(c);
-  // The section's DRY / WET where the section header puts it.
-  const auto mix = section_mix_param(c.st.section);
-  ctclap::Param* p = mix && c.st.params ? c.st.params->find(*mix) : nullptr;
-  if (p == nullptr) return;
-  const float right = c.rect.max_x - 14.0f;
-  section_dry_wet(c.setter, c.st, *p, {right - 230.0f, c.rect.min_y + 8.0f, right, c.rect.min_y + 40.0f});
-}
 
 void no_note_box_learn(EditorState&, ctclap::Param&, const StoredRect&) {}
 void no_macro_link(EditorState&, ctclap::Param&) {}
@@ -119,9 +100,9 @@ constexpr FrameEntries kDefaults{
     .pitch_strip = &named_stub<kPitch>,
     .scenes_page = &scenes_page,
     .view_mode_switch = &nothing,
-    .chain_strip = &named_stub<kChain>,
+    .chain_strip = &chain_strip,
     .quick_view_page = &named_stub<kQuick>,
-    .section_area = &section_stub,
+    .section_area = &section_panel,
     .section_pages =
         {
             &cleanup_activity_view,  // CLEANUP
@@ -139,6 +120,11 @@ constexpr FrameEntries kDefaults{
             &nothing,                // KAVO ARP
             &nothing,                // PITCH EDIT
         },
+    .pan_width_drag = &plain_pan_width_drag,
+    .section_preset_picker = &preset_picker_box,
+    .view_page = &empty_view_page,
+    .chain_order_bar = &nothing,
+    .safe_button = &nothing,
     .tracking_banner = &nothing,
     .ab_compare_panel = &named_stub<kAb>,
     .coach_listen_step = [](const PageCall& c) { coach_listen_step(c.st); },
@@ -179,5 +165,7 @@ constexpr FrameEntries kDefaults{
 }  // namespace
 
 const FrameEntries& default_frame_entries() { return kDefaults; }
+
+bool is_unbuilt_page(PageEntry e) { return e == &nothing; }
 
 }  // namespace kavo::editor

@@ -63,6 +63,15 @@ struct FrameEntries {
   // Each section kind's page by its code (CLEANUP 0 .. PITCH EDIT 13), drawn by the section
   // panel inside its page area.
   std::array<PageEntry, 14> section_pages;
+  // Pieces of the section panel and the chain strip: a PAN or WIDTH drag (flags, and the
+  // section's solo bit as its number), the section preset picker for a section name, the
+  // visualiser page under the section page, and the strip's chain-order bar and SAFE button.
+  void (*pan_width_drag)(ctclap::ParamSetter& setter, EditorState& st, ctclap::Param& p, const StoredRect& r,
+                         Colour colour, std::uint32_t flags, std::uint8_t section);
+  void (*section_preset_picker)(const PageCall& c, std::string_view section);
+  PageEntry view_page;
+  PageEntry chain_order_bar;
+  PageEntry safe_button;
   // Pieces of the top bar.
   PageEntry tracking_banner;
   PageEntry ab_compare_panel;
@@ -126,5 +135,8 @@ inline const FrameEntries& frame_entries(const EditorState& st) {
 
 // The stub a page shows until it is built: a plain panel with its name centred.
 void page_stub(const PageCall& c, std::string_view name);
+
+// A page entry the built-in table leaves empty (the section panel shows a stub instead).
+bool is_unbuilt_page(PageEntry e);
 
 }  // namespace kavo::editor

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "kavo/editor/main_view/section_kinds.h"
+
 namespace kavo::editor {
 
 float drag_value(float start, float dx, float dy, float step) noexcept {
@@ -76,12 +78,10 @@ float small_text_factor(float s, float text_scale) noexcept {
 }
 
 std::optional<std::string_view> section_mix_param(SectionKind k) noexcept {
-  static constexpr std::array<std::string_view, 13> kMix = {
-      "cmix", "eqmix", "dmix", "tmix", "hsec", "emix", "fmix", "rkmix", "dblsec", "dlysec", "revsec", "imix", "arpmix",
-  };
-  const auto i = static_cast<std::size_t>(k);
-  if (i >= kMix.size()) return std::nullopt;
-  return kMix[i];
+  if (static_cast<std::size_t>(k) >= kSectionKindCount) return std::nullopt;
+  const std::string_view id = section_kind_row(k).mix_id;
+  if (id.empty()) return std::nullopt;
+  return id;
 }
 
 float fader_position(float px, float x0, float x1) noexcept {

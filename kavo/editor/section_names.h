@@ -18,38 +18,14 @@
 #include "clap/param_setter.h"
 #include "kavo/editor/custom_theme.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/main_view/section_kinds.h"
 #include "kavo/model/copy_opt.h"
 
 namespace kavo::editor {
 
 // ---- section pages and chain codes ------------------------------------------------------
 
-// One section page: its name, its switch, the chain code the engine runs it under (HARMONY
-// shares TUNE's), and its bit in a section mask (the solo mask: HARMONY has bit 11).
-struct SectionKindRow {
-  std::string_view name;
-  std::string_view switch_id;
-  std::uint8_t code;
-  std::uint8_t solo_bit;
-};
-inline constexpr std::size_t kSectionKindCount = 14;
-// Indexed by `SectionKind`. Chain code 12 is the position the editor shows as PITCH EDIT.
-inline constexpr std::array<SectionKindRow, kSectionKindCount> kSectionKinds = {{
-    {"CLEANUP", "c_on", 0, 0},
-    {"EQ", "eq_on", 1, 1},
-    {"DYNAMICS", "d_on", 2, 2},
-    {"TUNE", "t_on", 3, 3},
-    {"HARMONY", "h_on", 3, 11},
-    {"TONE", "e_on", 4, 4},
-    {"FX", "f_on", 5, 5},
-    {"RACK", "rk_on", 6, 6},
-    {"DOUBLER", "dbl_on", 7, 7},
-    {"DELAY", "dly_on", 8, 8},
-    {"REVERB", "rev_on", 9, 9},
-    {"IMAGER", "i_on", 10, 10},
-    {"KAVO ARP", "arp_on", 13, 13},
-    {"PITCH EDIT", "pe_on", 12, 12},
-}};
+// The section pages themselves: kavo/editor/main_view/section_kinds.h.
 
 // The page a chain code shows: 11 and anything above 13 show IMAGER.
 inline constexpr std::array<SectionKind, 14> kKindOfCode = {
@@ -58,11 +34,6 @@ inline constexpr std::array<SectionKind, 14> kKindOfCode = {
     SectionKind::imager,  SectionKind::imager, SectionKind::pitch_edit, SectionKind::kavo_arp,
 };
 
-inline constexpr const SectionKindRow& section_kind_row(SectionKind k) {
-  return kSectionKinds[static_cast<std::size_t>(k) < kSectionKindCount ? static_cast<std::size_t>(k) : 0];
-}
-inline constexpr std::uint8_t section_code_of(SectionKind k) { return section_kind_row(k).code; }
-inline constexpr std::uint8_t solo_bit_of(SectionKind k) { return section_kind_row(k).solo_bit; }
 inline constexpr SectionKind section_kind_of_code(std::uint8_t code) {
   return code < kKindOfCode.size() ? kKindOfCode[code] : SectionKind::imager;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavo::text {
 
@@ -12,5 +13,9 @@ namespace kavo::text {
 // ("Audio-Technica" gives "audiotechnica", "C 414 LTD" gives "c414ltd"). Cannot fail;
 // ill-formed bytes are dropped.
 std::string fold_for_search(std::string_view text);
+
+// A query cut at runs of Unicode white space, each piece folded; pieces that fold to nothing
+// are left out ("AB-12 cx" gives "ab12" and "cx", "?! " nothing).
+std::vector<std::string> search_words(std::string_view query);
 
 }  // namespace kavo::text

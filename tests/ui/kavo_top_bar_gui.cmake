@@ -59,7 +59,7 @@ shows("default window"
   "\n[0-9]+,9[0-9],12\\.0\tOUTPUT\n"
   "\n[0-9]+,1[0-9][0-9],[0-9.]+\tPITCH\n"
   "\tVerse Hook Bridge Ad-Lib"
-  "\tCHAIN\n"
+  "\tCLEANUP\n"
   "\n[0-9]+,[0-9]+,[0-9.]+\tTUNE\n"
   "\n1[45],9[23][0-9],11\\.5\tCT KAVO v0\\.57\\.0 · Corvane Tide Kavo · chain:")
 # Theme 0: the emblem's bright centre, the bar, the INPUT and OUTPUT panels (clear of their meters) and the middle in

@@ -113,7 +113,7 @@ TEST_F(Frame, DefaultWindowShowsTheFrameAroundStubs) {
   auto ed = editor();
   ed.frames(2);
   for (const char* text : {"CT KAVO", "CORVANE TIDE \u00B7 VOCAL CHAIN", "MIDI MAP", "UNDO", "REDO", "BYPASS", "INPUT",
-                           "OUTPUT", "PITCH", "Verse", "CHAIN", "TUNE", "\u25C0", "\u25B6"}) {
+                           "OUTPUT", "PITCH", "Verse", "CLEANUP", "TUNE", "\u25C0", "\u25B6"}) {
     EXPECT_TRUE(ed.shows(text)) << text;
   }
   const auto line = ed.find("CT KAVO v0.57.0 \u00B7 Corvane Tide Kavo \u00B7 chain:");

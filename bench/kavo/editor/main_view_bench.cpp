@@ -1,0 +1,81 @@
+// One headless frame of the main view's chain strip and section panel with four section
+// copies and a placeholder page, on the real parameter set (goal: under 2 ms a frame). The
+// pointer rests on a tab, so its hover line is built every frame.
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "clap/param_map.h"
+#include "clap/param_setter.h"
+#include "kavo/core/persisted_fields.h"
+#include "kavo/core/plugin_core.h"
+#include "kavo/editor/editor_state.h"
+#include "kavo/editor/main_view/main_view.h"
+#include "kavo/editor/widget_context.h"
+#include "kavo/params/vocal_params.h"
+#include "ui/headless.h"
+
+namespace {
+
+namespace ke = kavo::editor;
+
+struct EmptyHome {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kavo-main-view-bench-" + std::to_string(::getpid()));
+  EmptyHome() {
+    std::filesystem::create_directories(dir);
+    ::setenv("HOME", dir.c_str(), 1);
+    ::unsetenv("APPDATA");
+  }
+  ~EmptyHome() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+struct Instance {
+  EmptyHome home;
+  std::shared_ptr<kavo::params::VocalParams> params = kavo::params::build_params();
+  kavo::VocalFields fields;
+  std::shared_ptr<kavo::core::CoreShared> shared = kavo::core::new_core_shared();
+  ctclap::ParamTable table{params->param_map()};
+  ctclap::ParamEventQueue queue;
+  ctclap::ParamSetter setter{table, queue, [] {}};
+};
+
+void BM_MainViewWithFourCopies(benchmark::State& state) {
+  Instance inst;
+  auto st = ke::open_editor_state(ke::editor_links(inst.params, inst.fields, inst.shared));
+  using Copies = std::vector<std::tuple<std::uint8_t, std::uint8_t>>;
+  st->edit_field<Copies>("section-copies", [](Copies& c) { c = {{0, 0}, {1, 0}, {5, 0}, {6, 0}}; });
+  st->section = ke::SectionKind::eq;
+  ctui::Headless ed(
+      [&](ctui::Frame& frame) {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(1240, 954));
+        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+        st->help_line.clear();
+        ke::begin_fit_frame(st->text_fit, 1.0f);
+        {
+          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
+          ke::chain_strip(ke::PageCall{frame, inst.setter, *st, {176, 194, 1064, 230}});
+          ke::section_panel(ke::PageCall{frame, inst.setter, *st, {176, 240, 1064, 940}});
+        }
+        ImGui::End();
+      },
+      ctui::EditorSize{1240, 954});
+  ed.move(300, 212);
+  ed.frames(3);
+  for (auto _ : state) ed.frames(1);
+}
+BENCHMARK(BM_MainViewWithFourCopies)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+BENCHMARK_MAIN();

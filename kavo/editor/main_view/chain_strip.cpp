@@ -1,0 +1,325 @@
+#include <imgui.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "kavo/editor/buttons.h"
+#include "kavo/editor/chain_edits.h"
+#include "kavo/editor/edits.h"
+#include "kavo/editor/main_view/main_view.h"
+#include "kavo/editor/main_view/section_kinds.h"
+#include "kavo/editor/main_view/strip_rules.h"
+#include "kavo/editor/param_lookup.h"
+#include "kavo/editor/section_names.h"
+#include "kavo/editor/text_paint.h"
+#include "kavo/editor/tour_anchors.h"
+#include "kavo/editor/undo_history.h"
+#include "kavo/presets/chain_records.h"
+
+namespace kavo::editor {
+
+namespace {
+
+using CopyOpts = std::vector<std::tuple<std::uint8_t, std::uint8_t, presets::CopyOpt>>;
+
+constexpr std::array<SectionKind, kCopyableKinds> kCopyKinds = {
+    SectionKind::eq,   SectionKind::dynamics, SectionKind::tone,   SectionKind::fx,
+    SectionKind::rack, SectionKind::delay,    SectionKind::reverb,
+};
+constexpr std::array<std::string_view, 4> kPrefixes = {"x2_", "x3_", "x4_", "x5_"};
+
+ImVec2 vec(float x, float y) { return ImVec2(x, y); }
+
+// What every tab of this frame shares.
+struct StripFrame {
+  EditorState& st;
+  ctclap::ParamSetter& setter;
+  float top = 0.0f, bottom = 0.0f, width = 0.0f;
+  std::uint64_t solo = 0;
+  bool locked = false;
+  ImDrawList* dl = nullptr;
+};
+
+ImGuiID id_of(std::string_view scope, std::string_view name) {
+  ImGui::PushID(scope.data(), scope.data() + scope.size());
+  const ImGuiID id = ImGui::GetID(name.data(), name.data() + name.size());
+  ImGui::PopID();
+  return id;
+}
+
+ImGuiID copy_id(std::string_view scope, std::uint8_t kind, std::uint8_t number) {
+  ImGui::PushID(scope.data(), scope.data() + scope.size());
+  ImGui::PushID(kind);
+  ImGui::PushID(number);
+  const ImGuiID id = ImGui::GetID("#");
+  ImGui::PopID();
+  ImGui::PopID();
+  ImGui::PopID();
+  return id;
+}
+
+void tab_body(const StripFrame& f, const StoredRect& r, bool selected, bool hovered,
+              std::optional<std::uint8_t> alpha) {
+  f.dl->AddRectFilled(vec(r.min_x, r.min_y + 2.0f), vec(r.max_x, r.max_y + 2.0f), IM_COL32(0, 0, 0, 80), 8.0f);
+  const Slot fill = selected ? Slot::selected : hovered ? Slot::hover : Slot::panels;
+  f.dl->AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(fill, alpha), 8.0f);
+}
+
+void tab_label(const StripFrame& f, const StoredRect& r, std::string_view name, bool selected) {
+  const Colour colour = selected ? slot_colour(Slot::text) : brightened_label(slot_colour(Slot::text_dim));
+  paint_text_shrunk_str(Painter{f.dl, true}, kCentreCentre, name, FontId{name.size() <= 8 ? 10.0f : 9.0f}, colour,
+                        vec(r.min_x + f.width / 2.0f + 5.0f, (r.min_y + r.max_y) * 0.5f), f.width - 18.0f);
+}
+
+void underline(const StripFrame& f, const StoredRect& r) {
+  f.dl->AddLine(vec(r.min_x + 12.0f, r.max_y - 2.0f), vec(r.max_x - 12.0f, r.max_y - 2.0f),
+                toolkit_colour(Slot::accent2), 2.0f);
+}
+
+void badge(const StripFrame& f, const StoredRect& r, const model::CopyOpt& opt) {
+  const std::string text = option_badge(opt);
+  if (text.empty()) return;
+  paint_text_str(Painter{f.dl, true}, kRightCentre, text, FontId{7.5f, Family::monospace}, slot_colour(Slot::highlight),
+                 vec(r.max_x - 4.0f, r.min_y + 6.0f));
+}
+
+// Switches a section or copy by its power parameter: one named undo step, one gesture.
+void toggle_power(StripFrame& f, ctclap::Param* p, std::string_view name) {
+  if (p == nullptr) return;
+  const bool on = p->normalized() > 0.5;
+  record_history_step(f.st);
+  name_history_step(f.st, fmt::format("{} {}", name, on ? "off" : "on"));
+  set_param_normalized(f.st, f.setter, *p, on ? 0.0f : 1.0f);
+}
+
+float main_share(const EditorState& st, SectionKind kind) {
+  if (!st.shared) return 0.0f;
+  return st.shared->published.section_cpu[cpu_index(kind)].load(std::memory_order_relaxed);
+}
+
+// One main tab; true when its drag started this frame.
+void main_tab(StripFrame& f, SectionKind kind, const StoredRect& r, const std::vector<presets::SectionOpt>& opts) {
+  EditorState& st = f.st;
+  const SectionKindRow& row = section_kind_row(kind);
+  const std::string_view name = row.name;
+  ctclap::Param* power = param_by_id(st, row.switch_id);
+  const bool on = power == nullptr || power->normalized() > 0.5;
+  const bool draggable = kind != SectionKind::harmony && !f.locked;
+  const std::uint8_t code = section_code_of(kind);
+
+  const ButtonResponse dot = button_behaviour(id_of("tabdot", name), {r.min_x, r.min_y, r.min_x + 14.0f, r.max_y});
+  const ButtonResponse tab = register_help(r, fmt::format("{} tab", name), button_behaviour(id_of("tab", name), r));
+  if (draggable && tab.held && !st.section_drag && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
+    st.section_drag = true;
+    st.section_drag_code = code;
+  }
+  const bool selected = st.section == kind && !st.editing_copy;
+  const bool dragged = st.section_drag && st.section_drag_code == code && tab.held;
+  const bool soloed = f.solo != 0 && ((f.solo >> row.solo_bit) & 1u) != 0;
+
+  tab_body(f, r, selected, tab.hovered || dot.hovered, dragged ? std::optional<std::uint8_t>(90) : std::nullopt);
+  if (selected) {
+    f.dl->AddRect(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::accent2), 8.0f, 0, 1.5f);
+    underline(f, r);
+  } else {
+    f.dl->AddRect(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::edges), 8.0f, 0, 1.0f);
+  }
+  tab_label(f, r, name, selected);
+  const ImVec2 dc = vec(r.min_x + 7.0f, (r.min_y + r.max_y) * 0.5f);
+  const bool lit = on && (f.solo == 0 || ((f.solo >> row.solo_bit) & 1u) != 0);
+  f.dl->AddCircleFilled(dc, 3.0f, toolkit_colour(lit ? Slot::accent1 : Slot::meter_off));
+  if (soloed) {
+    f.dl->AddRect(vec(r.min_x - 1.0f, r.min_y - 1.0f), vec(r.max_x + 1.0f, r.max_y + 1.0f),
+                  toolkit_colour(Slot::highlight), 9.0f, 0, 2.0f);
+    f.dl->AddRectFilled(vec(r.max_x - 13.0f, r.min_y + 1.0f), vec(r.max_x - 1.0f, r.min_y + 13.0f),
+                        toolkit_colour(Slot::highlight), 3.0f);
+    paint_text_str(Painter{f.dl, true}, kCentreCentre, "S", FontId{9.0f}, Colour{0, 0, 0, 255},
+                   vec(r.max_x - 7.0f, r.min_y + 7.0f));
+  }
+  if (on) f.dl->AddCircleFilled(dc, 5.0f, toolkit_colour(Slot::accent1, 30));
+  if (tab_has_options(kind)) {
+    const auto it = std::ranges::find(opts, code, &presets::SectionOpt::code);
+    if (it != opts.end()) badge(f, r, it->opt);
+  }
+  if (r.width() > 0.0f && r.height() > 0.0f) tour_anchor(fmt::format("TAB {}", name), r);
+
+  if (!st.section_drag) {
+    if (kind == SectionKind::harmony && (tab.hovered || dot.hovered)) {
+      st.help_line = kHarmonyTabHelp;
+    } else if (dot.hovered) {
+      st.help_line = dot_help(name, on);
+    } else if (tab.hovered && draggable) {
+      st.help_line = main_tab_help(kind, main_cpu_text(kind, main_share(st, kind)));
+    }
+  }
+  if (dot.clicked) toggle_power(f, power, name);
+  if (tab.clicked && !dot.clicked && !st.section_drag) {
+    st.section = kind;
+    st.editing_copy.reset();
+    st.strip_pick = true;
+  }
+}
+
+void copy_tab(StripFrame& f, std::uint8_t copy_kind, std::uint8_t copy_number, const StoredRect& r,
+              const CopyOpts& opts) {
+  EditorState& st = f.st;
+  const std::uint8_t kind_index = std::min<std::uint8_t>(copy_kind, kCopyableKinds - 1);
+  const SectionKind kind = kCopyKinds[kind_index];
+  const SectionKindRow& row = section_kind_row(kind);
+  const CopyDisplayName shown = copy_display_name(st, copy_kind, copy_number);
+  ctclap::Param* power = copy_number < kPrefixes.size()
+                             ? param_by_id(st, fmt::format("{}{}", kPrefixes[copy_number], row.switch_id))
+                             : nullptr;
+  const bool on = power == nullptr || power->normalized() > 0.5;
+  model::CopyOpt opt;
+  for (const auto& [k, n, o] : opts)
+    if (k == copy_kind && n == copy_number) opt = o;
+  const bool frozen = is_copy_frozen(st, copy_kind, copy_number);
+
+  const ButtonResponse dot =
+      button_behaviour(copy_id("copydot", copy_kind, copy_number), {r.min_x, r.min_y, r.min_x + 14.0f, r.max_y});
+  const ButtonResponse tab = register_help(r, fmt::format("{} {} tab", kCopyableNames[kind_index], copy_number + 2),
+                                           button_behaviour(copy_id("copytab", copy_kind, copy_number), r));
+  const bool selected = st.editing_copy == CopyRef{copy_kind, copy_number};
+
+  tab_body(f, r, selected, tab.hovered || dot.hovered, std::nullopt);
+  if (selected) {
+    f.dl->AddRect(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::accent2), 8.0f, 0, 1.5f);
+  } else if (shown.colour) {
+    f.dl->AddRect(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), imgui_colour(colour_of(*shown.colour)), 8.0f, 0, 1.5f);
+  } else {
+    f.dl->AddRect(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::accent3), 8.0f, 0, 1.0f);
+  }
+  badge(f, r, opt);
+  if (selected) underline(f, r);
+  tab_label(f, r, shown.name, selected);
+  const Colour dot_colour = !on            ? slot_colour(Slot::meter_off)
+                            : shown.colour ? colour_of(*shown.colour)
+                                           : slot_colour(Slot::accent3);
+  f.dl->AddCircleFilled(vec(r.min_x + 7.0f, (r.min_y + r.max_y) * 0.5f), 3.0f, imgui_colour(dot_colour));
+  if (frozen) {
+    f.dl->AddLine(vec(r.min_x + 14.0f, r.min_y + 4.5f), vec(r.max_x - 14.0f, r.min_y + 4.5f),
+                  IM_COL32(150, 215, 255, 255), 2.0f);
+    f.dl->AddLine(vec(r.min_x + 14.0f, r.max_y - 4.5f), vec(r.max_x - 14.0f, r.max_y - 4.5f),
+                  IM_COL32(150, 215, 255, 140), 1.0f);
+  }
+
+  if (!st.section_drag) {
+    if (dot.hovered) {
+      st.help_line = dot_help(shown.name, on);
+    } else if (tab.hovered) {
+      float share = 0.0f;
+      if (st.shared && copy_kind <= 6 && copy_number <= 3)
+        share = st.shared->published.copy_cpu[7u * copy_number + copy_kind].load(std::memory_order_relaxed);
+      st.help_line = copy_tab_help(shown.name, kCopyableNames[kind_index], opt.parallel,
+                                   copy_cpu_text(copy_kind, copy_number, share));
+    }
+  }
+  if (dot.clicked) toggle_power(f, power, shown.name);
+  if (tab.clicked && !dot.clicked) {
+    st.section = kind;
+    st.editing_copy = CopyRef{copy_kind, copy_number};
+    st.strip_pick = true;
+  }
+}
+
+}  // namespace
+
+void chain_strip(const PageCall& c) {
+  EditorState& st = c.st;
+  const StoredRect& r = c.rect;
+  if (!(r.width() > 0.0f && r.height() > 0.0f)) return;
+  const std::vector<SectionKind> order = section_display_order(st);
+  const CopyList copies = st.read_field<CopyList>("section-copies").value_or(CopyList{});
+  const CopyPlacements places = st.read_field<CopyPlacements>("section-copies-at").value_or(CopyPlacements{});
+  const CopyOpts copy_opts = st.read_field<CopyOpts>("section-copies-opts").value_or(CopyOpts{});
+  const auto sec_opts =
+      st.read_field<std::vector<presets::SectionOpt>>("section-opts").value_or(std::vector<presets::SectionOpt>{});
+  const std::vector<StripSlot> slots = strip_slots(order, copies, places);
+  const std::size_t n = slots.size();
+  const StripGeometry g = strip_geometry(r.min_x, r.max_x, n);
+
+  ImGui::PushID("chain_strip");
+  const ImGuiIO& io = ImGui::GetIO();
+  if (!g.scrolls) {
+    st.strip_scroll = 0.0f;
+  } else {
+    const StoredRect left{r.min_x, r.min_y, r.min_x + 20.0f, r.max_y};
+    const StoredRect right{r.max_x - 20.0f, r.min_y, r.max_x, r.max_y};
+    const ButtonResponse bl = themed_button(rect_button_id(left), left, "\u25c0", true, slot_colour(Slot::accent1));
+    const ButtonResponse br = themed_button(rect_button_id(right), right, "\u25b6", true, slot_colour(Slot::accent1));
+    if (bl.clicked) st.strip_scroll -= 3.0f * g.pitch;
+    if (br.clicked) st.strip_scroll += 3.0f * g.pitch;
+    if (bl.hovered || br.hovered) st.help_line = kScrollHelp;
+    if (ImGui::IsMouseHoveringRect(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y))) {
+      // The toolkit counts wheel lines; a line scrolls 50 points.
+      const float h = io.MouseWheelH * 50.0f, v = io.MouseWheel * 50.0f;
+      st.strip_scroll -= std::fabs(h) > std::fabs(v) ? h : v;
+    }
+    if (std::isnan(st.strip_scroll)) st.strip_scroll = 0.0f;
+    st.strip_scroll = std::clamp(st.strip_scroll, 0.0f, g.max_scroll);
+  }
+  const float origin = g.area_min_x - st.strip_scroll;
+
+  StripFrame f{st, c.setter, r.min_y, r.max_y, g.tab_width};
+  f.solo = st.shared ? st.shared->solo_mask.load(std::memory_order_relaxed) : 0;
+  f.locked = st.read_field<bool>("chain-locked").value_or(false);
+  f.dl = ImGui::GetWindowDrawList();
+  ImGui::PushClipRect(vec(g.area_min_x, r.min_y - 4.0f), vec(g.area_max_x, r.max_y + 4.0f), true);
+
+  for (std::size_t s = 0; s < n; ++s) {
+    const float x = origin + static_cast<float>(s) * g.pitch;
+    const StoredRect tab{x, r.min_y, x + g.tab_width, r.max_y};
+    if (slots[s].copy) {
+      const auto [kind, number] = copies[slots[s].index];
+      copy_tab(f, kind, number, tab, copy_opts);
+    } else {
+      main_tab(f, order[slots[s].index], tab, sec_opts);
+    }
+  }
+
+  // The trailing controls scroll with the tabs.
+  const float x0 = origin + static_cast<float>(n) * g.pitch;
+  const StoredRect plus{x0, r.min_y, x0 + 30.0f, r.max_y};
+  if (themed_button(rect_button_id(plus), plus, "+", false, slot_colour(Slot::accent2)).hovered)
+    st.help_line =
+        "Add a section: a second (or third) EQ, Dynamics, Tone, FX, Rack, Delay or Reverb with its own settings and "
+        "presets. It starts at the end of the chain; drag its tab to put it anywhere. Right-click a copy's tab for "
+        "Delete / Reset.";
+  const FrameEntries& e = frame_entries(st);
+  e.chain_order_bar(PageCall{c.frame, c.setter, st, {x0 + 34.0f, r.min_y, x0 + 94.0f, r.max_y}});
+  e.safe_button(PageCall{c.frame, c.setter, st, {x0 + 98.0f, r.min_y, x0 + 144.0f, r.max_y}});
+
+  // A section being dragged: where it would land, and the drop.
+  bool dropped = false;
+  if (st.section_drag && ImGui::IsMousePosValid()) {
+    const float px = io.MousePos.x;
+    const float p = std::clamp(px, origin, origin + g.content_width);
+    const float xs = main_strip_x(slots, origin, g.pitch, px, g.content_width);
+    const DropTarget t = chain_drop_target(st, order, origin, st.section_drag_code, g.tab_width, 5.0f, xs);
+    const float mx = origin + static_cast<float>(marker_slot(slots, origin, g.pitch, t.marker_x)) * g.pitch - 2.5f;
+    f.dl->AddLine(vec(mx, r.min_y - 4.0f), vec(mx, r.max_y + 4.0f), toolkit_colour(Slot::highlight), 3.0f);
+    st.help_line = t.side == DropTarget::Side::left ? kDropLeftHelp : kDropHelp;
+    ImDrawList* fg = ImGui::GetForegroundDrawList();
+    fg->AddRectFilled(vec(p - g.tab_width * 0.5f, r.min_y - 4.0f), vec(p + g.tab_width * 0.5f, r.max_y - 4.0f),
+                      toolkit_colour(Slot::accent2, 120), 8.0f);
+    paint_text_str(Painter{fg, false}, kCentreCentre, chain_code_name(st.section_drag_code), FontId{10.0f},
+                   slot_colour(Slot::text), vec(p, (r.min_y + r.max_y) * 0.5f - 4.0f));
+    if (ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
+      const float drop = main_strip_x(slots, origin, g.pitch, px, std::nullopt);
+      move_section_in_chain(st, order, origin, st.section_drag_code, g.tab_width, 5.0f, drop);
+      dropped = true;
+    }
+  }
+  ImGui::PopClipRect();
+  if (dropped || !ImGui::IsAnyMouseDown()) st.section_drag = false;
+  ImGui::PopID();
+}
+
+}  // namespace kavo::editor

@@ -1,0 +1,148 @@
+// The chain strip and the section panel headless on the real parameter set, clicked where a
+// user clicks: tabs open sections, dots switch them, SOLO, the lock, a section dragged to the
+// end of the chain, and a frozen copy's page that ignores input.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <string>
+#include <vector>
+
+#include "kavo/editor/buttons.h"
+#include "kavo/editor/chain_edits.h"
+#include "kavo/editor/edits.h"
+#include "kavo/editor/knobs.h"
+#include "kavo/editor/main_view/main_view.h"
+#include "kavo/editor/main_view/section_rules.h"
+#include "kavo/editor/main_view/strip_rules.h"
+#include "kavo/editor/param_lookup.h"
+#include "kavo/editor/text_paint.h"
+#include "kavo/editor/widget_context.h"
+#include "tests/kavo/editor/editor_instance.h"
+#include "ui/headless.h"
+
+namespace kavo::editor {
+inline constexpr StoredRect kStrip{176, 194, 1064, 230};  // 888 wide, as in the 1240 x 954 window
+inline constexpr StoredRect kPanel{176, 240, 1064, 940};
+namespace {
+
+// A page that is one knob, for the pages the section panel hands its area to.
+void knob_page(const PageCall& c) {
+  if (ctclap::Param* p = param_by_id(c.st, "dlyduck")) knob(c.setter, c.st, *p, slot_colour(Slot::accent1), 60.0f);
+}
+
+class MainView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    current_theme_index = 0;
+    st = inst.open();
+  }
+
+  ctui::Headless canvas() {
+    return ctui::Headless(
+        [this](ctui::Frame& frame) {
+          st->help_line.clear();
+          ++st->frame_counter;
+          ImGui::SetNextWindowPos(ImVec2(0, 0));
+          ImGui::SetNextWindowSize(ImVec2(1240, 954));
+          ImGui::Begin("page", nullptr,
+                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
+          begin_fit_frame(st->text_fit, 1.0f);
+          {
+            const WidgetScope scope(&st->text_fit, &st->help_registry);
+            chain_strip(PageCall{frame, inst.setter, *st, kStrip});
+            section_panel(PageCall{frame, inst.setter, *st, kPanel});
+          }
+          ImGui::End();
+        },
+        {1240, 954});
+  }
+
+  // The centre of main tab `i` of the strip scrolled to `scroll`.
+  ImVec2 tab(std::size_t slot, float scroll = 0.0f, float dx = 0.0f) const {
+    const StripGeometry g = strip_geometry(kStrip.min_x, kStrip.max_x, 14);
+    const float x = g.area_min_x - scroll + static_cast<float>(slot) * g.pitch;
+    return ImVec2(x + g.tab_width * 0.5f + dx, (kStrip.min_y + kStrip.max_y) * 0.5f);
+  }
+
+  kavo_test::EditorInstance inst;
+  std::shared_ptr<EditorState> st;
+};
+
+TEST_F(MainView, OpensOnTune) {
+  auto ed = canvas();
+  ed.frames(2);
+  for (const char* text : {"\u25c0", "\u25b6", "CLEANUP", "TUNE", "SOLO", "A", "B", "PRESETS", "DRY", "coming"})
+    EXPECT_TRUE(ed.shows(text)) << text;
+  ed.move(kPanel.min_x + 60.0f, kPanel.min_y + 25.0f);
+  EXPECT_EQ(st->help_line, "TUNE: Step 4 \u00b7 pitch correction, note map, formant & octaves");
+}
+
+TEST_F(MainView, TabClickOpensAndDotSwitches) {
+  auto ed = canvas();
+  ed.frames(1);
+  ed.click(tab(1).x, tab(1).y);
+  EXPECT_EQ(st->section, SectionKind::eq);
+  EXPECT_TRUE(ed.shows("EQ \u00b7 coming"));
+  const StripGeometry g = strip_geometry(kStrip.min_x, kStrip.max_x, 14);
+  ed.move(tab(1).x - g.tab_width * 0.5f + 5.0f, tab(1).y);
+  EXPECT_EQ(st->help_line, "EQ: on \u00b7 click the dot to switch it off");
+  ed.click(tab(2).x - g.tab_width * 0.5f + 5.0f, tab(2).y);
+  EXPECT_EQ(st->section, SectionKind::eq);
+  EXPECT_EQ(inst.param("d_on").plain(), 0.0);
+  EXPECT_EQ(st->history.labels.back(), "DYNAMICS off");
+}
+
+TEST_F(MainView, SoloAndLock) {
+  st->section = SectionKind::eq;
+  auto ed = canvas();
+  ed.frames(1);
+  const auto lay = section_header_layout(SectionKind::eq, kPanel, 2, false);
+  ed.click((lay.solo.min_x + lay.solo.max_x) * 0.5f, (lay.solo.min_y + lay.solo.max_y) * 0.5f);
+  EXPECT_EQ(st->shared->solo_mask.load(), 2u);
+  ed.frames(1);
+  EXPECT_TRUE(ed.shows("S"));
+
+  st->edit_field<std::vector<std::string>>("locks", [](auto& v) { v = {"EQ", "EQ"}; });
+  const auto steps = st->history.snapshots.size();
+  ed.move((lay.lock.min_x + lay.lock.max_x) * 0.5f, (lay.lock.min_y + lay.lock.max_y) * 0.5f);
+  EXPECT_EQ(st->help_line,
+            "EQ lock: ON \u00b7 locked sections are not changed by presets, scenes, A/B, templates or Random");
+  ed.click((lay.lock.min_x + lay.lock.max_x) * 0.5f, (lay.lock.min_y + lay.lock.max_y) * 0.5f);
+  EXPECT_EQ(st->read_field<std::vector<std::string>>("locks"), std::vector<std::string>{});
+  EXPECT_EQ(st->history.snapshots.size(), steps);
+}
+
+TEST_F(MainView, DragMovesTuneLast) {
+  auto ed = canvas();
+  ed.frames(1);
+  ed.drag(tab(3), ImVec2(kStrip.max_x - 30.0f, tab(3).y), 12);
+  ed.frames(1);
+  EXPECT_EQ(chain_order(*st).back(), dsp::kSecTune);
+  EXPECT_FALSE(st->section_drag);
+
+  // With the chain locked nothing drags, and a click still opens.
+  st->edit_field<bool>("chain-locked", [](bool& b) { b = true; });
+  const auto before = chain_order(*st);
+  ed.drag(tab(1), ImVec2(kStrip.max_x - 30.0f, tab(1).y), 12);
+  EXPECT_EQ(chain_order(*st), before);
+  ed.click(tab(0).x, tab(0).y);
+  EXPECT_EQ(st->section, SectionKind::cleanup);
+}
+
+TEST_F(MainView, FrozenCopyShowsItsBanner) {
+  FrameEntries entries = default_frame_entries();
+  entries.section_pages[static_cast<std::size_t>(SectionKind::delay)] = &knob_page;
+  st->frame_entries = &entries;
+  st->section = SectionKind::delay;
+  auto ed = canvas();
+  ed.frames(1);
+  EXPECT_FALSE(ed.shows("FROZEN"));
+  st->copy_slot = 0;
+  st->editing_copy_frozen = true;
+  ed.frames(1);
+  EXPECT_TRUE(ed.shows("FROZEN · right-click the tab to unfreeze"));
+}
+
+}  // namespace
+}  // namespace kavo::editor
