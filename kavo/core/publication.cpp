@@ -191,6 +191,7 @@ void publish_block_end(Published& pub, VocalBus& bus, const engine::DspEngine& e
   d.comp2_gr.store(m.comp2_gr, kRelaxed);
   d.deess_gr.store(m.deess_gr, kRelaxed);
   d.breath_gr.store(m.breath_gr, kRelaxed);
+  for (std::size_t b = 0; b < d.mb_band_gr.size(); ++b) d.mb_band_gr[b].store(m.mb_gr[b], kRelaxed);
   // The gate's level reading is kept offset by 200, with 0 meaning nothing seen yet.
   d.gate_level.store(m.gate_level_max > 0.0f ? m.gate_level_max - 200.0f : -120.0f, kRelaxed);
   // The peak holds until the editor resets it; a NaN reading leaves it.
