@@ -27,6 +27,7 @@
 #include "kavo/editor/custom_colors_state.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_registry.h"
+#include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/panels/panel_state.h"
 #include "kavo/editor/rect.h"
 #include "kavo/editor/text_fit.h"
@@ -336,6 +337,15 @@ struct EditorState {
   std::uint32_t open_picker = 0;
   // The held-bypass bits whose buttons this frame drew; the frame lets go of the others.
   std::uint8_t held_bypass_drawn = 0;
+
+  // ---- the DYNAMICS page ----
+  // The selected tab (0 COMPRESSORS, 1 MULTIBAND, 2 VOCAL RIDER, 3 SMOOTH; any other shows
+  // COMPRESSORS), the watched values and the number of the frame the page was last drawn on,
+  // and WRITE TO DAW AUTOMATION with its open "Rider Gain" gesture.
+  std::uint8_t compressor_tab = 0;
+  WatchLists compressor_snapshot;
+  std::uint64_t compressor_drawn_frame = 0;
+  RiderWriting rider_writing;
 
   // Typed access to a field of the main set by key; none for an unknown key.
   FieldCell* field(std::string_view key) const;

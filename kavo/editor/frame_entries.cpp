@@ -6,6 +6,7 @@
 #include "kavo/editor/custom_colors_page.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/pages/dynamics/dynamics_page.h"
 #include "kavo/editor/panels/panels.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/section_names.h"
@@ -115,8 +116,10 @@ constexpr FrameEntries kDefaults{
     .chain_strip = &named_stub<kChain>,
     .quick_view_page = &named_stub<kQuick>,
     .section_area = &section_stub,
-    .section_pages = {&nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing,
-                      &nothing, &nothing, &nothing, &nothing, &nothing},
+    .section_pages = {&nothing, &nothing,
+                      &compressors_page,  // DYNAMICS
+                      &nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing,
+                      &nothing, &nothing},
     .tracking_banner = &nothing,
     .ab_compare_panel = &named_stub<kAb>,
     .coach_listen_step = &nothing,
