@@ -155,7 +155,11 @@ TEST_F(DynamicsPage, AnEditedSwitchedOffSectionIsSwitchedOnOnceAndSaysSo) {
       {"preset load with no button", {{"mbt1", -40.0}}, false, true, {}, {}},
       {"automation while clicking elsewhere", {{"rdtgt", -6.0}}, true, true, {{"rdmode", 1.0}}, {rider}},
       {"first frame after the page was hidden", {{"thr2", -30.0}}, true, false, {}, {}},
-      {"two groups on one frame", {{"sm_amt", 80.0}, {"mbt1", -35.0}}, true, true, {{"mb_on", 1.0}, {"sm_on", 1.0}},
+      {"two groups on one frame",
+       {{"sm_amt", 80.0}, {"mbt1", -35.0}},
+       true,
+       true,
+       {{"mb_on", 1.0}, {"sm_on", 1.0}},
        {mb, smooth}},
       {"a group already on", {{"ratio2", 8.0}, {"c2_on", 1.0}}, true, true, {}, {}},
   };
@@ -253,9 +257,27 @@ TEST_F(DynamicsPage, CompressorsTabShowsBothRowsTheDeesserAndTheTabBar) {
   display().comp2_gr = 3.26f;
   auto ed = canvas();
   ed.frames(2);
-  for (const char* t : {"COMP 1", "COMP 2", "DE-ESSER", "LISTEN", "SMART: OFF", "GR 1", "GR 2", "S CUT", "-3.3",
-                        "VCA into Opto =", "firm control, then", "smooth leveling", "COMPRESSORS", "MULTIBAND",
-                        "VOCAL RIDER", "SMOOTH", "Amount", "Frequency", "Band B", "Band B Freq", "DS Mix",
+  for (const char* t : {"COMP 1",
+                        "COMP 2",
+                        "DE-ESSER",
+                        "LISTEN",
+                        "SMART: OFF",
+                        "GR 1",
+                        "GR 2",
+                        "S CUT",
+                        "-3.3",
+                        "VCA into Opto =",
+                        "firm control, then",
+                        "smooth leveling",
+                        "COMPRESSORS",
+                        "MULTIBAND",
+                        "VOCAL RIDER",
+                        "SMOOTH",
+                        "Amount",
+                        "Frequency",
+                        "Band B",
+                        "Band B Freq",
+                        "DS Mix",
                         "SC High-Pass"})
     EXPECT_TRUE(ed.shows(t)) << t;
   EXPECT_FALSE(ed.shows("nan"));

@@ -25,7 +25,8 @@ namespace {
 
 constexpr auto kRelaxed = std::memory_order_relaxed;
 
-constexpr std::string_view kDeessListenHelp = "Listen: hear only the S sounds being removed, so you can tune the frequency";
+constexpr std::string_view kDeessListenHelp =
+    "Listen: hear only the S sounds being removed, so you can tune the frequency";
 constexpr std::string_view kSmartHelp =
     "SMART de-esser: eight narrow bands from FREQUENCY up to 14 kHz. Each is cut only when it jumps out above the body "
     "of your voice, and only by as much as it does, so a whistling S is tamed without dulling the rest of the top end. "
@@ -219,13 +220,15 @@ void deesser_row(const PageCall& c, float gr) {
   power_header(c, "ds_on", "DE-ESSER");
   if (ctclap::Param* listen = param_by_id(st, "dslisten")) {
     const bool on = is_on(listen);
-    const ButtonResponse b = rect_button(take(84.0f, 24.0f), on ? "LISTENING" : "LISTEN", on, slot_colour(Slot::highlight));
+    const ButtonResponse b =
+        rect_button(take(84.0f, 24.0f), on ? "LISTENING" : "LISTEN", on, slot_colour(Slot::highlight));
     if (b.hovered) st.help_line = kDeessListenHelp;
     if (b.clicked) toggle(c, *listen);
   }
   if (smart != nullptr) {
     const StoredRect r = take(84.0f, 22.0f);
-    const ButtonResponse b = rect_button(r, smart_on ? "SMART: ON" : "SMART: OFF", smart_on, slot_colour(Slot::accent2));
+    const ButtonResponse b =
+        rect_button(r, smart_on ? "SMART: ON" : "SMART: OFF", smart_on, slot_colour(Slot::accent2));
     frame_entries(st).midi_learn_hook(st, *smart, b, r);
     if (b.hovered) st.help_line = kSmartHelp;
     if (b.clicked) {
@@ -298,13 +301,13 @@ void rider_tab(const PageCall& c) {
   ImGui::SameLine();
   rider_display(gain);
   space_down(6.0f);
-  const bool sidechain =
-      st.shared && st.shared->analysis && st.shared->analysis->sidechain_present.load(kRelaxed) != 0;
+  const bool sidechain = st.shared && st.shared->analysis && st.shared->analysis->sidechain_present.load(kRelaxed) != 0;
   small_label(sidechain ? kSidechainConnected : kNoSidechain, Slot::text_dim);
   space_down(4.0f);
   const bool writing = st.rider_writing.on();
-  const ButtonResponse b = rect_button(take(220.0f, 28.0f), writing ? "WRITING TO AUTOMATION" : "WRITE TO DAW AUTOMATION",
-                                       writing, slot_colour(Slot::highlight));
+  const ButtonResponse b =
+      rect_button(take(220.0f, 28.0f), writing ? "WRITING TO AUTOMATION" : "WRITE TO DAW AUTOMATION", writing,
+                  slot_colour(Slot::highlight));
   if (b.hovered) st.help_line = kWriteHelp;
   if (b.clicked) toggle_rider_writing(st, c.setter);
   write_rider_gain(st, c.setter, gain);
@@ -495,7 +498,8 @@ void compressors_page(const PageCall& c) {
   EditorState& st = c.st;
   const ImGuiIO& io = ImGui::GetIO();
   bool pointer_in_use = false;
-  for (int b = 0; b < ImGuiMouseButton_COUNT; ++b) pointer_in_use = pointer_in_use || io.MouseDown[b] || io.MouseReleased[b];
+  for (int b = 0; b < ImGuiMouseButton_COUNT; ++b)
+    pointer_in_use = pointer_in_use || io.MouseDown[b] || io.MouseReleased[b];
   watch_dynamics_switches(st, c.setter, pointer_in_use);
 
   const std::size_t shown = st.compressor_tab < kTabs.size() ? st.compressor_tab : 0;

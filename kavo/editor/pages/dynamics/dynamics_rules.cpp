@@ -15,9 +15,9 @@ namespace kavo::editor {
 namespace {
 
 constexpr std::array<std::string_view, 7> kComp2Params = {"thr2", "ratio2", "atk2", "rel2", "mkup2", "knee2", "c2kind"};
-constexpr std::array<std::string_view, 15> kMultibandParams = {"mbt1", "mbr1", "mbg1", "mbt2", "mbr2",
-                                                                "mbg2", "mbt3", "mbr3", "mbg3", "mbxl",
-                                                                "mbxh", "mbatk", "mbrel", "mbup", "mbdep"};
+constexpr std::array<std::string_view, 15> kMultibandParams = {"mbt1", "mbr1",  "mbg1",  "mbt2", "mbr2",
+                                                               "mbg2", "mbt3",  "mbr3",  "mbg3", "mbxl",
+                                                               "mbxh", "mbatk", "mbrel", "mbup", "mbdep"};
 constexpr std::array<std::string_view, 3> kRiderParams = {"rdtgt", "rdrng", "rdspd"};
 constexpr std::array<std::string_view, 7> kSmoothParams = {"sm_amt", "sm_mode", "sm_lo", "sm_mid",
                                                            "sm_hi",  "sm_xlo",  "sm_xhi"};
@@ -172,8 +172,9 @@ SmoothStatus smooth_status(std::span<const float> freqs, std::span<const float> 
   const std::optional<std::size_t> region = most_cut_band(cuts);
   if (!region || !(finite_or_zero(cuts[*region]) > 0.5f) || *region >= freqs.size())
     return {"nothing sticking out", false};
-  return {fmt::format("-{:.1f} dB at {}", finite_or_zero(cuts[*region]), frequency_text(finite_or_zero(freqs[*region]))),
-          true};
+  return {
+      fmt::format("-{:.1f} dB at {}", finite_or_zero(cuts[*region]), frequency_text(finite_or_zero(freqs[*region]))),
+      true};
 }
 
 std::int32_t rider_mode_index(double value) {
