@@ -220,6 +220,10 @@ TEST(Publication, MultibandGainChangeIsPublishedAndHoldToBypassStopsIt) {
   v.core->shared()->held_bypass = 1;
   v.block(0.5f);
   EXPECT_EQ(gr[0].load(), 0.0f);
+  EXPECT_EQ(v.core->shared()->settings.compare.load(), 1u);
+  v.core->shared()->held_bypass = 4;  // the imager's button
+  v.block(0.5f);
+  EXPECT_EQ(v.core->shared()->settings.compare.load(), 2u);
   v.core->shared()->held_bypass = 0;
   for (int i = 0; i < 20; ++i) v.block(0.5f);
   EXPECT_GT(gr[0].load(), 3.0f);
