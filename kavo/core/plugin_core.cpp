@@ -382,6 +382,11 @@ void PluginCore::build_block_settings(const BlockPosition& pos) {
   bi.stage_timing = shared_->cpu_probe.load(std::memory_order_relaxed) != 0;
   bus_block_inputs(bus_, bi);
   block_inputs_ = bi;
+  // The editor's HOLD = BYPASS buttons reach the sections through the compare bits: the
+  // multiband's held bit (1) is compare bit 0, the imager's (4) compare bit 1.
+  const unsigned held = shared_->held_bypass.load(std::memory_order_relaxed);
+  shared_->settings.compare.store(static_cast<std::uint8_t>((held & 1u) | ((held & 4u) != 0 ? 2u : 0u)),
+                                  std::memory_order_relaxed);
   settings::block_settings(bi, *params_, &fields_.main().settings_fields(), shared_->settings, block_settings_);
 }
 

@@ -194,6 +194,7 @@ void publish_block_end(Published& pub, VocalBus& bus, const engine::DspEngine& e
   for (std::size_t b = 0; b < d.img_width.size(); ++b) d.img_width[b].store(m.img_width[b], kRelaxed);
   for (std::size_t i = 0; i < d.eq_dyn_db.size() && i < m.eq_dyn_db.size(); ++i)
     d.eq_dyn_db[i].store(m.eq_dyn_db[i], kRelaxed);
+  for (std::size_t b = 0; b < d.mb_band_gr.size(); ++b) d.mb_band_gr[b].store(m.mb_gr[b], kRelaxed);
   // The gate's level reading is kept offset by 200, with 0 meaning nothing seen yet.
   d.gate_level.store(m.gate_level_max > 0.0f ? m.gate_level_max - 200.0f : -120.0f, kRelaxed);
   // The peak holds until the editor resets it; a NaN reading leaves it.

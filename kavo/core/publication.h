@@ -67,6 +67,8 @@ struct DisplayValues {
   std::atomic<float> lufs_momentary{-70.0f}, lufs_short{-70.0f}, lufs_integrated{-70.0f};
   std::atomic<float> rider_db{0.0f};
   std::atomic<float> comp1_gr{0.0f}, comp2_gr{0.0f}, deess_gr{0.0f}, breath_gr{0.0f};
+  // The multiband's LOW, MID and HIGH gain change, dB: positive for a cut, negative for a lift.
+  std::array<std::atomic<float>, 3> mb_band_gr{};
   std::atomic<float> gate_level{-120.0f};  // dB; -120 while nothing was seen
   std::atomic<float> held_peak{0.0f};      // the editor sets it back to 0
   // Shares of real time in percent: [0] the whole engine, [1..11] the eleven stage slots.

@@ -34,6 +34,7 @@
 #include "kavo/editor/pages/tune/key_state.h"
 #include "kavo/editor/pages/eq/eq_graph.h"
 #include "kavo/editor/pages/eq/eq_match.h"
+#include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/panels/panel_state.h"
 #include "kavo/editor/presets_page/page_state.h"
 #include "kavo/editor/rect.h"
@@ -419,6 +420,14 @@ struct EditorState {
   // ---- TUNE page: DETECT KEY's listen and the AUTO KEY follower ----
   KeyDetectState key_detect;
   AutoKeyState auto_key;
+  // ---- the DYNAMICS page ----
+  // The selected tab (0 COMPRESSORS, 1 MULTIBAND, 2 VOCAL RIDER, 3 SMOOTH; any other shows
+  // COMPRESSORS), the watched values and the number of the frame the page was last drawn on,
+  // and WRITE TO DAW AUTOMATION with its open "Rider Gain" gesture.
+  std::uint8_t compressor_tab = 0;
+  WatchLists compressor_snapshot;
+  std::uint64_t compressor_drawn_frame = 0;
+  RiderWriting rider_writing;
 
   // Typed access to a field of the main set by key; none for an unknown key.
   FieldCell* field(std::string_view key) const;

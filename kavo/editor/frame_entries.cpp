@@ -14,6 +14,7 @@
 #include "kavo/editor/pages/tune/tune_page.h"
 #include "kavo/editor/pages/eq/eq_page.h"
 #include "kavo/editor/main_view/main_view.h"
+#include "kavo/editor/pages/dynamics/dynamics_page.h"
 #include "kavo/editor/panels/panels.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/presets_page/presets_page.h"
@@ -107,7 +108,7 @@ constexpr FrameEntries kDefaults{
         {
             &cleanup_activity_view,  // CLEANUP
             &eq_node_editor,         // EQ
-            &nothing,                // DYNAMICS
+            &compressors_page,       // DYNAMICS
             &tune_page,              // TUNE
             &nothing,                // HARMONY
             &tone_page,              // TONE

@@ -208,6 +208,27 @@ TEST(Publication, ALoudnessResetGivesMinus70InTheNextBlock) {
   EXPECT_FLOAT_EQ(v.pub().display.lufs_integrated.load(), -70.0f);
 }
 
+TEST(Publication, MultibandGainChangeIsPublishedAndHoldToBypassStopsIt) {
+  Voice v;
+  v.set("mb_on", 1.0);
+  v.set("mbt1", -50.0);
+  v.set("mbr1", 20.0);
+  for (int i = 0; i < 100; ++i) v.block(0.5f);
+  const auto& gr = v.pub().display.mb_band_gr;
+  EXPECT_GT(gr[0].load(), 3.0f) << "a loud 220 Hz tone far over the LOW threshold";
+  // Held bypassed from the editor: the multiband stops working at the next block.
+  v.core->shared()->held_bypass = 1;
+  v.block(0.5f);
+  EXPECT_EQ(gr[0].load(), 0.0f);
+  EXPECT_EQ(v.core->shared()->settings.compare.load(), 1u);
+  v.core->shared()->held_bypass = 4;  // the imager's button
+  v.block(0.5f);
+  EXPECT_EQ(v.core->shared()->settings.compare.load(), 2u);
+  v.core->shared()->held_bypass = 0;
+  for (int i = 0; i < 20; ++i) v.block(0.5f);
+  EXPECT_GT(gr[0].load(), 3.0f);
+}
+
 TEST(Publication, ThePreviewPlaysTheTakeFromItsPositionAndStopsAtItsEnd) {
   Voice v;
   auto take = std::make_shared<RenderedTake>();
