@@ -558,6 +558,9 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
   output_events_.flush(block);
   play_take_preview(pub, main.left, main.right, n);
   publish_block_end(pub, bus_, *engine_, *params_, param_index_, pos.tempo, sample_rate_);
+  // The level a same-loudness compare started now takes as its reference.
+  const float compare_power = engine_->meters.compare_power;
+  shared_->settings.lmatch_now.store(std::isfinite(compare_power) ? compare_power : 0.0f, std::memory_order_relaxed);
 
   clean_outputs(block);
   follow_latency(report);

@@ -199,7 +199,10 @@ void publish_block_end(Published& pub, VocalBus& bus, const engine::DspEngine& e
   d.gate_level.store(m.gate_level_max > 0.0f ? m.gate_level_max - 200.0f : -120.0f, kRelaxed);
   // The peak holds until the editor resets it; a NaN reading leaves it.
   if (m.in_raw_peak > d.held_peak.load(kRelaxed)) d.held_peak.store(m.in_raw_peak, kRelaxed);
-  for (std::size_t i = 0; i < d.cpu.size(); ++i) d.cpu[i].store(m.cpu_meters[i], kRelaxed);
+  d.cpu_total.store(m.cpu_meters[0], kRelaxed);
+  for (std::size_t i = 0; i < pub.section_cpu.size(); ++i) pub.section_cpu[i].store(m.cpu_meters[1 + i], kRelaxed);
+  for (std::size_t i = 0; i < pub.copy_cpu.size(); ++i)
+    pub.copy_cpu[i].store(m.cpu_meters[1 + pub.section_cpu.size() + i], kRelaxed);
 
   const auto own = own_tempo(p);
   pub.display_tempo.store(own ? *own : static_cast<float>(block_tempo), kRelaxed);

@@ -71,9 +71,8 @@ struct DisplayValues {
   std::array<std::atomic<float>, 3> mb_band_gr{};
   std::atomic<float> gate_level{-120.0f};  // dB; -120 while nothing was seen
   std::atomic<float> held_peak{0.0f};      // the editor sets it back to 0
-  // Shares of real time in percent: [0] the whole engine, [1..11] the eleven stage slots.
-  // The stage entries move only while the editor asks for stage timing.
-  std::array<std::atomic<float>, 12> cpu{};
+  // The whole engine's share of real time, in percent.
+  std::atomic<float> cpu_total{0.0f};
   // How wide the imager's LOW, MID and HIGH bands are now (0 mono .. 1 and above).
   std::array<std::atomic<float>, 3> img_width{};
   // Each EQ band's dynamic gain offset in dB; the EQ page draws its nodes where they move.
@@ -107,7 +106,7 @@ struct Published {
   // The share of the block each section took, in percent, for the strip's hover lines: 0
   // CLEANUP, 1 EQ, 2 DYNAMICS, 3 TUNE with HARMONY and PITCH EDIT, 4 TONE, 5 FX, 6 RACK, 7
   // DOUBLER with DELAY and REVERB, 8 IMAGER, 10 KAVO ARP (9 unused); the copy engines at
-  // 7 x copy number + copy kind.
+  // 7 x copy number + copy kind. They move only while the editor asks for stage timing.
   std::array<std::atomic<float>, 11> section_cpu{};
   std::array<std::atomic<float>, 28> copy_cpu{};
   std::atomic<float> tuner_latency_ms{-1.0f};

@@ -158,7 +158,10 @@ ctui::EditorCallbacks editor_callbacks(std::shared_ptr<EditorState> st, ctclap::
     if (!shared) return;
     shared->editor_open.store(open ? 1 : 0, std::memory_order_relaxed);
     // No button can be held in a hidden or closed window.
-    if (!open) shared->held_bypass.store(0, std::memory_order_relaxed);
+    if (!open) {
+      shared->held_bypass.store(0, std::memory_order_relaxed);
+      shared->cpu_probe.store(0, std::memory_order_relaxed);
+    }
   };
   cb.state = std::move(st);
   return cb;

@@ -202,7 +202,10 @@ void draw_editor_frame(ctui::Frame& frame, ImVec2 panel_min, ImVec2 panel_max, c
   // 13.
   if (st.shared) {
     st.shared->editor_open.store(1, std::memory_order_relaxed);
-    if (!st.settings_open) st.shared->cpu_probe.store(0, std::memory_order_relaxed);
+    // The strip's hover lines and the CPU meter show the stage timing, which costs the audio
+    // side two clock readings per section and sample in every 8th block: asked for only while
+    // frames run (closing the editor ends it).
+    st.shared->cpu_probe.store(1, std::memory_order_relaxed);
   }
   e.coach_listen_step(call(panel));
   // 14. Exactly one page, or the main view.

@@ -45,9 +45,10 @@ bool lmatch_on(const EditorState& st) {
   return p != nullptr && p->plain() > 0.5;
 }
 
-// The output stage keeps its measured loudness to itself for now; without it the compare
-// starts on the reference it already has.
-constexpr float kMeasuredUnknown = 0.0f;
+// The output's level as the audio side measured it last (0 before anything was measured).
+float measured_level(const EditorState& st) {
+  return st.shared ? st.shared->settings.lmatch_now.load(std::memory_order_relaxed) : 0.0f;
+}
 
 void chain_question(EditorState& st, ctclap::ParamSetter& setter, std::string_view name) {
   frame_entries(st).chain_question_apply(st, setter, name);
@@ -122,7 +123,7 @@ void load_preset_by_name(EditorState& st, ctclap::ParamSetter& setter, std::stri
   if (it == st.user_presets.end()) return;
   // The apply may reach code that changes the list; work on a copy of the preset.
   const presets::UserPreset preset = *it;
-  if (lmatch_on(st)) start_loudness_compare(st, kMeasuredUnknown);
+  if (lmatch_on(st)) start_loudness_compare(st, measured_level(st));
   apply_param_values(st, setter, preset.name, [&](std::string_view id) -> std::optional<float> {
     const auto v = preset.values.find(std::string(id));
     return v == preset.values.end() ? std::nullopt : std::optional<float>(v->second);
@@ -132,7 +133,7 @@ void load_preset_by_name(EditorState& st, ctclap::ParamSetter& setter, std::stri
 }
 
 void apply_factory_preset(EditorState& st, ctclap::ParamSetter& setter, const presets::FactoryPreset& preset) {
-  if (lmatch_on(st)) start_loudness_compare(st, kMeasuredUnknown);
+  if (lmatch_on(st)) start_loudness_compare(st, measured_level(st));
   const auto finishing = presets::style_defaults(preset);
   const auto record = [&](std::string_view id) { return finite(presets::factory_preset_value(preset, id, finishing)); };
   apply_param_values(st, setter, preset.name, record);

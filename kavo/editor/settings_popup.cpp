@@ -72,12 +72,7 @@ void frame_part(const PageCall& c, PageEntry entry, const StoredRect& r) {
 }  // namespace
 
 void cpu_meter(EditorState& st, const StoredRect& r) {
-  if (st.shared) {
-    st.shared->editor_open.store(1, std::memory_order_relaxed);
-    // Stage timing costs the audio side two clock readings per section and sample: asked for
-    // only while the meter is drawn (the frame clears it otherwise).
-    st.shared->cpu_probe.store(1, std::memory_order_relaxed);
-  }
+  if (st.shared) st.shared->editor_open.store(1, std::memory_order_relaxed);
   const Painter p = window_painter();
   const CpuFigures cpu = published_cpu_figures(st);
   paint_text_str(p, kLeftCentre, "CPU (share of real time, one core)", FontId{11.0f}, slot_colour(Slot::accent1),

@@ -42,9 +42,9 @@ void choose_builtin_theme(EditorState& st, std::uint64_t theme) {
 CpuFigures published_cpu_figures(const EditorState& st) {
   CpuFigures f;
   if (!st.shared) return f;
-  const auto& cpu = st.shared->published.display.cpu;
-  f.total = cpu[0].load(std::memory_order_relaxed);
-  for (std::size_t i = 0; i < kCpuStages; ++i) f.stages[i] = cpu[1 + i].load(std::memory_order_relaxed);
+  const core::Published& pub = st.shared->published;
+  f.total = pub.display.cpu_total.load(std::memory_order_relaxed);
+  for (std::size_t i = 0; i < kCpuStages; ++i) f.stages[i] = pub.section_cpu[i].load(std::memory_order_relaxed);
   return f;
 }
 

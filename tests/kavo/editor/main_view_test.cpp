@@ -72,7 +72,7 @@ class MainView : public ::testing::Test {
 TEST_F(MainView, OpensOnTune) {
   auto ed = canvas();
   ed.frames(2);
-  for (const char* text : {"\u25c0", "\u25b6", "CLEANUP", "TUNE", "SOLO", "A", "B", "PRESETS", "DRY", "coming"})
+  for (const char* text : {"\u25c0", "\u25b6", "CLEANUP", "TUNE", "SOLO", "A", "B", "PRESETS", "DRY"})
     EXPECT_TRUE(ed.shows(text)) << text;
   ed.move(kPanel.min_x + 60.0f, kPanel.min_y + 25.0f);
   EXPECT_EQ(st->help_line, "TUNE: Step 4 \u00b7 pitch correction, note map, formant & octaves");
@@ -128,6 +128,26 @@ TEST_F(MainView, DragMovesTuneLast) {
   EXPECT_EQ(chain_order(*st), before);
   ed.click(tab(0).x, tab(0).y);
   EXPECT_EQ(st->section, SectionKind::cleanup);
+}
+
+TEST_F(MainView, ThePageInThePanelTakesInputUnlessFrozen) {
+  FrameEntries entries = default_frame_entries();
+  entries.section_pages[static_cast<std::size_t>(SectionKind::delay)] = &knob_page;
+  st->frame_entries = &entries;
+  st->section = SectionKind::delay;
+  ctclap::Param& duck = inst.param("dlyduck");
+  const ImVec2 knob_at(kPanel.min_x + 14.0f + 30.0f, kPanel.min_y + 46.0f + 24.0f);
+  auto ed = canvas();
+  ed.frames(1);
+  const double before = duck.normalized();
+  ed.drag(knob_at, ImVec2(knob_at.x, knob_at.y - 60.0f), 8);
+  EXPECT_GT(duck.normalized(), before) << "an upward drag on the page's knob raises it";
+  st->copy_slot = 0;
+  st->editing_copy_frozen = true;
+  const double raised = duck.normalized();
+  ed.frames(1);
+  ed.drag(knob_at, ImVec2(knob_at.x, knob_at.y - 60.0f), 8);
+  EXPECT_EQ(duck.normalized(), raised) << "a frozen copy's page ignores input";
 }
 
 TEST_F(MainView, FrozenCopyShowsItsBanner) {

@@ -285,6 +285,21 @@ TEST_F(PresetApplyTest, ANameInNeitherListDoesNothing) {
   EXPECT_EQ(preset_name(), "Dark");
 }
 
+TEST_F(PresetApplyTest, WithLevelMatchALoadKeepsTheLevelHeardBeforeAsTheReference) {
+  open();
+  auto& settings = st->shared->settings;
+  settings.lmatch_now = 0.02f;
+  set_plain("lmatch", 0.0);
+  load_preset_by_name(*st, inst->setter, "Dark");
+  EXPECT_EQ(settings.lmatch_ref.load(), 0.0f) << "level match off";
+  set_plain("lmatch", 1.0);
+  load_preset_by_name(*st, inst->setter, "Dark");
+  EXPECT_EQ(settings.lmatch_ref.load(), 0.02f);
+  settings.lmatch_now = 0.5f;
+  load_preset_by_name(*st, inst->setter, "Dark");
+  EXPECT_EQ(settings.lmatch_ref.load(), 0.02f) << "a running compare keeps its reference";
+}
+
 TEST_F(PresetApplyTest, SavingKeepsTheListSortedAndReplacesByName) {
   open();
   set_plain("dly", 45.0);

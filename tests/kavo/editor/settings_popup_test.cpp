@@ -234,19 +234,20 @@ TEST_F(SettingsEditor, WithTheCustomLookNoBuiltInCardIsActive) {
   EXPECT_TRUE(ed.shows("ACTIVE \u00B7 click to edit"));
 }
 
-TEST_F(SettingsEditor, TheCpuMeterAsksForStageTimingOnlyWhileShown) {
-  auto& cpu = st->shared->published.display.cpu;
-  cpu[0] = 12.5f;
-  cpu[1 + 7] = 4.0f;  // Space
+TEST_F(SettingsEditor, TheCpuMeterShowsWhatTheEngineTimesWhileTheEditorRuns) {
+  st->shared->published.display.cpu_total = 12.5f;
+  st->shared->published.section_cpu[7] = 4.0f;  // Space
   st->settings_open = true;
-  auto ed = editor();
+  auto cb = editor_callbacks(st, inst->setter);
+  cb.set_open(true);
+  ctui::Headless ed(std::move(cb));
   ed.frames(1);
   EXPECT_EQ(st->shared->cpu_probe.load(), 1);
   EXPECT_TRUE(ed.shows("total 12.5%"));
+  EXPECT_TRUE(ed.shows("4.0"));
   EXPECT_EQ(published_cpu_figures(*st).stages[7], 4.0f);
-  st->settings_open = false;
-  ed.frames(1);
-  EXPECT_EQ(st->shared->cpu_probe.load(), 0);
+  editor_callbacks(st, inst->setter).set_open(false);
+  EXPECT_EQ(st->shared->cpu_probe.load(), 0) << "no stage timing once the editor is closed";
 }
 
 TEST_F(SettingsEditor, CloseAndTheTourLeaveThePopup) {
