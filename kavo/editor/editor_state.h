@@ -316,6 +316,18 @@ struct EditorState {
   bool tour_opened_settings = false;
   // The MIDI MAP page's last-seen controller-event counter; forgotten while the mode is off.
   std::optional<std::uint32_t> midi_map_seen_events;
+  // ---- space pages (DELAY, REVERB) ----
+  // The DELAY page's snapping choice (index into the tap grids) and its TAP click times in
+  // seconds; whether its THROW button was held last frame, so only the button's own edges
+  // write "throw" and automation is left alone.
+  std::uint8_t tap_grid = 0;
+  std::vector<double> tap_times;
+  bool throw_button_held = false;
+  // When a sidechain sample above the silence floor was last seen (editor seconds).
+  double sidechain_heard_at = 0.0;
+  // The extra reverb layer the REVERB page shows: 0 = B, 1 = C.
+  std::uint8_t reverb_layer_shown = 0;
+
   // The entry points the frame calls for pages and duties; null is the built-in table.
   const FrameEntries* frame_entries = nullptr;
 

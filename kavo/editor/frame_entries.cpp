@@ -6,6 +6,7 @@
 #include "kavo/editor/custom_colors_page.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/pages/space/space_pages.h"
 #include "kavo/editor/panels/panels.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/section_names.h"
@@ -116,7 +117,7 @@ constexpr FrameEntries kDefaults{
     .quick_view_page = &named_stub<kQuick>,
     .section_area = &section_stub,
     .section_pages = {&nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing, &nothing,
-                      &nothing, &nothing, &nothing, &nothing, &nothing},
+                      &delay_taps_page, &more_reverbs_panel, &nothing, &nothing, &nothing},
     .tracking_banner = &nothing,
     .ab_compare_panel = &named_stub<kAb>,
     .coach_listen_step = &nothing,
