@@ -327,6 +327,12 @@ struct EditorState {
   double sidechain_heard_at = 0.0;
   // The extra reverb layer the REVERB page shows: 0 = B, 1 = C.
   std::uint8_t reverb_layer_shown = 0;
+  // The DOUBLER page: the double last picked, the (delay, front/back) of each double seen the
+  // frame before (front/back follows a delay the user moved), and MIRROR's last snapshot.
+  std::uint8_t selected_doubler_voice = 0;
+  std::array<std::optional<std::array<double, 2>>, 4> doubler_follow{};
+  bool doubler_mirror_valid = false;
+  std::array<double, 32> doubler_mirror_snapshot{};
 
   // The entry points the frame calls for pages and duties; null is the built-in table.
   const FrameEntries* frame_entries = nullptr;

@@ -15,6 +15,7 @@
 
 #include "kavo/analysis/shared_analysis.h"
 #include "kavo/core/plugin_core.h"
+#include "kavo/editor/pages/space/doubler_rules.h"
 #include "kavo/editor/pages/space/space_rules.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
@@ -40,11 +41,11 @@ TEST(TapGrid, SnapsDraggedTimesToTheChosenStep) {
     float want;
   };
   const Case cases[] = {
-      {"FREE at the left edge", 6, 0.0f, 0.25f},   {"1/64 at the left edge", 4, -0.2f, 0.25f},
-      {"1/16 never below half", 0, 0.0f, 0.5f},    {"1/64T rounds 1.5 steps up", 5, 0.0f, 1.0f / 3.0f},
+      {"FREE at the left edge", 6, 0.0f, 0.25f},        {"1/64 at the left edge", 4, -0.2f, 0.25f},
+      {"1/16 never below half", 0, 0.0f, 0.5f},         {"1/64T rounds 1.5 steps up", 5, 0.0f, 1.0f / 3.0f},
       {"1/32T at the left edge", 3, 0.0f, 1.0f / 3.0f}, {"1/16 past the right edge", 0, 1.4f, 32.0f},
-      {"FREE past the right edge", 6, 2.0f, 32.0f}, {"1/16 halves away from zero", 0, 2.5f / 32.0f, 3.0f},
-      {"1/32 mid-grid", 2, 7.3f / 32.0f, 7.5f},     {"NaN reads as the left edge", 0, std::nanf(""), 0.5f},
+      {"FREE past the right edge", 6, 2.0f, 32.0f},     {"1/16 halves away from zero", 0, 2.5f / 32.0f, 3.0f},
+      {"1/32 mid-grid", 2, 7.3f / 32.0f, 7.5f},         {"NaN reads as the left edge", 0, std::nanf(""), 0.5f},
   };
   for (const Case& c : cases) EXPECT_NEAR(snapped_tap_time(c.fraction, c.index), c.want, 1e-5f) << c.grid;
   EXPECT_EQ(tap_grid(99).name, "FREE");
@@ -69,9 +70,7 @@ TEST(TapTempo, AveragesClicksKeptWithinTwoAndAHalfSeconds) {
     std::optional<double> got;
     for (const double t : c.clicks) got = tap_tempo_click(times, t);
     ASSERT_EQ(got.has_value(), c.want.has_value()) << c.name;
-    if (c.want) {
-      EXPECT_NEAR(*got, *c.want, 1e-6) << c.name;
-    }
+    if (c.want) { EXPECT_NEAR(*got, *c.want, 1e-6) << c.name; }
   }
 }
 
@@ -91,8 +90,10 @@ TEST(DuckingSources, FollowTheThreeSwitches) {
   struct Case {
     bool off, sc, both, vocal, beat;
   };
-  const Case cases[] = {{true, true, true, false, false},  {false, true, true, true, true},
-                        {false, true, false, false, true}, {false, false, false, true, false},
+  const Case cases[] = {{true, true, true, false, false},
+                        {false, true, true, true, true},
+                        {false, true, false, false, true},
+                        {false, false, false, true, false},
                         {false, false, true, true, false}};
   for (const Case& c : cases) {
     const DuckSources s = ducking_sources(c.off, c.sc, c.both);
@@ -111,7 +112,8 @@ TEST(SpaceTexts, HoverLinesFillTheirPlaceholders) {
   const std::string beat = beat_duck_help(false, 0.0, true);
   EXPECT_TRUE(beat.starts_with("BEAT ducking OFF: click to switch it on."));
   EXPECT_TRUE(beat.ends_with("(0%)."));
-  EXPECT_TRUE(beat_duck_help(false, std::nan(""), false).ends_with(std::string(kNoBeatSentence) + std::string(kSidechainHint)));
+  EXPECT_TRUE(
+      beat_duck_help(false, std::nan(""), false).ends_with(std::string(kNoBeatSentence) + std::string(kSidechainHint)));
 }
 
 // ---- rules on the real parameters ----
@@ -236,6 +238,150 @@ TEST_F(SpaceRules, PresetValueReadsTheAppliedPresetOrTheDefault) {
   EXPECT_DOUBLE_EQ(preset_value(*st, param("dlydiv")), 19.0);
 }
 
+TEST_F(SpaceRules, RoomActionsWriteOneVoiceWithOneUndoStep) {
+  const RoomVoice v{&param("von_1"),   &param("vpan_1"), &param("vgain_1"),
+                    &param("vback_1"), &param("vfb_1"),  &param("vz_1")};
+  struct Case {
+    const char* name;
+    RoomAction action;
+    std::vector<std::string> writes;
+  };
+  const auto act = [](auto&& set) {
+    RoomAction a;
+    set(a);
+    return a;
+  };
+  param("vback_1").set_plain(1.0);
+  param("vpan_1").set_plain(40.0);
+  const Case cases[] = {
+      {"toggle flips only the on switch",
+       act([](RoomAction& a) {
+         a.toggle = true;
+         a.clicked = true;
+         a.wheel = 1;
+       }),
+       {"von_1"}},
+      {"click on an off voice turns it on", act([](RoomAction& a) { a.clicked = true; }), {"von_1"}},
+      {"wheel steps the level", act([](RoomAction& a) { a.wheel = 1.0f; }), {"vgain_1"}},
+      {"double-click: across, height, front/back, then behind as it differs",
+       act([](RoomAction& a) { a.double_clicked = true; }),
+       {"vpan_1", "vz_1", "vfb_1", "vback_1"}},
+  };
+  param("von_1").set_plain(1.0);
+  for (const Case& c : cases) {
+    const std::size_t steps = st->history.snapshots.size();
+    st->history.last_recorded_frame = ~std::uint64_t{0};
+    apply_room_action(inst.setter, *st, c.action, v);
+    EXPECT_EQ(ids(writes()), c.writes) << c.name;
+    EXPECT_LE(st->history.snapshots.size(), steps + 1) << c.name;
+  }
+  EXPECT_EQ(param("vpan_1").plain(), param("vpan_1").default_plain());
+  EXPECT_EQ(param("vback_1").plain(), 0.0);
+
+  // A drag on a voice behind brings it to the front, then writes the position x 100.
+  param("vback_1").set_plain(1.0);
+  inst.events();
+  RoomAction drag;
+  drag.drag_started = true;
+  drag.x = 0.125f;
+  drag.y = -0.305f;
+  drag.z = 1.3f;
+  apply_room_action(inst.setter, *st, drag, v);
+  EXPECT_EQ(param("vback_1").plain(), 0.0);
+  EXPECT_EQ(param("vpan_1").plain(), 13.0);  // 12.5 rounds away from zero
+  EXPECT_EQ(param("vfb_1").plain(), -31.0);
+  EXPECT_EQ(param("vz_1").plain(), 100.0);
+  drag = RoomAction{};
+  drag.drag_stopped = true;
+  drag.x = -0.5f;
+  apply_room_action(inst.setter, *st, drag, v);
+  EXPECT_EQ(param("vpan_1").plain(), -50.0);
+  int begins = 0, ends = 0;
+  for (const auto& e : inst.events()) {
+    if (e.id != "vpan_1") continue;
+    begins += e.type == EventType::Begin;
+    ends += e.type == EventType::End;
+  }
+  EXPECT_EQ(begins, 1);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST(RoomRows, ChoicesRatesAndPickerWidths) {
+  EXPECT_EQ(clamped_choice(-3.0, 7), 0u);
+  EXPECT_EQ(clamped_choice(std::nan(""), 7), 0u);
+  EXPECT_EQ(clamped_choice(12.0, 7), 6u);
+  EXPECT_EQ(clamped_choice(4.0, 9), 4u);
+  const double beats[] = {2, 4, 8, 16, 32, 64, 1};
+  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(motion_rate_beats(i), beats[i]);
+  EXPECT_EQ(room_picker_width(400.0f, 0), 130.0f);
+  EXPECT_EQ(room_picker_width(100.0f, 0), 100.0f);
+  EXPECT_EQ(room_picker_width(400.0f, 1), 330.0f);
+  EXPECT_EQ(room_picker_width(100.0f, 3), 70.0f);
+}
+
+TEST_F(SpaceRules, FrontBackFollowsADelayTheUserMoves) {
+  struct Case {
+    const char* name;
+    double fb_before;
+    bool move_fb_too;
+    bool acting;
+    double want_fb;
+  };
+  const Case cases[] = {
+      {"in front", 17.0, false, true, 30.0},
+      {"behind stays behind", -17.0, false, true, -30.0},
+      {"delay and front/back moved together", 17.0, true, true, 5.0},
+      {"no user action (automation, preset load)", 17.0, false, false, 17.0},
+  };
+  for (const Case& c : cases) {
+    st->doubler_follow = {};
+    param("vpan_1").set_plain(-80.0);
+    param("vdel_1").set_plain(12.0);
+    param("vfb_1").set_plain(c.fb_before);
+    follow_doubler_front_back(inst.setter, *st, true);  // the first frame only remembers
+    EXPECT_EQ(param("vfb_1").plain(), c.fb_before) << c.name;
+    param("vdel_1").set_plain(24.0);
+    if (c.move_fb_too) param("vfb_1").set_plain(5.0);
+    follow_doubler_front_back(inst.setter, *st, c.acting);
+    EXPECT_EQ(param("vfb_1").plain(), c.want_fb) << c.name;
+  }
+}
+
+TEST_F(SpaceRules, MirrorMovesThePartnerOfAnEditedDouble) {
+  const auto set_mirror = [&](bool on) { ASSERT_TRUE(st->edit_field<bool>("dbl-mirror", [&](bool& b) { b = on; })); };
+  param("vpan_2").set_plain(0.0);
+  param("vdet_2").set_plain(12.0);
+  mirror_doubler_pairs(inst.setter, *st, true);  // MIRROR off: only the snapshot
+  EXPECT_TRUE(st->doubler_mirror_valid);
+  set_mirror(true);
+  inst.events();
+  mirror_doubler_pairs(inst.setter, *st, true);  // turning it on moves nothing
+  EXPECT_TRUE(writes().empty());
+
+  param("vpan_2").set_plain(-30.0);
+  mirror_doubler_pairs(inst.setter, *st, false);  // automation alone
+  EXPECT_TRUE(writes().empty());
+  EXPECT_EQ(st->doubler_mirror_snapshot[8], -30.0);  // yet the snapshot follows
+
+  param("vpan_2").set_plain(-40.0);
+  mirror_doubler_pairs(inst.setter, *st, true);
+  EXPECT_EQ(ids(writes()),
+            (std::vector<std::string>{"vpan_1", "vdet_1", "vgain_1", "vfb_1", "vz_1", "vdel_1", "vdep_1", "vback_1"}));
+  EXPECT_EQ(param("vpan_1").plain(), 40.0);
+  EXPECT_EQ(param("vdet_1").plain(), -12.0);
+
+  // A locked double stops both directions of its pair only.
+  param("vlock_1").set_plain(1.0);
+  param("vpan_2").set_plain(-10.0);
+  param("vpan_3").set_plain(25.0);
+  mirror_doubler_pairs(inst.setter, *st, true);
+  EXPECT_EQ(param("vpan_1").plain(), 40.0);
+  EXPECT_EQ(param("vpan_4").plain(), -25.0);
+  param("vpan_1").set_plain(70.0);
+  mirror_doubler_pairs(inst.setter, *st, true);
+  EXPECT_EQ(param("vpan_2").plain(), -10.0);
+}
+
 // ---- the pages, headless ----
 
 constexpr StoredRect kPage{20, 20, 1220, 620};
@@ -280,7 +426,9 @@ class SpacePages : public ::testing::Test {
       if (e.id == id) out.push_back(e);
     return out;
   }
-  static ImVec2 centre(const ctui::PaintedText& t) { return ImVec2((t.min.x + t.max.x) * 0.5f, (t.min.y + t.max.y) * 0.5f); }
+  static ImVec2 centre(const ctui::PaintedText& t) {
+    return ImVec2((t.min.x + t.max.x) * 0.5f, (t.min.y + t.max.y) * 0.5f);
+  }
   ImVec2 handle(int tap) {
     const float h = kGrid.height() / 6.0f;
     const auto v = static_cast<float>(param(tap_param_id("ptime", tap)).plain());
@@ -294,9 +442,9 @@ class SpacePages : public ::testing::Test {
 TEST_F(SpacePages, DelayShowsItsBandRowGridAndColumn) {
   auto ed = canvas();
   ed.frames(2);
-  for (const char* text : {"Taps", "Mod Rate", "GRID", "1/16", "Echo", "Feedback", "PING-PONG", "Ducking", "THROW",
-                           "ECHO SYNC", "TAP", "DRIVE", "SWEEP", "PITCH", "DUCK", "VOCAL", "BEAT", "16ths", "32",
-                           "LEVEL", "PAN", "TONE"}) {
+  for (const char* text : {"Taps",  "Mod Rate",  "GRID", "1/16",  "Echo",  "Feedback", "PING-PONG", "Ducking",
+                           "THROW", "ECHO SYNC", "TAP",  "DRIVE", "SWEEP", "PITCH",    "DUCK",      "VOCAL",
+                           "BEAT",  "16ths",     "32",   "LEVEL", "PAN",   "TONE"}) {
     EXPECT_TRUE(ed.shows(text)) << text;
   }
 }

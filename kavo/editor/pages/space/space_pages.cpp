@@ -80,8 +80,7 @@ void compact(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, 
   if (ctclap::Param* p = param(st, id)) knob(setter, st, *p, colour, width);
 }
 
-void choice(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, std::string_view caption,
-            float width) {
+void choice(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, std::string_view caption, float width) {
   if (auto* p = dynamic_cast<ctclap::IntParam*>(param(st, id))) selector(setter, st, *p, caption, width);
 }
 
@@ -194,8 +193,7 @@ void throw_button(ctclap::ParamSetter& setter, EditorState& st) {
   }
 
   const bool on = thr->plain() >= 0.5;
-  const ImU32 fill = on ? toolkit_colour(Slot::accent2)
-                        : toolkit_colour(b.hovered ? Slot::hover : Slot::panels_raised);
+  const ImU32 fill = on ? toolkit_colour(Slot::accent2) : toolkit_colour(b.hovered ? Slot::hover : Slot::panels_raised);
   ImDrawList& dl = draw_list();
   dl.AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), fill, 6.0f);
   dl.AddRect(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::accent2), 6.0f, 0, 1.0f);
@@ -330,7 +328,8 @@ void tap_grid_view(ctclap::ParamSetter& setter, EditorState& st, const StoredRec
                  vec(x, g.max_y + 9.0f));
     }
   }
-  paint_text_str(painter, kLeftCentre, "16ths", FontId{8.5f}, slot_colour(Slot::text_dim), vec(g.min_x, g.max_y + 9.0f));
+  paint_text_str(painter, kLeftCentre, "16ths", FontId{8.5f}, slot_colour(Slot::text_dim),
+                 vec(g.min_x, g.max_y + 9.0f));
   for (int k = 1; k <= kTapCount; ++k) tap_lane(setter, st, g, k);
 }
 
@@ -375,10 +374,12 @@ void ducking_source_row(ctclap::ParamSetter& setter, EditorState& st, float lead
 
   const StoredRect vr = take(52.0f, 24.0f);
   ImGui::PushID(reverb ? 1 : 0);
-  const ButtonResponse vb = themed_button(ImGui::GetID("duck_src_vocal"), vr, "VOCAL", on.vocal, slot_colour(Slot::accent2));
+  const ButtonResponse vb =
+      themed_button(ImGui::GetID("duck_src_vocal"), vr, "VOCAL", on.vocal, slot_colour(Slot::accent2));
   ImGui::SameLine();
   const StoredRect br = take(46.0f, 24.0f);
-  const ButtonResponse bb = themed_button(ImGui::GetID("duck_src_beat"), br, "BEAT", on.beat, slot_colour(Slot::accent3));
+  const ButtonResponse bb =
+      themed_button(ImGui::GetID("duck_src_beat"), br, "BEAT", on.beat, slot_colour(Slot::accent3));
   ImGui::PopID();
   ImGui::EndGroup();
   ImGui::PopStyleVar();
@@ -440,7 +441,8 @@ void layer_tab(ctclap::ParamSetter& setter, EditorState& st, std::size_t index) 
   ImGui::EndGroup();
   if (b.clicked) st.reverb_layer_shown = static_cast<std::uint8_t>(index);
   if (b.hovered) {
-    st.help_line = fmt::format("{}: show this reverb layer's controls (the power button turns it on / off)", layer.title);
+    st.help_line =
+        fmt::format("{}: show this reverb layer's controls (the power button turns it on / off)", layer.title);
   }
 }
 

@@ -88,7 +88,8 @@ namespace {
 ctclap::Param* find(const EditorState& st, std::string_view id) { return st.params ? st.params->find(id) : nullptr; }
 
 void set_plain(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, double plain) {
-  if (ctclap::Param* p = find(st, id)) set_param_normalized(st, setter, *p, static_cast<float>(plain_to_normalized(*p, plain)));
+  if (ctclap::Param* p = find(st, id))
+    set_param_normalized(st, setter, *p, static_cast<float>(plain_to_normalized(*p, plain)));
 }
 
 bool switch_on(const EditorState& st, std::string_view id) {
@@ -148,7 +149,7 @@ std::string beat_duck_help(bool on, double amount, bool alive) {
   return s;
 }
 
-const std::array<std::string_view, 10> kReverbLayerLabels{"Level",   "Size",     "Damping",  "Pre-Delay", "Width",
+const std::array<std::string_view, 10> kReverbLayerLabels{"Level",   "Size",     "Damping", "Pre-Delay", "Width",
                                                           "Low Cut", "High Cut", "Ducking", "Shimmer",   "Reverse"};
 
 namespace {
@@ -182,20 +183,101 @@ void press_freeze_switch(ctclap::ParamSetter& setter, EditorState& st, std::stri
   }
 }
 
-double preset_value(const EditorState& st, const ctclap::Param& p) {
-  const auto row = std::find_if(st.param_list.begin(), st.param_list.end(),
-                                [&](const auto& e) { return e.second == &p; });
-  if (row == st.param_list.end()) return p.default_plain();
+namespace {
+
+// The normalised value "preset-base" holds for `p`; none when it holds none, cannot be read or
+// `p` is not an editor parameter.
+std::optional<float> preset_base_entry(const EditorState& st, const ctclap::Param& p) {
+  const auto row =
+      std::find_if(st.param_list.begin(), st.param_list.end(), [&](const auto& e) { return e.second == &p; });
+  if (row == st.param_list.end()) return std::nullopt;
   const auto base = st.read_field<presets::ValueList>("preset-base");
-  if (!base) return p.default_plain();
+  if (!base) return std::nullopt;
   const auto hit = std::find_if(base->begin(), base->end(), [&](const auto& v) { return v.id == row->first; });
-  if (hit == base->end() || !std::isfinite(hit->value)) return p.default_plain();
-  if (const auto* f = dynamic_cast<const ctclap::FloatParam*>(&p)) {
-    return f->constrain(f->range().unnormalize(std::clamp(hit->value, 0.0f, 1.0f)));
-  }
+  if (hit == base->end() || !std::isfinite(hit->value)) return std::nullopt;
+  return std::clamp(hit->value, 0.0f, 1.0f);
+}
+
+void set_plain_param(ctclap::ParamSetter& setter, EditorState& st, ctclap::Param* p, double plain) {
+  if (p != nullptr) set_param_normalized(st, setter, *p, static_cast<float>(plain_to_normalized(*p, plain)));
+}
+
+bool is_on(const ctclap::Param* p) { return p != nullptr && p->plain() >= 0.5; }
+
+double hundredths(float v) { return std::round(static_cast<double>(std::isfinite(v) ? v : 0.0f) * 100.0); }
+
+}  // namespace
+
+double preset_value(const EditorState& st, const ctclap::Param& p) {
+  const auto n = preset_base_entry(st, p);
+  if (!n) return p.default_plain();
+  if (const auto* f = dynamic_cast<const ctclap::FloatParam*>(&p)) return f->constrain(f->range().unnormalize(*n));
   // Stepped parameters: the host's own reading of a 0..1 position.
   const double lo = p.host_min(), hi = p.host_max();
-  return p.host_to_plain(std::round(lo + std::clamp(static_cast<double>(hit->value), 0.0, 1.0) * (hi - lo)));
+  return p.host_to_plain(std::round(lo + static_cast<double>(*n) * (hi - lo)));
+}
+
+void apply_room_action(ctclap::ParamSetter& setter, EditorState& st, const RoomAction& a, const RoomVoice& v) {
+  if (a.toggle) {
+    if (v.on == nullptr) return;
+    record_history_step(st);
+    set_plain_param(setter, st, v.on, is_on(v.on) ? 0.0 : 1.0);
+    return;
+  }
+  if (a.double_clicked) {
+    record_history_step(st);
+    for (ctclap::Param* p : {v.across, v.height, v.front_back}) {
+      if (p != nullptr) set_plain_param(setter, st, p, preset_value(st, *p));
+    }
+    if (v.behind != nullptr) {
+      const auto n = preset_base_entry(st, *v.behind);
+      const bool want = n ? *n > 0.5f : v.behind->default_plain() >= 0.5;
+      if (want != is_on(v.behind)) set_plain_param(setter, st, v.behind, want ? 1.0 : 0.0);
+    }
+    return;
+  }
+  if (a.clicked && v.on != nullptr && !is_on(v.on)) {
+    record_history_step(st);
+    set_plain_param(setter, st, v.on, 1.0);
+  }
+  if (a.wheel != 0.0f && std::isfinite(a.wheel) && v.level != nullptr) {
+    record_history_step(st);
+    set_plain_param(setter, st, v.level, v.level->plain() + static_cast<double>(a.wheel));
+  }
+  const std::array<ctclap::Param*, 3> axes{v.across, v.front_back, v.height};
+  if (a.drag_started) {
+    record_history_step(st);
+    for (ctclap::Param* p : axes) {
+      if (p != nullptr) setter.begin(*p);
+    }
+    if (is_on(v.behind)) set_plain_param(setter, st, v.behind, 0.0);
+  }
+  if (a.drag_started || a.dragged || a.drag_stopped) {
+    const std::array<double, 3> at{hundredths(a.x), hundredths(a.y), hundredths(a.z)};
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+      if (axes[i] != nullptr)
+        setter.set_normalized(*axes[i], std::clamp(plain_to_normalized(*axes[i], at[i]), 0.0, 1.0));
+    }
+  }
+  if (a.drag_stopped) {
+    for (ctclap::Param* p : axes) {
+      if (p != nullptr) setter.end(*p);
+    }
+  }
+}
+
+std::size_t clamped_choice(double value, std::size_t count) {
+  if (count == 0 || !(value > 0.0)) return 0;
+  return static_cast<std::size_t>(std::min(std::round(value), static_cast<double>(count - 1)));
+}
+
+double motion_rate_beats(std::size_t index) {
+  constexpr std::array<double, 7> kBeats{2, 4, 8, 16, 32, 64, 1};
+  return kBeats[std::min(index, kBeats.size() - 1)];
+}
+
+float room_picker_width(float row_width, std::size_t room) {
+  return room > 0 ? std::max(row_width - 70.0f, 70.0f) : std::min(row_width, 130.0f);
 }
 
 }  // namespace kavo::editor

@@ -109,6 +109,46 @@ extern const std::array<std::string_view, 10> kReverbLayerLabels;
 // a FREEZE switched on also turns on "s_on" and "rev_on" when they are off.
 void press_freeze_switch(ctclap::ParamSetter& setter, EditorState& st, std::string_view id);
 
+// ---- the room of the DOUBLER and HARMONY voices ----
+
+// What the room view reports for one voice in one frame; the position is -1..1 on each axis.
+struct RoomAction {
+  int voice = 0;
+  float x = 0.0f;      // across
+  float y = 0.0f;      // front / back
+  float z = 0.0f;      // height
+  float wheel = 0.0f;  // dB, 0 = none
+  bool drag_started = false;
+  bool dragged = false;
+  bool drag_stopped = false;
+  bool clicked = false;
+  bool double_clicked = false;
+  bool toggle = false;  // a secondary click
+};
+
+// The parameters of the voice an action is for.
+struct RoomVoice {
+  ctclap::Param* on = nullptr;
+  ctclap::Param* across = nullptr;
+  ctclap::Param* level = nullptr;  // dB
+  ctclap::Param* behind = nullptr;
+  ctclap::Param* front_back = nullptr;
+  ctclap::Param* height = nullptr;
+};
+
+// Turns a room action into writes with one undo step: a toggle flips the voice; a double-click
+// puts it back where the last preset had it; otherwise a click wakes an off voice, the wheel
+// steps the level and a drag moves it (a voice behind comes to the front on the drag's start).
+void apply_room_action(ctclap::ParamSetter& setter, EditorState& st, const RoomAction& a, const RoomVoice& v);
+
+// The choice index a picker shows: negative or NaN reads as 0, beyond the list as its last.
+std::size_t clamped_choice(double value, std::size_t count);
+// The length of one trip round the motion path, in beats, for a MOTION SPEED choice.
+double motion_rate_beats(std::size_t index);
+// The ROOM picker's width in a row `row_width` wide: the room-size knob takes the rest when
+// there is a room, and with none the picker stays at most 130 wide.
+float room_picker_width(float row_width, std::size_t room);
+
 // ---- preset values ----
 
 // The plain value `p` had in the last applied preset ("preset-base"), snapped to its step;
