@@ -380,6 +380,23 @@ struct EditorState {
   // The chain code being dragged while `section_drag` is set, and the copy tab being dragged.
   std::uint8_t section_drag_code = 0;
   std::optional<std::size_t> copy_drag;
+  // ---- space pages (DELAY, REVERB) ----
+  // The DELAY page's snapping choice (index into the tap grids) and its TAP click times in
+  // seconds; whether its THROW button was held last frame, so only the button's own edges
+  // write "throw" and automation is left alone.
+  std::uint8_t tap_grid = 0;
+  std::vector<double> tap_times;
+  bool throw_button_held = false;
+  // When a sidechain sample above the silence floor was last seen (editor seconds).
+  double sidechain_heard_at = 0.0;
+  // The extra reverb layer the REVERB page shows: 0 = B, 1 = C.
+  std::uint8_t reverb_layer_shown = 0;
+  // The DOUBLER page: the double last picked, the (delay, front/back) of each double seen the
+  // frame before (front/back follows a delay the user moved), and MIRROR's last snapshot.
+  std::uint8_t selected_doubler_voice = 0;
+  std::array<std::optional<std::array<double, 2>>, 4> doubler_follow{};
+  bool doubler_mirror_valid = false;
+  std::array<double, 32> doubler_mirror_snapshot{};
 
   // The entry points the frame calls for pages and duties; null is the built-in table.
   const FrameEntries* frame_entries = nullptr;

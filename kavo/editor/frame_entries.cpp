@@ -15,6 +15,7 @@
 #include "kavo/editor/pages/eq/eq_page.h"
 #include "kavo/editor/main_view/main_view.h"
 #include "kavo/editor/pages/dynamics/dynamics_page.h"
+#include "kavo/editor/pages/space/space_pages.h"
 #include "kavo/editor/panels/panels.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/presets_page/presets_page.h"
@@ -115,8 +116,8 @@ constexpr FrameEntries kDefaults{
             &fx_page,                // FX
             &rack::rack_page,        // RACK
             &nothing,                // DOUBLER
-            &nothing,                // DELAY
-            &nothing,                // REVERB
+            &delay_taps_page,        // DELAY
+            &more_reverbs_panel,     // REVERB
             &imager_page,            // IMAGER
             &nothing,                // KAVO ARP
             &nothing,                // PITCH EDIT
