@@ -41,11 +41,11 @@ endfunction()
 
 # The strip runs from (144, 280) to (1032, 316): 56-point tabs from x 168, 61 apart.
 window("opens on tune" --frames 8)
-has("opens on tune" "${text}" "◀" "▶" "CLEANUP" "SOLO" "PRESETS" "TUNE · coming")
+has("opens on tune" "${text}" "◀" "▶" "CLEANUP" "SOLO" "PRESETS" "NOTE MAP")
 
 # The EQ tab's centre (257, 298).
 window("eq tab" --frames 12 --click 257,298@3)
-has("eq tab" "${text}" "EQ · coming")
+has("eq tab" "${text}" "REFERENCE MATCH" "FLATTEN ALL BANDS")
 
 # DYNAMICS' dot (297, 298), then TUNE's padlock (774, 351).
 window("dot and lock" --frames 16 --click 297,298@3 --click 774,351@8)

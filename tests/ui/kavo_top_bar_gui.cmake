@@ -65,7 +65,7 @@ shows("default window"
 # Theme 0: the emblem's bright centre, the bar, the INPUT and OUTPUT panels (clear of their meters) and the middle in
 # "Panels", the name area in "Screens", the background outside them.
 run_ok("default window pixels" "${CHECK}" "${WORK}/default.png" 1240 954
-  55,44=FFEBFF/40 300,50=130E2C 70,300=130E2C 1026,200=130E2C 600,700=130E2C 520,30=060A18 5,5=0A081E)
+  55,44=FFEBFF/40 300,50=130E2C 70,300=130E2C 1026,200=130E2C 150,700=130E2C 520,30=060A18 5,5=0A081E)
 
 # The pointer on the gear names it on the status line.
 window("pointer on the gear" gear_hover.png --move 959,44@2)

@@ -25,6 +25,13 @@ inline constexpr StoredRect kStrip{176, 194, 1064, 230};  // 888 wide, as in the
 inline constexpr StoredRect kPanel{176, 240, 1064, 940};
 namespace {
 
+// A page that is one button 100 x 30 at its top-left corner plus (10, 10), counting clicks.
+int page_clicks = 0;
+void button_page(const PageCall& c) {
+  const StoredRect r{c.rect.min_x + 10.0f, c.rect.min_y + 10.0f, c.rect.min_x + 110.0f, c.rect.min_y + 40.0f};
+  if (rect_button(r, "PAGE BUTTON", false, slot_colour(Slot::accent1)).clicked) ++page_clicks;
+}
+
 // A page that is one knob, for the pages the section panel hands its area to.
 void knob_page(const PageCall& c) {
   if (ctclap::Param* p = param_by_id(c.st, "dlyduck")) knob(c.setter, c.st, *p, slot_colour(Slot::accent1), 60.0f);
@@ -83,7 +90,7 @@ TEST_F(MainView, TabClickOpensAndDotSwitches) {
   ed.frames(1);
   ed.click(tab(1).x, tab(1).y);
   EXPECT_EQ(st->section, SectionKind::eq);
-  EXPECT_TRUE(ed.shows("EQ \u00b7 coming"));
+  EXPECT_TRUE(ed.shows("REFERENCE MATCH")) << "the EQ page";
   const StripGeometry g = strip_geometry(kStrip.min_x, kStrip.max_x, 14);
   ed.move(tab(1).x - g.tab_width * 0.5f + 5.0f, tab(1).y);
   EXPECT_EQ(st->help_line, "EQ: on \u00b7 click the dot to switch it off");
@@ -132,22 +139,20 @@ TEST_F(MainView, DragMovesTuneLast) {
 
 TEST_F(MainView, ThePageInThePanelTakesInputUnlessFrozen) {
   FrameEntries entries = default_frame_entries();
-  entries.section_pages[static_cast<std::size_t>(SectionKind::delay)] = &knob_page;
+  entries.section_pages[static_cast<std::size_t>(SectionKind::delay)] = &button_page;
   st->frame_entries = &entries;
   st->section = SectionKind::delay;
-  ctclap::Param& duck = inst.param("dlyduck");
-  const ImVec2 knob_at(kPanel.min_x + 14.0f + 30.0f, kPanel.min_y + 46.0f + 24.0f);
+  page_clicks = 0;
+  const ImVec2 at(kPanel.min_x + 14.0f + 60.0f, kPanel.min_y + 46.0f + 25.0f);
   auto ed = canvas();
   ed.frames(1);
-  const double before = duck.normalized();
-  ed.drag(knob_at, ImVec2(knob_at.x, knob_at.y - 60.0f), 8);
-  EXPECT_GT(duck.normalized(), before) << "an upward drag on the page's knob raises it";
+  ed.click(at.x, at.y);
+  EXPECT_EQ(page_clicks, 1) << "a click on the page's button reaches it";
   st->copy_slot = 0;
   st->editing_copy_frozen = true;
-  const double raised = duck.normalized();
   ed.frames(1);
-  ed.drag(knob_at, ImVec2(knob_at.x, knob_at.y - 60.0f), 8);
-  EXPECT_EQ(duck.normalized(), raised) << "a frozen copy's page ignores input";
+  ed.click(at.x, at.y);
+  EXPECT_EQ(page_clicks, 1) << "a frozen copy's page ignores input";
 }
 
 TEST_F(MainView, FrozenCopyShowsItsBanner) {
