@@ -415,6 +415,13 @@ struct EditorState {
   std::uint64_t listen_start_count = 0;
   std::optional<analysis::Profile> last_listen_result;
   std::optional<ListenFixBase> listen_fix_base;
+  // ---- KAVO ASSIST page: the input line, the chat's scroll position and the log length seen
+  // on the previous frame (a change scrolls to the newest request), the coach step whose
+  // section the page last showed ----
+  std::string assistant_input;
+  float assistant_scroll = 0.0f;
+  std::size_t assistant_log_seen = 0;
+  std::optional<std::uint8_t> coach_shown_step;
 
   // ---- text fitting, one-shot buttons and MIDI actions ----
   // Per editor, not per thread: a host draws every editor of the process on one thread, and

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "kavo/editor/assist/assist_page.h"
 #include "kavo/editor/assist/coach.h"
 #include "kavo/editor/custom_colors_page.h"
 #include "kavo/editor/edits.h"
@@ -44,7 +45,6 @@ void named_stub(const PageCall& c) {
   page_stub(c, Name);
 }
 
-constexpr std::string_view kAssist = "KAVO ASSIST";
 constexpr std::string_view kHistory = "HISTORY";
 constexpr std::string_view kMixer = "MIXER";
 constexpr std::string_view kMacros = "MACROS";
@@ -89,7 +89,7 @@ constexpr FrameEntries kDefaults{
     .custom_colors_page = &custom_colors_page,
     .settings_popup = &settings_page,
     .presets_page = &presets_page,
-    .assistant_page = &named_stub<kAssist>,
+    .assistant_page = &assistant_page,
     .history_page = &named_stub<kHistory>,
     .mixer_page = &named_stub<kMixer>,
     .macros_panel = &named_stub<kMacros>,
