@@ -79,7 +79,10 @@ TEST_F(AssistPage, TypedQuestionAnswersAndFixItMakesTheWaitingChange) {
   EXPECT_TRUE(ed->shows("FIX IT (7 changes)"));
   EXPECT_TRUE(writes().empty());
 
-  type_line("fix it");
+  // Enter leaves the focus in the field: the next line is typed straight away.
+  ed->type("fix it");
+  ed->key(ctui::Key::enter);
+  ed->frames(2);
   EXPECT_EQ(writes(), (std::vector<std::string>{"hpf", "eq_on", "on_4", "t_4", "f_4", "q_4", "g_4"}));
   EXPECT_TRUE(ed->shows("Fixed it (mud)."));
   EXPECT_FALSE(ed->shows("FIX IT (7 changes)"));
