@@ -104,6 +104,24 @@ TEST_F(AssistPage, ButtonsSendTheirTexts) {
   EXPECT_TRUE(ed->shows("Step 1 of 8"));
 }
 
+TEST_F(AssistPage, LongRepliesScrollToTheNewestRequestAndTheWheelScrollsBack) {
+  for (int i = 0; i < 3; ++i) type_line("help");
+  // The log has scrolled down to the newest request: it is drawn inside the log's inner area
+  // (y 82..520), and the first request has gone above it.
+  std::vector<float> requests;
+  for (const ctui::PaintedText& r : ed->painted())
+    if (r.text.find("\u203a help") != std::string::npos) requests.push_back(r.min.y);
+  ASSERT_FALSE(requests.empty());
+  EXPECT_LT(requests.size(), 3u);
+  EXPECT_GE(requests.back(), 80.0f);
+  EXPECT_LT(requests.back(), 520.0f);
+  const float at = st->assistant_scroll;
+  EXPECT_GT(at, 0.0f);
+  ed->wheel(300, 300, 1.0f);
+  ed->frames(1);
+  EXPECT_LT(st->assistant_scroll, at);
+}
+
 TEST_F(AssistPage, EmptyLogInvitesAndEnterOnBlankSendsNothing) {
   st->assistant_chat.clear();
   ed->frames(2);
