@@ -129,7 +129,8 @@ void chat_log(const PageCall& c, const Painter& p, float L, float T, float R, fl
     const float thumb_top = T + 58 + st.assistant_scroll / largest * (length - thumb_h);
     fill(p, track, toolkit_colour(Slot::meter_track, 120), 2);
     fill(p, StoredRect{track.min_x, thumb_top, track.max_x, thumb_top + thumb_h}, toolkit_colour(Slot::accent1), 2);
-    const ButtonResponse bar = button_behaviour(ImGui::GetID("assist_bar"), StoredRect{R - 292, T + 58, R - 279, B - 96});
+    const ButtonResponse bar =
+        button_behaviour(ImGui::GetID("assist_bar"), StoredRect{R - 292, T + 58, R - 279, B - 96});
     if (bar.held) {
       st.assistant_scroll += ImGui::GetIO().MouseDelta.y * largest / std::max(length - thumb_h, 1.0f);
       st.assistant_scroll = std::clamp(st.assistant_scroll, 0.0f, largest);

@@ -10,9 +10,13 @@
 namespace kavo::editor {
 
 // The suggestion chips, left to right.
-inline constexpr std::array<std::string_view, 7> kAssistChips = {
-    "what can you do?",   "explain this preset", "why is it muddy?", "more air and less reverb",
-    "delay 1/8 dotted",   "wider on the hook",   "undo"};
+inline constexpr std::array<std::string_view, 7> kAssistChips = {"what can you do?",
+                                                                 "explain this preset",
+                                                                 "why is it muddy?",
+                                                                 "more air and less reverb",
+                                                                 "delay 1/8 dotted",
+                                                                 "wider on the hook",
+                                                                 "undo"};
 
 inline constexpr std::string_view kAssistEmpty = "Say hi, or try one of the buttons below.";
 inline constexpr std::string_view kListeningCancelled = "Listening cancelled.";
