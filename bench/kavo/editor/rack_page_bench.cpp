@@ -21,35 +21,14 @@
 #include "kavo/editor/widget_context.h"
 #include "kavo/params/vocal_params.h"
 #include "ui/headless.h"
+#include "bench/kavo/editor/bench_instance.h"
 
 namespace {
 
 namespace ke = kavo::editor;
 namespace kr = kavo::editor::rack;
 
-struct EmptyHome {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("kavo-rack-bench-" + std::to_string(::getpid()));
-  EmptyHome() {
-    std::filesystem::create_directories(dir);
-    ::setenv("HOME", dir.c_str(), 1);
-    ::unsetenv("APPDATA");
-  }
-  ~EmptyHome() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-};
-
-struct Instance {
-  EmptyHome home;
-  std::shared_ptr<kavo::params::VocalParams> params = kavo::params::build_params();
-  kavo::VocalFields fields;
-  std::shared_ptr<kavo::core::CoreShared> shared = kavo::core::new_core_shared();
-  ctclap::ParamTable table{params->param_map()};
-  ctclap::ParamEventQueue queue;
-  ctclap::ParamSetter setter{table, queue, [] {}};
-};
+using kavo_bench::Instance;
 
 void rack_frames(benchmark::State& state, bool browser) {
   Instance inst;
