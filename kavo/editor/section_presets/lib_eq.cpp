@@ -1,0 +1,7 @@
+#include "kavo/editor/section_presets/library.h"
+
+namespace kavo::section_presets {
+
+SectionLibrary build_eq_presets() { return {}; }
+
+}  // namespace kavo::section_presets
