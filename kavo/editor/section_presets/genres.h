@@ -21,8 +21,8 @@ struct GenreTraits {
   float bpm;     // a typical tempo, for time-based values
 };
 
-std::span<const GenreTraits> genres_a_z();          // 38, alphabetical
-std::span<const GenreTraits> genres_rock_metal();   // 26
-std::span<const GenreTraits> genres_kpop();         // 6
+std::span<const GenreTraits> genres_a_z();         // 38, alphabetical
+std::span<const GenreTraits> genres_rock_metal();  // 26
+std::span<const GenreTraits> genres_kpop();        // 6
 
 }  // namespace kavo::section_presets
