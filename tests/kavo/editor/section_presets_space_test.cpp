@@ -144,9 +144,9 @@ const std::vector<SectionCase>& sections() {
         {"CHOIR THICKENER", 11}},
        0},
       {"DELAY",
-       ids({"athrow", "athrowev", "athrowlv", "dly", "dlydiv", "dlyduck", "dlyfb", "dlysec", "dlytone", "echodrv",
-            "echoms", "echoptc", "echot", "pndl", "pp", "sweepd", "sweepr", "tapmd", "tapmix", "tapmr", "thrmode",
-            "wddl"},
+       ids({"athrow",  "athrowev", "athrowlv", "dly",     "dlydiv",  "dlyduck", "dlyfb", "dlysec",
+            "dlytone", "echodrv",  "echoms",   "echoptc", "echot",   "pndl",    "pp",    "sweepd",
+            "sweepr",  "tapmd",    "tapmix",   "tapmr",   "thrmode", "wddl"},
            {{"pcut_", 6}, {"plev_", 6}, {"pon_", 6}, {"ppan_", 6}, {"ptime_", 6}}),
        {{"TAP PATTERNS (v0.44) · all six taps on the graph", 20},
         {"FREE TIME, TAP TONE & MOTION", 7},
@@ -173,10 +173,10 @@ const std::vector<SectionCase>& sections() {
         {"PITCHED ECHO", 11}},
        1},
       {"REVERB",
-       ids({"duckboth", "duckoff", "ducksc", "freeze", "frzbt", "frzvoc", "pnrv", "rb_on", "rbd", "rbdu", "rbhc",
-            "rbk", "rbl", "rblc", "rbp", "rbrv", "rbs", "rbsh", "rbw", "rc_on", "rcd", "rcdu", "rchc", "rck", "rcl",
-            "rclc", "rcp", "rcrv", "rcs", "rcsh", "rcw", "rdamp", "rev", "revduck", "revhc", "revk", "revlc",
-            "revrev", "revwid", "rpre", "rsize", "shim", "wdrv"},
+       ids({"duckboth", "duckoff", "ducksc", "freeze", "frzbt",  "frzvoc", "pnrv", "rb_on", "rbd",   "rbdu",  "rbhc",
+            "rbk",      "rbl",     "rblc",   "rbp",    "rbrv",   "rbs",    "rbsh", "rbw",   "rc_on", "rcd",   "rcdu",
+            "rchc",     "rck",     "rcl",    "rclc",   "rcp",    "rcrv",   "rcs",  "rcsh",  "rcw",   "rdamp", "rev",
+            "revduck",  "revhc",   "revk",   "revlc",  "revrev", "revwid", "rpre", "rsize", "shim",  "wdrv"},
            {}),
        {{"NEW · AMBIENCE", 8},
         {"NEW · ARENA", 8},
@@ -212,9 +212,9 @@ const std::vector<SectionCase>& sections() {
         {"THREE-LAYER SPACE", 11}},
        1},
       {"KAVO ARP",
-       ids({"arp_on", "arpac", "arpatk", "arpbars", "arpch", "arpdec", "arpdir", "arpeng", "arpfmt", "arpgat",
-            "arpgli", "arpgrd", "arphold", "arplat", "arpmap", "arpmix", "arpoct", "arprat", "arprel", "arprng",
-            "arprt", "arpsib", "arpsn", "arpspr", "arpsrc", "arpsus", "arpsw", "arptone", "arpvc"},
+       ids({"arp_on", "arpac",  "arpatk",  "arpbars", "arpch",  "arpdec", "arpdir", "arpeng",  "arpfmt", "arpgat",
+            "arpgli", "arpgrd", "arphold", "arplat",  "arpmap", "arpmix", "arpoct", "arprat",  "arprel", "arprng",
+            "arprt",  "arpsib", "arpsn",   "arpspr",  "arpsrc", "arpsus", "arpsw",  "arptone", "arpvc"},
            {}),
        {{"BAR FILLS (v0.44)", 4},
         {"VOICE CHORDS, WALKS, SHAPES & CHOP (v0.40)", 16},
@@ -274,12 +274,8 @@ TEST(SpaceSectionPresets, ValuesArePlainValuesOfTheSectionsOwnParameters) {
           ASSERT_TRUE(std::isfinite(v)) << where;
           EXPECT_GE(v, p.range.min) << where;
           EXPECT_LE(v, p.range.max) << where;
-          if (p.kind != kp::ParamKind::Float) {
-            EXPECT_EQ(v, std::round(v)) << where;
-          }
-          if (p.kind == kp::ParamKind::Bool && !keeps_given_switches(g.title, d.name)) {
-            EXPECT_EQ(v, 1.0f) << where;
-          }
+          if (p.kind != kp::ParamKind::Float) { EXPECT_EQ(v, std::round(v)) << where; }
+          if (p.kind == kp::ParamKind::Bool && !keeps_given_switches(g.title, d.name)) { EXPECT_EQ(v, 1.0f) << where; }
         }
       }
   }
@@ -350,6 +346,21 @@ const std::vector<FamilyCase>& families() {
          return value_or(d, "tapmix", 0) > 0 && on >= 3;
        }},
       {"DELAY", "PITCHED ECHO", [](const Def& d) { return value_or(d, "echoptc", 0) != 0; }},
+      {"REVERB", "LEAD VOCAL PLATE", [](const Def& d) { return value_or(d, "revk", -1) == 0; }},
+      {"REVERB", "GRAND CONCERT HALL",
+       [](const Def& d) { return value_or(d, "revk", -1) == 1 && value_or(d, "rsize", 0) >= 55; }},
+      {"REVERB", "TIGHT ROOM",
+       [](const Def& d) { return value_or(d, "revk", -1) == 2 && value_or(d, "rsize", 100) <= 30; }},
+      {"REVERB", "WARM CHAMBER",
+       [](const Def& d) { return value_or(d, "revk", -1) == 3 && value_or(d, "revhc", 20000) <= 9500; }},
+      {"REVERB", "BIG CHURCH",
+       [](const Def& d) { return value_or(d, "revk", -1) == 4 && value_or(d, "rsize", 0) >= 55; }},
+      {"REVERB", "FOREST AIR SPACE", [](const Def& d) { return value_or(d, "revk", -1) == 5; }},
+      {"REVERB", "SPRING TANK", [](const Def& d) { return value_or(d, "revk", -1) == 6; }},
+      {"REVERB", "VINTAGE DIGITAL", [](const Def& d) { return value_or(d, "revk", -1) == 7; }},
+      {"REVERB", "GATED 80S SNAP", [](const Def& d) { return value_or(d, "revk", -1) == 8; }},
+      {"REVERB", "THREE-LAYER SPACE",
+       [](const Def& d) { return value_or(d, "rb_on", 0) == 1 && value_or(d, "rc_on", 0) == 1; }},
   };
   return cases;
 }
