@@ -3,6 +3,7 @@
 // range, names, the "sec" mix rows, each family group's promise, and the arpeggiator styles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -317,6 +318,25 @@ TEST(SpaceSectionPresets, TenDelayAndTenDoublerPresetsSetTheirMixTo55) {
 
 using Promise = std::function<bool(const Def&)>;
 
+// Voices of an array switched on, and the extremes of the values an array names.
+int voices_on(const Def& d, const std::string& prefix, int n) {
+  int on = 0;
+  for (int i = 1; i <= n; ++i) on += value_or(d, prefix + std::to_string(i), 0) == 1 ? 1 : 0;
+  return on;
+}
+float lowest(const Def& d, const std::string& prefix, int n) {
+  float low = 1e9f;
+  for (int i = 1; i <= n; ++i)
+    if (const auto v = value(d, prefix + std::to_string(i))) low = std::min(low, *v);
+  return low;
+}
+float highest(const Def& d, const std::string& prefix, int n) {
+  float high = -1e9f;
+  for (int i = 1; i <= n; ++i)
+    if (const auto v = value(d, prefix + std::to_string(i))) high = std::max(high, *v);
+  return high;
+}
+
 struct FamilyCase {
   std::string_view section;
   std::string_view group;
@@ -340,12 +360,34 @@ const std::vector<FamilyCase>& families() {
       {"DELAY", "THROW ECHO", [](const Def& d) { return value_or(d, "thrmode", 0) == 1; }},
       {"DELAY", "AUTO THROW WORDS", [](const Def& d) { return value_or(d, "athrow", 0) >= 1; }},
       {"DELAY", "MULTI-TAP RHYTHM",
-       [](const Def& d) {
-         int on = 0;
-         for (int n = 1; n <= 6; ++n) on += value_or(d, "pon_" + std::to_string(n), 0) == 1 ? 1 : 0;
-         return value_or(d, "tapmix", 0) > 0 && on >= 3;
-       }},
+       [](const Def& d) { return value_or(d, "tapmix", 0) > 0 && voices_on(d, "pon_", 6) >= 3; }},
       {"DELAY", "PITCHED ECHO", [](const Def& d) { return value_or(d, "echoptc", 0) != 0; }},
+      {"DOUBLER", "TIGHT PAIR",
+       [](const Def& d) {
+         return value_or(d, "vdel_1", 99) <= 12 && value_or(d, "vdel_2", 99) <= 12 && !value(d, "von_3") &&
+                !value(d, "von_4");
+       }},
+      {"DOUBLER", "WIDE QUAD",
+       [](const Def& d) { return voices_on(d, "von_", 4) == 4 && std::fabs(value_or(d, "vpan_1", 0)) >= 60; }},
+      {"DOUBLER", "ADT CLASSIC",
+       [](const Def& d) {
+         return value_or(d, "vdep_1", 0) > 0 && value_or(d, "vrate_1", 0) > 0 && value_or(d, "vdel_1", 0) >= 10;
+       }},
+      {"DOUBLER", "POP STACK", [](const Def& d) { return voices_on(d, "von_", 4) == 4; }},
+      {"DOUBLER", "RAP DOUBLES",
+       [](const Def& d) {
+         return value_or(d, "dbl", 0) >= 45 && value_or(d, "vdel_1", 99) <= 14 &&
+                std::fabs(value_or(d, "vdet_1", 99)) <= 5;
+       }},
+      {"DOUBLER", "DETUNED WIDE",
+       [](const Def& d) {
+         return std::fabs(value_or(d, "vdet_1", 0)) >= 8 && std::fabs(value_or(d, "vdet_2", 0)) >= 8;
+       }},
+      {"DOUBLER", "OCTAVE UNDER", [](const Def& d) { return lowest(d, "voct_", 4) < 0; }},
+      {"DOUBLER", "OCTAVE OVER", [](const Def& d) { return highest(d, "voct_", 4) > 0; }},
+      {"DOUBLER", "GHOST DOUBLES", [](const Def& d) { return highest(d, "vgain_", 4) <= -12; }},
+      {"DOUBLER", "CHOIR THICKENER",
+       [](const Def& d) { return voices_on(d, "von_", 4) == 4 && value_or(d, "dblrnd", 0) > 0; }},
       {"REVERB", "LEAD VOCAL PLATE", [](const Def& d) { return value_or(d, "revk", -1) == 0; }},
       {"REVERB", "GRAND CONCERT HALL",
        [](const Def& d) { return value_or(d, "revk", -1) == 1 && value_or(d, "rsize", 0) >= 55; }},
