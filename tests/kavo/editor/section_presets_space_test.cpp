@@ -337,6 +337,26 @@ float highest(const Def& d, const std::string& prefix, int n) {
   return high;
 }
 
+// The harmony voices a preset switches on, with the steps of an octave in each one's mode:
+// its own mode when it names one (1 in scale, 2 fixed semitones), else the global switch
+// (on by default: in scale).
+struct HarmonyVoice {
+  float interval;
+  float octave;
+};
+std::vector<HarmonyVoice> harmony_voices(const Def& d) {
+  std::vector<HarmonyVoice> out;
+  const bool in_scale = value_or(d, "hmode", 1) == 1;
+  for (int n = 1; n <= 7; ++n) {
+    const std::string k = std::to_string(n);
+    if (value_or(d, "hon_" + k, 0) != 1) continue;
+    const float mode = value_or(d, "hsm_" + k, 0);
+    const bool scale = mode == 1 || (mode == 0 && in_scale);
+    out.push_back({value_or(d, "hint_" + k, 0), scale ? 7.0f : 12.0f});
+  }
+  return out;
+}
+
 struct FamilyCase {
   std::string_view section;
   std::string_view group;
@@ -362,6 +382,51 @@ const std::vector<FamilyCase>& families() {
       {"DELAY", "MULTI-TAP RHYTHM",
        [](const Def& d) { return value_or(d, "tapmix", 0) > 0 && voices_on(d, "pon_", 6) >= 3; }},
       {"DELAY", "PITCHED ECHO", [](const Def& d) { return value_or(d, "echoptc", 0) != 0; }},
+      {"HARMONY", "3RD UP",
+       [](const Def& d) {
+         for (const HarmonyVoice& v : harmony_voices(d))
+           if (v.octave == 7 && v.interval == 2) return true;
+         return false;
+       }},
+      {"HARMONY", "3RD + 5TH",
+       [](const Def& d) {
+         bool third = false, fifth = false;
+         for (const HarmonyVoice& v : harmony_voices(d)) {
+           third = third || (v.octave == 7 && v.interval == 2);
+           fifth = fifth || (v.octave == 7 && v.interval == 4);
+         }
+         return third && fifth;
+       }},
+      {"HARMONY", "OCTAVE PAIR",
+       [](const Def& d) {
+         const auto vs = harmony_voices(d);
+         return vs.size() == 2 && std::fabs(vs[0].interval) == vs[0].octave &&
+                std::fabs(vs[1].interval) == vs[1].octave;
+       }},
+      {"HARMONY", "FOUR-PART CHOIR", [](const Def& d) { return harmony_voices(d).size() == 4; }},
+      {"HARMONY", "LOW DOUBLES",
+       [](const Def& d) {
+         for (const HarmonyVoice& v : harmony_voices(d))
+           if (v.interval >= 0) return false;
+         return !harmony_voices(d).empty();
+       }},
+      {"HARMONY", "HIGH ANGELS",
+       [](const Def& d) {
+         for (const HarmonyVoice& v : harmony_voices(d))
+           if (v.interval <= 0) return false;
+         return !harmony_voices(d).empty();
+       }},
+      {"HARMONY", "FIXED 5THS POWER STACK",
+       [](const Def& d) {
+         for (const HarmonyVoice& v : harmony_voices(d)) {
+           const int semis = static_cast<int>(v.interval);
+           if (v.octave != 12 || (semis % 12 != 0 && semis % 12 != 7 && semis % 12 != -5)) return false;
+         }
+         return harmony_voices(d).size() >= 2;
+       }},
+      {"HARMONY", "FIVE VOICE STACK", [](const Def& d) { return harmony_voices(d).size() == 5; }},
+      {"HARMONY", "SIX VOICE WALL", [](const Def& d) { return harmony_voices(d).size() == 6; }},
+      {"HARMONY", "SEVEN VOICE CHOIR", [](const Def& d) { return harmony_voices(d).size() == 7; }},
       {"DOUBLER", "TIGHT PAIR",
        [](const Def& d) {
          return value_or(d, "vdel_1", 99) <= 12 && value_or(d, "vdel_2", 99) <= 12 && !value(d, "von_3") &&
