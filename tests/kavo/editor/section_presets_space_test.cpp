@@ -357,6 +357,10 @@ std::vector<HarmonyVoice> harmony_voices(const Def& d) {
   return out;
 }
 
+bool one_of(float v, std::initializer_list<float> choices) {
+  return std::find(choices.begin(), choices.end(), v) != choices.end();
+}
+
 struct FamilyCase {
   std::string_view section;
   std::string_view group;
@@ -468,6 +472,29 @@ const std::vector<FamilyCase>& families() {
       {"REVERB", "GATED 80S SNAP", [](const Def& d) { return value_or(d, "revk", -1) == 8; }},
       {"REVERB", "THREE-LAYER SPACE",
        [](const Def& d) { return value_or(d, "rb_on", 0) == 1 && value_or(d, "rc_on", 0) == 1; }},
+      {"KAVO ARP", "POP 16THS IN KEY",
+       [](const Def& d) { return value_or(d, "arpch", -1) == 0 && value_or(d, "arprat", -1) == 13; }},
+      {"KAVO ARP", "TRANCE GATE", [](const Def& d) { return value_or(d, "arpgat", 100) <= 40; }},
+      {"KAVO ARP", "R&B 7TH RIPPLE",
+       [](const Def& d) {
+         return one_of(value_or(d, "arpch", -1), {1, 4, 5, 6, 15, 16});
+       }},
+      {"KAVO ARP", "GOSPEL 9 CLIMB",
+       [](const Def& d) {
+         return one_of(value_or(d, "arpch", -1), {14, 18, 19, 20}) && one_of(value_or(d, "arpdir", -1), {0, 10});
+       }},
+      {"KAVO ARP", "MINOR CHOP",
+       [](const Def& d) {
+         return value_or(d, "arpeng", 0) == 1 && one_of(value_or(d, "arpch", -1), {3, 6, 16, 18, 21});
+       }},
+      {"KAVO ARP", "POWER OCTAVES",
+       [](const Def& d) {
+         return one_of(value_or(d, "arpch", -1), {9, 13});
+       }},
+      {"KAVO ARP", "DREAMY MAJ9", [](const Def& d) { return value_or(d, "arpch", -1) == 19; }},
+      {"KAVO ARP", "SWING BOUNCE", [](const Def& d) { return value_or(d, "arpsw", 0) >= 30; }},
+      {"KAVO ARP", "RANDOM SPARKLE", [](const Def& d) { return value_or(d, "arpdir", -1) == 4; }},
+      {"KAVO ARP", "ADAPTIVE LEAD", [](const Def& d) { return value_or(d, "arpdir", -1) == 13; }},
   };
   return cases;
 }
@@ -481,6 +508,37 @@ TEST(SpaceSectionPresets, EachFamilyKeepsItsPromise) {
     ASSERT_NE(group, nullptr);
     for (const Def& d : group->presets) EXPECT_TRUE(c.keeps(d)) << d.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every style is a KAVO ARP preset of the same name in the style groups, stepping through as
+// many steps as its pattern holds; a name without a style brings no steps.
+TEST(SpaceSectionPresets, ArpStylesAndTheirPresets) {
+  const sp::ArpStyle* pop = sp::find_arp_style("Pop Sparkle");
+  ASSERT_NE(pop, nullptr);
+  EXPECT_EQ(pop->pattern, "xooooooxoooooooo");
+  EXPECT_EQ(sp::find_arp_style("Pop Sparkle 2"), nullptr);
+  EXPECT_EQ(sp::find_arp_style("pop sparkle"), nullptr);
+
+  std::map<std::string, std::vector<std::pair<std::string, const Def*>>> presets;
+  for (const sp::SectionPresetGroup& g : sp::factory_section_presets("KAVO ARP"))
+    for (const Def& d : g.presets) presets[d.name].emplace_back(g.title, &d);
+  ASSERT_EQ(sp::arp_styles().size(), 30u);
+  for (const sp::ArpStyle& s : sp::arp_styles()) {
+    SCOPED_TRACE(s.name);
+    EXPECT_FALSE(s.description.empty());
+    EXPECT_FALSE(s.pattern.empty());
+    const auto it = presets.find(std::string(s.name));
+    ASSERT_NE(it, presets.end());
+    ASSERT_EQ(it->second.size(), 1u);
+    EXPECT_TRUE(it->second[0].first == "STYLES" || it->second[0].first == "VOICE CHORDS, WALKS, SHAPES & CHOP (v0.40)");
+    EXPECT_EQ(value_or(*it->second[0].second, "arpsn", 0), static_cast<float>(s.pattern.size()));
+  }
+  for (const Def& d : sp::factory_section_presets("KAVO ARP")[2].presets)
+    EXPECT_NE(sp::find_arp_style(d.name), nullptr) << d.name << " in STYLES has no style";
 }
 
 }  // namespace
