@@ -171,7 +171,7 @@ SectionPresetDef genre_arp(const GenreTraits& t) {
   int chord = kInKey7;
   if (t.grit >= 0.7f) {
     chord = kPower;
-  } else if (t.squash >= 0.75f && t.tune >= 0.5f) {
+  } else if (t.squash >= 0.75f && t.tune >= 0.5f && t.bright < 0.8f) {
     chord = kMinor;
   } else if (t.space >= 0.6f) {
     chord = kMaj9;
