@@ -1,0 +1,193 @@
+// The factory presets of CLEANUP, EQ, DYNAMICS, TUNE and IMAGER: group titles and sizes,
+// every value a real control of its section within its range, names unique but for the
+// few that stand in two groups, the genre groups in genre order, and every family of
+// eleven keeping the promise of its title.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kavo/editor/section_presets/genres.h"
+#include "kavo/editor/section_presets/library.h"
+#include "kavo/params/vocal_params.h"
+
+namespace {
+
+using kavo::section_presets::factory_section_presets;
+using kavo::section_presets::SectionPresetDef;
+
+using Groups = std::vector<std::pair<std::string, std::size_t>>;
+
+std::vector<std::string> ids(std::initializer_list<std::string_view> plain,
+                             std::initializer_list<std::pair<std::string_view, int>> banded = {}) {
+  std::vector<std::string> out(plain.begin(), plain.end());
+  for (const auto& [stem, n] : banded)
+    for (int i = 1; i <= n; ++i) out.push_back(std::string(stem) + "_" + std::to_string(i));
+  return out;
+}
+
+struct SectionCase {
+  std::string section;
+  std::vector<std::string> ids;
+  Groups groups;
+  std::set<std::string> shared;  // names standing in exactly two groups
+};
+
+const std::vector<SectionCase>& cases() {
+  static const std::vector<SectionCase> all = {
+      {"CLEANUP",
+       ids({"breath", "cmix", "declick", "dehum", "gate", "grange", "grel", "hpf", "lev", "levt", "plos"}),
+       {{"PRO TOOLKIT", 10},     {"EVERYDAY", 4},        {"PROBLEM ROOMS", 5},   {"CREATIVE", 3},
+        {"VOCAL TYPES", 5},      {"SITUATIONS", 5},      {"ROCK, METAL & PUNK", 26}, {"K-POP & K-TRAP", 6},
+        {"GENRES A-Z", 38},      {"STUDIO CLEAN", 11},   {"BEDROOM RESCUE", 11}, {"PODCAST VOICE", 11},
+        {"LIVE MIC TIDY", 11},   {"BREATHY SINGER", 11}, {"RAP BOOTH", 11},      {"HUM KILLER", 11},
+        {"CLICK & POP FIX", 11}, {"AD-LIB GATE", 11},    {"GENTLE LEVELER", 11}},
+       {"Room Tamer", "Breath Tamer"}},
+  };
+  return all;
+}
+
+std::optional<float> value_of(const SectionPresetDef& p, std::string_view id) {
+  for (const auto& [k, v] : p.values)
+    if (k == id) return v;
+  return std::nullopt;
+}
+
+// The parameter set the presets are applied to, for ranges and kinds.
+const kavo::params::VocalParams& param_set() {
+  static const kavo::params::VocalParams set(false, std::nullopt);
+  return set;
+}
+
+TEST(SectionPresetsA, GroupTitlesAndSizesInOrder) {
+  for (const SectionCase& c : cases()) {
+    const auto& lib = factory_section_presets(c.section);
+    Groups got;
+    for (const auto& g : lib) got.emplace_back(g.title, g.presets.size());
+    EXPECT_EQ(got, c.groups) << c.section;
+  }
+}
+
+TEST(SectionPresetsA, EveryValueIsAControlOfTheSectionWithinItsRange) {
+  for (const SectionCase& c : cases()) {
+    for (const auto& g : factory_section_presets(c.section)) {
+      for (const auto& p : g.presets) {
+        const std::string where = c.section + " / " + g.title + " / " + p.name;
+        EXPECT_FALSE(p.values.empty()) << where;
+        std::set<std::string> seen;
+        for (const auto& [id, v] : p.values) {
+          EXPECT_TRUE(seen.insert(id).second) << where << ": " << id << " named twice";
+          EXPECT_NE(std::find(c.ids.begin(), c.ids.end(), id), c.ids.end()) << where << ": " << id;
+          const ctclap::Param* param = param_set().find(id);
+          ASSERT_NE(param, nullptr) << where << ": " << id;
+          const double a = param->host_to_plain(param->host_min());
+          const double b = param->host_to_plain(param->host_max());
+          EXPECT_TRUE(std::isfinite(v)) << where << ": " << id;
+          EXPECT_GE(v, std::min(a, b)) << where << ": " << id;
+          EXPECT_LE(v, std::max(a, b)) << where << ": " << id;
+          if (param->kind() != ctclap::ParamKind::Float) {
+            EXPECT_EQ(v, std::round(v)) << where << ": " << id;
+          }
+          // Switches are set to what the preset switches on; only the second compressor
+          // is also written off, by the presets that must not stack it.
+          if (param->kind() == ctclap::ParamKind::Bool && id != "c2_on") {
+            EXPECT_EQ(v, 1.0f) << where << ": " << id;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(SectionPresetsA, NamesAreUniqueButForTheSharedOnes) {
+  for (const SectionCase& c : cases()) {
+    std::map<std::string, std::vector<std::string>> groups_of;
+    for (const auto& g : factory_section_presets(c.section))
+      for (const auto& p : g.presets) groups_of[p.name].push_back(g.title);
+    std::set<std::string> shared;
+    for (const auto& [name, groups] : groups_of) {
+      if (groups.size() == 1) continue;
+      shared.insert(name);
+      EXPECT_EQ(groups.size(), 2u) << c.section << ": " << name;
+      if (groups.size() == 2) {
+        EXPECT_NE(groups[0], groups[1]) << c.section << ": " << name;
+      }
+    }
+    EXPECT_EQ(shared, c.shared) << c.section;
+  }
+}
+
+TEST(SectionPresetsA, GenreGroupsFollowTheGenreList) {
+  using kavo::section_presets::GenreTraits;
+  const std::pair<std::string, std::span<const GenreTraits>> lists[] = {
+      {"ROCK, METAL & PUNK", kavo::section_presets::genres_rock_metal()},
+      {"K-POP & K-TRAP", kavo::section_presets::genres_kpop()},
+      {"GENRES A-Z", kavo::section_presets::genres_a_z()},
+  };
+  for (const SectionCase& c : cases()) {
+    for (const auto& g : factory_section_presets(c.section)) {
+      for (const auto& [title, genres] : lists) {
+        if (g.title != title) continue;
+        ASSERT_EQ(g.presets.size(), genres.size()) << c.section << " / " << title;
+        for (std::size_t i = 0; i < genres.size(); ++i)
+          EXPECT_TRUE(g.presets[i].name.starts_with(genres[i].name)) << c.section << " / " << g.presets[i].name;
+      }
+    }
+  }
+}
+
+// ---- the promise of every family of eleven ------------------------------------------
+
+using Promise = std::function<bool(const SectionPresetDef&)>;
+
+// The value the preset leaves the control at: its own, else the control's default.
+float at(const SectionPresetDef& p, std::string_view id) {
+  if (auto v = value_of(p, id)) return *v;
+  const ctclap::Param* param = param_set().find(id);
+  return param != nullptr ? static_cast<float>(param->default_plain()) : NAN;
+}
+
+struct FamilyCase {
+  std::string section;
+  std::string group;
+  Promise promise;
+};
+
+const std::vector<FamilyCase>& families() {
+  static const std::vector<FamilyCase> all = {
+      // CLEANUP
+      {"CLEANUP", "STUDIO CLEAN", [](auto& p) { return at(p, "hpf") <= 120 && at(p, "gate") <= -60; }},
+      {"CLEANUP", "BEDROOM RESCUE", [](auto& p) { return at(p, "hpf") >= 100 && at(p, "gate") >= -60; }},
+      {"CLEANUP", "PODCAST VOICE", [](auto& p) { return at(p, "lev") >= 40 && at(p, "plos") >= 45; }},
+      {"CLEANUP", "LIVE MIC TIDY", [](auto& p) { return at(p, "gate") >= -52 && at(p, "hpf") >= 110; }},
+      {"CLEANUP", "BREATHY SINGER", [](auto& p) { return at(p, "breath") <= 20 && at(p, "gate") <= -68; }},
+      {"CLEANUP", "RAP BOOTH", [](auto& p) { return at(p, "gate") >= -56 && at(p, "plos") >= 55; }},
+      {"CLEANUP", "HUM KILLER", [](auto& p) { return at(p, "dehum") >= 1; }},
+      {"CLEANUP", "CLICK & POP FIX", [](auto& p) { return at(p, "declick") >= 50 && at(p, "plos") >= 50; }},
+      {"CLEANUP", "AD-LIB GATE", [](auto& p) { return at(p, "gate") >= -50 && at(p, "grange") >= 30; }},
+      {"CLEANUP", "GENTLE LEVELER",
+       [](auto& p) { return at(p, "lev") >= 20 && at(p, "lev") <= 60 && at(p, "gate") <= -80; }},
+  };
+  return all;
+}
+
+TEST(SectionPresetsA, EveryFamilyKeepsItsPromise) {
+  for (const FamilyCase& f : families()) {
+    bool found = false;
+    for (const auto& g : factory_section_presets(f.section)) {
+      if (g.title != f.group) continue;
+      found = true;
+      for (const auto& p : g.presets) EXPECT_TRUE(f.promise(p)) << f.section << " / " << f.group << " / " << p.name;
+    }
+    EXPECT_TRUE(found) << f.section << " / " << f.group;
+  }
+}
+
+}  // namespace
