@@ -29,8 +29,7 @@ struct Row {
   std::vector<float> v;  // one per column; missing trailing cells count as `na`
 };
 
-inline std::vector<SectionPresetDef> columns(std::span<const std::string_view> ids,
-                                             std::initializer_list<Row> rows) {
+inline std::vector<SectionPresetDef> columns(std::span<const std::string_view> ids, std::initializer_list<Row> rows) {
   std::vector<SectionPresetDef> out;
   out.reserve(rows.size());
   for (const Row& r : rows) {

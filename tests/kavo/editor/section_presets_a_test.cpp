@@ -44,12 +44,54 @@ const std::vector<SectionCase>& cases() {
   static const std::vector<SectionCase> all = {
       {"CLEANUP",
        ids({"breath", "cmix", "declick", "dehum", "gate", "grange", "grel", "hpf", "lev", "levt", "plos"}),
-       {{"PRO TOOLKIT", 10},     {"EVERYDAY", 4},        {"PROBLEM ROOMS", 5},   {"CREATIVE", 3},
-        {"VOCAL TYPES", 5},      {"SITUATIONS", 5},      {"ROCK, METAL & PUNK", 26}, {"K-POP & K-TRAP", 6},
-        {"GENRES A-Z", 38},      {"STUDIO CLEAN", 11},   {"BEDROOM RESCUE", 11}, {"PODCAST VOICE", 11},
-        {"LIVE MIC TIDY", 11},   {"BREATHY SINGER", 11}, {"RAP BOOTH", 11},      {"HUM KILLER", 11},
-        {"CLICK & POP FIX", 11}, {"AD-LIB GATE", 11},    {"GENTLE LEVELER", 11}},
+       {{"PRO TOOLKIT", 10},
+        {"EVERYDAY", 4},
+        {"PROBLEM ROOMS", 5},
+        {"CREATIVE", 3},
+        {"VOCAL TYPES", 5},
+        {"SITUATIONS", 5},
+        {"ROCK, METAL & PUNK", 26},
+        {"K-POP & K-TRAP", 6},
+        {"GENRES A-Z", 38},
+        {"STUDIO CLEAN", 11},
+        {"BEDROOM RESCUE", 11},
+        {"PODCAST VOICE", 11},
+        {"LIVE MIC TIDY", 11},
+        {"BREATHY SINGER", 11},
+        {"RAP BOOTH", 11},
+        {"HUM KILLER", 11},
+        {"CLICK & POP FIX", 11},
+        {"AD-LIB GATE", 11},
+        {"GENTLE LEVELER", 11}},
        {"Room Tamer", "Breath Tamer"}},
+      {"EQ",
+       [] {
+         auto v = ids({}, {{"f", 12}, {"g", 12}, {"on", 12}, {"q", 12}, {"t", 12}});
+         for (int n : {3, 4, 5, 7, 9, 10, 11})
+           for (const char* stem : {"drng_", "dthr_", "dyn_"}) v.push_back(stem + std::to_string(n));
+         return v;
+       }(),
+       {{"DYNAMIC EQ", 8},
+        {"PRO TOOLKIT", 10},
+        {"FIXES", 7},
+        {"SHAPES", 5},
+        {"GENRES", 7},
+        {"SURGICAL", 4},
+        {"CATALOGUE · EQ & FILTERING (1000 EFFECTS)", 30},
+        {"ROCK, METAL & PUNK", 26},
+        {"K-POP & K-TRAP", 6},
+        {"GENRES A-Z", 38},
+        {"POP POLISH", 11},
+        {"WARM R&B CURVE", 11},
+        {"TRAP BRIGHT", 11},
+        {"RADIO FORWARD", 11},
+        {"PHONE LINE BAND", 11},
+        {"MUD REMOVER", 11},
+        {"AIR LIFT", 11},
+        {"NASAL HONK FIX", 11},
+        {"HARSH TAMER", 11},
+        {"DEEP VOCAL BODY", 11}},
+       {"Proximity Fix", "Mud Cut", "Tame Sibilance", "Smile Curve"}},
   };
   return all;
 }
@@ -92,14 +134,10 @@ TEST(SectionPresetsA, EveryValueIsAControlOfTheSectionWithinItsRange) {
           EXPECT_TRUE(std::isfinite(v)) << where << ": " << id;
           EXPECT_GE(v, std::min(a, b)) << where << ": " << id;
           EXPECT_LE(v, std::max(a, b)) << where << ": " << id;
-          if (param->kind() != ctclap::ParamKind::Float) {
-            EXPECT_EQ(v, std::round(v)) << where << ": " << id;
-          }
+          if (param->kind() != ctclap::ParamKind::Float) { EXPECT_EQ(v, std::round(v)) << where << ": " << id; }
           // Switches are set to what the preset switches on; only the second compressor
           // is also written off, by the presets that must not stack it.
-          if (param->kind() == ctclap::ParamKind::Bool && id != "c2_on") {
-            EXPECT_EQ(v, 1.0f) << where << ": " << id;
-          }
+          if (param->kind() == ctclap::ParamKind::Bool && id != "c2_on") { EXPECT_EQ(v, 1.0f) << where << ": " << id; }
         }
       }
     }
@@ -116,9 +154,7 @@ TEST(SectionPresetsA, NamesAreUniqueButForTheSharedOnes) {
       if (groups.size() == 1) continue;
       shared.insert(name);
       EXPECT_EQ(groups.size(), 2u) << c.section << ": " << name;
-      if (groups.size() == 2) {
-        EXPECT_NE(groups[0], groups[1]) << c.section << ": " << name;
-      }
+      if (groups.size() == 2) { EXPECT_NE(groups[0], groups[1]) << c.section << ": " << name; }
     }
     EXPECT_EQ(shared, c.shared) << c.section;
   }
@@ -154,6 +190,34 @@ float at(const SectionPresetDef& p, std::string_view id) {
   return param != nullptr ? static_cast<float>(param->default_plain()) : NAN;
 }
 
+// EQ bands as the preset leaves them.
+std::string band(const char* stem, int n) { return std::string(stem) + "_" + std::to_string(n); }
+bool any_band(const SectionPresetDef& p, const std::function<bool(float t, float f, float g)>& pred) {
+  for (int n = 1; n <= 12; ++n)
+    if (at(p, band("on", n)) == 1 && pred(at(p, band("t", n)), at(p, band("f", n)), at(p, band("g", n)))) return true;
+  return false;
+}
+constexpr float kBell = 0, kLowShelf = 1, kHighShelf = 2, kLowCut = 3, kHighCut = 4;
+// A cut in the band lo..hi Hz: a bell cut there, or a dynamic band there that pulls down.
+bool cuts_between(const SectionPresetDef& p, float lo, float hi, float depth) {
+  if (any_band(p, [&](float t, float f, float g) { return t == kBell && f >= lo && f <= hi && g <= depth; }))
+    return true;
+  for (int n : {3, 4, 5, 7, 9, 10, 11}) {
+    const float f = at(p, band("f", n));
+    if (at(p, band("dyn", n)) == 1 && at(p, band("drng", n)) < 0 && f >= lo && f <= hi) return true;
+  }
+  return false;
+}
+bool lifts_air(const SectionPresetDef& p, float db) {
+  return any_band(p, [&](float t, float f, float g) { return t == kHighShelf && f >= 8000 && g >= db; });
+}
+bool lifts_lows(const SectionPresetDef& p, float db) {
+  return any_band(p, [&](float t, float f, float g) { return (t == kLowShelf || t == kBell) && f <= 250 && g >= db; });
+}
+bool low_cut_at_least(const SectionPresetDef& p, float hz) {
+  return any_band(p, [&](float t, float f, float) { return t == kLowCut && f >= hz; });
+}
+
 struct FamilyCase {
   std::string section;
   std::string group;
@@ -174,6 +238,24 @@ const std::vector<FamilyCase>& families() {
       {"CLEANUP", "AD-LIB GATE", [](auto& p) { return at(p, "gate") >= -50 && at(p, "grange") >= 30; }},
       {"CLEANUP", "GENTLE LEVELER",
        [](auto& p) { return at(p, "lev") >= 20 && at(p, "lev") <= 60 && at(p, "gate") <= -80; }},
+      // EQ
+      {"EQ", "POP POLISH", [](auto& p) { return lifts_air(p, 2) && low_cut_at_least(p, 60); }},
+      {"EQ", "WARM R&B CURVE", [](auto& p) { return lifts_lows(p, 1.5f) && !lifts_air(p, 2); }},
+      {"EQ", "TRAP BRIGHT", [](auto& p) { return lifts_air(p, 4) && low_cut_at_least(p, 100); }},
+      {"EQ", "RADIO FORWARD",
+       [](auto& p) {
+         return any_band(p, [](float t, float f, float g) { return t == kBell && f >= 2000 && f <= 5000 && g >= 2; });
+       }},
+      {"EQ", "PHONE LINE BAND",
+       [](auto& p) {
+         return low_cut_at_least(p, 300) &&
+                any_band(p, [](float t, float f, float) { return t == kHighCut && f <= 4000; });
+       }},
+      {"EQ", "MUD REMOVER", [](auto& p) { return cuts_between(p, 200, 400, -2); }},
+      {"EQ", "AIR LIFT", [](auto& p) { return lifts_air(p, 2); }},
+      {"EQ", "NASAL HONK FIX", [](auto& p) { return cuts_between(p, 700, 1500, -2); }},
+      {"EQ", "HARSH TAMER", [](auto& p) { return cuts_between(p, 2000, 5000, -1.5f); }},
+      {"EQ", "DEEP VOCAL BODY", [](auto& p) { return lifts_lows(p, 2); }},
   };
   return all;
 }
