@@ -92,6 +92,43 @@ const std::vector<SectionCase>& cases() {
         {"HARSH TAMER", 11},
         {"DEEP VOCAL BODY", 11}},
        {"Proximity Fix", "Mud Cut", "Tame Sibilance", "Smile Curve"}},
+      {"DYNAMICS",
+       ids({"atk",    "atk2",   "c2_on",   "c2kind", "ckind",  "deess",  "deess2", "dmix", "ds_on", "dsfreq", "dsfreq2",
+            "dsmix",  "knee",   "knee2",   "mb_on",  "mbatk",  "mbdep",  "mbg1",   "mbg2", "mbg3",  "mbr1",   "mbr2",
+            "mbr3",   "mbrel",  "mbt1",    "mbt2",   "mbt3",   "mbup",   "mbxh",   "mbxl", "mkup",  "mkup2",  "ratio",
+            "ratio2", "rdgain", "rdmode",  "rdrng",  "rdspd",  "rdtgt",  "rel",    "rel2", "schpf", "sm_amt", "sm_hi",
+            "sm_lo",  "sm_mid", "sm_mode", "sm_on",  "sm_xhi", "sm_xlo", "thr",    "thr2"}),
+       {{"NEW · GLUE", 10},
+        {"NEW · PEAK", 10},
+        {"NEW · FEEDBACK", 10},
+        {"NEW · DIODE", 10},
+        {"NEW · UPWARD", 10},
+        {"NEW · RIDER: PHRASE", 17},
+        {"NEW · RIDER: WORDS", 17},
+        {"NEW · RIDER: LOUDNESS", 17},
+        {"NEW · SMOOTH (RESONANCE TAMER)", 22},
+        {"TWO-BAND DE-ESS & SERIAL DETAIL", 16},
+        {"MODES, KNEE & OTT", 12},
+        {"PRO TOOLKIT", 10},
+        {"EVERYDAY", 4},
+        {"HEAVY", 3},
+        {"SPECIAL", 3},
+        {"GENRES", 6},
+        {"CHARACTER", 5},
+        {"ROCK, METAL & PUNK", 26},
+        {"K-POP & K-TRAP", 6},
+        {"GENRES A-Z", 38},
+        {"SMOOTH OPTO LEAD", 11},
+        {"FET PUNCH", 11},
+        {"VCA CONTROL", 11},
+        {"VARI-MU LEAD GLUE", 11},
+        {"CLEAN TRANSPARENT", 11},
+        {"RAP UPFRONT", 11},
+        {"SERIAL OPTO + FET", 11},
+        {"MULTIBAND SMOOTH", 11},
+        {"VOCAL RIDER", 11},
+        {"BROADCAST LOUD", 11}},
+       {"Gentle Leveling", "Brickwall Vocal"}},
   };
   return all;
 }
@@ -256,6 +293,25 @@ const std::vector<FamilyCase>& families() {
       {"EQ", "NASAL HONK FIX", [](auto& p) { return cuts_between(p, 700, 1500, -2); }},
       {"EQ", "HARSH TAMER", [](auto& p) { return cuts_between(p, 2000, 5000, -1.5f); }},
       {"EQ", "DEEP VOCAL BODY", [](auto& p) { return lifts_lows(p, 2); }},
+      // DYNAMICS (compressor types: 0 VCA, 1 FET, 2 Opto, 3 Clean, 4 Vari-Mu, 6 Peak)
+      {"DYNAMICS", "SMOOTH OPTO LEAD", [](auto& p) { return at(p, "ckind") == 2 && at(p, "ratio") <= 4; }},
+      {"DYNAMICS", "FET PUNCH", [](auto& p) { return at(p, "ckind") == 1 && at(p, "atk") <= 5; }},
+      {"DYNAMICS", "VCA CONTROL", [](auto& p) { return at(p, "ckind") == 0; }},
+      {"DYNAMICS", "VARI-MU LEAD GLUE",
+       [](auto& p) { return at(p, "ckind") == 4 && at(p, "ratio") <= 3 && at(p, "atk") >= 10; }},
+      {"DYNAMICS", "CLEAN TRANSPARENT",
+       [](auto& p) { return at(p, "ckind") == 3 && at(p, "ratio") <= 3 && at(p, "knee") >= 6; }},
+      {"DYNAMICS", "RAP UPFRONT",
+       [](auto& p) { return at(p, "ratio") >= 4 && at(p, "atk") <= 8 && at(p, "c2_on") == 1; }},
+      {"DYNAMICS", "SERIAL OPTO + FET",
+       [](auto& p) {
+         const float a = at(p, "ckind"), b = at(p, "c2kind");
+         return at(p, "c2_on") == 1 && ((a == 2 && b == 1) || (a == 1 && b == 2));
+       }},
+      {"DYNAMICS", "MULTIBAND SMOOTH", [](auto& p) { return at(p, "mb_on") == 1; }},
+      {"DYNAMICS", "VOCAL RIDER", [](auto& p) { return at(p, "rdmode") >= 1; }},
+      {"DYNAMICS", "BROADCAST LOUD",
+       [](auto& p) { return at(p, "c2_on") == 1 && at(p, "ratio") >= 3 && at(p, "mkup") >= 5; }},
   };
   return all;
 }
@@ -270,6 +326,40 @@ TEST(SectionPresetsA, EveryFamilyKeepsItsPromise) {
     }
     EXPECT_TRUE(found) << f.section << " / " << f.group;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The second compressor is written off by 42 presets that must not stack it and on by 73
+// that are built on two stages; every other preset leaves it alone.
+TEST(SectionPresetsA, SecondCompressorSwitch) {
+  int off = 0, on = 0;
+  for (const auto& g : factory_section_presets("DYNAMICS"))
+    for (const auto& p : g.presets)
+      if (auto v = value_of(p, "c2_on")) (*v == 0 ? off : on) += 1;
+  EXPECT_EQ(off, 42);
+  EXPECT_EQ(on, 73);
+}
+
+// Each rider group and the smoothing group stay on their own controls, in their mode.
+TEST(SectionPresetsA, RiderAndSmoothGroupsUseTheirControls) {
+  const std::pair<std::string, std::function<bool(const SectionPresetDef&)>> groups[] = {
+      {"NEW · RIDER: PHRASE", [](auto& p) { return at(p, "rdmode") == 3; }},
+      {"NEW · RIDER: WORDS", [](auto& p) { return at(p, "rdmode") == 4; }},
+      {"NEW · RIDER: LOUDNESS", [](auto& p) { return at(p, "rdmode") == 5; }},
+      {"NEW · SMOOTH (RESONANCE TAMER)", [](auto& p) { return at(p, "sm_on") == 1; }},
+  };
+  for (const auto& [title, promise] : groups)
+    for (const auto& g : factory_section_presets("DYNAMICS"))
+      if (g.title == title)
+        for (const auto& p : g.presets) {
+          EXPECT_TRUE(promise(p)) << title << " / " << p.name;
+          const std::string prefix = title.find("RIDER") != std::string::npos ? "rd" : "sm_";
+          for (const auto& [id, v] : p.values)
+            EXPECT_TRUE(id.starts_with(prefix)) << title << " / " << p.name << ": " << id;
+        }
 }
 
 }  // namespace
