@@ -155,6 +155,30 @@ const std::vector<SectionCase>& cases() {
         {"CLASSIC VIBRATO SINGER", 11},
         {"OCTAVE MONSTER", 11}},
        {}},
+      {"IMAGER",
+       ids({"apd", "apdiv", "apr", "apsync", "haas", "imix", "msair", "mslc", "mspres", "spread", "whigh", "wlow",
+            "wmid", "xhigh", "xlow"}),
+       {{"CROSSOVERS & SYNCED AUTO-PAN", 6},
+        {"PRO TOOLKIT", 10},
+        {"WIDTH", 4},
+        {"SPECIAL", 4},
+        {"GENRES", 5},
+        {"MOVEMENT", 4},
+        {"TONE IN STEREO", 4},
+        {"ROCK, METAL & PUNK", 26},
+        {"K-POP & K-TRAP", 6},
+        {"GENRES A-Z", 38},
+        {"WIDE POP", 11},
+        {"MONO-SAFE WIDE", 11},
+        {"HAAS WIDTH", 11},
+        {"AIR SIDES", 11},
+        {"FOCUSED CENTER", 11},
+        {"AUTO-PAN SLOW", 11},
+        {"AUTO-PAN SYNCED", 11},
+        {"BIG SPREAD", 11},
+        {"NARROW LO-FI", 11},
+        {"THREE-BAND SCULPT", 11}},
+       {"Wide Chorus"}},
   };
   return all;
 }
@@ -356,6 +380,24 @@ const std::vector<FamilyCase>& families() {
       {"TUNE", "CLASSIC VIBRATO SINGER",
        [](auto& p) { return at(p, "vibd") >= 15 && at(p, "vibr") >= 4 && at(p, "vibr") <= 7; }},
       {"TUNE", "OCTAVE MONSTER", [](auto& p) { return at(p, "octdn") >= 40; }},
+      // IMAGER (widths in percent of the source)
+      {"IMAGER", "WIDE POP", [](auto& p) { return at(p, "whigh") >= 130 && at(p, "wlow") <= 100; }},
+      {"IMAGER", "MONO-SAFE WIDE",
+       [](auto& p) { return at(p, "wlow") <= 60 && (at(p, "wmid") >= 110 || at(p, "whigh") >= 120); }},
+      {"IMAGER", "HAAS WIDTH", [](auto& p) { return at(p, "haas") >= 5; }},
+      {"IMAGER", "AIR SIDES", [](auto& p) { return at(p, "msair") >= 2; }},
+      {"IMAGER", "FOCUSED CENTER", [](auto& p) { return at(p, "wmid") <= 90 && at(p, "whigh") <= 100; }},
+      {"IMAGER", "AUTO-PAN SLOW",
+       [](auto& p) { return at(p, "apd") > 0 && at(p, "apsync") == 0 && at(p, "apr") <= 0.5f; }},
+      {"IMAGER", "AUTO-PAN SYNCED", [](auto& p) { return at(p, "apd") > 0 && at(p, "apsync") == 1; }},
+      {"IMAGER", "BIG SPREAD", [](auto& p) { return at(p, "spread") >= 40; }},
+      {"IMAGER", "NARROW LO-FI", [](auto& p) { return at(p, "wmid") <= 70 && at(p, "whigh") <= 80; }},
+      {"IMAGER", "THREE-BAND SCULPT",
+       [](auto& p) {
+         for (const char* id : {"wlow", "wmid", "whigh", "xlow", "xhigh"})
+           if (!value_of(p, id)) return false;
+         return true;
+       }},
   };
   return all;
 }
