@@ -195,6 +195,11 @@ const kavo::params::VocalParams& param_set() {
   return set;
 }
 
+kavo::params::VocalParams& probe_set() {
+  static kavo::params::VocalParams set(false, std::nullopt);
+  return set;
+}
+
 TEST(SectionPresetsA, GroupTitlesAndSizesInOrder) {
   for (const SectionCase& c : cases()) {
     const auto& lib = factory_section_presets(c.section);
@@ -221,6 +226,11 @@ TEST(SectionPresetsA, EveryValueIsAControlOfTheSectionWithinItsRange) {
           EXPECT_TRUE(std::isfinite(v)) << where << ": " << id;
           EXPECT_GE(v, std::min(a, b)) << where << ": " << id;
           EXPECT_LE(v, std::max(a, b)) << where << ": " << id;
+          // A value off the control's step would be moved when applied: the preset would
+          // not sound, or read back, as written.
+          ctclap::Param* probe = probe_set().find(id);
+          probe->set_plain(v);
+          EXPECT_NEAR(probe->plain(), v, 1e-3) << where << ": " << id << " is off the control's step";
           if (param->kind() != ctclap::ParamKind::Float) { EXPECT_EQ(v, std::round(v)) << where << ": " << id; }
           // Switches are set to what the preset switches on; only the second compressor
           // is also written off, by the presets that must not stack it.
