@@ -63,6 +63,8 @@ struct Module {
   float mix;
 };
 
+// Knobs that read both ways (feedback, drive in dB, LFO depth, pitch) are centred on 0.5; a
+// width or tone knob at 0.5 leaves the sound alone, an output knob at 0.5 is 0 dB.
 // Division knobs sit on the rack's 19 note values, 1/64T at 0 to 1 Bar at 1.
 constexpr float d64T = 0.0f / 18, d64 = 1.0f / 18, d32T = 3.0f / 18, d32 = 4.0f / 18, d16T = 6.0f / 18, d16 = 7.0f / 18,
                 d8T = 9.0f / 18, d8 = 10.0f / 18, d8D = 11.0f / 18, d4T = 12.0f / 18, d4 = 13.0f / 18, d4D = 14.0f / 18,
@@ -105,9 +107,9 @@ constexpr std::array<Module, kModuleCount> kModules{{
   {PitFifthUp,    14, {0.6458f,0.50f,0.30f, 0.50f, 0.70f, 0.00f}, 25},
   {PitDetune,     14, {0.50f, 0.56f, 0.60f, 0.50f, 0.80f, 0.00f}, 35},
   {PitChipmunk,   14, {0.75f, 0.52f, 0.10f, 0.40f, 0.50f, 0.00f}, 70},
-  {PitDemon,      14, {0.1667f,0.50f,0.10f, 0.50f, 0.50f, 0.00f}, 70},
-  {FormTalk,      13, {0.25f, 0.60f, 0.50f, 0.40f, 0.30f, 0.50f}, 45},
-  {FormVowelO,    13, {0.75f, 0.50f, 0.50f, 0.10f, 0.20f, 0.50f}, 35},
+  {PitDemon,      14, {0.25f, 0.42f, 0.10f, 0.30f, 0.50f, 0.00f}, 85},
+  {FormTalk,      13, {0.25f, 0.60f, 0.50f, 0.70f, 0.30f, 0.50f}, 45},
+  {FormVowelO,    13, {0.75f, 0.50f, 0.50f, 0.55f, 0.20f, 0.50f}, 35},
   {FltPhoneBand,  19, {0.58f, 0.35f, 0.50f, 0.50f, 0.30f, 0.50f}, 100},
   {FltLowpassDark,19, {0.75f, 0.20f, 0.00f, 0.50f, 0.30f, 0.50f}, 100},
   {FltHighpassThin,19,{0.45f, 0.25f, 1.00f, 0.50f, 0.30f, 0.50f}, 100},
@@ -118,9 +120,9 @@ constexpr std::array<Module, kModuleCount> kModules{{
   {WahFunk,       20, {0.70f, 0.60f, 0.60f, 0.20f, 0.30f, 0.25f}, 60},
   {ShpWarm,       17, {0.30f, 0.30f, 0.50f, 0.50f, 0.50f, 0.50f}, 60},
   {ShpHeavy,      17, {0.75f, 0.60f, 0.55f, 0.55f, 0.50f, 0.45f}, 70},
-  {PdGrit,        16, {0.45f, 0.60f, 0.50f, 0.30f, 0.50f, 0.50f}, 50},
-  {CrushLofi,      6, {0.35f, 0.10f, 0.40f, 0.20f, 0.50f, 0.50f}, 40},
-  {CrushHard,      6, {0.70f, 0.30f, 0.50f, 0.40f, 0.50f, 0.45f}, 50},
+  {PdGrit,        16, {0.45f, 0.60f, 0.50f, 0.65f, 0.50f, 0.50f}, 50},
+  {CrushLofi,      6, {0.35f, 0.10f, 0.40f, 0.60f, 0.50f, 0.50f}, 40},
+  {CrushHard,      6, {0.70f, 0.30f, 0.50f, 0.70f, 0.50f, 0.45f}, 50},
   {VinylDusty,    32, {0.35f, 0.30f, 0.50f, 0.50f, 0.50f, 0.20f}, 60},
   {TapeWobble,    32, {0.10f, 0.60f, 0.40f, 0.50f, 0.50f, 0.15f}, 70},
   {OldRecord,     32, {0.60f, 0.40f, 0.80f, 0.50f, 0.30f, 0.30f}, 80},
@@ -156,10 +158,10 @@ constexpr std::array<Module, kModuleCount> kModules{{
   {VocMajor,      30, {0.50f, 0.60f, 0.50f, 0.75f, 0.50f, 0.50f}, 45},
   {VocMinor,      30, {0.50f, 0.80f, 0.40f, 0.50f, 0.50f, 0.40f}, 40},
   {VocOctaves,    30, {0.50f, 0.20f, 0.50f, 0.75f, 0.50f, 0.50f}, 35},
-  {GranShimmer,   31, {0.40f, 0.30f, 1.00f, 0.60f, 0.30f, 0.80f}, 25},
+  {GranShimmer,   31, {0.40f, 0.30f, 1.00f, 0.60f, 0.50f, 0.80f}, 25},
   {GranCloud,     31, {0.60f, 0.60f, 0.50f, 0.80f, 0.50f, 0.90f}, 35},
-  {GranReverse,   31, {0.50f, 0.20f, 0.50f, 0.60f, 1.00f, 0.70f}, 30},
-  {GranGlitch,    31, {0.15f, 0.70f, 0.50f, 0.40f, 0.50f, 0.60f}, 40},
+  {GranReverse,   31, {0.50f, 0.20f, 0.50f, 0.60f, 0.00f, 0.70f}, 30},
+  {GranGlitch,    31, {0.15f, 0.70f, 0.50f, 0.40f, 0.70f, 0.60f}, 40},
 }};
 // clang-format on
 

@@ -8,11 +8,13 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "kavo/editor/section_presets/genres.h"
 #include "kavo/editor/section_presets/library.h"
 #include "kavo/params/ids.h"
 #include "kavo/params/param_set.h"
@@ -229,6 +231,22 @@ TEST(SectionPresetsToneFxRack, TellingRowsLeadTheirGroups) {
   ASSERT_EQ(rack.values.size(), 17u);
   EXPECT_EQ(rack.values[1], (std::pair<std::string, float>{"rkk_1", 27}));
   EXPECT_EQ(rack.values[10], (std::pair<std::string, float>{"rka_2", 0.5556f}));
+}
+
+// One preset per genre of the shared list, in its order, so the same genre sits at the same
+// place in every section.
+TEST(SectionPresetsToneFxRack, GenreGroupsFollowTheSharedGenreList) {
+  const std::vector<std::pair<std::string_view, std::span<const GenreTraits>>> lists{
+      {"ROCK, METAL & PUNK", genres_rock_metal()}, {"K-POP & K-TRAP", genres_kpop()}, {"GENRES A-Z", genres_a_z()}};
+  for (std::string_view section : {"TONE", "FX"})
+    for (const auto& [title, genres] : lists)
+      for (const SectionPresetGroup& g : factory_section_presets(section)) {
+        if (g.title != title) continue;
+        ASSERT_EQ(g.presets.size(), genres.size()) << section << " " << title;
+        for (std::size_t i = 0; i < genres.size(); ++i)
+          EXPECT_TRUE(g.presets[i].name.starts_with(std::string(genres[i].name) + " "))
+              << section << " " << title << " " << i << ": " << g.presets[i].name;
+      }
 }
 
 std::optional<float> value_of(const SectionPresetDef& p, std::string_view id) {
