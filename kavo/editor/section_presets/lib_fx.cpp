@@ -283,28 +283,27 @@ Fx genre_fx(const GenreTraits& t) {
   }
   if (t.space >= 0.6f) f.ens = pct(t.space * 40);
   if (t.bright <= 0.35f) f.lofi = pct((0.45f - t.bright) * 120);
+  // The gentlest genres get a light shimmer of chorus.
+  if (f.dist.value_or(0) < 15 && !f.cho && !f.ens && !f.lofi) f.cho = 15;
   return f;
 }
 
-std::string_view genre_word(Fx& f) {
+std::string_view genre_word(const Fx& f) {
   const float dist = f.dist.value_or(0);
   if (dist >= 45) return "Rip";
   if (dist >= 30) return "Crunch Drive";
-  if (f.lofi) return "Lo-Fi Haze";
+  if (f.lofi) return "Haze";
   if (f.ens) return "Ensemble Bloom";
   if (f.cho.value_or(0) >= 24) return "Wide Chorus";
   if (dist >= 15) return "Edge";
-  // The gentlest genres get a light shimmer of chorus.
-  if (!f.cho) f.cho = 15;
   return "Shimmer";
 }
 
 SectionPresetGroup genre_group(std::string title, std::span<const GenreTraits> genres) {
   SectionPresetGroup g{std::move(title), {}};
   for (const GenreTraits& t : genres) {
-    Fx f = genre_fx(t);
-    const std::string_view word = genre_word(f);
-    g.presets.push_back(preset(std::string(t.name) + " " + std::string(word), f));
+    const Fx f = genre_fx(t);
+    g.presets.push_back(preset(std::string(t.name) + " " + std::string(genre_word(f)), f));
   }
   return g;
 }
