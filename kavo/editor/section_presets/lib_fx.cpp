@@ -141,81 +141,43 @@ const Moves kDirtMoves{{
      }},
 }};
 
-// Modulation families: rate, depth and sync move; the effect itself stays up front.
-const Moves kChorusMoves{{
-    {"Slow", [](Fx& f) { f.chorate = rate(*f.chorate * 0.5f); }},
-    {"Fast", [](Fx& f) { f.chorate = rate(*f.chorate * 2.0f); }},
-    {"Deep", [](Fx& f) { f.chodep = pct(*f.chodep + 25); }},
-    {"Light", [](Fx& f) { f.cho = pct(*f.cho * 0.6f); }},
-    {"Quarter-Synced",
-     [](Fx& f) {
-       f.chosync = 1;
-       f.chodiv = Quarter;
-     }},
-    {"Bar-Synced",
-     [](Fx& f) {
-       f.chosync = 1;
-       f.chodiv = Bar1;
-     }},
-    {"Wide", [](Fx& f) { f.wdfx = 170; }},
-    {"Gritty",
-     [](Fx& f) {
-       f.dist = 15;
-       f.disttype = DTape;
-     }},
-    {"Dusty", [](Fx& f) { f.lofi = 20; }},
-    {"Drenched", [](Fx& f) { f.cho = pct(*f.cho * 1.5f); }},
-}};
+// Modulation families: rate, depth and sync move; the effect itself stays up front. The
+// chorus, the ensemble and the phaser share their moves, all but the last.
+template <Opt Fx::*kAmount, Opt Fx::*kRate, Opt Fx::*kSync, Opt Fx::*kDiv, Opt Fx::*kDepth>
+Moves modulation_moves(Move last) {
+  return {{
+      {"Slow", [](Fx& f) { f.*kRate = rate(*(f.*kRate) * 0.5f); }},
+      {"Fast", [](Fx& f) { f.*kRate = rate(*(f.*kRate) * 2.0f); }},
+      {"Deep", [](Fx& f) { f.*kDepth = pct(*(f.*kDepth) + 25); }},
+      {"Light", [](Fx& f) { f.*kAmount = pct(*(f.*kAmount) * 0.6f); }},
+      {"Quarter-Synced",
+       [](Fx& f) {
+         f.*kSync = 1;
+         f.*kDiv = Quarter;
+       }},
+      {"Bar-Synced",
+       [](Fx& f) {
+         f.*kSync = 1;
+         f.*kDiv = Bar1;
+       }},
+      {"Wide", [](Fx& f) { f.wdfx = 170; }},
+      {"Gritty",
+       [](Fx& f) {
+         f.dist = 15;
+         f.disttype = DTape;
+       }},
+      {"Dusty", [](Fx& f) { f.lofi = 20; }},
+      last,
+  }};
+}
 
-const Moves kEnsembleMoves{{
-    {"Slow", [](Fx& f) { f.ensrate = rate(*f.ensrate * 0.5f); }},
-    {"Fast", [](Fx& f) { f.ensrate = rate(*f.ensrate * 2.0f); }},
-    {"Deep", [](Fx& f) { f.ensdep = pct(*f.ensdep + 25); }},
-    {"Light", [](Fx& f) { f.ens = pct(*f.ens * 0.6f); }},
-    {"Quarter-Synced",
-     [](Fx& f) {
-       f.enssync = 1;
-       f.ensdiv = Quarter;
-     }},
-    {"Bar-Synced",
-     [](Fx& f) {
-       f.enssync = 1;
-       f.ensdiv = Bar1;
-     }},
-    {"Wide", [](Fx& f) { f.wdfx = 170; }},
-    {"Gritty",
-     [](Fx& f) {
-       f.dist = 15;
-       f.disttype = DTape;
-     }},
-    {"Dusty", [](Fx& f) { f.lofi = 20; }},
-    {"Drenched", [](Fx& f) { f.ens = pct(*f.ens * 1.5f); }},
-}};
-
-const Moves kPhaserMoves{{
-    {"Slow", [](Fx& f) { f.pharate = rate(*f.pharate * 0.5f); }},
-    {"Fast", [](Fx& f) { f.pharate = rate(*f.pharate * 2.0f); }},
-    {"Deep", [](Fx& f) { f.pha = pct(*f.pha + 25); }},
-    {"Light", [](Fx& f) { f.pha = pct(*f.pha * 0.6f); }},
-    {"Quarter-Synced",
-     [](Fx& f) {
-       f.phasync = 1;
-       f.phadiv = Quarter;
-     }},
-    {"Bar-Synced",
-     [](Fx& f) {
-       f.phasync = 1;
-       f.phadiv = Bar1;
-     }},
-    {"Wide", [](Fx& f) { f.wdfx = 170; }},
-    {"Gritty",
-     [](Fx& f) {
-       f.dist = 15;
-       f.disttype = DTape;
-     }},
-    {"Dusty", [](Fx& f) { f.lofi = 20; }},
-    {"Chorused", [](Fx& f) { f.cho = 25; }},
-}};
+const Moves kChorusMoves = modulation_moves<&Fx::cho, &Fx::chorate, &Fx::chosync, &Fx::chodiv, &Fx::chodep>(
+    {"Drenched", [](Fx& f) { f.cho = pct(*f.cho * 1.5f); }});
+const Moves kEnsembleMoves = modulation_moves<&Fx::ens, &Fx::ensrate, &Fx::enssync, &Fx::ensdiv, &Fx::ensdep>(
+    {"Drenched", [](Fx& f) { f.ens = pct(*f.ens * 1.5f); }});
+// The phaser has no depth of its own: deeper is more of it.
+const Moves kPhaserMoves = modulation_moves<&Fx::pha, &Fx::pharate, &Fx::phasync, &Fx::phadiv, &Fx::pha>(
+    {"Chorused", [](Fx& f) { f.cho = 25; }});
 
 // The radio stays band-limited and lo-fi in every move.
 const Moves kRadioMoves{{
