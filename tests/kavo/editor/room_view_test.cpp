@@ -87,7 +87,12 @@ TEST(RoomGeometry, DragsFollowThePointerOrTheHeight) {
   const Case cases[] = {
       {"off: plain drag", 0, 0.5f, -0.25f, false, 0.0f, {0.5f, -0.25f, 0.4f}},
       {"off: shift moves the dot too", 0, 0.5f, -0.25f, true, -20.0f, {0.5f, -0.25f, 0.4f}},
-      {"open space: shift changes only the height", 1, 0.9f, 0.9f, true, -0.3f * 0.86f * 106.0f * 0.5f,
+      {"open space: shift changes only the height",
+       1,
+       0.9f,
+       0.9f,
+       true,
+       -0.3f * 0.86f * 106.0f * 0.5f,
        {0.1f, 0.2f, 0.9f}},
       {"open space: height clamped", 1, 0.0f, 0.0f, true, 1000.0f, {0.1f, 0.2f, -1.0f}},
       {"circle: past the wall", 2, 3.0f, 0.0f, false, 0.0f, {0.97f, 0.0f, 0.4f}},
@@ -105,8 +110,8 @@ TEST(RoomGeometry, DragsFollowThePointerOrTheHeight) {
 }
 
 TEST(RoomRows, PickersShowUpperCasedNamesAndShareTheRow) {
-  EXPECT_EQ(room_shape_names(), (std::vector<std::string>{"OFF", "OPEN SPACE", "CIRCLE", "SQUARE", "RECTANGLE",
-                                                          "TRIANGLE", "STAR"}));
+  EXPECT_EQ(room_shape_names(),
+            (std::vector<std::string>{"OFF", "OPEN SPACE", "CIRCLE", "SQUARE", "RECTANGLE", "TRIANGLE", "STAR"}));
   EXPECT_EQ(motion_path_names()[5], "RISE & FALL");
   EXPECT_EQ(motion_path_names().size(), 9u);
   EXPECT_EQ(motion_rate_names(),

@@ -84,7 +84,8 @@ std::vector<std::string> upper_case_names(std::span<const std::string_view> name
 
 std::vector<std::string> room_shape_names() {
   std::array<std::string_view, kRoomShapeCount> names{};
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = sections::space::room_type_name(static_cast<std::uint32_t>(i));
+  for (std::size_t i = 0; i < names.size(); ++i)
+    names[i] = sections::space::room_type_name(static_cast<std::uint32_t>(i));
   return upper_case_names(names);
 }
 

@@ -169,7 +169,8 @@ SelectorResult value_picker(ctclap::ParamSetter& setter, EditorState& st, ctclap
   const ImGuiID popup = ImGui::GetID("picker");
   ImGui::PopID();
   const bool open = st.open_picker == popup;
-  const std::string_view shown = names.empty() ? std::string_view() : std::string_view(names[std::min(index, names.size() - 1)]);
+  const std::string_view shown =
+      names.empty() ? std::string_view() : std::string_view(names[std::min(index, names.size() - 1)]);
   const ButtonResponse b = register_help(box, shown, button_behaviour(popup, box));
   entries.midi_learn_hook(st, p, b, box);
 
@@ -255,7 +256,8 @@ std::optional<RoomAction> room_view(const StoredRect& r, std::string_view salt, 
     a.x = pos.x;
     a.y = pos.y;
     a.z = pos.z;
-    if (ptr.hovered && io.MouseWheel != 0.0f && std::isfinite(io.MouseWheel)) a.wheel = io.MouseWheel > 0.0f ? 1.0f : -1.0f;
+    if (ptr.hovered && io.MouseWheel != 0.0f && std::isfinite(io.MouseWheel))
+      a.wheel = io.MouseWheel > 0.0f ? 1.0f : -1.0f;
     a.drag_started = ptr.drag_started;
     a.dragged = ptr.dragged;
     a.drag_stopped = ptr.drag_stopped;
@@ -298,7 +300,8 @@ void motion_row(ctclap::ParamSetter& setter, EditorState& st, ctclap::IntParam& 
   if (path == 0) return;
   const float rw = motion_rate_width(r.width(), w, size != nullptr);
   const StoredRect rate_box{box.max_x + 4.0f, r.min_y, box.max_x + 4.0f + rw, r.max_y};
-  value_picker(setter, st, rate, rate_box, motion_rate_names(), choice_of(rate, dsp::kMotionRateCount), slot_colour(Slot::accent2));
+  value_picker(setter, st, rate, rate_box, motion_rate_names(), choice_of(rate, dsp::kMotionRateCount),
+               slot_colour(Slot::accent2));
   if (pointer_over(rate_box)) st.help_line = kMotionSpeedHelp;
   if (size != nullptr) {
     knob_at(setter, st, *size, slot_colour(Slot::accent2),
