@@ -23,6 +23,7 @@
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/alloc_counter.h"
 #include "ui/headless.h"
 
 namespace kavo::editor {
@@ -366,6 +367,31 @@ TEST_F(DoublerPage, MovingDoublesFollowTheEngineAndBadPositionsReadAsTheCentre) 
   const auto dots = doubler_dots(*st);
   EXPECT_FLOAT_EQ(dots[0].x, 0.5f);
   EXPECT_FLOAT_EQ(dots[0].y, 0.0f);
+}
+
+TEST_F(DoublerPage, FollowAndMirrorAllocateNothing) {
+  ASSERT_TRUE(st->edit_field<bool>("dbl-mirror", [](bool& m) { m = true; }));
+  ASSERT_TRUE(doubler_mirror_on(*st));
+  // Warm up with one followed and mirrored edit: the setter's queues take their size then.
+  for (int i = 0; i < 2; ++i) {
+    param("vdel_1").set_plain(8.0 + i);
+    follow_doubler_front_back(inst.setter, *st, true);
+    mirror_doubler_pairs(inst.setter, *st, true);
+  }
+  inst.events();
+  std::size_t allocations = 0;
+  for (int i = 0; i < 8; ++i) {
+    param("vdel_1").set_plain(10.0 + i);  // followed, then mirrored onto double 2
+    param("vpan_3").set_plain(-10.0 * i);
+    const ct_test::AllocationWindow window;
+    follow_doubler_front_back(inst.setter, *st, true);
+    mirror_doubler_pairs(inst.setter, *st, true);
+    allocations += window.count();
+    inst.events();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_NEAR(param("vdel_2").plain(), 17.0, 1e-3);
+  EXPECT_NEAR(param("vpan_4").plain(), 70.0, 1e-3);
 }
 
 TEST_F(DoublerPage, TheSectionPanelDrawsItForTheDoubler) {

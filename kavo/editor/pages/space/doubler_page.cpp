@@ -114,7 +114,7 @@ void room_panel(ctclap::ParamSetter& setter, EditorState& st, const StoredRect& 
 
 // MIRROR; true when it was clicked this frame.
 bool mirror_button(EditorState& st, const StoredRect& p) {
-  const bool on = st.read_field<bool>("dbl-mirror").value_or(false);
+  const bool on = doubler_mirror_on(st);
   const StoredRect r{p.max_x - 68.0f, p.min_y + 6.0f, p.max_x - 6.0f, p.min_y + 26.0f};
   const ButtonResponse b = rect_button(r, "MIRROR", on, slot_colour(Slot::accent3));
   if (b.hovered) st.help_line = mirror_help(on);

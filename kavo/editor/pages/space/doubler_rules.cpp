@@ -94,9 +94,24 @@ void mirror_doubler_voice(ctclap::ParamSetter& setter, EditorState& st, const Do
   set_plain(setter, st, voice_param(st, "vback", target), at(3) > 0.5 ? 1.0 : 0.0);
 }
 
+bool doubler_mirror_on(const EditorState& st) {
+  // The switch's text is read in place: the record reader would allocate once a frame.
+  const FieldCell* cell = st.field("dbl-mirror");
+  bool on = false;
+  if (cell != nullptr) {
+    cell->visit([&](const std::string& text) {
+      std::string_view t(text);
+      const auto first = t.find_first_not_of(" \t\r\n");
+      const auto last = t.find_last_not_of(" \t\r\n");
+      on = first != std::string_view::npos && t.substr(first, last - first + 1) == "true";
+    });
+  }
+  return on;
+}
+
 void mirror_doubler_pairs(ctclap::ParamSetter& setter, EditorState& st, bool user_acting) {
   const DoublerSnapshot now = read_doubler_snapshot(st);
-  const bool on = st.read_field<bool>("dbl-mirror").value_or(false);
+  const bool on = doubler_mirror_on(st);
   if (on && user_acting && st.doubler_mirror_valid) {
     const auto changed = [&](std::size_t v) {
       for (std::size_t i = 0; i < 8; ++i) {

@@ -38,6 +38,9 @@ void follow_doubler_front_back(ctclap::ParamSetter& setter, EditorState& st, boo
 void mirror_doubler_voice(ctclap::ParamSetter& setter, EditorState& st, const DoublerSnapshot& s, std::size_t source,
                           std::size_t target);
 
+// Whether MIRROR is on ("dbl-mirror"); off when the field cannot be read. Allocates nothing.
+bool doubler_mirror_on(const EditorState& st);
+
 // MIRROR once a frame (not in the frame its button was clicked): while it is on and the user
 // acts, an edit to one double of an unlocked pair is mirrored on its partner. The snapshot is
 // taken afresh every frame.
