@@ -367,6 +367,10 @@ TEST_F(DoublerPage, MovingDoublesFollowTheEngineAndBadPositionsReadAsTheCentre) 
   const auto dots = doubler_dots(*st);
   EXPECT_FLOAT_EQ(dots[0].x, 0.5f);
   EXPECT_FLOAT_EQ(dots[0].y, 0.0f);
+  // Moving dots ask for the next frame at once.
+  auto ed = canvas();
+  ed.frames(1);
+  EXPECT_GT(st->anim_until[0], ed.now());
 }
 
 TEST_F(DoublerPage, FollowAndMirrorAllocateNothing) {

@@ -107,8 +107,6 @@ void room_panel(ctclap::ParamSetter& setter, EditorState& st, const StoredRect& 
   if (motion != nullptr && rate != nullptr) {
     motion_row(setter, st, *motion, *rate, nullptr,
                {p.min_x + 6.0f, p.min_y + 29.0f, p.min_x + w - 6.0f, p.min_y + 47.0f});
-    // Moving voices need every frame drawn.
-    if (motion->plain() > 0.0) st.anim_until[0] = std::max(st.anim_until[0], ImGui::GetTime() + 0.05);
   }
 }
 
@@ -428,6 +426,9 @@ void doubler_page(const PageCall& c) {
   const bool acting = user_acting(st);
 
   const Layout l = layout(c.rect);
+  // Moving doubles need every frame drawn.
+  if (const ctclap::Param* motion = param(st, "dmotion"); motion != nullptr && motion->plain() > 0.0)
+    st.anim_until[0] = std::max(st.anim_until[0], c.frame.time() + 0.05);
   ImGui::PushID("dblpage");
   room_panel(setter, st, l.room);
   const bool mirror_clicked = mirror_button(st, l.room);
