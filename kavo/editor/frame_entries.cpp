@@ -16,6 +16,7 @@
 #include "kavo/editor/pages/eq/eq_page.h"
 #include "kavo/editor/main_view/main_view.h"
 #include "kavo/editor/pages/dynamics/dynamics_page.h"
+#include "kavo/editor/pages/space/doubler_page.h"
 #include "kavo/editor/pages/space/space_pages.h"
 #include "kavo/editor/panels/panels.h"
 #include "kavo/editor/preset_apply.h"
@@ -115,7 +116,7 @@ constexpr FrameEntries kDefaults{
             &tone_page,              // TONE
             &fx_page,                // FX
             &rack::rack_page,        // RACK
-            &nothing,                // DOUBLER
+            &doubler_page,           // DOUBLER
             &delay_taps_page,        // DELAY
             &more_reverbs_panel,     // REVERB
             &imager_page,            // IMAGER

@@ -6,6 +6,7 @@
 
 #include "kavo/analysis/curves.h"
 #include "kavo/dsp/dynamics.h"
+#include "kavo/editor/editor_utils.h"
 #include "kavo/modulation/mod_runtime.h"
 
 namespace kavo::editor {
@@ -114,6 +115,34 @@ std::vector<PlotPoint> genre_curve_points(const StoredRect& r, std::optional<std
     const float v = std::clamp(analysis::genre_target_at(genre, f) + 3.0f, -20.0f, 20.0f);
     return freq_plot_point(r, f, 30.0f, 40.0f, v, 20.0f);
   });
+}
+
+std::vector<float> smooth_curve_points(std::span<const std::atomic<float>> ring, std::uint64_t write_pos, std::size_t n,
+                                       std::span<const float> freqs, float sample_rate) {
+  constexpr float kFloorDb = -200.0f;
+  std::vector<float> out(freqs.size(), kFloorDb);
+  const bool power_of_two = n >= 2 && (n & (n - 1)) == 0;
+  if (!power_of_two || n > ring.size() || !(sample_rate > 0.0f)) return out;
+  std::vector<float> re(n), im(n, 0.0f);
+  const std::size_t len = ring.size();
+  // Oldest first: the ring's newest sample sits just before the write position.
+  const std::uint64_t start = write_pos + static_cast<std::uint64_t>(len) * 4 - n;
+  for (std::size_t k = 0; k < n; ++k) {
+    const float v = ring[static_cast<std::size_t>((start + k) % len)].load(std::memory_order_relaxed);
+    const double win = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n));
+    re[k] = std::isfinite(v) ? v * static_cast<float>(win) : 0.0f;
+  }
+  fft_in_place(re, im);
+  // The Hann window keeps half a sine's amplitude: a full-scale sine peaks at n / 4.
+  const float scale = 4.0f / static_cast<float>(n);
+  for (std::size_t i = 0; i < freqs.size(); ++i) {
+    const float f = freqs[i];
+    if (!std::isfinite(f) || f < 0.0f) continue;
+    const auto bin = std::min(static_cast<std::size_t>(std::lround(f * static_cast<float>(n) / sample_rate)), n / 2);
+    const float mag = std::hypot(re[bin], im[bin]) * scale;
+    if (mag > 0.0f && std::isfinite(mag)) out[i] = std::max(20.0f * std::log10(mag), kFloorDb);
+  }
+  return out;
 }
 
 std::vector<PlotPoint> compressor_curve_points(const StoredRect& r, float floor_db, float threshold, float ratio,

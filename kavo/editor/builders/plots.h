@@ -4,6 +4,8 @@
 // allocates only its output, sized from the range. Pure functions: no state, no locks.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -45,6 +47,15 @@ std::vector<PlotPoint> band_curve_points(const StoredRect& r, std::span<const fl
 std::vector<PlotPoint> match_eq_curve_point(const StoredRect& r, std::span<const float, 12> gains, IndexRange range);
 std::vector<PlotPoint> profile_curve_points(const StoredRect& r, const analysis::Profile& p, IndexRange range);
 std::vector<PlotPoint> genre_curve_points(const StoredRect& r, std::optional<std::string_view> genre, IndexRange range);
+
+// ---- spectrum ----
+// The level in dB (full-scale sine = 0) at each frequency of `freqs` in the `n` newest samples
+// of `ring`, whose next write goes to `write_pos`: taken in time order, Hann-windowed and
+// transformed, each frequency read from its nearest bin. A sample that is not a number reads
+// as silence; `n` must be a power of two no longer than the ring, else every level is the
+// floor of -200 dB.
+std::vector<float> smooth_curve_points(std::span<const std::atomic<float>> ring, std::uint64_t write_pos, std::size_t n,
+                                       std::span<const float> freqs, float sample_rate);
 
 // ---- dynamics and tone ----
 std::vector<PlotPoint> compressor_curve_points(const StoredRect& r, float floor_db, float threshold, float ratio,

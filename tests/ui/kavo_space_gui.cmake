@@ -1,0 +1,58 @@
+# cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_space_gui.cmake
+# CT KAVO's DOUBLER page in a real window: the room plan with its rows and MIRROR, the
+# DETUNE · DELAY field, the cut-filter view and the voice table are drawn, and the 3D switch,
+# MIRROR, a slope button, the DELAY header and a drag in the field reach the state the host
+# saves after the window closes. Every run starts its own Xvfb display.
+set(ENV{CTUI_CAPTURE_TEXT} "${WORK}/painted.txt")
+unset(ENV{APPDATA})
+set(ENV{CTKAVO_UPDATE_URL} "")
+
+function(run_ok what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what}: exit ${rc}\n${out}${err}")
+  endif()
+endfunction()
+
+# A run in a fresh user folder; leaves the painted text of the last frame in `text` and the
+# saved state in `state`.
+function(window what)
+  string(MAKE_C_IDENTIFIER "${what}" name)
+  file(REMOVE_RECURSE "${WORK}/${name}")
+  file(MAKE_DIRECTORY "${WORK}/${name}")
+  set(ENV{HOME} "${WORK}/${name}")
+  # A returning user: the guided tour does not cover the editor.
+  file(WRITE "${WORK}/${name}/.config/Corvane Tide/CT KAVO/tour_at_start.txt" "off")
+  file(REMOVE "${WORK}/painted.txt")
+  run_ok("${what}" sh "${XVFB_RUN}" "${HOST}" gui "${KAVO}" ${ARGN} --state-out "${WORK}/${name}.state")
+  file(READ "${WORK}/painted.txt" painted)
+  file(READ "${WORK}/${name}.state" saved OFFSET 8)
+  set(text "\n${painted}" PARENT_SCOPE)
+  set(state "${saved}" PARENT_SCOPE)
+endfunction()
+
+function(has what haystack)
+  foreach(pattern IN LISTS ARGN)
+    string(FIND "${haystack}" "${pattern}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${what}: \"${pattern}\" is missing from:\n${haystack}")
+    endif()
+  endforeach()
+endfunction()
+
+# The strip's DOUBLER tab (806, 298) opens the page; its panels start at (158, 372).
+window("doubler page" --frames 8 --click 806,298@3)
+has("doubler page" "${text}" "\tFRONT" "\tBEHIND" "\tL R" "\tDRY" "\t1" "\t2" "\t3 4" "\t3D: OFF" "\tOFF ▾"
+    "\tSTILL ▾" "\tMIRROR" "\tDETUNE ±100c · DELAY ms" "\tbright = kept · dim = cut" "\t62 250 1k 4k" "\tL H"
+    "\tON/OFF GAIN PAN" "\tDELAY · MS" "\tDETUNE OCT CHAR DEPTH RATE LOW CUT HIGH CUT" "\t6 dB/oct 6 dB/oct"
+    "\t1 ON")
+
+# 3D (193, 387), MIRROR (399, 387), the low cut's slope (856, 638), the DELAY header (421, 586),
+# then double 1's dot in the field (498, 476) dragged past the field's top right corner.
+window("doubler edits" --frames 36 --click 806,298@3 --click 193,387@6 --click 399,387@9 --click 856,638@12
+       --click 421,586@15 --drag 498,476:760,360@18)
+has("doubler edits" "${text}" "\t3D: ON" "\tDELAY · SYNC" "\t12 dB/oct 6 dB/oct")
+# Double 2 mirrors double 1: the same delay, the opposite detune.
+has("doubler edits" "${state}" [=["dbl3d":{"bool":true}]=] [=["dbllcs":{"i32":1}]=] [=["vdel_1":{"f32":100.0}]=]
+    [=["vdet_1":{"f32":100.0}]=] [=["vdel_2":{"f32":100.0}]=] [=["vdet_2":{"f32":-100.0}]=]
+    [=["dbl-mirror":"true"]=] [=["ms-sync":"[[\"vdel_1\",2],[\"vdel_2\",2],[\"vdel_3\",2],[\"vdel_4\",2]]"]=])
