@@ -132,7 +132,14 @@ void publish_engine_state(Published& pub, const engine::DspEngine& e, const modu
     pub.voice_positions[v][1].store(at.y, kRelaxed);
     pub.voice_positions[v][2].store(at.z, kRelaxed);
   }
-  // The doubler keeps no room positions of its voices yet: their slots stay at the centre.
+  // The doubles as the voice motion last moved them (their set places while no motion runs).
+  for (std::size_t v = 0; v < kDoublerVoices; ++v) {
+    const settings::DblVoice& d = e.voice_copy[v];
+    auto& slot = pub.voice_positions[kHarmonyVoices + v];
+    slot[0].store(d.pan, kRelaxed);
+    slot[1].store(d.front, kRelaxed);
+    slot[2].store(d.z, kRelaxed);
+  }
   for (std::size_t i = 0; i < modulation::kModSourceCount; ++i) pub.mod_values[i].store(mod.values[i], kRelaxed);
   for (std::size_t i = 0; i < modulation::kLfoSlots; ++i) {
     double ph = mod.lfo_phase[i] - mod.lfo_retrig_phase[i];

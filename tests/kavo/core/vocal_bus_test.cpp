@@ -361,3 +361,24 @@ TEST(VocalBusThreads, TenInstancesProcessAndGoWhileOthersRead) {
 }
 
 }  // namespace
+
+TEST(Publication, TheDoublesArePublishedWhereTheyStandAndWhereTheMotionTakesThem) {
+  Voice v;
+  v.set("dbl_on", 1.0);
+  v.set("von_1", 1.0);
+  v.set("vpan_1", -60.0);
+  v.set("vfb_1", 40.0);
+  v.block(0.2f);
+  const auto& at = v.pub().voice_positions[kHarmonyVoices];
+  EXPECT_NEAR(at[0].load(), -0.6f, 1e-4f);
+  EXPECT_NEAR(at[1].load(), 0.4f, 1e-4f);
+
+  v.set("dmotion", 1.0);
+  float moved = 0.0f;
+  for (int i = 0; i < 400; ++i) {
+    v.block(0.2f);
+    moved = std::max(moved, std::fabs(at[0].load() + 0.6f) + std::fabs(at[1].load() - 0.4f));
+    ASSERT_TRUE(std::isfinite(at[0].load()) && std::isfinite(at[1].load()) && std::isfinite(at[2].load()));
+  }
+  EXPECT_GT(moved, 0.05f) << "two seconds of motion leave the double where it was set";
+}
