@@ -210,8 +210,8 @@ void duplicate_section(ctclap::ParamSetter& setter, EditorState& st, const Dupli
   const bool source_valid = !r.source || r.source->copy_number < kCopyNumbers;
   if (source_valid) {
     const std::string_view from = r.source ? copy_param_prefix(r.source->copy_number) : std::string_view{};
-    for (const auto& [id, value] : copy_section_values(st.param_list, from, added->copy_kind,
-                                                       copy_param_prefix(added->copy_number)))
+    for (const auto& [id, value] :
+         copy_section_values(st.param_list, from, added->copy_kind, copy_param_prefix(added->copy_number)))
       write(setter, st, id, value);
   }
   if (r.source) {
@@ -227,8 +227,8 @@ void duplicate_section(ctclap::ParamSetter& setter, EditorState& st, const Dupli
   }
   say(st, fmt::format("{} duplicated: {} {} has the same settings. Drag its tab to place it.", section, section,
                       added->copy_number + 2));
-  name_history_step(st,
-                    fmt::format("Duplicated into {}", copy_display_name(st, added->copy_kind, added->copy_number).name));
+  name_history_step(
+      st, fmt::format("Duplicated into {}", copy_display_name(st, added->copy_kind, added->copy_number).name));
   open_copy_page(st, *added);
 }
 
@@ -253,7 +253,8 @@ void toggle_copy_freeze(EditorState& st, CopyRef copy) {
       values.push_back({id, static_cast<float>(p->normalized())});
   const bool stored = edit_cell<FrozenList>(
       cell, [&](FrozenList& list) { list.emplace_back(copy.copy_kind, copy.copy_number, std::move(values)); });
-  if (stored) say(st, fmt::format("{} frozen: nothing moves its knobs until you unfreeze it (right-click its tab).", name));
+  if (stored)
+    say(st, fmt::format("{} frozen: nothing moves its knobs until you unfreeze it (right-click its tab).", name));
 }
 
 void drop_stale_freezes(EditorState& st) {

@@ -95,8 +95,7 @@ std::optional<std::uint8_t> add_section_menu(float width, float height, const Co
   const ImVec2 at = ImGui::GetItemRectMin();
   const float left = at.x, top = at.y;
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(ImVec2(left, top + 5.0f), ImVec2(left + width, top + height + 5.0f), IM_COL32(0, 0, 0, 150),
-                    10.0f);
+  dl->AddRectFilled(ImVec2(left, top + 5.0f), ImVec2(left + width, top + height + 5.0f), IM_COL32(0, 0, 0, 150), 10.0f);
   dl->AddRectFilled(ImVec2(left, top), ImVec2(left + width, top + height), toolkit_colour(Slot::panels), 10.0f);
   dl->AddRect(ImVec2(left, top), ImVec2(left + width, top + height), toolkit_colour(Slot::accent2), 10.0f, 0, 1.5f);
   const Painter painter = window_painter();

@@ -73,15 +73,15 @@ TEST_F(Copies, ANewCopyStartsFromDefaultsSwitchedOnAndSaysSo) {
   // A deleted copy of the same number left its values and its copy set a preset name.
   for (const char* id : {"x2_g_3", "x2_eqmix"}) inst.param(id).set_normalized(0.9);
   inst.param("x2_eq_on").set_normalized(0.0);
-  edit_cell<SectionNames>(copy_set_cell(0, "section-names"),
-                          [](SectionNames& v) { v = {{"EQ", "Bright"}, {"DELAY", "Slap"}}; });
+  edit_cell<SectionNames>(copy_set_cell(0, "section-names"), [](SectionNames& v) {
+    v = {{"EQ", "Bright"}, {"DELAY", "Slap"}};
+  });
 
   EXPECT_EQ(add_section_copy(inst.setter, *st, 0), (CopyRef{0, 0}));
   EXPECT_EQ(last_chat(),
             "EQ 2 added: a second eq at the end of your chain (before the output). Drag its tab left or right to move "
             "it; right-click it for Delete / Reset.");
-  for (const char* id : {"x2_g_3", "x2_eqmix"})
-    EXPECT_EQ(inst.param(id).plain(), inst.param(id).default_plain()) << id;
+  for (const char* id : {"x2_g_3", "x2_eqmix"}) EXPECT_EQ(inst.param(id).plain(), inst.param(id).default_plain()) << id;
   EXPECT_EQ(inst.param("x2_eq_on").normalized(), 1.0);
   EXPECT_EQ(read_cell<SectionNames>(copy_set_cell(0, "section-names")), (SectionNames{{"DELAY", "Slap"}}));
 
