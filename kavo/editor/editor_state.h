@@ -380,6 +380,10 @@ struct EditorState {
   // The chain code being dragged while `section_drag` is set, and the copy tab being dragged.
   std::uint8_t section_drag_code = 0;
   std::optional<std::size_t> copy_drag;
+  // ---- chain strip: section copies ----
+  // The names typed into the copy tab menus' rename fields, by the field's toolkit identity:
+  // they outlive the menu, so a name typed without Enter is still there when it reopens.
+  std::map<std::uint32_t, std::string> copy_name_drafts;
   // ---- space pages (DELAY, REVERB) ----
   // The DELAY page's snapping choice (index into the tap grids) and its TAP click times in
   // seconds; whether its THROW button was held last frame, so only the button's own edges

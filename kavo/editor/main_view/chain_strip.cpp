@@ -12,9 +12,12 @@
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/chain_edits.h"
 #include "kavo/editor/edits.h"
+#include "kavo/editor/help_registry.h"
+#include "kavo/editor/main_view/copy_actions.h"
 #include "kavo/editor/main_view/main_view.h"
 #include "kavo/editor/main_view/section_kinds.h"
 #include "kavo/editor/main_view/strip_rules.h"
+#include "kavo/editor/main_view/tab_menus.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/text_paint.h"
@@ -44,7 +47,26 @@ struct StripFrame {
   std::uint64_t solo = 0;
   bool locked = false;
   ImDrawList* dl = nullptr;
+  // What this frame's tab menus asked for, carried out after the last tab.
+  StripRequests requests;
 };
+
+// A tab's right-click menu: opened by a secondary click on the tab or its dot (the menu takes
+// the click from the learn registry), drawn while open. True while it is drawn: the caller
+// fills it and ends it with `ImGui::EndPopup`.
+bool tab_menu(const ButtonResponse& tab, const ButtonResponse& dot) {
+  const std::string name = fmt::format("tabmenu##{}", tab.id);
+  if (tab.secondary_clicked || dot.secondary_clicked) {
+    clear_hover_help();
+    ImGui::OpenPopup(name.c_str());
+  }
+  return ImGui::BeginPopup(name.c_str());
+}
+
+// "MIDI Learn…": the tab offered as a one-shot button to link.
+void learn_tab(EditorState& st, const ButtonResponse& tab, std::string label) {
+  frame_entries(st).open_button_menu(st, tab, action_code(st.help_registry.scope, tab.id), label);
+}
 
 ImGuiID id_of(std::string_view scope, std::string_view name) {
   ImGui::PushID(scope.data(), scope.data() + scope.size());
@@ -158,6 +180,21 @@ void main_tab(StripFrame& f, SectionKind kind, const StoredRect& r, const std::v
       st.help_line = main_tab_help(kind, main_cpu_text(kind, main_share(st, kind)));
     }
   }
+  if (tab_menu(tab, dot)) {
+    const bool has_options = tab_has_options(kind);
+    model::CopyOpt before;
+    if (const auto it = std::ranges::find(opts, code, &presets::SectionOpt::code); it != opts.end()) before = it->opt;
+    model::CopyOpt after = before;
+    const auto copy_kind = std::ranges::find(kCopyKinds, kind);
+    SectionMenuAsks asks;
+    section_tab_menu(name, has_options ? &after : nullptr, copy_kind != kCopyKinds.end(), f.locked, asks);
+    ImGui::EndPopup();
+    if (asks.midi_learn) learn_tab(st, tab, fmt::format("{} tab", name));
+    if (has_options) store_section_options(st, code, name, before, after);
+    if (asks.duplicate && copy_kind != kCopyKinds.end())
+      f.requests.duplicate = DuplicateRequest{static_cast<std::uint8_t>(copy_kind - kCopyKinds.begin()), std::nullopt};
+    if (asks.toggle_lock) f.requests.toggle_lock = true;
+  }
   if (dot.clicked) toggle_power(f, power, name);
   if (tab.clicked && !dot.clicked && !st.section_drag) {
     st.section = kind;
@@ -166,7 +203,7 @@ void main_tab(StripFrame& f, SectionKind kind, const StoredRect& r, const std::v
   }
 }
 
-void copy_tab(StripFrame& f, std::uint8_t copy_kind, std::uint8_t copy_number, const StoredRect& r,
+void copy_tab(StripFrame& f, std::size_t k, std::uint8_t copy_kind, std::uint8_t copy_number, const StoredRect& r,
               const CopyOpts& opts) {
   EditorState& st = f.st;
   const std::uint8_t kind_index = std::min<std::uint8_t>(copy_kind, kCopyableKinds - 1);
@@ -178,8 +215,8 @@ void copy_tab(StripFrame& f, std::uint8_t copy_kind, std::uint8_t copy_number, c
                              : nullptr;
   const bool on = power == nullptr || power->normalized() > 0.5;
   model::CopyOpt opt;
-  for (const auto& [k, n, o] : opts)
-    if (k == copy_kind && n == copy_number) opt = o;
+  for (const auto& [ok, n, o] : opts)
+    if (ok == copy_kind && n == copy_number) opt = o;
   const bool frozen = is_copy_frozen(st, copy_kind, copy_number);
 
   const ButtonResponse dot =
@@ -187,6 +224,7 @@ void copy_tab(StripFrame& f, std::uint8_t copy_kind, std::uint8_t copy_number, c
   const ButtonResponse tab = register_help(r, fmt::format("{} {} tab", kCopyableNames[kind_index], copy_number + 2),
                                            button_behaviour(copy_id("copytab", copy_kind, copy_number), r));
   const bool selected = st.editing_copy == CopyRef{copy_kind, copy_number};
+  if (!f.locked && tab.held && !st.copy_drag && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) st.copy_drag = k;
 
   tab_body(f, r, selected, tab.hovered || dot.hovered, std::nullopt);
   if (selected) {
@@ -221,12 +259,95 @@ void copy_tab(StripFrame& f, std::uint8_t copy_kind, std::uint8_t copy_number, c
                                    copy_cpu_text(copy_kind, copy_number, share));
     }
   }
-  if (dot.clicked) toggle_power(f, power, shown.name);
-  if (tab.clicked && !dot.clicked) {
-    st.section = kind;
-    st.editing_copy = CopyRef{copy_kind, copy_number};
-    st.strip_pick = true;
+  if (tab_menu(tab, dot)) {
+    const CopyRef ref{copy_kind, copy_number};
+    model::CopyOpt after = opt;
+    CopyMenuAsks asks;
+    copy_tab_menu(st, shown.name, ref, after, frozen, asks);
+    ImGui::EndPopup();
+    if (asks.midi_learn) learn_tab(st, tab, fmt::format("{} {} tab", kCopyableNames[kind_index], copy_number + 2));
+    store_copy_options(st, ref, opt, after);
+    if (asks.rename) rename_copy(st, ref, asks.rename->first, asks.rename->second);
+    if (asks.duplicate) f.requests.duplicate = DuplicateRequest{copy_kind, ref};
+    if (asks.reset) f.requests.reset = ref;
+    if (asks.toggle_freeze) f.requests.toggle_freeze = ref;
+    if (asks.remove) f.requests.remove = k;
   }
+  if (dot.clicked) toggle_power(f, power, shown.name);
+  if (tab.clicked && !dot.clicked && !st.copy_drag) open_copy_page(st, CopyRef{copy_kind, copy_number});
+}
+
+// A copy tab being dragged: its marker and floating box, or its drop.
+void copy_drop(StripFrame& f, std::span<const StripSlot> slots, std::span<const SectionKind> order,
+               const CopyList& copies, float origin, const StripGeometry& g, const StoredRect& r) {
+  EditorState& st = f.st;
+  if (!st.copy_drag) return;
+  if (!ImGui::IsMousePosValid()) {
+    if (!ImGui::IsAnyMouseDown()) st.copy_drag.reset();
+    return;
+  }
+  const float px = ImGui::GetIO().MousePos.x;
+  const std::size_t s = copy_drop_slot(slots.size(), origin, g.pitch, px);
+  if (ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
+    place_copy(st, *st.copy_drag, copy_drop_placement(slots, order, s));
+    st.copy_drag.reset();
+    return;
+  }
+  if (!ImGui::IsAnyMouseDown()) {
+    st.copy_drag.reset();
+    return;
+  }
+  const float mx = origin + static_cast<float>(s) * g.pitch - 2.5f;
+  f.dl->AddLine(vec(mx, r.min_y - 4.0f), vec(mx, r.max_y + 4.0f), toolkit_colour(Slot::highlight), 3.0f);
+  ImDrawList* fg = ImGui::GetForegroundDrawList();
+  fg->AddRectFilled(vec(px - g.tab_width * 0.5f, r.min_y - 4.0f), vec(px + g.tab_width * 0.5f, r.max_y - 4.0f),
+                    toolkit_colour(Slot::accent3, 120), 8.0f);
+  if (*st.copy_drag < copies.size()) {
+    const auto [kind, number] = copies[*st.copy_drag];
+    paint_text_fmt(Painter{fg, false}, kCentreCentre, FontId{10.0f}, slot_colour(Slot::text),
+                   vec(px, (r.min_y + r.max_y) * 0.5f - 4.0f), "{} {}",
+                   kCopyableNames[std::min<std::size_t>(kind, kCopyableKinds - 1)], number + 2);
+  }
+  st.help_line = "Drop the copy: it plays right after the section on its left";
+}
+
+constexpr const char* kAddMenu = "addcopy";
+
+// The "+" after the last tab: toggles ADD A SECTION.
+void add_button(const PageCall& c, float x0) {
+  EditorState& st = c.st;
+  const StoredRect plus{x0, c.rect.min_y, x0 + 30.0f, c.rect.max_y};
+  const bool open = ImGui::IsPopupOpen(kAddMenu);
+  const ButtonResponse b = themed_button(rect_button_id(plus), plus, "+", open, slot_colour(Slot::accent2));
+  if (b.hovered)
+    st.help_line =
+        "Add a section: a second (or third) EQ, Dynamics, Tone, FX, Rack, Delay or Reverb with its own settings and "
+        "presets. It starts at the end of the chain; drag its tab to put it anywhere. Right-click a copy's tab for "
+        "Delete / Reset.";
+  // While the menu is open the toolkit lets nothing under it be pressed: a press on "+" closes
+  // it as any press outside does. A MIDI press while open is no toggle either: it keeps it open.
+  if (b.clicked && !open) ImGui::OpenPopup(kAddMenu);
+}
+
+// ADD A SECTION under the strip while it is open.
+void add_menu(const PageCall& c, const CopyList& copies, float x0, const StripGeometry& g) {
+  EditorState& st = c.st;
+  constexpr float kWidth = 200.0f, kHeight = 220.0f;
+  const float screen = ImGui::GetIO().DisplaySize.x;
+  const float left = std::max(4.0f, std::min(x0 + 30.0f - kWidth, screen - kWidth - 4.0f));
+  ImGui::SetNextWindowPos(vec(left, c.rect.max_y + 4.0f));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, vec(0.0f, 0.0f));
+  ImGui::PushStyleVar(ImGuiStyleVar_PopupBorderSize, 0.0f);
+  ImGui::PushStyleColor(ImGuiCol_PopupBg, IM_COL32(0, 0, 0, 0));
+  const bool open = ImGui::BeginPopup(kAddMenu, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_AlwaysAutoResize);
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar(2);
+  if (!open) return;
+  if (const std::optional<std::uint8_t> kind = add_section_menu(kWidth, kHeight, copies)) {
+    if (add_copy_from_menu(c.setter, st, *kind)) st.strip_scroll = g.max_scroll + g.tab_width + 5.0f;
+    ImGui::CloseCurrentPopup();
+  }
+  ImGui::EndPopup();
 }
 
 }  // namespace
@@ -267,7 +388,7 @@ void chain_strip(const PageCall& c) {
   }
   const float origin = g.area_min_x - st.strip_scroll;
 
-  StripFrame f{st, c.setter, r.min_y, r.max_y, g.tab_width};
+  StripFrame f{st, c.setter, r.min_y, r.max_y, g.tab_width, 0, false, nullptr, {}};
   f.solo = st.shared ? st.shared->solo_mask.load(std::memory_order_relaxed) : 0;
   f.locked = st.read_field<bool>("chain-locked").value_or(false);
   f.dl = ImGui::GetWindowDrawList();
@@ -278,7 +399,7 @@ void chain_strip(const PageCall& c) {
     const StoredRect tab{x, r.min_y, x + g.tab_width, r.max_y};
     if (slots[s].copy) {
       const auto [kind, number] = copies[slots[s].index];
-      copy_tab(f, kind, number, tab, copy_opts);
+      copy_tab(f, slots[s].index, kind, number, tab, copy_opts);
     } else {
       main_tab(f, order[slots[s].index], tab, sec_opts);
     }
@@ -286,12 +407,9 @@ void chain_strip(const PageCall& c) {
 
   // The trailing controls scroll with the tabs.
   const float x0 = origin + static_cast<float>(n) * g.pitch;
-  const StoredRect plus{x0, r.min_y, x0 + 30.0f, r.max_y};
-  if (themed_button(rect_button_id(plus), plus, "+", false, slot_colour(Slot::accent2)).hovered)
-    st.help_line =
-        "Add a section: a second (or third) EQ, Dynamics, Tone, FX, Rack, Delay or Reverb with its own settings and "
-        "presets. It starts at the end of the chain; drag its tab to put it anywhere. Right-click a copy's tab for "
-        "Delete / Reset.";
+  carry_out_requests(c.setter, st, f.requests);
+  copy_drop(f, slots, order, copies, origin, g, r);
+  add_button(c, x0);
   const FrameEntries& e = frame_entries(st);
   e.chain_order_bar(PageCall{c.frame, c.setter, st, {x0 + 34.0f, r.min_y, x0 + 94.0f, r.max_y}});
   e.safe_button(PageCall{c.frame, c.setter, st, {x0 + 98.0f, r.min_y, x0 + 144.0f, r.max_y}});
@@ -318,6 +436,7 @@ void chain_strip(const PageCall& c) {
     }
   }
   ImGui::PopClipRect();
+  add_menu(c, copies, x0, g);
   if (dropped || !ImGui::IsAnyMouseDown()) st.section_drag = false;
   ImGui::PopID();
 }
