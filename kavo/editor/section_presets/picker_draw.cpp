@@ -151,7 +151,8 @@ void section_preset_cells(EditorState& st, const SectionPopupInput& in, const St
       action = user ? SectionPresetAction{SectionPresetAction::Kind::apply_user, nullptr, e.user}
                     : SectionPresetAction{SectionPresetAction::Kind::apply_factory, e.factory, 0};
     if (del) {
-      paint_text_str(painter, kCentreCentre, "x", FontId{10.0f}, slot_colour(del->hovered ? Slot::highlight : Slot::text_dim),
+      paint_text_str(painter, kCentreCentre, "x", FontId{10.0f},
+                     slot_colour(del->hovered ? Slot::highlight : Slot::text_dim),
                      vec((x_box.min_x + x_box.max_x) * 0.5f, (x_box.min_y + x_box.max_y) * 0.5f));
       if (del->clicked) action = {SectionPresetAction::Kind::remove, nullptr, e.user};
     }
@@ -192,7 +193,8 @@ SectionPopupResponse section_preset_popup(EditorState& st, const SectionPopupInp
 
     paint_text(p, kLeftCentre, popup_title(in.section, in.factory_presets), FontId{13.0f}, slot_colour(Slot::text),
                vec(x0 + 12.0f, y0 + 17.0f));
-    if (rect_button({x1 - 76.0f, y0 + 6.0f, x1 - 8.0f, y0 + 28.0f}, "CLOSE", false, slot_colour(Slot::text_dim)).clicked)
+    if (rect_button({x1 - 76.0f, y0 + 6.0f, x1 - 8.0f, y0 + 28.0f}, "CLOSE", false, slot_colour(Slot::text_dim))
+            .clicked)
       out.close = true;
     if (section_name_field({x1 - 410.0f, y0 + 5.0f, x1 - 190.0f, y0 + 29.0f}, st.section_picker.name_buffer))
       out.save = true;
@@ -266,7 +268,8 @@ void section_preset_picker(const PageCall& c, std::string_view section) {
     if (b.clicked) stepped = target;
   }
   const StoredRect middle{r.min_x + 26.0f, r.min_y, r.max_x - 26.0f, r.max_y};
-  const ButtonResponse mb = rect_button(middle, recorded ? std::string_view(*recorded) : "PRESETS", memory.open, accent3);
+  const ButtonResponse mb =
+      rect_button(middle, recorded ? std::string_view(*recorded) : "PRESETS", memory.open, accent3);
   if (mb.hovered) st.help_line = middle_hover(section, recorded);
   if (mb.clicked) memory.open = !memory.open;
 

@@ -48,7 +48,8 @@ constexpr std::array<PowerRow, 13> kPowerSwitches = {{
 }};
 
 // The doubler voices' places when a preset does not say: pan -1..1 and delay in ms.
-constexpr std::array<std::array<double, 2>, 4> kDoublerVoices = {{{-0.8, 12.0}, {0.8, 19.0}, {-0.4, 27.0}, {0.4, 34.0}}};
+constexpr std::array<std::array<double, 2>, 4> kDoublerVoices = {
+    {{-0.8, 12.0}, {0.8, 19.0}, {-0.4, 27.0}, {0.4, 34.0}}};
 
 constexpr std::array<std::string_view, 4> kCopyPrefixes = {"x2_", "x3_", "x4_", "x5_"};
 
@@ -70,7 +71,8 @@ float factory_normalized(const ctclap::Param& p, float plain) {
 }
 
 void write_plain(EditorState& st, ctclap::ParamSetter& setter, std::string_view id, double plain) {
-  if (ctclap::Param* p = param_by_id(st, id)) set_param_normalized(st, setter, *p, static_cast<float>(plain_to_normalized(*p, plain)));
+  if (ctclap::Param* p = param_by_id(st, id))
+    set_param_normalized(st, setter, *p, static_cast<float>(plain_to_normalized(*p, plain)));
 }
 
 void switch_on(EditorState& st, ctclap::ParamSetter& setter, std::string_view section) {
@@ -98,7 +100,8 @@ void arp_style_steps(EditorState& st, std::string_view name) {
   const section_presets::ArpStyle* style = section_presets::find_arp_style(name);
   if (style == nullptr) return;
   auto steps = fill_arp_steps(style->pattern);
-  st.edit_field<std::vector<model::ArpStep>>("arp-grid", [&](std::vector<model::ArpStep>& grid) { grid = std::move(steps); });
+  st.edit_field<std::vector<model::ArpStep>>("arp-grid",
+                                             [&](std::vector<model::ArpStep>& grid) { grid = std::move(steps); });
 }
 
 }  // namespace
@@ -108,16 +111,20 @@ const SectionPresetDef& init_section_preset() {
   return init;
 }
 
+void put_tab_groups_first(std::vector<const SectionPresetGroup*>& groups, std::uint8_t compressor_tab) {
+  if (compressor_tab < 1 || compressor_tab > 3) return;
+  static constexpr std::array<std::string_view, 3> kTabKeys = {"MULTIBAND", "RIDER", "SMOOTH (RESONANCE"};
+  const std::string_view key = kTabKeys[compressor_tab - 1u];
+  std::ranges::stable_partition(groups,
+                                [&](const SectionPresetGroup* g) { return g->title.find(key) != std::string::npos; });
+}
+
 std::vector<const SectionPresetGroup*> ordered_section_groups(std::string_view section, std::uint8_t compressor_tab) {
   const auto& groups = section_presets::factory_section_presets(section);
   std::vector<const SectionPresetGroup*> out;
   out.reserve(groups.size());
   for (const SectionPresetGroup& g : groups) out.push_back(&g);
-  if (section == "DYNAMICS" && compressor_tab >= 1 && compressor_tab <= 3) {
-    static constexpr std::array<std::string_view, 3> kTabKeys = {"MULTIBAND", "RIDER", "SMOOTH (RESONANCE"};
-    const std::string_view key = kTabKeys[compressor_tab - 1u];
-    std::ranges::stable_partition(out, [&](const SectionPresetGroup* g) { return g->title.find(key) != std::string::npos; });
-  }
+  if (section == "DYNAMICS") put_tab_groups_first(out, compressor_tab);
   return out;
 }
 

@@ -34,6 +34,8 @@ struct PickerEntry {
 // page's tab (1 "MULTIBAND", 2 "RIDER", 3 "SMOOTH (RESONANCE") first, order kept otherwise.
 std::vector<const section_presets::SectionPresetGroup*> ordered_section_groups(std::string_view section,
                                                                                std::uint8_t compressor_tab);
+// The DYNAMICS reordering alone: the groups whose titles hold the tab's key go first, in order.
+void put_tab_groups_first(std::vector<const section_presets::SectionPresetGroup*>& groups, std::uint8_t compressor_tab);
 
 // The section's user presets as (name, index) sorted by lower-cased name; a preset stored for
 // another or an unknown section is never listed.

@@ -87,7 +87,8 @@ std::vector<SectionPresetCategory> section_categories(std::span<const SectionPre
 std::size_t clamped_category(std::size_t stored, std::size_t categories) { return std::min(stored, categories + 1); }
 
 std::vector<GridEntry> grid_entries(std::span<const SectionPresetCategory> categories,
-                                    std::span<const UserPresetRef> users, std::size_t category, std::string_view search) {
+                                    std::span<const UserPresetRef> users, std::size_t category,
+                                    std::string_view search) {
   std::string q(search);
   for (char& c : q) c = ascii_lower(c);
   std::vector<GridEntry> out;
@@ -108,7 +109,9 @@ std::vector<GridEntry> grid_entries(std::span<const SectionPresetCategory> categ
   return out;
 }
 
-std::string_view empty_grid_text(std::size_t category) { return category == 1 ? kNoSectionPresetsYet : kNoSectionPresetMatch; }
+std::string_view empty_grid_text(std::size_t category) {
+  return category == 1 ? kNoSectionPresetsYet : kNoSectionPresetMatch;
+}
 
 StoredRect popup_area(const StoredRect& screen) {
   const float w = std::min(screen.width() - 12.0f, 760.0f);
@@ -130,7 +133,9 @@ std::string popup_title(std::string_view section, std::size_t factory_presets) {
   return fmt::format("{} PRESETS  \u00b7  {}", section, factory_presets + 1);
 }
 
-std::string category_row_label(std::string_view name, std::size_t count) { return fmt::format("{}  ({})", name, count); }
+std::string category_row_label(std::string_view name, std::size_t count) {
+  return fmt::format("{}  ({})", name, count);
+}
 
 std::string factory_cell_hover(const SectionPresetDef& preset, std::string_view section) {
   const std::size_t n = preset.values.size();
@@ -145,12 +150,11 @@ std::string user_cell_hover(std::string_view section, std::string_view name) {
 std::string free_section_preset_name(const EditorState& st, std::string_view section) {
   const std::string lower = text::lower_case(section);
   const auto taken = [&](const std::string& name) {
-    return std::ranges::any_of(st.section_presets, [&](const presets::SectionPreset& p) {
-      return p.section == section && p.name == name;
-    });
+    return std::ranges::any_of(st.section_presets,
+                               [&](const presets::SectionPreset& p) { return p.section == section && p.name == name; });
   };
-  const auto count = static_cast<std::size_t>(
-      std::ranges::count(st.section_presets, section, &presets::SectionPreset::section));
+  const auto count =
+      static_cast<std::size_t>(std::ranges::count(st.section_presets, section, &presets::SectionPreset::section));
   for (std::size_t n = count + 1;; ++n) {
     std::string name = fmt::format("My {} {}", lower, n);
     if (!taken(name)) return name;

@@ -28,7 +28,8 @@ struct SectionPresetCategory {
 std::string category_display_name(std::string_view group_title);
 // A later group of a category adds only the names the category does not hold yet; "GENRES
 // A-Z" ends up sorted without regard to case.
-std::vector<SectionPresetCategory> section_categories(std::span<const section_presets::SectionPresetGroup* const> groups);
+std::vector<SectionPresetCategory> section_categories(
+    std::span<const section_presets::SectionPresetGroup* const> groups);
 
 // 0 ALL, 1 MY PRESETS, 2 + i category i; a stored index past the list reads as the last row.
 std::size_t clamped_category(std::size_t stored, std::size_t categories);
@@ -43,7 +44,8 @@ struct GridEntry {
 // presets; a search looks through every category by preset and category name, and keeps only
 // the user presets whose names hold it. ASCII letters compare without case.
 std::vector<GridEntry> grid_entries(std::span<const SectionPresetCategory> categories,
-                                    std::span<const UserPresetRef> users, std::size_t category, std::string_view search);
+                                    std::span<const UserPresetRef> users, std::size_t category,
+                                    std::string_view search);
 
 inline constexpr std::string_view kNoSectionPresetsYet = "Dial in a sound, name it above and press SAVE.";
 inline constexpr std::string_view kNoSectionPresetMatch = "Nothing matches that search.";
