@@ -75,8 +75,11 @@ class SectionPicker : public kavo_test::UserFolder {
 // ---- the list and the arrows ----
 
 TEST_F(SectionPicker, ListHoldsInitTheFactoryPresetsAndTheSectionsOwnSortedByLowerCase) {
-  st->section_presets = {{"EQ", "beta", {}, 49},   {"REVERB", "Hall", {}, 49}, {"EQ", "Alpha", {}, 49},
-                         {"NOPE", "Lost", {}, 49}, {"EQ", "alpha2", {}, 49}};
+  st->section_presets = {{"EQ", "beta", {}, 49},
+                         {"REVERB", "Hall", {}, 49},
+                         {"EQ", "Alpha", {}, 49},
+                         {"NOPE", "Lost", {}, 49},
+                         {"EQ", "alpha2", {}, 49}};
   const auto list = picker_list(*st, "EQ");
   const std::size_t f = factory_count("EQ");
   ASSERT_EQ(list.size(), 1 + f + 3);
@@ -94,18 +97,28 @@ TEST_F(SectionPicker, ListHoldsInitTheFactoryPresetsAndTheSectionsOwnSortedByLow
 }
 
 TEST_F(SectionPicker, DynamicsTabsPutTheirGroupsFirstInOrder) {
-  const std::vector<SectionPresetGroup> groups = {{"NEW \u00b7 GLUE", {}},          {"NEW \u00b7 RIDER: PHRASE", {}},
-                                                  {"MULTIBAND SMOOTH", {}},         {"NEW \u00b7 SMOOTH (RESONANCE TAMER)", {}},
-                                                  {"VOCAL RIDER", {}},              {"FET PUNCH", {}}};
+  const std::vector<SectionPresetGroup> groups = {{"NEW \u00b7 GLUE", {}},  {"NEW \u00b7 RIDER: PHRASE", {}},
+                                                  {"MULTIBAND SMOOTH", {}}, {"NEW \u00b7 SMOOTH (RESONANCE TAMER)", {}},
+                                                  {"VOCAL RIDER", {}},      {"FET PUNCH", {}}};
   const struct {
     std::uint8_t tab;
     std::vector<std::string_view> order;
   } cases[] = {
-      {0, {"NEW \u00b7 GLUE", "NEW \u00b7 RIDER: PHRASE", "MULTIBAND SMOOTH", "NEW \u00b7 SMOOTH (RESONANCE TAMER)", "VOCAL RIDER", "FET PUNCH"}},
-      {1, {"MULTIBAND SMOOTH", "NEW \u00b7 GLUE", "NEW \u00b7 RIDER: PHRASE", "NEW \u00b7 SMOOTH (RESONANCE TAMER)", "VOCAL RIDER", "FET PUNCH"}},
-      {2, {"NEW \u00b7 RIDER: PHRASE", "VOCAL RIDER", "NEW \u00b7 GLUE", "MULTIBAND SMOOTH", "NEW \u00b7 SMOOTH (RESONANCE TAMER)", "FET PUNCH"}},
-      {3, {"NEW \u00b7 SMOOTH (RESONANCE TAMER)", "NEW \u00b7 GLUE", "NEW \u00b7 RIDER: PHRASE", "MULTIBAND SMOOTH", "VOCAL RIDER", "FET PUNCH"}},
-      {4, {"NEW \u00b7 GLUE", "NEW \u00b7 RIDER: PHRASE", "MULTIBAND SMOOTH", "NEW \u00b7 SMOOTH (RESONANCE TAMER)", "VOCAL RIDER", "FET PUNCH"}},
+      {0,
+       {"NEW \u00b7 GLUE", "NEW \u00b7 RIDER: PHRASE", "MULTIBAND SMOOTH", "NEW \u00b7 SMOOTH (RESONANCE TAMER)",
+        "VOCAL RIDER", "FET PUNCH"}},
+      {1,
+       {"MULTIBAND SMOOTH", "NEW \u00b7 GLUE", "NEW \u00b7 RIDER: PHRASE", "NEW \u00b7 SMOOTH (RESONANCE TAMER)",
+        "VOCAL RIDER", "FET PUNCH"}},
+      {2,
+       {"NEW \u00b7 RIDER: PHRASE", "VOCAL RIDER", "NEW \u00b7 GLUE", "MULTIBAND SMOOTH",
+        "NEW \u00b7 SMOOTH (RESONANCE TAMER)", "FET PUNCH"}},
+      {3,
+       {"NEW \u00b7 SMOOTH (RESONANCE TAMER)", "NEW \u00b7 GLUE", "NEW \u00b7 RIDER: PHRASE", "MULTIBAND SMOOTH",
+        "VOCAL RIDER", "FET PUNCH"}},
+      {4,
+       {"NEW \u00b7 GLUE", "NEW \u00b7 RIDER: PHRASE", "MULTIBAND SMOOTH", "NEW \u00b7 SMOOTH (RESONANCE TAMER)",
+        "VOCAL RIDER", "FET PUNCH"}},
   };
   for (const auto& c : cases) {
     std::vector<const SectionPresetGroup*> ordered;
@@ -154,15 +167,23 @@ TEST(SectionPickerArrows, TargetsWrapBothWays) {
     int step;
     std::size_t n, target;
   } cases[] = {
-      {std::nullopt, +1, 252, 0}, {std::nullopt, -1, 252, 251}, {251, +1, 252, 0}, {0, -1, 252, 251},
-      {5, +1, 252, 6},            {5, -1, 252, 4},              {0, +1, 1, 0},     {0, -1, 1, 0},
+      {std::nullopt, +1, 252, 0},
+      {std::nullopt, -1, 252, 251},
+      {251, +1, 252, 0},
+      {0, -1, 252, 251},
+      {5, +1, 252, 6},
+      {5, -1, 252, 4},
+      {0, +1, 1, 0},
+      {0, -1, 1, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(arrow_target(c.current, c.step, c.n), c.target) << c.current.value_or(99) << c.step;
+  for (const auto& c : cases)
+    EXPECT_EQ(arrow_target(c.current, c.step, c.n), c.target) << c.current.value_or(99) << c.step;
 }
 
 TEST(SectionPickerTexts, HoverLines) {
   EXPECT_EQ(arrow_hover(+1, "EQ", "INIT", 0, 252), "Next eq preset: \"INIT\" (1 of 252)");
-  EXPECT_EQ(arrow_hover(-1, "KAVO ARP", "Pop Sparkle", 214, 215), "Previous kavo arp preset: \"Pop Sparkle\" (215 of 215)");
+  EXPECT_EQ(arrow_hover(-1, "KAVO ARP", "Pop Sparkle", 214, 215),
+            "Previous kavo arp preset: \"Pop Sparkle\" (215 of 215)");
   EXPECT_EQ(middle_hover("EQ", std::nullopt),
             "EQ presets: sounds for just this section, without changing the rest of your chain. Save your own here "
             "too.");
@@ -246,9 +267,7 @@ TEST_F(SectionPicker, LocksCopiesAndIntegerValues) {
   apply_factory_section_preset(*st, inst->setter, "EQ", library_preset("EQ", "Dynamic De-Harsh 2.5k"));
   EXPECT_NEAR(plain("x3_f_9"), 2500.0, 0.5);
   for (const auto& [id, p] : st->param_list)
-    if (p->normalized() != before.at(id)) {
-      EXPECT_TRUE(id.starts_with("x3_")) << id;
-    }
+    if (p->normalized() != before.at(id)) { EXPECT_TRUE(id.starts_with("x3_")) << id; }
 
   // Integer and choice values are cut toward zero.
   st->copy_prefix.clear();
@@ -296,10 +315,10 @@ TEST(ArpSteps, PatternsDecodeAndRepeatToTheGrid) {
   const struct {
     char letter;
     S step;
-  } letters[] = {{'x', {true, 1.0f, 0, 0, false, false}},   {'.', {false, 0.8f, 0, 0, false, false}},
-                 {'u', {true, 0.85f, 1, 0, false, false}},  {'d', {true, 0.85f, -1, 0, false, false}},
-                 {'t', {true, 0.8f, 0, 0, true, false}},    {'g', {true, 0.8f, 0, 0, false, true}},
-                 {'o', {true, 0.75f, 0, 0, false, false}},  {'Z', {true, 0.75f, 0, 0, false, false}}};
+  } letters[] = {{'x', {true, 1.0f, 0, 0, false, false}},  {'.', {false, 0.8f, 0, 0, false, false}},
+                 {'u', {true, 0.85f, 1, 0, false, false}}, {'d', {true, 0.85f, -1, 0, false, false}},
+                 {'t', {true, 0.8f, 0, 0, true, false}},   {'g', {true, 0.8f, 0, 0, false, true}},
+                 {'o', {true, 0.75f, 0, 0, false, false}}, {'Z', {true, 0.75f, 0, 0, false, false}}};
   for (const auto& l : letters) {
     const auto steps = fill_arp_steps(std::string(1, l.letter));
     ASSERT_EQ(steps.size(), 32u) << l.letter;
@@ -335,9 +354,10 @@ TEST_F(SectionPicker, VoiceIndexReadsOnlyWholeVoiceNumbers) {
     const char* id;
     VoiceIndex v;
   } cases[] = {
-      {"hlev_+3", {true, 2}}, {"hpan_3", {true, 2}},   {"hpan_1", {false, 0}},      {"hint_7", {false, 6}},
-      {"hlock_1", {}},        {"hint_8", {}},          {"h_on", {}},                {"hpan_-3", {}},
-      {"hpan_3x", {}},        {"hpan_0", {}},          {"dly", {}},                 {"hpan_", {}},
+      {"hlev_+3", {true, 2}}, {"hpan_3", {true, 2}}, {"hpan_1", {false, 0}},
+      {"hint_7", {false, 6}}, {"hlock_1", {}},       {"hint_8", {}},
+      {"h_on", {}},           {"hpan_-3", {}},       {"hpan_3x", {}},
+      {"hpan_0", {}},         {"dly", {}},           {"hpan_", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_voice_index(*st, c.id), c.v) << c.id;
 }
@@ -386,8 +406,8 @@ TEST(SectionPopupRules, GroupsOfOneNameMergeAndGenresSortWithoutRepeats) {
     return out;
   };
   using V = std::vector<std::string_view>;
-  EXPECT_EQ(names_of(0, ""), (V{"Glue Mine", "Other", "Glue A", "Same", "Peak A", "afro", "Blues", "Pop", "Same",
-                                "trap"}));
+  EXPECT_EQ(names_of(0, ""),
+            (V{"Glue Mine", "Other", "Glue A", "Same", "Peak A", "afro", "Blues", "Pop", "Same", "trap"}));
   EXPECT_EQ(names_of(1, ""), (V{"Glue Mine", "Other"}));
   EXPECT_EQ(names_of(2, ""), (V{"Glue A", "Same", "Peak A"}));
   EXPECT_EQ(names_of(3, "new"), (V{"Glue A", "Same", "Peak A"})) << "the category name matches, in any category";
@@ -473,7 +493,8 @@ TEST_F(SectionPicker, FailedWritesKeepTheListAndSaySo) {
   EXPECT_EQ(st->section_presets, (std::vector<SectionPreset>{{"EQ", "Keep", {}, 49}}));
   EXPECT_EQ(st->section_picker.name_buffer, "Lost") << "the name stays for another try";
   ASSERT_FALSE(st->assistant_chat.empty());
-  EXPECT_TRUE(st->assistant_chat.back().text.starts_with("Couldn't write the file (")) << st->assistant_chat.back().text;
+  EXPECT_TRUE(st->assistant_chat.back().text.starts_with("Couldn't write the file ("))
+      << st->assistant_chat.back().text;
   EXPECT_FALSE(delete_section_preset(*st, 0));
   EXPECT_EQ(st->section_presets.size(), 1u);
   EXPECT_FALSE(delete_section_preset(*st, 5)) << "an index outside the list";
