@@ -112,9 +112,9 @@ TEST_F(SectionPopup, PopupShowsCategoriesFindsByNameAndApplies) {
   ed.frames(1);
   // Painted runs read with single spaces.
   const std::string title = fmt::format("EQ PRESETS · {}", factory_count("EQ") + 1);
-  for (const std::string& text : {title, fmt::format("ALL ({})", factory_count("EQ")), std::string("MY PRESETS (0)"),
-                                  std::string("INIT (all defaults)"), std::string("SAVE"), std::string("CLOSE"),
-                                  std::string("DYNAMIC EQ (")})
+  for (const std::string& text :
+       {title, fmt::format("ALL ({})", factory_count("EQ")), std::string("MY PRESETS (0)"),
+        std::string("INIT (all defaults)"), std::string("SAVE"), std::string("CLOSE"), std::string("DYNAMIC EQ (")})
     EXPECT_TRUE(ed.shows(text)) << text;
 
   ed.click(category_row(1).x, category_row(1).y);
