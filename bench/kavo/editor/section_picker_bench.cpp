@@ -32,7 +32,8 @@ std::vector<sp::SectionPresetGroup> rack_sized_library() {
   std::size_t made = 0;
   for (std::size_t g = 0; g < 34; ++g) {
     const std::size_t count = g < 32 ? 33 : (1120 - 32 * 33) / 2;
-    sp::SectionPresetGroup group{fmt::format("{} CHAINS", g % 30 == 0 ? std::string("GENRES") : fmt::format("STYLE {}", g)), {}};
+    sp::SectionPresetGroup group{
+        fmt::format("{} CHAINS", g % 30 == 0 ? std::string("GENRES") : fmt::format("STYLE {}", g)), {}};
     for (std::size_t i = 0; i < count; ++i, ++made) {
       sp::SectionPresetDef p{fmt::format("Chain {} {}", (made * 7919) % 1500, i % 4 == 0 ? "Wide" : "Tight"), {}};
       for (int k = 1; k <= 6; ++k) p.values.emplace_back(fmt::format("rka_{}", k), 0.5f);
