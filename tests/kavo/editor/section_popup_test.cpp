@@ -117,6 +117,9 @@ TEST_F(SectionPopup, PopupShowsCategoriesFindsByNameAndApplies) {
         std::string("INIT (all defaults)"), std::string("SAVE"), std::string("CLOSE"), std::string("DYNAMIC EQ (")})
     EXPECT_TRUE(ed.shows(text)) << text;
 
+  // A category row's hover line is its first group's whole title.
+  ed.move(category_row(2).x, category_row(2).y);
+  EXPECT_EQ(st->help_line, section_presets::factory_section_presets("EQ").front().title);
   ed.click(category_row(1).x, category_row(1).y);
   EXPECT_TRUE(ed.shows("Dial in a sound, name it above and press SAVE."));
   ed.click(category_row(0).x, category_row(0).y);
@@ -171,6 +174,13 @@ TEST_F(SectionPopup, SaveAndDeleteKeepThePopupOpen) {
   ed.frames(1);
   EXPECT_TRUE(ed.shows("Wide Pair")) << "the middle button keeps the deleted preset's name";
   EXPECT_TRUE(ed.shows("Dial in a sound, name it above and press SAVE."));
+
+  // Enter in the name box saves too; a blank name takes the first free "My ..." name.
+  ed.click(kNameBox.x, kNameBox.y);
+  ed.key(ctui::Key::enter);
+  ASSERT_EQ(st->section_presets.size(), 1u);
+  EXPECT_EQ(st->section_presets[0].name, "My doubler 1");
+  EXPECT_TRUE(open());
 }
 
 TEST_F(SectionPopup, InitCloseAndPressesOutside) {
