@@ -38,6 +38,7 @@
 #include "kavo/editor/panels/panel_state.h"
 #include "kavo/editor/presets_page/page_state.h"
 #include "kavo/editor/rect.h"
+#include "kavo/editor/section_presets/picker_state.h"
 #include "kavo/editor/text_fit.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/widget_memory.h"
@@ -456,6 +457,9 @@ struct EditorState {
   WatchLists compressor_snapshot;
   std::uint64_t compressor_drawn_frame = 0;
   RiderWriting rider_writing;
+  // ---- section presets: the header picker's positions, each section's popup and the name
+  // box the popups share ----
+  SectionPickerState section_picker;
 
   // Typed access to a field of the main set by key; none for an unknown key.
   FieldCell* field(std::string_view key) const;

@@ -22,6 +22,7 @@
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/presets_page/presets_page.h"
 #include "kavo/editor/section_names.h"
+#include "kavo/editor/section_presets/picker_draw.h"
 #include "kavo/editor/settings_popup.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/tour/tour_draw.h"
@@ -124,7 +125,7 @@ constexpr FrameEntries kDefaults{
             &nothing,                // PITCH EDIT
         },
     .pan_width_drag = &plain_pan_width_drag,
-    .section_preset_picker = &preset_picker_box,
+    .section_preset_picker = &section_preset_picker,
     .view_page = &empty_view_page,
     .chain_order_bar = &nothing,
     .safe_button = &nothing,

@@ -38,24 +38,22 @@ ctclap::Param* param_by_id(const EditorState& st, std::string_view id) {
 
 int harmony_voice_of(std::string_view id) {
   if (!id.starts_with('h') || id.starts_with("hlock")) return 0;
-  const std::size_t us = id.rfind('_');
+  const std::size_t us = id.find('_');
   if (us == std::string_view::npos) return 0;
   std::string_view digits = id.substr(us + 1);
-  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+  if (digits.starts_with('+')) digits.remove_prefix(1);
   if (digits.empty() || digits.size() > 3) return 0;
   int n = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (ec != std::errc{} || end != digits.data() + digits.size()) return 0;
-  // A sign counts only in front of the voice number itself: "-3" names no voice.
-  if (id[us + 1] == '-' && n != 0) return 0;
+  if (ec != std::errc{} || end != digits.data() + digits.size() || n < 0) return 0;
   return n >= 1 && n <= 7 ? n : 0;
 }
 
-bool parse_voice_index(const EditorState& st, std::string_view id) {
+VoiceIndex parse_voice_index(const EditorState& st, std::string_view id) {
   const int n = harmony_voice_of(id);
-  if (n == 0) return false;
+  if (n == 0) return {};
   const ctclap::Param* lock = param_by_id(st, "hlock_" + std::to_string(n));
-  return lock != nullptr && lock->plain() > 0.5;
+  return {lock != nullptr && lock->plain() > 0.5, static_cast<std::size_t>(n - 1)};
 }
 
 bool LockView::locked(std::string_view id) const {
@@ -75,7 +73,7 @@ LockView read_locks(const EditorState& st) {
 }
 
 bool param_is_locked(const EditorState& st, std::string_view id) {
-  if (parse_voice_index(st, id)) return true;
+  if (parse_voice_index(st, id).locked) return true;
   const auto sections = st.read_field<std::vector<std::string>>("locks");
   return sections && std::ranges::find(*sections, section_of_param(id)) != sections->end();
 }

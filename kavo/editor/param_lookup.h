@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +24,17 @@ struct EditorState;
 ctclap::Param* param_by_id(const EditorState& st, std::string_view id);
 
 // The harmony voice 1..7 an identifier such as "hpan_3" belongs to ("h", not "hlock", then
-// "_" and the number, a "+" or "-" allowed before the digits); 0 for any other identifier.
+// after the first "_" nothing but a whole number, a "+" allowed before it); 0 for any other
+// identifier.
 int harmony_voice_of(std::string_view id);
-// True when the identifier belongs to a harmony voice whose "hlock_N" switch is on.
-bool parse_voice_index(const EditorState& st, std::string_view id);
+// A harmony voice's parameter: its voice index 0..6 and whether that voice's "hlock_N" switch
+// is on. Any other identifier has no voice and is not locked.
+struct VoiceIndex {
+  bool locked = false;
+  std::optional<std::size_t> voice;
+  bool operator==(const VoiceIndex&) const = default;
+};
+VoiceIndex parse_voice_index(const EditorState& st, std::string_view id);
 
 // The locks read once, for routines that ask about many identifiers in a row.
 struct LockView {
