@@ -225,7 +225,9 @@ float clamp_tempo(float bpm) { return std::isfinite(bpm) ? std::clamp(bpm, kTemp
 
 float shown_tempo(bool own, float own_bpm, float host_bpm) { return own ? own_bpm : host_bpm; }
 
-std::string tempo_caption(float shown, bool own) { return fmt::format("{:.1f} BPM \u00b7 {}", shown, own ? "OWN" : "DAW"); }
+std::string tempo_caption(float shown, bool own) {
+  return fmt::format("{:.1f} BPM \u00b7 {}", shown, own ? "OWN" : "DAW");
+}
 
 std::string tempo_help(bool own, float own_bpm, float host_bpm) {
   if (own) {

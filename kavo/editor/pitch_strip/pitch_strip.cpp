@@ -192,8 +192,7 @@ void tap_tempo_row(ctclap::ParamSetter& setter, EditorState& st, float shown) {
   if (tap.clicked) {
     if (const auto bpm = tempo_tap(st.pitch.tempo_taps, ImGui::GetTime())) set_own_tempo(*bpm);
   }
-  constexpr std::string_view kHalfDouble =
-      "{} the plugin tempo (half-time / double-time feel); switches TEMPO to OWN.";
+  constexpr std::string_view kHalfDouble = "{} the plugin tempo (half-time / double-time feel); switches TEMPO to OWN.";
   const ButtonResponse half = rect_button(take(36.0f, 26.0f), "\u00bd\u00d7", false, slot_colour(Slot::highlight));
   if (half.hovered) st.help_line = fmt::format(fmt::runtime(kHalfDouble), "Halve");
   if (half.clicked) set_own_tempo(shown * 0.5f);
@@ -210,12 +209,12 @@ void tempo_menu(ctclap::ParamSetter& setter, EditorState& st, ImDrawList& dl, co
   paint_text_str(p, kLeftCentre, "TEMPO", FontId{11.0f}, slot_colour(Slot::accent1), v2(m.min_x + 12, m.min_y + 14));
   char daw[32];
   *fmt::format_to_n(daw, sizeof(daw) - 1, "DAW ({:.1f})", host).out = '\0';
-  const ButtonResponse d = rect_button({m.min_x + 8, m.min_y + 26, m.min_x + 132, m.min_y + 50}, daw, !own,
-                                       slot_colour(Slot::accent1));
+  const ButtonResponse d =
+      rect_button({m.min_x + 8, m.min_y + 26, m.min_x + 132, m.min_y + 50}, daw, !own, slot_colour(Slot::accent1));
   if (d.hovered) st.help_line = "Follow your DAW's tempo (and its tempo changes): the default.";
   if (d.clicked) write_plain(setter, st, "tmpown", 0.0);
-  const ButtonResponse o = rect_button({m.min_x + 148, m.min_y + 26, m.min_x + 272, m.min_y + 50}, "OWN", own,
-                                       slot_colour(Slot::highlight));
+  const ButtonResponse o =
+      rect_button({m.min_x + 148, m.min_y + 26, m.min_x + 272, m.min_y + 50}, "OWN", own, slot_colour(Slot::highlight));
   if (o.hovered) st.help_line = "Use CT KAVO's own tempo for every synced effect (set it below).";
   if (o.clicked) {
     if (const auto first = own_switch_tempo(own, own_bpm, host)) write_plain(setter, st, "tmpbpm", *first);
@@ -243,8 +242,8 @@ void throw_level_row(ctclap::ParamSetter& setter, EditorState& st) {
 }
 
 // True when the menu asks to close.
-bool throw_menu(ctclap::ParamSetter& setter, EditorState& st, ImDrawList& dl, const StoredRect& m,
-                std::int32_t athrow, bool thrmode) {
+bool throw_menu(ctclap::ParamSetter& setter, EditorState& st, ImDrawList& dl, const StoredRect& m, std::int32_t athrow,
+                bool thrmode) {
   fill(dl, {m.min_x, m.min_y + 5.0f, m.max_x, m.max_y + 5.0f}, IM_COL32(0, 0, 0, 150), 10.0f);
   fill(dl, m, toolkit_colour(Slot::panels), 10.0f);
   outline(dl, m, toolkit_colour(Slot::accent2), 10.0f, 1.5f);
@@ -270,8 +269,8 @@ bool throw_menu(ctclap::ParamSetter& setter, EditorState& st, ImDrawList& dl, co
   for (std::size_t k = 0; k < kThrowPhraseRows.size(); ++k) {
     const ThrowPhraseRow& row = kThrowPhraseRows[k];
     const float y = m.min_y + kPhraseTops[k];
-    const ButtonResponse b = rect_button({m.min_x + 8, y, m.min_x + 242, y + 21}, row.label, every == row.every,
-                                         slot_colour(Slot::accent1));
+    const ButtonResponse b =
+        rect_button({m.min_x + 8, y, m.min_x + 242, y + 21}, row.label, every == row.every, slot_colour(Slot::accent1));
     if (b.hovered) st.help_line = fmt::format("Throw the last word of {}.", row.phrase);
     if (b.clicked) write_plain(setter, st, "athrowev", row.every);
   }
@@ -333,8 +332,8 @@ void vocal_bus_menu(ctclap::ParamSetter& setter, EditorState& st, ImDrawList& dl
   constexpr float w = (kBusMenuWidth - 32.0f) / 3.0f;
   for (int k = 0; k < 3; ++k) {
     const float x = m.min_x + 8.0f + static_cast<float>(k) * (w + 8.0f);
-    const ButtonResponse b = rect_button({x, m.min_y + 26, x + w, m.min_y + 50}, kRoles[k].label, role == k,
-                                         slot_colour(kRoles[k].colour));
+    const ButtonResponse b =
+        rect_button({x, m.min_y + 26, x + w, m.min_y + 50}, kRoles[k].label, role == k, slot_colour(kRoles[k].colour));
     if (b.hovered) st.help_line = kRoles[k].help;
     if (b.clicked) write_plain(setter, st, "busrole", k);
   }
@@ -361,8 +360,8 @@ void vocal_bus_menu(ctclap::ParamSetter& setter, EditorState& st, ImDrawList& dl
                               {"FOLLOW TEMPO", "bustempo", "Bus Follow Lead Tempo", 154.0f}};
     for (const Toggle& t : toggles) {
       const bool lit = on(st, t.id);
-      const ButtonResponse b = rect_button({m.min_x + t.x, m.min_y + 110, m.min_x + t.x + 138, m.min_y + 134},
-                                           t.label, lit, slot_colour(Slot::accent2));
+      const ButtonResponse b = rect_button({m.min_x + t.x, m.min_y + 110, m.min_x + t.x + 138, m.min_y + 134}, t.label,
+                                           lit, slot_colour(Slot::accent2));
       if (b.hovered) st.help_line = help_text(t.help_name).value_or("");
       if (b.clicked) write_plain(setter, st, t.id, lit ? 0.0 : 1.0);
     }
@@ -415,7 +414,9 @@ void assist_prompt_field(EditorState& st, const StoredRect& prompt, bool& send) 
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, v2(8.0f, 7.0f));
   ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
   ImGui::PushStyleColor(ImGuiCol_TextDisabled, toolkit_colour(Slot::text_dim));
-  ImFont* mono = font_of(Family::monospace, 13.0f * (widget_context().fit != nullptr ? std::max(widget_context().fit->text_scale, 0.1f) : 1.0f));
+  ImFont* mono =
+      font_of(Family::monospace,
+              13.0f * (widget_context().fit != nullptr ? std::max(widget_context().fit->text_scale, 0.1f) : 1.0f));
   if (mono != nullptr) ImGui::PushFont(mono);
   ImGui::SetNextItemWidth(prompt.width());
   if (ImGui::InputTextWithHint("##assist_prompt", kPromptHint.data(), &st.pitch.prompt,
@@ -488,8 +489,8 @@ void hover_card(const HoverCard& card, ImDrawList& dl, float a, const StoredRect
   fill(dl, q, toolkit_colour(Slot::screens), 6.0f);
   outline(dl, q, toolkit_colour(Slot::accent1, 120), 6.0f);
   const Painter p = window_painter();
-  const StoredRect title = paint_text_str(p, kLeftTop, card.title, FontId{13.0f}, slot_colour(Slot::accent1),
-                                          v2(a + 10.0f, cy + 24.0f));
+  const StoredRect title =
+      paint_text_str(p, kLeftTop, card.title, FontId{13.0f}, slot_colour(Slot::accent1), v2(a + 10.0f, cy + 24.0f));
   paint_text_str(p, kLeftTop, card.badge, FontId{13.0f, Family::monospace}, slot_colour(Slot::accent2),
                  v2(a + title.width() + 18.0f, cy + 24.0f));
   const float wrap = q.width() - 20.0f;
@@ -688,7 +689,8 @@ void pitch_strip(const PageCall& c) {
   const ctclap::Param* scale = param_by_id(st, "scale");
   if (key != nullptr && scale != nullptr) {
     core::PeerSummary lead;
-    if (role == 2 && on(st, "buskey") && sh.lead_number > 0) lead = registry_of(st).peer_summary(false, 0, now_ms_of(st));
+    if (role == 2 && on(st, "buskey") && sh.lead_number > 0)
+      lead = registry_of(st).peer_summary(false, 0, now_ms_of(st));
     paint_text_shrunk(p, kRightCentre, key_line_text(*key, *scale, role, on(st, "buskey"), sh.lead_number, lead),
                       FontId{11.0f, Family::monospace}, slot_colour(Slot::accent2), at(300, 6), 64.0f);
   }

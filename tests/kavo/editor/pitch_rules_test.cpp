@@ -64,9 +64,9 @@ TEST(ConfidenceBar, WidthAndColourByConfidence) {
     ConfidenceColour colour;
   };
   const Case cases[] = {
-      {0.75f, 88.5f, ConfidenceColour::accent1}, {0.5f, 59.0f, ConfidenceColour::highlight},
-      {0.2f, 23.6f, ConfidenceColour::red},      {1.7f, 118.0f, ConfidenceColour::accent1},
-      {-0.4f, 0.0f, ConfidenceColour::red},      {kNaN, 0.0f, ConfidenceColour::red},
+      {0.75f, 88.5f, ConfidenceColour::accent1},  {0.5f, 59.0f, ConfidenceColour::highlight},
+      {0.2f, 23.6f, ConfidenceColour::red},       {1.7f, 118.0f, ConfidenceColour::accent1},
+      {-0.4f, 0.0f, ConfidenceColour::red},       {kNaN, 0.0f, ConfidenceColour::red},
       {0.7f, 82.6f, ConfidenceColour::highlight},
   };
   for (const Case& c : cases) {
@@ -246,8 +246,9 @@ TEST(TempoRules, CaptionHelpAndTapTempo) {
        {0.0, 0.5, 1.0, 4.0, 4.5, 5.0},
        {std::nullopt, std::nullopt, 120.0f, std::nullopt, std::nullopt, 120.0f}},
       {"300 BPM clamps to 240", {0.0, 0.2, 0.4}, {std::nullopt, std::nullopt, 240.0f}},
-      {"2 s apart never reaches three taps", {0.0, 2.0, 4.0, 6.0}, {std::nullopt, std::nullopt, std::nullopt,
-                                                                      std::nullopt}},
+      {"2 s apart never reaches three taps",
+       {0.0, 2.0, 4.0, 6.0},
+       {std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
       {"slow taps clamp to 40", {0.0, 1.8, 3.6}, {std::nullopt, std::nullopt, std::nullopt}},
   };
   for (const Case& c : cases) {

@@ -97,9 +97,9 @@ class PitchStrip : public ::testing::Test {
 TEST_F(PitchStrip, ShowsTheReadOutTheMenusAndTheColumn) {
   auto ed = canvas();
   ed.frames(2);
-  for (const char* text : {"PITCH", "C Minor", "120.0 BPM", "BUS: OFF", "--", "waiting for voice", "-50", "+50",
-                           "CONF", "input", "tuned", "KAVO ASSIST \u00b7 OPEN", "Hey! Pick a style",
-                           "What should I change?", "SEND", "explain this preset", "punchier"}) {
+  for (const char* text : {"PITCH", "C Minor", "120.0 BPM", "BUS: OFF", "--", "waiting for voice", "-50", "+50", "CONF",
+                           "input", "tuned", "KAVO ASSIST \u00b7 OPEN", "Hey! Pick a style", "What should I change?",
+                           "SEND", "explain this preset", "punchier"}) {
     EXPECT_TRUE(ed.shows(text)) << text;
   }
   // A 1240-point window has no room for the last chip.
