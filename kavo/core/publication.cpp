@@ -211,6 +211,15 @@ void publish_block_end(Published& pub, VocalBus& bus, const engine::DspEngine& e
   for (std::size_t i = 0; i < pub.copy_cpu.size(); ++i)
     pub.copy_cpu[i].store(m.cpu_meters[1 + pub.section_cpu.size() + i], kRelaxed);
 
+  pub.voiced.store(e.voiced ? 1 : 0, kRelaxed);
+  pub.input_pitch.store(e.voice_pitch, kRelaxed);
+  // The tuned note the TUNE section wrote into the scrolling history keeps its value between
+  // frames; without a history the voice is shown untuned.
+  pub.tuned_pitch.store(e.history ? e.history->chain[dsp::hist::kTunedNote] : e.voice_pitch, kRelaxed);
+  pub.pitch_confidence.store(m.tune_confidence, kRelaxed);
+  pub.auto_throw_active.store(e.athrow_active ? 1 : 0, kRelaxed);
+  pub.step_back_db.store(e.output ? e.output->meters().bus_action_db : 0.0f, kRelaxed);
+
   const auto own = own_tempo(p);
   pub.display_tempo.store(own ? *own : static_cast<float>(block_tempo), kRelaxed);
 

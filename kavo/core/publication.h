@@ -110,6 +110,15 @@ struct Published {
   std::array<std::atomic<float>, 11> section_cpu{};
   std::array<std::atomic<float>, 28> copy_cpu{};
   std::atomic<float> tuner_latency_ms{-1.0f};
+  // The voice as the tracker heard it last (fractional MIDI notes; input above 0 when valid),
+  // how sure it was (0..1), how far a BACKING instance steps back for its lead (dB) and whether
+  // the auto-throw's send is open.
+  std::atomic<std::uint8_t> voiced{0};
+  std::atomic<float> input_pitch{0.0f};
+  std::atomic<float> tuned_pitch{0.0f};
+  std::atomic<float> pitch_confidence{0.0f};
+  std::atomic<float> step_back_db{0.0f};
+  std::atomic<std::uint8_t> auto_throw_active{0};
   std::atomic<float> restore_delay_ms{0.0f};
 };
 

@@ -41,7 +41,7 @@ std::shared_ptr<EditorState> open_editor_state(EditorLinks links, EditorClock::t
   // 3. The user's presets, migrated in memory and sorted by name.
   st->user_presets = library::load_user_presets();
   // 4. Buffers.
-  st->pitch_trail = Ring<PitchPoint>(400);
+  st->pitch_trail = Ring<PitchSample>(400);
   st->cleanup_trail = Ring<CleanupPoint>(400);
   st->spectrum_db.assign(1024, -120.0f);
   // 5. The moment of opening counts as activity.

@@ -36,6 +36,7 @@
 #include "kavo/editor/pages/eq/eq_match.h"
 #include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/panels/panel_state.h"
+#include "kavo/editor/pitch_strip/pitch_rules.h"
 #include "kavo/editor/presets_page/page_state.h"
 #include "kavo/editor/rect.h"
 #include "kavo/editor/section_presets/picker_state.h"
@@ -160,12 +161,6 @@ class Ring {
   std::vector<T> items_;
   std::size_t capacity_ = 0;
   std::size_t head_ = 0;
-};
-
-struct PitchPoint {
-  double time = 0.0;
-  float input = 0.0f;
-  float tuned = 0.0f;
 };
 
 // One frame of the CLEANUP activity graph.
@@ -323,7 +318,7 @@ struct EditorState {
 
   // ---- buffers ----
   std::vector<float> spectrum_db;
-  Ring<PitchPoint> pitch_trail;
+  Ring<PitchSample> pitch_trail;
   Ring<CleanupPoint> cleanup_trail;
   std::uint64_t random_state = 0x9e3779b97f4a7c15ULL;
 
@@ -402,6 +397,28 @@ struct EditorState {
   std::array<std::optional<std::array<double, 2>>, 4> doubler_follow{};
   bool doubler_mirror_valid = false;
   std::array<double, 32> doubler_mirror_snapshot{};
+
+  // ---- the pitch strip ----
+  // The graph's view and the scratch lists its traces are built in (kept so a frame refills
+  // them without allocating); the TEMPO menu's taps, apart from the DELAY page's TAP times so
+  // a tempo tap and an echo tap never count together; the assistant column's chat scroll, the
+  // chat length it last saw and its prompt. The registry and clock the VOCAL BUS menu reads are
+  // the process-wide ones unless a test gives its own.
+  struct PitchStripState {
+    PitchViewState view;
+    std::array<std::vector<float>, 5> lists;
+    std::vector<float> sorted;
+    TraceRuns runs;
+    std::vector<double> tempo_taps;
+    float chat_scroll = 0.0f;
+    std::size_t chat_seen = 0;
+    std::string prompt;
+    std::vector<float> chat_tops, chat_heights;
+    std::vector<std::uint8_t> chat_kinds;
+    const core::InstanceRegistry* registry = nullptr;
+    std::uint64_t (*now_ms)() = nullptr;
+  };
+  PitchStripState pitch;
 
   // The entry points the frame calls for pages and duties; null is the built-in table.
   const FrameEntries* frame_entries = nullptr;

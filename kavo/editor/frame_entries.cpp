@@ -19,6 +19,7 @@
 #include "kavo/editor/pages/space/doubler_page.h"
 #include "kavo/editor/pages/space/space_pages.h"
 #include "kavo/editor/panels/panels.h"
+#include "kavo/editor/pitch_strip/pitch_strip.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/presets_page/presets_page.h"
 #include "kavo/editor/section_names.h"
@@ -53,7 +54,6 @@ constexpr std::string_view kMacros = "MACROS";
 constexpr std::string_view kModulation = "MODULATION";
 constexpr std::string_view kPerform = "PERFORM";
 constexpr std::string_view kMatch = "MATCH";
-constexpr std::string_view kPitch = "PITCH";
 constexpr std::string_view kQuick = "QUICK";
 constexpr std::string_view kAb = "A / B";
 
@@ -101,7 +101,7 @@ constexpr FrameEntries kDefaults{
     .match_page = &named_stub<kMatch>,
     .input_panel = &input_panel,
     .output_panel = &output_panel,
-    .pitch_strip = &named_stub<kPitch>,
+    .pitch_strip = &pitch_strip,
     .scenes_page = &scenes_page,
     .view_mode_switch = &nothing,
     .chain_strip = &chain_strip,

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -452,7 +453,10 @@ TEST_F(SpacePages, DelayShowsItsBandRowGridAndColumn) {
 TEST_F(SpacePages, ThrowWritesOnPressAndReleaseAndLeavesAutomationAlone) {
   auto ed = canvas();
   ed.frames(2);
-  const auto label = ed.find("THROW");
+  // The button's own caption, not the THROW dropdown's "THROW: OFF" beside it.
+  std::optional<ctui::PaintedText> label;
+  for (const ctui::PaintedText& t : ed.painted())
+    if (t.text == "THROW") label = t;
   ASSERT_TRUE(label);
   inst.events();
   ed.drag(centre(*label), centre(*label), 4);

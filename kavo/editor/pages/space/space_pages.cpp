@@ -14,6 +14,7 @@
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/pages/space/space_rules.h"
 #include "kavo/editor/picker_layout.h"
+#include "kavo/editor/pitch_strip/pitch_strip.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/selectors.h"
 #include "kavo/editor/text_paint.h"
@@ -205,8 +206,7 @@ void throw_button(ctclap::ParamSetter& setter, EditorState& st) {
 }
 
 void delay_throw_row(ctclap::ParamSetter& setter, EditorState& st) {
-  // The THROW menu of the pitch strip takes this cell once it is built.
-  take(104.0f, 28.0f);
+  throw_menu_button(setter, st, take(104.0f, 28.0f));
   ImGui::SameLine();
   throw_button(setter, st);
   ImGui::SameLine();
