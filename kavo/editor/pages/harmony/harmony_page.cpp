@@ -47,7 +47,9 @@ bool user_acting(const EditorState& st) {
          st.value_entry.has_value();
 }
 
-bool contains(const StoredRect& r, ImVec2 p) { return p.x >= r.min_x && p.x < r.max_x && p.y >= r.min_y && p.y < r.max_y; }
+bool contains(const StoredRect& r, ImVec2 p) {
+  return p.x >= r.min_x && p.x < r.max_x && p.y >= r.min_y && p.y < r.max_y;
+}
 
 bool double_clicked(const ButtonResponse& r) { return r.hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left); }
 
@@ -173,8 +175,7 @@ void room_area(const PageCall& c, const StoredRect& room, float x0, float v, flo
   ImDrawList& dl = *ImGui::GetWindowDrawList();
   dl.AddRectFilled(to_vec(room.min_x, room.min_y), to_vec(room.max_x, room.max_y), col(Slot::screens), 10.0f);
   paint_text_str(window_painter(), kCentreCentre, harmony_lead_label(harmony_lead_note(c.st)), FontId{9.5f},
-                 slot_colour(Slot::text),
-                 to_vec((room.min_x + room.max_x) * 0.5f, (room.min_y + room.max_y) * 0.5f));
+                 slot_colour(Slot::text), to_vec((room.min_x + room.max_x) * 0.5f, (room.min_y + room.max_y) * 0.5f));
 }
 
 }  // namespace
@@ -188,9 +189,8 @@ void harmony_voice_header_row(const PageCall& c, std::size_t voice, Colour colou
     ImGui::SameLine();
   }
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  const StoredRect title =
-      paint_text_fmt(window_painter(), kLeftCentre, FontId{15.0f}, colour, to_vec(at.x, at.y + 13.0f), "VOICE {}",
-                     voice + 1);
+  const StoredRect title = paint_text_fmt(window_painter(), kLeftCentre, FontId{15.0f}, colour,
+                                          to_vec(at.x, at.y + 13.0f), "VOICE {}", voice + 1);
   ImGui::Dummy(ImVec2(std::max(title.width(), 1.0f), 26.0f));
   ImGui::SameLine(0.0f, 6.0f);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
@@ -442,7 +442,8 @@ void midi_chord_panel(const PageCall& c, const StoredRect& r) {
   const bool midi_on = midi != nullptr && midi->plain() >= 0.5;
   const ButtonResponse m = page_button(next(84.0f), midi_on ? "MIDI CHORD" : "MIDI: OFF", midi_on, a2);
   if (m.clicked) toggle_midi_chord(c.setter, st);
-  if (m.hovered) st.help_line = "MIDI Chord: play chords on a MIDI track routed to CT KAVO and the harmony voices sing those notes";
+  if (m.hovered)
+    st.help_line = "MIDI Chord: play chords on a MIDI track routed to CT KAVO and the harmony voices sing those notes";
   x += 4.0f;
 
   for (const ChordShape& shape : chord_shapes()) {
@@ -485,8 +486,7 @@ void midi_chord_panel(const PageCall& c, const StoredRect& r) {
     const bool filled = slots && n <= slots->size() && (*slots)[n - 1].has_value();
     std::array<char, 4> label{};
     const auto len = fmt::format_to_n(label.data(), label.size(), "{}", n).size;
-    const ButtonResponse b =
-        page_button(next(slot_w), std::string_view(label.data(), len), filled, armed ? hi : a3);
+    const ButtonResponse b = page_button(next(slot_w), std::string_view(label.data(), len), filled, armed ? hi : a3);
     if (b.hovered) st.help_line = snapshot_slot_help(n, filled, armed);
     if (b.secondary_clicked) {
       clear_hover_help();
@@ -580,8 +580,8 @@ void harmony_placement_page(const PageCall& c) {
   if (three_d) height_view(c, R, V, B, dots, selected);
 
   const bool mirror = harmony_mirror_on(st);
-  const ButtonResponse mb = page_button({R - 98.0f, V + 1.0f, R - 8.0f, V + 19.0f}, "MIRROR L/R", mirror,
-                                        slot_colour(Slot::accent3));
+  const ButtonResponse mb =
+      page_button({R - 98.0f, V + 1.0f, R - 8.0f, V + 19.0f}, "MIRROR L/R", mirror, slot_colour(Slot::accent3));
   if (mb.hovered) st.help_line = harmony_mirror_help(mirror);
   if (mb.clicked) flip_harmony_mirror(st);
 

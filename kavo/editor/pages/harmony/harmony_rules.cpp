@@ -50,7 +50,9 @@ Colour mean(Colour a, Colour b) {
 
 Colour slot(const Theme& t, Slot s) { return t.slots[static_cast<std::size_t>(s)]; }
 
-std::string value_text(const ctclap::Param* p) { return p != nullptr ? p->plain_text(p->plain(), false) : std::string(); }
+std::string value_text(const ctclap::Param* p) {
+  return p != nullptr ? p->plain_text(p->plain(), false) : std::string();
+}
 
 constexpr std::array<std::string_view, 7> kMirrorIds{"hpan", "hlev", "hdel", "hfor", "hback", "hfb", "hz"};
 
@@ -313,12 +315,12 @@ std::array<BackingStyle, kBackingStyleCount> build_backing_styles() {
             30, 50, 35, 25, 60,
             {sing(2, -30, -10, 0.5f, 6), sing(4, 30, -10, 0.5f, 9), sing(7, -60, -13, 1, 12),
              sing(2, 60, -12, 0.5f, 15)}),
-      style("Airy Female Backs",
-            "Light, breathy higher backs: lifted formants, a 3rd, 5th, octave and 10th panned wide, with a bright airy "
-            "top.",
-            40, 45, 80, 40, 40,
-            {sing(2, -75, -12, 2.5f, 10), sing(4, 75, -12, 2.5f, 14), sing(7, -40, -15, 3, 18),
-             sing(9, 40, -16, 3, 22)}),
+      style(
+          "Airy Female Backs",
+          "Light, breathy higher backs: lifted formants, a 3rd, 5th, octave and 10th panned wide, with a bright airy "
+          "top.",
+          40, 45, 80, 40, 40,
+          {sing(2, -75, -12, 2.5f, 10), sing(4, 75, -12, 2.5f, 14), sing(7, -40, -15, 3, 18), sing(9, 40, -16, 3, 22)}),
       style("Pop Wall",
             "A big, even pop wall: six voices mirrored hard left and right, bright and strongly glued so the hook "
             "feels huge but stays under the lead.",
@@ -333,20 +335,20 @@ std::array<BackingStyle, kBackingStyleCount> build_backing_styles() {
             "Far-away ghost voices: a 3rd, 5th and octave, very quiet, late and far back in the room, for intros and "
             "outros.",
             70, 45, -25, 90, 30, {sing(2, -85, -16, 0, 30), sing(4, 85, -16, 0, 40), sing(7, 0, -18, 1, 50)}),
-      style("Soul Trio", "Three soulful backs: 3rd, 5th and octave, warm and close, like a classic soul trio on one mic.",
-            40, 50, -10, 40, 60, {sing(2, -40, -10, 0, 10), sing(4, 40, -10, 0, 10), sing(7, 0, -10, 0, 20)}),
+      style("Soul Trio",
+            "Three soulful backs: 3rd, 5th and octave, warm and close, like a classic soul trio on one mic.", 40, 50,
+            -10, 40, 60, {sing(2, -40, -10, 0, 10), sing(4, 40, -10, 0, 10), sing(7, 0, -10, 0, 20)}),
       style("Sixties Girl Group",
             "Bright girl-group backs: 3rd, 5th and 10th, lifted formants, panned left-center-right with a vintage "
             "glue.",
             40, 50, 30, 40, 60, {sing(2, -70, -10, 2, 8), sing(4, 0, -10, 2, 10), sing(9, 70, -10, 2, 20)}),
-      style("Doo-Wop Low", "Doo-wop style: a bass voice an octave below, a 3rd below and a 5th, round and warm.", 40, 50,
-            -30, 40, 60, {sing(-7, 0, -10, -2, 6), sing(-2, -60, -10, -0.5f, 10), sing(4, 60, -10, 0, 10)}),
+      style("Doo-Wop Low", "Doo-wop style: a bass voice an octave below, a 3rd below and a 5th, round and warm.", 40,
+            50, -30, 40, 60, {sing(-7, 0, -10, -2, 6), sing(-2, -60, -10, -0.5f, 10), sing(4, 60, -10, 0, 10)}),
       style("Church Call Back",
             "Call-and-response church backs: octave, 3rd, 5th and octave below, loose timing and a big room behind "
             "you.",
             80, 60, -10, 70, 40,
-            {sing(7, -60, -10, 0, 20), sing(2, 60, -10, 0, 30), sing(4, -20, -10, 0, 40),
-             sing(-7, 20, -20, -1, 30)}),
+            {sing(7, -60, -10, 0, 20), sing(2, 60, -10, 0, 30), sing(4, -20, -10, 0, 40), sing(-7, 20, -20, -1, 30)}),
       style("Mass Choir",
             "A full seven-voice mass choir: every part from octave below to 12th above, very wide, loose and glued in "
             "a big hall.",
@@ -358,11 +360,10 @@ std::array<BackingStyle, kBackingStyleCount> build_backing_styles() {
             50,
             {sing(1, -30, -10, 0.5f, 8), sing(2, 30, -10, 0.5f, 10), sing(5, -60, -10, 0.5f, 10),
              sing(6, 60, -10, 0.5f, 20)}),
-      style("90s R&B Group",
-            "A 90s R&B vocal group: 3rd, 5th, octave and a 3rd below, smooth, bright and tightly glued.", 20, 60, 40,
-            20, 70,
-            {sing(2, -50, -10, 0.5f, 6), sing(4, 50, -10, 0.5f, 9), sing(7, -80, -10, 1, 10),
-             sing(-2, 80, -10, 0, 10)}),
+      style(
+          "90s R&B Group", "A 90s R&B vocal group: 3rd, 5th, octave and a 3rd below, smooth, bright and tightly glued.",
+          20, 60, 40, 20, 70,
+          {sing(2, -50, -10, 0.5f, 6), sing(4, 50, -10, 0.5f, 9), sing(7, -80, -10, 1, 10), sing(-2, 80, -10, 0, 10)}),
       style("Silky Hook Stack", "A silky stack for hooks: two 3rds and two 5ths split hard left and right, very even.",
             30, 60, 30, 20, 70,
             {sing(2, -100, -10, 0.5f, 7), sing(2, 100, -10, 0.5f, 10), sing(4, -70, -10, 0.5f, 9),
@@ -375,9 +376,8 @@ std::array<BackingStyle, kBackingStyleCount> build_backing_styles() {
             20, 20, 60, {sing(7, -60, -10, 0, 8), sing(-7, 60, -10, 0, 10)}),
       style("Pop 5ths Wide", "Power 5ths: a 5th above and a 4th below, panned hard, for anthemic choruses.", 20, 50, 30,
             20, 60, {sing(4, -100, -10, 0, 9), sing(-3, 100, -10, 0, 10)}),
-      style("Anthem Gang",
-            "A gang-vocal chorus: unisons, octaves and 5ths, loose and wide like a crowd singing along.", 80, 60, 10,
-            60, 50,
+      style("Anthem Gang", "A gang-vocal chorus: unisons, octaves and 5ths, loose and wide like a crowd singing along.",
+            80, 60, 10, 60, 50,
             {sing(0, -90, -10, -0.5f, 20), sing(0, 90, -10, 0.5f, 30), sing(7, -50, -10, 0, 20),
              sing(4, 50, -10, 0, 30), sing(-7, 0, -20, -1, 30)}),
       style("Indie Thirds", "An indie duet feel: one 3rd above, slightly late and panned, natural and dry.", 50, 40, 0,
@@ -387,9 +387,8 @@ std::array<BackingStyle, kBackingStyleCount> build_backing_styles() {
             20, 40, {sing(2, -40, -10, 0, 10), sing(-2, 40, -10, 0, 10)}),
       style("Country Duet", "Country duet harmony: a high 3rd and a 5th, bright and close, panned left and right.", 40,
             40, 20, 20, 40, {sing(2, -40, -10, 0.5f, 8), sing(4, 40, -10, 0, 10)}),
-      style("Barbershop Four",
-            "A barbershop quartet: octave below, 3rd below, 5th and octave, close-panned and tight.", 20, 60, -10, 30,
-            80,
+      style("Barbershop Four", "A barbershop quartet: octave below, 3rd below, 5th and octave, close-panned and tight.",
+            20, 60, -10, 30, 80,
             {sing(-7, -40, -10, -2, 4), sing(-2, -20, -10, -0.5f, 6), sing(4, 20, -10, 0, 8),
              sing(7, 40, -10, 0.5f, 10)}),
       style("Trap Ad-Lib Stack",
@@ -397,28 +396,26 @@ std::array<BackingStyle, kBackingStyleCount> build_backing_styles() {
             40, 60, {sing(-7, -100, -10, -2, 10), sing(7, 100, -10, -0.5f, 10)}),
       style("Drill Shadows", "Dark drill shadows: a low octave and a 4th below, quiet and far back.", 30, 40, -70, 60,
             40, {sing(-7, -40, -10, -2, 20), sing(-3, 40, -20, -2, 20)}),
-      style("Afrobeats Group",
-            "An Afrobeats group chorus: 3rd, 5th, octave and octave below, warm and bouncy, panned wide with loose "
-            "timing.",
-            60, 60, 10, 40, 60,
-            {sing(2, -70, -10, 0, 10), sing(4, 70, -10, 0, 20), sing(7, -30, -10, 0.5f, 20),
-             sing(-7, 30, -10, -1, 10)}),
+      style(
+          "Afrobeats Group",
+          "An Afrobeats group chorus: 3rd, 5th, octave and octave below, warm and bouncy, panned wide with loose "
+          "timing.",
+          60, 60, 10, 40, 60,
+          {sing(2, -70, -10, 0, 10), sing(4, 70, -10, 0, 20), sing(7, -30, -10, 0.5f, 20), sing(-7, 30, -10, -1, 10)}),
       style("Latin Coro",
             "A Latin coro: 3rd, 6th and octave above, bright and close, like the chorus answering the lead.", 40, 60,
             40, 30, 60, {sing(2, -50, -10, 0.5f, 8), sing(5, 50, -10, 0.5f, 10), sing(7, 0, -10, 1, 20)}),
       style("K-Pop Layers", "Glossy K-pop layers: octave, 3rd, 5th and 10th, very bright, tight and wide.", 20, 60, 70,
             20, 80,
             {sing(7, -90, -10, 2, 6), sing(2, -50, -10, 1, 8), sing(4, 50, -10, 1, 10), sing(9, 90, -10, 2, 10)}),
-      style("Dream Pop Haze",
-            "Dream-pop haze: a 5th, octave and 10th, quiet, late and far back in a big space.", 70, 50, 40, 80, 40,
-            {sing(4, -80, -20, 1, 30), sing(7, 80, -20, 2, 40), sing(9, 0, -20, 2, 50)}),
-      style("Cinematic Choir",
-            "A cinematic choir pad: octave below, 5th, octave and 12th, very wide and distant.", 80, 60, -20, 90, 50,
+      style("Dream Pop Haze", "Dream-pop haze: a 5th, octave and 10th, quiet, late and far back in a big space.", 70,
+            50, 40, 80, 40, {sing(4, -80, -20, 1, 30), sing(7, 80, -20, 2, 40), sing(9, 0, -20, 2, 50)}),
+      style("Cinematic Choir", "A cinematic choir pad: octave below, 5th, octave and 12th, very wide and distant.", 80,
+            60, -20, 90, 50,
             {sing(-7, -100, -10, -1, 20), sing(4, -50, -10, 0, 30), sing(7, 50, -10, 0.5f, 40),
              sing(11, 100, -20, 1, 40)}),
-      style("Whisper Doubles",
-            "Whispery unison and octave doubles, panned wide and very quiet, for intimate verses.", 60, 40, 60, 30, 40,
-            {sing(0, -80, -20, 1, 10), sing(0, 80, -20, 1, 20), sing(7, 0, -20, 2, 20)}),
+      style("Whisper Doubles", "Whispery unison and octave doubles, panned wide and very quiet, for intimate verses.",
+            60, 40, 60, 30, 40, {sing(0, -80, -20, 1, 10), sing(0, 80, -20, 1, 20), sing(7, 0, -20, 2, 20)}),
   };
 }
 
@@ -553,9 +550,8 @@ void toggle_midi_chord(ctclap::ParamSetter& setter, EditorState& st) {
 // ---- the voicing library ----
 
 const std::vector<VoicingEntry>& voicing_entries() {
-  static const std::vector<std::pair<std::string, float>> kNone{{"hon_1", 0}, {"hon_2", 0}, {"hon_3", 0},
-                                                                {"hon_4", 0}, {"hon_5", 0}, {"hon_6", 0},
-                                                                {"hon_7", 0}};
+  static const std::vector<std::pair<std::string, float>> kNone{{"hon_1", 0}, {"hon_2", 0}, {"hon_3", 0}, {"hon_4", 0},
+                                                                {"hon_5", 0}, {"hon_6", 0}, {"hon_7", 0}};
   static const std::vector<VoicingEntry> kEntries = [] {
     std::vector<VoicingEntry> out{VoicingEntry{"NONE (voices off)", kNone}};
     for (const auto& v : section_presets::voicing_library()) out.emplace_back(v.name, v.values);

@@ -81,8 +81,8 @@ TEST_F(HarmonyRules, KeyBoxShortensTheScale) {
   EXPECT_EQ(harmony_key_text(*st), "C Min");
   EXPECT_EQ(harmony_key_help(*st), "Harmonies follow the key: C Minor (set it on the TUNE tab)");
   const std::pair<const char*, const char*> cases[] = {
-      {"Harm. Minor", "Harm. M."}, {"Major", "Maj"}, {"Minor", "Min"}, {"Dorian", "Dorian"}, {"Chromatic", "Chromat."},
-      {"Altered", "Altered"},      {"", ""}};
+      {"Harm. Minor", "Harm. M."}, {"Major", "Maj"},       {"Minor", "Min"}, {"Dorian", "Dorian"},
+      {"Chromatic", "Chromat."},   {"Altered", "Altered"}, {"", ""}};
   for (const auto& [in, out] : cases) EXPECT_EQ(short_scale_text(in), out) << in;
 }
 
@@ -274,10 +274,9 @@ TEST_F(HarmonyRules, BackingStyleArrangesUnlockedVoicesInOneStep) {
   apply_backing_style(inst.setter, *st, 1);
   EXPECT_EQ(steps(), 1u);
   const std::pair<const char*, double> want[] = {
-      {"hbstyle", 1}, {"hbtone", -15}, {"hbdist", 60}, {"hbglue", 50}, {"h_on", 1},   {"hmode", 1},
-      {"hhum", 65},   {"hmix", 55},    {"hint_1", 2},  {"hlev_1", -11}, {"hfor_1", 0}, {"hdel_1", 12},
-      {"hsm_1", 0},   {"hint_2", 4},   {"hdel_2", 18}, {"hint_5", -7},  {"hfor_5", -1}, {"hint_6", 9},
-      {"hlev_6", -16}, {"hon_6", 1},   {"hon_7", 0}};
+      {"hbstyle", 1}, {"hbtone", -15}, {"hbdist", 60},  {"hbglue", 50}, {"h_on", 1},     {"hmode", 1}, {"hhum", 65},
+      {"hmix", 55},   {"hint_1", 2},   {"hlev_1", -11}, {"hfor_1", 0},  {"hdel_1", 12},  {"hsm_1", 0}, {"hint_2", 4},
+      {"hdel_2", 18}, {"hint_5", -7},  {"hfor_5", -1},  {"hint_6", 9},  {"hlev_6", -16}, {"hon_6", 1}, {"hon_7", 0}};
   for (const auto& [id, v] : want) EXPECT_NEAR(plain(id), v, 1e-3) << id;
   // The room placement may move a voice afterwards; the style's pan went out first.
   const auto ids = written();
@@ -354,16 +353,15 @@ TEST(VoicingLibrary, TwelveVoicingsInTheSharedShape) {
 
 TEST_F(HarmonyRules, VoicingSkipsLockedVoicesAndNamesItsStep) {
   const auto& entries = voicing_entries();
-  const auto close_above = std::ranges::find_if(entries, [](const VoicingEntry& e) {
-    return e.name == "Close Above (3rd + 5th)";
-  });
+  const auto close_above =
+      std::ranges::find_if(entries, [](const VoicingEntry& e) { return e.name == "Close Above (3rd + 5th)"; });
   ASSERT_NE(close_above, entries.end());
   param("hon_3").set_plain(1.0);
   apply_voicing(inst.setter, *st, *close_above);
   EXPECT_EQ(st->history.labels.back(), "Harmony voicing");
-  const std::pair<const char*, double> want[] = {{"h_on", 1},    {"hmode", 1},     {"hmix", 32},  {"hint_1", 2},
-                                                 {"hpan_1", -70}, {"hlev_1", -10.7}, {"hint_2", 4}, {"hpan_2", 70},
-                                                 {"hlev_2", -11.4}, {"hon_3", 0},   {"hon_7", 0}};
+  const std::pair<const char*, double> want[] = {{"h_on", 1},       {"hmode", 1},      {"hmix", 32},  {"hint_1", 2},
+                                                 {"hpan_1", -70},   {"hlev_1", -10.7}, {"hint_2", 4}, {"hpan_2", 70},
+                                                 {"hlev_2", -11.4}, {"hon_3", 0},      {"hon_7", 0}};
   for (const auto& [id, v] : want) EXPECT_NEAR(plain(id), v, 1e-3) << id;
 
   written();
@@ -399,8 +397,7 @@ TEST_F(HarmonyRules, SnapshotsSaveEmptyAndRecallTheHarmonyKeys) {
   param("hmix").set_plain(42.0);
   save_harmony_snapshot(*st, 3);
   EXPECT_EQ(st->harmony_store_armed, 0);
-  EXPECT_EQ(st->assistant_chat.back().text,
-            "Harmony snapshot 3 saved: click it any time to bring this setup back.");
+  EXPECT_EQ(st->assistant_chat.back().text, "Harmony snapshot 3 saved: click it any time to bring this setup back.");
   auto slots = st->read_field<presets::SceneSlots>("harm-snaps");
   ASSERT_TRUE(slots);
   ASSERT_EQ(slots->size(), 5u);
@@ -477,7 +474,9 @@ class HarmonyPage : public HarmonyRules {
     return ImVec2(kX0 + static_cast<float>(i) * (u + 4.0f) + u * 0.5f, kPage.min_y + 54.0f);
   }
   // The MIDI CHORD strip's buttons: the switch, six chord shapes, then VOICINGS.
-  static ImVec2 chord_button(std::size_t k) { return ImVec2(kX0 + 92.0f + 48.0f * static_cast<float>(k) + 22.0f, 107.0f); }
+  static ImVec2 chord_button(std::size_t k) {
+    return ImVec2(kX0 + 92.0f + 48.0f * static_cast<float>(k) + 22.0f, 107.0f);
+  }
   static ImVec2 voicings_button() { return ImVec2(kX0 + 92.0f + 6.0f * 48.0f + 4.0f + 42.0f, 107.0f); }
   static ImVec2 voicing_entry(std::size_t k) {
     return ImVec2(kX0 + 380.0f + 110.0f, 120.0f + 4.0f + 5.0f + 24.0f * static_cast<float>(k) + 11.0f);
@@ -491,7 +490,8 @@ class HarmonyPage : public HarmonyRules {
     const auto [x, y] = backing_popup_origin(box, 1280.0f, 700.0f);
     const auto order = backing_style_order();
     const auto k = static_cast<std::size_t>(std::ranges::find(order, style) - order.begin());
-    return ImVec2(x + 8.0f + static_cast<float>(k / 11) * 180.0f + 88.0f, y + 8.0f + static_cast<float>(k % 11) * 24.0f + 10.0f);
+    return ImVec2(x + 8.0f + static_cast<float>(k / 11) * 180.0f + 88.0f,
+                  y + 8.0f + static_cast<float>(k % 11) * 24.0f + 10.0f);
   }
   void click_at(ctui::Headless& ed, ImVec2 at) {
     ed.click(at.x, at.y);
@@ -511,10 +511,13 @@ class HarmonyPage : public HarmonyRules {
 TEST_F(HarmonyPage, ShowsEveryBlock) {
   auto ed = canvas();
   ed.frames(2);
-  for (const char* text : {"VOICE 1", "LOCK", "Interval (scale)", "This voice", "Level", "Pan", "Formant", "Delay",
-                           "Front/Back", "Height", "BACKING SINGERS", "0/30", "NONE (as set)", "Tone", "Distance",
-                           "Glue", "IN SCALE", "LEVEL", "LEAD", "HUMANIZE", "GENDER", "C Min", "MIDI: OFF", "1-3-5",
-                           "3rds", "1-4-6", "Octaves", "Gospel", "Power", "VOICINGS", "STORE", "MIRROR L/R"}) {
+  for (const char* text :
+       {"VOICE 1",       "LOCK",      "Interval (scale)", "This voice", "Level",           "Pan",
+        "Formant",       "Delay",     "Front/Back",       "Height",     "BACKING SINGERS", "0/30",
+        "NONE (as set)", "Tone",      "Distance",         "Glue",       "IN SCALE",        "LEVEL",
+        "LEAD",          "HUMANIZE",  "GENDER",           "C Min",      "MIDI: OFF",       "1-3-5",
+        "3rds",          "1-4-6",     "Octaves",          "Gospel",     "Power",           "VOICINGS",
+        "STORE",         "MIRROR L/R"}) {
     EXPECT_TRUE(ed.shows(text)) << text;
   }
   // 3D off: no side view, the plain hint on the right.
