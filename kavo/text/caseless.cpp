@@ -70,6 +70,14 @@ std::string lower_case(std::string_view text) {
   return out;
 }
 
+std::string upper_case(std::string_view text) {
+  const UCaseMap* map = root_case_map();
+  if (text.empty() || map == nullptr || text.size() > INT32_MAX / 2) return std::string(text);
+  std::string out;
+  if (!icu_map(ucasemap_utf8ToUpper, map, text, out)) return std::string(text);
+  return out;
+}
+
 std::string capitalize_first(std::string_view text) {
   const UCaseMap* map = root_case_map();
   if (text.empty() || map == nullptr || text.size() > INT32_MAX / 2) return std::string(text);

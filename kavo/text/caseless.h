@@ -22,6 +22,10 @@ bool eq_ignore_case(std::string_view a, std::string_view b);
 // as it was.
 std::string lower_case(std::string_view text);
 
+// Full Unicode upper-casing in the root locale, with the same fallbacks as `lower_case`
+// ("ß" gives "SS").
+std::string upper_case(std::string_view text);
+
 // The first character replaced by its full Unicode upper case, which may be several ("ßa"
 // gives "SSa"); the rest as it was. Empty text and ill-formed first bytes come back unchanged.
 std::string capitalize_first(std::string_view text);

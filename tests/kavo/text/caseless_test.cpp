@@ -51,6 +51,23 @@ TEST(LowerCase, IllFormedBytesPassThrough) {
   for (const auto& c : cases) EXPECT_EQ(lower_case(c.in), c.out);
 }
 
+TEST(UpperCase, FullUnicodeMappingOfWholeNames) {
+  struct Case {
+    std::string_view in;
+    std::string_view out;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"Open Space", "OPEN SPACE"},
+      {"Rise & Fall", "RISE & FALL"},
+      {"1/2 Bar", "1/2 BAR"},
+      {"straße", "STRASSE"},  // one letter to two
+      {"éclair", "ÉCLAIR"},
+      {"A\xff", "A\xff"},  // ill-formed bytes pass through
+  };
+  for (const auto& c : cases) EXPECT_EQ(upper_case(c.in), c.out) << c.in;
+}
+
 TEST(CapitalizeFirst, OnlyTheFirstCharacterTakesItsFullUpperCase) {
   struct Case {
     std::string in;
