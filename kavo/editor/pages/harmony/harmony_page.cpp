@@ -4,6 +4,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/pages/page_widgets.h"
+#include "kavo/editor/pages/space/room_view.h"
+#include "kavo/editor/pages/space/space_rules.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/selectors.h"
@@ -31,12 +34,6 @@ ImU32 col(Slot s, std::uint8_t alpha = 255) { return toolkit_colour(s, alpha); }
 // A button of the page at a rectangle, taking its layout room so the window's bounds follow.
 ButtonResponse page_button(const StoredRect& r, std::string_view caption, bool lit, Colour colour) {
   return rect_button(r, caption, lit, colour);
-}
-
-// The small padlock of a locked voice, its body's top-left corner at (x, y).
-void padlock(ImDrawList& dl, float x, float y, Colour colour) {
-  dl.AddRectFilled(to_vec(x, y), to_vec(x + 7.0f, y + 5.0f), col(colour), 1.0f);
-  dl.AddCircle(to_vec(x + 3.5f, y - 0.5f), 2.3f, col(colour), 12, 1.2f);
 }
 
 // Whether the user is working the editor this frame: only then does MIRROR move a partner.
@@ -163,19 +160,42 @@ void height_view(const PageCall& c, float right, float v, float bottom,
   }
 }
 
-// The placement area's room: the plan of the room and the rows over it, or a marked empty
-// area while the room view is not part of the editor.
+// The placement area's room: the plan with the seven voices, and the 3D, ROOM and MOTION rows
+// laid over it.
 void room_area(const PageCall& c, const StoredRect& room, float x0, float v, float right,
                const std::array<HarmonyDot, kHarmonyVoiceCount>& dots, std::size_t selected) {
-  (void)x0;
-  (void)v;
-  (void)right;
-  (void)dots;
-  (void)selected;
-  ImDrawList& dl = *ImGui::GetWindowDrawList();
-  dl.AddRectFilled(to_vec(room.min_x, room.min_y), to_vec(room.max_x, room.max_y), col(Slot::screens), 10.0f);
-  paint_text_str(window_painter(), kCentreCentre, harmony_lead_label(harmony_lead_note(c.st)), FontId{9.5f},
-                 slot_colour(Slot::text), to_vec((room.min_x + room.max_x) * 0.5f, (room.min_y + room.max_y) * 0.5f));
+  EditorState& st = c.st;
+  std::array<PlacementDot, kHarmonyVoiceCount> placed{};
+  for (std::size_t i = 0; i < kHarmonyVoiceCount; ++i) {
+    const HarmonyDot& d = dots[i];
+    placed[i] = PlacementDot{d.label, d.x, d.level, d.colour, d.y, d.z, d.on};
+  }
+  const ctclap::Param* shape = param_by_id(st, "hroom");
+  const double shape_value = shape != nullptr && std::isfinite(shape->plain()) ? shape->plain() : 0.0;
+  const auto room_shape = static_cast<std::size_t>(std::max(std::lround(shape_value), 0L));
+  const std::string lead = harmony_lead_label(harmony_lead_note(st));
+  if (const auto action = room_view(room, "harm", placed, selected, lead, room_shape)) {
+    const auto voice = static_cast<std::size_t>(std::clamp(action->voice, 0, static_cast<int>(kHarmonyVoiceCount) - 1));
+    st.selected_harmony_voice = static_cast<std::uint8_t>(voice);
+    const RoomVoice target{harmony_voice_param(st, "hon", voice),  harmony_voice_param(st, "hpan", voice),
+                           harmony_voice_param(st, "hlev", voice), harmony_voice_param(st, "hback", voice),
+                           harmony_voice_param(st, "hfb", voice),  harmony_voice_param(st, "hz", voice)};
+    apply_room_action(c.setter, st, *action, target);
+  }
+  if (ctclap::Param* three_d = param_by_id(st, "harm3d")) {
+    room_3d_switch(c.setter, st, *three_d, {x0 + 8.0f, v + 22.0f, x0 + 82.0f, v + 42.0f});
+  }
+  auto* room_param = dynamic_cast<ctclap::IntParam*>(param_by_id(st, "hroom"));
+  if (ctclap::Param* size = param_by_id(st, "hrsize"); room_param != nullptr && size != nullptr) {
+    room_row(c.setter, st, *room_param, *size, {x0 + 88.0f, v + 22.0f, x0 + 284.0f, v + 42.0f});
+  }
+  auto* motion = dynamic_cast<ctclap::IntParam*>(param_by_id(st, "hmotion"));
+  auto* rate = dynamic_cast<ctclap::IntParam*>(param_by_id(st, "hmrate"));
+  if (motion != nullptr && rate != nullptr) {
+    const float w = std::max(right - x0 - 298.0f, 150.0f);
+    motion_row(c.setter, st, *motion, *rate, param_by_id(st, "hmsize"),
+               {x0 + 290.0f, v + 22.0f, x0 + 290.0f + w, v + 42.0f});
+  }
 }
 
 }  // namespace
@@ -199,7 +219,8 @@ void harmony_voice_header_row(const PageCall& c, std::size_t voice, Colour colou
   const bool locked = harmony_voice_locked(st, voice);
   const Colour hi = slot_colour(Slot::highlight);
   const ButtonResponse r = page_button(lock, locked ? "  LOCKED" : "LOCK", locked, hi);
-  if (locked) padlock(*ImGui::GetWindowDrawList(), lock.min_x + 6.5f, (lock.min_y + lock.max_y) * 0.5f - 1.0f, hi);
+  if (locked)
+    padlock_icon(*ImGui::GetWindowDrawList(), to_vec(lock.min_x + 10.0f, (lock.min_y + lock.max_y) * 0.5f), hi);
   if (r.clicked) toggle_harmony_lock(c.setter, st, voice);
   if (r.hovered) {
     st.help_line =
@@ -556,7 +577,7 @@ void harmony_placement_page(const PageCall& c) {
       dl.AddLine(to_vec(b.min_x + 8.0f, my), to_vec(b.max_x - 8.0f, my), col(Slot::text_dim), 1.0f);
     }
     const bool locked = harmony_voice_locked(st, i);
-    if (locked) padlock(dl, b.max_x - 10.5f, b.min_y + 6.0f, slot_colour(Slot::highlight));
+    if (locked) padlock_icon(dl, to_vec(b.max_x - 7.0f, b.min_y + 8.0f), slot_colour(Slot::highlight));
     if (resp.clicked) st.selected_harmony_voice = static_cast<std::uint8_t>(i);
     if (double_clicked(resp)) toggle_harmony_voice(c.setter, st, i);
     if (resp.hovered) st.help_line = harmony_voice_button_help(i, locked);

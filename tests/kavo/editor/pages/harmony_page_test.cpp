@@ -13,6 +13,7 @@
 
 #include "kavo/dsp/scales.h"
 #include "kavo/editor/pages/harmony/harmony_rules.h"
+#include "kavo/editor/pages/space/room_rules.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/section_presets/library.h"
 #include "kavo/editor/text_paint.h"
@@ -523,6 +524,28 @@ TEST_F(HarmonyPage, ShowsEveryBlock) {
   // 3D off: no side view, the plain hint on the right.
   EXPECT_FALSE(ed.shows("(side view)"));
   EXPECT_TRUE(ed.shows("double-click = preset spots"));
+}
+
+TEST_F(HarmonyPage, RoomDotsMoveAndSwitchTheirVoice) {
+  const StoredRect room{kX0, kPage.min_y + 108.0f, kPage.max_x, kPage.max_y};
+  const auto at = [&](std::size_t voice) {
+    const auto d = harmony_dots(*st, harmony_voice_colours(theme_palette()))[voice];
+    const PlacementDot p{d.label, d.x, d.level, d.colour, d.y, d.z, d.on};
+    const DotPlace place = dot_place(room_geometry(room, 0), 0, p);
+    return ImVec2(place.dot.x, place.dot.y);
+  };
+  auto ed = canvas();
+  ed.frames(2);
+  const double on = plain("hon_3");
+  ed.click(at(2).x, at(2).y, 1);
+  ed.frames(1);
+  EXPECT_NE(plain("hon_3"), on);
+  EXPECT_EQ(st->selected_harmony_voice, 2);
+  const double pan = plain("hpan_1");
+  ed.drag(at(0), ImVec2(at(0).x + 60.0f, at(0).y));
+  ed.frames(1);
+  EXPECT_GT(plain("hpan_1"), pan + 5.0);
+  EXPECT_EQ(st->selected_harmony_voice, 0);
 }
 
 TEST_F(HarmonyPage, VoiceButtonsSelectAndDoubleClickSwitchesWithoutUndo) {
