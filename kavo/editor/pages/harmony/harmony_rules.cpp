@@ -21,6 +21,7 @@
 #include "kavo/editor/section_presets/library.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/value_entry.h"
+#include "kavo/presets/list_order.h"
 #include "kavo/presets/value_list.h"
 
 namespace kavo::editor {
@@ -245,7 +246,12 @@ void harmony_mirror_copy(ctclap::ParamSetter& setter, EditorState& st, const Har
   set_voice(setter, st, "hback", target, at(4) > 0.5 ? 1.0 : 0.0);
 }
 
-bool harmony_mirror_on(const EditorState& st) { return st.read_field<bool>("harm-mirror").value_or(false); }
+bool harmony_mirror_on(const EditorState& st) {
+  // Read as its stored text, not through the record parser: this runs every frame.
+  const FieldCell* cell = st.field("harm-mirror");
+  if (cell == nullptr || cell->poisoned()) return false;
+  return cell->with_read([](const std::string& text) { return text == "true"; });
+}
 
 void flip_harmony_mirror(EditorState& st) {
   st.edit_field<bool>("harm-mirror", [](bool& on) { on = !on; });
@@ -419,13 +425,6 @@ std::array<BackingStyle, kBackingStyleCount> build_backing_styles() {
   };
 }
 
-bool name_before(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return std::ranges::lexicographical_compare(a, b, [&](char x, char y) {
-    return static_cast<unsigned char>(lower(x)) < static_cast<unsigned char>(lower(y));
-  });
-}
-
 std::size_t order_position(std::size_t style) {
   const auto order = backing_style_order();
   const auto it = std::ranges::find(order, static_cast<std::uint8_t>(style));
@@ -440,12 +439,15 @@ const std::array<BackingStyle, kBackingStyleCount>& backing_styles() {
 }
 
 std::array<std::uint8_t, kBackingStyleCount> backing_style_order() {
-  std::array<std::uint8_t, kBackingStyleCount> order{};
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint8_t>(i);
-  const auto& styles = backing_styles();
-  std::stable_sort(order.begin() + 1, order.end(),
-                   [&](std::uint8_t a, std::uint8_t b) { return name_before(styles[a].name, styles[b].name); });
-  return order;
+  // The table never changes, so neither does its order: sorted once, copied after.
+  static const std::array<std::uint8_t, kBackingStyleCount> kOrder = [] {
+    std::array<std::uint8_t, kBackingStyleCount> order{};
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint8_t>(i);
+    presets::sort_catalogue_name_order(std::span<std::uint8_t>(order),
+                                       [](std::uint8_t i) { return backing_styles()[i].name; });
+    return order;
+  }();
+  return kOrder;
 }
 
 std::size_t current_backing_style(const EditorState& st) {
@@ -555,8 +557,7 @@ const std::vector<VoicingEntry>& voicing_entries() {
   static const std::vector<VoicingEntry> kEntries = [] {
     std::vector<VoicingEntry> out{VoicingEntry{"NONE (voices off)", kNone}};
     for (const auto& v : section_presets::voicing_library()) out.emplace_back(v.name, v.values);
-    std::stable_sort(std::next(out.begin()), out.end(),
-                     [](const VoicingEntry& a, const VoicingEntry& b) { return name_before(a.name, b.name); });
+    presets::sort_catalogue_name_order(std::span(out), [](const VoicingEntry& e) { return e.name; });
     return out;
   }();
   return kEntries;

@@ -20,6 +20,7 @@
 #include "kavo/editor/widget_context.h"
 #include "kavo/presets/value_list.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/alloc_counter.h"
 #include "ui/headless.h"
 
 namespace kavo::editor {
@@ -173,6 +174,18 @@ TEST_F(HarmonyRules, MirrorOffOrInvalidSnapshotWritesNothing) {
   follow_harmony_mirror(inst.setter, *st, true);
   EXPECT_TRUE(written().empty());
   EXPECT_TRUE(st->harmony_mirror_valid);
+}
+
+TEST_F(HarmonyRules, MirrorAndStyleOrderAllocateNothingPerFrame) {
+  ASSERT_TRUE(st->edit_field<bool>("harm-mirror", [](bool& b) { b = true; }));
+  follow_harmony_mirror(inst.setter, *st, true);
+  (void)backing_style_order();
+  const ct_test::AllocationWindow window;
+  follow_harmony_mirror(inst.setter, *st, true);
+  follow_harmony_mirror(inst.setter, *st, false);
+  const auto order = backing_style_order();
+  EXPECT_EQ(order[0], 0);
+  EXPECT_EQ(window.count(), 0u);
 }
 
 // ---- placement and the HEIGHT view ----
