@@ -14,6 +14,7 @@
 #include "kavo/editor/pages/tone_fx/tone_fx_page.h"
 #include "kavo/editor/pages/tune/tune_page.h"
 #include "kavo/editor/pages/eq/eq_page.h"
+#include "kavo/editor/pages/harmony/harmony_page.h"
 #include "kavo/editor/main_view/main_view.h"
 #include "kavo/editor/pages/dynamics/dynamics_page.h"
 #include "kavo/editor/pages/space/doubler_page.h"
@@ -109,20 +110,20 @@ constexpr FrameEntries kDefaults{
     .section_area = &section_panel,
     .section_pages =
         {
-            &cleanup_activity_view,  // CLEANUP
-            &eq_node_editor,         // EQ
-            &compressors_page,       // DYNAMICS
-            &tune_page,              // TUNE
-            &nothing,                // HARMONY
-            &tone_page,              // TONE
-            &fx_page,                // FX
-            &rack::rack_page,        // RACK
-            &doubler_page,           // DOUBLER
-            &delay_taps_page,        // DELAY
-            &more_reverbs_panel,     // REVERB
-            &imager_page,            // IMAGER
-            &nothing,                // KAVO ARP
-            &nothing,                // PITCH EDIT
+            &cleanup_activity_view,   // CLEANUP
+            &eq_node_editor,          // EQ
+            &compressors_page,        // DYNAMICS
+            &tune_page,               // TUNE
+            &harmony_placement_page,  // HARMONY
+            &tone_page,               // TONE
+            &fx_page,                 // FX
+            &rack::rack_page,         // RACK
+            &doubler_page,            // DOUBLER
+            &delay_taps_page,         // DELAY
+            &more_reverbs_panel,      // REVERB
+            &imager_page,             // IMAGER
+            &nothing,                 // KAVO ARP
+            &nothing,                 // PITCH EDIT
         },
     .pan_width_drag = &plain_pan_width_drag,
     .section_preset_picker = &section_preset_picker,

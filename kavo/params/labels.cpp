@@ -115,12 +115,12 @@ constexpr std::array<L, 33> rack_kind_labels{
     "Sidechain",     "OTT Multiband",  "Compressor",      "Chorus",       "Phaser",           "Rotary Speaker",
     "Vocoder",       "Granular",       "Vinyl & Tape Age"};
 constexpr std::array<L, 31> backing_style_labels{
-    "NONE (as set)",    "Gospel Choir Behind", "R&B Stack",         "Airy Female Backs", "Pop Wall",
-    "Dark Trap Backs",  "Ghost Harmonies",     "Soul Trio",         "Motown Girls",      "Doo-Wop Low",
-    "Church Call Back", "Mass Choir",          "Neo-Soul Clusters", "90s R&B Group",     "Silky Hook Stack",
-    "Falsetto Backs",   "Pop Octaves",         "Pop 5ths Wide",     "Anthem Gang",       "Indie Thirds",
-    "Folk Harmony",     "Country Duet",        "Barbershop Four",   "Trap Ad-Lib Stack", "Drill Shadows",
-    "Afrobeats Group",  "Latin Coro",          "K-Pop Layers",      "Dream Pop Haze",    "Cinematic Choir",
+    "NONE (as set)",    "Gospel Choir Behind", "R&B Stack",         "Airy Female Backs",  "Pop Wall",
+    "Dark Trap Backs",  "Ghost Harmonies",     "Soul Trio",         "Sixties Girl Group", "Doo-Wop Low",
+    "Church Call Back", "Mass Choir",          "Neo-Soul Clusters", "90s R&B Group",      "Silky Hook Stack",
+    "Falsetto Backs",   "Pop Octaves",         "Pop 5ths Wide",     "Anthem Gang",        "Indie Thirds",
+    "Folk Harmony",     "Country Duet",        "Barbershop Four",   "Trap Ad-Lib Stack",  "Drill Shadows",
+    "Afrobeats Group",  "Latin Coro",          "K-Pop Layers",      "Dream Pop Haze",     "Cinematic Choir",
     "Whisper Doubles"};
 // Scale values 0..9, then the custom scale at 10, then the second scale table at 11..31.
 constexpr std::array<L, 32> scale_labels{
