@@ -74,8 +74,7 @@ void say(EditorState& st, std::string_view text) { st.assistant_chat.push_back(C
 // A blend attempted with an empty slot explains itself once: a drag tries every frame, and
 // the chat must not fill with the same line.
 void say_once(EditorState& st, std::string_view text) {
-  if (!st.assistant_chat.empty() && st.assistant_chat.back().kind == 0 && st.assistant_chat.back().text == text)
-    return;
+  if (!st.assistant_chat.empty() && st.assistant_chat.back().kind == 0 && st.assistant_chat.back().text == text) return;
   say(st, text);
 }
 
@@ -103,16 +102,63 @@ bool record_new_step(EditorState& st) {
 
 std::string_view slot_letter(std::uint8_t slot) { return slot == kCellB ? "B" : "A"; }
 
+// "ab-slots" parsed, kept with the text it was parsed from: a drag reads and writes the two
+// full slots every frame, and parsing them costs far more than seeing the text unchanged. The
+// text is the key, so editors sharing the thread never see each other's slots.
+struct SlotsCache {
+  std::string text;
+  std::optional<AbState> value;
+};
+thread_local SlotsCache slots_cache;
+
+const AbState* parsed(const std::string& text) {
+  if (!slots_cache.value || slots_cache.text != text) {
+    auto v = ct::records::read_json<AbState>(text);
+    if (!v) return nullptr;
+    slots_cache.value = std::move(*v);
+    slots_cache.text = text;
+  }
+  return &*slots_cache.value;
+}
+
+// The slots under the read lock; none when the cell is missing, poisoned or does not read.
+std::optional<AbState> read_slots(const EditorState& st) {
+  const FieldCell* cell = st.field("ab-slots");
+  if (cell == nullptr || cell->poisoned()) return std::nullopt;
+  return cell->with_read([](const std::string& text) -> std::optional<AbState> {
+    const AbState* v = parsed(text);
+    return v ? std::optional<AbState>(*v) : std::nullopt;
+  });
+}
+
+// Reads, changes and writes the slots under one write lock, as `edit_cell` does.
+template <class F>
+bool edit_slots(EditorState& st, F&& change) {
+  FieldCell* cell = st.field("ab-slots");
+  if (cell == nullptr || cell->poisoned()) return false;
+  bool done = false;
+  cell->edit([&](std::string& text) {
+    const AbState* current = parsed(text);
+    if (current == nullptr) return;
+    AbState v = *current;
+    change(v);
+    auto out = compact_text(v);
+    if (!out) return;
+    text = std::move(*out);
+    slots_cache.text = text;
+    slots_cache.value = std::move(v);
+    done = true;
+  });
+  return done;
+}
+
 }  // namespace
 
 float clamp_share(float s) { return std::isnan(s) ? 0.5f : std::clamp(s, 0.5f, 1.0f); }
 
 AbView read_ab_view(const EditorState& st) {
   AbView v;
-  const FieldCell* cell = st.field("ab-slots");
-  if (cell == nullptr || cell->poisoned()) return v;
-  // Only the two numbers are wanted each frame; the slots themselves are read on a click.
-  if (auto s = st.read_field<AbState>("ab-slots")) {
+  if (const auto s = read_slots(st)) {
     v.active = presets::ab_active_index(s->active);
     v.share = clamp_share(s->share);
   }
@@ -138,8 +184,7 @@ AbExtra capture_ab_extra(const EditorState& st) {
   x.arp_grid = read_or<std::vector<modulation::ArpStep>>(st, "arp-grid", {});
   const dsp::ChainOrder order = chain_order(st);
   x.chain_order.assign(order.begin(), order.end());
-  for (auto& [section, preset] :
-       read_or<std::vector<std::tuple<std::string, std::string>>>(st, "section-names", {}))
+  for (auto& [section, preset] : read_or<std::vector<std::tuple<std::string, std::string>>>(st, "section-names", {}))
     x.section_names.emplace_back(std::move(section), std::move(preset));
   x.scenes = read_or<presets::SceneSlots>(st, "scenes", {});
   x.harm_snaps = read_or<presets::SceneSlots>(st, "harm-snaps", {});
@@ -223,7 +268,7 @@ void ab_switch(EditorState& st, ctclap::ParamSetter& setter, std::uint8_t slot) 
 
   ValueList list;
   std::optional<AbExtra> extra;
-  const bool done = st.edit_field<AbState>("ab-slots", [&](AbState& s) {
+  const bool done = edit_slots(st, [&](AbState& s) {
     list = target == kCellB ? s.b : s.a;
     extra = target == kCellB ? s.xb : s.xa;
     const std::uint8_t old = presets::ab_active_index(s.active);
@@ -248,13 +293,20 @@ bool ab_blend(EditorState& st, ctclap::ParamSetter& setter, std::uint8_t cell, B
   const float s = clamp_share(st.ab_cell_share[cell - kCellAB]);
   const bool base_a = cell == kCellAB;
   start_compare(st);
-  ValueList live = ab_param_snapshot(st);
-  AbExtra live_extra = capture_ab_extra(st);
+  std::optional<AbState> before = read_slots(st);
+  if (!before) return false;
+  // The live sound is stored only when it belongs to a slot; a drag on the active blend
+  // leaves the slots as they are.
+  const std::uint8_t was = presets::ab_active_index(before->active);
+  const bool store = was == kCellA || was == kCellB;
+  ValueList live = store ? ab_param_snapshot(st) : ValueList{};
+  AbExtra live_extra = store ? capture_ab_extra(st) : AbExtra{};
 
   ValueList a, b;
   std::optional<AbExtra> xa, xb;
   std::uint8_t active = kCellA;
-  const bool read = st.edit_field<AbState>("ab-slots", [&](AbState& state) {
+  bool read = true;
+  const auto take = [&](AbState& state) {
     active = presets::ab_active_index(state.active);
     if (active == kCellA) {
       state.a = std::move(live);
@@ -267,7 +319,12 @@ bool ab_blend(EditorState& st, ctclap::ParamSetter& setter, std::uint8_t cell, B
     b = state.b;
     xa = state.xa;
     xb = state.xb;
-  });
+  };
+  if (store) {
+    read = edit_slots(st, take);
+  } else {
+    take(*before);
+  }
   if (!read) return false;
   if (a.empty() || b.empty()) {
     say_once(st, kBlendNeedsBoth);
@@ -276,10 +333,11 @@ bool ab_blend(EditorState& st, ctclap::ParamSetter& setter, std::uint8_t cell, B
 
   bool recorded = false;
   if (mode == BlendMode::click && active != cell) recorded = record_new_step(st);
-  st.edit_field<AbState>("ab-slots", [&](AbState& state) {
-    state.active = cell;
-    state.share = s;
-  });
+  if (active != cell || !(before->share == s))
+    edit_slots(st, [&](AbState& state) {
+      state.active = cell;
+      state.share = s;
+    });
 
   const ValueList& x = base_a ? a : b;
   const ValueList& y = base_a ? b : a;
@@ -299,7 +357,7 @@ void ab_save_merge(EditorState& st, ctclap::ParamSetter& /*setter*/, std::uint8_
   record_history_step(st);
   ValueList live = ab_param_snapshot(st);
   AbExtra live_extra = capture_ab_extra(st);
-  st.edit_field<AbState>("ab-slots", [&](AbState& s) {
+  edit_slots(st, [&](AbState& s) {
     if (target == kCellB) {
       s.b = std::move(live);
       s.xb = std::move(live_extra);
@@ -387,8 +445,6 @@ float meter_share(float x, float left, float width) {
   return 1.0f - 0.5f * t;
 }
 
-float meter_split_x(float left, float width, float share) {
-  return left + 2.0f * (1.0f - clamp_share(share)) * width;
-}
+float meter_split_x(float left, float width, float share) { return left + 2.0f * (1.0f - clamp_share(share)) * width; }
 
 }  // namespace kavo::editor

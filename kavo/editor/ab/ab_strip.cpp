@@ -48,7 +48,7 @@ void blend_cell(const PageCall& c, std::uint8_t cell) {
   const bool is_active = now.active == cell;
   const float share = shown_share(st, now, cell);
   ImDrawList& dl = *window_painter().list;
-  const ImU32 fill = is_active                ? imgui_colour(colour, 70)
+  const ImU32 fill = is_active               ? imgui_colour(colour, 70)
                      : (b.hovered || b.held) ? toolkit_colour(Slot::hover)
                                              : toolkit_colour(Slot::panels_raised);
   dl.AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), fill, 6.0f);
@@ -92,8 +92,8 @@ void ab_compare_panel(const PageCall& c) {
 
   for (const std::uint8_t slot : {kCellA, kCellB}) {
     const StoredRect r = ab_cell_rect(strip, slot);
-    const ButtonResponse b = themed_button(numbered_id("abslot", slot), r, slot == kCellA ? "A" : "B",
-                                           v.active == slot, cell_colour(slot));
+    const ButtonResponse b =
+        themed_button(numbered_id("abslot", slot), r, slot == kCellA ? "A" : "B", v.active == slot, cell_colour(slot));
     if (b.hovered) st.help_line = kAbSlotHover;
     if (b.clicked) ab_click_slot(st, c.setter, slot);
   }
@@ -154,17 +154,19 @@ MergePopupResult ab_merge_popup(const StoredRect& r, std::uint8_t cell, float sh
     dl.AddCircle(vec(split, cy), 8.0f, imgui_colour(colour), 0, 2.0f);
     paint_text_shrunk(p, kCentreCentre, merge_share_text(cell, shown), FontId{11.5f}, slot_colour(Slot::text),
                       vec((m.min_x + m.max_x) * 0.5f, cy), m.width() - 30.0f);
-    paint_text(p, kLeftTop, fmt::format("ONLY {}", blend_base_letter(cell)), FontId{9.5f},
-               slot_colour(Slot::text_dim), vec(m.min_x, m.max_y + 8.0f));
+    paint_text(p, kLeftTop, fmt::format("ONLY {}", blend_base_letter(cell)), FontId{9.5f}, slot_colour(Slot::text_dim),
+               vec(m.min_x, m.max_y + 8.0f));
     paint_text_str(p, kRightTop, "HALF + HALF", FontId{9.5f}, slot_colour(Slot::text_dim),
                    vec(m.max_x, m.max_y + 8.0f));
     if (mb.hovered) hover_line = meter_hover_line(cell);
 
     const float y = r.max_y - 26.0f;
-    const ButtonResponse sa = themed_button(ImGui::GetID("SAVE AS A"), {r.min_x + 12.0f, y, r.min_x + 132.0f, y + 20.0f},
-                                            "SAVE AS A", true, slot_colour(Slot::accent1));
-    const ButtonResponse sb = themed_button(ImGui::GetID("SAVE AS B"), {r.min_x + 140.0f, y, r.min_x + 260.0f, y + 20.0f},
-                                            "SAVE AS B", true, slot_colour(Slot::accent2));
+    const ButtonResponse sa =
+        themed_button(ImGui::GetID("SAVE AS A"), {r.min_x + 12.0f, y, r.min_x + 132.0f, y + 20.0f}, "SAVE AS A", true,
+                      slot_colour(Slot::accent1));
+    const ButtonResponse sb =
+        themed_button(ImGui::GetID("SAVE AS B"), {r.min_x + 140.0f, y, r.min_x + 260.0f, y + 20.0f}, "SAVE AS B", true,
+                      slot_colour(Slot::accent2));
     if (sa.hovered || sb.hovered) hover_line = kSaveAsHover;
     if (sa.clicked) {
       out.save = true;

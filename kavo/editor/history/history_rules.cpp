@@ -102,9 +102,9 @@ std::vector<HistoryRow> history_row_texts(const EditorState& st, const std::vect
       rows.push_back({"NOW (current sound)", true, std::nullopt});
     } else {
       const std::size_t newest = steps.size() - 1;
-      rows.push_back({fmt::format("NOW \u00B7 {}{}", change_text(st, step_label(st, newest), steps[newest], now),
-                                  kYouAreHere),
-                      true, std::nullopt});
+      rows.push_back(
+          {fmt::format("NOW \u00B7 {}{}", change_text(st, step_label(st, newest), steps[newest], now), kYouAreHere),
+           true, std::nullopt});
     }
   }
   for (std::size_t j = steps.size(); j-- > 0;) {

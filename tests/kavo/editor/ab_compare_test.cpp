@@ -93,25 +93,25 @@ TEST_F(AbCompare, AnEditOnBComesAndGoesWithTheSlot) {
 
 TEST_F(AbCompare, BlendedListsMixFloatsAndKeepStepsOfTheBase) {
   const float revk5 = static_cast<float>(5.0 / 15.0);
-  const ValueList x{{"rsize", 0.8f}, {"revk", revk5}, {"eq_on", 1.0f}, {"eqmix", 1.0f}, {"rev_on", 0.0f},
-                    {"revsec", 0.3f}, {"gone_id", 0.9f}, {"tmix", 0.6f}};
-  const ValueList y{{"rsize", 0.2f}, {"revk", 0.0f}, {"eq_on", 0.0f}, {"eqmix", 0.4f}, {"rev_on", 1.0f},
-                    {"revsec", 0.8f}, {"gone_id", 0.1f}, {"only_y", 0.5f}};
+  const ValueList x{{"rsize", 0.8f},  {"revk", revk5},  {"eq_on", 1.0f},   {"eqmix", 1.0f},
+                    {"rev_on", 0.0f}, {"revsec", 0.3f}, {"gone_id", 0.9f}, {"tmix", 0.6f}};
+  const ValueList y{{"rsize", 0.2f},  {"revk", 0.0f},   {"eq_on", 0.0f},   {"eqmix", 0.4f},
+                    {"rev_on", 1.0f}, {"revsec", 0.8f}, {"gone_id", 0.1f}, {"only_y", 0.5f}};
   struct Case {
     float s;
     std::string_view id;
     float want;
   };
   for (const Case& c : std::vector<Case>{
-           {0.75f, "rsize", 0.65f},   // y (1 - s) + s x
-           {0.5f, "revk", revk5},     // a choice follows the base
-           {0.5f, "gone_id", 0.9f},   // no such parameter: the base
-           {0.5f, "tmix", 0.6f},      // missing from Y: kept
-           {0.5f, "eq_on", 1.0f},     // on only in X: on, mix by X's share
+           {0.75f, "rsize", 0.65f},  // y (1 - s) + s x
+           {0.5f, "revk", revk5},    // a choice follows the base
+           {0.5f, "gone_id", 0.9f},  // no such parameter: the base
+           {0.5f, "tmix", 0.6f},     // missing from Y: kept
+           {0.5f, "eq_on", 1.0f},    // on only in X: on, mix by X's share
            {0.5f, "eqmix", 0.5f},
-           {1.0f, "rev_on", 1.0f},    // on only in Y stays on at 100 % ...
-           {1.0f, "revsec", 0.0f},    // ... with its mix at 0
-           {0.5f, "revsec", 0.4f},    // Y's mix by Y's share
+           {1.0f, "rev_on", 1.0f},  // on only in Y stays on at 100 % ...
+           {1.0f, "revsec", 0.0f},  // ... with its mix at 0
+           {0.5f, "revsec", 0.4f},  // Y's mix by Y's share
        }) {
     const ValueList out = blend_param_lists(*st, x, y, c.s);
     const auto it = std::ranges::find(out, c.id, &presets::ParamValue::id);
