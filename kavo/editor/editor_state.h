@@ -429,6 +429,14 @@ struct EditorState {
   std::array<float, 49> harmony_mirror_snapshot{};
   std::uint8_t harmony_store_armed = 0;
 
+  // ---- A / B compare strip (top bar) ----
+  // The editor shares of the "A\u2194B" and "B\u2194A" blend cells (the persisted share belongs
+  // to the active blend only), and the merge popup with the blend cell (2 or 3) it serves.
+  // Forgotten when the window closes.
+  std::array<float, 2> ab_cell_share{0.5f, 0.5f};
+  bool ab_popup_open = false;
+  std::uint8_t ab_popup_cell = 2;
+
   // The entry points the frame calls for pages and duties; null is the built-in table.
   const FrameEntries* frame_entries = nullptr;
 

@@ -3,10 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "kavo/editor/ab/ab_strip.h"
 #include "kavo/editor/assist/assist_page.h"
 #include "kavo/editor/assist/coach.h"
 #include "kavo/editor/custom_colors_page.h"
 #include "kavo/editor/edits.h"
+#include "kavo/editor/history/history_page.h"
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/pages/rack/rack_page.h"
 #include "kavo/editor/pages/cleanup/cleanup_page.h"
@@ -49,14 +51,12 @@ void named_stub(const PageCall& c) {
   page_stub(c, Name);
 }
 
-constexpr std::string_view kHistory = "HISTORY";
 constexpr std::string_view kMixer = "MIXER";
 constexpr std::string_view kMacros = "MACROS";
 constexpr std::string_view kModulation = "MODULATION";
 constexpr std::string_view kPerform = "PERFORM";
 constexpr std::string_view kMatch = "MATCH";
 constexpr std::string_view kQuick = "QUICK";
-constexpr std::string_view kAb = "A / B";
 
 void nothing(const PageCall&) {}
 
@@ -93,7 +93,7 @@ constexpr FrameEntries kDefaults{
     .settings_popup = &settings_page,
     .presets_page = &presets_page,
     .assistant_page = &assistant_page,
-    .history_page = &named_stub<kHistory>,
+    .history_page = &history_page,
     .mixer_page = &named_stub<kMixer>,
     .macros_panel = &named_stub<kMacros>,
     .reopen_graph_editor = &reopen_graph_editor_stub,
@@ -131,7 +131,7 @@ constexpr FrameEntries kDefaults{
     .chain_order_bar = &nothing,
     .safe_button = &nothing,
     .tracking_banner = &nothing,
-    .ab_compare_panel = &named_stub<kAb>,
+    .ab_compare_panel = &ab_compare_panel,
     .coach_listen_step = [](const PageCall& c) { coach_listen_step(c.st); },
     .midi_learn_cancel_bar = &nothing,
     .sync_midi_map = &nothing,

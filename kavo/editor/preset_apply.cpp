@@ -40,16 +40,6 @@ float clamped_normalized(const ctclap::Param& p, double plain) {
   return std::isnan(n) ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(std::clamp(n, 0.0, 1.0));
 }
 
-bool lmatch_on(const EditorState& st) {
-  const ctclap::Param* p = param_by_id(st, "lmatch");
-  return p != nullptr && p->plain() > 0.5;
-}
-
-// The output's level as the audio side measured it last (0 before anything was measured).
-float measured_level(const EditorState& st) {
-  return st.shared ? st.shared->settings.lmatch_now.load(std::memory_order_relaxed) : 0.0f;
-}
-
 void chain_question(EditorState& st, ctclap::ParamSetter& setter, std::string_view name) {
   frame_entries(st).chain_question_apply(st, setter, name);
 }
@@ -102,6 +92,16 @@ void apply_preset_extras(EditorState& st, std::optional<modulation::ModConfig> c
   modulation::ModConfig d = modulation::default_mod_config();
   modulation::fill_mod_config(d);
   publish_config(st, std::move(d));
+}
+
+bool lmatch_on(const EditorState& st) {
+  const ctclap::Param* p = param_by_id(st, "lmatch");
+  return p != nullptr && p->plain() > 0.5;
+}
+
+// The output's level as the audio side measured it last (0 before anything was measured).
+float measured_level(const EditorState& st) {
+  return st.shared ? st.shared->settings.lmatch_now.load(std::memory_order_relaxed) : 0.0f;
 }
 
 void start_loudness_compare(EditorState& st, float measured, EditorClock::time_point now) {

@@ -46,6 +46,10 @@ void apply_param_values(EditorState& st, ctclap::ParamSetter& setter, std::strin
 // has routes is kept for UNDO LOAD and the modulation returns to its default.
 void apply_preset_extras(EditorState& st, std::optional<modulation::ModConfig> cfg);
 
+// LEVEL MATCH ("lmatch") is on.
+bool lmatch_on(const EditorState& st);
+// The output's level as the audio side measured it last (0 before anything was measured).
+float measured_level(const EditorState& st);
 // The same-loudness compare starts now: the level-match reference takes the measured output
 // loudness when it has none (`measured` above 1e-8).
 void start_loudness_compare(EditorState& st, float measured, EditorClock::time_point now = EditorClock::now());
