@@ -289,10 +289,11 @@ float low_latency_lead(PitchTracker& t) noexcept {
   return ya;
 }
 
-void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<float, kVoiceCount>& out) noexcept {
+// Lays the grains of all ten voices whose times have come up to T, at most
+// `cap` per voice.
+void lay_grains(PitchTracker& t, const settings::TuneSettings& s, double T, int cap) noexcept {
   const double fs = t.fs;
   const double L = static_cast<double>(t.longest_period);
-  const double T = static_cast<double>(t.write_pos) - L - 3.0;
   std::array<float, kVoiceCount> gains{};
   gains[0] = 1.0f;
   gains[1] = s.oct_down;
@@ -344,7 +345,7 @@ void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<flo
     if (!std::isfinite(g)) g = 1.0f;
     const double H = std::max(ps / std::max(f, 0.1f), 8.0);
     int steps = 0;
-    while (T >= v.next_grain && steps < kGrainCap) {
+    while (T >= v.next_grain && steps < cap) {
       const double c = v.next_grain;
       if (e == 0) advance_mark(t, c, ps);
       if (on) {
@@ -358,8 +359,58 @@ void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<flo
       v.next_grain += H;
       ++steps;
     }
-    if (steps == kGrainCap && T >= v.next_grain) v.next_grain = T;
+    if (steps == cap && T >= v.next_grain) v.next_grain = T;
   }
+}
+
+// The grain time of the sample being written: grains reach at most one
+// period (scaled by g_min) either side of it, so the output read
+// `output_delay` behind the write position sees only finished sums.
+double grain_time(const PitchTracker& t) noexcept {
+  return static_cast<double>(t.write_pos) - static_cast<double>(t.longest_period) - 3.0;
+}
+
+void clear_rings(PitchTracker& t, double from, double to) noexcept {
+  for (auto k = static_cast<std::int64_t>(std::floor(from)); k <= static_cast<std::int64_t>(std::ceil(to)); ++k) {
+    const std::size_t i = static_cast<std::uint64_t>(k) & kRingMask;
+    for (ShifterVoice& v : t.voices) v.acc[i] = v.wsum[i] = 0.0f;
+  }
+}
+
+// While resting, the grain times keep pace and the output position is kept
+// clear, so nothing laid before the rest sounds a ring later.
+void rest_shifter(PitchTracker& t) noexcept {
+  const double T = grain_time(t);
+  const std::size_t o = (t.write_pos - t.output_delay) & kRingMask;
+  for (ShifterVoice& v : t.voices) {
+    v.next_grain = std::max(v.next_grain, T);
+    v.acc[o] = v.wsum[o] = 0.0f;
+  }
+  t.shifter_resting = true;
+}
+
+// Back from a rest: the grains every sample still to be read would have
+// received are laid from the history at once, with the present ratios, so
+// the voices come in whole instead of building up over the look-ahead.
+void wake_shifter(PitchTracker& t, const settings::TuneSettings& s) noexcept {
+  const double T = grain_time(t);
+  const double reach = std::ceil(static_cast<double>(t.longest_period) / t.g_min) + 2.0;
+  const double o = static_cast<double>(t.write_pos) - static_cast<double>(t.output_delay);
+  const double from = o - reach;
+  clear_rings(t, from - reach, T + reach);
+  for (ShifterVoice& v : t.voices) v.next_grain = from;
+  t.mark = from;
+  lay_grains(t, s, T, std::numeric_limits<int>::max());
+  // The part of the first grains behind the output position is past.
+  clear_rings(t, from - reach, o - 1.0);
+  t.shifter_resting = false;
+}
+
+void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<float, kVoiceCount>& out) noexcept {
+  if (t.shifter_resting)
+    wake_shifter(t, s);
+  else
+    lay_grains(t, s, grain_time(t), kGrainCap);
 
   const std::size_t o = (t.write_pos - t.output_delay) & kRingMask;
   for (std::size_t e = 0; e < kVoiceCount; ++e) {
@@ -489,6 +540,7 @@ void reset_pitch_tracker(PitchTracker& t) noexcept {
   t.override_fade = 0.0f;
   t.override_fade_step = 1.0f - std::exp(-1.0f / (0.012f * fs));
   t.voiced = t.voiced_or_held = t.note_valid = t.analysed = false;
+  t.shifter_resting = false;
   if (tracking) {
     LowLatency ll;
     ll.ratio_step = 1.0f - std::exp(-1.0f / (0.002f * fs));
@@ -522,7 +574,15 @@ float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) no
   }
 
   std::array<float, kVoiceCount> y{};
-  synthesize(t, s, y);
+  // With TUNE, the harmony voices and any override off the result is the
+  // dry voice alone (below), so the shifter's voices are not rendered.
+  const bool voices_read = s.enabled || s.harm_enabled || t.override_kind != 0 || !(t.override_fade < 1e-4f);
+  if (voices_read) {
+    synthesize(t, s, y);
+  } else {
+    rest_shifter(t);
+    if (t.low_latency) y[0] = low_latency_lead(t);  // its glide keeps moving
+  }
 
   for (std::size_t k = 0; k < kHarmonyCount; ++k)
     t.harmony_outputs[k] = y[3 + k] * (s.harm[k].on ? s.harm[k].level : 0.0f);

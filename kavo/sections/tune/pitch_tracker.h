@@ -115,6 +115,10 @@ struct PitchTracker {
   bool voiced_or_held = false;
   bool note_valid = false;
   bool analysed = false;
+  // The shifter lays no grains while nothing reads its voices (TUNE, the
+  // harmony voices and any override all off); it lays the look-ahead it
+  // missed again when they are read once more.
+  bool shifter_resting = false;
 };
 
 // Builds a tracker (allocates).  The mode is clamped to 0..2; rates below

@@ -348,6 +348,33 @@ TEST(Tracker, SwitchedOffPassesTheDelayedInputExactly) {
   EXPECT_GT(t.override_fade, 0.98f);
 }
 
+// A switched-off tracker renders no voices; switching TUNE or the harmony
+// voices back on must bring an unshifted voice in whole at once, the delayed
+// input as from a tracker that never stopped, not built up over the look-ahead.
+TEST(Tracker, VoicesComeBackWholeAfterASwitchedOffStretch) {
+  for (const bool harmony : {false, true}) {
+    PitchTracker t = new_pitch_tracker(0, kFs);
+    settings::TuneSettings s = c_major();
+    s.amount = 0.0f;
+    s.enabled = false;
+    s.harm_human = 0.0f;
+    s.harm[0] = {.on = true, .interval = 0, .formant = 0.0f, .level = 1.0f, .scale = false};
+    const std::size_t R = t.lookahead, off = 12000;
+    std::vector<float> in(off + 2000);
+    for (std::size_t n = 0; n < in.size(); ++n) in[n] = vowel(200.0, n);
+    for (std::size_t n = 0; n < off; ++n) tune_process(t, s, in[n]);
+    (harmony ? s.harm_enabled : s.enabled) = true;
+    double err = 0.0, ref = 0.0;
+    for (std::size_t n = off; n < in.size(); ++n) {
+      const float lead = tune_process(t, s, in[n]);
+      const float y = harmony ? t.harmony_outputs[0] : lead;
+      err += std::pow(y - in[n - R], 2);
+      ref += std::pow(in[n - R], 2);
+    }
+    EXPECT_LT(err / ref, 1e-3) << (harmony ? "harmony voice" : "lead");
+  }
+}
+
 TEST(Tracker, OverrideRetargetsTowardItsNote) {
   PitchTracker t = new_pitch_tracker(0, kFs);
   const settings::TuneSettings s = c_major();
