@@ -146,6 +146,32 @@ float squared_difference(const float* a, const float* b, std::size_t n) noexcept
   return sum;
 }
 
+// squared_difference of `a` against four neighbouring lags at once: each lag
+// keeps its own eight lanes and sums them in the same order, so the results
+// are exactly the single-lag ones, while the four independent chains keep the
+// adder busy instead of waiting on one accumulator.
+void squared_differences4(const float* a, const float* b, std::size_t n, float (&out)[4]) noexcept {
+  float lane[4][8] = {};
+  std::size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    for (std::size_t q = 0; q < 4; ++q) {
+      for (std::size_t k = 0; k < 8; ++k) {
+        const float e = a[j + k] - b[q + j + k];
+        lane[q][k] += e * e;
+      }
+    }
+  }
+  for (std::size_t q = 0; q < 4; ++q) {
+    const float* l = lane[q];
+    float sum = ((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]));
+    for (std::size_t i = j; i < n; ++i) {
+      const float e = a[i] - b[q + i];
+      sum += e * e;
+    }
+    out[q] = sum;
+  }
+}
+
 void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   const std::size_t W = t.window;
   const std::size_t tl = t.lag_span - 2;  // longest lag
@@ -162,13 +188,19 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   const float* f = t.frame.data();
   float running = 0.0f;
   t.cmnd[0] = 1.0f;
-  for (std::size_t tau = 1; tau <= tl + 1; ++tau) {
-    const float sum = squared_difference(f, f + tau, W);
+  const auto take = [&](std::size_t tau, float sum) {
     running += sum;
     t.cmnd[tau] = running > 0.0f ? sum * static_cast<float>(tau) / running : 1.0f;
+  };
+  std::size_t tau = 1;
+  for (; tau + 3 <= tl + 1; tau += 4) {
+    float sums[4];
+    squared_differences4(f, f + tau, W, sums);
+    for (std::size_t q = 0; q < 4; ++q) take(tau + q, sums[q]);
   }
+  for (; tau <= tl + 1; ++tau) take(tau, squared_difference(f, f + tau, W));
 
-  std::size_t tau = t.shortest_lag;
+  tau = t.shortest_lag;
   bool found = false;
   for (; tau < tl + 1; ++tau) {
     if (t.cmnd[tau] < kVoicedThreshold) {
