@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "kavo/dsp/scales.h"
@@ -151,19 +152,31 @@ float squared_difference(const float* a, const float* b, std::size_t n) noexcept
 // are exactly the single-lag ones, while the four independent chains keep the
 // adder busy instead of waiting on one accumulator.
 void squared_differences4(const float* a, const float* b, std::size_t n, float (&out)[4]) noexcept {
-  float lane[4][8] = {};
+  using V4 = float __attribute__((vector_size(16)));
+  const auto load = [](const float* p) noexcept {
+    V4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  };
+  // Written out per lag so the eight accumulators stay in registers.
+  V4 lo0{}, hi0{}, lo1{}, hi1{}, lo2{}, hi2{}, lo3{}, hi3{};  // lanes 0..3 and 4..7 of each lag
+  const auto add = [&](V4& lo, V4& hi, const V4& a_lo, const V4& a_hi, const float* bq) noexcept {
+    const V4 e_lo = a_lo - load(bq), e_hi = a_hi - load(bq + 4);
+    lo += e_lo * e_lo;
+    hi += e_hi * e_hi;
+  };
   std::size_t j = 0;
   for (; j + 8 <= n; j += 8) {
-    for (std::size_t q = 0; q < 4; ++q) {
-      for (std::size_t k = 0; k < 8; ++k) {
-        const float e = a[j + k] - b[q + j + k];
-        lane[q][k] += e * e;
-      }
-    }
+    const V4 a_lo = load(a + j), a_hi = load(a + j + 4);
+    add(lo0, hi0, a_lo, a_hi, b + j);
+    add(lo1, hi1, a_lo, a_hi, b + 1 + j);
+    add(lo2, hi2, a_lo, a_hi, b + 2 + j);
+    add(lo3, hi3, a_lo, a_hi, b + 3 + j);
   }
+  const V4 lo[4] = {lo0, lo1, lo2, lo3}, hi[4] = {hi0, hi1, hi2, hi3};
   for (std::size_t q = 0; q < 4; ++q) {
-    const float* l = lane[q];
-    float sum = ((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]));
+    const V4 l = lo[q], h = hi[q];
+    float sum = ((l[0] + h[0]) + (l[1] + h[1])) + ((l[2] + h[2]) + (l[3] + h[3]));
     for (std::size_t i = j; i < n; ++i) {
       const float e = a[i] - b[q + i];
       sum += e * e;
