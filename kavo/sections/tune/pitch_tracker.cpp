@@ -147,44 +147,6 @@ float squared_difference(const float* a, const float* b, std::size_t n) noexcept
   return sum;
 }
 
-// squared_difference of `a` against four neighbouring lags at once: each lag
-// keeps its own eight lanes and sums them in the same order, so the results
-// are exactly the single-lag ones, while the four independent chains keep the
-// adder busy instead of waiting on one accumulator.
-void squared_differences4(const float* a, const float* b, std::size_t n, float (&out)[4]) noexcept {
-  using V4 = float __attribute__((vector_size(16)));
-  const auto load = [](const float* p) noexcept {
-    V4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  };
-  // Written out per lag so the eight accumulators stay in registers.
-  V4 lo0{}, hi0{}, lo1{}, hi1{}, lo2{}, hi2{}, lo3{}, hi3{};  // lanes 0..3 and 4..7 of each lag
-  const auto add = [&](V4& lo, V4& hi, const V4& a_lo, const V4& a_hi, const float* bq) noexcept {
-    const V4 e_lo = a_lo - load(bq), e_hi = a_hi - load(bq + 4);
-    lo += e_lo * e_lo;
-    hi += e_hi * e_hi;
-  };
-  std::size_t j = 0;
-  for (; j + 8 <= n; j += 8) {
-    const V4 a_lo = load(a + j), a_hi = load(a + j + 4);
-    add(lo0, hi0, a_lo, a_hi, b + j);
-    add(lo1, hi1, a_lo, a_hi, b + 1 + j);
-    add(lo2, hi2, a_lo, a_hi, b + 2 + j);
-    add(lo3, hi3, a_lo, a_hi, b + 3 + j);
-  }
-  const V4 lo[4] = {lo0, lo1, lo2, lo3}, hi[4] = {hi0, hi1, hi2, hi3};
-  for (std::size_t q = 0; q < 4; ++q) {
-    const V4 l = lo[q], h = hi[q];
-    float sum = ((l[0] + h[0]) + (l[1] + h[1])) + ((l[2] + h[2]) + (l[3] + h[3]));
-    for (std::size_t i = j; i < n; ++i) {
-      const float e = a[i] - b[q + i];
-      sum += e * e;
-    }
-    out[q] = sum;
-  }
-}
-
 void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   const std::size_t W = t.window;
   const std::size_t tl = t.lag_span - 2;  // longest lag
@@ -208,7 +170,10 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   std::size_t tau = 1;
   for (; tau + 3 <= tl + 1; tau += 4) {
     float sums[4];
-    squared_differences4(f, f + tau, W, sums);
+    if (detail::wide_lag_sums())
+      detail::squared_differences4_wide(f, f + tau, W, sums);
+    else
+      detail::squared_differences4_narrow(f, f + tau, W, sums);
     for (std::size_t q = 0; q < 4; ++q) take(tau + q, sums[q]);
   }
   for (; tau <= tl + 1; ++tau) take(tau, squared_difference(f, f + tau, W));
@@ -470,6 +435,89 @@ void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<flo
 
 }  // namespace
 
+namespace detail {
+
+// squared_difference of `a` against four neighbouring lags at once: each lag
+// keeps its own eight lanes and sums them in the same order, so the results
+// are exactly the single-lag ones, while the four independent chains keep the
+// adder busy instead of waiting on one accumulator.
+void squared_differences4_narrow(const float* a, const float* b, std::size_t n, float (&out)[4]) noexcept {
+  using V4 = float __attribute__((vector_size(16)));
+  const auto load = [](const float* p) noexcept {
+    V4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  };
+  // Written out per lag so the eight accumulators stay in registers.
+  V4 lo0{}, hi0{}, lo1{}, hi1{}, lo2{}, hi2{}, lo3{}, hi3{};  // lanes 0..3 and 4..7 of each lag
+  const auto add = [&](V4& lo, V4& hi, const V4& a_lo, const V4& a_hi, const float* bq) noexcept {
+    const V4 e_lo = a_lo - load(bq), e_hi = a_hi - load(bq + 4);
+    lo += e_lo * e_lo;
+    hi += e_hi * e_hi;
+  };
+  std::size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    const V4 a_lo = load(a + j), a_hi = load(a + j + 4);
+    add(lo0, hi0, a_lo, a_hi, b + j);
+    add(lo1, hi1, a_lo, a_hi, b + 1 + j);
+    add(lo2, hi2, a_lo, a_hi, b + 2 + j);
+    add(lo3, hi3, a_lo, a_hi, b + 3 + j);
+  }
+  const V4 lo[4] = {lo0, lo1, lo2, lo3}, hi[4] = {hi0, hi1, hi2, hi3};
+  for (std::size_t q = 0; q < 4; ++q) {
+    const V4 l = lo[q], h = hi[q];
+    float sum = ((l[0] + h[0]) + (l[1] + h[1])) + ((l[2] + h[2]) + (l[3] + h[3]));
+    for (std::size_t i = j; i < n; ++i) {
+      const float e = a[i] - b[q + i];
+      sum += e * e;
+    }
+    out[q] = sum;
+  }
+}
+
+// The same pass in eight-lane vectors for processors with AVX: lane k adds
+// exactly what lane k of the two four-lane halves adds, and the lanes are
+// summed in the same order, so both paths give the same bits.
+__attribute__((target("avx"))) void squared_differences4_wide(const float* a, const float* b, std::size_t n,
+                                                              float (&out)[4]) noexcept {
+  using V8 = float __attribute__((vector_size(32)));
+  V8 acc0{}, acc1{}, acc2{}, acc3{};
+  std::size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    V8 va, b0, b1, b2, b3;
+    std::memcpy(&va, a + j, sizeof va);
+    std::memcpy(&b0, b + j, sizeof b0);
+    std::memcpy(&b1, b + 1 + j, sizeof b1);
+    std::memcpy(&b2, b + 2 + j, sizeof b2);
+    std::memcpy(&b3, b + 3 + j, sizeof b3);
+    const V8 e0 = va - b0, e1 = va - b1, e2 = va - b2, e3 = va - b3;
+    acc0 += e0 * e0;
+    acc1 += e1 * e1;
+    acc2 += e2 * e2;
+    acc3 += e3 * e3;
+  }
+  const V8 acc[4] = {acc0, acc1, acc2, acc3};
+  for (std::size_t q = 0; q < 4; ++q) {
+    const V8 l = acc[q];
+    float sum = ((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]));
+    for (std::size_t i = j; i < n; ++i) {
+      const float e = a[i] - b[q + i];
+      sum += e * e;
+    }
+    out[q] = sum;
+  }
+}
+
+bool wide_lag_sums() noexcept {
+  static const bool wide = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+  }();
+  return wide;
+}
+
+}  // namespace detail
+
 TargetChoice choose_target(float note, std::int32_t previous, const dsp::NoteMask& mask) noexcept {
   const auto r = static_cast<std::int32_t>(round_half_away(note));
   bool any_snap = false;
@@ -511,6 +559,7 @@ TrackerSizes tracker_sizes(unsigned mode, float fs) noexcept {
 }
 
 PitchTracker new_pitch_tracker(unsigned mode, float fs, bool tracking) {
+  detail::wide_lag_sums();  // the processor is asked here, not on the audio thread
   // Below about 2 Hz the derived sizes collapse; no host runs there.
   if (!(fs >= 2.05f)) fs = 2.05f;
   if (fs > 1.0e6f) fs = 1.0e6f;

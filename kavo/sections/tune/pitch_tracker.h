@@ -153,4 +153,14 @@ inline float tracker_dry(const PitchTracker& t) noexcept {
   return t.history[(t.write_pos - 1 - t.lookahead) & kRingMask];
 }
 
+namespace detail {
+// Sums of squared differences of `a` (n samples) against b, b + 1, b + 2 and
+// b + 3, each in eight lanes summed pairwise; the wide path needs AVX
+// (wide_lag_sums() tells) and gives the same bits as the narrow one.
+void squared_differences4_narrow(const float* a, const float* b, std::size_t n, float (&out)[4]) noexcept;
+__attribute__((target("avx"))) void squared_differences4_wide(const float* a, const float* b, std::size_t n,
+                                                              float (&out)[4]) noexcept;
+bool wide_lag_sums() noexcept;
+}  // namespace detail
+
 }  // namespace kavo::sections::tune
