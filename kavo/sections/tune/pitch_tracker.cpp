@@ -391,12 +391,15 @@ void clear_rings(PitchTracker& t, double from, double to) noexcept {
 // clear, so nothing laid before the rest sounds a ring later.
 void rest_shifter(PitchTracker& t) noexcept {
   const double T = grain_time(t);
-  const std::size_t o = (t.write_pos - t.output_delay) & kRingMask;
-  for (ShifterVoice& v : t.voices) {
-    v.next_grain = std::max(v.next_grain, T);
-    v.acc[o] = v.wsum[o] = 0.0f;
-  }
+  for (ShifterVoice& v : t.voices) v.next_grain = std::max(v.next_grain, T);
+  if (!t.shifter_resting) t.rest_clearing = 2 * t.output_delay;
   t.shifter_resting = true;
+  // Once the output position has passed everything laid before the rest,
+  // the rings hold only zeros and need no more clearing.
+  if (t.rest_clearing == 0) return;
+  --t.rest_clearing;
+  const std::size_t o = (t.write_pos - t.output_delay) & kRingMask;
+  for (ShifterVoice& v : t.voices) v.acc[o] = v.wsum[o] = 0.0f;
 }
 
 // Back from a rest: the grains every sample still to be read would have
@@ -635,6 +638,7 @@ void reset_pitch_tracker(PitchTracker& t) noexcept {
   t.override_fade_step = 1.0f - std::exp(-1.0f / (0.012f * fs));
   t.voiced = t.voiced_or_held = t.note_valid = t.analysed = false;
   t.shifter_resting = false;
+  t.rest_clearing = 0;
   if (tracking) {
     LowLatency ll;
     ll.ratio_step = 1.0f - std::exp(-1.0f / (0.002f * fs));

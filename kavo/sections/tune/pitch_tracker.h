@@ -119,6 +119,7 @@ struct PitchTracker {
   // harmony voices and any override all off); it lays the look-ahead it
   // missed again when they are read once more.
   bool shifter_resting = false;
+  std::uint64_t rest_clearing = 0;  // samples of a rest whose output position is still cleared
 };
 
 // Builds a tracker (allocates).  The mode is clamped to 0..2; rates below

@@ -375,6 +375,28 @@ TEST(Tracker, VoicesComeBackWholeAfterASwitchedOffStretch) {
   }
 }
 
+// Grains laid before a short switched-off stretch, or laid again behind the
+// output when the voices come back, must not sound again a ring (32768
+// samples) later once the voice has stopped.
+TEST(Tracker, ShortSwitchedOffStretchLeavesNothingInTheRings) {
+  for (const std::size_t rest : {std::size_t{100}, std::size_t{1500}, std::size_t{5000}}) {
+    PitchTracker t = new_pitch_tracker(0, kFs);
+    settings::TuneSettings s = c_major();
+    std::size_t n = 0;
+    for (; n < 8000; ++n) tune_process(t, s, vowel(200.0, n));
+    s.enabled = false;
+    for (; n < 8000 + rest; ++n) tune_process(t, s, vowel(200.0, n));
+    s.enabled = true;
+    for (; n < 12000 + rest; ++n) tune_process(t, s, vowel(200.0, n));
+    float loudest = 0.0f;
+    for (std::size_t k = 0; k < 50000; ++k) {
+      const float y = tune_process(t, s, 0.0f);
+      if (k > 4000) loudest = std::max(loudest, std::fabs(y));
+    }
+    EXPECT_EQ(loudest, 0.0f) << "rest of " << rest << " samples";
+  }
+}
+
 // The detector's lag sums: both vector paths measure every lag against the
 // right offset, and the AVX path (taken where the processor has it) gives the
 // same bits as the path every x86-64 processor runs.
