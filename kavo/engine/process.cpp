@@ -80,7 +80,20 @@ constexpr std::array<CodeRule, kSectionCodes> kCodeRules = [] {
   return r;
 }();
 
+// What the chain walk does at one chain position, settled once per block.
+struct ChainStep {
+  const SectionSlot* sec = nullptr;
+  std::uint8_t code = 0;
+  std::int8_t slot = 0;
+  std::int8_t peak_channel = -1;  // the history channel of its output peak
+  bool join = false;              // the pending harmony layer joins first
+  bool space = false;             // shares the space layers
+  bool placed = false;            // its contribution may be panned and widened
+  bool options = false;           // its own options mix its input and output
+};
+
 struct BlockPlan {
+  std::array<ChainStep, dsp::kChainLength> steps{};  // by chain position (a copy engine: by its own codes)
   dsp::ChainOrder order{};
   std::array<std::size_t, dsp::kChainLength + 1> positions{};  // copy positions (main engine), ascending, distinct
   std::size_t position_count = 0;
@@ -354,6 +367,20 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
   for (std::size_t c = 0; c < kSectionCodes; ++c)
     p.placed[c] = kCodeRules[c].placed != nullptr && kCodeRules[c].placed(s);
 
+  const std::size_t step_count = e.copy_index == 0 ? dsp::kChainLength : p.code_count;
+  for (std::size_t pos = 0; pos < step_count; ++pos) {
+    const std::uint8_t c = e.copy_index == 0 ? p.order[pos] : p.codes[pos];
+    ChainStep& st = p.steps[pos];
+    st.sec = &e.sections[c];
+    st.code = c;
+    st.slot = static_cast<std::int8_t>(kStageSlot[c]);
+    st.peak_channel = static_cast<std::int8_t>(analysis::section_peak_channel(c));
+    st.space = kCodeRules[c].space;
+    st.join = st.space || c == dsp::kSecImager;
+    st.placed = p.placed[c];
+    st.options = !e.safe && kStageOptions[c] && copy_opt_active(s.stage_opts[c]);
+  }
+
   for (const SectionSlot& sec : e.sections)
     if (sec.prepare != nullptr) sec.prepare(sec.self, s);
   plan_voice_sections(e, p.order);
@@ -493,18 +520,18 @@ inline void join_pending(ChainSample& v) noexcept {
 void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample& v, std::size_t start, std::size_t end,
                    const std::array<float, kSectionCodes>& pan,
                    const std::array<float, kSectionCodes>& width) noexcept {
-  const bool main_engine = e.copy_index == 0;
   run.ctx.sec_pan = &pan;
   run.ctx.sec_width = &width;
   for (std::size_t pos = start; pos < end; ++pos) {
-    const std::uint8_t c = main_engine ? p.order[pos] : p.codes[pos];
-    const int slot = kStageSlot[c];
-    if (kCodeRules[c].space || c == dsp::kSecImager) join_pending(v);
+    const ChainStep& st = p.steps[pos];
+    const std::uint8_t c = st.code;
+    const int slot = st.slot;
+    if (st.join) join_pending(v);
     // The space sections' shared layers reach only across space sections.
-    if (!kCodeRules[c].space) v.space.acc_l = v.space.acc_r = v.space.delay_wet = 0.0f;
+    if (!st.space) v.space.acc_l = v.space.acc_r = v.space.delay_wet = 0.0f;
     if (slot == p.tapped_slot) v.tap_in = v.stereo ? (v.l + v.r) * 0.5f : v.l;
     StereoPair dry{v.l, v.r};
-    const SectionSlot& sec = e.sections[c];
+    const SectionSlot& sec = *st.sec;
     if (sec.tick != nullptr) {
       run.ctx.pan = pan[c];
       run.ctx.width = width[c];
@@ -516,7 +543,7 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
       }
     }
     const float pan_c = pan[c], width_c = width[c];
-    if (p.placed[c] && (std::fabs(pan_c) > 1e-4f || std::fabs(width_c - 1.0f) > 1e-4f)) {
+    if (st.placed && (std::fabs(pan_c) > 1e-4f || std::fabs(width_c - 1.0f) > 1e-4f)) {
       // The section's own contribution is widened and panned; its input stays where it was.
       const auto w = dsp::stereo_width_tick(e.width_rec[c], v.l - dry.l, v.r - dry.r, width_c, 0.0f);
       v.l = dry.l + w.l * (1.0f - std::max(pan_c, 0.0f));
@@ -524,7 +551,7 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
       v.stereo = true;
     }
     // The section's own options mix its input and its placed output, on or off.
-    if (!e.safe && kStageOptions[c] && copy_opt_active(run.s->stage_opts[c])) {
+    if (st.options) {
       const StereoPair y = copy_mix_sample(run.s->stage_opts[c], e.stage_mix_states[c], p.followers, dry, {v.l, v.r},
                                            e.tuner_note, v.space.sc_level);
       v.l = y.l;
@@ -541,9 +568,8 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
       const float dl = v.l - dry.l, dr = v.r - dry.r;
       e.activity_diff[c] += dl * dl + dr * dr;
     }
-    const int peak_channel = analysis::section_peak_channel(c);
-    if (peak_channel >= 0)
-      analysis::frame_raise(e.history->chain, static_cast<std::size_t>(peak_channel),
+    if (st.peak_channel >= 0)
+      analysis::frame_raise(e.history->chain, static_cast<std::size_t>(st.peak_channel),
                             std::max(std::fabs(v.l), std::fabs(v.r)));
     if (c == run.capture.at) take_capture_sample(run.capture, v.at, v.l, v.r);
     if (slot == p.tapped_slot) v.tap_out = v.stereo ? (v.l + v.r) * 0.5f : v.l;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "kavo/dsp/scales.h"
@@ -162,13 +163,22 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   const float* f = t.frame.data();
   float running = 0.0f;
   t.cmnd[0] = 1.0f;
-  for (std::size_t tau = 1; tau <= tl + 1; ++tau) {
-    const float sum = squared_difference(f, f + tau, W);
+  const auto take = [&](std::size_t tau, float sum) {
     running += sum;
     t.cmnd[tau] = running > 0.0f ? sum * static_cast<float>(tau) / running : 1.0f;
+  };
+  std::size_t tau = 1;
+  for (; tau + 3 <= tl + 1; tau += 4) {
+    float sums[4];
+    if (detail::wide_lag_sums())
+      detail::squared_differences4_wide(f, f + tau, W, sums);
+    else
+      detail::squared_differences4_narrow(f, f + tau, W, sums);
+    for (std::size_t q = 0; q < 4; ++q) take(tau + q, sums[q]);
   }
+  for (; tau <= tl + 1; ++tau) take(tau, squared_difference(f, f + tau, W));
 
-  std::size_t tau = t.shortest_lag;
+  tau = t.shortest_lag;
   bool found = false;
   for (; tau < tl + 1; ++tau) {
     if (t.cmnd[tau] < kVoicedThreshold) {
@@ -289,10 +299,11 @@ float low_latency_lead(PitchTracker& t) noexcept {
   return ya;
 }
 
-void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<float, kVoiceCount>& out) noexcept {
+// Lays the grains of all ten voices whose times have come up to T, at most
+// `cap` per voice.
+void lay_grains(PitchTracker& t, const settings::TuneSettings& s, double T, int cap) noexcept {
   const double fs = t.fs;
   const double L = static_cast<double>(t.longest_period);
-  const double T = static_cast<double>(t.write_pos) - L - 3.0;
   std::array<float, kVoiceCount> gains{};
   gains[0] = 1.0f;
   gains[1] = s.oct_down;
@@ -344,7 +355,7 @@ void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<flo
     if (!std::isfinite(g)) g = 1.0f;
     const double H = std::max(ps / std::max(f, 0.1f), 8.0);
     int steps = 0;
-    while (T >= v.next_grain && steps < kGrainCap) {
+    while (T >= v.next_grain && steps < cap) {
       const double c = v.next_grain;
       if (e == 0) advance_mark(t, c, ps);
       if (on) {
@@ -358,8 +369,61 @@ void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<flo
       v.next_grain += H;
       ++steps;
     }
-    if (steps == kGrainCap && T >= v.next_grain) v.next_grain = T;
+    if (steps == cap && T >= v.next_grain) v.next_grain = T;
   }
+}
+
+// The grain time of the sample being written: grains reach at most one
+// period (scaled by g_min) either side of it, so the output read
+// `output_delay` behind the write position sees only finished sums.
+double grain_time(const PitchTracker& t) noexcept {
+  return static_cast<double>(t.write_pos) - static_cast<double>(t.longest_period) - 3.0;
+}
+
+void clear_rings(PitchTracker& t, double from, double to) noexcept {
+  for (auto k = static_cast<std::int64_t>(std::floor(from)); k <= static_cast<std::int64_t>(std::ceil(to)); ++k) {
+    const std::size_t i = static_cast<std::uint64_t>(k) & kRingMask;
+    for (ShifterVoice& v : t.voices) v.acc[i] = v.wsum[i] = 0.0f;
+  }
+}
+
+// While resting, the grain times keep pace and the output position is kept
+// clear, so nothing laid before the rest sounds a ring later.
+void rest_shifter(PitchTracker& t) noexcept {
+  const double T = grain_time(t);
+  for (ShifterVoice& v : t.voices) v.next_grain = std::max(v.next_grain, T);
+  if (!t.shifter_resting) t.rest_clearing = 2 * t.output_delay;
+  t.shifter_resting = true;
+  // Once the output position has passed everything laid before the rest,
+  // the rings hold only zeros and need no more clearing.
+  if (t.rest_clearing == 0) return;
+  --t.rest_clearing;
+  const std::size_t o = (t.write_pos - t.output_delay) & kRingMask;
+  for (ShifterVoice& v : t.voices) v.acc[o] = v.wsum[o] = 0.0f;
+}
+
+// Back from a rest: the grains every sample still to be read would have
+// received are laid from the history at once, with the present ratios, so
+// the voices come in whole instead of building up over the look-ahead.
+void wake_shifter(PitchTracker& t, const settings::TuneSettings& s) noexcept {
+  const double T = grain_time(t);
+  const double reach = std::ceil(static_cast<double>(t.longest_period) / t.g_min) + 2.0;
+  const double o = static_cast<double>(t.write_pos) - static_cast<double>(t.output_delay);
+  const double from = o - reach;
+  clear_rings(t, from - reach, T + reach);
+  for (ShifterVoice& v : t.voices) v.next_grain = from;
+  t.mark = from;
+  lay_grains(t, s, T, std::numeric_limits<int>::max());
+  // The part of the first grains behind the output position is past.
+  clear_rings(t, from - reach, o - 1.0);
+  t.shifter_resting = false;
+}
+
+void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<float, kVoiceCount>& out) noexcept {
+  if (t.shifter_resting)
+    wake_shifter(t, s);
+  else
+    lay_grains(t, s, grain_time(t), kGrainCap);
 
   const std::size_t o = (t.write_pos - t.output_delay) & kRingMask;
   for (std::size_t e = 0; e < kVoiceCount; ++e) {
@@ -373,6 +437,89 @@ void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<flo
 }
 
 }  // namespace
+
+namespace detail {
+
+// squared_difference of `a` against four neighbouring lags at once: each lag
+// keeps its own eight lanes and sums them in the same order, so the results
+// are exactly the single-lag ones, while the four independent chains keep the
+// adder busy instead of waiting on one accumulator.
+void squared_differences4_narrow(const float* a, const float* b, std::size_t n, float (&out)[4]) noexcept {
+  using V4 = float __attribute__((vector_size(16)));
+  const auto load = [](const float* p) noexcept {
+    V4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  };
+  // Written out per lag so the eight accumulators stay in registers.
+  V4 lo0{}, hi0{}, lo1{}, hi1{}, lo2{}, hi2{}, lo3{}, hi3{};  // lanes 0..3 and 4..7 of each lag
+  const auto add = [&](V4& lo, V4& hi, const V4& a_lo, const V4& a_hi, const float* bq) noexcept {
+    const V4 e_lo = a_lo - load(bq), e_hi = a_hi - load(bq + 4);
+    lo += e_lo * e_lo;
+    hi += e_hi * e_hi;
+  };
+  std::size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    const V4 a_lo = load(a + j), a_hi = load(a + j + 4);
+    add(lo0, hi0, a_lo, a_hi, b + j);
+    add(lo1, hi1, a_lo, a_hi, b + 1 + j);
+    add(lo2, hi2, a_lo, a_hi, b + 2 + j);
+    add(lo3, hi3, a_lo, a_hi, b + 3 + j);
+  }
+  const V4 lo[4] = {lo0, lo1, lo2, lo3}, hi[4] = {hi0, hi1, hi2, hi3};
+  for (std::size_t q = 0; q < 4; ++q) {
+    const V4 l = lo[q], h = hi[q];
+    float sum = ((l[0] + h[0]) + (l[1] + h[1])) + ((l[2] + h[2]) + (l[3] + h[3]));
+    for (std::size_t i = j; i < n; ++i) {
+      const float e = a[i] - b[q + i];
+      sum += e * e;
+    }
+    out[q] = sum;
+  }
+}
+
+// The same pass in eight-lane vectors for processors with AVX: lane k adds
+// exactly what lane k of the two four-lane halves adds, and the lanes are
+// summed in the same order, so both paths give the same bits.
+__attribute__((target("avx"))) void squared_differences4_wide(const float* a, const float* b, std::size_t n,
+                                                              float (&out)[4]) noexcept {
+  using V8 = float __attribute__((vector_size(32)));
+  V8 acc0{}, acc1{}, acc2{}, acc3{};
+  std::size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    V8 va, b0, b1, b2, b3;
+    std::memcpy(&va, a + j, sizeof va);
+    std::memcpy(&b0, b + j, sizeof b0);
+    std::memcpy(&b1, b + 1 + j, sizeof b1);
+    std::memcpy(&b2, b + 2 + j, sizeof b2);
+    std::memcpy(&b3, b + 3 + j, sizeof b3);
+    const V8 e0 = va - b0, e1 = va - b1, e2 = va - b2, e3 = va - b3;
+    acc0 += e0 * e0;
+    acc1 += e1 * e1;
+    acc2 += e2 * e2;
+    acc3 += e3 * e3;
+  }
+  const V8 acc[4] = {acc0, acc1, acc2, acc3};
+  for (std::size_t q = 0; q < 4; ++q) {
+    const V8 l = acc[q];
+    float sum = ((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]));
+    for (std::size_t i = j; i < n; ++i) {
+      const float e = a[i] - b[q + i];
+      sum += e * e;
+    }
+    out[q] = sum;
+  }
+}
+
+bool wide_lag_sums() noexcept {
+  static const bool wide = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+  }();
+  return wide;
+}
+
+}  // namespace detail
 
 TargetChoice choose_target(float note, std::int32_t previous, const dsp::NoteMask& mask) noexcept {
   const auto r = static_cast<std::int32_t>(round_half_away(note));
@@ -415,6 +562,7 @@ TrackerSizes tracker_sizes(unsigned mode, float fs) noexcept {
 }
 
 PitchTracker new_pitch_tracker(unsigned mode, float fs, bool tracking) {
+  detail::wide_lag_sums();  // the processor is asked here, not on the audio thread
   // Below about 2 Hz the derived sizes collapse; no host runs there.
   if (!(fs >= 2.05f)) fs = 2.05f;
   if (fs > 1.0e6f) fs = 1.0e6f;
@@ -489,6 +637,8 @@ void reset_pitch_tracker(PitchTracker& t) noexcept {
   t.override_fade = 0.0f;
   t.override_fade_step = 1.0f - std::exp(-1.0f / (0.012f * fs));
   t.voiced = t.voiced_or_held = t.note_valid = t.analysed = false;
+  t.shifter_resting = false;
+  t.rest_clearing = 0;
   if (tracking) {
     LowLatency ll;
     ll.ratio_step = 1.0f - std::exp(-1.0f / (0.002f * fs));
@@ -522,7 +672,15 @@ float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) no
   }
 
   std::array<float, kVoiceCount> y{};
-  synthesize(t, s, y);
+  // With TUNE, the harmony voices and any override off the result is the
+  // dry voice alone (below), so the shifter's voices are not rendered.
+  const bool voices_read = s.enabled || s.harm_enabled || t.override_kind != 0 || !(t.override_fade < 1e-4f);
+  if (voices_read) {
+    synthesize(t, s, y);
+  } else {
+    rest_shifter(t);
+    if (t.low_latency) y[0] = low_latency_lead(t);  // its glide keeps moving
+  }
 
   for (std::size_t k = 0; k < kHarmonyCount; ++k)
     t.harmony_outputs[k] = y[3 + k] * (s.harm[k].on ? s.harm[k].level : 0.0f);

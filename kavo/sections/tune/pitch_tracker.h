@@ -115,6 +115,11 @@ struct PitchTracker {
   bool voiced_or_held = false;
   bool note_valid = false;
   bool analysed = false;
+  // The shifter lays no grains while nothing reads its voices (TUNE, the
+  // harmony voices and any override all off); it lays the look-ahead it
+  // missed again when they are read once more.
+  bool shifter_resting = false;
+  std::uint64_t rest_clearing = 0;  // samples of a rest whose output position is still cleared
 };
 
 // Builds a tracker (allocates).  The mode is clamped to 0..2; rates below
@@ -148,5 +153,15 @@ float cubic_ring_read(const float* ring, double p) noexcept;
 inline float tracker_dry(const PitchTracker& t) noexcept {
   return t.history[(t.write_pos - 1 - t.lookahead) & kRingMask];
 }
+
+namespace detail {
+// Sums of squared differences of `a` (n samples) against b, b + 1, b + 2 and
+// b + 3, each in eight lanes summed pairwise; the wide path needs AVX
+// (wide_lag_sums() tells) and gives the same bits as the narrow one.
+void squared_differences4_narrow(const float* a, const float* b, std::size_t n, float (&out)[4]) noexcept;
+__attribute__((target("avx"))) void squared_differences4_wide(const float* a, const float* b, std::size_t n,
+                                                              float (&out)[4]) noexcept;
+bool wide_lag_sums() noexcept;
+}  // namespace detail
 
 }  // namespace kavo::sections::tune

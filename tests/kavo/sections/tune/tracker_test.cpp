@@ -348,6 +348,80 @@ TEST(Tracker, SwitchedOffPassesTheDelayedInputExactly) {
   EXPECT_GT(t.override_fade, 0.98f);
 }
 
+// A switched-off tracker renders no voices; switching TUNE or the harmony
+// voices back on must bring an unshifted voice in whole at once, the delayed
+// input as from a tracker that never stopped, not built up over the look-ahead.
+TEST(Tracker, VoicesComeBackWholeAfterASwitchedOffStretch) {
+  for (const bool harmony : {false, true}) {
+    PitchTracker t = new_pitch_tracker(0, kFs);
+    settings::TuneSettings s = c_major();
+    s.amount = 0.0f;
+    s.enabled = false;
+    s.harm_human = 0.0f;
+    s.harm[0] = {.on = true, .interval = 0, .formant = 0.0f, .level = 1.0f, .scale = false};
+    const std::size_t R = t.lookahead, off = 12000;
+    std::vector<float> in(off + 2000);
+    for (std::size_t n = 0; n < in.size(); ++n) in[n] = vowel(200.0, n);
+    for (std::size_t n = 0; n < off; ++n) tune_process(t, s, in[n]);
+    (harmony ? s.harm_enabled : s.enabled) = true;
+    double err = 0.0, ref = 0.0;
+    for (std::size_t n = off; n < in.size(); ++n) {
+      const float lead = tune_process(t, s, in[n]);
+      const float y = harmony ? t.harmony_outputs[0] : lead;
+      err += std::pow(y - in[n - R], 2);
+      ref += std::pow(in[n - R], 2);
+    }
+    EXPECT_LT(err / ref, 1e-3) << (harmony ? "harmony voice" : "lead");
+  }
+}
+
+// Grains laid before a short switched-off stretch, or laid again behind the
+// output when the voices come back, must not sound again a ring (32768
+// samples) later once the voice has stopped.
+TEST(Tracker, ShortSwitchedOffStretchLeavesNothingInTheRings) {
+  for (const std::size_t rest : {std::size_t{100}, std::size_t{1500}, std::size_t{5000}}) {
+    PitchTracker t = new_pitch_tracker(0, kFs);
+    settings::TuneSettings s = c_major();
+    std::size_t n = 0;
+    for (; n < 8000; ++n) tune_process(t, s, vowel(200.0, n));
+    s.enabled = false;
+    for (; n < 8000 + rest; ++n) tune_process(t, s, vowel(200.0, n));
+    s.enabled = true;
+    for (; n < 12000 + rest; ++n) tune_process(t, s, vowel(200.0, n));
+    float loudest = 0.0f;
+    for (std::size_t k = 0; k < 50000; ++k) {
+      const float y = tune_process(t, s, 0.0f);
+      if (k > 4000) loudest = std::max(loudest, std::fabs(y));
+    }
+    EXPECT_EQ(loudest, 0.0f) << "rest of " << rest << " samples";
+  }
+}
+
+// The detector's lag sums: both vector paths measure every lag against the
+// right offset, and the AVX path (taken where the processor has it) gives the
+// same bits as the path every x86-64 processor runs.
+TEST(Detector, LagSumsAgreeAcrossPaths) {
+  std::uint32_t x = 0x9e3779b9u;
+  std::vector<float> a(700), b(700);
+  for (auto* v : {&a, &b})
+    for (float& f : *v) {
+      x = x * 1664525u + 1013904223u;
+      f = static_cast<float>(x >> 8) / 16777216.0f - 0.5f;
+    }
+  for (const std::size_t n : {std::size_t{0}, std::size_t{5}, std::size_t{8}, std::size_t{333}, std::size_t{480}}) {
+    float narrow[4], wide[4];
+    detail::squared_differences4_narrow(a.data(), b.data(), n, narrow);
+    for (std::size_t q = 0; q < 4; ++q) {
+      double want = 0.0;
+      for (std::size_t i = 0; i < n; ++i) want += std::pow(static_cast<double>(a[i]) - b[q + i], 2);
+      EXPECT_NEAR(narrow[q], want, 1e-5 * (want + 1.0)) << "n " << n << " lag " << q;
+    }
+    if (!detail::wide_lag_sums()) continue;
+    detail::squared_differences4_wide(a.data(), b.data(), n, wide);
+    for (std::size_t q = 0; q < 4; ++q) EXPECT_EQ(narrow[q], wide[q]) << "n " << n << " lag " << q;
+  }
+}
+
 TEST(Tracker, OverrideRetargetsTowardItsNote) {
   PitchTracker t = new_pitch_tracker(0, kFs);
   const settings::TuneSettings s = c_major();
