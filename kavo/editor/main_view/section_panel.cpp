@@ -201,15 +201,6 @@ void plain_pan_width_drag(ctclap::ParamSetter& setter, EditorState& st, ctclap::
   if (b.hovered) st.help_line = fmt::format("{}: {} \u00b7 drag left / right", p.name(), p.text());
 }
 
-void preset_picker_box(const PageCall& c, std::string_view /*section*/) {
-  const StoredRect& r = c.rect;
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::panels_raised), 6.0f);
-  dl->AddRect(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::edges), 6.0f, 0, 1.0f);
-  paint_text_str(window_painter(), kCentreCentre, "PRESETS", FontId{10.0f}, slot_colour(Slot::text_dim),
-                 vec((r.min_x + r.max_x) * 0.5f, (r.min_y + r.max_y) * 0.5f));
-}
-
 void empty_view_page(const PageCall& c) {
   const StoredRect& r = c.rect;
   ImGui::GetWindowDrawList()->AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y),

@@ -15,9 +15,9 @@ namespace sp = kavo::section_presets;
 namespace {
 
 constexpr std::pair<std::string_view, std::size_t> kSections[] = {
-    {"CLEANUP", 212}, {"EQ", 251},      {"DYNAMICS", 362}, {"TUNE", 329},   {"HARMONY", 363},
-    {"TONE", 288},    {"FX", 284},      {"RACK", 1120},    {"DOUBLER", 254}, {"DELAY", 313},
-    {"REVERB", 366},  {"IMAGER", 217},  {"KAVO ARP", 215},
+    {"CLEANUP", 212}, {"EQ", 251},     {"DYNAMICS", 362}, {"TUNE", 329},    {"HARMONY", 363},
+    {"TONE", 288},    {"FX", 284},     {"RACK", 1120},    {"DOUBLER", 254}, {"DELAY", 313},
+    {"REVERB", 366},  {"IMAGER", 217}, {"KAVO ARP", 215},
 };
 
 std::size_t count(const sp::SectionLibrary& lib) {
@@ -56,8 +56,7 @@ TEST(SectionPresetLibrary, NamesRepeatOnlyAcrossGroupsAndOnlyFourteenTimes) {
     const auto& lib = sp::factory_section_presets(section);
     const auto names = shared_names(lib);
     shared += names.size();
-    if (section == "FX" || section == "TUNE" || section == "RACK" || section == "DOUBLER" ||
-        section == "KAVO ARP") {
+    if (section == "FX" || section == "TUNE" || section == "RACK" || section == "DOUBLER" || section == "KAVO ARP") {
       EXPECT_TRUE(names.empty()) << section;
     }
     for (const auto& g : lib) {
