@@ -3,34 +3,9 @@
 # drawn; TEMPO -> OWN -> 2x and VOCAL BUS -> BACKING saved with the project; a typed request
 # in the chat; the column's open button showing the KAVO ASSIST page.
 # Every run starts its own Xvfb display and user folder.
-set(ENV{CTUI_CAPTURE_TEXT} "${WORK}/painted.txt")
-unset(ENV{APPDATA})
-set(ENV{CTKAVO_UPDATE_URL} "")
+include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
-function(run_ok what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${what}: exit ${rc}\n${out}${err}")
-  endif()
-endfunction()
-
-# A run in a fresh user folder; leaves the painted text of the last frame in `text` and the
-# saved state in `state`.
-function(window what)
-  string(MAKE_C_IDENTIFIER "${what}" name)
-  file(REMOVE_RECURSE "${WORK}/${name}")
-  file(MAKE_DIRECTORY "${WORK}/${name}")
-  set(ENV{HOME} "${WORK}/${name}")
-  # A returning user: the guided tour does not cover the editor.
-  file(WRITE "${WORK}/${name}/.config/Corvane Tide/CT KAVO/tour_at_start.txt" "off")
-  file(REMOVE "${WORK}/painted.txt")
-  run_ok("${what}" sh "${XVFB_RUN}" "${HOST}" gui "${KAVO}" ${ARGN} --state-out "${WORK}/${name}.state")
-  file(READ "${WORK}/painted.txt" painted)
-  file(READ "${WORK}/${name}.state" saved OFFSET 8)
-  set(text "\n${painted}" PARENT_SCOPE)
-  set(state "${saved}" PARENT_SCOPE)
-endfunction()
-
+# Here the texts are patterns (the cents and pitch figures vary from run to run).
 function(has what haystack)
   foreach(pattern IN LISTS ARGN)
     if(NOT haystack MATCHES "${pattern}")

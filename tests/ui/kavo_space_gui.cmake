@@ -3,42 +3,7 @@
 # DETUNE · DELAY field, the cut-filter view and the voice table are drawn, and the 3D switch,
 # MIRROR, a slope button, the DELAY header and a drag in the field reach the state the host
 # saves after the window closes. Every run starts its own Xvfb display.
-set(ENV{CTUI_CAPTURE_TEXT} "${WORK}/painted.txt")
-unset(ENV{APPDATA})
-set(ENV{CTKAVO_UPDATE_URL} "")
-
-function(run_ok what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${what}: exit ${rc}\n${out}${err}")
-  endif()
-endfunction()
-
-# A run in a fresh user folder; leaves the painted text of the last frame in `text` and the
-# saved state in `state`.
-function(window what)
-  string(MAKE_C_IDENTIFIER "${what}" name)
-  file(REMOVE_RECURSE "${WORK}/${name}")
-  file(MAKE_DIRECTORY "${WORK}/${name}")
-  set(ENV{HOME} "${WORK}/${name}")
-  # A returning user: the guided tour does not cover the editor.
-  file(WRITE "${WORK}/${name}/.config/Corvane Tide/CT KAVO/tour_at_start.txt" "off")
-  file(REMOVE "${WORK}/painted.txt")
-  run_ok("${what}" sh "${XVFB_RUN}" "${HOST}" gui "${KAVO}" ${ARGN} --state-out "${WORK}/${name}.state")
-  file(READ "${WORK}/painted.txt" painted)
-  file(READ "${WORK}/${name}.state" saved OFFSET 8)
-  set(text "\n${painted}" PARENT_SCOPE)
-  set(state "${saved}" PARENT_SCOPE)
-endfunction()
-
-function(has what haystack)
-  foreach(pattern IN LISTS ARGN)
-    string(FIND "${haystack}" "${pattern}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "${what}: \"${pattern}\" is missing from:\n${haystack}")
-    endif()
-  endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The strip's DOUBLER tab (806, 298) opens the page; its panels start at (158, 372).
 window("doubler page" --frames 8 --click 806,298@3)
