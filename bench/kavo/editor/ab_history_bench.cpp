@@ -62,19 +62,9 @@ void BM_HistoryPageWithFiftySteps(benchmark::State& state) {
   }
   drain(inst);
   st->history_open = true;
-  ctui::Headless ed(
-      [&](ctui::Frame& frame) {
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1240, 954));
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-        ke::begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
-          ke::history_page(ke::PageCall{frame, inst.setter, *st, {14, 86, 1226, 920}});
-        }
-        ImGui::End();
-      },
-      ctui::EditorSize{1240, 954});
+  ctui::Headless ed = kavo_bench::page_window(*st, {1240, 954}, [&](ctui::Frame& frame) {
+    ke::history_page(ke::PageCall{frame, inst.setter, *st, {14, 86, 1226, 920}});
+  });
   ed.frames(3);
   for (auto _ : state) ed.frames(1);
   if (st->history.snapshots.size() != ke::kHistoryCap) state.SkipWithError("history not full");

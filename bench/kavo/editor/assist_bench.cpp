@@ -23,18 +23,14 @@
 #include "kavo/editor/editor_state.h"
 #include "kavo/params/vocal_params.h"
 #include "ui/headless.h"
+#include "bench/kavo/editor/bench_instance.h"
 
 namespace {
 
 namespace ke = kavo::editor;
 
-struct Instance {
-  std::shared_ptr<kavo::params::VocalParams> params = kavo::params::build_params();
-  kavo::VocalFields fields;
-  std::shared_ptr<kavo::core::CoreShared> shared = kavo::core::new_core_shared();
-  ctclap::ParamTable table{params->param_map()};
-  ctclap::ParamEventQueue queue;
-  ctclap::ParamSetter setter{table, queue, [] {}};
+// The shared instance with the editor state opened on it.
+struct Instance : kavo_bench::Instance {
   std::shared_ptr<ke::EditorState> st = ke::open_editor_state(ke::editor_links(params, fields, shared));
 
   void drain() {

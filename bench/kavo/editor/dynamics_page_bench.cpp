@@ -46,21 +46,10 @@ void BM_DynamicsPage(benchmark::State& state) {
   auto st = ke::open_editor_state(ke::editor_links(inst.params, inst.fields, inst.shared));
   st->section = ke::SectionKind::dynamics;
   st->compressor_tab = static_cast<std::uint8_t>(state.range(0));
-  ctui::Headless ed(
-      [&](ctui::Frame& frame) {
-        ++st->frame_counter;
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1240, 954));
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-        st->help_line.clear();
-        ke::begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
-          ke::compressors_page(ke::PageCall{frame, inst.setter, *st, {150, 300, 1030, 900}});
-        }
-        ImGui::End();
-      },
-      ctui::EditorSize{1240, 954});
+  ctui::Headless ed = kavo_bench::page_window(*st, {1240, 954}, [&](ctui::Frame& frame) {
+    ++st->frame_counter;
+    ke::compressors_page(ke::PageCall{frame, inst.setter, *st, {150, 300, 1030, 900}});
+  });
   // The pointer rests on the view of the tab, so its hover line is built every frame.
   ed.move(600, 560);
   ed.frames(3);

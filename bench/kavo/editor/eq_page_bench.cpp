@@ -44,21 +44,10 @@ void BM_EqPageFrame(benchmark::State& state) {
   for (int n = 1; n <= 12; ++n) inst.params->find(fmt::format("on_{}", n))->set_plain(1.0);
   auto st = ke::open_editor_state(ke::editor_links(inst.params, inst.fields, inst.shared));
   st->eq_show_resonances = true;
-  ctui::Headless ed(
-      [&](ctui::Frame& frame) {
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1240, 954));
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-        st->help_line.clear();
-        ke::begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
-          // The section panel's page area in the full view: a graph about 560 points wide.
-          ke::eq_node_editor(ke::PageCall{frame, inst.setter, *st, {150, 330, 1010, 900}});
-        }
-        ImGui::End();
-      },
-      ctui::EditorSize{1240, 954});
+  ctui::Headless ed = kavo_bench::page_window(*st, {1240, 954}, [&](ctui::Frame& frame) {
+    // The section panel's page area in the full view: a graph about 560 points wide.
+    ke::eq_node_editor(ke::PageCall{frame, inst.setter, *st, {150, 330, 1010, 900}});
+  });
   ed.move(150 + 560 * std::log(50.0f) / std::log(1000.0f), 595);
   ed.frames(3);
   for (auto _ : state) ed.frames(1);

@@ -26,20 +26,9 @@ void BM_HarmonyPage(benchmark::State& state) {
     if (ctclap::Param* p = st->params->find(id)) p->set_plain(v);
   }
   st->edit_field<bool>("harm-mirror", [](bool& on) { on = true; });
-  ctui::Headless ed(
-      [&](ctui::Frame& frame) {
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1280, 700));
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-        st->help_line.clear();
-        ke::begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
-          ke::harmony_placement_page(ke::PageCall{frame, inst.setter, *st, {20, 20, 1240, 660}});
-        }
-        ImGui::End();
-      },
-      ctui::EditorSize{1280, 700});
+  ctui::Headless ed = kavo_bench::page_window(*st, {1280, 700}, [&](ctui::Frame& frame) {
+    ke::harmony_placement_page(ke::PageCall{frame, inst.setter, *st, {20, 20, 1240, 660}});
+  });
   ed.move(330, 54);
   ed.frames(3);
   for (auto _ : state) {

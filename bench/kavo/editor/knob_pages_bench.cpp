@@ -37,20 +37,9 @@ void run_page(benchmark::State& state, void (*page)(const ke::PageCall&),
   Instance inst;
   auto st = ke::open_editor_state(ke::editor_links(inst.params, inst.fields, inst.shared));
   prepare(*st);
-  ctui::Headless ed(
-      [&](ctui::Frame& frame) {
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1240, 954));
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-        st->help_line.clear();
-        ke::begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
-          page(ke::PageCall{frame, inst.setter, *st, {158, 132, 1018, 776}});
-        }
-        ImGui::End();
-      },
-      ctui::EditorSize{1240, 954});
+  ctui::Headless ed = kavo_bench::page_window(*st, {1240, 954}, [&](ctui::Frame& frame) {
+    page(ke::PageCall{frame, inst.setter, *st, {158, 132, 1018, 776}});
+  });
   ed.move(400, 600);
   ed.frames(3);
   for (auto _ : state) ed.frames(1);

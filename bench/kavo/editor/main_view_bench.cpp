@@ -38,21 +38,10 @@ void BM_MainViewWithFourCopies(benchmark::State& state) {
   using Copies = std::vector<std::tuple<std::uint8_t, std::uint8_t>>;
   st->edit_field<Copies>("section-copies", [](Copies& c) { c = {{0, 0}, {1, 0}, {5, 0}, {6, 0}}; });
   st->section = ke::SectionKind::eq;
-  ctui::Headless ed(
-      [&](ctui::Frame& frame) {
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1240, 954));
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-        st->help_line.clear();
-        ke::begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
-          ke::chain_strip(ke::PageCall{frame, inst.setter, *st, {176, 194, 1064, 230}});
-          ke::section_panel(ke::PageCall{frame, inst.setter, *st, {176, 240, 1064, 940}});
-        }
-        ImGui::End();
-      },
-      ctui::EditorSize{1240, 954});
+  ctui::Headless ed = kavo_bench::page_window(*st, {1240, 954}, [&](ctui::Frame& frame) {
+    ke::chain_strip(ke::PageCall{frame, inst.setter, *st, {176, 194, 1064, 230}});
+    ke::section_panel(ke::PageCall{frame, inst.setter, *st, {176, 240, 1064, 940}});
+  });
   ed.move(300, 212);
   ed.frames(3);
   for (auto _ : state) ed.frames(1);
@@ -66,20 +55,9 @@ void BM_StripWithAMenuOpen(benchmark::State& state) {
   using Copies = std::vector<std::tuple<std::uint8_t, std::uint8_t>>;
   st->edit_field<Copies>("section-copies", [](Copies& c) { c = {{0, 0}, {1, 0}, {5, 0}, {6, 0}}; });
   const ke::StoredRect strip{20, 194, 1580, 230};
-  ctui::Headless ed(
-      [&](ctui::Frame& frame) {
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1600, 800));
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-        st->help_line.clear();
-        ke::begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
-          ke::chain_strip(ke::PageCall{frame, inst.setter, *st, strip});
-        }
-        ImGui::End();
-      },
-      ctui::EditorSize{1600, 800});
+  ctui::Headless ed = kavo_bench::page_window(*st, {1600, 800}, [&](ctui::Frame& frame) {
+    ke::chain_strip(ke::PageCall{frame, inst.setter, *st, strip});
+  });
   const std::size_t n = ke::section_display_order(*st).size() + 4;
   const ke::StripGeometry g = ke::strip_geometry(strip.min_x, strip.max_x, n);
   const float y = (strip.min_y + strip.max_y) * 0.5f;

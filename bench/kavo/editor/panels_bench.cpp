@@ -30,23 +30,12 @@ using kavo_bench::Instance;
 void BM_PanelsAndSceneBar(benchmark::State& state) {
   Instance inst;
   auto st = ke::open_editor_state(ke::editor_links(inst.params, inst.fields, inst.shared));
-  ctui::Headless ed(
-      [&](ctui::Frame& frame) {
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1240, 954));
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-        st->help_line.clear();
-        ke::begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
-          const auto call = [&](const ke::StoredRect& r) { return ke::PageCall{frame, inst.setter, *st, r}; };
-          ke::input_panel(call({14, 86, 132, 920}));
-          ke::output_panel(call({1044, 86, 1226, 920}));
-          ke::scenes_page(call({150, 250, 1000, 278}));
-        }
-        ImGui::End();
-      },
-      ctui::EditorSize{1240, 954});
+  ctui::Headless ed = kavo_bench::page_window(*st, {1240, 954}, [&](ctui::Frame& frame) {
+    const auto call = [&](const ke::StoredRect& r) { return ke::PageCall{frame, inst.setter, *st, r}; };
+    ke::input_panel(call({14, 86, 132, 920}));
+    ke::output_panel(call({1044, 86, 1226, 920}));
+    ke::scenes_page(call({150, 250, 1000, 278}));
+  });
   ed.move(1135, 405);
   ed.frames(3);
   for (auto _ : state) ed.frames(1);

@@ -30,25 +30,14 @@ void BM_PitchStrip(benchmark::State& state) {
   pub.voiced.store(1);
   pub.pitch_confidence.store(0.8f);
   int frame_no = 0;
-  ctui::Headless ed(
-      [&](ctui::Frame& frame) {
-        // A sung line with vibrato, so both traces are drawn whole.
-        const float t = static_cast<float>(frame_no++) * 0.016f;
-        const float sung = 62.0f + 0.4f * std::sin(2.0f * 3.14159f * 5.5f * t) + 2.0f * std::sin(0.7f * t);
-        pub.input_pitch.store(sung);
-        pub.tuned_pitch.store(std::round(sung));
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1240, 680));
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-        st->help_line.clear();
-        ke::begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
-          ke::pitch_strip(ke::PageCall{frame, inst.setter, *st, {144, 86, 1032, 242}});
-        }
-        ImGui::End();
-      },
-      ctui::EditorSize{1240, 680});
+  ctui::Headless ed = kavo_bench::page_window(*st, {1240, 680}, [&](ctui::Frame& frame) {
+    // A sung line with vibrato, so both traces are drawn whole.
+    const float t = static_cast<float>(frame_no++) * 0.016f;
+    const float sung = 62.0f + 0.4f * std::sin(2.0f * 3.14159f * 5.5f * t) + 2.0f * std::sin(0.7f * t);
+    pub.input_pitch.store(sung);
+    pub.tuned_pitch.store(std::round(sung));
+    ke::pitch_strip(ke::PageCall{frame, inst.setter, *st, {144, 86, 1032, 242}});
+  });
   ed.move(700, 400);
   ed.frames(310);
   for (auto _ : state) ed.frames(1);

@@ -39,20 +39,9 @@ void rack_frames(benchmark::State& state, bool browser) {
     kr::apply_rack_preset(inst.setter, *st, n, kinds[n - 1], p);
   }
   st->rack.browser_open = browser;
-  ctui::Headless ed(
-      [&](ctui::Frame& frame) {
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1240, 954));
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-        st->help_line.clear();
-        ke::begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
-          kr::rack_page(ke::PageCall{frame, inst.setter, *st, {10, 610, 1230, 950}});
-        }
-        ImGui::End();
-      },
-      ctui::EditorSize{1240, 954});
+  ctui::Headless ed = kavo_bench::page_window(*st, {1240, 954}, [&](ctui::Frame& frame) {
+    kr::rack_page(ke::PageCall{frame, inst.setter, *st, {10, 610, 1230, 950}});
+  });
   ed.move(browser ? 530 : 150, browser ? 177 : 690);
   ed.frames(3);
   for (auto _ : state) ed.frames(1);

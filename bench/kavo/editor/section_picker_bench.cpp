@@ -68,23 +68,12 @@ void BM_PopupWithRackGrid(benchmark::State& state) {
   std::vector<const sp::SectionPresetGroup*> groups;
   for (const auto& g : lib) groups.push_back(&g);
   const std::optional<std::string> current = std::string("Chain 7 Wide");
-  ctui::Headless ed(
-      [&](ctui::Frame&) {
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1240, 954));
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-        st->help_line.clear();
-        ke::begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
-          // The categories and the grid are rebuilt every frame, as the picker does.
-          const auto cats = ke::section_categories(groups);
-          const auto users = ke::section_user_presets(*st, "RACK");
-          benchmark::DoNotOptimize(ke::section_preset_popup(*st, {"RACK", cats, users, 1120, current}));
-        }
-        ImGui::End();
-      },
-      ctui::EditorSize{1240, 954});
+  ctui::Headless ed = kavo_bench::page_window(*st, {1240, 954}, [&](ctui::Frame&) {
+    // The categories and the grid are rebuilt every frame, as the picker does.
+    const auto cats = ke::section_categories(groups);
+    const auto users = ke::section_user_presets(*st, "RACK");
+    benchmark::DoNotOptimize(ke::section_preset_popup(*st, {"RACK", cats, users, 1120, current}));
+  });
   // The pointer rests on a cell, so its hover text is built every frame.
   ed.move(530, 157);
   ed.frames(3);

@@ -39,27 +39,16 @@ void run_page(benchmark::State& state, ke::SectionKind kind, float x, float y) {
       a->eq_ring[k] = 0.3f * std::sin(0.0571f * static_cast<float>(k));
     a->sample_rate = 48000.0f;
   }
-  ctui::Headless ed(
-      [&](ctui::Frame& frame) {
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1240, 680));
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-        st->help_line.clear();
-        ke::begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const ke::WidgetScope scope(&st->text_fit, &st->help_registry);
-          const ke::PageCall call{frame, inst.setter, *st, {20, 20, 1220, 620}};
-          if (kind == ke::SectionKind::doubler) {
-            ke::doubler_page(call);
-          } else if (kind == ke::SectionKind::reverb) {
-            ke::more_reverbs_panel(call);
-          } else {
-            ke::delay_taps_page(call);
-          }
-        }
-        ImGui::End();
-      },
-      ctui::EditorSize{1240, 680});
+  ctui::Headless ed = kavo_bench::page_window(*st, {1240, 680}, [&](ctui::Frame& frame) {
+    const ke::PageCall call{frame, inst.setter, *st, {20, 20, 1220, 620}};
+    if (kind == ke::SectionKind::doubler) {
+      ke::doubler_page(call);
+    } else if (kind == ke::SectionKind::reverb) {
+      ke::more_reverbs_panel(call);
+    } else {
+      ke::delay_taps_page(call);
+    }
+  });
   ed.move(x, y);
   ed.frames(3);
   for (auto _ : state) ed.frames(1);
