@@ -68,7 +68,9 @@ void new_limiter(LimiterState& s, std::size_t lookahead, float fs) {
   s.fast_coeff = 1.0f - std::exp(-1.0f / (0.0003f * fs));
 }
 
-StereoPair limiter_process(LimiterState& s, StereoPair x, float d, float c, float r) noexcept {
+float limiter_gr_db(float gain) noexcept { return gr_meter(gain); }
+
+StereoPair limiter_process_unmetered(LimiterState& s, StereoPair x, float d, float c, float r) noexcept {
   const float fs = s.sample_rate;
   if (!(d == s.cached_drive) || !(c == s.cached_ceiling) || !(r == s.cached_release)) {
     s.cached_drive = d;
@@ -101,12 +103,15 @@ StereoPair limiter_process(LimiterState& s, StereoPair x, float d, float c, floa
   const std::size_t A = s.lookahead;
   if (A > 0) {
     // Window minimum over the last A targets, in amortised constant time.
+    // Head plus length stays below twice the capacity, so one subtraction
+    // wraps a slot (no division each sample).
     const std::size_t cap = s.queue.size();
-    while (s.q_len > 0 && s.queue[(s.q_head + s.q_len - 1) % cap].gain >= w) --s.q_len;
-    s.queue[(s.q_head + s.q_len) % cap] = {s.counter, w};
+    auto slot = [cap](std::size_t k) noexcept { return k >= cap ? k - cap : k; };
+    while (s.q_len > 0 && s.queue[slot(s.q_head + s.q_len - 1)].gain >= w) --s.q_len;
+    s.queue[slot(s.q_head + s.q_len)] = {s.counter, w};
     ++s.q_len;
     while (s.queue[s.q_head].index + A <= s.counter) {
-      s.q_head = (s.q_head + 1) % cap;
+      s.q_head = s.q_head + 1 == cap ? 0 : s.q_head + 1;
       --s.q_len;
     }
     ++s.counter;
@@ -118,7 +123,7 @@ StereoPair limiter_process(LimiterState& s, StereoPair x, float d, float c, floa
     s.box[s.box_pos] = lowest;
     s.box_pos = s.box_pos + 1 == s.box.size() ? 0 : s.box_pos + 1;
     const float g = std::min(float(s.box_sum / double(A)), 1.0f);
-    s.gr_db = gr_meter(g);
+    s.gain = g;
 
     const StereoPair old = s.delay[s.delay_pos];
     s.delay[s.delay_pos] = x;
@@ -129,16 +134,23 @@ StereoPair limiter_process(LimiterState& s, StereoPair x, float d, float c, floa
       s.smoothed += (w - s.smoothed) * s.fast_coeff;
     else
       s.smoothed = w;
-    s.gr_db = gr_meter(s.smoothed);
+    s.gain = s.smoothed;
     y = {x.l * s.smoothed, x.r * s.smoothed};
   }
   return {safety_curve(y.l, u, C), safety_curve(y.r, u, C)};
+}
+
+StereoPair limiter_process(LimiterState& s, StereoPair x, float d, float c, float r) noexcept {
+  const StereoPair y = limiter_process_unmetered(s, x, d, c, r);
+  s.gr_db = gr_meter(s.gain);
+  return y;
 }
 
 StereoPair limiter_passthrough(LimiterState& s, StereoPair x) noexcept {
   if (!s.at_rest) {
     s.target = 1.0f;
     s.smoothed = 1.0f;
+    s.gain = 1.0f;
     s.gr_db = 0.0f;
     s.q_len = 0;
     std::fill(s.box.begin(), s.box.end(), 1.0f);
@@ -155,7 +167,9 @@ StereoPair limiter_passthrough(LimiterState& s, StereoPair x) noexcept {
 StereoPair ClipAndLimit::operator()(StereoPair x) noexcept {
   if (clip_on) x = clip_pair(clipper, x, clip_ratio);
   if (limiter == nullptr) return x;
-  return lim_on ? limiter_process(*limiter, x, drive_db, ceiling_db, release_ms) : limiter_passthrough(*limiter, x);
+  if (!lim_on) return limiter_passthrough(*limiter, x);
+  return meter_each ? limiter_process(*limiter, x, drive_db, ceiling_db, release_ms)
+                    : limiter_process_unmetered(*limiter, x, drive_db, ceiling_db, release_ms);
 }
 
 void balance_follower(BalanceState& b, std::size_t n, bool auto_center, float fs) noexcept {

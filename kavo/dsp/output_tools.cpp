@@ -41,6 +41,7 @@ float auto_loudness_update(float current_db, std::optional<float> target, float 
 
 StereoPair dry_wet_step(DryMatch& m, StereoPair dry, StereoPair wet, float mix_now, bool bypass,
                         bool loudness_match) noexcept {
+  dry_match_settle(m);
   if (!bypass) {
     const double pd = 0.5 * (double(dry.l) * dry.l + double(dry.r) * dry.r);
     const double pw = 0.5 * (double(wet.l) * wet.l + double(wet.r) * wet.r);
@@ -50,6 +51,33 @@ StereoPair dry_wet_step(DryMatch& m, StereoPair dry, StereoPair wet, float mix_n
   }
   const float k = loudness_match ? 1.0f + (1.0f - mix_now) * (m.ratio - 1.0f) : 1.0f;
   return {k * dry.l + (wet.l - k * dry.l) * mix_now, k * dry.r + (wet.r - k * dry.r) * mix_now};
+}
+
+StereoPair dry_wet_step_deferred(DryMatch& m, StereoPair dry, StereoPair wet, float mix_now, bool bypass,
+                                 bool loudness_match) noexcept {
+  if (!bypass) {
+    const double pd = 0.5 * (double(dry.l) * dry.l + double(dry.r) * dry.r);
+    const double pw = 0.5 * (double(wet.l) * wet.l + double(wet.r) * wet.r);
+    if (std::isfinite(pd)) m.dry_power += (pd - m.dry_power) * 5e-5;
+    if (std::isfinite(pw)) m.wet_power += (pw - m.wet_power) * 5e-5;
+    if (m.dry_power > 1e-7) {
+      m.due_dry = m.dry_power;
+      m.due_wet = m.wet_power;
+      m.ratio_due = true;
+    }
+  }
+  // At full wet the dry gain is 1 whatever the ratio (it is finite and at
+  // most 8), so only a lower mix needs it now.
+  if (!loudness_match || mix_now == 1.0f) return {dry.l + (wet.l - dry.l) * mix_now, dry.r + (wet.r - dry.r) * mix_now};
+  dry_match_settle(m);
+  const float k = 1.0f + (1.0f - mix_now) * (m.ratio - 1.0f);
+  return {k * dry.l + (wet.l - k * dry.l) * mix_now, k * dry.r + (wet.r - k * dry.r) * mix_now};
+}
+
+void dry_match_settle(DryMatch& m) noexcept {
+  if (!m.ratio_due) return;
+  m.ratio = float(std::clamp(std::sqrt(m.due_wet / m.due_dry), 0.1, 8.0));
+  m.ratio_due = false;
 }
 
 CompareState new_compare(float fs) noexcept {

@@ -32,12 +32,24 @@ struct DryMatch {
   double dry_power = 0.0;
   double wet_power = 0.0;
   float ratio = 1.0f;  // wet level over dry level, 0.1..8
+  // dry_wet_step_deferred: the powers `ratio` is still to be worked out from.
+  bool ratio_due = false;
+  double due_dry = 0.0, due_wet = 0.0;
 };
 
 // Dry/wet with optional loudness matching of the dry side; the match does
 // not learn while bypassed.
 StereoPair dry_wet_step(DryMatch& m, StereoPair dry, StereoPair wet, float mix_now, bool bypass,
                         bool loudness_match) noexcept;
+
+// The same step for a whole pass of samples: the ratio (a square root) is
+// worked out only when the dry side reads it, that is with loudness
+// matching at a mix below full wet; otherwise the powers it would come from
+// are kept and dry_match_settle turns them into `ratio` at the end of the
+// pass.  Sample for sample the same output as dry_wet_step.
+StereoPair dry_wet_step_deferred(DryMatch& m, StereoPair dry, StereoPair wet, float mix_now, bool bypass,
+                                 bool loudness_match) noexcept;
+void dry_match_settle(DryMatch& m) noexcept;
 
 struct CompareState {
   double power = 0.0;
