@@ -5,6 +5,7 @@
 // allocates after construction.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -16,7 +17,11 @@ namespace kavo::dsp {
 
 // Bends |y| above u smoothly toward the ceiling C, never past it.  NaN stays
 // NaN (and raises no meter downstream).
-float safety_curve(float y, float u, float ceiling) noexcept;
+float safety_curve_above(float y, float u, float ceiling) noexcept;  // |y| > u only
+inline float safety_curve(float y, float u, float ceiling) noexcept {
+  if (!(std::fabs(y) > u)) return y;  // also lets NaN through untouched
+  return safety_curve_above(y, u, ceiling);
+}
 
 struct ClipperSettings {
   float push = 1.0f;     // P, gain before the curve
@@ -96,6 +101,10 @@ struct ClipAndLimit {
   LimiterState* limiter = nullptr;
 
   StereoPair operator()(StereoPair x) noexcept;
+  // The pairs (l[k], r[k]) in order, as n calls of operator() would take
+  // them, in place; gains[k] gets the gain the limiter gave pair k (1 while
+  // it is off).
+  void run(float* l, float* r, std::size_t n, float* gains) noexcept;
 };
 
 struct BalanceState {

@@ -120,7 +120,6 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
   stage.ceiling_db = p.ceiling;
   stage.release_ms = p.lim_release;
   stage.limiter = oversampled ? &limiter_2x_ : &limiter_1x_;
-  const dsp::LimiterState& used = *stage.limiter;  // its `gain` after each pair
 
   // A path taken up again still holds the audio it had when it was left,
   // perhaps minutes ago; it starts from silence instead of replaying that.
@@ -219,36 +218,39 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
       }
       dsp::os_upsample2_block(os_out_[0], pass_l_.data(), even_l_.data(), odd_l_.data(), len);
       dsp::os_upsample2_block(os_out_[1], pass_r_.data(), even_r_.data(), odd_r_.data(), len);
+      // Both phases of a sample, even first, in one run.
       for (std::size_t j = 0; j < len; ++j) {
-        const dsp::StereoPair even = stage({even_l_[j], even_r_[j]});
-        const dsp::StereoPair odd = stage({odd_l_[j], odd_r_[j]});
-        even_l_[j] = even.l;
-        even_r_[j] = even.r;
-        odd_l_[j] = odd.l;
-        odd_r_[j] = odd.r;
-        lim_gain_[j] = used.gain;
-        lim_gain_low = std::min(lim_gain_low, used.gain);
+        fast_l_[2 * j] = even_l_[j];
+        fast_l_[2 * j + 1] = odd_l_[j];
+        fast_r_[2 * j] = even_r_[j];
+        fast_r_[2 * j + 1] = odd_r_[j];
+      }
+      stage.run(fast_l_.data(), fast_r_.data(), 2 * len, fast_gain_.data());
+      for (std::size_t j = 0; j < len; ++j) {
+        even_l_[j] = fast_l_[2 * j];
+        odd_l_[j] = fast_l_[2 * j + 1];
+        even_r_[j] = fast_r_[2 * j];
+        odd_r_[j] = fast_r_[2 * j + 1];
+        lim_gain_[j] = fast_gain_[2 * j + 1];
+        lim_gain_low = std::min(lim_gain_low, lim_gain_[j]);
       }
       dsp::os_down2_block(os_out_[0], even_l_.data(), odd_l_.data(), pass_l_.data(), len);
       dsp::os_down2_block(os_out_[1], even_r_.data(), odd_r_.data(), pass_r_.data(), len);
     } else {
-      auto& rl = os_bypass_rings_[0];
-      auto& rr = os_bypass_rings_[1];
-      for (std::size_t j = 0; j < len; ++j) {
-        dsp::StereoPair x = stage({pass_l_[j], pass_r_[j]});
-        lim_gain_[j] = used.gain;
-        lim_gain_low = std::min(lim_gain_low, used.gain);
-        if (config_.oversampling) {
-          // Written, then read one slot further: 16 samples of delay, the
-          // oversampled path's latency.
-          rl[os_bypass_pos_] = x.l;
-          rr[os_bypass_pos_] = x.r;
+      stage.run(pass_l_.data(), pass_r_.data(), len, lim_gain_.data());
+      for (std::size_t j = 0; j < len; ++j) lim_gain_low = std::min(lim_gain_low, lim_gain_[j]);
+      if (config_.oversampling) {
+        // Written, then read one slot further: 16 samples of delay, the
+        // oversampled path's latency.
+        auto& rl = os_bypass_rings_[0];
+        auto& rr = os_bypass_rings_[1];
+        for (std::size_t j = 0; j < len; ++j) {
+          rl[os_bypass_pos_] = pass_l_[j];
+          rr[os_bypass_pos_] = pass_r_[j];
           os_bypass_pos_ = os_bypass_pos_ + 1 == rl.size() ? 0 : os_bypass_pos_ + 1;
-          x.l = rl[os_bypass_pos_];
-          x.r = rr[os_bypass_pos_];
+          pass_l_[j] = rl[os_bypass_pos_];
+          pass_r_[j] = rr[os_bypass_pos_];
         }
-        pass_l_[j] = x.l;
-        pass_r_[j] = x.r;
       }
     }
 
@@ -344,7 +346,7 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
 
   dsp::dry_match_settle(dry_match_);
   if (p.lim_on) {
-    stage.limiter->gr_db = dsp::limiter_gr_db(used.gain);
+    stage.limiter->gr_db = dsp::limiter_gr_db(stage.limiter->gain);
     m.limiter_gr = std::max(0.0f, dsp::limiter_gr_db(lim_gain_low));
   }
   if (stage.clip_ratio < 0.9999f) m.clip_gr = -20.0f * std::log10(std::max(stage.clip_ratio, 1e-9f));

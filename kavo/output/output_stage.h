@@ -181,7 +181,8 @@ class OutputStage {
   static constexpr std::size_t kChunk = 256;
   std::array<float, kChunk> pass_l_{}, pass_r_{};
   std::array<float, kChunk> even_l_{}, even_r_{}, odd_l_{}, odd_r_{};
-  std::array<float, kChunk> rider_db_{}, lim_gain_{};  // per sample, for the history while monitored
+  std::array<float, 2 * kChunk> fast_l_{}, fast_r_{}, fast_gain_{};  // both phases, in time order
+  std::array<float, kChunk> rider_db_{}, lim_gain_{};                // per sample, for the history while monitored
 };
 
 }  // namespace kavo::output
