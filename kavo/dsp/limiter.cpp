@@ -122,7 +122,7 @@ struct LimiterRun {
     s.gain = gain;
   }
 
-  StereoPair step(StereoPair x) noexcept {
+  [[gnu::always_inline]] StereoPair step(StereoPair x) noexcept {
     x.l *= D;
     x.r *= D;
     const float peak = peak_of(x);

@@ -162,11 +162,9 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
   for (std::size_t start = 0; start < n;) {
     const std::size_t len = std::min({n - start, kChunk, update_period_ - since_update_});
 
-    // Up to the gain and pan, per sample.
+    // The chain's result through the hooks, the pocket and the rider.
     for (std::size_t j = 0; j < len; ++j) {
       const std::size_t i = start + j;
-      output_gain_now_ += (out_target - output_gain_now_) * a;
-
       // A non-finite chain sample would poison every filter and follower below
       // for good; it is replaced by silence here.
       dsp::StereoPair x{io.chain_left != nullptr ? finite_or(io.chain_left[i], 0.0f) : 0.0f,
@@ -189,25 +187,43 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
       x = dsp::rider_step(rider_, p.rider, x, sc_level, sc_live);
       if (monitored) rider_db_[j] = rider_on ? rider_.published_db : 0.0f;
       if (hooks != nullptr) x = hooks->perform(i, x, sc);
-
-      // Gain and channel balance.
-      auto_loud_now_ += (auto_target - auto_loud_now_) * a;
-      const float G = auto_loud_now_ * output_gain_now_;
-      const float gl = G * x.l, gr = G * x.r;
-      if (std::isfinite(gl)) balance_.sum_l += double(gl) * gl;
-      if (std::isfinite(gr)) balance_.sum_r += double(gr) * gr;
-      balance_.ramp_l += (balance_.gain_l - balance_.ramp_l) * a;
-      balance_.ramp_r += (balance_.gain_r - balance_.ramp_r) * a;
-      x.l = gl * balance_.ramp_l;
-      x.r = gr * balance_.ramp_r;
-
-      out_pan_now_ += (pan_target - out_pan_now_) * a;
-      if (std::fabs(out_pan_now_) > 1e-4f) {
-        x.l *= 1.0f - std::max(out_pan_now_, 0.0f);
-        x.r *= 1.0f + std::min(out_pan_now_, 0.0f);
-      }
       pass_l_[j] = x.l;
       pass_r_[j] = x.r;
+    }
+
+    // Gain, channel balance and pan; the ramps in locals, out of the way of
+    // the calls above.
+    {
+      float out_gain = output_gain_now_, loud = auto_loud_now_, pan = out_pan_now_;
+      float ramp_l = balance_.ramp_l, ramp_r = balance_.ramp_r;
+      double sum_l = balance_.sum_l, sum_r = balance_.sum_r;
+      const float bal_l = balance_.gain_l, bal_r = balance_.gain_r;
+      for (std::size_t j = 0; j < len; ++j) {
+        out_gain += (out_target - out_gain) * a;
+        loud += (auto_target - loud) * a;
+        const float G = loud * out_gain;
+        const float gl = G * pass_l_[j], gr = G * pass_r_[j];
+        if (std::isfinite(gl)) sum_l += double(gl) * gl;
+        if (std::isfinite(gr)) sum_r += double(gr) * gr;
+        ramp_l += (bal_l - ramp_l) * a;
+        ramp_r += (bal_r - ramp_r) * a;
+        dsp::StereoPair x{gl * ramp_l, gr * ramp_r};
+
+        pan += (pan_target - pan) * a;
+        if (std::fabs(pan) > 1e-4f) {
+          x.l *= 1.0f - std::max(pan, 0.0f);
+          x.r *= 1.0f + std::min(pan, 0.0f);
+        }
+        pass_l_[j] = x.l;
+        pass_r_[j] = x.r;
+      }
+      output_gain_now_ = out_gain;
+      auto_loud_now_ = loud;
+      out_pan_now_ = pan;
+      balance_.ramp_l = ramp_l;
+      balance_.ramp_r = ramp_r;
+      balance_.sum_l = sum_l;
+      balance_.sum_r = sum_r;
     }
 
     // Clipper and limiter.
@@ -254,7 +270,26 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
       }
     }
 
-    // From the safety curve on, per sample.
+    // From the safety curve on, per sample.  While the editor watches, the
+    // history reads the loudness after every sample, so the meter runs in
+    // step; otherwise it takes the chunk at once before the compare.
+    auto finish = [&](std::size_t j, dsp::StereoPair x) noexcept {
+      const std::size_t i = start + j;
+      x = dsp::compare_step(compare_, x, p.cmp_ref, bound);
+
+      // Nothing that is not a number leaves the plug-in.
+      x.l = finite_or(x.l, 0.0f);
+      x.r = finite_or(x.r, 0.0f);
+      raise(m.final_peak, x.l);
+      raise(m.final_peak, x.r);
+
+      if (monitored) {
+        analysis::write_output_rings(*an.shared, *an.cursors, x.l, x.r);
+        analysis::history_output_sample(*an.history, *an.shared, rider_on, loudness_.short_term);
+      }
+      io.left[i] = x.l;
+      io.right[i] = x.r;
+    };
     for (std::size_t j = 0; j < len; ++j) {
       const std::size_t i = start + j;
       mix_now_ += (mix_target - mix_now_) * a;
@@ -315,24 +350,16 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
         analysis::history_output_bands(*an.history, mid);
         if (tap_out)
           analysis::write_tap_rings(*an.shared, *an.cursors, an.tap_in != nullptr ? an.tap_in[i] : 0.0f, mid);
+        dsp::loudness_tick(loudness_, x.l, x.r);
+        finish(j, x);
+      } else {
+        pass_l_[j] = x.l;
+        pass_r_[j] = x.r;
       }
-
-      dsp::loudness_tick(loudness_, x.l, x.r);
-
-      x = dsp::compare_step(compare_, x, p.cmp_ref, bound);
-
-      // Nothing that is not a number leaves the plug-in.
-      x.l = finite_or(x.l, 0.0f);
-      x.r = finite_or(x.r, 0.0f);
-      raise(m.final_peak, x.l);
-      raise(m.final_peak, x.r);
-
-      if (monitored) {
-        analysis::write_output_rings(*an.shared, *an.cursors, x.l, x.r);
-        analysis::history_output_sample(*an.history, *an.shared, rider_on, loudness_.short_term);
-      }
-      io.left[i] = x.l;
-      io.right[i] = x.r;
+    }
+    if (!monitored) {
+      dsp::loudness_block(loudness_, pass_l_.data(), pass_r_.data(), len);
+      for (std::size_t j = 0; j < len; ++j) finish(j, {pass_l_[j], pass_r_[j]});
     }
 
     start += len;
