@@ -273,9 +273,19 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
     // From the safety curve on, per sample.  While the editor watches, the
     // history reads the loudness after every sample, so the meter runs in
     // step; otherwise it takes the chunk at once before the compare.
+    // The pass's moving state in locals, written back after it: the arrays
+    // it writes could alias the members as far as the compiler knows.
+    float mix_now = mix_now_, duck_now = bus_duck_now_, level_env = bus_level_env_, presence_env = bus_presence_env_;
+    dsp::Biquad presence_band = bus_presence_band_;
+    std::array<dsp::Biquad, 2> carve = bus_carve_filters_;
+    dsp::DryMatch match = dry_match_;
+    dsp::CompareState cmp = compare_;
+    std::size_t dry_pos = dry_pos_;
+    float* const dry_l = dry_rings_[0].data();
+    float* const dry_r = dry_rings_[1].data();
     auto finish = [&](std::size_t j, dsp::StereoPair x) noexcept {
       const std::size_t i = start + j;
-      x = dsp::compare_step(compare_, x, p.cmp_ref, bound);
+      x = dsp::compare_step(cmp, x, p.cmp_ref, bound);
 
       // Nothing that is not a number leaves the plug-in.
       x.l = finite_or(x.l, 0.0f);
@@ -292,13 +302,13 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
     };
     for (std::size_t j = 0; j < len; ++j) {
       const std::size_t i = start + j;
-      mix_now_ += (mix_target - mix_now_) * a;
+      mix_now += (mix_target - mix_now) * a;
 
       // Raw input into the dry rings, every sample, so mix and bypass changes
       // are click-free and aligned.
-      dry_rings_[0][dry_pos_] = finite_or(io.left[i], 0.0f);
-      dry_rings_[1][dry_pos_] = finite_or(io.right[i], 0.0f);
-      dry_pos_ = (dry_pos_ + 1) & dry_mask_;
+      dry_l[dry_pos] = finite_or(io.left[i], 0.0f);
+      dry_r[dry_pos] = finite_or(io.right[i], 0.0f);
+      dry_pos = (dry_pos + 1) & dry_mask_;
 
       dsp::StereoPair x{pass_l_[j], pass_r_[j]};
 
@@ -312,33 +322,33 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
       }
 
       // Dry/wet against the raw input, read the engine's latency back.
-      const std::size_t back = (dry_pos_ - 1 - dry_delay) & dry_mask_;
-      const dsp::StereoPair dry{dry_rings_[0][back], dry_rings_[1][back]};
-      x = dsp::dry_wet_step_deferred(dry_match_, dry, x, mix_now_, p.bypass, p.lmatch);
+      const std::size_t back = (dry_pos - 1 - dry_delay) & dry_mask_;
+      const dsp::StereoPair dry{dry_l[back], dry_r[back]};
+      x = dsp::dry_wet_step_deferred(match, dry, x, mix_now, p.bypass, p.lmatch);
 
       x = dsp::monitor_mode(x, p.out_mode);
 
       // Bus ducking and carving.
-      if (duck_target < 0.9999f || bus_duck_now_ < 0.9999f) {
-        bus_duck_now_ += (duck_target - bus_duck_now_) * (duck_target < bus_duck_now_ ? duck_fall : duck_rise);
-        x.l *= bus_duck_now_;
-        x.r *= bus_duck_now_;
+      if (duck_target < 0.9999f || duck_now < 0.9999f) {
+        duck_now += (duck_target - duck_now) * (duck_target < duck_now ? duck_fall : duck_rise);
+        x.l *= duck_now;
+        x.r *= duck_now;
       }
       if (bus_carve_db_ < -0.05f) {
-        x.l = dsp::biquad_tick(bus_carve_filters_[0], x.l);
-        x.r = dsp::biquad_tick(bus_carve_filters_[1], x.r);
+        x.l = dsp::biquad_tick(carve[0], x.l);
+        x.r = dsp::biquad_tick(carve[1], x.r);
       }
 
       // Bus level followers and output peaks.
       const float mid = 0.5f * (x.l + x.r);
       if (std::isfinite(mid)) {
         const float lv = std::fabs(mid);
-        bus_level_env_ += (lv - bus_level_env_) * (lv > bus_level_env_ ? env_rise : env_fall);
-        const float pv = std::fabs(dsp::biquad_tick(bus_presence_band_, mid));
-        bus_presence_env_ += (pv - bus_presence_env_) * (pv > bus_presence_env_ ? env_rise : env_fall);
+        level_env += (lv - level_env) * (lv > level_env ? env_rise : env_fall);
+        const float pv = std::fabs(dsp::biquad_tick(presence_band, mid));
+        presence_env += (pv - presence_env) * (pv > presence_env ? env_rise : env_fall);
       }
-      bus_level_max = std::max(bus_level_max, bus_level_env_);
-      bus_presence_max = std::max(bus_presence_max, bus_presence_env_);
+      bus_level_max = std::max(bus_level_max, level_env);
+      bus_presence_max = std::max(bus_presence_max, presence_env);
       raise(m.out_peak_l, x.l);
       raise(m.out_peak_r, x.r);
 
@@ -361,6 +371,16 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
       dsp::loudness_block(loudness_, pass_l_.data(), pass_r_.data(), len);
       for (std::size_t j = 0; j < len; ++j) finish(j, {pass_l_[j], pass_r_[j]});
     }
+
+    mix_now_ = mix_now;
+    bus_duck_now_ = duck_now;
+    bus_level_env_ = level_env;
+    bus_presence_env_ = presence_env;
+    bus_presence_band_ = presence_band;
+    bus_carve_filters_ = carve;
+    dry_match_ = match;
+    compare_ = cmp;
+    dry_pos_ = dry_pos;
 
     start += len;
     since_update_ += len;
