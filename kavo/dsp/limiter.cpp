@@ -22,9 +22,8 @@ float gr_meter(float g) noexcept { return g >= 0.9999f ? 0.0f : -20.0f * std::lo
 
 }  // namespace
 
-float safety_curve(float y, float u, float ceiling) noexcept {
+float safety_curve_above(float y, float u, float ceiling) noexcept {
   const float a = std::fabs(y);
-  if (!(a > u)) return y;  // also lets NaN through untouched
   const float span = ceiling - u;
   if (!(span > 1e-9f)) return signf(y) * std::max(ceiling, 0.0f);
   return signf(y) * (u + span * std::tanh((a - u) / span));
@@ -68,8 +67,11 @@ void new_limiter(LimiterState& s, std::size_t lookahead, float fs) {
   s.fast_coeff = 1.0f - std::exp(-1.0f / (0.0003f * fs));
 }
 
-StereoPair limiter_process(LimiterState& s, StereoPair x, float d, float c, float r) noexcept {
-  const float fs = s.sample_rate;
+float limiter_gr_db(float gain) noexcept { return gr_meter(gain); }
+
+namespace {
+
+void refresh_settings(LimiterState& s, float d, float c, float r) noexcept {
   if (!(d == s.cached_drive) || !(c == s.cached_ceiling) || !(r == s.cached_release)) {
     s.cached_drive = d;
     s.cached_ceiling = c;
@@ -77,68 +79,142 @@ StereoPair limiter_process(LimiterState& s, StereoPair x, float d, float c, floa
     s.ceiling_gain = std::isfinite(c) ? db_to_lin(c) : 1.0f;
     s.drive_gain = std::isfinite(d) ? db_to_lin(d) : 1.0f;
     const float rel = std::isfinite(r) ? std::max(r, 1.0f) : 1.0f;
-    s.release_coeff = std::exp(-1.0f / (rel * 0.001f * fs));
+    s.release_coeff = std::exp(-1.0f / (rel * 0.001f * s.sample_rate));
   }
-  s.at_rest = false;
-  const float C = s.ceiling_gain;
-  x.l *= s.drive_gain;
-  x.r *= s.drive_gain;
-  const float u = 0.985f * C;
-  const float peak = peak_of(x);
+}
 
-  // Instant attack, exponential release toward the new target.
-  const float v = peak > u ? u / peak : 1.0f;
-  float w = s.target;
-  if (w > v) {
-    w = v;
-  } else {
-    w = std::min(v, 1.0f - (1.0f - w) * s.release_coeff);
-    if (std::isnan(w)) w = v;
+// The limiter's moving state copied into locals for a run of pairs, so a
+// block keeps it in registers instead of going through the state (which the
+// output arrays might alias) on every pair.
+struct LimiterRun {
+  explicit LimiterRun(LimiterState& s) noexcept
+      : C(s.ceiling_gain),
+        D(s.drive_gain),
+        u(0.985f * s.ceiling_gain),
+        release(s.release_coeff),
+        fast(s.fast_coeff),
+        A(s.lookahead),
+        queue(s.queue.data()),
+        cap(s.queue.size()),
+        q_head(s.q_head),
+        q_len(s.q_len),
+        counter(s.counter),
+        box(s.box.data()),
+        box_n(s.box.size()),
+        box_pos(s.box_pos),
+        box_sum(s.box_sum),
+        delay(s.delay.data()),
+        delay_n(s.delay.size()),
+        delay_pos(s.delay_pos),
+        target(s.target),
+        smoothed(s.smoothed),
+        gain(s.gain) {}
+
+  void store(LimiterState& s) const noexcept {
+    s.q_head = q_head;
+    s.q_len = q_len;
+    s.counter = counter;
+    s.box_pos = box_pos;
+    s.box_sum = box_sum;
+    s.delay_pos = delay_pos;
+    s.target = target;
+    s.smoothed = smoothed;
+    s.gain = gain;
   }
-  s.target = w;
 
-  StereoPair y;
-  const std::size_t A = s.lookahead;
-  if (A > 0) {
-    // Window minimum over the last A targets, in amortised constant time.
-    const std::size_t cap = s.queue.size();
-    while (s.q_len > 0 && s.queue[(s.q_head + s.q_len - 1) % cap].gain >= w) --s.q_len;
-    s.queue[(s.q_head + s.q_len) % cap] = {s.counter, w};
-    ++s.q_len;
-    while (s.queue[s.q_head].index + A <= s.counter) {
-      s.q_head = (s.q_head + 1) % cap;
-      --s.q_len;
+  [[gnu::always_inline]] StereoPair step(StereoPair x) noexcept {
+    x.l *= D;
+    x.r *= D;
+    const float peak = peak_of(x);
+
+    // Instant attack, exponential release toward the new target.
+    const float v = peak > u ? u / peak : 1.0f;
+    float w = target;
+    if (w > v) {
+      w = v;
+    } else {
+      w = std::min(v, 1.0f - (1.0f - w) * release);
+      if (std::isnan(w)) w = v;
     }
-    ++s.counter;
-    const float lowest = s.queue[s.q_head].gain;
+    target = w;
 
-    // Box average of the minima: the gain ramps down over the look-ahead
-    // instead of stepping.
-    s.box_sum += double(lowest) - double(s.box[s.box_pos]);
-    s.box[s.box_pos] = lowest;
-    s.box_pos = s.box_pos + 1 == s.box.size() ? 0 : s.box_pos + 1;
-    const float g = std::min(float(s.box_sum / double(A)), 1.0f);
-    s.gr_db = gr_meter(g);
+    StereoPair y;
+    if (A > 0) {
+      // Window minimum over the last A targets, in amortised constant time.
+      // Head plus length stays below twice the capacity, so one subtraction
+      // wraps a slot (no division each sample).
+      auto slot = [this](std::size_t k) noexcept { return k >= cap ? k - cap : k; };
+      while (q_len > 0 && queue[slot(q_head + q_len - 1)].gain >= w) --q_len;
+      queue[slot(q_head + q_len)] = {counter, w};
+      ++q_len;
+      while (queue[q_head].index + A <= counter) {
+        q_head = q_head + 1 == cap ? 0 : q_head + 1;
+        --q_len;
+      }
+      ++counter;
+      const float lowest = queue[q_head].gain;
 
-    const StereoPair old = s.delay[s.delay_pos];
-    s.delay[s.delay_pos] = x;
-    s.delay_pos = s.delay_pos + 1 == s.delay.size() ? 0 : s.delay_pos + 1;
-    y = {old.l * g, old.r * g};
-  } else {
-    if (s.smoothed > w)
-      s.smoothed += (w - s.smoothed) * s.fast_coeff;
-    else
-      s.smoothed = w;
-    s.gr_db = gr_meter(s.smoothed);
-    y = {x.l * s.smoothed, x.r * s.smoothed};
+      // Box average of the minima: the gain ramps down over the look-ahead
+      // instead of stepping.
+      box_sum += double(lowest) - double(box[box_pos]);
+      box[box_pos] = lowest;
+      box_pos = box_pos + 1 == box_n ? 0 : box_pos + 1;
+      const float g = std::min(float(box_sum / double(A)), 1.0f);
+      gain = g;
+
+      const StereoPair old = delay[delay_pos];
+      delay[delay_pos] = x;
+      delay_pos = delay_pos + 1 == delay_n ? 0 : delay_pos + 1;
+      y = {old.l * g, old.r * g};
+    } else {
+      if (smoothed > w)
+        smoothed += (w - smoothed) * fast;
+      else
+        smoothed = w;
+      gain = smoothed;
+      y = {x.l * smoothed, x.r * smoothed};
+    }
+    return {safety_curve(y.l, u, C), safety_curve(y.r, u, C)};
   }
-  return {safety_curve(y.l, u, C), safety_curve(y.r, u, C)};
+
+  const float C, D, u, release, fast;
+  const std::size_t A;
+  LimiterState::Entry* const queue;
+  const std::size_t cap;
+  std::size_t q_head, q_len;
+  std::uint64_t counter;
+  float* const box;
+  const std::size_t box_n;
+  std::size_t box_pos;
+  double box_sum;
+  StereoPair* const delay;
+  const std::size_t delay_n;
+  std::size_t delay_pos;
+  float target, smoothed, gain;
+};
+
+}  // namespace
+
+StereoPair limiter_process_unmetered(LimiterState& s, StereoPair x, float d, float c, float r) noexcept {
+  refresh_settings(s, d, c, r);
+  s.at_rest = false;
+  LimiterRun run(s);
+  const StereoPair y = run.step(x);
+  run.store(s);
+  return y;
+}
+
+StereoPair limiter_process(LimiterState& s, StereoPair x, float d, float c, float r) noexcept {
+  const StereoPair y = limiter_process_unmetered(s, x, d, c, r);
+  s.gr_db = gr_meter(s.gain);
+  return y;
 }
 
 StereoPair limiter_passthrough(LimiterState& s, StereoPair x) noexcept {
   if (!s.at_rest) {
     s.target = 1.0f;
     s.smoothed = 1.0f;
+    s.gain = 1.0f;
     s.gr_db = 0.0f;
     s.q_len = 0;
     std::fill(s.box.begin(), s.box.end(), 1.0f);
@@ -152,10 +228,41 @@ StereoPair limiter_passthrough(LimiterState& s, StereoPair x) noexcept {
   return old;
 }
 
+void ClipAndLimit::run(float* l, float* r, std::size_t n, float* gains) noexcept {
+  if (n == 0) return;
+  if (limiter == nullptr || !lim_on) {
+    for (std::size_t k = 0; k < n; ++k) {
+      const StereoPair y = (*this)({l[k], r[k]});
+      l[k] = y.l;
+      r[k] = y.r;
+      gains[k] = 1.0f;
+    }
+    return;
+  }
+  LimiterState& s = *limiter;
+  refresh_settings(s, drive_db, ceiling_db, release_ms);
+  s.at_rest = false;
+  LimiterRun run(s);
+  float ratio = clip_ratio;
+  for (std::size_t k = 0; k < n; ++k) {
+    StereoPair x{l[k], r[k]};
+    if (clip_on) x = clip_pair(clipper, x, ratio);
+    x = run.step(x);
+    l[k] = x.l;
+    r[k] = x.r;
+    gains[k] = run.gain;
+  }
+  run.store(s);
+  clip_ratio = ratio;
+  if (meter_each) s.gr_db = gr_meter(s.gain);
+}
+
 StereoPair ClipAndLimit::operator()(StereoPair x) noexcept {
   if (clip_on) x = clip_pair(clipper, x, clip_ratio);
   if (limiter == nullptr) return x;
-  return lim_on ? limiter_process(*limiter, x, drive_db, ceiling_db, release_ms) : limiter_passthrough(*limiter, x);
+  if (!lim_on) return limiter_passthrough(*limiter, x);
+  return meter_each ? limiter_process(*limiter, x, drive_db, ceiling_db, release_ms)
+                    : limiter_process_unmetered(*limiter, x, drive_db, ceiling_db, release_ms);
 }
 
 void balance_follower(BalanceState& b, std::size_t n, bool auto_center, float fs) noexcept {

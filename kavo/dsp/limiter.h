@@ -5,6 +5,7 @@
 // allocates after construction.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -16,7 +17,11 @@ namespace kavo::dsp {
 
 // Bends |y| above u smoothly toward the ceiling C, never past it.  NaN stays
 // NaN (and raises no meter downstream).
-float safety_curve(float y, float u, float ceiling) noexcept;
+float safety_curve_above(float y, float u, float ceiling) noexcept;  // |y| > u only
+inline float safety_curve(float y, float u, float ceiling) noexcept {
+  if (!(std::fabs(y) > u)) return y;  // also lets NaN through untouched
+  return safety_curve_above(y, u, ceiling);
+}
 
 struct ClipperSettings {
   float push = 1.0f;     // P, gain before the curve
@@ -56,6 +61,7 @@ struct LimiterState {
   float fast_coeff = 0.0f;  // 0.3 ms glide of the gain without look-ahead
   float target = 1.0f;      // last target gain w
   float smoothed = 1.0f;    // the no-look-ahead gain
+  float gain = 1.0f;        // the gain the last pair got (what the meter shows)
   float gr_db = 0.0f;       // meter
   bool at_rest = true;      // gains all 1 (set while the limiter is off)
 };
@@ -64,6 +70,16 @@ struct LimiterState {
 void new_limiter(LimiterState& s, std::size_t lookahead, float fs);
 
 StereoPair limiter_process(LimiterState& s, StereoPair x, float drive_db, float ceiling_db, float release_ms) noexcept;
+
+// limiter_process without the meter: `gr_db` is left as it was, `gain` is
+// set.  For a caller that reads the meter once per block (limiter_gr_db of
+// the lowest gain it saw) rather than after every pair.
+StereoPair limiter_process_unmetered(LimiterState& s, StereoPair x, float drive_db, float ceiling_db,
+                                     float release_ms) noexcept;
+
+// The meter's reading for an applied gain: 0 dB from 0.9999 up; it falls as
+// the gain rises, so the lowest gain of a block gives the block's largest.
+float limiter_gr_db(float gain) noexcept;
 
 // The limiter switched off: the pair still passes the look-ahead delay so the
 // latency does not change; gains return to 1 and the meter to 0 dB.
@@ -81,9 +97,14 @@ struct ClipAndLimit {
   float ceiling_db = 0.0f;
   float release_ms = 100.0f;
   float clip_ratio = 1.0f;  // smallest output/input ratio since the caller last reset it
+  bool meter_each = true;   // false: the limiter runs unmetered (the caller reads `gain`)
   LimiterState* limiter = nullptr;
 
   StereoPair operator()(StereoPair x) noexcept;
+  // The pairs (l[k], r[k]) in order, as n calls of operator() would take
+  // them, in place; gains[k] gets the gain the limiter gave pair k (1 while
+  // it is off).
+  void run(float* l, float* r, std::size_t n, float* gains) noexcept;
 };
 
 struct BalanceState {

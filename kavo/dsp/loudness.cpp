@@ -63,12 +63,10 @@ std::expected<LoudnessMeter, std::string> new_loudness_meter(float fs) {
   return m;
 }
 
-void loudness_tick(LoudnessMeter& m, float left, float right) noexcept {
-  const float yl = biquad_tick(m.k_weight[0][1], biquad_tick(m.k_weight[0][0], left));
-  const float yr = biquad_tick(m.k_weight[1][1], biquad_tick(m.k_weight[1][0], right));
-  m.sub_sum += double(yl * yl + yr * yr);
-  if (++m.sub_count < m.sub_len) return;
+namespace {
 
+// A full 100 ms sub-block: the momentary, short-term and gated readings.
+void close_sub_block(LoudnessMeter& m) noexcept {
   m.ring[m.ring_pos] = m.sub_sum / double(m.sub_count);
   m.ring_pos = (m.ring_pos + 1) % kLoudnessRing;
   m.sub_sum = 0.0;
@@ -100,6 +98,38 @@ void loudness_tick(LoudnessMeter& m, float left, float right) noexcept {
     }
     if (c != 0) m.integrated = power_to_lufs(p / double(c));
   }
+}
+
+}  // namespace
+
+void loudness_tick(LoudnessMeter& m, float left, float right) noexcept {
+  const float yl = biquad_tick(m.k_weight[0][1], biquad_tick(m.k_weight[0][0], left));
+  const float yr = biquad_tick(m.k_weight[1][1], biquad_tick(m.k_weight[1][0], right));
+  m.sub_sum += double(yl * yl + yr * yr);
+  if (++m.sub_count < m.sub_len) return;
+  close_sub_block(m);
+}
+
+void loudness_block(LoudnessMeter& m, const float* left, const float* right, std::size_t n) noexcept {
+  // The filters and the running sum in locals: the caller's arrays could
+  // alias them as far as the compiler knows.
+  std::array<std::array<Biquad, 2>, 2> k = m.k_weight;
+  double sum = m.sub_sum;
+  std::size_t count = m.sub_count;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float yl = biquad_tick(k[0][1], biquad_tick(k[0][0], left[i]));
+    const float yr = biquad_tick(k[1][1], biquad_tick(k[1][0], right[i]));
+    sum += double(yl * yl + yr * yr);
+    if (++count < m.sub_len) continue;
+    m.sub_sum = sum;
+    m.sub_count = count;
+    close_sub_block(m);
+    sum = m.sub_sum;
+    count = m.sub_count;
+  }
+  m.k_weight = k;
+  m.sub_sum = sum;
+  m.sub_count = count;
 }
 
 void loudness_reset_integrated(LoudnessMeter& m) noexcept {

@@ -41,6 +41,8 @@ std::array<Biquad, 2> k_weighting(float fs) noexcept;
 std::expected<LoudnessMeter, std::string> new_loudness_meter(float fs);
 
 void loudness_tick(LoudnessMeter& m, float left, float right) noexcept;
+// n samples, exactly as n calls of loudness_tick.
+void loudness_block(LoudnessMeter& m, const float* left, const float* right, std::size_t n) noexcept;
 
 // Clears the gated history only; momentary and short-term keep running.
 void loudness_reset_integrated(LoudnessMeter& m) noexcept;

@@ -12,26 +12,6 @@ float lead_weight(float level) noexcept {
 
 }  // namespace
 
-StereoPair monitor_mode(StereoPair x, unsigned mode) noexcept {
-  switch (mode) {
-    case 1:
-    case 4: {
-      const float m = 0.5f * (x.l + x.r);
-      return {m, m};
-    }
-    case 2:
-      return {x.l, 0.0f};
-    case 3:
-      return {0.0f, x.r};
-    case 5: {
-      const float s = 0.5f * (x.l - x.r);
-      return {s, s};
-    }
-    default:
-      return x;
-  }
-}
-
 float auto_loudness_update(float current_db, std::optional<float> target, float short_term, std::size_t n,
                            float fs) noexcept {
   if (!target || !std::isfinite(*target)) return 0.0f;
@@ -41,6 +21,7 @@ float auto_loudness_update(float current_db, std::optional<float> target, float 
 
 StereoPair dry_wet_step(DryMatch& m, StereoPair dry, StereoPair wet, float mix_now, bool bypass,
                         bool loudness_match) noexcept {
+  dry_match_settle(m);
   if (!bypass) {
     const double pd = 0.5 * (double(dry.l) * dry.l + double(dry.r) * dry.r);
     const double pw = 0.5 * (double(wet.l) * wet.l + double(wet.r) * wet.r);
@@ -52,24 +33,17 @@ StereoPair dry_wet_step(DryMatch& m, StereoPair dry, StereoPair wet, float mix_n
   return {k * dry.l + (wet.l - k * dry.l) * mix_now, k * dry.r + (wet.r - k * dry.r) * mix_now};
 }
 
+void dry_match_settle(DryMatch& m) noexcept {
+  if (!m.ratio_due) return;
+  m.ratio = float(std::clamp(std::sqrt(m.due_wet / m.due_dry), 0.1, 8.0));
+  m.ratio_due = false;
+}
+
 CompareState new_compare(float fs) noexcept {
   CompareState c;
   c.power_coeff = 1.0 - std::exp(-1.0 / (0.4 * double(fs)));
   c.gain_coeff = 1.0 - std::exp(-1.0 / (0.25 * double(fs)));
   return c;
-}
-
-StereoPair compare_step(CompareState& c, StereoPair x, float ref, float bound) noexcept {
-  const double p = 0.5 * (double(x.l) * x.l + double(x.r) * x.r);
-  if (std::isfinite(p)) c.power += (p - c.power) * c.power_coeff;
-  const double t = ref > 1e-9f && c.power > 1e-8 ? std::clamp(std::sqrt(double(ref) / c.power), 0.25, 2.0) : 1.0;
-  c.gain += (t - c.gain) * c.gain_coeff;
-  if (std::fabs(c.gain - 1.0) > 1e-4) {
-    const float g = float(c.gain);
-    x.l = std::clamp(x.l * g, -bound, bound);
-    x.r = std::clamp(x.r * g, -bound, bound);
-  }
-  return x;
 }
 
 float bus_duck_target(float duck_db, float lead_level) noexcept {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace kavo::dsp {
 namespace {
@@ -23,6 +24,161 @@ float dot(const float* a, const std::array<float, N>& taps) noexcept {
 }
 
 constexpr float kPi = 3.14159265f;
+
+// Four output samples side by side.  Each lane runs the arithmetic of dot()
+// for its own sample, operation for operation, so the result is the same to
+// the bit (no fused multiply-add: the baseline target has none).
+using Lanes = float __attribute__((vector_size(16)));
+
+inline Lanes load4(const float* p) noexcept {
+  Lanes v;
+  __builtin_memcpy(&v, p, sizeof v);
+  return v;
+}
+
+inline void store4(float* p, Lanes v) noexcept { __builtin_memcpy(p, &v, sizeof v); }
+
+// Base-rate samples per pass of the block forms; the history of the filters
+// sits in front of them.
+constexpr std::size_t kOsChunk = 256;
+constexpr std::size_t kOsHist = 16;
+
+// y[t] = dot(x + t - k ..., taps) over k = 0..16 as dot<17> sums it, with
+// x[t - k] = src[kOsHist + t - k].
+inline Lanes up_lanes(const float* src, std::size_t t, const std::array<float, 17>& h) noexcept {
+  const float* a = src + kOsHist + t;
+  Lanes s0{}, s1{}, s2{}, s3{};
+  for (std::size_t k = 0; k + 4 <= 17; k += 4) {
+    s0 += load4(a - k) * h[k];
+    s1 += load4(a - k - 1) * h[k + 1];
+    s2 += load4(a - k - 2) * h[k + 2];
+    s3 += load4(a - k - 3) * h[k + 3];
+  }
+  s0 += load4(a - 16) * h[16];
+  return (s0 + s1) + (s2 + s3);
+}
+
+inline float up_one(const float* src, std::size_t t, const std::array<float, 17>& h) noexcept {
+  const float* a = src + kOsHist + t;
+  float s0 = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
+  for (std::size_t k = 0; k + 4 <= 17; k += 4) {
+    s0 += a[-std::ptrdiff_t(k)] * h[k];
+    s1 += a[-std::ptrdiff_t(k) - 1] * h[k + 1];
+    s2 += a[-std::ptrdiff_t(k) - 2] * h[k + 2];
+    s3 += a[-std::ptrdiff_t(k) - 3] * h[k + 3];
+  }
+  s0 += a[-16] * h[16];
+  return (s0 + s1) + (s2 + s3);
+}
+
+// The decimator at the even phase of base sample t: doubled-rate sample
+// 2t - k is the even sample t - k/2 for even k and the odd sample
+// t - (k + 1)/2 for odd k; the partial sums follow dot<33>.
+inline Lanes down_lanes(const float* ev, const float* od, std::size_t t, const std::array<float, kOsTaps>& h) noexcept {
+  const float* e = ev + kOsHist + t;
+  const float* o = od + kOsHist + t;
+  Lanes s0{}, s1{}, s2{}, s3{};
+  for (std::size_t k = 0; k + 4 <= kOsTaps; k += 4) {
+    const std::size_t j = k / 2;
+    s0 += load4(e - j) * h[k];
+    s1 += load4(o - j - 1) * h[k + 1];
+    s2 += load4(e - j - 1) * h[k + 2];
+    s3 += load4(o - j - 2) * h[k + 3];
+  }
+  s0 += load4(e - 16) * h[32];
+  return (s0 + s1) + (s2 + s3);
+}
+
+inline float down_one(const float* ev, const float* od, std::size_t t, const std::array<float, kOsTaps>& h) noexcept {
+  const float* e = ev + kOsHist + t;
+  const float* o = od + kOsHist + t;
+  float s0 = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
+  for (std::size_t k = 0; k + 4 <= kOsTaps; k += 4) {
+    const std::ptrdiff_t j = std::ptrdiff_t(k / 2);
+    s0 += e[-j] * h[k];
+    s1 += o[-j - 1] * h[k + 1];
+    s2 += e[-j - 1] * h[k + 2];
+    s3 += o[-j - 2] * h[k + 3];
+  }
+  s0 += e[-16] * h[32];
+  return (s0 + s1) + (s2 + s3);
+}
+
+// Eight samples side by side where the processor has AVX (without fused
+// multiply-add, so every lane still does dot()'s arithmetic exactly).  Both
+// return how many samples they did, a multiple of eight.
+__attribute__((target("avx"))) std::size_t up_pass_wide(const float* src, std::size_t m,
+                                                        const std::array<float, 17>& he,
+                                                        const std::array<float, 17>& ho, float* even,
+                                                        float* odd) noexcept {
+  using V8 = float __attribute__((vector_size(32)));
+  std::size_t t = 0;
+  for (; t + 8 <= m; t += 8) {
+    const float* a = src + kOsHist + t;
+    V8 e0{}, e1{}, e2{}, e3{}, o0{}, o1{}, o2{}, o3{};
+    for (std::size_t k = 0; k + 4 <= 17; k += 4) {
+      V8 x0, x1, x2, x3;
+      std::memcpy(&x0, a - k, sizeof x0);
+      std::memcpy(&x1, a - k - 1, sizeof x1);
+      std::memcpy(&x2, a - k - 2, sizeof x2);
+      std::memcpy(&x3, a - k - 3, sizeof x3);
+      e0 += x0 * he[k];
+      e1 += x1 * he[k + 1];
+      e2 += x2 * he[k + 2];
+      e3 += x3 * he[k + 3];
+      o0 += x0 * ho[k];
+      o1 += x1 * ho[k + 1];
+      o2 += x2 * ho[k + 2];
+      o3 += x3 * ho[k + 3];
+    }
+    V8 x16;
+    std::memcpy(&x16, a - 16, sizeof x16);
+    e0 += x16 * he[16];
+    o0 += x16 * ho[16];
+    const V8 ev = (e0 + e1) + (e2 + e3);
+    const V8 ov = (o0 + o1) + (o2 + o3);
+    std::memcpy(even + t, &ev, sizeof ev);
+    std::memcpy(odd + t, &ov, sizeof ov);
+  }
+  return t;
+}
+
+__attribute__((target("avx"))) std::size_t down_pass_wide(const float* ev, const float* od, std::size_t m,
+                                                          const std::array<float, kOsTaps>& h, float* out) noexcept {
+  using V8 = float __attribute__((vector_size(32)));
+  std::size_t t = 0;
+  for (; t + 8 <= m; t += 8) {
+    const float* e = ev + kOsHist + t;
+    const float* o = od + kOsHist + t;
+    V8 s0{}, s1{}, s2{}, s3{};
+    for (std::size_t k = 0; k + 4 <= kOsTaps; k += 4) {
+      const std::size_t j = k / 2;
+      V8 x0, x1, x2, x3;
+      std::memcpy(&x0, e - j, sizeof x0);
+      std::memcpy(&x1, o - j - 1, sizeof x1);
+      std::memcpy(&x2, e - j - 1, sizeof x2);
+      std::memcpy(&x3, o - j - 2, sizeof x3);
+      s0 += x0 * h[k];
+      s1 += x1 * h[k + 1];
+      s2 += x2 * h[k + 2];
+      s3 += x3 * h[k + 3];
+    }
+    V8 x32;
+    std::memcpy(&x32, e - 16, sizeof x32);
+    s0 += x32 * h[32];
+    const V8 y = (s0 + s1) + (s2 + s3);
+    std::memcpy(out + t, &y, sizeof y);
+  }
+  return t;
+}
+
+bool wide_filters() noexcept {
+  static const bool wide = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+  }();
+  return wide;
+}
 
 }  // namespace
 
@@ -82,6 +238,70 @@ float os_down2(Oversampler2x& o, float even, float odd) noexcept {
   const float y = os_decimate(o, even);
   os_decimate_push(o, odd);
   return y;
+}
+
+void os_upsample2_block(Oversampler2x& o, const float* in, float* even, float* odd, std::size_t n) noexcept {
+  float buf[kOsHist + kOsChunk];
+  while (n > 0) {
+    const std::size_t m = std::min(n, kOsChunk);
+    // Oldest first: the ring holds the newest sample at up_pos and older ones
+    // after it.
+    for (std::size_t j = 0; j < kOsHist; ++j) buf[kOsHist - 1 - j] = o.up_ring[o.up_pos + j];
+    std::copy(in, in + m, buf + kOsHist);
+    std::size_t t = wide_filters() ? up_pass_wide(buf, m, o.even_taps, o.odd_taps, even, odd) : 0;
+    for (; t + 4 <= m; t += 4) {
+      store4(even + t, up_lanes(buf, t, o.even_taps));
+      store4(odd + t, up_lanes(buf, t, o.odd_taps));
+    }
+    for (; t < m; ++t) {
+      even[t] = up_one(buf, t, o.even_taps);
+      odd[t] = up_one(buf, t, o.odd_taps);
+    }
+    // The ring as m pushes leave it: the newest 17 samples, newest first.
+    o.up_pos = (o.up_pos + 17 - m % 17) % 17;
+    for (std::size_t k = 0; k < 17; ++k) {
+      const float v = buf[kOsHist + m - 1 - k];
+      const std::size_t at = (o.up_pos + k) % 17;
+      o.up_ring[at] = v;
+      o.up_ring[at + 17] = v;
+    }
+    in += m;
+    even += m;
+    odd += m;
+    n -= m;
+  }
+}
+
+void os_down2_block(Oversampler2x& o, const float* even, const float* odd, float* out, std::size_t n) noexcept {
+  float ev[kOsHist + kOsChunk];
+  float od[kOsHist + kOsChunk];
+  while (n > 0) {
+    const std::size_t m = std::min(n, kOsChunk);
+    // The ring's newest entry is the last odd sample, then the even one
+    // before it, and so on.
+    for (std::size_t j = 0; j < kOsHist; ++j) {
+      od[kOsHist - 1 - j] = o.down_ring[o.down_pos + 2 * j];
+      ev[kOsHist - 1 - j] = o.down_ring[o.down_pos + 2 * j + 1];
+    }
+    std::copy(even, even + m, ev + kOsHist);
+    std::copy(odd, odd + m, od + kOsHist);
+    std::size_t t = wide_filters() ? down_pass_wide(ev, od, m, o.down_taps, out) : 0;
+    for (; t + 4 <= m; t += 4) store4(out + t, down_lanes(ev, od, t, o.down_taps));
+    for (; t < m; ++t) out[t] = down_one(ev, od, t, o.down_taps);
+    o.down_pos = (o.down_pos + 33 - (2 * m) % 33) % 33;
+    for (std::size_t k = 0; k < kOsTaps; ++k) {
+      // Doubled-rate sample 2m - 1 - k of this pass, newest first.
+      const std::size_t z = 2 * (kOsHist + m) - 1 - k;
+      const float v = z % 2 == 1 ? od[z / 2] : ev[z / 2];
+      const std::size_t at = (o.down_pos + k) % 33;
+      o.down_ring[at] = v;
+      o.down_ring[at + 33] = v;
+    }
+    even += m;
+    odd += m;
+    out += m;
+    n -= m;
+  }
 }
 
 float os_distortion_tick(Oversampler2x& o, bool on, FxVoicingFilters& t, unsigned kind_a, unsigned kind_b, float blend,

@@ -52,6 +52,15 @@ void os_decimate_push(Oversampler2x& o, float v) noexcept;
 // counting the upsampler.
 float os_down2(Oversampler2x& o, float even, float odd) noexcept;
 
+// Block forms for a stage that runs its nonlinear part over whole arrays:
+// they give exactly what n calls of the per-sample functions give (the same
+// sums in the same order, several samples side by side) and leave the rings
+// as those calls would, so the two forms can be mixed freely.
+// os_upsample2_block: in[i] already doubled, as for os_upsample2.
+void os_upsample2_block(Oversampler2x& o, const float* in, float* even, float* odd, std::size_t n) noexcept;
+// os_down2_block: out may be the same array as even or odd.
+void os_down2_block(Oversampler2x& o, const float* even, const float* odd, float* out, std::size_t n) noexcept;
+
 // The FX distortion at twice the rate; with distortion off the stage only
 // filters (its latency stays).
 float os_distortion_tick(Oversampler2x& o, bool on, FxVoicingFilters& t, unsigned kind_a, unsigned kind_b, float blend,

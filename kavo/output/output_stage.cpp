@@ -38,6 +38,7 @@ void clear_limiter(dsp::LimiterState& s) noexcept {
   s.box_sum = double(s.box.size());
   s.target = 1.0f;
   s.smoothed = 1.0f;
+  s.gain = 1.0f;
   s.gr_db = 0.0f;
   s.at_rest = true;
 }
@@ -119,7 +120,6 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
   stage.ceiling_db = p.ceiling;
   stage.release_ms = p.lim_release;
   stage.limiter = oversampled ? &limiter_2x_ : &limiter_1x_;
-  const dsp::LimiterState& used = *stage.limiter;
 
   // A path taken up again still holds the audio it had when it was left,
   // perhaps minutes ago; it starts from silence instead of replaying that.
@@ -153,158 +153,250 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
 
   OutputMeters m{};
   float bus_level_max = 0.0f, bus_presence_max = 0.0f;
+  // The meters want the block's largest reductions; both readings fall as
+  // their ratio or gain rises, so the lowest of each is enough.
+  stage.clip_ratio = 1.0f;
+  stage.meter_each = false;
+  float lim_gain_low = 1.0f;
 
-  for (std::size_t i = 0; i < n; ++i) {
-    output_gain_now_ += (out_target - output_gain_now_) * a;
-    mix_now_ += (mix_target - mix_now_) * a;
+  for (std::size_t start = 0; start < n;) {
+    const std::size_t len = std::min({n - start, kChunk, update_period_ - since_update_});
 
-    // Raw input into the dry rings, every sample, so mix and bypass changes
-    // are click-free and aligned.
-    dry_rings_[0][dry_pos_] = finite_or(io.left[i], 0.0f);
-    dry_rings_[1][dry_pos_] = finite_or(io.right[i], 0.0f);
-    dry_pos_ = (dry_pos_ + 1) & dry_mask_;
+    // The chain's result through the hooks, the pocket and the rider.
+    for (std::size_t j = 0; j < len; ++j) {
+      const std::size_t i = start + j;
+      // A non-finite chain sample would poison every filter and follower below
+      // for good; it is replaced by silence here.
+      dsp::StereoPair x{io.chain_left != nullptr ? finite_or(io.chain_left[i], 0.0f) : 0.0f,
+                        io.chain_right != nullptr ? finite_or(io.chain_right[i], 0.0f) : 0.0f};
+      const float sc = has_sc ? finite_or(0.5f * (sc_l[i] + sc_r[i]), 0.0f) : 0.0f;
+      bool sc_live = false;
+      if (has_sc) {
+        // Each channel on its own, so a sidechain in opposite phase is not taken for silence;
+        // a NaN compares false and counts as quiet.
+        if (std::fabs(sc_l[i]) >= kSideSilence || std::fabs(sc_r[i]) >= kSideSilence)
+          side_quiet_ = 0;
+        else if (side_quiet_ < side_quiet_limit_)
+          ++side_quiet_;
+        sc_live = side_quiet_ < side_quiet_limit_;
+      }
+      const float sc_level = sc_live ? sc : 0.0f;
 
-    // A non-finite chain sample would poison every filter and follower below
-    // for good; it is replaced by silence here.
-    dsp::StereoPair x{io.chain_left != nullptr ? finite_or(io.chain_left[i], 0.0f) : 0.0f,
-                      io.chain_right != nullptr ? finite_or(io.chain_right[i], 0.0f) : 0.0f};
-    const float sc = has_sc ? finite_or(0.5f * (sc_l[i] + sc_r[i]), 0.0f) : 0.0f;
-    bool sc_live = false;
-    if (has_sc) {
-      // Each channel on its own, so a sidechain in opposite phase is not taken for silence;
-      // a NaN compares false and counts as quiet.
-      if (std::fabs(sc_l[i]) >= kSideSilence || std::fabs(sc_r[i]) >= kSideSilence)
-        side_quiet_ = 0;
-      else if (side_quiet_ < side_quiet_limit_)
-        ++side_quiet_;
-      sc_live = side_quiet_ < side_quiet_limit_;
+      if (hooks != nullptr) x = hooks->shape(i, x);
+      if (p.pocket_on) x = dsp::pocket_step(pocket_, p.pocket, x, sc_level, sc_live);
+      x = dsp::rider_step(rider_, p.rider, x, sc_level, sc_live);
+      if (monitored) rider_db_[j] = rider_on ? rider_.published_db : 0.0f;
+      if (hooks != nullptr) x = hooks->perform(i, x, sc);
+      pass_l_[j] = x.l;
+      pass_r_[j] = x.r;
     }
-    const float sc_level = sc_live ? sc : 0.0f;
 
-    if (hooks != nullptr) x = hooks->shape(i, x);
-    if (p.pocket_on) x = dsp::pocket_step(pocket_, p.pocket, x, sc_level, sc_live);
-    x = dsp::rider_step(rider_, p.rider, x, sc_level, sc_live);
-    if (hooks != nullptr) x = hooks->perform(i, x, sc);
+    // Gain, channel balance and pan; the ramps in locals, out of the way of
+    // the calls above.
+    {
+      float out_gain = output_gain_now_, loud = auto_loud_now_, pan = out_pan_now_;
+      float ramp_l = balance_.ramp_l, ramp_r = balance_.ramp_r;
+      double sum_l = balance_.sum_l, sum_r = balance_.sum_r;
+      const float bal_l = balance_.gain_l, bal_r = balance_.gain_r;
+      for (std::size_t j = 0; j < len; ++j) {
+        out_gain += (out_target - out_gain) * a;
+        loud += (auto_target - loud) * a;
+        const float G = loud * out_gain;
+        const float gl = G * pass_l_[j], gr = G * pass_r_[j];
+        if (std::isfinite(gl)) sum_l += double(gl) * gl;
+        if (std::isfinite(gr)) sum_r += double(gr) * gr;
+        ramp_l += (bal_l - ramp_l) * a;
+        ramp_r += (bal_r - ramp_r) * a;
+        dsp::StereoPair x{gl * ramp_l, gr * ramp_r};
 
-    // Gain and channel balance.
-    auto_loud_now_ += (auto_target - auto_loud_now_) * a;
-    const float G = auto_loud_now_ * output_gain_now_;
-    const float gl = G * x.l, gr = G * x.r;
-    if (std::isfinite(gl)) balance_.sum_l += double(gl) * gl;
-    if (std::isfinite(gr)) balance_.sum_r += double(gr) * gr;
-    balance_.ramp_l += (balance_.gain_l - balance_.ramp_l) * a;
-    balance_.ramp_r += (balance_.gain_r - balance_.ramp_r) * a;
-    x.l = gl * balance_.ramp_l;
-    x.r = gr * balance_.ramp_r;
-
-    out_pan_now_ += (pan_target - out_pan_now_) * a;
-    if (std::fabs(out_pan_now_) > 1e-4f) {
-      x.l *= 1.0f - std::max(out_pan_now_, 0.0f);
-      x.r *= 1.0f + std::min(out_pan_now_, 0.0f);
+        pan += (pan_target - pan) * a;
+        if (std::fabs(pan) > 1e-4f) {
+          x.l *= 1.0f - std::max(pan, 0.0f);
+          x.r *= 1.0f + std::min(pan, 0.0f);
+        }
+        pass_l_[j] = x.l;
+        pass_r_[j] = x.r;
+      }
+      output_gain_now_ = out_gain;
+      auto_loud_now_ = loud;
+      out_pan_now_ = pan;
+      balance_.ramp_l = ramp_l;
+      balance_.ramp_r = ramp_r;
+      balance_.sum_l = sum_l;
+      balance_.sum_r = sum_r;
     }
 
     // Clipper and limiter.
-    stage.clip_ratio = 1.0f;
     if (oversampled) {
-      const dsp::OsPair ul = dsp::os_upsample2(os_out_[0], 2.0f * x.l);
-      const dsp::OsPair ur = dsp::os_upsample2(os_out_[1], 2.0f * x.r);
-      const dsp::StereoPair even = stage({ul.even, ur.even});
-      const dsp::StereoPair odd = stage({ul.odd, ur.odd});
-      x.l = dsp::os_down2(os_out_[0], even.l, odd.l);
-      x.r = dsp::os_down2(os_out_[1], even.r, odd.r);
+      for (std::size_t j = 0; j < len; ++j) {
+        pass_l_[j] = 2.0f * pass_l_[j];
+        pass_r_[j] = 2.0f * pass_r_[j];
+      }
+      dsp::os_upsample2_block(os_out_[0], pass_l_.data(), even_l_.data(), odd_l_.data(), len);
+      dsp::os_upsample2_block(os_out_[1], pass_r_.data(), even_r_.data(), odd_r_.data(), len);
+      // Both phases of a sample, even first, in one run.
+      for (std::size_t j = 0; j < len; ++j) {
+        fast_l_[2 * j] = even_l_[j];
+        fast_l_[2 * j + 1] = odd_l_[j];
+        fast_r_[2 * j] = even_r_[j];
+        fast_r_[2 * j + 1] = odd_r_[j];
+      }
+      stage.run(fast_l_.data(), fast_r_.data(), 2 * len, fast_gain_.data());
+      for (std::size_t j = 0; j < len; ++j) {
+        even_l_[j] = fast_l_[2 * j];
+        odd_l_[j] = fast_l_[2 * j + 1];
+        even_r_[j] = fast_r_[2 * j];
+        odd_r_[j] = fast_r_[2 * j + 1];
+        lim_gain_[j] = fast_gain_[2 * j + 1];
+        lim_gain_low = std::min(lim_gain_low, lim_gain_[j]);
+      }
+      dsp::os_down2_block(os_out_[0], even_l_.data(), odd_l_.data(), pass_l_.data(), len);
+      dsp::os_down2_block(os_out_[1], even_r_.data(), odd_r_.data(), pass_r_.data(), len);
     } else {
-      x = stage(x);
+      stage.run(pass_l_.data(), pass_r_.data(), len, lim_gain_.data());
+      for (std::size_t j = 0; j < len; ++j) lim_gain_low = std::min(lim_gain_low, lim_gain_[j]);
       if (config_.oversampling) {
         // Written, then read one slot further: 16 samples of delay, the
         // oversampled path's latency.
         auto& rl = os_bypass_rings_[0];
         auto& rr = os_bypass_rings_[1];
-        rl[os_bypass_pos_] = x.l;
-        rr[os_bypass_pos_] = x.r;
-        os_bypass_pos_ = os_bypass_pos_ + 1 == rl.size() ? 0 : os_bypass_pos_ + 1;
-        x.l = rl[os_bypass_pos_];
-        x.r = rr[os_bypass_pos_];
+        for (std::size_t j = 0; j < len; ++j) {
+          rl[os_bypass_pos_] = pass_l_[j];
+          rr[os_bypass_pos_] = pass_r_[j];
+          os_bypass_pos_ = os_bypass_pos_ + 1 == rl.size() ? 0 : os_bypass_pos_ + 1;
+          pass_l_[j] = rl[os_bypass_pos_];
+          pass_r_[j] = rr[os_bypass_pos_];
+        }
       }
     }
 
-    const float lim_gr = p.lim_on ? used.gr_db : 0.0f;
-    m.limiter_gr = std::max(m.limiter_gr, lim_gr);
-    if (stage.clip_ratio < 0.9999f)
-      m.clip_gr = std::max(m.clip_gr, -20.0f * std::log10(std::max(stage.clip_ratio, 1e-9f)));
+    // From the safety curve on, per sample.  While the editor watches, the
+    // history reads the loudness after every sample, so the meter runs in
+    // step; otherwise it takes the chunk at once before the compare.
+    // The pass's moving state in locals, written back after it: the arrays
+    // it writes could alias the members as far as the compiler knows.
+    float mix_now = mix_now_, duck_now = bus_duck_now_, level_env = bus_level_env_, presence_env = bus_presence_env_;
+    dsp::Biquad presence_band = bus_presence_band_;
+    std::array<dsp::Biquad, 2> carve = bus_carve_filters_;
+    dsp::DryMatch match = dry_match_;
+    dsp::CompareState cmp = compare_;
+    std::size_t dry_pos = dry_pos_;
+    float* const dry_l = dry_rings_[0].data();
+    float* const dry_r = dry_rings_[1].data();
+    auto finish = [&](std::size_t j, dsp::StereoPair x) noexcept {
+      const std::size_t i = start + j;
+      x = dsp::compare_step(cmp, x, p.cmp_ref, bound);
 
-    // Safety.
-    if (p.lim_on) {
-      x.l = dsp::safety_curve(x.l, u, C);
-      x.r = dsp::safety_curve(x.r, u, C);
-    } else {
-      x.l = std::clamp(x.l, -4.0f, 4.0f);
-      x.r = std::clamp(x.r, -4.0f, 4.0f);
+      // Nothing that is not a number leaves the plug-in.
+      x.l = finite_or(x.l, 0.0f);
+      x.r = finite_or(x.r, 0.0f);
+      raise(m.final_peak, x.l);
+      raise(m.final_peak, x.r);
+
+      if (monitored) {
+        analysis::write_output_rings(*an.shared, *an.cursors, x.l, x.r);
+        analysis::history_output_sample(*an.history, *an.shared, rider_on, loudness_.short_term);
+      }
+      io.left[i] = x.l;
+      io.right[i] = x.r;
+    };
+    for (std::size_t j = 0; j < len; ++j) {
+      const std::size_t i = start + j;
+      mix_now += (mix_target - mix_now) * a;
+
+      // Raw input into the dry rings, every sample, so mix and bypass changes
+      // are click-free and aligned.
+      dry_l[dry_pos] = finite_or(io.left[i], 0.0f);
+      dry_r[dry_pos] = finite_or(io.right[i], 0.0f);
+      dry_pos = (dry_pos + 1) & dry_mask_;
+
+      dsp::StereoPair x{pass_l_[j], pass_r_[j]};
+
+      // Safety.
+      if (p.lim_on) {
+        x.l = dsp::safety_curve(x.l, u, C);
+        x.r = dsp::safety_curve(x.r, u, C);
+      } else {
+        x.l = std::clamp(x.l, -4.0f, 4.0f);
+        x.r = std::clamp(x.r, -4.0f, 4.0f);
+      }
+
+      // Dry/wet against the raw input, read the engine's latency back.
+      const std::size_t back = (dry_pos - 1 - dry_delay) & dry_mask_;
+      const dsp::StereoPair dry{dry_l[back], dry_r[back]};
+      x = dsp::dry_wet_step_deferred(match, dry, x, mix_now, p.bypass, p.lmatch);
+
+      x = dsp::monitor_mode(x, p.out_mode);
+
+      // Bus ducking and carving.
+      if (duck_target < 0.9999f || duck_now < 0.9999f) {
+        duck_now += (duck_target - duck_now) * (duck_target < duck_now ? duck_fall : duck_rise);
+        x.l *= duck_now;
+        x.r *= duck_now;
+      }
+      if (bus_carve_db_ < -0.05f) {
+        x.l = dsp::biquad_tick(carve[0], x.l);
+        x.r = dsp::biquad_tick(carve[1], x.r);
+      }
+
+      // Bus level followers and output peaks.
+      const float mid = 0.5f * (x.l + x.r);
+      if (std::isfinite(mid)) {
+        const float lv = std::fabs(mid);
+        level_env += (lv - level_env) * (lv > level_env ? env_rise : env_fall);
+        const float pv = std::fabs(dsp::biquad_tick(presence_band, mid));
+        presence_env += (pv - presence_env) * (pv > presence_env ? env_rise : env_fall);
+      }
+      bus_level_max = std::max(bus_level_max, level_env);
+      bus_presence_max = std::max(bus_presence_max, presence_env);
+      raise(m.out_peak_l, x.l);
+      raise(m.out_peak_r, x.r);
+
+      if (monitored) {
+        analysis::HistoryFrame& f = an.history->output;
+        analysis::frame_set(f, analysis::hist::kRiderGain, rider_db_[j]);
+        analysis::frame_raise(f, analysis::hist::kLimiterReduction, p.lim_on ? dsp::limiter_gr_db(lim_gain_[j]) : 0.0f);
+        analysis::frame_raise(f, analysis::hist::kOutputPeak, std::max(std::fabs(x.l), std::fabs(x.r)));
+        analysis::history_output_bands(*an.history, mid);
+        if (tap_out)
+          analysis::write_tap_rings(*an.shared, *an.cursors, an.tap_in != nullptr ? an.tap_in[i] : 0.0f, mid);
+        dsp::loudness_tick(loudness_, x.l, x.r);
+        finish(j, x);
+      } else {
+        pass_l_[j] = x.l;
+        pass_r_[j] = x.r;
+      }
+    }
+    if (!monitored) {
+      dsp::loudness_block(loudness_, pass_l_.data(), pass_r_.data(), len);
+      for (std::size_t j = 0; j < len; ++j) finish(j, {pass_l_[j], pass_r_[j]});
     }
 
-    // Dry/wet against the raw input, read the engine's latency back.
-    const std::size_t back = (dry_pos_ - 1 - dry_delay) & dry_mask_;
-    const dsp::StereoPair dry{dry_rings_[0][back], dry_rings_[1][back]};
-    x = dsp::dry_wet_step(dry_match_, dry, x, mix_now_, p.bypass, p.lmatch);
+    mix_now_ = mix_now;
+    bus_duck_now_ = duck_now;
+    bus_level_env_ = level_env;
+    bus_presence_env_ = presence_env;
+    bus_presence_band_ = presence_band;
+    bus_carve_filters_ = carve;
+    dry_match_ = match;
+    compare_ = cmp;
+    dry_pos_ = dry_pos;
 
-    x = dsp::monitor_mode(x, p.out_mode);
-
-    // Bus ducking and carving.
-    if (duck_target < 0.9999f || bus_duck_now_ < 0.9999f) {
-      bus_duck_now_ += (duck_target - bus_duck_now_) * (duck_target < bus_duck_now_ ? duck_fall : duck_rise);
-      x.l *= bus_duck_now_;
-      x.r *= bus_duck_now_;
-    }
-    if (bus_carve_db_ < -0.05f) {
-      x.l = dsp::biquad_tick(bus_carve_filters_[0], x.l);
-      x.r = dsp::biquad_tick(bus_carve_filters_[1], x.r);
-    }
-
-    // Bus level followers and output peaks.
-    const float mid = 0.5f * (x.l + x.r);
-    if (std::isfinite(mid)) {
-      const float lv = std::fabs(mid);
-      bus_level_env_ += (lv - bus_level_env_) * (lv > bus_level_env_ ? env_rise : env_fall);
-      const float pv = std::fabs(dsp::biquad_tick(bus_presence_band_, mid));
-      bus_presence_env_ += (pv - bus_presence_env_) * (pv > bus_presence_env_ ? env_rise : env_fall);
-    }
-    bus_level_max = std::max(bus_level_max, bus_level_env_);
-    bus_presence_max = std::max(bus_presence_max, bus_presence_env_);
-    raise(m.out_peak_l, x.l);
-    raise(m.out_peak_r, x.r);
-
-    if (monitored) {
-      analysis::HistoryFrame& f = an.history->output;
-      analysis::frame_set(f, analysis::hist::kRiderGain, rider_on ? rider_.published_db : 0.0f);
-      analysis::frame_raise(f, analysis::hist::kLimiterReduction, lim_gr);
-      analysis::frame_raise(f, analysis::hist::kOutputPeak, std::max(std::fabs(x.l), std::fabs(x.r)));
-      analysis::history_output_bands(*an.history, mid);
-      if (tap_out) analysis::write_tap_rings(*an.shared, *an.cursors, an.tap_in != nullptr ? an.tap_in[i] : 0.0f, mid);
-    }
-
-    dsp::loudness_tick(loudness_, x.l, x.r);
-
-    x = dsp::compare_step(compare_, x, p.cmp_ref, bound);
-
-    // Nothing that is not a number leaves the plug-in.
-    x.l = finite_or(x.l, 0.0f);
-    x.r = finite_or(x.r, 0.0f);
-    raise(m.final_peak, x.l);
-    raise(m.final_peak, x.r);
-
-    if (monitored) {
-      analysis::write_output_rings(*an.shared, *an.cursors, x.l, x.r);
-      analysis::history_output_sample(*an.history, *an.shared, rider_on, loudness_.short_term);
-    }
-    io.left[i] = x.l;
-    io.right[i] = x.r;
-
-    if (++since_update_ >= update_period_) {
+    start += len;
+    since_update_ += len;
+    if (since_update_ >= update_period_) {
       since_update_ = 0;
       block_update(p);
       auto_target = dsp::db_to_gain(auto_loud_db_);
     }
   }
 
+  dsp::dry_match_settle(dry_match_);
+  if (p.lim_on) {
+    stage.limiter->gr_db = dsp::limiter_gr_db(stage.limiter->gain);
+    m.limiter_gr = std::max(0.0f, dsp::limiter_gr_db(lim_gain_low));
+  }
+  if (stage.clip_ratio < 0.9999f) m.clip_gr = -20.0f * std::log10(std::max(stage.clip_ratio, 1e-9f));
   m.compare_power = static_cast<float>(compare_.power);
   m.compare_gain = static_cast<float>(compare_.gain);
   m.rider_db = rider_on ? rider_.published_db : 0.0f;

@@ -173,6 +173,16 @@ class OutputStage {
   dsp::Biquad bus_presence_band_{};
 
   OutputMeters meters_{};
+
+  // The block is worked in passes over chunks of at most this many samples
+  // that never cross a block-rate update: everything up to the gain and pan
+  // per sample, then the clipper and limiter (the oversampler's filters over
+  // whole arrays), then the rest per sample.
+  static constexpr std::size_t kChunk = 256;
+  std::array<float, kChunk> pass_l_{}, pass_r_{};
+  std::array<float, kChunk> even_l_{}, even_r_{}, odd_l_{}, odd_r_{};
+  std::array<float, 2 * kChunk> fast_l_{}, fast_r_{}, fast_gain_{};  // both phases, in time order
+  std::array<float, kChunk> rider_db_{}, lim_gain_{};                // per sample, for the history while monitored
 };
 
 }  // namespace kavo::output

@@ -16,6 +16,16 @@ constexpr std::size_t kBlock = 512;
 
 OutputParams params_for(int variant) {
   OutputParams p;
+  if (variant == 3) {
+    // The plug-in's defaults: limiter and true peak on, level-matched bypass.
+    p.lim_on = true;
+    p.ceiling = -1.0f;
+    p.lim_release = 60.0f;
+    p.true_peak = true;
+    p.lmatch = true;
+    p.clip_soft = 0.5f;
+    return p;
+  }
   p.lim_on = true;
   p.ceiling = -1.0f;
   if (variant >= 1) p.clip_on = true;  // the oversampled path
@@ -41,7 +51,7 @@ void BM_OutputStage(benchmark::State& state) {
   kavo::output::OutputConfig c{kFs, true, kavo::output::output_lookahead(0, kFs), 4096};
   auto stage = kavo::output::OutputStage::create(c).value();
   auto shared = kavo::analysis::new_shared_analysis();
-  shared->monitor.store(variant >= 2 ? 1 : 0);
+  shared->monitor.store(variant == 2 ? 1 : 0);
   auto history = kavo::analysis::new_history_writer(kFs);
   kavo::analysis::RingCursors cursors{};
   const kavo::output::OutputAnalysis an{shared.get(), &history, &cursors, nullptr};
@@ -61,8 +71,9 @@ void BM_OutputStage(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(kBlock));
 }
-// 0: plain path with the limiter; 1: oversampled (clipper on); 2: everything on, monitored.
-BENCHMARK(BM_OutputStage)->Arg(0)->Arg(1)->Arg(2);
+// 0: plain path with the limiter; 1: oversampled (clipper on); 2: everything on, monitored;
+// 3: the plug-in's default output settings (oversampled for true peak).
+BENCHMARK(BM_OutputStage)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 }  // namespace
 

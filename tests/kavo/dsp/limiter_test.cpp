@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 namespace kavo::dsp {
@@ -166,6 +168,56 @@ TEST(ClipAndLimit, ClipsThenLimitsOrOnlyDelays) {
 
   ClipAndLimit bare{.clip_on = false, .limiter = nullptr};
   EXPECT_EQ(bare({2.0f, -3.0f}).r, -3.0f);
+}
+
+// The block form keeps the limiter's state in locals for a run: every pair,
+// gain, clipper ratio and the state it leaves must be what pair-by-pair calls
+// give, with and without look-ahead, with the clipper, across a change of
+// settings between runs and with a non-finite sample in the way.
+TEST(ClipAndLimit, RunMatchesPairByPairCalls) {
+  struct Case {
+    std::size_t lookahead;
+    bool clip_on, lim_on;
+  };
+  for (const Case c : {Case{kLook, true, true}, Case{kLook, false, true}, Case{0, true, true}, Case{kLook, true, false},
+                       Case{1, false, true}}) {
+    LimiterState a, b;
+    new_limiter(a, c.lookahead, kFs);
+    new_limiter(b, c.lookahead, kFs);
+    const ClipAndLimit proto{.clipper = make_clipper(2.0f, -1.0f, 0.5f),
+                             .clip_on = c.clip_on,
+                             .lim_on = c.lim_on,
+                             .drive_db = 3.0f,
+                             .ceiling_db = -1.0f,
+                             .release_ms = 40.0f};
+    ClipAndLimit one = proto, block = proto;
+    one.limiter = &a;
+    block.limiter = &b;
+    std::vector<float> l(700), r(700), gains(700);
+    std::size_t at = 0;
+    for (const std::size_t len : {1u, 250u, 3u, 446u}) {
+      if (at > 300) block.release_ms = one.release_ms = 200.0f;
+      for (std::size_t k = at; k < at + len; ++k) {
+        l[k] = 1.5f * std::sin(0.05f * float(k)) * (k > 200 ? 0.2f : 1.0f);
+        r[k] = k == 260 ? std::numeric_limits<float>::quiet_NaN() : -0.7f * std::sin(0.031f * float(k));
+      }
+      block.run(l.data() + at, r.data() + at, len, gains.data() + at);
+      for (std::size_t k = at; k < at + len; ++k) {
+        const float xl = 1.5f * std::sin(0.05f * float(k)) * (k > 200 ? 0.2f : 1.0f);
+        const float xr = k == 260 ? std::numeric_limits<float>::quiet_NaN() : -0.7f * std::sin(0.031f * float(k));
+        const StereoPair y = one({xl, xr});
+        ASSERT_EQ(std::memcmp(&y.l, &l[k], sizeof(float)), 0) << k;
+        ASSERT_EQ(std::memcmp(&y.r, &r[k], sizeof(float)), 0) << k;
+        ASSERT_EQ(gains[k], c.lim_on ? a.gain : 1.0f) << k;
+      }
+      at += len;
+    }
+    EXPECT_EQ(one.clip_ratio, block.clip_ratio);
+    EXPECT_EQ(a.gr_db, b.gr_db);
+    EXPECT_EQ(a.target, b.target);
+    EXPECT_EQ(a.box_sum, b.box_sum);
+    EXPECT_EQ(a.counter, b.counter);
+  }
 }
 
 TEST(Balance, AutoCenterSettlesAtThreeDb) {

@@ -32,6 +32,30 @@ struct Tone {
   }
 };
 
+// The block form must read exactly as sample-by-sample ticks, whatever
+// lengths it is handed: across sub-block ends, several at once, and none.
+TEST(LoudnessMeter, BlockMatchesTicks) {
+  LoudnessMeter a = meter(), b = meter();
+  std::vector<float> l(30000), r(30000);
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    l[i] = 0.5f * float(std::sin(0.031 * double(i))) * (i > 15000 ? 0.01f : 1.0f);
+    r[i] = 0.3f * float(std::sin(0.0071 * double(i)));
+  }
+  std::size_t at = 0;
+  for (const std::size_t len : {0u, 1u, 4798u, 3u, 9700u, 15498u}) {
+    loudness_block(b, l.data() + at, r.data() + at, len);
+    for (std::size_t i = at; i < at + len; ++i) loudness_tick(a, l[i], r[i]);
+    at += len;
+    EXPECT_EQ(a.sub_sum, b.sub_sum) << at;
+    EXPECT_EQ(a.sub_count, b.sub_count) << at;
+    EXPECT_EQ(a.momentary, b.momentary) << at;
+    EXPECT_EQ(a.short_term, b.short_term) << at;
+    EXPECT_EQ(a.integrated, b.integrated) << at;
+  }
+  ASSERT_EQ(at, l.size());
+  EXPECT_GT(a.integrated, -40.0f);  // the signal did register
+}
+
 TEST(LoudnessMeter, SubBlockLength) {
   EXPECT_EQ(meter(48000.0f).sub_len, 4800u);
   EXPECT_EQ(meter(44100.0f).sub_len, 4410u);

@@ -84,6 +84,38 @@ TEST(DryWet, BypassWithLoudnessMatchUsesTheLastRatio) {
   EXPECT_FLOAT_EQ(plain.l, 0.4f);
 }
 
+// The stage's deferred form works the ratio out only when it is read; its
+// output and, once settled, its ratio must be those of the plain step, while
+// the mix, matching and bypass change under it and the dry side falls silent.
+TEST(DryWet, DeferredRatioGivesTheSameSamples) {
+  struct Phase {
+    int samples;
+    float mix;
+    bool bypass, match;
+    float dry_level;
+  };
+  const Phase phases[] = {
+      {30000, 1.0f, false, true, 0.1f},  {500, 0.7f, false, true, 0.1f},    {3000, 1.0f, false, true, 0.0f},
+      {200, 0.5f, false, true, 0.0f},    {2000, 0.0f, true, true, 0.2f},    {2000, 0.3f, false, false, 0.2f},
+      {20000, 1.0f, false, true, 0.05f}, {100, 0.999f, false, true, 0.05f},
+  };
+  DryMatch plain, deferred;
+  int t = 0;
+  for (const Phase& ph : phases) {
+    for (int i = 0; i < ph.samples; ++i, ++t) {
+      const StereoPair dry{ph.dry_level * std::sin(0.01f * float(t)), ph.dry_level * std::cos(0.013f * float(t))};
+      const StereoPair wet{0.4f * std::sin(0.02f * float(t)), 0.3f * std::sin(0.017f * float(t))};
+      const StereoPair a = dry_wet_step(plain, dry, wet, ph.mix, ph.bypass, ph.match);
+      const StereoPair b = dry_wet_step_deferred(deferred, dry, wet, ph.mix, ph.bypass, ph.match);
+      ASSERT_EQ(a.l, b.l) << t;
+      ASSERT_EQ(a.r, b.r) << t;
+    }
+    dry_match_settle(deferred);
+    EXPECT_EQ(plain.ratio, deferred.ratio) << t;
+  }
+  EXPECT_GT(plain.ratio, 2.0f);  // the phases did move the ratio
+}
+
 TEST(Compare, ReturnsToUnityWhenOff) {
   CompareState c = new_compare(kFs);
   for (int i = 0; i < 96000; ++i) compare_step(c, {0.5f, 0.5f}, 0.1f, 4.0f);

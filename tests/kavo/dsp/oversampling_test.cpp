@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -58,6 +61,48 @@ TEST(Oversampler, ImpulseCentredSixteenLater) {
     const auto peak = std::max_element(out.begin(), out.end()) - out.begin();
     EXPECT_EQ(peak, std::ptrdiff_t(kOsLatency2x));
     EXPECT_NEAR(out[15], out[17], 1e-6f);  // symmetric around a whole sample
+  }
+}
+
+// The block forms must give what the per-sample calls give, to the bit, and
+// leave the rings so that either form can carry on: lengths below, at and
+// across the internal pass size, odd tails, and a non-finite sample that has
+// to travel through both filters as it would one sample at a time.
+TEST(Oversampler, BlockFormsMatchPerSampleCalls) {
+  std::vector<float> in(2000);
+  std::uint32_t seed = 12345;
+  for (auto& v : in) {
+    seed = seed * 1664525u + 1013904223u;
+    v = 2.0f * (float(seed >> 8) / 8388608.0f - 1.0f);
+  }
+  in[700] = std::numeric_limits<float>::quiet_NaN();
+  auto ref = new_oversampler2x();
+  auto blk = new_oversampler2x();
+  std::size_t at = 0;
+  for (const std::size_t len : {1u, 3u, 4u, 17u, 33u, 255u, 256u, 257u, 600u, 5u}) {
+    ASSERT_LE(at + len, in.size());
+    // Between the blocks a few per-sample calls on the block-form state.
+    for (int k = 0; k < 3; ++k, ++at) {
+      const auto a = os_upsample2(ref, in[at]);
+      const auto b = os_upsample2(blk, in[at]);
+      const float ya = os_down2(ref, 0.5f * a.even, -a.odd);
+      const float yb = os_down2(blk, 0.5f * b.even, -b.odd);
+      ASSERT_EQ(std::memcmp(&ya, &yb, sizeof ya), 0) << at;
+    }
+    std::vector<float> even(len), odd(len), out(len);
+    os_upsample2_block(blk, in.data() + at, even.data(), odd.data(), len);
+    for (auto& v : even) v *= 0.5f;
+    for (auto& v : odd) v = -v;
+    os_down2_block(blk, even.data(), odd.data(), out.data(), len);
+    for (std::size_t j = 0; j < len; ++j) {
+      const auto a = os_upsample2(ref, in[at + j]);
+      const float e = 0.5f * a.even, o = -a.odd;
+      ASSERT_EQ(std::memcmp(&e, &even[j], sizeof e), 0) << "even at " << at + j;
+      ASSERT_EQ(std::memcmp(&o, &odd[j], sizeof o), 0) << "odd at " << at + j;
+      const float y = os_down2(ref, e, o);
+      ASSERT_EQ(std::memcmp(&y, &out[j], sizeof y), 0) << "down at " << at + j;
+    }
+    at += len;
   }
 }
 
