@@ -139,10 +139,12 @@ dsp::StereoPair ArpSection::tick(sections::ChainSample& x, const sections::TickC
 
 StemAlign::StemAlign(std::size_t max_delay) {
   for (auto& r : rings) r = dsp::DelayRing(max_delay + 1);
+  for (std::size_t b = 0; b < rings.size(); ++b) quiet[b] = rings[b].size();
 }
 
 void StemAlign::clear() noexcept {
   for (auto& r : rings) r.clear();
+  for (std::size_t b = 0; b < rings.size(); ++b) quiet[b] = rings[b].size();
 }
 
 void align_stems(DspEngine& e, const dsp::ChainOrder& order, std::size_t n) noexcept {
@@ -156,7 +158,13 @@ void align_stems(DspEngine& e, const dsp::ChainOrder& order, std::size_t n) noex
     dsp::DelayRing& ring = a.rings[b];
     const std::size_t d = std::min(b < 2 * (sections::kStemCount - 1) ? a.harmony_delay : a.arp_delay, ring.size() - 1);
     float* x = (*e.stems)[b].data();
+    // Most stems are silent most of the time (voices off); a silent block into
+    // a silent ring comes out silent wherever the ring stands.
+    std::size_t zeros = 0;
+    while (zeros < n && x[zeros] == 0.0f) ++zeros;
+    if (zeros == n && a.quiet[b] >= ring.size()) continue;
     for (std::size_t i = 0; i < n; ++i) {
+      a.quiet[b] = x[i] == 0.0f ? a.quiet[b] + 1 : 0;
       ring.push(x[i]);
       x[i] = ring.read(d);
     }
