@@ -194,8 +194,12 @@ void move_voices(DspEngine& e, const Settings& s, double beat) noexcept {
 class EngineOutputHooks final : public output::OutputHooks {
  public:
   EngineOutputHooks(DspEngine& e, const Settings& s, bool feed, const analysis::SharedAnalysis* shared, float fx_tempo,
-                    float host_tempo) noexcept
-      : e_(e), s_(s), feed_(feed), shared_(shared), fx_tempo_(fx_tempo), host_tempo_(host_tempo) {}
+                    float host_tempo, std::size_t n) noexcept
+      : e_(e), s_(s), feed_(feed), shared_(shared), fx_tempo_(fx_tempo), host_tempo_(host_tempo) {
+    // A block with no pad down and nothing ringing passes the pads by.
+    pads_rest_ = e.pads && output::pads_at_rest(*e.pads, s, shared != nullptr && s.pitch_edit_on);
+    if (pads_rest_) output::pads_rest_block(*e.pads, s, n);
+  }
   dsp::StereoPair shape(std::size_t i, dsp::StereoPair x) noexcept override {
     (void)i;
     const sections::space::SpacePair ms = e_.imager->ms_tone_tick(x.l, x.r, s_.imager);
@@ -208,7 +212,7 @@ class EngineOutputHooks final : public output::OutputHooks {
   dsp::StereoPair perform(std::size_t i, dsp::StereoPair x, float sidechain) noexcept override {
     (void)sidechain;
     const ChainResult& out = *e_.chain_out;
-    if (e_.pads) {
+    if (e_.pads && !pads_rest_) {
       // The word effects of the edited take, at the frame this sample plays.
       std::uint16_t word = 0;
       const std::int32_t frame = out.frame[i];
@@ -238,6 +242,7 @@ class EngineOutputHooks final : public output::OutputHooks {
   bool feed_;
   const analysis::SharedAnalysis* shared_;
   float fx_tempo_, host_tempo_;
+  bool pads_rest_ = false;
 };
 
 // Answers a block of a sleeping engine without processing it.
@@ -693,7 +698,7 @@ void run_output(DspEngine& e, const BlockPlan& p, BlockRun& run, float* left, fl
   e.match_eq->update(s.eq);
   const double host_tempo = p.beats_per_sample * 60.0 * static_cast<double>(e.sample_rate);
   EngineOutputHooks hooks(e, s, run.feed == analysis::AnalysisTap::output, run.shared, static_cast<float>(p.fx_tempo),
-                          host_tempo > 1.0 ? static_cast<float>(host_tempo) : 120.0f);
+                          host_tempo > 1.0 ? static_cast<float>(host_tempo) : 120.0f, n);
   e.output->process(io, output::output_params(s), &hooks, an);
 
   analysis::SharedAnalysis* shared = run.shared;
