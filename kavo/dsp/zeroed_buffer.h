@@ -4,12 +4,18 @@
 // building the buffer writes nothing more: a long delay line that is never
 // used costs address space, not memory or time.
 //
+// Large buffers are mapped straight from the system: calloc would clear them
+// with a memset once the allocator has raised its mapping threshold (it does
+// after the first large free), touching every page of every ring at once.
+//
 // Only a freshly built buffer is known to be zero: grow one by building a new
 // one (or with assign), never with resize, which would hand back old values.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <sys/mman.h>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -25,12 +31,25 @@ struct ZeroedAllocator {
   template <class U>
   ZeroedAllocator(const ZeroedAllocator<U>& /*other*/) noexcept {}
 
+  static constexpr std::size_t kMapFrom = 64 * 1024;  // bytes
+
   T* allocate(std::size_t n) {
+    if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+    if (n * sizeof(T) >= kMapFrom) {
+      void* p = ::mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (p == MAP_FAILED) throw std::bad_alloc();
+      return static_cast<T*>(p);
+    }
     void* p = std::calloc(n == 0 ? 1 : n, sizeof(T));
     if (p == nullptr) throw std::bad_alloc();
     return static_cast<T*>(p);
   }
-  void deallocate(T* p, std::size_t /*n*/) noexcept { std::free(p); }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (n * sizeof(T) >= kMapFrom)
+      ::munmap(p, n * sizeof(T));
+    else
+      std::free(p);
+  }
 
   // An element built without a value keeps calloc's zero.
   template <class U>

@@ -90,6 +90,7 @@ struct ChainStep {
   bool space = false;             // shares the space layers
   bool placed = false;            // its contribution may be panned and widened
   bool options = false;           // its own options mix its input and output
+  bool extras = false;            // options, taps, probe, activity or capture: rare, so tested together
 };
 
 struct BlockPlan {
@@ -193,8 +194,12 @@ void move_voices(DspEngine& e, const Settings& s, double beat) noexcept {
 class EngineOutputHooks final : public output::OutputHooks {
  public:
   EngineOutputHooks(DspEngine& e, const Settings& s, bool feed, const analysis::SharedAnalysis* shared, float fx_tempo,
-                    float host_tempo) noexcept
-      : e_(e), s_(s), feed_(feed), shared_(shared), fx_tempo_(fx_tempo), host_tempo_(host_tempo) {}
+                    float host_tempo, std::size_t n) noexcept
+      : e_(e), s_(s), feed_(feed), shared_(shared), fx_tempo_(fx_tempo), host_tempo_(host_tempo) {
+    // A block with no pad down and nothing ringing passes the pads by.
+    pads_rest_ = e.pads && output::pads_at_rest(*e.pads, s, shared != nullptr && s.pitch_edit_on);
+    if (pads_rest_) output::pads_rest_block(*e.pads, s, n);
+  }
   dsp::StereoPair shape(std::size_t i, dsp::StereoPair x) noexcept override {
     (void)i;
     const sections::space::SpacePair ms = e_.imager->ms_tone_tick(x.l, x.r, s_.imager);
@@ -207,7 +212,7 @@ class EngineOutputHooks final : public output::OutputHooks {
   dsp::StereoPair perform(std::size_t i, dsp::StereoPair x, float sidechain) noexcept override {
     (void)sidechain;
     const ChainResult& out = *e_.chain_out;
-    if (e_.pads) {
+    if (e_.pads && !pads_rest_) {
       // The word effects of the edited take, at the frame this sample plays.
       std::uint16_t word = 0;
       const std::int32_t frame = out.frame[i];
@@ -237,6 +242,7 @@ class EngineOutputHooks final : public output::OutputHooks {
   bool feed_;
   const analysis::SharedAnalysis* shared_;
   float fx_tempo_, host_tempo_;
+  bool pads_rest_ = false;
 };
 
 // Answers a block of a sleeping engine without processing it.
@@ -366,6 +372,9 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
   }
   for (std::size_t c = 0; c < kSectionCodes; ++c)
     p.placed[c] = kCodeRules[c].placed != nullptr && kCodeRules[c].placed(s);
+  // Ramps resting on a centred, unwidened target leave every contribution where it is.
+  const RampTargets targets = ramp_targets(s);
+  const bool ramps_rest = ramps_at_rest(e.sec_pan_now, e.sec_width_now, targets);
 
   const std::size_t step_count = e.copy_index == 0 ? dsp::kChainLength : p.code_count;
   for (std::size_t pos = 0; pos < step_count; ++pos) {
@@ -377,7 +386,8 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
     st.peak_channel = static_cast<std::int8_t>(analysis::section_peak_channel(c));
     st.space = kCodeRules[c].space;
     st.join = st.space || c == dsp::kSecImager;
-    st.placed = p.placed[c];
+    st.placed = p.placed[c] &&
+                !(ramps_rest && std::fabs(targets.pan[c]) <= 1e-4f && std::fabs(targets.width[c] - 1.0f) <= 1e-4f);
     st.options = !e.safe && kStageOptions[c] && copy_opt_active(s.stage_opts[c]);
   }
 
@@ -405,6 +415,15 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
   run.taps.meters = &e.meters;
   if (run.monitor != nullptr)
     run.taps.eq_scope = {run.monitor->eq_ring.data(), &run.cursors.eq, analysis::kEqRingSize - 1};
+}
+
+// Which steps have anything beyond the section itself to do this block.
+void mark_extras(BlockPlan& p, const BlockRun& run, std::size_t step_count) noexcept {
+  for (std::size_t pos = 0; pos < step_count; ++pos) {
+    ChainStep& st = p.steps[pos];
+    st.extras =
+        st.options || p.probe || run.monitor != nullptr || st.slot == p.tapped_slot || st.code == run.capture.at;
+  }
 }
 
 // A pitch the voice's tracker measured, handed to the analyzer and the
@@ -529,7 +548,7 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
     if (st.join) join_pending(v);
     // The space sections' shared layers reach only across space sections.
     if (!st.space) v.space.acc_l = v.space.acc_r = v.space.delay_wet = 0.0f;
-    if (slot == p.tapped_slot) v.tap_in = v.stereo ? (v.l + v.r) * 0.5f : v.l;
+    if (st.extras && slot == p.tapped_slot) v.tap_in = v.stereo ? (v.l + v.r) * 0.5f : v.l;
     StereoPair dry{v.l, v.r};
     const SectionSlot& sec = *st.sec;
     if (sec.tick != nullptr) {
@@ -550,29 +569,32 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
       v.r = dry.r + w.r * (1.0f + std::min(pan_c, 0.0f));
       v.stereo = true;
     }
-    // The section's own options mix its input and its placed output, on or off.
-    if (st.options) {
-      const StereoPair y = copy_mix_sample(run.s->stage_opts[c], e.stage_mix_states[c], p.followers, dry, {v.l, v.r},
-                                           e.tuner_note, v.space.sc_level);
-      v.l = y.l;
-      v.r = y.r;
-      v.stereo = true;
-    }
-    if (p.probe) {
-      const Clock::time_point now = Clock::now();
-      run.stage_seconds[static_cast<std::size_t>(slot)] += std::chrono::duration<double>(now - run.stage_clock).count();
-      run.stage_clock = now;
-    }
-    if (run.monitor != nullptr) {
-      e.activity_in[c] += dry.l * dry.l + dry.r * dry.r;
-      const float dl = v.l - dry.l, dr = v.r - dry.r;
-      e.activity_diff[c] += dl * dl + dr * dr;
+    if (st.extras) {
+      // The section's own options mix its input and its placed output, on or off.
+      if (st.options) {
+        const StereoPair y = copy_mix_sample(run.s->stage_opts[c], e.stage_mix_states[c], p.followers, dry, {v.l, v.r},
+                                             e.tuner_note, v.space.sc_level);
+        v.l = y.l;
+        v.r = y.r;
+        v.stereo = true;
+      }
+      if (p.probe) {
+        const Clock::time_point now = Clock::now();
+        run.stage_seconds[static_cast<std::size_t>(slot)] +=
+            std::chrono::duration<double>(now - run.stage_clock).count();
+        run.stage_clock = now;
+      }
+      if (run.monitor != nullptr) {
+        e.activity_in[c] += dry.l * dry.l + dry.r * dry.r;
+        const float dl = v.l - dry.l, dr = v.r - dry.r;
+        e.activity_diff[c] += dl * dl + dr * dr;
+      }
+      if (c == run.capture.at) take_capture_sample(run.capture, v.at, v.l, v.r);
+      if (slot == p.tapped_slot) v.tap_out = v.stereo ? (v.l + v.r) * 0.5f : v.l;
     }
     if (st.peak_channel >= 0)
       analysis::frame_raise(e.history->chain, static_cast<std::size_t>(st.peak_channel),
                             std::max(std::fabs(v.l), std::fabs(v.r)));
-    if (c == run.capture.at) take_capture_sample(run.capture, v.at, v.l, v.r);
-    if (slot == p.tapped_slot) v.tap_out = v.stereo ? (v.l + v.r) * 0.5f : v.l;
   }
 }
 
@@ -676,7 +698,7 @@ void run_output(DspEngine& e, const BlockPlan& p, BlockRun& run, float* left, fl
   e.match_eq->update(s.eq);
   const double host_tempo = p.beats_per_sample * 60.0 * static_cast<double>(e.sample_rate);
   EngineOutputHooks hooks(e, s, run.feed == analysis::AnalysisTap::output, run.shared, static_cast<float>(p.fx_tempo),
-                          host_tempo > 1.0 ? static_cast<float>(host_tempo) : 120.0f);
+                          host_tempo > 1.0 ? static_cast<float>(host_tempo) : 120.0f, n);
   e.output->process(io, output::output_params(s), &hooks, an);
 
   analysis::SharedAnalysis* shared = run.shared;
@@ -807,6 +829,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   run.stage_clock = Clock::now();
   plan_block(e, p, run, n, tempo, beat, playing);
   if (main_engine) run.capture = take_capture_begin(shared, s, playing, tempo, beat, fs);
+  mark_extras(p, run, main_engine ? dsp::kChainLength : p.code_count);
 
   run.in_peak_l = e.meters.in_peak_l * std::exp(-static_cast<float>(n) / (0.25f * fs));
   run.in_peak_r = e.meters.in_peak_r * std::exp(-static_cast<float>(n) / (0.25f * fs));

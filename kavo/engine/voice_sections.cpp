@@ -1,6 +1,8 @@
 #include "kavo/engine/voice_sections.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <utility>
 
@@ -139,11 +141,24 @@ dsp::StereoPair ArpSection::tick(sections::ChainSample& x, const sections::TickC
 
 StemAlign::StemAlign(std::size_t max_delay) {
   for (auto& r : rings) r = dsp::DelayRing(max_delay + 1);
+  for (std::size_t b = 0; b < rings.size(); ++b) quiet[b] = rings[b].size();
 }
 
 void StemAlign::clear() noexcept {
   for (auto& r : rings) r.clear();
+  for (std::size_t b = 0; b < rings.size(); ++b) quiet[b] = rings[b].size();
 }
+
+namespace {
+
+// Either zero counts; the whole block is read (no early exit) so the loop vectorises.
+bool all_zero(const float* x, std::size_t n) noexcept {
+  std::uint32_t bits = 0;
+  for (std::size_t i = 0; i < n; ++i) bits |= std::bit_cast<std::uint32_t>(x[i]) & 0x7fffffffu;
+  return bits == 0;
+}
+
+}  // namespace
 
 void align_stems(DspEngine& e, const dsp::ChainOrder& order, std::size_t n) noexcept {
   if (!e.stems || !e.stem_align) return;
@@ -156,7 +171,11 @@ void align_stems(DspEngine& e, const dsp::ChainOrder& order, std::size_t n) noex
     dsp::DelayRing& ring = a.rings[b];
     const std::size_t d = std::min(b < 2 * (sections::kStemCount - 1) ? a.harmony_delay : a.arp_delay, ring.size() - 1);
     float* x = (*e.stems)[b].data();
+    // Most stems are silent most of the time (voices off); a silent block into
+    // a silent ring comes out silent wherever the ring stands.
+    if (a.quiet[b] >= ring.size() && all_zero(x, n)) continue;
     for (std::size_t i = 0; i < n; ++i) {
+      a.quiet[b] = x[i] == 0.0f ? a.quiet[b] + 1 : 0;
       ring.push(x[i]);
       x[i] = ring.read(d);
     }

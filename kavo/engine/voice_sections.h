@@ -123,6 +123,9 @@ static_assert(sections::ChainSection<ArpSection>);
 // output, which is what the host compensates.
 struct StemAlign {
   std::array<dsp::DelayRing, 2 * sections::kStemCount> rings;
+  // Zeros last pushed into each ring; a ring holding nothing else reads the
+  // same from any position, so a silent block can pass it by.
+  std::array<std::size_t, 2 * sections::kStemCount> quiet{};
   std::size_t harmony_delay = 0, arp_delay = 0;
   explicit StemAlign(std::size_t max_delay);
   void clear() noexcept;

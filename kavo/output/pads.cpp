@@ -216,6 +216,23 @@ dsp::StereoPair pad_step(PadBank& b, dsp::StereoPair x, const settings::Settings
   return x;
 }
 
+bool pads_at_rest(const PadBank& b, const settings::Settings& s, bool words) noexcept {
+  if (words || std::any_of(s.pads.begin(), s.pads.end(), [](bool down) { return down; })) return false;
+  if (!idle(b, {})) return false;
+  return std::all_of(b.custom_gates.begin(), b.custom_gates.end(), [](float g) { return g <= kOpen; });
+}
+
+void pads_rest_block(PadBank& b, const settings::Settings& s, std::size_t n) noexcept {
+  for (std::size_t k = 0; k < s.pad_fx.size(); ++k) {
+    float& gate = b.custom_gates[k];
+    if (s.pad_fx[k].effect < kPadFirstRackCode) {
+      gate = 0.0f;
+      continue;
+    }
+    for (std::size_t i = 0; i < n; ++i) gate += (0.0f - gate) * b.gate_c;
+  }
+}
+
 std::string pad_division_label(std::uint64_t effect, std::uint64_t knob, float v) {
   if (effect >= kPadFirstRackCode) return rk::rack_value_text(effect - 8, knob, v);
   if ((effect == kPadThrow || effect == kPadStutter) && knob == 0)

@@ -73,6 +73,13 @@ PadBank new_pad_bank(float fs);
 dsp::StereoPair pad_step(PadBank& b, dsp::StereoPair x, const settings::Settings& s, float tempo, double beat,
                          std::uint16_t word_code) noexcept;
 
+// True when a block would pass through the bank untouched: no pad down, no
+// word effect possible (`words` false), every effect died away.  Such a block
+// needs only pads_rest_block, which moves the custom pads' gates on as n
+// samples of pad_step would.
+bool pads_at_rest(const PadBank& b, const settings::Settings& s, bool words) noexcept;
+void pads_rest_block(PadBank& b, const settings::Settings& s, std::size_t n) noexcept;
+
 // The editor's text of knob `knob` (0 to 2) of a pad playing `effect` at v.
 std::string pad_division_label(std::uint64_t effect, std::uint64_t knob, float v);
 

@@ -21,8 +21,11 @@ void rebuild_rack_slots(RackState& rack, std::span<const SlotSettings> settings,
   }
   if (playing && std::isfinite(position)) rack.position = position;
   const std::size_t n = std::min({rack.slots.size(), settings.size(), kRackSlotCount});
-  for (std::size_t i = 0; i < n; ++i)
+  rack.any_slot_on = false;
+  for (std::size_t i = 0; i < n; ++i) {
     if (settings[i].kind != rack.slots[i].kind) reset_rack_slot(rack.slots[i], settings[i].kind);
+    rack.any_slot_on = rack.any_slot_on || (settings[i].kind != kKindEmpty && settings[i].on);
+  }
 }
 
 dsp::StereoPair rack_step(RackState& rack, std::span<const SlotSettings> settings, bool on, float mix,
@@ -34,7 +37,7 @@ dsp::StereoPair rack_step(RackState& rack, std::span<const SlotSettings> setting
   rack.sidechain = sidechain;
   rack.pitch = pitch;
   dsp::StereoPair v = in;
-  const std::size_t n = std::min({rack.slots.size(), settings.size(), kRackSlotCount});
+  const std::size_t n = rack.any_slot_on ? std::min({rack.slots.size(), settings.size(), kRackSlotCount}) : 0;
   for (std::size_t i = 0; i < n; ++i) {
     const SlotSettings& s = settings[i];
     if (s.kind == kKindEmpty || !s.on) continue;

@@ -41,6 +41,7 @@ struct RackState {
   float tempo = 120.0f;  // BPM
   float sample_rate = 48000.0f;
   float pitch = std::numeric_limits<float>::quiet_NaN();  // MIDI note; not-a-number = none
+  bool any_slot_on = true;                                // settled per block: false when every slot is Empty or off
 };
 
 // Six Empty slots at fs (allocates every buffer the rack will use).

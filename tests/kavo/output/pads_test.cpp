@@ -194,6 +194,46 @@ TEST(PerformPads, WordEffectsPlayWithPitchEditsOn) {
   }
 }
 
+// The engine passes a block by the bank only when the bank says it is at rest;
+// such a block must leave the bank as the same samples of pad_step would.
+TEST(PerformPads, AtRestOnlyWhenNothingCanSound) {
+  // Two banks driven alike: a custom pad and a THROW played and released,
+  // then run until the throw's tail has ended.
+  const auto drive = [](Rig& rig, bool check) {
+    rig.pad(2, kPadThrow, 0.5f, 0.5f, 0.5f);
+    rig.pad(3, 9, 0.5f, 0.8f, 0.9f);  // a Flanger on a custom pad
+    if (check) {
+      EXPECT_TRUE(pads_at_rest(rig.bank, *rig.s, false));
+      EXPECT_FALSE(pads_at_rest(rig.bank, *rig.s, true)) << "a word effect may start";
+    }
+    rig.s->pads[3] = true;
+    if (check) { EXPECT_FALSE(pads_at_rest(rig.bank, *rig.s, false)) << "a pad is down"; }
+    for (std::size_t i = 0; i < 2000; ++i) (void)rig.step(tone(i), tone(i));
+    rig.s->pads[3] = false;
+    rig.s->pads[2] = true;
+    for (std::size_t i = 0; i < 2000; ++i) (void)rig.step(tone(i), tone(i));
+    rig.s->pads[2] = false;
+    std::size_t i = 0;
+    for (; i < 4000; ++i) (void)rig.step(tone(i), tone(i));
+    if (check) { EXPECT_FALSE(pads_at_rest(rig.bank, *rig.s, false)) << "the throw still rings"; }
+    for (; !pads_at_rest(rig.bank, *rig.s, false) && i < 20 * 48000; ++i) (void)rig.step(tone(i), tone(i));
+  };
+  Rig rested, stepped;
+  drive(rested, true);
+  drive(stepped, false);
+  ASSERT_TRUE(pads_at_rest(rested.bank, *rested.s, false));
+  EXPECT_GT(rested.bank.custom_gates[3], 0.0f) << "the released pad's gate is still falling";
+
+  pads_rest_block(rested.bank, *rested.s, 512);
+  for (std::size_t k = 0; k < 512; ++k) {
+    const dsp::StereoPair y = stepped.step(tone(k), -tone(k));
+    ASSERT_EQ(y.l, tone(k));
+    ASSERT_EQ(y.r, -tone(k));
+  }
+  for (std::size_t k = 0; k < rested.bank.custom_gates.size(); ++k)
+    EXPECT_EQ(rested.bank.custom_gates[k], stepped.bank.custom_gates[k]) << k;
+}
+
 TEST(PerformPads, KnobLabels) {
   EXPECT_EQ(pad_division_label(kPadThrow, 0, 0.7222222f), "1/4");
   EXPECT_EQ(pad_division_label(kPadStutter, 0, dsp::division_from_name("1/16")), "1/16");
