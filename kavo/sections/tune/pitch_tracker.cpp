@@ -240,20 +240,86 @@ void advance_mark(PitchTracker& t, double next, double ps) noexcept {
   while (t.mark + ps <= next) t.mark += ps;
 }
 
+using V4 = float __attribute__((vector_size(16)));
+using I4 = std::int32_t __attribute__((vector_size(16)));
+using D4 = double __attribute__((vector_size(32)));
+
+V4 load4(const float* p) noexcept {
+  V4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// cos(y) for |y| up to a little over pi/2, from its series to y^14 (the
+// first term left out is below 1e-10 there), so four weights come from one
+// run of multiply-adds instead of four calls into libm.
+V4 cos_half_turn(V4 y) noexcept {
+  const V4 y2 = y * y;
+  V4 c = y2 * (-1.0f / 87178291200.0f) + 1.0f / 479001600.0f;
+  c = c * y2 - 1.0f / 3628800.0f;
+  c = c * y2 + 1.0f / 40320.0f;
+  c = c * y2 - 1.0f / 720.0f;
+  c = c * y2 + 1.0f / 24.0f;
+  c = c * y2 - 0.5f;
+  return c * y2 + 1.0f;
+}
+
+// One Hann-windowed grain centred on output time c, read from the input
+// around a.  Four output positions at a time: the window 0.5 (1 + cos x) is
+// taken as cos^2 (x / 2); the four history samples of each Catmull-Rom read
+// are one load from the mirrored history, turned into four vectors of
+// neighbours so the interpolation runs on four positions at once.
 void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps, float g) noexcept {
   const double half = ps / g;
   const auto k0 = static_cast<std::int64_t>(std::ceil(c - half));
   const auto k1 = static_cast<std::int64_t>(std::floor(c + half));
-  const float wscale = kPi * g / static_cast<float>(ps);
+  if (k1 < k0) return;
+  const auto n = static_cast<std::size_t>(k1 - k0 + 1);
+  const float half_scale = 0.5f * (kPi * g / static_cast<float>(ps));
+  // Read positions are kept relative to a whole sample just before the
+  // grain's first read, so they are small and positive: truncation is the
+  // floor and 32-bit lanes hold them however long the tracker has run.
+  const double d0 = static_cast<double>(k0) - c;
+  const double gd = g;
+  const double base = std::floor(a + d0 * gd) - 1.0;
+  const double a_rel = a - base;
+  const auto base_index = static_cast<std::uint64_t>(static_cast<std::int64_t>(base));
   float* acc = v.acc.data();
   float* ws = v.wsum.data();
-  for (std::int64_t k = k0; k <= k1; ++k) {
-    const double delta = static_cast<double>(k) - c;
-    const float w = 0.5f * (1.0f + std::cos(static_cast<float>(delta) * wscale));
-    const float x = cubic_ring_read(hist, a + delta * g);
-    const std::size_t i = static_cast<std::uint64_t>(k) & kRingMask;
-    acc[i] += x * w;
-    ws[i] += w;
+  const D4 lanes = {0.0, 1.0, 2.0, 3.0};
+  for (std::size_t j = 0; j < n; j += 4) {
+    const D4 delta = d0 + static_cast<double>(j) + lanes;
+    const D4 p = a_rel + delta * gd;
+    const I4 whole = __builtin_convertvector(p, I4);
+    const V4 f = __builtin_convertvector(p - __builtin_convertvector(whole, D4), V4);
+
+    V4 r[4];
+    for (std::size_t q = 0; q < 4; ++q)
+      r[q] = load4(hist + ((base_index + static_cast<std::uint64_t>(whole[q] - 1)) & kRingMask));
+    const I4 lo = {0, 4, 1, 5}, hi = {2, 6, 3, 7}, first = {0, 1, 4, 5}, second = {2, 3, 6, 7};
+    const V4 t0 = __builtin_shuffle(r[0], r[1], lo), t1 = __builtin_shuffle(r[2], r[3], lo);
+    const V4 t2 = __builtin_shuffle(r[0], r[1], hi), t3 = __builtin_shuffle(r[2], r[3], hi);
+    const V4 y0 = __builtin_shuffle(t0, t1, first), y1 = __builtin_shuffle(t0, t1, second);
+    const V4 y2 = __builtin_shuffle(t2, t3, first), y3 = __builtin_shuffle(t2, t3, second);
+    const V4 x = ((((y1 - y2) * 1.5f + (y3 - y0) * 0.5f) * f + (2.0f * y2 + y0 - 2.5f * y1 - 0.5f * y3)) * f +
+                  (y2 - y0) * 0.5f) *
+                     f +
+                 y1;
+
+    const V4 c_half = cos_half_turn(__builtin_convertvector(delta, V4) * half_scale);
+    const V4 w = c_half * c_half;
+    const V4 xw = x * w;
+    const std::size_t at = static_cast<std::uint64_t>(k0 + static_cast<std::int64_t>(j)) & kRingMask;
+    if (j + 4 <= n && at + 4 <= kRingSize) {
+      const V4 sum_acc = load4(acc + at) + xw, sum_ws = load4(ws + at) + w;
+      std::memcpy(acc + at, &sum_acc, sizeof sum_acc);
+      std::memcpy(ws + at, &sum_ws, sizeof sum_ws);
+    } else {
+      for (std::size_t q = 0; q < 4 && j + q < n; ++q) {
+        acc[(at + q) & kRingMask] += xw[q];
+        ws[(at + q) & kRingMask] += w[q];
+      }
+    }
   }
 }
 
@@ -570,7 +636,7 @@ PitchTracker new_pitch_tracker(unsigned mode, float fs, bool tracking) {
   t.mode = std::min(mode, 2u);
   t.fs = fs;
   const TrackerSizes z = tracker_sizes(static_cast<unsigned>(t.mode), fs);
-  t.history.resize(kRingSize);
+  t.history.resize(kRingSize + kHistoryMirror);
   t.lp_history.resize(kRingSize);
   t.frame.resize(z.window + z.longest_lag + 6);
   t.cmnd.resize(z.longest_lag + 4);
@@ -663,6 +729,7 @@ float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) no
   if (!std::isfinite(x)) x = 0.0f;
   const std::size_t idx = t.write_pos & kRingMask;
   t.history[idx] = x;
+  if (idx < kHistoryMirror) t.history[kRingSize + idx] = x;
   t.lp_state = t.lp_pole * t.lp_state + (1.0f - t.lp_pole) * x;
   t.lp_history[idx] = t.lp_state;
   if (++t.hop_counter >= t.hop) {

@@ -31,6 +31,9 @@ namespace kavo::sections::tune {
 
 inline constexpr std::size_t kRingSize = 32768;
 inline constexpr std::size_t kRingMask = kRingSize - 1;
+// The history's first entries are repeated after its end, so the four
+// neighbours of an interpolated read are always contiguous.
+inline constexpr std::size_t kHistoryMirror = 3;
 inline constexpr std::size_t kVoiceCount = 10;
 inline constexpr std::size_t kHarmonyCount = 7;
 
@@ -67,7 +70,7 @@ TrackerSizes tracker_sizes(unsigned mode, float fs) noexcept;
 
 struct PitchTracker {
   std::optional<LowLatency> low_latency;
-  std::vector<float> history;  // raw input, kRingSize
+  std::vector<float> history;  // raw input, kRingSize + kHistoryMirror
   std::vector<float> frame;
   std::vector<float> cmnd;
   std::vector<float> lp_history;  // kRingSize
