@@ -233,6 +233,11 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   set_harmony_voices(t, s, mask);
 }
 
+// The output position read in this sample.
+std::int64_t output_position(const PitchTracker& t) noexcept {
+  return static_cast<std::int64_t>(t.write_pos) - static_cast<std::int64_t>(t.output_delay);
+}
+
 // Step of the grain schedule for the lead: keeps the pitch mark within one
 // period behind the grain time.
 void advance_mark(PitchTracker& t, double next, double ps) noexcept {
@@ -269,11 +274,15 @@ V4 cos_half_turn(V4 y) noexcept {
 // taken as cos^2 (x / 2); the four history samples of each Catmull-Rom read
 // are one load from the mirrored history, turned into four vectors of
 // neighbours so the interpolation runs on four positions at once.
-void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps, float g) noexcept {
+void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps, float g,
+               std::int64_t read_pos) noexcept {
   const double half = ps / g;
   const auto k0 = static_cast<std::int64_t>(std::ceil(c - half));
   const auto k1 = static_cast<std::int64_t>(std::floor(c + half));
   if (k1 < k0) return;
+  v.laid_until = std::max(v.laid_until, k1);
+  // Samples laid behind the read position sound a ring later.
+  if (k0 < read_pos) v.laid_until = std::max(v.laid_until, std::min(k1, read_pos - 1) + std::int64_t{kRingSize});
   const auto n = static_cast<std::size_t>(k1 - k0 + 1);
   const float half_scale = 0.5f * (kPi * g / static_cast<float>(ps));
   // Read positions are kept relative to a whole sample just before the
@@ -370,35 +379,44 @@ float low_latency_lead(PitchTracker& t) noexcept {
 void lay_grains(PitchTracker& t, const settings::TuneSettings& s, double T, int cap) noexcept {
   const double fs = t.fs;
   const double L = static_cast<double>(t.longest_period);
-  std::array<float, kVoiceCount> gains{};
-  gains[0] = 1.0f;
-  gains[1] = s.oct_down;
-  gains[2] = s.oct_up;
-  for (std::size_t k = 0; k < kHarmonyCount; ++k) gains[3 + k] = s.harm[k].on ? s.harm[k].level : 0.0f;
+  const auto gain = [&s](std::size_t e) noexcept {
+    if (e == 0) return 1.0f;
+    if (e == 1) return s.oct_down;
+    if (e == 2) return s.oct_up;
+    const settings::HarmVoice& h = s.harm[e - 3];
+    return h.on ? h.level : 0.0f;
+  };
   const float ref = t.measured_note > 1.0f ? t.measured_note : 60.0f;
-  double ps = 0.0;
-  if (t.voiced)
-    ps = t.period;
-  else if (s.force_voices)
-    ps = std::min(L, std::max(fs / 1100.0, fs / (440.0 * std::exp2((static_cast<double>(ref) - 69.0) / 12.0))));
-  else
-    ps = std::min(0.005 * fs, L);
+  // Most samples lay no grain at all, so the period and the ratios are
+  // only worked out once a voice's grain is due.
+  double ps_known = -1.0;
+  const auto synthesis_period = [&]() noexcept {
+    if (ps_known >= 0.0) return ps_known;
+    if (t.voiced)
+      ps_known = t.period;
+    else if (s.force_voices)
+      ps_known = std::min(L, std::max(fs / 1100.0, fs / (440.0 * std::exp2((static_cast<double>(ref) - 69.0) / 12.0))));
+    else
+      ps_known = std::min(0.005 * fs, L);
+    return ps_known;
+  };
   const float gmax = kMaxGrain;
-  const float g0 = t.voiced ? std::clamp(semis_to_ratio(s.formant), t.g_min, gmax) : 1.0f;
-  const float f0 = t.voiced ? t.lead_ratio : 1.0f;
   const float* hist = t.history.data();
+  const std::int64_t read_pos = output_position(t);
 
   for (std::size_t e = 0; e < kVoiceCount; ++e) {
     ShifterVoice& v = t.voices[e];
+    if (e != 0 && !(gain(e) > 1e-4f)) {
+      v.next_grain = std::max(v.next_grain, T);
+      continue;
+    }
+    if (!(T >= v.next_grain)) continue;
     float f = 1.0f, g = 1.0f;
     bool on = false;
     if (e == 0) {
-      f = f0;
-      g = g0;
+      f = t.voiced ? t.lead_ratio : 1.0f;
+      g = t.voiced ? std::clamp(semis_to_ratio(s.formant), t.g_min, gmax) : 1.0f;
       on = !t.low_latency.has_value();
-    } else if (!(gains[e] > 1e-4f)) {
-      v.next_grain = std::max(v.next_grain, T);
-      continue;
     } else if (!t.voiced) {
       if (e >= 3 && s.force_voices) {
         const float a = s.arp_notes[e - 3];
@@ -417,6 +435,7 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, double T, int 
         g = std::clamp(v.formant_ratio, t.g_min, gmax);
       on = true;
     }
+    const double ps = synthesis_period();
     if (!std::isfinite(f)) f = 1.0f;
     if (!std::isfinite(g)) g = 1.0f;
     const double H = std::max(ps / std::max(f, 0.1f), 8.0);
@@ -430,7 +449,7 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, double T, int 
           a = t.mark + std::floor((c - t.mark) / ps) * ps;
           if (a > c) a -= ps;
         }
-        lay_grain(v, hist, c, a, ps, g);
+        lay_grain(v, hist, c, a, ps, g, read_pos);
       }
       v.next_grain += H;
       ++steps;
@@ -491,9 +510,15 @@ void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<flo
   else
     lay_grains(t, s, grain_time(t), kGrainCap);
 
-  const std::size_t o = (t.write_pos - t.output_delay) & kRingMask;
+  const std::int64_t read_pos = output_position(t);
+  const std::size_t o = static_cast<std::uint64_t>(read_pos) & kRingMask;
   for (std::size_t e = 0; e < kVoiceCount; ++e) {
     ShifterVoice& v = t.voices[e];
+    // Nothing was laid here or later: the entries are already 0.
+    if (read_pos > v.laid_until) {
+      out[e] = 0.0f;
+      continue;
+    }
     const float w = v.wsum[o];
     out[e] = w > 1.0f ? v.acc[o] / w : v.acc[o];
     v.acc[o] = 0.0f;
@@ -662,6 +687,7 @@ void reset_pitch_tracker(PitchTracker& t) noexcept {
     std::fill(v.acc.begin(), v.acc.end(), 0.0f);
     std::fill(v.wsum.begin(), v.wsum.end(), 0.0f);
     v.next_grain = 0.0;
+    v.laid_until = std::numeric_limits<std::int64_t>::min();
     v.ratio = e == 1 ? 0.5f : e == 2 ? 2.0f : 1.0f;
     v.formant_ratio = 1.0f;
     v.drift = 0.0f;

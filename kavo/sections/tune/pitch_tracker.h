@@ -22,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct ShifterVoice {
   std::vector<float> acc;   // kRingSize
   std::vector<float> wsum;  // kRingSize
   double next_grain = 0.0;
+  // Last output position that may hold a laid sample not yet read; the
+  // rings are all zero from the read position on once it is passed.
+  std::int64_t laid_until = std::numeric_limits<std::int64_t>::min();
   float ratio = 1.0f;
   float formant_ratio = 1.0f;
   float drift = 0.0f;
