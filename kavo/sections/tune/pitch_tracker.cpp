@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <immintrin.h>
 #include <limits>
 
 #include "kavo/dsp/scales.h"
@@ -168,6 +169,14 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
     t.cmnd[tau] = running > 0.0f ? sum * static_cast<float>(tau) / running : 1.0f;
   };
   std::size_t tau = 1;
+  // The frame's spare entries cover the widest path's read past the window.
+  if (detail::widest_lag_sums()) {
+    for (; tau + 7 <= tl + 1; tau += 8) {
+      float sums[8];
+      detail::squared_differences8_widest(f, f + tau, W, sums);
+      for (std::size_t q = 0; q < 8; ++q) take(tau + q, sums[q]);
+    }
+  }
   for (; tau + 3 <= tl + 1; tau += 4) {
     float sums[4];
     if (detail::wide_lag_sums())
@@ -602,6 +611,61 @@ __attribute__((target("avx"))) void squared_differences4_wide(const float* a, co
   }
 }
 
+// Eight floats from p in both halves of a 16-lane register.  The masked
+// forms with every lane set: the plain ones trip GCC 12's uninitialised-value
+// warning inside its own header.
+__attribute__((target("avx512f"), always_inline)) inline __m512 both_halves(const float* p) noexcept {
+  return _mm512_castpd_ps(_mm512_maskz_broadcast_f64x4(0xFF, _mm256_loadu_pd(reinterpret_cast<const double*>(p))));
+}
+
+// Eight lags in four 16-lane registers: lanes 0..7 of register p belong to
+// lag 2p and lanes 8..15 to lag 2p + 1; each lane adds exactly what the same
+// lane of the narrow path adds, in the same order, so the bits agree.  One
+// load of b serves all eight lags, each pair picking its two windows out of
+// it with one permute.
+__attribute__((target("avx512f"))) void squared_differences8_widest(const float* a, const float* b, std::size_t n,
+                                                                    float (&out)[8]) noexcept {
+  const __m512i window = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7, 8);
+  const __m512i pick0 = window, pick1 = _mm512_add_epi32(window, _mm512_set1_epi32(2));
+  const __m512i pick2 = _mm512_add_epi32(window, _mm512_set1_epi32(4));
+  const __m512i pick3 = _mm512_add_epi32(window, _mm512_set1_epi32(6));
+  // Written out per pair so the four accumulators stay in registers.
+  __m512 acc0 = _mm512_setzero_ps(), acc1 = acc0, acc2 = acc0, acc3 = acc0;
+  std::size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    const __m512 va = both_halves(a + j);
+    const __m512 vb = _mm512_loadu_ps(b + j);
+    const __m512 e0 = _mm512_sub_ps(va, _mm512_maskz_permutexvar_ps(0xFFFF, pick0, vb));
+    const __m512 e1 = _mm512_sub_ps(va, _mm512_maskz_permutexvar_ps(0xFFFF, pick1, vb));
+    const __m512 e2 = _mm512_sub_ps(va, _mm512_maskz_permutexvar_ps(0xFFFF, pick2, vb));
+    const __m512 e3 = _mm512_sub_ps(va, _mm512_maskz_permutexvar_ps(0xFFFF, pick3, vb));
+    acc0 = _mm512_add_ps(acc0, _mm512_mul_ps(e0, e0));
+    acc1 = _mm512_add_ps(acc1, _mm512_mul_ps(e1, e1));
+    acc2 = _mm512_add_ps(acc2, _mm512_mul_ps(e2, e2));
+    acc3 = _mm512_add_ps(acc3, _mm512_mul_ps(e3, e3));
+  }
+  const __m512 acc[4] = {acc0, acc1, acc2, acc3};
+  for (std::size_t q = 0; q < 8; ++q) {
+    alignas(64) float l[16];
+    _mm512_store_ps(l, acc[q / 2]);
+    const float* h = l + 8 * (q % 2);
+    float sum = ((h[0] + h[4]) + (h[1] + h[5])) + ((h[2] + h[6]) + (h[3] + h[7]));
+    for (std::size_t i = j; i < n; ++i) {
+      const float e = a[i] - b[q + i];
+      sum += e * e;
+    }
+    out[q] = sum;
+  }
+}
+
+bool widest_lag_sums() noexcept {
+  static const bool widest = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") != 0;
+  }();
+  return widest;
+}
+
 bool wide_lag_sums() noexcept {
   static const bool wide = [] {
     __builtin_cpu_init();
@@ -653,7 +717,9 @@ TrackerSizes tracker_sizes(unsigned mode, float fs) noexcept {
 }
 
 PitchTracker new_pitch_tracker(unsigned mode, float fs, bool tracking) {
-  detail::wide_lag_sums();  // the processor is asked here, not on the audio thread
+  // The processor is asked here, not on the audio thread.
+  detail::wide_lag_sums();
+  detail::widest_lag_sums();
   // Below about 2 Hz the derived sizes collapse; no host runs there.
   if (!(fs >= 2.05f)) fs = 2.05f;
   if (fs > 1.0e6f) fs = 1.0e6f;

@@ -169,6 +169,11 @@ void squared_differences4_narrow(const float* a, const float* b, std::size_t n, 
 __attribute__((target("avx"))) void squared_differences4_wide(const float* a, const float* b, std::size_t n,
                                                               float (&out)[4]) noexcept;
 bool wide_lag_sums() noexcept;
+// The same sums for eight lags, b .. b + 7, with AVX-512 (widest_lag_sums()
+// tells), again the same bits; reads b up to b[n + 7].
+__attribute__((target("avx512f"))) void squared_differences8_widest(const float* a, const float* b, std::size_t n,
+                                                                    float (&out)[8]) noexcept;
+bool widest_lag_sums() noexcept;
 }  // namespace detail
 
 }  // namespace kavo::sections::tune

@@ -397,9 +397,9 @@ TEST(Tracker, ShortSwitchedOffStretchLeavesNothingInTheRings) {
   }
 }
 
-// The detector's lag sums: both vector paths measure every lag against the
-// right offset, and the AVX path (taken where the processor has it) gives the
-// same bits as the path every x86-64 processor runs.
+// The detector's lag sums: every vector path measures each lag against the
+// right offset, and the AVX and AVX-512 paths (taken where the processor has
+// them) give the same bits as the path every x86-64 processor runs.
 TEST(Detector, LagSumsAgreeAcrossPaths) {
   std::uint32_t x = 0x9e3779b9u;
   std::vector<float> a(700), b(700);
@@ -409,16 +409,23 @@ TEST(Detector, LagSumsAgreeAcrossPaths) {
       f = static_cast<float>(x >> 8) / 16777216.0f - 0.5f;
     }
   for (const std::size_t n : {std::size_t{0}, std::size_t{5}, std::size_t{8}, std::size_t{333}, std::size_t{480}}) {
-    float narrow[4], wide[4];
-    detail::squared_differences4_narrow(a.data(), b.data(), n, narrow);
-    for (std::size_t q = 0; q < 4; ++q) {
+    float near[4], far[4], wide[4], widest[8];  // near: lags 0..3, far: lags 4..7
+    detail::squared_differences4_narrow(a.data(), b.data(), n, near);
+    detail::squared_differences4_narrow(a.data(), b.data() + 4, n, far);
+    const auto narrow = [&](std::size_t q) { return q < 4 ? near[q] : far[q - 4]; };
+    for (std::size_t q = 0; q < 8; ++q) {
       double want = 0.0;
       for (std::size_t i = 0; i < n; ++i) want += std::pow(static_cast<double>(a[i]) - b[q + i], 2);
-      EXPECT_NEAR(narrow[q], want, 1e-5 * (want + 1.0)) << "n " << n << " lag " << q;
+      EXPECT_NEAR(narrow(q), want, 1e-5 * (want + 1.0)) << "n " << n << " lag " << q;
     }
-    if (!detail::wide_lag_sums()) continue;
-    detail::squared_differences4_wide(a.data(), b.data(), n, wide);
-    for (std::size_t q = 0; q < 4; ++q) EXPECT_EQ(narrow[q], wide[q]) << "n " << n << " lag " << q;
+    if (detail::wide_lag_sums()) {
+      detail::squared_differences4_wide(a.data(), b.data(), n, wide);
+      for (std::size_t q = 0; q < 4; ++q) EXPECT_EQ(narrow(q), wide[q]) << "n " << n << " lag " << q;
+    }
+    if (detail::widest_lag_sums()) {
+      detail::squared_differences8_widest(a.data(), b.data(), n, widest);
+      for (std::size_t q = 0; q < 8; ++q) EXPECT_EQ(narrow(q), widest[q]) << "n " << n << " lag " << q;
+    }
   }
 }
 
