@@ -30,14 +30,16 @@ float UnvoicedShifter::tap(float delay) const noexcept {
   const float d = std::clamp(delay, 1.0f, float(n - 2));
   const auto i = std::size_t(d);
   const float frac = d - float(i);
-  const float a = buf_[(write_ + n - i) % n];
-  const float b = buf_[(write_ + n - i - 1) % n];
+  // 1 <= i <= n - 2, so both positions lie below 2n: one wrap at most.
+  const auto wrap = [n](std::size_t k) noexcept { return k >= n ? k - n : k; };
+  const float a = buf_[wrap(write_ + n - i)];
+  const float b = buf_[wrap(write_ + n - i - 1)];
   return a + (b - a) * frac;
 }
 
 float UnvoicedShifter::tick(float d, float ratio) noexcept {
   const std::size_t n = buf_.size();
-  write_ = (write_ + 1) % n;
+  write_ = write_ + 1 == n ? 0 : write_ + 1;
   buf_[write_] = std::isfinite(d) ? d : 0.0f;
   const float rho = std::isnan(ratio) ? 1.0f : std::clamp(ratio, 0.5f, 2.0f);
   phase_ += (1.0f - rho) / window_;

@@ -224,9 +224,12 @@ StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& 
         l += pair.l;
         r += pair.r;
       } else {
-        const float p = std::clamp(s.harm_pan[k], -1.0f, 1.0f);
-        const float a = (p + 1.0f) * 0.7853982f;
-        pair = {x * std::cos(a), x * std::sin(a)};
+        const StereoPair& gains = pan_gains_[k].get({s.harm_pan[k]}, [&] {
+          const float p = std::clamp(s.harm_pan[k], -1.0f, 1.0f);
+          const float a = (p + 1.0f) * 0.7853982f;
+          return StereoPair{std::cos(a), std::sin(a)};
+        });
+        pair = {x * gains.l, x * gains.r};
         l += pair.l;
         r += pair.r;
       }

@@ -425,7 +425,7 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, double T, int 
     if (e == 0) {
       f = t.voiced ? t.lead_ratio : 1.0f;
       g = t.voiced ? std::clamp(semis_to_ratio(s.formant), t.g_min, gmax) : 1.0f;
-      on = !t.low_latency.has_value();
+      on = !t.low_latency.has_value() && !t.lead_unread;
     } else if (!t.voiced) {
       if (e >= 3 && s.force_voices) {
         const float a = s.arp_notes[e - 3];
@@ -762,6 +762,7 @@ void reset_pitch_tracker(PitchTracker& t) noexcept {
   t.override_correction = 0.0f;
   t.override_retarget = false;
   t.override_note = 0.0f;
+  t.lead_unread = false;
   t.write_pos = 0;
   t.longest_period = z.longest_period;
   t.output_delay = z.lookahead;

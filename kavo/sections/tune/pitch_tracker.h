@@ -84,6 +84,11 @@ struct PitchTracker {
   float override_correction = 0.0f;
   bool override_retarget = false;
   float override_note = 0.0f;
+  // Set by a caller that never reads the lead (the arpeggiator hears only
+  // the harmony voices): the lead then lays no grains and the returned
+  // sample leaves it out, while its grain schedule, which the other voices'
+  // pitch marks follow, keeps moving.
+  bool lead_unread = false;
 
   std::uint64_t mode = 0;
   std::uint64_t write_pos = 0;
