@@ -655,5 +655,28 @@ TEST(Tracker, BothSwitchesOffSilenceTheHarmonyOutputs) {
   EXPECT_GT(peak, 0.1f);
 }
 
+// A caller that never reads the lead (the arpeggiator) spares its grains;
+// the harmony voices, whose pitch marks follow the lead's schedule, must
+// not notice, voiced or forced onto fixed notes without a pitch.
+TEST(Shifter, UnreadLeadLeavesTheHarmonyVoicesAlone) {
+  PitchTracker heard = new_pitch_tracker(0, kFs), unread = new_pitch_tracker(0, kFs);
+  settings::TuneSettings s = c_major();
+  s.harm_enabled = true;
+  s.force_voices = true;
+  s.formant = 3.0f;
+  for (std::size_t k = 0; k < 3; ++k) s.harm[k] = {true, static_cast<int>(2 * k + 2), 0.0f, 0.7f, false};
+  s.arp_notes[1] = 64.0f;
+  float lead_peak = 0.0f;
+  for (std::size_t n = 0; n < 24000; ++n) {
+    // Sung for a while, then breath-like silence where only forced voices sing.
+    const float x = n < 15000 ? vowel(207.0, n) : 0.0f;
+    tune_process(heard, s, x);
+    unread.lead_unread = true;
+    lead_peak = std::max(lead_peak, std::fabs(tune_process(unread, s, x)));
+    ASSERT_EQ(heard.harmony_outputs, unread.harmony_outputs) << n;
+  }
+  EXPECT_EQ(lead_peak, 0.0f);
+}
+
 }  // namespace
 }  // namespace kavo::sections::tune
