@@ -161,6 +161,11 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   }
   const float rms = std::sqrt(energy / static_cast<float>(n));
 
+  // The normalised difference is formed lag by lag in order (each lag's
+  // sum is the same whichever path or group forms it), and only as far as
+  // the search reads it: up to the first dip and the local minimum after
+  // it.  A frame at or below the silence level is unvoiced whatever the
+  // lags say, so it forms none.
   const float* f = t.frame.data();
   float running = 0.0f;
   t.cmnd[0] = 1.0f;
@@ -168,36 +173,46 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
     running += sum;
     t.cmnd[tau] = running > 0.0f ? sum * static_cast<float>(tau) / running : 1.0f;
   };
-  std::size_t tau = 1;
-  // The frame's spare entries cover the widest path's read past the window.
-  if (detail::widest_lag_sums()) {
-    for (; tau + 7 <= tl + 1; tau += 8) {
-      float sums[8];
-      detail::squared_differences8_widest(f, f + tau, W, sums);
-      for (std::size_t q = 0; q < 8; ++q) take(tau + q, sums[q]);
+  std::size_t formed = 0;  // lags 1..formed are in cmnd
+  const auto form_through = [&](std::size_t last) noexcept {
+    while (formed < last) {
+      const std::size_t tau = formed + 1;
+      // The frame's spare entries cover the widest path's read past the window.
+      if (tau + 7 <= tl + 1 && detail::widest_lag_sums()) {
+        float sums[8];
+        detail::squared_differences8_widest(f, f + tau, W, sums);
+        for (std::size_t q = 0; q < 8; ++q) take(tau + q, sums[q]);
+        formed += 8;
+      } else if (tau + 3 <= tl + 1) {
+        float sums[4];
+        if (detail::wide_lag_sums())
+          detail::squared_differences4_wide(f, f + tau, W, sums);
+        else
+          detail::squared_differences4_narrow(f, f + tau, W, sums);
+        for (std::size_t q = 0; q < 4; ++q) take(tau + q, sums[q]);
+        formed += 4;
+      } else {
+        take(tau, squared_difference(f, f + tau, W));
+        formed += 1;
+      }
     }
-  }
-  for (; tau + 3 <= tl + 1; tau += 4) {
-    float sums[4];
-    if (detail::wide_lag_sums())
-      detail::squared_differences4_wide(f, f + tau, W, sums);
-    else
-      detail::squared_differences4_narrow(f, f + tau, W, sums);
-    for (std::size_t q = 0; q < 4; ++q) take(tau + q, sums[q]);
-  }
-  for (; tau <= tl + 1; ++tau) take(tau, squared_difference(f, f + tau, W));
+  };
 
-  tau = t.shortest_lag;
+  std::size_t tau = t.shortest_lag;
   bool found = false;
-  for (; tau < tl + 1; ++tau) {
-    if (t.cmnd[tau] < kVoicedThreshold) {
-      found = true;
-      break;
+  if (rms > kSilence) {
+    for (; tau < tl + 1; ++tau) {
+      form_through(tau);
+      if (t.cmnd[tau] < kVoicedThreshold) {
+        found = true;
+        break;
+      }
     }
   }
-  const bool voiced_now = found && rms > kSilence;
+  const bool voiced_now = found;
   if (voiced_now) {
-    while (tau + 1 < tl + 1 && t.cmnd[tau + 1] < t.cmnd[tau]) ++tau;
+    while (tau + 1 < tl + 1 && (form_through(tau + 1), t.cmnd[tau + 1] < t.cmnd[tau])) ++tau;
+    form_through(tau + 1);
     const float c0 = t.cmnd[tau];
     t.confidence = 0.5f + 0.5f * std::clamp(1.0f - c0 / kVoicedThreshold, 0.0f, 1.0f);
     const float cm = t.cmnd[tau - 1], cp = t.cmnd[tau + 1];
