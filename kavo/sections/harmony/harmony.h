@@ -116,6 +116,7 @@ class HarmonyStage {
 
   float fs_;
   std::array<dsp::DelayRing, kVoices> rings_;
+  std::array<std::size_t, kVoices> zeros_{};  // zeros last pushed into each ring (all of it: silent)
   std::array<dsp::VoicePlacement, kVoices> place_;
   std::array<space::RoomVoice, kVoices> room_;
   std::array<StereoPair, kVoices> published_{};
