@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "kavo/dsp/half_turn_cos.h"
+
 namespace kavo::sections::arp {
 
 float shifter_ratio(float note, bool sung, float last_sung) noexcept {
@@ -47,8 +49,9 @@ float UnvoicedShifter::tick(float d, float ratio) noexcept {
   if (!(phase_ >= 0.0f && phase_ < 1.0f)) phase_ = 0.0f;  // floor rounding at the edge
   float other = phase_ + 0.5f;
   other -= std::floor(other);
-  const float wa = std::sin(std::numbers::pi_v<float> * phase_);
-  const float wb = std::sin(std::numbers::pi_v<float> * other);
+  // sin(pi q) = cos(pi (q - 1/2)), with q - 1/2 within a quarter turn.
+  const float wa = dsp::half_turn_cos(std::numbers::pi_v<float> * (phase_ - 0.5f));
+  const float wb = dsp::half_turn_cos(std::numbers::pi_v<float> * (other - 0.5f));
   return tap(window_ * phase_ + 1.0f) * wa * wa + tap(window_ * other + 1.0f) * wb * wb;
 }
 

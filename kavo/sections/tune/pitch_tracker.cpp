@@ -6,6 +6,7 @@
 #include <immintrin.h>
 #include <limits>
 
+#include "kavo/dsp/half_turn_cos.h"
 #include "kavo/dsp/scales.h"
 
 namespace kavo::sections::tune {
@@ -279,20 +280,6 @@ V4 load4(const float* p) noexcept {
   return v;
 }
 
-// cos(y) for |y| up to a little over pi/2, from its series to y^14 (the
-// first term left out is below 1e-10 there), so four weights come from one
-// run of multiply-adds instead of four calls into libm.
-V4 cos_half_turn(V4 y) noexcept {
-  const V4 y2 = y * y;
-  V4 c = y2 * (-1.0f / 87178291200.0f) + 1.0f / 479001600.0f;
-  c = c * y2 - 1.0f / 3628800.0f;
-  c = c * y2 + 1.0f / 40320.0f;
-  c = c * y2 - 1.0f / 720.0f;
-  c = c * y2 + 1.0f / 24.0f;
-  c = c * y2 - 0.5f;
-  return c * y2 + 1.0f;
-}
-
 // One Hann-windowed grain centred on output time c, read from the input
 // around a.  Four output positions at a time: the window 0.5 (1 + cos x) is
 // taken as cos^2 (x / 2); the four history samples of each Catmull-Rom read
@@ -339,7 +326,7 @@ void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps
                      f +
                  y1;
 
-    const V4 c_half = cos_half_turn(__builtin_convertvector(delta, V4) * half_scale);
+    const V4 c_half = dsp::half_turn_cos(__builtin_convertvector(delta, V4) * half_scale);
     const V4 w = c_half * c_half;
     const V4 xw = x * w;
     const std::size_t at = static_cast<std::uint64_t>(k0 + static_cast<std::int64_t>(j)) & kRingMask;

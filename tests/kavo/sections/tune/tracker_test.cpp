@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "kavo/dsp/half_turn_cos.h"
 #include "kavo/engine/engine.h"
 #include "kavo/sections/tune/pitch_tracker.h"
 
@@ -676,6 +677,15 @@ TEST(Shifter, UnreadLeadLeavesTheHarmonyVoicesAlone) {
     ASSERT_EQ(heard.harmony_outputs, unread.harmony_outputs) << n;
   }
   EXPECT_EQ(lead_peak, 0.0f);
+}
+
+// The grain windows' cosine stands in for libm's over the quarter turn
+// either side of 0 that the windows use (and a little beyond, for rounding).
+TEST(Shifter, WindowCosineFollowsLibm) {
+  for (int i = -1000; i <= 1000; ++i) {
+    const float y = static_cast<float>(i) * (1.5708f + 1e-3f) / 1000.0f;
+    EXPECT_NEAR(dsp::half_turn_cos(y), std::cos(y), 2e-7f) << y;
+  }
 }
 
 }  // namespace
