@@ -306,21 +306,41 @@ void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps
   const auto base_index = static_cast<std::uint64_t>(static_cast<std::int64_t>(base));
   float* acc = v.acc.data();
   float* ws = v.wsum.data();
+  // At a grain ratio of 1 (no formant shift: the lead and most voices) the
+  // read positions step by exactly one sample, so every read shares the
+  // first one's fraction and the neighbours of four reads are four plain
+  // loads, while the history runs on without a wrap.
+  const double p_first = a_rel + d0 * gd;
+  const auto i_first = static_cast<std::int32_t>(p_first);
+  const std::size_t s_first = (base_index + static_cast<std::uint64_t>(i_first - 1)) & kRingMask;
+  const bool stepwise = g == 1.0f && s_first + ((n + 3) & ~std::size_t{3}) <= kRingSize;
+  const V4 f_first = V4{} + static_cast<float>(p_first - static_cast<double>(i_first));
   const D4 lanes = {0.0, 1.0, 2.0, 3.0};
   for (std::size_t j = 0; j < n; j += 4) {
     const D4 delta = d0 + static_cast<double>(j) + lanes;
-    const D4 p = a_rel + delta * gd;
-    const I4 whole = __builtin_convertvector(p, I4);
-    const V4 f = __builtin_convertvector(p - __builtin_convertvector(whole, D4), V4);
-
-    V4 r[4];
-    for (std::size_t q = 0; q < 4; ++q)
-      r[q] = load4(hist + ((base_index + static_cast<std::uint64_t>(whole[q] - 1)) & kRingMask));
-    const I4 lo = {0, 4, 1, 5}, hi = {2, 6, 3, 7}, first = {0, 1, 4, 5}, second = {2, 3, 6, 7};
-    const V4 t0 = __builtin_shuffle(r[0], r[1], lo), t1 = __builtin_shuffle(r[2], r[3], lo);
-    const V4 t2 = __builtin_shuffle(r[0], r[1], hi), t3 = __builtin_shuffle(r[2], r[3], hi);
-    const V4 y0 = __builtin_shuffle(t0, t1, first), y1 = __builtin_shuffle(t0, t1, second);
-    const V4 y2 = __builtin_shuffle(t2, t3, first), y3 = __builtin_shuffle(t2, t3, second);
+    V4 f, y0, y1, y2, y3;
+    if (stepwise) {
+      const float* h = hist + s_first + j;
+      f = f_first;
+      y0 = load4(h);
+      y1 = load4(h + 1);
+      y2 = load4(h + 2);
+      y3 = load4(h + 3);
+    } else {
+      const D4 p = a_rel + delta * gd;
+      const I4 whole = __builtin_convertvector(p, I4);
+      f = __builtin_convertvector(p - __builtin_convertvector(whole, D4), V4);
+      V4 r[4];
+      for (std::size_t q = 0; q < 4; ++q)
+        r[q] = load4(hist + ((base_index + static_cast<std::uint64_t>(whole[q] - 1)) & kRingMask));
+      const I4 lo = {0, 4, 1, 5}, hi = {2, 6, 3, 7}, first = {0, 1, 4, 5}, second = {2, 3, 6, 7};
+      const V4 t0 = __builtin_shuffle(r[0], r[1], lo), t1 = __builtin_shuffle(r[2], r[3], lo);
+      const V4 t2 = __builtin_shuffle(r[0], r[1], hi), t3 = __builtin_shuffle(r[2], r[3], hi);
+      y0 = __builtin_shuffle(t0, t1, first);
+      y1 = __builtin_shuffle(t0, t1, second);
+      y2 = __builtin_shuffle(t2, t3, first);
+      y3 = __builtin_shuffle(t2, t3, second);
+    }
     const V4 x = ((((y1 - y2) * 1.5f + (y3 - y0) * 0.5f) * f + (2.0f * y2 + y0 - 2.5f * y1 - 0.5f * y3)) * f +
                   (y2 - y0) * 0.5f) *
                      f +
