@@ -147,7 +147,8 @@ std::pair<float, float> arp_process(ArpState& st, const settings::Settings& s, b
 
   // 4. Glide.
   if (st.gliding) {
-    const float k = 1.0f - std::exp(-1.0f / (std::max(a.glide_ms, 1.0f) * 0.001f * fs));
+    const float k = st.glide_memo.get(
+        {a.glide_ms}, [&] { return 1.0f - std::exp(-1.0f / (std::max(a.glide_ms, 1.0f) * 0.001f * fs)); });
     for (std::size_t v = 0; v < kMaxVoices; ++v) st.current[v] += (st.target[v] - st.current[v]) * k;
   }
 
@@ -162,6 +163,8 @@ std::pair<float, float> arp_process(ArpState& st, const settings::Settings& s, b
     t.arp_notes[k] = on ? st.current[k] + st.expression : 0.0f;
   }
   const float x = 0.5f * (left + right);
+  // Only the harmony voices are heard; the lead keeps its schedule alone.
+  st.tracker.lead_unread = true;
   tune::tune_process(st.tracker, t, x);
   const bool voiced = st.tracker.voiced_or_held;
 
@@ -188,15 +191,19 @@ std::pair<float, float> arp_process(ArpState& st, const settings::Settings& s, b
   }
 
   // 8. Voices.
-  const auto coeffs = envelope_coeffs(a.atk_ms, a.dec_ms, a.rel_ms, fs);
+  const EnvelopeCoeffs coeffs = st.envelope_memo.get({a.atk_ms, a.dec_ms, a.rel_ms},
+                                                     [&] { return envelope_coeffs(a.atk_ms, a.dec_ms, a.rel_ms, fs); });
+  const std::array<PanGains, kMaxVoices>& pans = st.pan_memo.get({static_cast<float>(configured), a.spread}, [&] {
+    std::array<PanGains, kMaxVoices> p{};
+    for (int k = 0; k < kMaxVoices; ++k) p[std::size_t(k)] = voice_pan(k, configured, a.spread);
+    return p;
+  });
   float al = 0.0f, ar = 0.0f;
-  std::array<PanGains, kMaxVoices> pans{};
   for (int k = 0; k < kMaxVoices; ++k) {
     const auto ku = std::size_t(k);
     const bool act = k < st.active;
     const float lvl = st.env[ku].tick(act ? level : 0.0f, a.sus, coeffs);
     const float src = chop ? st.chop.replay(k, act, a.hold) : st.tracker.harmony_outputs[ku];
-    pans[ku] = voice_pan(k, configured, a.spread);
     al += src * lvl * pans[ku].left;
     ar += src * lvl * pans[ku].right;
   }
@@ -235,7 +242,8 @@ std::pair<float, float> arp_process(ArpState& st, const settings::Settings& s, b
   // 11. Tone.
   if (a.tone_hz < 17000.0f) {
     const float hz = std::isnan(a.tone_hz) ? 200.0f : std::max(a.tone_hz, 200.0f);
-    const float k = 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * hz / fs);
+    const float k =
+        st.tone_memo.get({hz}, [&] { return 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * hz / fs); });
     st.tone_l += (al - st.tone_l) * k;
     st.tone_r += (ar - st.tone_r) * k;
     al = st.tone_l;

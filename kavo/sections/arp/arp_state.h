@@ -21,7 +21,9 @@
 #include <utility>
 #include <vector>
 
+#include "kavo/dsp/settings_memo.h"
 #include "kavo/sections/arp/chop_word.h"
+#include "kavo/sections/arp/step_clock.h"
 #include "kavo/sections/arp/step_notes.h"
 #include "kavo/sections/arp/unvoiced_shifter.h"
 #include "kavo/sections/arp/voice_shaping.h"
@@ -75,6 +77,12 @@ struct ArpState {
 
   settings::TuneSettings tune_record;  // the tracker's settings, filled per sample
   float k_follow = 0.0f, k_voicing = 0.0f, k_fill = 0.0f;
+
+  // Per-sample coefficients from the settings: envelope (attack, decay,
+  // release ms), glide (ms), tone (Hz) and the voices' pans (voices, spread).
+  dsp::SettingsMemo<3, EnvelopeCoeffs> envelope_memo;
+  dsp::SettingsMemo<1, float> glide_memo, tone_memo;
+  dsp::SettingsMemo<2, std::array<PanGains, kMaxVoices>> pan_memo;
 };
 
 // Builds the state (allocates).  Requires 0.45 × fs ≥ 10.

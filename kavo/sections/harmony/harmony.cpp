@@ -146,6 +146,7 @@ HarmonyStage::HarmonyStage(float fs) : fs_(fs), bus_(new_harmony_bus(fs)) {
   const auto ring = static_cast<std::size_t>(std::ceil(0.35f * fs));
   for (std::size_t k = 0; k < kVoices; ++k) {
     rings_[k] = dsp::DelayRing(ring);
+    zeros_[k] = rings_[k].size();
     place_[k] = dsp::new_voice_placement(fs);
     room_[k] = space::new_room_voice(fs);
   }
@@ -162,6 +163,7 @@ HarmonyStage HarmonyStage::create(float fs) { return HarmonyStage(fs > 0.0f && s
 void HarmonyStage::reset() noexcept {
   for (std::size_t k = 0; k < kVoices; ++k) {
     rings_[k].clear();
+    zeros_[k] = rings_[k].size();
     place_[k] = dsp::VoicePlacement{std::move(place_[k].ring)};
     place_[k].ring.clear();
     place_[k].sample_rate = fs_;
@@ -199,8 +201,13 @@ StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& 
     int count = 0;
     for (std::size_t k = 0; k < kVoices; ++k) {
       float x = finite_or_zero(in.outputs[k]);
-      // Fed even while off, so switching the voice on starts from a current line.
-      rings_[k].push(x);
+      // Fed even while off, so switching the voice on starts from a current
+      // line.  A ring that holds only zeros reads the same without another
+      // zero pushed, so a silent voice leaves its ring (and its memory) alone.
+      if (x != 0.0f || zeros_[k] < rings_[k].size()) {
+        rings_[k].push(x);
+        zeros_[k] = x == 0.0f ? zeros_[k] + 1 : 0;
+      }
       if (!s.tune.harm[k].on) continue;
       const float ms = s.harm_delay_ms[k];
       if (ms > 0.05f) {
@@ -224,9 +231,12 @@ StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& 
         l += pair.l;
         r += pair.r;
       } else {
-        const float p = std::clamp(s.harm_pan[k], -1.0f, 1.0f);
-        const float a = (p + 1.0f) * 0.7853982f;
-        pair = {x * std::cos(a), x * std::sin(a)};
+        const StereoPair& gains = pan_gains_[k].get({s.harm_pan[k]}, [&] {
+          const float p = std::clamp(s.harm_pan[k], -1.0f, 1.0f);
+          const float a = (p + 1.0f) * 0.7853982f;
+          return StereoPair{std::cos(a), std::sin(a)};
+        });
+        pair = {x * gains.l, x * gains.r};
         l += pair.l;
         r += pair.r;
       }

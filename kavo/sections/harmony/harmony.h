@@ -32,6 +32,7 @@
 
 #include "kavo/dsp/chain_order.h"
 #include "kavo/dsp/filters.h"
+#include "kavo/dsp/settings_memo.h"
 #include "kavo/dsp/timing.h"
 #include "kavo/dsp/stereo_filters.h"
 #include "kavo/sections/space/room.h"
@@ -115,9 +116,11 @@ class HarmonyStage {
 
   float fs_;
   std::array<dsp::DelayRing, kVoices> rings_;
+  std::array<std::size_t, kVoices> zeros_{};  // zeros last pushed into each ring (all of it: silent)
   std::array<dsp::VoicePlacement, kVoices> place_;
   std::array<space::RoomVoice, kVoices> room_;
   std::array<StereoPair, kVoices> published_{};
+  std::array<dsp::SettingsMemo<1, StereoPair>, kVoices> pan_gains_{};  // plain pan: cos and sin
   float hp_coeff_ = 0.0f;
   float hp_l_ = 0.0f, hp_r_ = 0.0f;
   HarmonyBus bus_;

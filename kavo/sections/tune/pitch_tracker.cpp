@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <immintrin.h>
 #include <limits>
 
+#include "kavo/dsp/half_turn_cos.h"
 #include "kavo/dsp/scales.h"
 
 namespace kavo::sections::tune {
@@ -160,6 +162,11 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   }
   const float rms = std::sqrt(energy / static_cast<float>(n));
 
+  // The normalised difference is formed lag by lag in order (each lag's
+  // sum is the same whichever path or group forms it), and only as far as
+  // the search reads it: up to the first dip and the local minimum after
+  // it.  A frame at or below the silence level is unvoiced whatever the
+  // lags say, so it forms none.
   const float* f = t.frame.data();
   float running = 0.0f;
   t.cmnd[0] = 1.0f;
@@ -167,28 +174,46 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
     running += sum;
     t.cmnd[tau] = running > 0.0f ? sum * static_cast<float>(tau) / running : 1.0f;
   };
-  std::size_t tau = 1;
-  for (; tau + 3 <= tl + 1; tau += 4) {
-    float sums[4];
-    if (detail::wide_lag_sums())
-      detail::squared_differences4_wide(f, f + tau, W, sums);
-    else
-      detail::squared_differences4_narrow(f, f + tau, W, sums);
-    for (std::size_t q = 0; q < 4; ++q) take(tau + q, sums[q]);
-  }
-  for (; tau <= tl + 1; ++tau) take(tau, squared_difference(f, f + tau, W));
+  std::size_t formed = 0;  // lags 1..formed are in cmnd
+  const auto form_through = [&](std::size_t last) noexcept {
+    while (formed < last) {
+      const std::size_t tau = formed + 1;
+      // The frame's spare entries cover the widest path's read past the window.
+      if (tau + 7 <= tl + 1 && detail::widest_lag_sums()) {
+        float sums[8];
+        detail::squared_differences8_widest(f, f + tau, W, sums);
+        for (std::size_t q = 0; q < 8; ++q) take(tau + q, sums[q]);
+        formed += 8;
+      } else if (tau + 3 <= tl + 1) {
+        float sums[4];
+        if (detail::wide_lag_sums())
+          detail::squared_differences4_wide(f, f + tau, W, sums);
+        else
+          detail::squared_differences4_narrow(f, f + tau, W, sums);
+        for (std::size_t q = 0; q < 4; ++q) take(tau + q, sums[q]);
+        formed += 4;
+      } else {
+        take(tau, squared_difference(f, f + tau, W));
+        formed += 1;
+      }
+    }
+  };
 
-  tau = t.shortest_lag;
+  std::size_t tau = t.shortest_lag;
   bool found = false;
-  for (; tau < tl + 1; ++tau) {
-    if (t.cmnd[tau] < kVoicedThreshold) {
-      found = true;
-      break;
+  if (rms > kSilence) {
+    for (; tau < tl + 1; ++tau) {
+      form_through(tau);
+      if (t.cmnd[tau] < kVoicedThreshold) {
+        found = true;
+        break;
+      }
     }
   }
-  const bool voiced_now = found && rms > kSilence;
+  const bool voiced_now = found;
   if (voiced_now) {
-    while (tau + 1 < tl + 1 && t.cmnd[tau + 1] < t.cmnd[tau]) ++tau;
+    while (tau + 1 < tl + 1 && (form_through(tau + 1), t.cmnd[tau + 1] < t.cmnd[tau])) ++tau;
+    form_through(tau + 1);
     const float c0 = t.cmnd[tau];
     t.confidence = 0.5f + 0.5f * std::clamp(1.0f - c0 / kVoicedThreshold, 0.0f, 1.0f);
     const float cm = t.cmnd[tau - 1], cp = t.cmnd[tau + 1];
@@ -233,6 +258,11 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   set_harmony_voices(t, s, mask);
 }
 
+// The output position read in this sample.
+std::int64_t output_position(const PitchTracker& t) noexcept {
+  return static_cast<std::int64_t>(t.write_pos) - static_cast<std::int64_t>(t.output_delay);
+}
+
 // Step of the grain schedule for the lead: keeps the pitch mark within one
 // period behind the grain time.
 void advance_mark(PitchTracker& t, double next, double ps) noexcept {
@@ -240,20 +270,96 @@ void advance_mark(PitchTracker& t, double next, double ps) noexcept {
   while (t.mark + ps <= next) t.mark += ps;
 }
 
-void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps, float g) noexcept {
+using V4 = float __attribute__((vector_size(16)));
+using I4 = std::int32_t __attribute__((vector_size(16)));
+using D4 = double __attribute__((vector_size(32)));
+
+V4 load4(const float* p) noexcept {
+  V4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// One Hann-windowed grain centred on output time c, read from the input
+// around a.  Four output positions at a time: the window 0.5 (1 + cos x) is
+// taken as cos^2 (x / 2); the four history samples of each Catmull-Rom read
+// are one load from the mirrored history, turned into four vectors of
+// neighbours so the interpolation runs on four positions at once.
+void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps, float g,
+               std::int64_t read_pos) noexcept {
   const double half = ps / g;
   const auto k0 = static_cast<std::int64_t>(std::ceil(c - half));
   const auto k1 = static_cast<std::int64_t>(std::floor(c + half));
-  const float wscale = kPi * g / static_cast<float>(ps);
+  if (k1 < k0) return;
+  v.laid_until = std::max(v.laid_until, k1);
+  // Samples laid behind the read position sound a ring later.
+  if (k0 < read_pos) v.laid_until = std::max(v.laid_until, std::min(k1, read_pos - 1) + std::int64_t{kRingSize});
+  const auto n = static_cast<std::size_t>(k1 - k0 + 1);
+  const float half_scale = 0.5f * (kPi * g / static_cast<float>(ps));
+  // Read positions are kept relative to a whole sample just before the
+  // grain's first read, so they are small and positive: truncation is the
+  // floor and 32-bit lanes hold them however long the tracker has run.
+  const double d0 = static_cast<double>(k0) - c;
+  const double gd = g;
+  const double base = std::floor(a + d0 * gd) - 1.0;
+  const double a_rel = a - base;
+  const auto base_index = static_cast<std::uint64_t>(static_cast<std::int64_t>(base));
   float* acc = v.acc.data();
   float* ws = v.wsum.data();
-  for (std::int64_t k = k0; k <= k1; ++k) {
-    const double delta = static_cast<double>(k) - c;
-    const float w = 0.5f * (1.0f + std::cos(static_cast<float>(delta) * wscale));
-    const float x = cubic_ring_read(hist, a + delta * g);
-    const std::size_t i = static_cast<std::uint64_t>(k) & kRingMask;
-    acc[i] += x * w;
-    ws[i] += w;
+  // At a grain ratio of 1 (no formant shift: the lead and most voices) the
+  // read positions step by exactly one sample, so every read shares the
+  // first one's fraction and the neighbours of four reads are four plain
+  // loads, while the history runs on without a wrap.
+  const double p_first = a_rel + d0 * gd;
+  const auto i_first = static_cast<std::int32_t>(p_first);
+  const std::size_t s_first = (base_index + static_cast<std::uint64_t>(i_first - 1)) & kRingMask;
+  const bool stepwise = g == 1.0f && s_first + ((n + 3) & ~std::size_t{3}) <= kRingSize;
+  const V4 f_first = V4{} + static_cast<float>(p_first - static_cast<double>(i_first));
+  const D4 lanes = {0.0, 1.0, 2.0, 3.0};
+  for (std::size_t j = 0; j < n; j += 4) {
+    const D4 delta = d0 + static_cast<double>(j) + lanes;
+    V4 f, y0, y1, y2, y3;
+    if (stepwise) {
+      const float* h = hist + s_first + j;
+      f = f_first;
+      y0 = load4(h);
+      y1 = load4(h + 1);
+      y2 = load4(h + 2);
+      y3 = load4(h + 3);
+    } else {
+      const D4 p = a_rel + delta * gd;
+      const I4 whole = __builtin_convertvector(p, I4);
+      f = __builtin_convertvector(p - __builtin_convertvector(whole, D4), V4);
+      V4 r[4];
+      for (std::size_t q = 0; q < 4; ++q)
+        r[q] = load4(hist + ((base_index + static_cast<std::uint64_t>(whole[q] - 1)) & kRingMask));
+      const I4 lo = {0, 4, 1, 5}, hi = {2, 6, 3, 7}, first = {0, 1, 4, 5}, second = {2, 3, 6, 7};
+      const V4 t0 = __builtin_shuffle(r[0], r[1], lo), t1 = __builtin_shuffle(r[2], r[3], lo);
+      const V4 t2 = __builtin_shuffle(r[0], r[1], hi), t3 = __builtin_shuffle(r[2], r[3], hi);
+      y0 = __builtin_shuffle(t0, t1, first);
+      y1 = __builtin_shuffle(t0, t1, second);
+      y2 = __builtin_shuffle(t2, t3, first);
+      y3 = __builtin_shuffle(t2, t3, second);
+    }
+    const V4 x = ((((y1 - y2) * 1.5f + (y3 - y0) * 0.5f) * f + (2.0f * y2 + y0 - 2.5f * y1 - 0.5f * y3)) * f +
+                  (y2 - y0) * 0.5f) *
+                     f +
+                 y1;
+
+    const V4 c_half = dsp::half_turn_cos(__builtin_convertvector(delta, V4) * half_scale);
+    const V4 w = c_half * c_half;
+    const V4 xw = x * w;
+    const std::size_t at = static_cast<std::uint64_t>(k0 + static_cast<std::int64_t>(j)) & kRingMask;
+    if (j + 4 <= n && at + 4 <= kRingSize) {
+      const V4 sum_acc = load4(acc + at) + xw, sum_ws = load4(ws + at) + w;
+      std::memcpy(acc + at, &sum_acc, sizeof sum_acc);
+      std::memcpy(ws + at, &sum_ws, sizeof sum_ws);
+    } else {
+      for (std::size_t q = 0; q < 4 && j + q < n; ++q) {
+        acc[(at + q) & kRingMask] += xw[q];
+        ws[(at + q) & kRingMask] += w[q];
+      }
+    }
   }
 }
 
@@ -304,35 +410,44 @@ float low_latency_lead(PitchTracker& t) noexcept {
 void lay_grains(PitchTracker& t, const settings::TuneSettings& s, double T, int cap) noexcept {
   const double fs = t.fs;
   const double L = static_cast<double>(t.longest_period);
-  std::array<float, kVoiceCount> gains{};
-  gains[0] = 1.0f;
-  gains[1] = s.oct_down;
-  gains[2] = s.oct_up;
-  for (std::size_t k = 0; k < kHarmonyCount; ++k) gains[3 + k] = s.harm[k].on ? s.harm[k].level : 0.0f;
+  const auto gain = [&s](std::size_t e) noexcept {
+    if (e == 0) return 1.0f;
+    if (e == 1) return s.oct_down;
+    if (e == 2) return s.oct_up;
+    const settings::HarmVoice& h = s.harm[e - 3];
+    return h.on ? h.level : 0.0f;
+  };
   const float ref = t.measured_note > 1.0f ? t.measured_note : 60.0f;
-  double ps = 0.0;
-  if (t.voiced)
-    ps = t.period;
-  else if (s.force_voices)
-    ps = std::min(L, std::max(fs / 1100.0, fs / (440.0 * std::exp2((static_cast<double>(ref) - 69.0) / 12.0))));
-  else
-    ps = std::min(0.005 * fs, L);
+  // Most samples lay no grain at all, so the period and the ratios are
+  // only worked out once a voice's grain is due.
+  double ps_known = -1.0;
+  const auto synthesis_period = [&]() noexcept {
+    if (ps_known >= 0.0) return ps_known;
+    if (t.voiced)
+      ps_known = t.period;
+    else if (s.force_voices)
+      ps_known = std::min(L, std::max(fs / 1100.0, fs / (440.0 * std::exp2((static_cast<double>(ref) - 69.0) / 12.0))));
+    else
+      ps_known = std::min(0.005 * fs, L);
+    return ps_known;
+  };
   const float gmax = kMaxGrain;
-  const float g0 = t.voiced ? std::clamp(semis_to_ratio(s.formant), t.g_min, gmax) : 1.0f;
-  const float f0 = t.voiced ? t.lead_ratio : 1.0f;
   const float* hist = t.history.data();
+  const std::int64_t read_pos = output_position(t);
 
   for (std::size_t e = 0; e < kVoiceCount; ++e) {
     ShifterVoice& v = t.voices[e];
+    if (e != 0 && !(gain(e) > 1e-4f)) {
+      v.next_grain = std::max(v.next_grain, T);
+      continue;
+    }
+    if (!(T >= v.next_grain)) continue;
     float f = 1.0f, g = 1.0f;
     bool on = false;
     if (e == 0) {
-      f = f0;
-      g = g0;
-      on = !t.low_latency.has_value();
-    } else if (!(gains[e] > 1e-4f)) {
-      v.next_grain = std::max(v.next_grain, T);
-      continue;
+      f = t.voiced ? t.lead_ratio : 1.0f;
+      g = t.voiced ? std::clamp(semis_to_ratio(s.formant), t.g_min, gmax) : 1.0f;
+      on = !t.low_latency.has_value() && !t.lead_unread;
     } else if (!t.voiced) {
       if (e >= 3 && s.force_voices) {
         const float a = s.arp_notes[e - 3];
@@ -351,6 +466,7 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, double T, int 
         g = std::clamp(v.formant_ratio, t.g_min, gmax);
       on = true;
     }
+    const double ps = synthesis_period();
     if (!std::isfinite(f)) f = 1.0f;
     if (!std::isfinite(g)) g = 1.0f;
     const double H = std::max(ps / std::max(f, 0.1f), 8.0);
@@ -364,7 +480,7 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, double T, int 
           a = t.mark + std::floor((c - t.mark) / ps) * ps;
           if (a > c) a -= ps;
         }
-        lay_grain(v, hist, c, a, ps, g);
+        lay_grain(v, hist, c, a, ps, g, read_pos);
       }
       v.next_grain += H;
       ++steps;
@@ -425,9 +541,15 @@ void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<flo
   else
     lay_grains(t, s, grain_time(t), kGrainCap);
 
-  const std::size_t o = (t.write_pos - t.output_delay) & kRingMask;
+  const std::int64_t read_pos = output_position(t);
+  const std::size_t o = static_cast<std::uint64_t>(read_pos) & kRingMask;
   for (std::size_t e = 0; e < kVoiceCount; ++e) {
     ShifterVoice& v = t.voices[e];
+    // Nothing was laid here or later: the entries are already 0.
+    if (read_pos > v.laid_until) {
+      out[e] = 0.0f;
+      continue;
+    }
     const float w = v.wsum[o];
     out[e] = w > 1.0f ? v.acc[o] / w : v.acc[o];
     v.acc[o] = 0.0f;
@@ -511,6 +633,61 @@ __attribute__((target("avx"))) void squared_differences4_wide(const float* a, co
   }
 }
 
+// Eight floats from p in both halves of a 16-lane register.  The masked
+// forms with every lane set: the plain ones trip GCC 12's uninitialised-value
+// warning inside its own header.
+__attribute__((target("avx512f"), always_inline)) inline __m512 both_halves(const float* p) noexcept {
+  return _mm512_castpd_ps(_mm512_maskz_broadcast_f64x4(0xFF, _mm256_loadu_pd(reinterpret_cast<const double*>(p))));
+}
+
+// Eight lags in four 16-lane registers: lanes 0..7 of register p belong to
+// lag 2p and lanes 8..15 to lag 2p + 1; each lane adds exactly what the same
+// lane of the narrow path adds, in the same order, so the bits agree.  One
+// load of b serves all eight lags, each pair picking its two windows out of
+// it with one permute.
+__attribute__((target("avx512f"))) void squared_differences8_widest(const float* a, const float* b, std::size_t n,
+                                                                    float (&out)[8]) noexcept {
+  const __m512i window = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7, 8);
+  const __m512i pick0 = window, pick1 = _mm512_add_epi32(window, _mm512_set1_epi32(2));
+  const __m512i pick2 = _mm512_add_epi32(window, _mm512_set1_epi32(4));
+  const __m512i pick3 = _mm512_add_epi32(window, _mm512_set1_epi32(6));
+  // Written out per pair so the four accumulators stay in registers.
+  __m512 acc0 = _mm512_setzero_ps(), acc1 = acc0, acc2 = acc0, acc3 = acc0;
+  std::size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    const __m512 va = both_halves(a + j);
+    const __m512 vb = _mm512_loadu_ps(b + j);
+    const __m512 e0 = _mm512_sub_ps(va, _mm512_maskz_permutexvar_ps(0xFFFF, pick0, vb));
+    const __m512 e1 = _mm512_sub_ps(va, _mm512_maskz_permutexvar_ps(0xFFFF, pick1, vb));
+    const __m512 e2 = _mm512_sub_ps(va, _mm512_maskz_permutexvar_ps(0xFFFF, pick2, vb));
+    const __m512 e3 = _mm512_sub_ps(va, _mm512_maskz_permutexvar_ps(0xFFFF, pick3, vb));
+    acc0 = _mm512_add_ps(acc0, _mm512_mul_ps(e0, e0));
+    acc1 = _mm512_add_ps(acc1, _mm512_mul_ps(e1, e1));
+    acc2 = _mm512_add_ps(acc2, _mm512_mul_ps(e2, e2));
+    acc3 = _mm512_add_ps(acc3, _mm512_mul_ps(e3, e3));
+  }
+  const __m512 acc[4] = {acc0, acc1, acc2, acc3};
+  for (std::size_t q = 0; q < 8; ++q) {
+    alignas(64) float l[16];
+    _mm512_store_ps(l, acc[q / 2]);
+    const float* h = l + 8 * (q % 2);
+    float sum = ((h[0] + h[4]) + (h[1] + h[5])) + ((h[2] + h[6]) + (h[3] + h[7]));
+    for (std::size_t i = j; i < n; ++i) {
+      const float e = a[i] - b[q + i];
+      sum += e * e;
+    }
+    out[q] = sum;
+  }
+}
+
+bool widest_lag_sums() noexcept {
+  static const bool widest = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") != 0;
+  }();
+  return widest;
+}
+
 bool wide_lag_sums() noexcept {
   static const bool wide = [] {
     __builtin_cpu_init();
@@ -562,7 +739,9 @@ TrackerSizes tracker_sizes(unsigned mode, float fs) noexcept {
 }
 
 PitchTracker new_pitch_tracker(unsigned mode, float fs, bool tracking) {
-  detail::wide_lag_sums();  // the processor is asked here, not on the audio thread
+  // The processor is asked here, not on the audio thread.
+  detail::wide_lag_sums();
+  detail::widest_lag_sums();
   // Below about 2 Hz the derived sizes collapse; no host runs there.
   if (!(fs >= 2.05f)) fs = 2.05f;
   if (fs > 1.0e6f) fs = 1.0e6f;
@@ -570,7 +749,7 @@ PitchTracker new_pitch_tracker(unsigned mode, float fs, bool tracking) {
   t.mode = std::min(mode, 2u);
   t.fs = fs;
   const TrackerSizes z = tracker_sizes(static_cast<unsigned>(t.mode), fs);
-  t.history.resize(kRingSize);
+  t.history.resize(kRingSize + kHistoryMirror);
   t.lp_history.resize(kRingSize);
   t.frame.resize(z.window + z.longest_lag + 6);
   t.cmnd.resize(z.longest_lag + 4);
@@ -596,6 +775,7 @@ void reset_pitch_tracker(PitchTracker& t) noexcept {
     std::fill(v.acc.begin(), v.acc.end(), 0.0f);
     std::fill(v.wsum.begin(), v.wsum.end(), 0.0f);
     v.next_grain = 0.0;
+    v.laid_until = std::numeric_limits<std::int64_t>::min();
     v.ratio = e == 1 ? 0.5f : e == 2 ? 2.0f : 1.0f;
     v.formant_ratio = 1.0f;
     v.drift = 0.0f;
@@ -604,6 +784,7 @@ void reset_pitch_tracker(PitchTracker& t) noexcept {
   t.override_correction = 0.0f;
   t.override_retarget = false;
   t.override_note = 0.0f;
+  t.lead_unread = false;
   t.write_pos = 0;
   t.longest_period = z.longest_period;
   t.output_delay = z.lookahead;
@@ -663,6 +844,7 @@ float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) no
   if (!std::isfinite(x)) x = 0.0f;
   const std::size_t idx = t.write_pos & kRingMask;
   t.history[idx] = x;
+  if (idx < kHistoryMirror) t.history[kRingSize + idx] = x;
   t.lp_state = t.lp_pole * t.lp_state + (1.0f - t.lp_pole) * x;
   t.lp_history[idx] = t.lp_state;
   if (++t.hop_counter >= t.hop) {

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,9 @@ namespace kavo::sections::tune {
 
 inline constexpr std::size_t kRingSize = 32768;
 inline constexpr std::size_t kRingMask = kRingSize - 1;
+// The history's first entries are repeated after its end, so the four
+// neighbours of an interpolated read are always contiguous.
+inline constexpr std::size_t kHistoryMirror = 3;
 inline constexpr std::size_t kVoiceCount = 10;
 inline constexpr std::size_t kHarmonyCount = 7;
 
@@ -38,6 +42,9 @@ struct ShifterVoice {
   std::vector<float> acc;   // kRingSize
   std::vector<float> wsum;  // kRingSize
   double next_grain = 0.0;
+  // Last output position that may hold a laid sample not yet read; the
+  // rings are all zero from the read position on once it is passed.
+  std::int64_t laid_until = std::numeric_limits<std::int64_t>::min();
   float ratio = 1.0f;
   float formant_ratio = 1.0f;
   float drift = 0.0f;
@@ -67,7 +74,7 @@ TrackerSizes tracker_sizes(unsigned mode, float fs) noexcept;
 
 struct PitchTracker {
   std::optional<LowLatency> low_latency;
-  std::vector<float> history;  // raw input, kRingSize
+  std::vector<float> history;  // raw input, kRingSize + kHistoryMirror
   std::vector<float> frame;
   std::vector<float> cmnd;
   std::vector<float> lp_history;  // kRingSize
@@ -77,6 +84,11 @@ struct PitchTracker {
   float override_correction = 0.0f;
   bool override_retarget = false;
   float override_note = 0.0f;
+  // Set by a caller that never reads the lead (the arpeggiator hears only
+  // the harmony voices): the lead then lays no grains and the returned
+  // sample leaves it out, while its grain schedule, which the other voices'
+  // pitch marks follow, keeps moving.
+  bool lead_unread = false;
 
   std::uint64_t mode = 0;
   std::uint64_t write_pos = 0;
@@ -162,6 +174,11 @@ void squared_differences4_narrow(const float* a, const float* b, std::size_t n, 
 __attribute__((target("avx"))) void squared_differences4_wide(const float* a, const float* b, std::size_t n,
                                                               float (&out)[4]) noexcept;
 bool wide_lag_sums() noexcept;
+// The same sums for eight lags, b .. b + 7, with AVX-512 (widest_lag_sums()
+// tells), again the same bits; reads b up to b[n + 7].
+__attribute__((target("avx512f"))) void squared_differences8_widest(const float* a, const float* b, std::size_t n,
+                                                                    float (&out)[8]) noexcept;
+bool widest_lag_sums() noexcept;
 }  // namespace detail
 
 }  // namespace kavo::sections::tune

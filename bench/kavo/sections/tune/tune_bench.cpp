@@ -1,6 +1,7 @@
 // Cost of the TUNE stage per sample at 48 kHz on a sung-like tone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -48,6 +49,42 @@ void BM_TuneStage(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TuneStage)->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({3, 0})->Args({0, 3})->Args({0, 7});
+
+// The detector's difference function over a Studio frame at 48 kHz (480
+// samples against lags 1..344), by each path the processor offers: 0 the
+// baseline four-lane path, 1 AVX, 2 AVX-512.
+void BM_LagSums(benchmark::State& state) {
+  namespace tune = kavo::sections::tune;
+  const auto path = state.range(0);
+  if ((path == 1 && !tune::detail::wide_lag_sums()) || (path == 2 && !tune::detail::widest_lag_sums())) {
+    state.SkipWithError("not on this processor");
+    return;
+  }
+  const std::vector<float> frame = sung(480 + 343 + 6);
+  constexpr std::size_t kWindow = 480, kLags = 344;
+  float sink = 0.0f;
+  for (auto _ : state) {
+    for (std::size_t tau = 1; tau + 7 <= kLags; tau += 8) {
+      float sums[8];
+      if (path == 2) {
+        tune::detail::squared_differences8_widest(frame.data(), frame.data() + tau, kWindow, sums);
+      } else {
+        for (std::size_t h = 0; h < 8; h += 4) {
+          float four[4];
+          if (path == 1)
+            tune::detail::squared_differences4_wide(frame.data(), frame.data() + tau + h, kWindow, four);
+          else
+            tune::detail::squared_differences4_narrow(frame.data(), frame.data() + tau + h, kWindow, four);
+          std::copy(four, four + 4, sums + h);
+        }
+      }
+      sink += sums[0];
+    }
+    benchmark::DoNotOptimize(sink);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LagSums)->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace
 

@@ -210,6 +210,30 @@ TEST_F(StageFixture, VoiceDelayAndPathLatencyAddUp) {
   EXPECT_EQ(onset(1200, 1.0f, 4), 480 + 100);
 }
 
+// A voice's delay line keeps time through silence longer than the line
+// itself and through short gaps: at the longest delay it allows, each click
+// comes out exactly that delay late, and nothing else comes out.
+TEST_F(StageFixture, LongestVoiceDelayKeepsTimeAcrossSilence) {
+  s.tune.harm[4].on = true;
+  s.harm_pan[4] = 1.0f;
+  s.harm_delay_ms[4] = 5000.0f;  // beyond the line: the longest delay it holds
+  const std::size_t clicks[] = {0, 80000, 80100};
+  std::vector<float> right;
+  for (std::size_t n = 0; n < 130000; ++n) {
+    outs[4] = std::find(std::begin(clicks), std::end(clicks), n) != std::end(clicks) ? 1.0f : 0.0f;
+    right.push_back(tick().r);
+  }
+  // Clicks stand out as jumps from one sample to the next.
+  std::vector<std::size_t> jumps;
+  for (std::size_t n = 1; n < right.size(); ++n)
+    if (right[n] - right[n - 1] > 0.5f) jumps.push_back(n);
+  ASSERT_EQ(jumps.size(), 3u);
+  const std::size_t delay = jumps[0];
+  EXPECT_GE(delay, static_cast<std::size_t>(0.35f * kFs) - 4);
+  EXPECT_EQ(jumps[1], clicks[1] + delay);
+  EXPECT_EQ(jumps[2], clicks[2] + delay);
+}
+
 TEST_F(StageFixture, PathLatencyAlone) {
   s.tune.harm[1].on = true;
   for (std::size_t lat : {std::size_t{0}, std::size_t{1}, std::size_t{3072 + 130}}) {

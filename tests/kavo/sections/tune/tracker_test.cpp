@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "kavo/dsp/half_turn_cos.h"
 #include "kavo/engine/engine.h"
 #include "kavo/sections/tune/pitch_tracker.h"
 
@@ -397,9 +398,9 @@ TEST(Tracker, ShortSwitchedOffStretchLeavesNothingInTheRings) {
   }
 }
 
-// The detector's lag sums: both vector paths measure every lag against the
-// right offset, and the AVX path (taken where the processor has it) gives the
-// same bits as the path every x86-64 processor runs.
+// The detector's lag sums: every vector path measures each lag against the
+// right offset, and the AVX and AVX-512 paths (taken where the processor has
+// them) give the same bits as the path every x86-64 processor runs.
 TEST(Detector, LagSumsAgreeAcrossPaths) {
   std::uint32_t x = 0x9e3779b9u;
   std::vector<float> a(700), b(700);
@@ -409,16 +410,23 @@ TEST(Detector, LagSumsAgreeAcrossPaths) {
       f = static_cast<float>(x >> 8) / 16777216.0f - 0.5f;
     }
   for (const std::size_t n : {std::size_t{0}, std::size_t{5}, std::size_t{8}, std::size_t{333}, std::size_t{480}}) {
-    float narrow[4], wide[4];
-    detail::squared_differences4_narrow(a.data(), b.data(), n, narrow);
-    for (std::size_t q = 0; q < 4; ++q) {
+    float near[4], far[4], wide[4], widest[8];  // near: lags 0..3, far: lags 4..7
+    detail::squared_differences4_narrow(a.data(), b.data(), n, near);
+    detail::squared_differences4_narrow(a.data(), b.data() + 4, n, far);
+    const auto narrow = [&](std::size_t q) { return q < 4 ? near[q] : far[q - 4]; };
+    for (std::size_t q = 0; q < 8; ++q) {
       double want = 0.0;
       for (std::size_t i = 0; i < n; ++i) want += std::pow(static_cast<double>(a[i]) - b[q + i], 2);
-      EXPECT_NEAR(narrow[q], want, 1e-5 * (want + 1.0)) << "n " << n << " lag " << q;
+      EXPECT_NEAR(narrow(q), want, 1e-5 * (want + 1.0)) << "n " << n << " lag " << q;
     }
-    if (!detail::wide_lag_sums()) continue;
-    detail::squared_differences4_wide(a.data(), b.data(), n, wide);
-    for (std::size_t q = 0; q < 4; ++q) EXPECT_EQ(narrow[q], wide[q]) << "n " << n << " lag " << q;
+    if (detail::wide_lag_sums()) {
+      detail::squared_differences4_wide(a.data(), b.data(), n, wide);
+      for (std::size_t q = 0; q < 4; ++q) EXPECT_EQ(narrow(q), wide[q]) << "n " << n << " lag " << q;
+    }
+    if (detail::widest_lag_sums()) {
+      detail::squared_differences8_widest(a.data(), b.data(), n, widest);
+      for (std::size_t q = 0; q < 8; ++q) EXPECT_EQ(narrow(q), widest[q]) << "n " << n << " lag " << q;
+    }
   }
 }
 
@@ -646,6 +654,38 @@ TEST(Tracker, BothSwitchesOffSilenceTheHarmonyOutputs) {
     peak = std::max(peak, std::fabs(t.harmony_outputs[0]));
   }
   EXPECT_GT(peak, 0.1f);
+}
+
+// A caller that never reads the lead (the arpeggiator) spares its grains;
+// the harmony voices, whose pitch marks follow the lead's schedule, must
+// not notice, voiced or forced onto fixed notes without a pitch.
+TEST(Shifter, UnreadLeadLeavesTheHarmonyVoicesAlone) {
+  PitchTracker heard = new_pitch_tracker(0, kFs), unread = new_pitch_tracker(0, kFs);
+  settings::TuneSettings s = c_major();
+  s.harm_enabled = true;
+  s.force_voices = true;
+  s.formant = 3.0f;
+  for (std::size_t k = 0; k < 3; ++k) s.harm[k] = {true, static_cast<int>(2 * k + 2), 0.0f, 0.7f, false};
+  s.arp_notes[1] = 64.0f;
+  float lead_peak = 0.0f;
+  for (std::size_t n = 0; n < 24000; ++n) {
+    // Sung for a while, then breath-like silence where only forced voices sing.
+    const float x = n < 15000 ? vowel(207.0, n) : 0.0f;
+    tune_process(heard, s, x);
+    unread.lead_unread = true;
+    lead_peak = std::max(lead_peak, std::fabs(tune_process(unread, s, x)));
+    ASSERT_EQ(heard.harmony_outputs, unread.harmony_outputs) << n;
+  }
+  EXPECT_EQ(lead_peak, 0.0f);
+}
+
+// The grain windows' cosine stands in for libm's over the quarter turn
+// either side of 0 that the windows use (and a little beyond, for rounding).
+TEST(Shifter, WindowCosineFollowsLibm) {
+  for (int i = -1000; i <= 1000; ++i) {
+    const float y = static_cast<float>(i) * (1.5708f + 1e-3f) / 1000.0f;
+    EXPECT_NEAR(dsp::half_turn_cos(y), std::cos(y), 2e-7f) << y;
+  }
 }
 
 }  // namespace
