@@ -81,6 +81,9 @@ struct EqState {
   std::array<dsp::Band, kBands> copy{};
   std::array<bool, kBands> designed{};  // false: the copy was never computed
   std::array<std::uint8_t, kBands> active{};
+  // The active bands in order, so the per-sample walk visits only those.
+  std::array<std::uint8_t, kBands> active_list{};
+  std::size_t active_count = 0;
   float sample_rate = 48000.0f;
 };
 
@@ -166,6 +169,7 @@ class MatchEq {
   float fs_;
   std::array<float, kBands> current_{};
   std::array<dsp::Biquad, kBands> l_{}, r_{};
+  bool any_ = false;  // some band is away from flat
 };
 
 }  // namespace kavo::sections::eq
