@@ -391,9 +391,13 @@ dsp::StereoPair Cleanup::tick(ChainSample& x, const TickContext& /*ctx*/, Sectio
   namespace hist = dsp::hist;
   sink.raise(hist::kCleanupIn, taps_.in_abs);
   sink.raise(hist::kCleanupOut, taps_.out_abs);
-  sink.lower(hist::kGateGain, taps_.gate_gain);
-  sink.raise(hist::kBreathCut, taps_.breath_db);
-  sink.raise(hist::kClickRemoved, taps_.click);
+  // Off, the gate reads 1 and the cuts 0: a frame's gate minimum never sits
+  // above 1 nor its peaks below 0, so only the leveler's state is written.
+  if (plan_.on) {
+    sink.lower(hist::kGateGain, taps_.gate_gain);
+    sink.raise(hist::kBreathCut, taps_.breath_db);
+    sink.raise(hist::kClickRemoved, taps_.click);
+  }
   sink.set(hist::kLevelerGain, taps_.leveler_db);
   return in;
 }

@@ -93,6 +93,14 @@ float smart_deess(dsp::DeesserBank& bank, float x, float freq, float a) noexcept
   return z;
 }
 
+// The input level every sample reports, on or off.
+inline float pass_through(DynState& d, float l, float r, bool stereo) noexcept {
+  const float m_in = stereo ? (l + r) * 0.5f : l;
+  const float in_abs = std::isfinite(m_in) ? std::fabs(m_in) : 0.0f;
+  d.block.in_peak = std::max(d.block.in_peak, in_abs);
+  return in_abs;
+}
+
 // Rebuilds the non-allocating states in place (the smooth keeps its buffers).
 void rebuild_filters(DynState& d) noexcept {
   const float fs = d.sample_rate;
@@ -205,9 +213,8 @@ DynOut dynamics_tick(DynState& d, const settings::DynamicsSettings& s, float l, 
 
 DynOut dynamics_run(DynState& d, const DynPlan& s, float l, float r, bool stereo) noexcept {
   DynOut o;
+  o.in_abs = pass_through(d, l, r, stereo);
   const float m_in = stereo ? (l + r) * 0.5f : l;
-  o.in_abs = std::isfinite(m_in) ? std::fabs(m_in) : 0.0f;
-  d.block.in_peak = std::max(d.block.in_peak, o.in_abs);
   if (!s.any) {
     o.l = std::isfinite(l) ? l : 0.0f;
     o.r = std::isfinite(r) ? r : 0.0f;
@@ -297,10 +304,19 @@ void DynState::reset() noexcept { dynamics_reset(*this); }
 
 dsp::StereoPair DynState::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
+  namespace hist = dsp::hist;
+  if (!plan_.any) {
+    // Only the input level moves while the section is off: every other
+    // channel would be raised by 0, and a frame's peaks never sit below 0.
+    const float in_abs = pass_through(*this, x.l, x.r, x.stereo);
+    x.l = std::isfinite(x.l) ? x.l : 0.0f;
+    x.r = std::isfinite(x.r) ? x.r : 0.0f;
+    sink.raise(hist::kDynamicsIn, in_abs);
+    return in;
+  }
   const DynOut o = dynamics_run(*this, plan_, x.l, x.r, x.stereo);
   x.l = o.l;
   x.r = o.r;
-  namespace hist = dsp::hist;
   sink.raise(hist::kDynamicsIn, o.in_abs);
   sink.raise(hist::kComp1Reduction, o.comp1_gr);
   sink.raise(hist::kComp2Reduction, o.comp2_gr);
