@@ -109,4 +109,13 @@ void write_peak(Biquad& f, float cos_w0, float alpha, float gain_db) noexcept;
 // Same, computing the angles: frequency clamped to 10 Hz .. 0.45 fs.
 void design_peak(Biquad& f, float fs, float freq, float q, float gain_db) noexcept;
 
+// A 0 dB bell or shelf comes out of its designer as exactly the identity
+// (b0 = 1, b1 = a1, b2 = a2).  With its state at zero such a section hands x
+// back unchanged and its state stays zero, so a cascade may skip it.
+inline bool biquad_is_identity(const Biquad& f) noexcept { return f.b0 == 1.0f && f.b1 == f.a1 && f.b2 == f.a2; }
+inline float biquad_tick_unless_resting(Biquad& f, bool identity, float x) noexcept {
+  if (identity && f.s1 == 0.0f && f.s2 == 0.0f) return x;
+  return biquad_tick(f, x);
+}
+
 }  // namespace kavo::dsp

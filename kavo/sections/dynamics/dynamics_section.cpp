@@ -73,10 +73,10 @@ float smart_deess(dsp::DeesserBank& bank, float x, float freq, float a) noexcept
         target = ceiling;
       } else {
         if (!body_known) {
-          body = 20.0f * std::log10(body_lin);
+          body = dsp::kLnToDb * std::log(body_lin);
           body_known = true;
         }
-        target = std::clamp((20.0f * std::log10(std::max(env, 1e-7f)) - body - offset) * slope, 0.0f, ceiling);
+        target = std::clamp((dsp::kLnToDb * std::log(std::max(env, 1e-7f)) - body - offset) * slope, 0.0f, ceiling);
       }
     }
     float& cut = bank.cut[i];

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kavo/dsp/dynamics.h"
+#include "kavo/dsp/stereo_filters.h"
 
 namespace kavo::sections {
 namespace {
@@ -34,16 +35,6 @@ void design_presence(dsp::Biquad& f, float fs, float db) noexcept {
   f.b2 = (1.0f - alpha * A) / a0;
   f.a1 = -2.0f * cw / a0;
   f.a2 = (1.0f - alpha / A) / a0;
-}
-
-// A 0 dB shelf or bell comes out of its designer as exactly the identity
-// (b0 = 1, b1 = a1, b2 = a2).  With its state at zero such a section hands x
-// back unchanged and keeps its state at zero, so it is skipped at no change.
-bool designed_flat(const dsp::Biquad& f) noexcept { return f.b0 == 1.0f && f.b1 == f.a1 && f.b2 == f.a2; }
-
-inline float tick_unless_resting(dsp::Biquad& f, bool flat, float x) noexcept {
-  if (flat && f.s1 == 0.0f && f.s2 == 0.0f) return x;
-  return dsp::biquad_tick(f, x);
 }
 
 }  // namespace
@@ -111,9 +102,9 @@ void ToneSection::prepare(const settings::ToneSettings& s, bool oversample) noex
     dsp::biquad_high_shelf(air_, fs, kAirHz, air);
     air_db_ = air;
   }
-  low_flat_ = designed_flat(low_);
-  presence_flat_ = designed_flat(presence_);
-  air_flat_ = designed_flat(air_);
+  low_flat_ = dsp::biquad_is_identity(low_);
+  presence_flat_ = dsp::biquad_is_identity(presence_);
+  air_flat_ = dsp::biquad_is_identity(air_);
 
   const float drive = finite_or(s.drive, 0.0f);
   shaping_ = on_ && (exciter_amt_ > 0.001f || (drive > 0.001f && (real_curve(s.sat_kind) || real_curve(s.sat_kind2))));
@@ -211,9 +202,9 @@ SectionOut ToneSection::tick(float left, float right, bool stereo, const setting
 
   if (on_) {
     y += 1.5f * exciter_amt_ * e;
-    y = tick_unless_resting(low_, low_flat_, y);
-    y = tick_unless_resting(presence_, presence_flat_, y);
-    y = tick_unless_resting(air_, air_flat_, y);
+    y = dsp::biquad_tick_unless_resting(low_, low_flat_, y);
+    y = dsp::biquad_tick_unless_resting(presence_, presence_flat_, y);
+    y = dsp::biquad_tick_unless_resting(air_, air_flat_, y);
     if (tilt_on_) y = dsp::biquad_tick(tilt_[1], dsp::biquad_tick(tilt_[0], y));
     y = x_dry + (y - x_dry) * clamp01(s.tone_mix);
   }
