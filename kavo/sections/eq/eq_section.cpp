@@ -11,10 +11,6 @@ constexpr float kFlatDb = 0.01f;          // a flat bell or shelf below this cos
 constexpr float kDynStepDb = 0.05f;       // smallest dynamic move that redesigns a band
 constexpr std::uint64_t kDynPeriod = 16;  // samples between dynamic updates
 constexpr float kAttack = 0.01f, kRelease = 0.0008f;
-// Far above any real signal; keeps every filter and FFT sum finite.
-constexpr float kMaxSample = 1e8f;
-
-inline float clean(float x) noexcept { return std::isfinite(x) ? std::clamp(x, -kMaxSample, kMaxSample) : 0.0f; }
 
 inline float design_gain(float db) noexcept {
   return std::isfinite(db) ? std::clamp(db, -kMaxDesignDb, kMaxDesignDb) : 0.0f;
@@ -163,7 +159,7 @@ float EqSection::min_phase(float m, float mix) noexcept {
 }
 
 EqStep EqSection::step(float left, float right, bool stereo, const settings::EqSettings& s) noexcept {
-  const float l = clean(left), r = clean(right);
+  const float l = clean_sample(left), r = clean_sample(right);
   const float m = stereo ? (l + r) * 0.5f : l;
   const float side = stereo ? (l - r) * 0.5f : 0.0f;
   const float mix = mix_of(s.eq_mix);
@@ -245,7 +241,7 @@ std::size_t MatchEq::update(const settings::EqSettings& s) noexcept {
 }
 
 StereoPair MatchEq::tick(StereoPair x) noexcept {
-  float l = clean(x.l), r = clean(x.r);
+  float l = clean_sample(x.l), r = clean_sample(x.r);
   if (!any_) return {l, r};
   const float in_l = l, in_r = r;
   for (std::size_t k = 0; k < kBands; ++k) {
