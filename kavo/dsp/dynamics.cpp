@@ -113,7 +113,7 @@ CompPlan plan_compressor(const CompParams& p_in, unsigned kind) noexcept {
   c.half_knee = c.knee / 2.0f;
   c.twice_knee = 2.0f * c.knee;
   c.makeup = p.makeup;
-  c.makeup_gain = db_gain(p.makeup);
+  c.makeup_gain = p.makeup != 0.0f ? db_gain(p.makeup) : 1.0f;
   return c;
 }
 
