@@ -35,6 +35,7 @@ inline constexpr std::size_t kDeesserBands = 8;
 struct DeesserBank {
   std::array<Biquad, kDeesserBands> detectors{};
   std::array<Biquad, kDeesserBands> cuts{};
+  std::array<bool, kDeesserBands> cut_flat{};       // designed at exactly 0 dB
   std::array<float, kDeesserBands> designed_cut{};  // dB
   std::array<float, kDeesserBands> env{};
   std::array<float, kDeesserBands> cut{};  // dB, smoothed

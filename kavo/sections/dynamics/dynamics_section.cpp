@@ -85,7 +85,7 @@ float smart_deess(dsp::DeesserBank& bank, float x, float freq, float a) noexcept
       bank.designed_cut[i] = cut;
       dsp::design_deesser_cut(bank, i, cut);
     }
-    z = dsp::biquad_tick(bank.cuts[i], z);
+    z = dsp::biquad_tick_unless_resting(bank.cuts[i], bank.cut_flat[i], z);
     bank.cut_peak[i] = std::max(bank.cut_peak[i], cut);
     largest = meter_max(largest, cut);
   }
