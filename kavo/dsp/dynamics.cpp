@@ -44,9 +44,8 @@ CompressorState new_compressor(float fs) noexcept {
   return s;
 }
 
-float compressor_tick(CompressorState& s, const CompParams& p_in, unsigned kind, float x, float sc_hpf) noexcept {
+CompPlan plan_compressor(const CompParams& p_in, unsigned kind) noexcept {
   if (kind >= kCompKindCount) kind = kCompVca;
-  const float fs = s.sample_rate;
   CompParams p = p_in;
   p.threshold = finite_or(p.threshold, 0.0f);
   p.ratio = finite_or(p.ratio, 1.0f);
@@ -55,19 +54,7 @@ float compressor_tick(CompressorState& s, const CompParams& p_in, unsigned kind,
   p.makeup = finite_or(p.makeup, 0.0f);
   p.knee = finite_or(p.knee, 0.0f);
 
-  // 1. Detector input, optionally high-passed so lows do not pump the gain.
-  float d = x;
-  if (sc_hpf > 1.0f) {
-    if (std::fabs(sc_hpf - s.sc_hz) > 0.5f) {
-      one_pole_coeff(s.sc_coeff, fs, sc_hpf);
-      s.sc_hz = sc_hpf;
-    }
-    s.sc_lp = s.sc_coeff * s.sc_lp + (1.0f - s.sc_coeff) * x;
-    d = x - s.sc_lp;
-  }
-
-  // 2. Level and the character's timing and knee.
-  float level = level_db(d);
+  // The character's timing and knee.
   float attack = p.attack, knee = p.knee, release = p.release;
   switch (kind) {
     case kCompFet:
@@ -78,16 +65,10 @@ float compressor_tick(CompressorState& s, const CompParams& p_in, unsigned kind,
     case kCompOpto:
       attack = std::max(p.attack, 8.0f);
       knee = 2.0f * p.knee;
-      s.program_gr += (s.gr_db - s.program_gr) / (0.5f * fs);
-      release = (s.program_gr / 6.0f + 1.0f) * p.release;
       break;
-    case kCompClean: {
-      time_coeff(s.rms_window, s.rms_coeff, 8.0f, fs);
-      s.mean_square += (d * d - s.mean_square) * (1.0f - s.rms_coeff);
-      level = 20.0f * std::log10(std::max(std::sqrt(std::max(s.mean_square, 1e-12f)), 1e-9f)) + 3.0f;
+    case kCompClean:
       knee = 2.0f * p.knee;
       break;
-    }
     case kCompVariMu:
       attack = 1.5f * std::max(p.attack, 10.0f);
       knee = 3.0f * p.knee;
@@ -103,7 +84,6 @@ float compressor_tick(CompressorState& s, const CompParams& p_in, unsigned kind,
       release = 0.5f * p.release;
       break;
     case kCompFeedback:
-      level = level_db(s.last_out);
       attack = std::max(p.attack, 2.0f);
       knee = 4.0f * p.knee / 3.0f;
       release = 1.2f * p.release;
@@ -120,8 +100,62 @@ float compressor_tick(CompressorState& s, const CompParams& p_in, unsigned kind,
       break;
   }
 
+  CompPlan c;
+  c.kind = kind;
+  c.threshold = p.threshold;
+  c.attack = attack;
+  c.release = release;
+  c.base_release = p.release;
+  float g = 1.0f - 1.0f / std::max(p.ratio, 1.0f);
+  if (kind == kCompFeedback) g = std::min(g / std::max(1.0f - g, 0.05f), 20.0f);
+  c.slope = g;
+  c.knee = std::clamp(knee, 0.01f, 36.0f);
+  c.half_knee = c.knee / 2.0f;
+  c.twice_knee = 2.0f * c.knee;
+  c.makeup = p.makeup;
+  c.makeup_gain = p.makeup != 0.0f ? db_gain(p.makeup) : 1.0f;
+  return c;
+}
+
+float compressor_run(CompressorState& s, const CompPlan& c, float x, float sc_hpf) noexcept {
+  const unsigned kind = c.kind;
+  const float fs = s.sample_rate;
+
+  // 1. Detector input, optionally high-passed so lows do not pump the gain.
+  float d = x;
+  if (sc_hpf > 1.0f) {
+    if (std::fabs(sc_hpf - s.sc_hz) > 0.5f) {
+      one_pole_coeff(s.sc_coeff, fs, sc_hpf);
+      s.sc_hz = sc_hpf;
+    }
+    s.sc_lp = s.sc_coeff * s.sc_lp + (1.0f - s.sc_coeff) * x;
+    d = x - s.sc_lp;
+  }
+
+  // 2. Level, and the timing that follows the held reduction (Opto).
+  float level;
+  float release = c.release;
+  switch (kind) {
+    case kCompOpto:
+      level = level_db(d);
+      s.program_gr += (s.gr_db - s.program_gr) / (0.5f * fs);
+      release = (s.program_gr / 6.0f + 1.0f) * c.base_release;
+      break;
+    case kCompClean:
+      time_coeff(s.rms_window, s.rms_coeff, 8.0f, fs);
+      s.mean_square += (d * d - s.mean_square) * (1.0f - s.rms_coeff);
+      level = kLnToDb * std::log(std::max(std::sqrt(std::max(s.mean_square, 1e-12f)), 1e-9f)) + 3.0f;
+      break;
+    case kCompFeedback:
+      level = level_db(s.last_out);
+      break;
+    default:
+      level = level_db(d);
+      break;
+  }
+
   // 3. Envelope.
-  time_coeff(s.attack_ms, s.attack_coeff, attack, fs);
+  time_coeff(s.attack_ms, s.attack_coeff, c.attack, fs);
   time_coeff(s.release_ms, s.release_coeff, release, fs);
   s.env_db = env_step(s.env_db, level, s.attack_coeff, s.release_coeff);
   float env = s.env_db;
@@ -134,39 +168,37 @@ float compressor_tick(CompressorState& s, const CompParams& p_in, unsigned kind,
   }
 
   // 5. Gain computer.
-  const float T = p.threshold;
-  float g = 1.0f - 1.0f / std::max(p.ratio, 1.0f);
+  const float T = c.threshold;
+  float g = c.slope;
   const float over = env - T;
-  if (kind == kCompFeedback) g = std::min(g / std::max(1.0f - g, 0.05f), 20.0f);
   if (kind == kCompVariMu) g *= std::min(0.35f + 0.65f * std::clamp(over / 12.0f, 0.0f, 1.0f), 1.0f);
   if (kind == kCompUpward) {
     const float boost = std::min(std::max(T - env, 0.0f) * g, 12.0f) * std::clamp((env + 60.0f) / 10.0f, 0.0f, 1.0f);
     s.gr_db = boost;
-    const float total = boost + p.makeup;
+    const float total = boost + c.makeup;
     return total == 0.0f ? x : x * db_gain(total);
   }
-  const float W = std::clamp(knee, 0.01f, 36.0f);
   float r;
-  if (over <= -W / 2.0f)
+  if (over <= -c.half_knee)
     r = 0.0f;
-  else if (over >= W / 2.0f)
+  else if (over >= c.half_knee)
     r = g * over;
   else
-    r = g * (over + W / 2.0f) * (over + W / 2.0f) / (2.0f * W);
+    r = g * (over + c.half_knee) * (over + c.half_knee) / c.twice_knee;
   s.gr_db = r;
   float y = r == 0.0f ? x : x * db_gain(-r);
 
   // 6. Feedback hears its own output before makeup.
   if (kind == kCompFeedback) s.last_out = y;
-  if (p.makeup != 0.0f) y *= db_gain(p.makeup);
+  if (c.makeup != 0.0f) y *= c.makeup_gain;
 
   // 7. Colour: only the distortion the character adds, with its slow part
   // removed so the colour does not shift the low end.
   float J;
   switch (kind) {
     case kCompFet: {
-      const float c = 1.15f + 0.02f * r;
-      J = std::tanh(c * y) / std::tanh(c) - y;
+      const float cf = 1.15f + 0.02f * r;
+      J = std::tanh(cf * y) / std::tanh(cf) - y;
       break;
     }
     case kCompVariMu: {

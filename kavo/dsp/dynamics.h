@@ -16,8 +16,12 @@ namespace kavo::dsp {
 
 inline constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
 
+// 20/ln(10): dB of a natural logarithm.  The natural logarithm costs a
+// fraction of log10 and agrees with it to float rounding.
+inline constexpr float kLnToDb = 8.6858896f;
+
 // Level in dB of one sample; silence reads -180 dB, never -inf.
-inline float level_db(float v) noexcept { return 20.0f * std::log10(std::max(std::fabs(v), 1e-9f)); }
+inline float level_db(float v) noexcept { return kLnToDb * std::log(std::max(std::fabs(v), 1e-9f)); }
 
 struct CompParams {
   float threshold = 0.0f;  // dB
@@ -65,9 +69,26 @@ struct CompressorState {
 
 CompressorState new_compressor(float fs) noexcept;
 
+// What a compressor derives from its settings and character alone: made once
+// per block by the sections, so the per-sample path only follows the signal.
+struct CompPlan {
+  unsigned kind = kCompVca;
+  float threshold = 0.0f;
+  float slope = 0.0f;  // dB of reduction per dB over, before Vari-Mu's own curve
+  float attack = 0.0f, release = 0.0f;
+  float base_release = 0.0f;  // Opto scales this by the reduction it holds
+  float knee = 0.01f, half_knee = 0.005f, twice_knee = 0.02f;
+  float makeup = 0.0f, makeup_gain = 1.0f;
+};
+
+CompPlan plan_compressor(const CompParams& p, unsigned kind) noexcept;
+
 // One sample through a compressor of the given character.  The detector
 // listens to x, high-passed first when sc_hpf is above 1 Hz.
-float compressor_tick(CompressorState& s, const CompParams& p, unsigned kind, float x, float sc_hpf) noexcept;
+float compressor_run(CompressorState& s, const CompPlan& c, float x, float sc_hpf) noexcept;
+inline float compressor_tick(CompressorState& s, const CompParams& p, unsigned kind, float x, float sc_hpf) noexcept {
+  return compressor_run(s, plan_compressor(p, kind), x, sc_hpf);
+}
 
 struct MbBand {
   float thresh = 0.0f;  // dB

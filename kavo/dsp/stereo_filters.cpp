@@ -69,12 +69,14 @@ void tune_deesser_bands(DeesserBank& bank, float base_hz) noexcept {
     bank.cut_cos[i] = std::cos(w0);
     bank.cut_alpha[i] = std::sin(w0) / 10.0f;
     write_peak(bank.cuts[i], bank.cut_cos[i], bank.cut_alpha[i], 0.0f);
+    bank.cut_flat[i] = biquad_is_identity(bank.cuts[i]);
     bank.designed_cut[i] = 0.0f;
   }
 }
 
 void design_deesser_cut(DeesserBank& bank, std::size_t i, float cut_db) noexcept {
   write_peak(bank.cuts[i], bank.cut_cos[i], bank.cut_alpha[i], -cut_db);
+  bank.cut_flat[i] = biquad_is_identity(bank.cuts[i]);
 }
 
 // ---- voice placement ------------------------------------------------------------------------

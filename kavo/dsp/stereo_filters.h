@@ -35,6 +35,7 @@ inline constexpr std::size_t kDeesserBands = 8;
 struct DeesserBank {
   std::array<Biquad, kDeesserBands> detectors{};
   std::array<Biquad, kDeesserBands> cuts{};
+  std::array<bool, kDeesserBands> cut_flat{};       // designed at exactly 0 dB
   std::array<float, kDeesserBands> designed_cut{};  // dB
   std::array<float, kDeesserBands> env{};
   std::array<float, kDeesserBands> cut{};  // dB, smoothed
@@ -108,5 +109,14 @@ StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, floa
 void write_peak(Biquad& f, float cos_w0, float alpha, float gain_db) noexcept;
 // Same, computing the angles: frequency clamped to 10 Hz .. 0.45 fs.
 void design_peak(Biquad& f, float fs, float freq, float q, float gain_db) noexcept;
+
+// A 0 dB bell or shelf comes out of its designer as exactly the identity
+// (b0 = 1, b1 = a1, b2 = a2).  With its state at zero such a section hands x
+// back unchanged and its state stays zero, so a cascade may skip it.
+inline bool biquad_is_identity(const Biquad& f) noexcept { return f.b0 == 1.0f && f.b1 == f.a1 && f.b2 == f.a2; }
+inline float biquad_tick_unless_resting(Biquad& f, bool identity, float x) noexcept {
+  if (identity && f.s1 == 0.0f && f.s2 == 0.0f) return x;
+  return biquad_tick(f, x);
+}
 
 }  // namespace kavo::dsp

@@ -1,5 +1,7 @@
 #include "kavo/sections/cleanup/cleanup.h"
 
+#include "kavo/dsp/dynamics.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,7 +27,38 @@ float sane_input(float x) noexcept {
   return std::clamp(x, -1.0e4f, 1.0e4f);
 }
 
+// Followers and filter states that decay in silence would otherwise sink into
+// subnormal floats (the low cut's states can hover near 1e-28 for seconds,
+// and their squares underflow every sample), which costs many times a normal
+// multiply on the audio thread; the engine does not switch them off for us.
+// Signal states are cut below -300 dB, power states below -300 dB of power,
+// the leveler's gain below a millionth of a dB.  Each stage cuts the states it
+// has just moved: a state no stage moves was cut when it last moved.
+constexpr float kTinyAmp = 1e-15f, kTinyPow = 1e-30f, kTinyDb = 1e-6f;
+inline void flush(float& v, float tiny) noexcept { v = std::fabs(v) < tiny ? 0.0f : v; }
+inline void flush(dsp::Biquad& f) noexcept {
+  flush(f.s1, kTinyAmp);
+  flush(f.s2, kTinyAmp);
+}
+
 }  // namespace
+
+CleanupPlan plan_cleanup(const settings::CleanupSettings& s) noexcept {
+  CleanupPlan p;
+  p.on = s.clean_on;
+  p.hpf = finite_or(s.hpf, 0.0f);
+  p.hum = finite_or(s.dehum, 0.0f);
+  p.plosive = amount(s.plosive);
+  p.declick = amount(s.declick);
+  p.breath = amount(s.breath);
+  p.leveler = amount(s.leveler);
+  p.gate_db = finite_or(s.gate_db, -80.0f);
+  p.gate_range = std::max(finite_or(s.gate_range, 0.0f), 0.0f);
+  p.gate_release = std::max(finite_or(s.gate_release, 0.0f), 0.0f);
+  p.lev_target = finite_or(s.lev_target, 0.0f);
+  p.mix = amount(s.clean_mix);
+  return p;
+}
 
 Cleanup::Cleanup(float sample_rate) noexcept {
   // The filter designers need 0.45 fs >= 10 Hz; a rate that cannot give that
@@ -156,38 +189,26 @@ void Cleanup::recover() noexcept {
   lc1_.s1 = lc1_.s2 = lc2_.s1 = lc2_.s2 = 0.0f;
 }
 
-// Followers and filter states that decay in silence would otherwise sink into
-// subnormal floats (the low cut's states can hover near 1e-28 for seconds,
-// and their squares underflow every sample), which costs many times a normal
-// multiply on the audio thread; the engine does not switch them off for us.
-// Signal states are cut below -300 dB, power states below -300 dB of power,
-// the leveler's gain below a millionth of a dB.
-void Cleanup::flush_tiny() noexcept {
-  const auto flush = [](float& v, float tiny) noexcept { v = std::fabs(v) < tiny ? 0.0f : v; };
-  constexpr float kAmp = 1e-15f, kPow = 1e-30f;
-  flush(lc1_.s1, kAmp), flush(lc1_.s2, kAmp), flush(lc2_.s1, kAmp), flush(lc2_.s2, kAmp);
-  for (dsp::Biquad& n : notch_) flush(n.s1, kAmp), flush(n.s2, kAmp);
-  flush(plos_lp_, kAmp), flush(plos_env_, kAmp), flush(click_lp_, kAmp), flush(click_fast_, kAmp);
-  flush(click_slow_, kAmp), flush(gate_env_, kAmp), flush(breath_lp_, kAmp);
-  flush(breath_p_, kPow), flush(breath_h_, kPow), flush(breath_held_, kPow), flush(lev_q_, kPow);
-  flush(voice_ms_, kPow), flush(lev_db_, 1e-6f);
-}
-
-float Cleanup::run_stages(float m, const settings::CleanupSettings& s) noexcept {
+float Cleanup::run_stages(float m, const CleanupPlan& s) noexcept {
   // Low cut: always on while the section is.
-  const float hpf = finite_or(s.hpf, 0.0f);
+  const float hpf = s.hpf;
   if (hpf != lc_for_) design_low_cut(hpf);
   float x = dsp::biquad_tick(lc2_, dsp::biquad_tick(lc1_, m));
+  flush(lc1_);
+  flush(lc2_);
 
   // Hum notches at the fundamental and three harmonics.
-  const float hum = finite_or(s.dehum, 0.0f);
+  const float hum = s.hum;
   if (hum > 0.0f) {
     if (hum != hum_for_) design_notches(hum);
-    for (dsp::Biquad& n : notch_) x = dsp::biquad_tick(n, x);
+    for (dsp::Biquad& n : notch_) {
+      x = dsp::biquad_tick(n, x);
+      flush(n);
+    }
   }
 
   // Plosive control: only the band under 150 Hz is pressed down.
-  const float plosive = amount(s.plosive);
+  const float plosive = s.plosive;
   if (plosive > 0.001f) {
     if (plosive != plos_for_) {
       plos_for_ = plosive;
@@ -198,11 +219,13 @@ float Cleanup::run_stages(float m, const settings::CleanupSettings& s) noexcept 
     const float c = e > plos_env_ ? c_plos_att_ : c_plos_rel_;
     plos_env_ = e + (plos_env_ - e) * c;
     if (plos_env_ > plos_thr_) x = (x - plos_lp_) + plos_lp_ * std::pow(plos_thr_ / plos_env_, 0.85f);
+    flush(plos_lp_, kTinyAmp);
+    flush(plos_env_, kTinyAmp);
   }
 
   // De-click: a fast high-band peak far above its slow average is a click.
   float click = 0.0f;
-  const float declick = amount(s.declick);
+  const float declick = s.declick;
   if (declick > 0.001f) {
     const float x_in = x;
     click_lp_ = c_click_lp_ * click_lp_ + (1.0f - c_click_lp_) * x;
@@ -219,6 +242,9 @@ float Cleanup::run_stages(float m, const settings::CleanupSettings& s) noexcept 
     if (click_gain_ < 0.7f) click_flag_ = true;
     x = click_lp_ + click_gain_ * h;
     click = std::fabs(x - x_in);
+    flush(click_lp_, kTinyAmp);
+    flush(click_fast_, kTinyAmp);
+    flush(click_slow_, kTinyAmp);
   }
   taps_.click = click;
   blk_click_ = std::max(blk_click_, click);
@@ -226,10 +252,12 @@ float Cleanup::run_stages(float m, const settings::CleanupSettings& s) noexcept 
   // Gate.  The detector and the slow mean square run whether the gate is on
   // or not, so the meters keep showing the level at this place.
   voice_ms_ += (x * x - voice_ms_) * 0.0005f;
+  flush(voice_ms_, kTinyPow);
   const float ax = std::fabs(x);
   gate_env_ = ax + (gate_env_ - ax) * (ax > gate_env_ ? c_gate_att_ : c_gate_rel_);
   blk_gate_env_max_ = std::max(blk_gate_env_max_, gate_env_);
-  const float gate_db = finite_or(s.gate_db, -80.0f);
+  flush(gate_env_, kTinyAmp);
+  const float gate_db = s.gate_db;
   if (gate_db <= -79.9f) {
     gate_gain_ = 1.0f;
   } else {
@@ -249,12 +277,12 @@ float Cleanup::run_stages(float m, const settings::CleanupSettings& s) noexcept 
       else
         --gate_hold_;
     }
-    const float range = std::max(finite_or(s.gate_range, 0.0f), 0.0f);
+    const float range = s.gate_range;
     if (range != range_for_) {
       range_for_ = range;
       range_gain_ = db_to_amp(-static_cast<double>(range));
     }
-    const float release = std::max(finite_or(s.gate_release, 0.0f), 0.0f);
+    const float release = s.gate_release;
     if (release != release_for_) {
       release_for_ = release;
       c_gate_close_ = release > 0.0f ? time_coeff(fs_, release / 1000.0f) : 0.0f;
@@ -269,7 +297,7 @@ float Cleanup::run_stages(float m, const settings::CleanupSettings& s) noexcept 
 
   // Breath reduction: a quiet passage, well under the recent peak, whose
   // energy is mostly above 2.5 kHz.
-  const float breath = amount(s.breath);
+  const float breath = s.breath;
   if (breath > 0.001f) {
     if (breath != breath_for_) {
       breath_for_ = breath;
@@ -289,33 +317,39 @@ float Cleanup::run_stages(float m, const settings::CleanupSettings& s) noexcept 
     const float c = breath_gain_ > target ? c_breath_up_ : c_breath_down_;
     breath_gain_ = target + (breath_gain_ - target) * c;
     x *= breath_gain_;
-    taps_.breath_db = breath_gain_ < 1.0f ? -20.0f * std::log10(std::max(breath_gain_, 1e-9f)) : 0.0f;
+    taps_.breath_db = breath_gain_ < 1.0f ? -dsp::kLnToDb * std::log(std::max(breath_gain_, 1e-9f)) : 0.0f;
     blk_breath_min_ = std::min(blk_breath_min_, breath_gain_);
+    flush(breath_lp_, kTinyAmp);
+    flush(breath_p_, kTinyPow);
+    flush(breath_h_, kTinyPow);
+    flush(breath_held_, kTinyPow);
   } else {
     taps_.breath_db = 0.0f;
   }
 
   // Leveler: slow power against the target, at most 12 dB either way.
-  const float leveler = amount(s.leveler);
+  const float leveler = s.leveler;
   if (leveler > 0.001f) {
     const float x2 = x * x;
     lev_q_ = x2 + (lev_q_ - x2) * c_lev_pow_;
-    const float level = 10.0f * std::log10(std::max(lev_q_, 1e-12f));
+    const float level = 0.5f * dsp::kLnToDb * std::log(std::max(lev_q_, 1e-12f));
     float target;
     if (level > -50.0f)
-      target = std::clamp((finite_or(s.lev_target, 0.0f) - level) * leveler, -12.0f, 12.0f);
+      target = std::clamp((s.lev_target - level) * leveler, -12.0f, 12.0f);
     else
       target = 0.9995f * lev_db_;  // drifts back to 0 dB in silence
     lev_db_ = target + (lev_db_ - target) * c_lev_gain_;
     if (lev_db_ != 0.0f) x *= dsp::db_to_gain(lev_db_);
     taps_.leveler_db = lev_db_;
+    flush(lev_q_, kTinyPow);
+    flush(lev_db_, kTinyDb);
   } else {
     taps_.leveler_db = 0.0f;
   }
   return x;
 }
 
-CleanupPair Cleanup::process(float left, float right, bool stereo, const settings::CleanupSettings& s) noexcept {
+CleanupPair Cleanup::process(float left, float right, bool stereo, const CleanupPlan& s) noexcept {
   const float l_in = sane_input(left);
   const float r_in = stereo ? sane_input(right) : l_in;
   const float m = stereo ? (l_in + r_in) * 0.5f : l_in;
@@ -323,7 +357,7 @@ CleanupPair Cleanup::process(float left, float right, bool stereo, const setting
   taps_.in_abs = am;
   blk_in_peak_ = std::max(blk_in_peak_, am);
 
-  if (!s.clean_on) {
+  if (!s.on) {
     voice_ms_ += (m * m - voice_ms_) * 0.0005f;
     if (voice_ms_ < 1e-30f) voice_ms_ = 0.0f;
     taps_.out_abs = am;
@@ -336,12 +370,11 @@ CleanupPair Cleanup::process(float left, float right, bool stereo, const setting
 
   // Input under -300 dB counts as silence (see flush_tiny).
   float x = run_stages(std::fabs(m) < 1e-15f ? 0.0f : m, s);
-  flush_tiny();
   if (!std::isfinite(x) || !std::isfinite(voice_ms_)) {
     recover();
     x = m;
   }
-  const float mix = amount(s.clean_mix);
+  const float mix = s.mix;
   const float out = m + (x - m) * mix;
   taps_.out_abs = std::fabs(out);
   blk_out_peak_ = std::max(blk_out_peak_, taps_.out_abs);
@@ -352,15 +385,19 @@ CleanupPair Cleanup::process(float left, float right, bool stereo, const setting
 
 dsp::StereoPair Cleanup::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
-  const CleanupPair o = process(x.l, x.r, x.stereo, *s_);
+  const CleanupPair o = process(x.l, x.r, x.stereo, plan_);
   x.l = o.l;
   x.r = o.r;
   namespace hist = dsp::hist;
   sink.raise(hist::kCleanupIn, taps_.in_abs);
   sink.raise(hist::kCleanupOut, taps_.out_abs);
-  sink.lower(hist::kGateGain, taps_.gate_gain);
-  sink.raise(hist::kBreathCut, taps_.breath_db);
-  sink.raise(hist::kClickRemoved, taps_.click);
+  // Off, the gate reads 1 and the cuts 0: a frame's gate minimum never sits
+  // above 1 nor its peaks below 0, so only the leveler's state is written.
+  if (plan_.on) {
+    sink.lower(hist::kGateGain, taps_.gate_gain);
+    sink.raise(hist::kBreathCut, taps_.breath_db);
+    sink.raise(hist::kClickRemoved, taps_.click);
+  }
   sink.set(hist::kLevelerGain, taps_.leveler_db);
   return in;
 }

@@ -86,6 +86,17 @@ struct CleanupBlockMeters {
   float breath_max_db = 0.0f;
 };
 
+// The settings as the stages use them, sanitised once per block.
+struct CleanupPlan {
+  bool on = false;
+  float hpf = 0.0f, hum = 0.0f;
+  float plosive = 0.0f, declick = 0.0f, breath = 0.0f, leveler = 0.0f;
+  float gate_db = -80.0f, gate_range = 0.0f, gate_release = 0.0f;
+  float lev_target = 0.0f, mix = 0.0f;
+};
+
+CleanupPlan plan_cleanup(const settings::CleanupSettings& s) noexcept;
+
 class Cleanup {
  public:
   explicit Cleanup(float sample_rate = 48000.0f) noexcept;
@@ -95,7 +106,7 @@ class Cleanup {
   using Slice = settings::CleanupSettings;
   static const Slice& slice(const settings::Settings& s) noexcept { return s.cleanup; }
   void prepare(const Slice& s) noexcept {
-    s_ = &s;
+    plan_ = plan_cleanup(s);
     begin_block();
   }
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
@@ -108,7 +119,10 @@ class Cleanup {
 
   // One sample of the chain.  With `stereo` false only `left` is read and
   // both outputs are equal.
-  CleanupPair process(float left, float right, bool stereo, const Slice& s) noexcept;
+  CleanupPair process(float left, float right, bool stereo, const Slice& s) noexcept {
+    return process(left, right, stereo, plan_cleanup(s));
+  }
+  CleanupPair process(float left, float right, bool stereo, const CleanupPlan& p) noexcept;
 
   void begin_block() noexcept;
 
@@ -122,17 +136,16 @@ class Cleanup {
   float sample_rate() const noexcept { return fs_; }
 
  private:
-  float run_stages(float m, const Slice& s) noexcept;
+  float run_stages(float m, const CleanupPlan& s) noexcept;
   void design_low_cut(float hpf) noexcept;
   void design_notches(float hum) noexcept;
   void recover() noexcept;
-  void flush_tiny() noexcept;
 
   // Cached design inputs start as not-a-number so the first sample designs.
   static constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
 
   float fs_ = 48000.0f;
-  const Slice* s_ = nullptr;  // this block's settings
+  CleanupPlan plan_{};  // this block's settings
 
   // Time constants that depend only on the rate.
   float c_plos_lp_ = 0.0f, c_plos_att_ = 0.0f, c_plos_rel_ = 0.0f;

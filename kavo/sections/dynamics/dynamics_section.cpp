@@ -73,10 +73,10 @@ float smart_deess(dsp::DeesserBank& bank, float x, float freq, float a) noexcept
         target = ceiling;
       } else {
         if (!body_known) {
-          body = 20.0f * std::log10(body_lin);
+          body = dsp::kLnToDb * std::log(body_lin);
           body_known = true;
         }
-        target = std::clamp((20.0f * std::log10(std::max(env, 1e-7f)) - body - offset) * slope, 0.0f, ceiling);
+        target = std::clamp((dsp::kLnToDb * std::log(std::max(env, 1e-7f)) - body - offset) * slope, 0.0f, ceiling);
       }
     }
     float& cut = bank.cut[i];
@@ -85,12 +85,20 @@ float smart_deess(dsp::DeesserBank& bank, float x, float freq, float a) noexcept
       bank.designed_cut[i] = cut;
       dsp::design_deesser_cut(bank, i, cut);
     }
-    z = dsp::biquad_tick(bank.cuts[i], z);
+    z = dsp::biquad_tick_unless_resting(bank.cuts[i], bank.cut_flat[i], z);
     bank.cut_peak[i] = std::max(bank.cut_peak[i], cut);
     largest = meter_max(largest, cut);
   }
   bank.max_cut = largest;
   return z;
+}
+
+// The input level every sample reports, on or off.
+inline float pass_through(DynState& d, float l, float r, bool stereo) noexcept {
+  const float m_in = stereo ? (l + r) * 0.5f : l;
+  const float in_abs = std::isfinite(m_in) ? std::fabs(m_in) : 0.0f;
+  d.block.in_peak = std::max(d.block.in_peak, in_abs);
+  return in_abs;
 }
 
 // Rebuilds the non-allocating states in place (the smooth keeps its buffers).
@@ -118,15 +126,64 @@ float split_band_tick(SplitBand& b, const SplitDeesser& ds, float x, float freq,
     b.reduction = 0.0f;
     return x;
   }
+  if (!(threshold_db == b.thr_db)) {
+    // A hair wide on both sides, so the logarithm still makes every decision
+    // close to the edges.
+    b.thr_db = threshold_db;
+    b.start = std::exp(threshold_db * dsp::kDbToLn) * 0.9999f;
+    b.full = std::exp((threshold_db + 24.0f) * dsp::kDbToLn) * 1.0001f;
+  }
   b.la = (1.0f - b.ca) * x + b.ca * b.la;
   const float h = x - b.la;
   b.lb = (1.0f - b.cb) * x + b.cb * b.lb;
   const float e = std::fabs(x - b.lb);
   b.env = e + (b.env - e) * (e > b.env ? ds.env_attack : ds.env_release);
-  const float over = 20.0f * std::log10(std::max(b.env, 1e-9f)) - threshold_db;
-  const float r = over > 0.0f ? std::min(0.75f * over, 18.0f) : 0.0f;
+  float r = 0.0f;
+  if (b.env >= b.full) {
+    r = 18.0f;
+  } else if (b.env > b.start) {
+    const float over = dsp::level_db(b.env) - threshold_db;
+    r = over > 0.0f ? std::min(0.75f * over, 18.0f) : 0.0f;
+  }
   b.reduction = r;
   return r == 0.0f ? b.la + h : b.la + h * std::exp(-r * dsp::kDbToLn);
+}
+
+DynPlan plan_dynamics(const settings::DynamicsSettings& s) noexcept {
+  DynPlan p;
+  p.dyn = s.dyn_on;
+  p.sm = s.sm_on;
+  p.ds = s.ds_on;
+  p.any = p.dyn || p.sm || p.ds;
+  p.comp2 = s.comp2_on;
+  p.mb = s.mb_on && !s.mb_compare;
+  p.sc_hpf = finite_or(s.sc_hpf, 0.0f);
+  p.comp1 = dsp::plan_compressor(comp1_params(s), kind_of(s.comp_kind));
+  p.comp2_plan = dsp::plan_compressor(comp2_params(s), kind_of(s.comp2_kind));
+  // A solo byte past the high band would mute the voice; it means no solo.
+  p.mb_solo = s.mb_solo <= 3 ? s.mb_solo : 0u;
+  for (std::size_t k = 0; k < 3; ++k) p.mb_bands[k] = {s.mb[k].thresh, s.mb[k].ratio, s.mb[k].gain};
+  p.mb_xlo = s.mb_xlo;
+  p.mb_xhi = s.mb_xhi;
+  p.mb_attack = s.mb_attack;
+  p.mb_release = s.mb_release;
+  p.mb_up = s.mb_up;
+  p.mb_depth = s.mb_depth;
+  p.comp_mix = finite_or(s.comp_mix, 1.0f);
+  p.smooth = s.sm;
+  p.sm_listen = s.sm_listen;
+  p.ds_smart = s.ds_smart;
+  p.ds_listen = s.ds_listen;
+  p.smart_amount = std::clamp(finite_or(s.deess, 0.0f), 0.0f, 1.0f);
+  p.smart_freq = s.ds_freq;
+  p.amount1 = finite_or(s.deess, 0.0f);
+  p.amount2 = finite_or(s.deess2, 0.0f);
+  p.freq1 = finite_or(s.ds_freq, 6500.0f);
+  p.freq2 = finite_or(s.ds_freq2, 4000.0f);
+  p.thr1 = -12.0f - 30.0f * p.amount1;
+  p.thr2 = -12.0f - 30.0f * p.amount2;
+  p.ds_mix = finite_or(s.ds_mix, 1.0f);
+  return p;
 }
 
 DynState new_dyn_state(float fs) {
@@ -151,58 +208,54 @@ bool dynamics_is_on(const settings::DynamicsSettings& s) noexcept { return s.dyn
 void dynamics_begin_block(DynState& d) noexcept { d.block = {}; }
 
 DynOut dynamics_tick(DynState& d, const settings::DynamicsSettings& s, float l, float r, bool stereo) noexcept {
+  return dynamics_run(d, plan_dynamics(s), l, r, stereo);
+}
+
+DynOut dynamics_run(DynState& d, const DynPlan& s, float l, float r, bool stereo) noexcept {
   DynOut o;
+  o.in_abs = pass_through(d, l, r, stereo);
   const float m_in = stereo ? (l + r) * 0.5f : l;
-  o.in_abs = std::isfinite(m_in) ? std::fabs(m_in) : 0.0f;
-  d.block.in_peak = std::max(d.block.in_peak, o.in_abs);
-  if (!s.dyn_on && !s.sm_on && !s.ds_on) {
+  if (!s.any) {
     o.l = std::isfinite(l) ? l : 0.0f;
     o.r = std::isfinite(r) ? r : 0.0f;
     return o;
   }
   float m = std::isfinite(m_in) ? m_in : 0.0f;
 
-  if (s.dyn_on) {
-    const float sc = finite_or(s.sc_hpf, 0.0f);
-    float y = dsp::compressor_tick(d.comp1, comp1_params(s), kind_of(s.comp_kind), m, sc);
+  if (s.dyn) {
+    float y = dsp::compressor_run(d.comp1, s.comp1, m, s.sc_hpf);
     o.comp1_gr = d.comp1.gr_db;
-    if (s.comp2_on) {
-      y = dsp::compressor_tick(d.comp2, comp2_params(s), kind_of(s.comp2_kind), y, sc);
+    if (s.comp2) {
+      y = dsp::compressor_run(d.comp2, s.comp2_plan, y, s.sc_hpf);
       o.comp2_gr = d.comp2.gr_db;
     }
-    if (s.mb_on && !s.mb_compare) {
-      // A solo byte past the high band would mute the voice; it means no solo.
-      d.mb.solo = s.mb_solo <= 3 ? s.mb_solo : 0u;
-      std::array<dsp::MbBand, 3> bands{};
-      for (std::size_t k = 0; k < 3; ++k) bands[k] = {s.mb[k].thresh, s.mb[k].ratio, s.mb[k].gain};
-      y = dsp::multiband_tick(d.mb, bands, y, s.mb_xlo, s.mb_xhi, s.mb_attack, s.mb_release, s.mb_up, s.mb_depth);
+    if (s.mb) {
+      d.mb.solo = s.mb_solo;
+      y = dsp::multiband_tick(d.mb, s.mb_bands, y, s.mb_xlo, s.mb_xhi, s.mb_attack, s.mb_release, s.mb_up, s.mb_depth);
       for (std::size_t k = 0; k < 3; ++k) o.mb_gr[k] = d.mb.bands[k].gr_db;
     }
-    m = m + (y - m) * finite_or(s.comp_mix, 1.0f);
+    m = m + (y - m) * s.comp_mix;
   }
 
-  if (s.sm_on) {
-    const float y = smooth_tick(d.smooth, s.sm, m);
+  if (s.sm) {
+    const float y = smooth_tick(d.smooth, s.smooth, m);
     m = s.sm_listen ? m - y : y;
   }
 
-  if (s.ds_on) {
+  if (s.ds) {
     const float x = m;
     float z = x;
     if (s.ds_smart) {
-      const float a = std::clamp(finite_or(s.deess, 0.0f), 0.0f, 1.0f);
-      z = smart_deess(d.bank, x, s.ds_freq, a);
+      z = smart_deess(d.bank, x, s.smart_freq, s.smart_amount);
       o.deess_gr = d.bank.max_cut;
     } else {
-      const float amt1 = finite_or(s.deess, 0.0f), amt2 = finite_or(s.deess2, 0.0f);
-      z = split_band_tick(d.split.bands[0], d.split, z, finite_or(s.ds_freq, 6500.0f), amt1, -12.0f - 30.0f * amt1);
-      z = split_band_tick(d.split.bands[1], d.split, z, finite_or(s.ds_freq2, 4000.0f), amt2, -12.0f - 30.0f * amt2);
+      z = split_band_tick(d.split.bands[0], d.split, z, s.freq1, s.amount1, s.thr1);
+      z = split_band_tick(d.split.bands[1], d.split, z, s.freq2, s.amount2, s.thr2);
       o.deess_gr = meter_max(d.split.bands[0].reduction, d.split.bands[1].reduction);
     }
-    m = s.ds_listen ? x - z : x + (z - x) * finite_or(s.ds_mix, 1.0f);
+    m = s.ds_listen ? x - z : x + (z - x) * s.ds_mix;
     o.ds_out_abs = std::fabs(m);
   }
-
   if (!std::isfinite(m)) {
     // Only an extreme input reaches here; start the states over rather than
     // let them hold a non-finite value.
@@ -243,6 +296,7 @@ DynPublished dynamics_take_published(DynState& d) noexcept {
 
 void DynState::prepare(const Slice& s) noexcept {
   s_ = &s;
+  plan_ = plan_dynamics(s);
   dynamics_begin_block(*this);
 }
 
@@ -250,10 +304,19 @@ void DynState::reset() noexcept { dynamics_reset(*this); }
 
 dsp::StereoPair DynState::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
-  const DynOut o = dynamics_tick(*this, *s_, x.l, x.r, x.stereo);
+  namespace hist = dsp::hist;
+  if (!plan_.any) {
+    // Only the input level moves while the section is off: every other
+    // channel would be raised by 0, and a frame's peaks never sit below 0.
+    const float in_abs = pass_through(*this, x.l, x.r, x.stereo);
+    x.l = std::isfinite(x.l) ? x.l : 0.0f;
+    x.r = std::isfinite(x.r) ? x.r : 0.0f;
+    sink.raise(hist::kDynamicsIn, in_abs);
+    return in;
+  }
+  const DynOut o = dynamics_run(*this, plan_, x.l, x.r, x.stereo);
   x.l = o.l;
   x.r = o.r;
-  namespace hist = dsp::hist;
   sink.raise(hist::kDynamicsIn, o.in_abs);
   sink.raise(hist::kComp1Reduction, o.comp1_gr);
   sink.raise(hist::kComp2Reduction, o.comp2_gr);

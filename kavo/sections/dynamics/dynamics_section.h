@@ -41,6 +41,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "kavo/dsp/dynamics.h"
 #include "kavo/sections/dynamics/smooth.h"
@@ -56,6 +57,10 @@ struct SplitBand {
   float la = 0.0f, lb = 0.0f;
   float env = 0.0f;
   float reduction = 0.0f;  // dB
+  // The threshold as linear envelope levels: below `start` nothing is cut,
+  // from `full` on the cut is at its ceiling; the logarithm runs only between.
+  float thr_db = std::numeric_limits<float>::quiet_NaN();
+  float start = 0.0f, full = 0.0f;
 };
 
 struct SplitDeesser {
@@ -74,6 +79,26 @@ struct DynBlockMeters {
   float ds_out_peak = 0.0f;
 };
 
+// What the section takes from its settings, made once per block so the
+// per-sample path reads no setting and sanitises nothing.
+struct DynPlan {
+  bool any = false;  // compressor block, smooth or de-esser
+  bool dyn = false, comp2 = false, mb = false, sm = false, ds = false;
+  bool ds_smart = false, sm_listen = false, ds_listen = false;
+  float sc_hpf = 0.0f;
+  dsp::CompPlan comp1{}, comp2_plan{};
+  unsigned mb_solo = 0;
+  std::array<dsp::MbBand, 3> mb_bands{};
+  float mb_xlo = 0.0f, mb_xhi = 0.0f, mb_attack = 0.0f, mb_release = 0.0f, mb_up = 0.0f, mb_depth = 0.0f;
+  float comp_mix = 1.0f;
+  settings::SmoothSettings smooth{};
+  float smart_amount = 0.0f, smart_freq = 0.0f;
+  float amount1 = 0.0f, amount2 = 0.0f, freq1 = 6500.0f, freq2 = 4000.0f, thr1 = -12.0f, thr2 = -12.0f;
+  float ds_mix = 1.0f;
+};
+
+DynPlan plan_dynamics(const settings::DynamicsSettings& s) noexcept;
+
 struct DynState;
 DynState new_dyn_state(float fs);
 
@@ -86,6 +111,7 @@ struct DynState {
   dsp::DeesserBank bank{};
   DynBlockMeters block{};
   const settings::DynamicsSettings* s_ = nullptr;  // this block's settings
+  DynPlan plan_{};                                 // and what they come to
 
   // The chain's view of the section.
   using Slice = settings::DynamicsSettings;
@@ -120,6 +146,8 @@ void dynamics_reset(DynState& d) noexcept;
 bool dynamics_is_on(const settings::DynamicsSettings& s) noexcept;
 void dynamics_begin_block(DynState& d) noexcept;
 DynOut dynamics_tick(DynState& d, const settings::DynamicsSettings& s, float l, float r, bool stereo) noexcept;
+// The same with the settings already planned (the engine's path).
+DynOut dynamics_run(DynState& d, const DynPlan& p, float l, float r, bool stereo) noexcept;
 DynPublished dynamics_take_published(DynState& d) noexcept;
 
 static_assert(ChainSection<DynState>);

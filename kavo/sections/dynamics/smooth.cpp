@@ -12,6 +12,7 @@ float finite_or(float v, float fallback) noexcept { return std::isfinite(v) ? v 
 
 void design_band(SmoothState& s, std::size_t i, float hz, float cut_db) noexcept {
   dsp::design_peak(s.filters[i], s.sample_rate, hz, s.q, -cut_db);
+  s.flat[i] = dsp::biquad_is_identity(s.filters[i]);
 }
 
 void set_times(SmoothState& s, unsigned mode) noexcept {
@@ -245,7 +246,7 @@ float smooth_tick(SmoothState& s, const settings::SmoothSettings& sm, float v) n
   }
   if (++s.tick_counter % 16 == 0) smooth_band_gains(s);
   float y = v;
-  for (dsp::Biquad& f : s.filters) y = dsp::biquad_tick(f, y);
+  for (std::size_t i = 0; i < kSmoothBands; ++i) y = dsp::biquad_tick_unless_resting(s.filters[i], s.flat[i], y);
   if (!std::isfinite(y)) {
     smooth_reset(s);
     return v;

@@ -42,6 +42,7 @@ struct SmoothState {
   std::uint32_t tick_counter = 0;  // calls of smooth_tick; gains move every 16th
   std::array<std::uint32_t, kSmoothBands> bin_lo{}, bin_hi{};
   std::array<dsp::Biquad, kSmoothBands> filters{};
+  std::array<bool, kSmoothBands> flat{};           // designed at exactly 0 dB
   std::array<float, kSmoothBands> designed_cut{};  // dB
   std::array<float, kSmoothBands> design_hz{};
   std::array<float, kSmoothBands> target_cut{};  // dB

@@ -11,10 +11,6 @@ constexpr float kFlatDb = 0.01f;          // a flat bell or shelf below this cos
 constexpr float kDynStepDb = 0.05f;       // smallest dynamic move that redesigns a band
 constexpr std::uint64_t kDynPeriod = 16;  // samples between dynamic updates
 constexpr float kAttack = 0.01f, kRelease = 0.0008f;
-// Far above any real signal; keeps every filter and FFT sum finite.
-constexpr float kMaxSample = 1e8f;
-
-inline float clean(float x) noexcept { return std::isfinite(x) ? std::clamp(x, -kMaxSample, kMaxSample) : 0.0f; }
 
 inline float design_gain(float db) noexcept {
   return std::isfinite(db) ? std::clamp(db, -kMaxDesignDb, kMaxDesignDb) : 0.0f;
@@ -72,6 +68,9 @@ void update_eq_bands(EqState& st, const std::array<settings::Band, kBands>& band
       st.dyn_offset[k] = st.applied_offset[k] = 0.0f;
     }
   }
+  st.active_count = 0;
+  for (std::size_t k = 0; k < kBands; ++k)
+    if (st.active[k] != 0) st.active_list[st.active_count++] = static_cast<std::uint8_t>(k);
 }
 
 std::unique_ptr<EqSection> EqSection::create(float fs, unsigned mode) {
@@ -126,8 +125,8 @@ float EqSection::min_phase(float m, float mix) noexcept {
   const bool update = counter_ % kDynPeriod == 0;
   const float fs = st_.sample_rate;
   float x = m;
-  for (std::size_t k = 0; k < kBands; ++k) {
-    if (st_.active[k] == 0) continue;
+  for (std::size_t i = 0; i < st_.active_count; ++i) {
+    const std::size_t k = st_.active_list[i];
     const dsp::Band& b = st_.copy[k];
     if (band_is_dynamic(b)) {
       const float d = std::fabs(dsp::biquad_tick(st_.detector[k], x));
@@ -160,7 +159,7 @@ float EqSection::min_phase(float m, float mix) noexcept {
 }
 
 EqStep EqSection::step(float left, float right, bool stereo, const settings::EqSettings& s) noexcept {
-  const float l = clean(left), r = clean(right);
+  const float l = clean_sample(left), r = clean_sample(right);
   const float m = stereo ? (l + r) * 0.5f : l;
   const float side = stereo ? (l - r) * 0.5f : 0.0f;
   const float mix = mix_of(s.eq_mix);
@@ -198,6 +197,7 @@ EqStep EqSection::step(float left, float right, bool stereo, const settings::EqS
 MatchEq::MatchEq(float fs) noexcept : fs_(fs > 0.0f && std::isfinite(fs) ? fs : 48000.0f) {}
 
 void MatchEq::reset() noexcept {
+  any_ = false;
   current_.fill(0.0f);
   l_.fill(dsp::Biquad{});
   r_.fill(dsp::Biquad{});
@@ -235,11 +235,14 @@ std::size_t MatchEq::update(const settings::EqSettings& s) noexcept {
     p.a2 = q.a2;
     ++changed;
   }
+  any_ = false;
+  for (const float g : current_) any_ = any_ || std::fabs(g) > kFlatDb;
   return changed;
 }
 
 StereoPair MatchEq::tick(StereoPair x) noexcept {
-  float l = clean(x.l), r = clean(x.r);
+  float l = clean_sample(x.l), r = clean_sample(x.r);
+  if (!any_) return {l, r};
   const float in_l = l, in_r = r;
   for (std::size_t k = 0; k < kBands; ++k) {
     if (!(std::fabs(current_[k]) > kFlatDb)) continue;

@@ -46,7 +46,9 @@
 //
 // Nothing after construction allocates, locks or throws.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -64,6 +66,10 @@ using dsp::StereoPair;
 // Gain bounds for a design: well beyond any setting, small enough that no
 // coefficient overflows.
 inline constexpr float kMaxDesignDb = 96.0f;
+// Far above any real signal; keeps every filter and FFT sum finite.
+inline constexpr float kMaxSample = 1e8f;
+// A sample as the filters take it: not a number counts as silence.
+inline float clean_sample(float x) noexcept { return std::isfinite(x) ? std::clamp(x, -kMaxSample, kMaxSample) : 0.0f; }
 
 struct EqStep {
   StereoPair out;
@@ -81,6 +87,9 @@ struct EqState {
   std::array<dsp::Band, kBands> copy{};
   std::array<bool, kBands> designed{};  // false: the copy was never computed
   std::array<std::uint8_t, kBands> active{};
+  // The active bands in order, so the per-sample walk visits only those.
+  std::array<std::uint8_t, kBands> active_list{};
+  std::size_t active_count = 0;
   float sample_rate = 48000.0f;
 };
 
@@ -111,6 +120,7 @@ class EqSection {
     prepare_block(s);
   }
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
+    if (!linear_active_ && !s_->eq_on) return pass(x, sink);
     const EqStep r = step(x.l, x.r, x.stereo, *s_);
     x.l = r.out.l;
     x.r = r.out.r;
@@ -130,6 +140,15 @@ class EqSection {
  private:
   EqSection(float fs, unsigned mode);
   float min_phase(float m, float mix) noexcept;
+  // Off without linear phase: what step gives then, without its bookkeeping
+  // (the side ring is read only in linear phase, and cleared on the switch).
+  dsp::StereoPair pass(ChainSample& x, SectionTaps& sink) noexcept {
+    const float l = clean_sample(x.l), r = clean_sample(x.r);
+    sink.eq_scope.write(x.stereo ? (l + r) * 0.5f : l);
+    x.l = l;
+    x.r = x.stereo ? r : l;
+    return {l, r};
+  }
 
   EqState st_{};
   unsigned mode_ = 0;
@@ -166,6 +185,7 @@ class MatchEq {
   float fs_;
   std::array<float, kBands> current_{};
   std::array<dsp::Biquad, kBands> l_{}, r_{};
+  bool any_ = false;  // some band is away from flat
 };
 
 }  // namespace kavo::sections::eq

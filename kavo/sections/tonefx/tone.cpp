@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kavo/dsp/dynamics.h"
+#include "kavo/dsp/stereo_filters.h"
 
 namespace kavo::sections {
 namespace {
@@ -101,6 +102,9 @@ void ToneSection::prepare(const settings::ToneSettings& s, bool oversample) noex
     dsp::biquad_high_shelf(air_, fs, kAirHz, air);
     air_db_ = air;
   }
+  low_flat_ = dsp::biquad_is_identity(low_);
+  presence_flat_ = dsp::biquad_is_identity(presence_);
+  air_flat_ = dsp::biquad_is_identity(air_);
 
   const float drive = finite_or(s.drive, 0.0f);
   shaping_ = on_ && (exciter_amt_ > 0.001f || (drive > 0.001f && (real_curve(s.sat_kind) || real_curve(s.sat_kind2))));
@@ -198,9 +202,9 @@ SectionOut ToneSection::tick(float left, float right, bool stereo, const setting
 
   if (on_) {
     y += 1.5f * exciter_amt_ * e;
-    y = dsp::biquad_tick(low_, y);
-    y = dsp::biquad_tick(presence_, y);
-    y = dsp::biquad_tick(air_, y);
+    y = dsp::biquad_tick_unless_resting(low_, low_flat_, y);
+    y = dsp::biquad_tick_unless_resting(presence_, presence_flat_, y);
+    y = dsp::biquad_tick_unless_resting(air_, air_flat_, y);
     if (tilt_on_) y = dsp::biquad_tick(tilt_[1], dsp::biquad_tick(tilt_[0], y));
     y = x_dry + (y - x_dry) * clamp01(s.tone_mix);
   }

@@ -111,6 +111,8 @@ class ToneSection {
 
   dsp::Biquad low_{}, presence_{}, air_{};
   float low_db_ = dsp::kUnset, presence_db_ = dsp::kUnset, air_db_ = dsp::kUnset;
+  // Designed exactly flat this block: skipped while their state is at rest.
+  bool low_flat_ = false, presence_flat_ = false, air_flat_ = false;
   std::array<dsp::Biquad, 2> tilt_{};
   float tilt_db_ = dsp::kUnset;
 

@@ -37,9 +37,11 @@ void run(benchmark::State& state, const kavo::settings::CleanupSettings& s, floa
     for (std::size_t i = 0; i < in.size(); ++i)
       c.process(0.3f * std::sin(0.0288f * static_cast<float>(i)), 0.0f, false, s);
   for (auto _ : state) {
+    // As the engine runs it: the settings planned once per block.
     c.begin_block();
+    const kavo::sections::cleanup::CleanupPlan plan = kavo::sections::cleanup::plan_cleanup(s);
     float acc = 0.0f;
-    for (float x : in) acc += c.process(x, x, false, s).l;
+    for (float x : in) acc += c.process(x, x, false, plan).l;
     benchmark::DoNotOptimize(acc);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(in.size()));

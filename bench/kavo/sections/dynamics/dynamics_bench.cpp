@@ -39,9 +39,11 @@ void run(benchmark::State& state, const Settings& s) {
   DynState d = new_dyn_state(kFs);
   const auto x = voice();
   for (auto _ : state) {
+    // As the engine runs it: the settings planned once per block.
     dynamics_begin_block(d);
+    const DynPlan plan = plan_dynamics(s.dynamics);
     for (float v : x) {
-      const DynOut o = dynamics_tick(d, s.dynamics, v, v, false);
+      const DynOut o = dynamics_run(d, plan, v, v, false);
       benchmark::DoNotOptimize(o);
     }
   }

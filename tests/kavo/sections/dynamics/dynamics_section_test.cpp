@@ -155,6 +155,27 @@ TEST(DynamicsSection, SplitBandThresholdsAndCeiling) {
   }
 }
 
+// The cut follows 0.75 dB per dB over the threshold right up to both of its
+// edges: a hair under the threshold nothing, a hair over a little, a hair
+// under 24 dB over just under the 18 dB ceiling.
+TEST(DynamicsSection, SplitBandCutIsContinuousAtItsEdges) {
+  const DynState fresh = new_dyn_state(kFs);
+  const SplitDeesser& ds = fresh.split;
+  const auto x = ct_test::sine(9000.0f, 0.5f, 4800, testing::kFs);
+  const auto settle = [&](float threshold_db) {
+    SplitBand b = fresh.split.bands[0];
+    for (float v : x) split_band_tick(b, ds, v, 6500.0f, 0.5f, threshold_db);
+    return b;
+  };
+  // The envelope does not depend on the threshold: find where it ends.
+  const double level = 20.0 * std::log10(static_cast<double>(settle(0.0f).env));
+  const double overs[] = {-0.02, 0.02, 6.0, 23.98, 24.02, 40.0};
+  for (const double over : overs) {
+    const SplitBand b = settle(static_cast<float>(level - over));
+    EXPECT_NEAR(b.reduction, std::clamp(0.75 * over, 0.0, 18.0), 2e-3) << over;
+  }
+}
+
 TEST(DynamicsSection, SplitBandCutsSibilanceNotTheVoice) {
   Settings s = dyn_defaults();
   s.dynamics.ds_on = true;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -89,6 +92,41 @@ TEST(EqSection, OffOrMixZeroGivesTheMid) {
     const EqStep a = eq->step(x[i], r[i], true, s.eq);
     ASSERT_EQ(a.out.l, x[i]);
     ASSERT_EQ(a.out.r, r[i]);
+  }
+}
+
+// Switched off, the chain's tick takes a shorter way than step: it must hand
+// over the same pair, dry pair and scope value, mono or stereo, whatever the
+// input holds.
+TEST(EqSection, SwitchedOffTickGivesWhatStepGives) {
+  settings::Settings s = eq_settings();
+  s.eq.bands[5] = band(dsp::kBandBell, 2500.0f, 9.0f, 1.4f);
+  s.eq.eq_on = false;
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const float pairs[][2] = {{0.25f, -0.5f}, {nan, 0.125f}, {0.5f, -inf}, {3e38f, -3e38f}, {-0.0f, 0.0f}};
+  auto ref = EqSection::create(kFs, 0);
+  auto eq = EqSection::create(kFs, 0);
+  ref->prepare_block(s.eq);
+  eq->prepare(s.eq);
+  std::array<std::atomic<float>, 4> scope{};
+  std::uint64_t pos = 0;
+  SectionTaps taps;
+  taps.eq_scope = {scope.data(), &pos, 3};
+  for (bool stereo : {true, false}) {
+    for (const auto& p : pairs) {
+      const EqStep want = ref->step(p[0], p[1], stereo, s.eq);
+      ChainSample x;
+      x.l = p[0];
+      x.r = p[1];
+      x.stereo = stereo;
+      const dsp::StereoPair dry = eq->tick(x, TickContext{}, taps);
+      const float scoped = scope[(pos - 1) & 3].load();
+      EXPECT_EQ(x.l, want.out.l) << stereo << " " << p[0] << " " << p[1];
+      EXPECT_EQ(x.r, want.out.r) << stereo << " " << p[0] << " " << p[1];
+      EXPECT_EQ(dry.l, want.dry.l);
+      EXPECT_EQ(dry.r, want.dry.r);
+      EXPECT_EQ(scoped, want.mid_out);
+    }
   }
 }
 
