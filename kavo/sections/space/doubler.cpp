@@ -37,6 +37,19 @@ void design_cut(dsp::Biquad& f, float fs, float freq, float q, bool high) noexce
   f.a2 = static_cast<float>((1.0 - alpha) / a0);
 }
 
+// The duck level of an envelope: -45 dB and below is 0, -10 dB and above 1,
+// linear in dB between.  Runs once per sample, so the ends are decided in
+// the linear domain (a little inside them, where rounding cannot reach) and
+// the logarithm is the natural one scaled, which spares log10's extra work.
+inline float duck_level_of(float env) noexcept {
+  constexpr float kBottom = 0.0056234f;      // just under 10^(-45/20)
+  constexpr float kTop = 0.31623f;           // just over 10^(-10/20)
+  constexpr float kDbPerNeper = 8.6858896f;  // 20 / ln 10
+  if (!(env > kBottom)) return 0.0f;
+  if (env >= kTop) return 1.0f;
+  return std::clamp((kDbPerNeper * std::log(env) + 45.0f) / 35.0f, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept {
@@ -60,7 +73,7 @@ float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings
   }
   duck.env = finite_or(duck.env, 0.0f);
   duck.env += (e - duck.env) * (e > duck.env ? 0.05f : 0.0004f);
-  sv.duck = std::clamp((20.0f * std::log10(std::max(duck.env, 1e-6f)) + 45.0f) / 35.0f, 0.0f, 1.0f);
+  sv.duck = duck_level_of(duck.env);
   return sv.duck;
 }
 
