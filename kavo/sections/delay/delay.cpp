@@ -95,13 +95,20 @@ space::SpacePair Delay::tick(float l, float r, space::SpaceSample& sv, space::Sp
           t.delay = want;
         else
           t.delay += (want - t.delay) * 0.0007f;
-        const float rd = dsp::delay_read_cubic(
-            ring_, t.delay + std::sin(2.0f * kPi * (0.17f * static_cast<float>(k) + mod_phase_)) * mod);
+        // Without modulation the offset is exactly 0: no sine needed.
+        const float wobble =
+            mod != 0.0f ? std::sin(2.0f * kPi * (0.17f * static_cast<float>(k) + mod_phase_)) * mod : 0.0f;
+        const float rd = dsp::delay_read_cubic(ring_, t.delay + wobble);
         t.state = finite_or((1.0f - t.coeff) * rd + t.coeff * t.state, 0.0f);
         const float u = t.state * level;
         const float pan = clampf(p.pan, -1.0f, 1.0f, 0.0f);
-        tl += u * std::cos((pan + 1.0f) * kPi / 4.0f);
-        tr += u * std::sin((pan + 1.0f) * kPi / 4.0f);
+        if (pan != t.built_pan) {
+          t.built_pan = pan;
+          t.pan_l = std::cos((pan + 1.0f) * kPi / 4.0f);
+          t.pan_r = std::sin((pan + 1.0f) * kPi / 4.0f);
+        }
+        tl += u * t.pan_l;
+        tr += u * t.pan_r;
       }
       wl += tl * taps_mix;
       wr += tr * taps_mix;

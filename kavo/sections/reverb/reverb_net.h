@@ -117,8 +117,10 @@ SpringLine new_spring_line(float fs, float ms);
 
 // Re-voices the network when the kind changed (kinds above 15 give 15).
 void set_reverb_type(ReverbNet& net, unsigned kind) noexcept;
+// Called every sample: an unchanged kind costs one comparison, not a call.
 inline void set_reverb_type(ReverbNet& net, std::uint64_t kind) noexcept {
-  set_reverb_type(net, static_cast<unsigned>(kind > 15 ? 15 : kind));
+  const auto k = static_cast<unsigned>(kind > 15 ? 15 : kind);
+  if (k != net.kind) set_reverb_type(net, k);
 }
 
 dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, float size, float damp, float pre_ms, float shimmer,

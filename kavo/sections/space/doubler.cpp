@@ -229,8 +229,12 @@ SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp:
 
       const int oct = p.octave;
       const float o = oct >= 1 ? 1.0f : (oct <= -1 ? -1.0f : 0.0f);
-      const float ratio = std::exp2((1200.0f * o + clampf(p.detune_cents, -1200.0f, 1200.0f, 0.0f)) / 1200.0f);
-      vs.pitch_phase = frac(vs.pitch_phase + (1.0f - ratio) / W);
+      const float shift = 1200.0f * o + clampf(p.detune_cents, -1200.0f, 1200.0f, 0.0f);
+      if (shift != vs.built_shift) {
+        vs.built_shift = shift;
+        vs.ratio = std::exp2(shift / 1200.0f);
+      }
+      vs.pitch_phase = frac(vs.pitch_phase + (1.0f - vs.ratio) / W);
       // The second head sits half a window on: its weight sin²(pi (p + 1/2))
       // is 1 - sin²(pi p), so one sine serves both.
       const float pp = vs.pitch_phase, q = frac(pp + 0.5f), wp = sin2(pp);
@@ -256,7 +260,13 @@ SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp:
       }
 
       const float gain_db = clampf(p.gain_db, -120.0f, 24.0f, 0.0f);
-      if (gain_db != 0.0f) y *= dsp::db_to_gain(gain_db);
+      if (gain_db != 0.0f) {
+        if (gain_db != vs.built_gain_db) {
+          vs.built_gain_db = gain_db;
+          vs.gain = dsp::db_to_gain(gain_db);
+        }
+        y *= vs.gain;
+      }
 
       if (s.dbl_lc_slope == 0) {
         vs.lc_state = c_lc_ * vs.lc_state + (1.0f - c_lc_) * y;
@@ -281,8 +291,13 @@ SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp:
         wl += pl.l;
         wr += pl.r;
       } else {
-        wl += y * std::cos((pan + 1.0f) * kPi / 4.0f);
-        wr += y * std::sin((pan + 1.0f) * kPi / 4.0f);
+        if (pan != vs.built_pan) {
+          vs.built_pan = pan;
+          vs.pan_l = std::cos((pan + 1.0f) * kPi / 4.0f);
+          vs.pan_r = std::sin((pan + 1.0f) * kPi / 4.0f);
+        }
+        wl += y * vs.pan_l;
+        wr += y * vs.pan_r;
       }
     }
     if (room_count > 0) {

@@ -36,6 +36,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "kavo/dsp/filters.h"
@@ -74,6 +75,12 @@ struct DoublerVoiceState {
   float lc_state = 0.0f, hc_state = 0.0f;
   dsp::VoicePlacement placement;
   RoomVoice room;
+  // Values of settings that hold for a whole block, kept with the setting
+  // they came from so a sample pays a comparison instead of exp2, exp, sin
+  // and cos.  NaN keys never match, so the first sample always builds them.
+  float built_shift = NAN, ratio = 1.0f;  // 1200 octave + detune (cents)
+  float built_gain_db = NAN, gain = 1.0f;
+  float built_pan = NAN, pan_l = 0.0f, pan_r = 0.0f;
 };
 
 class Doubler {
