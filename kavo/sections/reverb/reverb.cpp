@@ -91,9 +91,11 @@ void clear_reverb_net(ReverbNet& net) noexcept {
   net.capture = false;
 }
 
-space::SpacePair Reverb::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
-                              dsp::StereoWidth& width_rec, float width_now, float pan_now,
-                              const settings::ReverbSettings& s, const settings::SpaceSettings& space) noexcept {
+// Flattened: the per-sample helpers below cost more as calls than as code.
+[[gnu::flatten]] space::SpacePair Reverb::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
+                                               dsp::StereoWidth& width_rec, float width_now, float pan_now,
+                                               const settings::ReverbSettings& s,
+                                               const settings::SpaceSettings& space) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
   if (!space.space_on) return {l, r, false};
@@ -121,7 +123,7 @@ void Reverb::reset() noexcept {
   taps_ = {};
 }
 
-void Reverb::update_filter(OutFilter& f, float lc, float hc) noexcept {
+inline void Reverb::update_filter(OutFilter& f, float lc, float hc) noexcept {
   // A corner that is not a number leaves that side open.
   lc = finite_or(lc, 0.0f);
   hc = finite_or(hc, 0.49f * fs_);
@@ -132,11 +134,11 @@ void Reverb::update_filter(OutFilter& f, float lc, float hc) noexcept {
   f.set_hc = hc;
 }
 
-dsp::StereoPair Reverb::run_filter(OutFilter& f, dsp::StereoPair y) noexcept {
+inline dsp::StereoPair Reverb::run_filter(OutFilter& f, dsp::StereoPair y) noexcept {
   return {cut(f.c_lc, f.c_hc, f.lc_l, f.hc_l, y.l), cut(f.c_lc, f.c_hc, f.lc_r, f.hc_r, y.r)};
 }
 
-void Reverb::freeze_step(float v, float sc_level, const settings::ReverbSettings& s) noexcept {
+inline void Reverb::freeze_step(float v, float sc_level, const settings::ReverbSettings& s) noexcept {
   const float av = std::fabs(v);
   env_v_ += (av - env_v_) * (av > env_v_ ? 0.02f : 0.0004f);
   env_s_ += (sc_level - env_s_) * (sc_level > env_s_ ? 0.3f : 0.002f);
@@ -177,8 +179,8 @@ void Reverb::freeze_step(float v, float sc_level, const settings::ReverbSettings
   for (ReverbNet& n : nets_) n.capture = capture;
 }
 
-void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, float x, float mix_a, float duck, float floor,
-                       dsp::StereoPair& wet) noexcept {
+inline void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, float x, float mix_a, float duck,
+                              float floor, dsp::StereoPair& wet) noexcept {
   if (!layer.on || !(layer.level > 0.001f)) return;
   OutFilter& f = filters_[i];
   ReverbNet& net = nets_[i];
