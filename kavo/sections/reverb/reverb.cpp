@@ -91,17 +91,23 @@ void clear_reverb_net(ReverbNet& net) noexcept {
   net.capture = false;
 }
 
+space::SpacePair Reverb::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
+                              dsp::StereoWidth& width_rec, float width_now, float pan_now,
+                              const settings::ReverbSettings& s, const settings::SpaceSettings& space) noexcept {
+  return step(l, r, sv, duck, width_rec, width_now, pan_now, s, plan(s), space);
+}
+
 // Flattened: the per-sample helpers below cost more as calls than as code.
-[[gnu::flatten]] space::SpacePair Reverb::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
+[[gnu::flatten]] space::SpacePair Reverb::step(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                                                dsp::StereoWidth& width_rec, float width_now, float pan_now,
-                                               const settings::ReverbSettings& s,
+                                               const settings::ReverbSettings& s, const Plan& p,
                                                const settings::SpaceSettings& space) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
   if (!space.space_on) return {l, r, false};
   const float v = space::space_dry_voice(l, r, sv);
   const float d = space::space_duck_level(duck, sv, v, space);
-  const dsp::StereoPair wet = process(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s);
+  const dsp::StereoPair wet = run(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s, p);
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wet.l, wet.r, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
   sv.acc_l += w.l;
@@ -179,24 +185,47 @@ inline void Reverb::freeze_step(float v, float sc_level, const settings::ReverbS
   for (ReverbNet& n : nets_) n.capture = capture;
 }
 
-inline void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, float x, float mix_a, float duck,
+inline void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, const LayerPlan& p, float x, float duck,
                               float floor, dsp::StereoPair& wet) noexcept {
-  if (!layer.on || !(layer.level > 0.001f)) return;
+  if (!p.on) return;
   OutFilter& f = filters_[i];
   ReverbNet& net = nets_[i];
   update_filter(f, layer.lc, layer.hc);
   set_reverb_type(net, layer.kind);
-  const dsp::StereoPair y =
-      run_filter(f, space_process(net, frozen_, x, layer.size, layer.damp, layer.pre_ms, layer.shimmer, layer.reverse));
-  const float g = return_gain(layer.level * mix_a, finite_or(layer.duck, 0.0f), duck, floor, fade_);
-  add_wide(wet, y, g, finite_or(layer.width, 1.0f));
+  const dsp::StereoPair y = run_filter(f, space_process(net, frozen_, x, p.net));
+  add_wide(wet, y, return_gain(p.mix, p.duck, duck, floor, fade_), p.width);
+}
+
+Reverb::Plan Reverb::plan(const settings::ReverbSettings& s) noexcept {
+  Plan p;
+  p.on = s.rev_on && s.rev_mix > 0.001f && s.rev_sec > 1e-4f;
+  p.mix_a = finite_or(s.rev_mix * s.rev_sec, 0.0f);
+  p.floor = 0.4f * s.rev_sec;
+  p.duck_a = finite_or(s.rev_duck, 0.0f);
+  p.width_a = finite_or(s.rev_width, 1.0f);
+  p.net_a = net_controls(s.rev_size, s.rev_damp, s.rev_pre, s.shimmer, s.rev_reverse);
+  for (std::size_t i = 0; i < p.layers.size(); ++i) {
+    const settings::RevLayer& layer = s.rev_layers[i];
+    LayerPlan& q = p.layers[i];
+    q.on = layer.on && layer.level > 0.001f;
+    q.mix = layer.level * p.mix_a;
+    q.duck = finite_or(layer.duck, 0.0f);
+    q.width = finite_or(layer.width, 1.0f);
+    q.net = net_controls(layer.size, layer.damp, layer.pre_ms, layer.shimmer, layer.reverse);
+  }
+  return p;
 }
 
 dsp::StereoPair Reverb::process(float v, float duck, float sc_level, float delay_sum,
                                 const settings::ReverbSettings& s) noexcept {
+  return run(v, duck, sc_level, delay_sum, s, plan(s));
+}
+
+dsp::StereoPair Reverb::run(float v, float duck, float sc_level, float delay_sum, const settings::ReverbSettings& s,
+                            const Plan& p) noexcept {
   set_reverb_type(nets_[0], s.rev_kind);
   taps_ = {};
-  if (!s.rev_on || !(s.rev_mix > 0.001f) || !(s.rev_sec > 1e-4f)) {
+  if (!p.on) {
     frozen_ = false;
     return {};
   }
@@ -210,19 +239,14 @@ dsp::StereoPair Reverb::process(float v, float duck, float sc_level, float delay
   freeze_step(v, sc_level, s);
 
   const float x = v + 0.3f * delay_sum;
-  const float mix_a = finite_or(s.rev_mix * s.rev_sec, 0.0f);
-  const float floor = 0.4f * s.rev_sec;
-  const float rev_duck = finite_or(s.rev_duck, 0.0f);
-
   dsp::StereoPair wet{};
-  const dsp::StereoPair a =
-      run_filter(fa, space_process(nets_[0], frozen_, x, s.rev_size, s.rev_damp, s.rev_pre, s.shimmer, s.rev_reverse));
-  add_wide(wet, a, return_gain(mix_a, rev_duck, duck, floor, fade_), finite_or(s.rev_width, 1.0f));
-  add_layer(1, s.rev_layers[0], x, mix_a, duck, floor, wet);
-  add_layer(2, s.rev_layers[1], x, mix_a, duck, floor, wet);
+  const dsp::StereoPair a = run_filter(fa, space_process(nets_[0], frozen_, x, p.net_a));
+  add_wide(wet, a, return_gain(p.mix_a, p.duck_a, duck, p.floor, fade_), p.width_a);
+  add_layer(1, s.rev_layers[0], p.layers[0], x, duck, p.floor, wet);
+  add_layer(2, s.rev_layers[1], p.layers[1], x, duck, p.floor, wet);
 
   taps_.wet_peak = std::max(std::fabs(wet.l), std::fabs(wet.r));
-  if (rev_duck > 0.001f) taps_.duck_db = 24.0f * rev_duck * duck;
+  if (p.duck_a > 0.001f) taps_.duck_db = 24.0f * p.duck_a * duck;
   return wet;
 }
 

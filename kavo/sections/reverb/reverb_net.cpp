@@ -224,16 +224,25 @@ void set_reverb_type(ReverbNet& net, unsigned kind) noexcept {
   for (AllpassLine& a : net.ap_r) revoice_line(a, ap_scale);
 }
 
+NetControls net_controls(float size, float damp, float pre_ms, float shimmer, float reverse) noexcept {
+  return {std::clamp(finite_or_zero(size), 0.0f, 1.0f), std::clamp(finite_or_zero(damp), 0.0f, 1.0f),
+          finite_or_zero(pre_ms), finite_or_zero(shimmer), finite_or_zero(reverse)};
+}
+
 dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, float size, float damp, float pre_ms, float shimmer,
                               float reverse) noexcept {
+  return space_process(net, frozen, x, net_controls(size, damp, pre_ms, shimmer, reverse));
+}
+
+dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, const NetControls& c) noexcept {
   const float fs = net.fs;
   const ReverbType& r = kTypes[net.kind];
-  const float s = std::clamp(finite_or_zero(size), 0.0f, 1.0f);
-  const float dm = std::clamp(finite_or_zero(damp), 0.0f, 1.0f);
+  const float s = c.size;
+  const float dm = c.damp;
   x = finite_or_zero(x);
-  pre_ms = finite_or_zero(pre_ms);
-  shimmer = finite_or_zero(shimmer);
-  reverse = finite_or_zero(reverse);
+  const float pre_ms = c.pre_ms;
+  const float shimmer = c.shimmer;
+  const float reverse = c.reverse;
 
   // 1. Input high-pass.
   net.in_state = net.in_coeff * net.in_state + (1.0f - net.in_coeff) * x;

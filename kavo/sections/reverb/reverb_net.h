@@ -126,4 +126,16 @@ inline void set_reverb_type(ReverbNet& net, std::uint64_t kind) noexcept {
 dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, float size, float damp, float pre_ms, float shimmer,
                               float reverse) noexcept;
 
+// The controls of space_process made safe once (non-finite to 0, size and
+// damping into 0..1), for a caller whose controls hold for a whole block.
+struct NetControls {
+  float size = 0.0f;
+  float damp = 0.0f;
+  float pre_ms = 0.0f;
+  float shimmer = 0.0f;
+  float reverse = 0.0f;
+};
+NetControls net_controls(float size, float damp, float pre_ms, float shimmer, float reverse) noexcept;
+dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, const NetControls& c) noexcept;
+
 }  // namespace kavo::sections::reverb
