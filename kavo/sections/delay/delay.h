@@ -102,6 +102,8 @@ class Delay {
   const TapState& tap(std::size_t k) const noexcept { return taps_[k]; }
 
  private:
+  dsp::StereoPair echoes(float v, float d, float sec, double fx_tempo, const settings::DelaySettings& s) noexcept;
+
   const settings::DelaySettings* s_ = nullptr;  // this block's settings
   const settings::SpaceSettings* space_ = nullptr;
   float fs_ = 48000.0f;

@@ -97,16 +97,19 @@ space::SpacePair Reverb::tick(float l, float r, space::SpaceSample& sv, space::S
   return step(l, r, sv, duck, width_rec, width_now, pan_now, s, plan(s), space);
 }
 
-// Flattened: the per-sample helpers below cost more as calls than as code.
-[[gnu::flatten]] space::SpacePair Reverb::step(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
-                                               dsp::StereoWidth& width_rec, float width_now, float pan_now,
-                                               const settings::ReverbSettings& s, const Plan& p,
-                                               const settings::SpaceSettings& space) noexcept {
+space::SpacePair Reverb::step(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
+                              dsp::StereoWidth& width_rec, float width_now, float pan_now,
+                              const settings::ReverbSettings& s, const Plan& p,
+                              const settings::SpaceSettings& space) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
   if (!space.space_on) return {l, r, false};
   const float v = space::space_dry_voice(l, r, sv);
-  const float d = space::space_duck_level(duck, sv, v, space);
+  float d = 0.0f;
+  if (p.on)
+    d = space::space_duck_level(duck, sv, v, space);
+  else
+    space::space_duck_follow(duck, sv, v, space);
   const dsp::StereoPair wet = run(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s, p);
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wet.l, wet.r, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
@@ -221,14 +224,22 @@ dsp::StereoPair Reverb::process(float v, float duck, float sc_level, float delay
   return run(v, duck, sc_level, delay_sum, s, plan(s));
 }
 
-dsp::StereoPair Reverb::run(float v, float duck, float sc_level, float delay_sum, const settings::ReverbSettings& s,
-                            const Plan& p) noexcept {
+inline dsp::StereoPair Reverb::run(float v, float duck, float sc_level, float delay_sum,
+                                   const settings::ReverbSettings& s, const Plan& p) noexcept {
   set_reverb_type(nets_[0], s.rev_kind);
   taps_ = {};
   if (!p.on) {
     frozen_ = false;
     return {};
   }
+  return reverbs(v, duck, sc_level, delay_sum, s, p);
+}
+
+// Out of line, so the section's pass-through stays short, and flattened: the
+// per-sample helpers cost more as calls than as code.
+[[gnu::noinline, gnu::flatten]] dsp::StereoPair Reverb::reverbs(float v, float duck, float sc_level, float delay_sum,
+                                                                const settings::ReverbSettings& s,
+                                                                const Plan& p) noexcept {
   v = finite_or(v, 0.0f);
   duck = std::clamp(finite_or(duck, 0.0f), 0.0f, 1.0f);
   sc_level = std::fabs(finite_or(sc_level, 0.0f));

@@ -139,6 +139,8 @@ class Reverb {
                         const settings::SpaceSettings& space) noexcept;
   dsp::StereoPair run(float v, float duck, float sc_level, float delay_sum, const settings::ReverbSettings& s,
                       const Plan& p) noexcept;
+  dsp::StereoPair reverbs(float v, float duck, float sc_level, float delay_sum, const settings::ReverbSettings& s,
+                          const Plan& p) noexcept;
 
   const settings::ReverbSettings* s_ = nullptr;  // this block's settings
   const settings::SpaceSettings* space_ = nullptr;

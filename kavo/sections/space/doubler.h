@@ -56,6 +56,12 @@ using dsp::SpaceSample;
 // level (computed once per sample into sv.duck).
 float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept;
 float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept;
+// For a space section whose wet is off: the envelope moves on as above, but
+// the level (a logarithm) is left to the first later section that uses it,
+// marked in sv.duck by kDuckPending; space_duck_level turns the mark into the
+// level the envelope gives, the same value it would have had here.
+inline constexpr float kDuckPending = -2.0f;
+void space_duck_follow(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept;
 
 // The four doubler voices moved along the XY voice motion: pan, front and z
 // follow the path, and `behind` follows the new front unless the voice is
@@ -123,6 +129,8 @@ class Doubler {
   const settings::SpaceSettings* space_ = nullptr;
   void update_cuts(const settings::DoublerSettings& s) noexcept;
   void loose_doubles(float v, float rand_ms) noexcept;
+  dsp::StereoPair doubles(float v, float level, float send, const std::array<settings::DblVoice, 4>& voices,
+                          const settings::DoublerSettings& s) noexcept;
 
   float fs_ = 48000.0f;
   dsp::DelayRing input_{16};
