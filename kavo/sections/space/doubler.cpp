@@ -220,11 +220,12 @@ void Doubler::loose_doubles(float v, float rand_ms) noexcept {
     if (!p.on) continue;
     DoublerVoiceState& vs = voices_[k];
     vs.wobble_phase = frac(vs.wobble_phase + clampf(p.rate, 0.0f, 0.5f * fs_, 0.0f) / fs_);
-    const float sw = std::sin(2.0f * kPi * vs.wobble_phase);
+    // The phase moves on without a depth; the sine is only needed with one.
+    const float depth = clampf(p.depth, 0.0f, 1.0f, 0.0f);
+    const float wobble = depth != 0.0f ? std::sin(2.0f * kPi * vs.wobble_phase) * depth * 0.003f * fs_ : 0.0f;
     vs.offset_ms += (vs.target_ms - vs.offset_ms) * 0.0002f;
     const float delay_ms = clampf(p.delay_ms, 0.0f, 100.0f, 0.0f);
-    const float D = std::max((vs.offset_ms + delay_ms) * 0.001f * fs_, 2.0f) +
-                    sw * clampf(p.depth, 0.0f, 1.0f, 0.0f) * 0.003f * fs_;
+    const float D = std::max((vs.offset_ms + delay_ms) * 0.001f * fs_, 2.0f) + wobble;
 
     const int oct = p.octave;
     const float o = oct >= 1 ? 1.0f : (oct <= -1 ? -1.0f : 0.0f);

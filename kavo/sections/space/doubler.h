@@ -53,7 +53,8 @@ using dsp::SpaceDuck;
 using dsp::SpaceSample;
 
 // Common start of the doubler, delay and reverb: the dry voice, and the duck
-// level (computed once per sample into sv.duck).
+// level (computed once per sample into sv.duck; the envelope moves once per
+// sample whichever section comes first).
 float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept;
 float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept;
 // For a space section whose wet is off: the envelope moves on as above, but
