@@ -256,18 +256,4 @@ void DelayRing::clear() noexcept {
   pos_ = 0;
 }
 
-float DelayRing::read_cubic(float age) const noexcept {
-  const float hi = float(buf_.size() - 4);
-  float d = age >= 1.0f ? age : 1.0f;  // NaN reads at 1
-  if (d > hi) d = hi;
-  const auto i = static_cast<std::size_t>(d);
-  const float t = d - float(i);
-  const float ym1 = read(i - 1), y0 = read(i), y1 = read(i + 1), y2 = read(i + 2);
-  const float c0 = y0;
-  const float c1 = (y1 - ym1) * 0.5f;
-  const float c2 = ym1 - 2.5f * y0 + 2.0f * y1 - 0.5f * y2;
-  const float c3 = 1.5f * (y0 - y1) + 0.5f * (y2 - ym1);
-  return ((c3 * t + c2) * t + c1) * t + c0;
-}
-
 }  // namespace kavo::dsp

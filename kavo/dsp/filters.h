@@ -129,8 +129,21 @@ class DelayRing {
     buf_[pos_] = x;
   }
   float read(std::size_t age) const noexcept { return buf_[(pos_ - age) & mask_]; }
-  // Catmull-Rom read at a fractional age, clamped to 1 .. size - 4.
-  float read_cubic(float age) const noexcept;
+  // Catmull-Rom read at a fractional age, clamped to 1 .. size - 4.  Inline:
+  // the delays and reverbs read it many times per sample.
+  float read_cubic(float age) const noexcept {
+    const float hi = float(buf_.size() - 4);
+    float d = age >= 1.0f ? age : 1.0f;  // NaN reads at 1
+    if (d > hi) d = hi;
+    const auto i = static_cast<std::size_t>(d);
+    const float t = d - float(i);
+    const float ym1 = read(i - 1), y0 = read(i), y1 = read(i + 1), y2 = read(i + 2);
+    const float c0 = y0;
+    const float c1 = (y1 - ym1) * 0.5f;
+    const float c2 = ym1 - 2.5f * y0 + 2.0f * y1 - 0.5f * y2;
+    const float c3 = 1.5f * (y0 - y1) + 0.5f * (y2 - ym1);
+    return ((c3 * t + c2) * t + c1) * t + c0;
+  }
 
  private:
   ZeroedVector<float> buf_;  // a long ring costs nothing until it is written

@@ -55,83 +55,103 @@ void Delay::reset() noexcept {
   peak_ = duck_meter_ = 0.0f;
 }
 
+// The taps and the echo of one sample, kept out of line so the section's
+// pass-through (wet off) stays a short function.
+[[gnu::noinline]] dsp::StereoPair Delay::echoes(float v, float d, float sec, double fx_tempo,
+                                                const settings::DelaySettings& s) noexcept {
+  float wl = 0.0f, wr = 0.0f;
+  const float x = v * throw_gain_;
+  const float bpm = clamp_bpm(fx_tempo);
+  const float per16 = 60.0f / bpm * 0.25f * fs_;
+
+  const float taps_mix = clampf(s.taps_mix, 0.0f, 1.0f, 0.0f);
+  if (taps_mix > 0.001f) {
+    dsp::delay_push(ring_, x);
+    const float ph = mod_phase_ + clampf(s.tap_mod_rate, 0.0f, 0.5f * fs_, 0.0f) / fs_;
+    mod_phase_ = ph - std::floor(ph);
+    const float mod = clampf(s.tap_mod_depth, 0.0f, 1.0f, 0.0f) * 0.002f * fs_;
+    float tl = 0.0f, tr = 0.0f;
+    for (std::size_t k = 0; k < 6; ++k) {
+      const settings::Tap& p = s.taps[k];
+      const float level = finite_or(p.level, 0.0f);
+      if (!p.on || !(level > 1e-4f)) continue;
+      TapState& t = taps_[k];
+      const float cut = finite_or(p.high_cut, 20000.0f);
+      if (cut != t.built_cut) {
+        t.coeff = std::exp(-2.0f * kPi * std::min(std::max(cut, 1.0f), 0.49f * fs_) / fs_);
+        t.built_cut = cut;
+      }
+      const float want = clampf(finite_or(p.sixteenths, 0.0f) * per16, 4.0f, 8.4f * fs_, 4.0f);
+      if (t.delay <= 0.0f)
+        t.delay = want;
+      else
+        t.delay += (want - t.delay) * 0.0007f;
+      // Without modulation the offset is exactly 0: no sine needed.
+      const float wobble =
+          mod != 0.0f ? std::sin(2.0f * kPi * (0.17f * static_cast<float>(k) + mod_phase_)) * mod : 0.0f;
+      const float rd = dsp::delay_read_cubic(ring_, t.delay + wobble);
+      t.state = finite_or((1.0f - t.coeff) * rd + t.coeff * t.state, 0.0f);
+      const float u = t.state * level;
+      const float pan = clampf(p.pan, -1.0f, 1.0f, 0.0f);
+      if (pan != t.built_pan) {
+        t.built_pan = pan;
+        t.pan_l = std::cos((pan + 1.0f) * kPi / 4.0f);
+        t.pan_r = std::sin((pan + 1.0f) * kPi / 4.0f);
+      }
+      tl += u * t.pan_l;
+      tr += u * t.pan_r;
+    }
+    wl += tl * taps_mix;
+    wr += tr * taps_mix;
+  }
+
+  const float mix = clampf(s.delay_mix, 0.0f, 1.0f, 0.0f);
+  if (mix > 0.001f) {
+    const float tone = finite_or(s.delay_tone, 5000.0f);
+    if (tone != built_tone_) {
+      echo_.tone = tone;
+      dsp::one_pole_coeff(echo_.tone_c_l, fs_, tone);
+      echo_.tone_c_r = echo_.tone_c_l;
+      built_tone_ = tone;
+    }
+    echo_.pitch = clampf(s.echo_pitch, -48.0f, 48.0f, 0.0f);
+    const EchoOut e =
+        mod_delay_process(echo_, s.pingpong, x, echo_time_seconds(s, bpm),
+                          std::min(clampf(s.delay_fb, 0.0f, 1.0f, 0.0f), 0.95f), clampf(s.echo_drive, 0.0f, 1.0f, 0.0f),
+                          clampf(s.sweep_depth, 0.0f, 1.0f, 0.0f), clampf(s.sweep_rate, 0.0f, 0.45f * fs_, 0.0f));
+    wl += e.l * mix;
+    wr += e.r * mix;
+  }
+
+  const float duck_amt = clampf(s.dly_duck, 0.0f, 1.0f, 0.0f);
+  const float duck_db = -24.0f * duck_amt * d;
+  const float G = duck_db == 0.0f ? sec : sec * std::pow(10.0f, duck_db / 20.0f);
+  if (duck_amt > 0.001f) duck_meter_ = 24.0f * duck_amt * d;
+  wl *= G;
+  wr *= G;
+  return {wl, wr};
+}
+
 space::SpacePair Delay::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                              dsp::StereoWidth& width_rec, float width_now, float pan_now, double fx_tempo,
                              const settings::DelaySettings& s, const settings::SpaceSettings& space) noexcept {
   if (!space.space_on) return {l, r, false};
   const float v = finite_or(space::space_dry_voice(finite_or(l, 0.0f), finite_or(r, 0.0f), sv), 0.0f);
-  const float d = space::space_duck_level(duck, sv, v, space);
+  const float sec = clampf(s.dly_sec, 0.0f, 1.0f, 0.0f);
+  const bool wet_on = s.dly_on && sec > 1e-4f;
+  float d = 0.0f;
+  if (wet_on)
+    d = space::space_duck_level(duck, sv, v, space);
+  else
+    space::space_duck_follow(duck, sv, v, space);
 
   const float target = !s.throw_mode ? 1.0f : (s.throw_ ? 1.0f : 0.0f);
   throw_gain_ += (target - throw_gain_) * 0.003f;
 
-  const float sec = clampf(s.dly_sec, 0.0f, 1.0f, 0.0f);
-  float wl = 0.0f, wr = 0.0f;
   duck_meter_ = 0.0f;
-  if (s.dly_on && sec > 1e-4f) {
-    const float x = v * throw_gain_;
-    const float bpm = clamp_bpm(fx_tempo);
-    const float per16 = 60.0f / bpm * 0.25f * fs_;
-
-    const float taps_mix = clampf(s.taps_mix, 0.0f, 1.0f, 0.0f);
-    if (taps_mix > 0.001f) {
-      dsp::delay_push(ring_, x);
-      const float ph = mod_phase_ + clampf(s.tap_mod_rate, 0.0f, 0.5f * fs_, 0.0f) / fs_;
-      mod_phase_ = ph - std::floor(ph);
-      const float mod = clampf(s.tap_mod_depth, 0.0f, 1.0f, 0.0f) * 0.002f * fs_;
-      float tl = 0.0f, tr = 0.0f;
-      for (std::size_t k = 0; k < 6; ++k) {
-        const settings::Tap& p = s.taps[k];
-        const float level = finite_or(p.level, 0.0f);
-        if (!p.on || !(level > 1e-4f)) continue;
-        TapState& t = taps_[k];
-        const float cut = finite_or(p.high_cut, 20000.0f);
-        if (cut != t.built_cut) {
-          t.coeff = std::exp(-2.0f * kPi * std::min(std::max(cut, 1.0f), 0.49f * fs_) / fs_);
-          t.built_cut = cut;
-        }
-        const float want = clampf(finite_or(p.sixteenths, 0.0f) * per16, 4.0f, 8.4f * fs_, 4.0f);
-        if (t.delay <= 0.0f)
-          t.delay = want;
-        else
-          t.delay += (want - t.delay) * 0.0007f;
-        const float rd = dsp::delay_read_cubic(
-            ring_, t.delay + std::sin(2.0f * kPi * (0.17f * static_cast<float>(k) + mod_phase_)) * mod);
-        t.state = finite_or((1.0f - t.coeff) * rd + t.coeff * t.state, 0.0f);
-        const float u = t.state * level;
-        const float pan = clampf(p.pan, -1.0f, 1.0f, 0.0f);
-        tl += u * std::cos((pan + 1.0f) * kPi / 4.0f);
-        tr += u * std::sin((pan + 1.0f) * kPi / 4.0f);
-      }
-      wl += tl * taps_mix;
-      wr += tr * taps_mix;
-    }
-
-    const float mix = clampf(s.delay_mix, 0.0f, 1.0f, 0.0f);
-    if (mix > 0.001f) {
-      const float tone = finite_or(s.delay_tone, 5000.0f);
-      if (tone != built_tone_) {
-        echo_.tone = tone;
-        dsp::one_pole_coeff(echo_.tone_c_l, fs_, tone);
-        echo_.tone_c_r = echo_.tone_c_l;
-        built_tone_ = tone;
-      }
-      echo_.pitch = clampf(s.echo_pitch, -48.0f, 48.0f, 0.0f);
-      const EchoOut e = mod_delay_process(
-          echo_, s.pingpong, x, echo_time_seconds(s, bpm), std::min(clampf(s.delay_fb, 0.0f, 1.0f, 0.0f), 0.95f),
-          clampf(s.echo_drive, 0.0f, 1.0f, 0.0f), clampf(s.sweep_depth, 0.0f, 1.0f, 0.0f),
-          clampf(s.sweep_rate, 0.0f, 0.45f * fs_, 0.0f));
-      wl += e.l * mix;
-      wr += e.r * mix;
-    }
-
-    const float duck_amt = clampf(s.dly_duck, 0.0f, 1.0f, 0.0f);
-    const float duck_db = -24.0f * duck_amt * d;
-    const float G = duck_db == 0.0f ? sec : sec * std::pow(10.0f, duck_db / 20.0f);
-    if (duck_amt > 0.001f) duck_meter_ = 24.0f * duck_amt * d;
-    wl *= G;
-    wr *= G;
-  }
+  dsp::StereoPair wet{};
+  if (wet_on) wet = echoes(v, d, sec, fx_tempo, s);
+  const float wl = wet.l, wr = wet.r;
   sv.delay_wet = wl + wr;
   peak_ = std::max(std::fabs(wl), std::fabs(wr));
 

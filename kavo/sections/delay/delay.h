@@ -34,6 +34,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "kavo/dsp/filters.h"
@@ -56,6 +57,8 @@ struct TapState {
   float coeff = 0.0f;
   float state = 0.0f;
   float built_cut = -1.0f;
+  // Equal-power gains of the pan they were made for (NaN: not yet made).
+  float built_pan = NAN, pan_l = 0.0f, pan_r = 0.0f;
 };
 
 class Delay {
@@ -99,6 +102,8 @@ class Delay {
   const TapState& tap(std::size_t k) const noexcept { return taps_[k]; }
 
  private:
+  dsp::StereoPair echoes(float v, float d, float sec, double fx_tempo, const settings::DelaySettings& s) noexcept;
+
   const settings::DelaySettings* s_ = nullptr;  // this block's settings
   const settings::SpaceSettings* space_ = nullptr;
   float fs_ = 48000.0f;

@@ -65,7 +65,11 @@ EchoOut mod_delay_process(EchoLine& line, bool pingpong, float x, float delay, f
 
   const float k = 20.0f * drive + 1.0f;
   const bool driven = drive > 0.001f;
-  const float g = driven ? 0.1f / std::tanh(0.1f * k) : 1.0f;
+  if (driven && k != line.built_k) {
+    line.built_k = k;
+    line.drive_gain = 0.1f / std::tanh(0.1f * k);
+  }
+  const float g = driven ? line.drive_gain : 1.0f;
 
   const float cl = finite_or(line.tone_c_l, 0.0f), cr = finite_or(line.tone_c_r, 0.0f);
   const float ol = dsp::delay_read_cubic(line.ring_l, line.current);
@@ -82,7 +86,11 @@ EchoOut mod_delay_process(EchoLine& line, bool pingpong, float x, float delay, f
 
   const float pitch = finite_or(line.pitch, 0.0f);
   if (std::fabs(pitch) > 0.05f) {
-    const float ratio = std::exp2(pitch / 12.0f);
+    if (pitch != line.built_pitch) {
+      line.built_pitch = pitch;
+      line.pitch_ratio = std::exp2(pitch / 12.0f);
+    }
+    const float ratio = line.pitch_ratio;
     fb_l = dsp::pitch_shift_tick(line.shift_l, fb_l, ratio);
     fb_r = dsp::pitch_shift_tick(line.shift_r, fb_r, ratio);
   }

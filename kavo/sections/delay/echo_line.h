@@ -16,6 +16,7 @@
 // neutral values and a poisoned state is cleared, so the output stays finite.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "kavo/dsp/filters.h"
@@ -41,6 +42,11 @@ struct EchoLine {
   float tone = 5000.0f;
   float lfo_phase = 0.0f;
   float pitch = 0.0f;
+  // The drive's make-up gain and the repeats' pitch ratio for the drive
+  // factor and pitch they were computed from (NaN: not yet), so a steady
+  // setting costs no tanh or exp2 per sample.
+  float built_k = NAN, drive_gain = 1.0f;
+  float built_pitch = NAN, pitch_ratio = 1.0f;
 };
 
 EchoLine new_echo_line(float fs);

@@ -94,12 +94,23 @@ void clear_reverb_net(ReverbNet& net) noexcept {
 space::SpacePair Reverb::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                               dsp::StereoWidth& width_rec, float width_now, float pan_now,
                               const settings::ReverbSettings& s, const settings::SpaceSettings& space) noexcept {
+  return step(l, r, sv, duck, width_rec, width_now, pan_now, s, plan(s), space);
+}
+
+space::SpacePair Reverb::step(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
+                              dsp::StereoWidth& width_rec, float width_now, float pan_now,
+                              const settings::ReverbSettings& s, const Plan& p,
+                              const settings::SpaceSettings& space) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
   if (!space.space_on) return {l, r, false};
   const float v = space::space_dry_voice(l, r, sv);
-  const float d = space::space_duck_level(duck, sv, v, space);
-  const dsp::StereoPair wet = process(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s);
+  float d = 0.0f;
+  if (p.on)
+    d = space::space_duck_level(duck, sv, v, space);
+  else
+    space::space_duck_follow(duck, sv, v, space);
+  const dsp::StereoPair wet = run(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s, p);
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wet.l, wet.r, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
   sv.acc_l += w.l;
@@ -121,7 +132,7 @@ void Reverb::reset() noexcept {
   taps_ = {};
 }
 
-void Reverb::update_filter(OutFilter& f, float lc, float hc) noexcept {
+inline void Reverb::update_filter(OutFilter& f, float lc, float hc) noexcept {
   // A corner that is not a number leaves that side open.
   lc = finite_or(lc, 0.0f);
   hc = finite_or(hc, 0.49f * fs_);
@@ -132,11 +143,11 @@ void Reverb::update_filter(OutFilter& f, float lc, float hc) noexcept {
   f.set_hc = hc;
 }
 
-dsp::StereoPair Reverb::run_filter(OutFilter& f, dsp::StereoPair y) noexcept {
+inline dsp::StereoPair Reverb::run_filter(OutFilter& f, dsp::StereoPair y) noexcept {
   return {cut(f.c_lc, f.c_hc, f.lc_l, f.hc_l, y.l), cut(f.c_lc, f.c_hc, f.lc_r, f.hc_r, y.r)};
 }
 
-void Reverb::freeze_step(float v, float sc_level, const settings::ReverbSettings& s) noexcept {
+inline void Reverb::freeze_step(float v, float sc_level, const settings::ReverbSettings& s) noexcept {
   const float av = std::fabs(v);
   env_v_ += (av - env_v_) * (av > env_v_ ? 0.02f : 0.0004f);
   env_s_ += (sc_level - env_s_) * (sc_level > env_s_ ? 0.3f : 0.002f);
@@ -177,27 +188,58 @@ void Reverb::freeze_step(float v, float sc_level, const settings::ReverbSettings
   for (ReverbNet& n : nets_) n.capture = capture;
 }
 
-void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, float x, float mix_a, float duck, float floor,
-                       dsp::StereoPair& wet) noexcept {
-  if (!layer.on || !(layer.level > 0.001f)) return;
+inline void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, const LayerPlan& p, float x, float duck,
+                              float floor, dsp::StereoPair& wet) noexcept {
+  if (!p.on) return;
   OutFilter& f = filters_[i];
   ReverbNet& net = nets_[i];
   update_filter(f, layer.lc, layer.hc);
   set_reverb_type(net, layer.kind);
-  const dsp::StereoPair y =
-      run_filter(f, space_process(net, frozen_, x, layer.size, layer.damp, layer.pre_ms, layer.shimmer, layer.reverse));
-  const float g = return_gain(layer.level * mix_a, finite_or(layer.duck, 0.0f), duck, floor, fade_);
-  add_wide(wet, y, g, finite_or(layer.width, 1.0f));
+  const dsp::StereoPair y = run_filter(f, space_process(net, frozen_, x, p.net));
+  add_wide(wet, y, return_gain(p.mix, p.duck, duck, floor, fade_), p.width);
+}
+
+Reverb::Plan Reverb::plan(const settings::ReverbSettings& s) noexcept {
+  Plan p;
+  p.on = s.rev_on && s.rev_mix > 0.001f && s.rev_sec > 1e-4f;
+  p.mix_a = finite_or(s.rev_mix * s.rev_sec, 0.0f);
+  p.floor = 0.4f * s.rev_sec;
+  p.duck_a = finite_or(s.rev_duck, 0.0f);
+  p.width_a = finite_or(s.rev_width, 1.0f);
+  p.net_a = net_controls(s.rev_size, s.rev_damp, s.rev_pre, s.shimmer, s.rev_reverse);
+  for (std::size_t i = 0; i < p.layers.size(); ++i) {
+    const settings::RevLayer& layer = s.rev_layers[i];
+    LayerPlan& q = p.layers[i];
+    q.on = layer.on && layer.level > 0.001f;
+    q.mix = layer.level * p.mix_a;
+    q.duck = finite_or(layer.duck, 0.0f);
+    q.width = finite_or(layer.width, 1.0f);
+    q.net = net_controls(layer.size, layer.damp, layer.pre_ms, layer.shimmer, layer.reverse);
+  }
+  return p;
 }
 
 dsp::StereoPair Reverb::process(float v, float duck, float sc_level, float delay_sum,
                                 const settings::ReverbSettings& s) noexcept {
+  return run(v, duck, sc_level, delay_sum, s, plan(s));
+}
+
+inline dsp::StereoPair Reverb::run(float v, float duck, float sc_level, float delay_sum,
+                                   const settings::ReverbSettings& s, const Plan& p) noexcept {
   set_reverb_type(nets_[0], s.rev_kind);
   taps_ = {};
-  if (!s.rev_on || !(s.rev_mix > 0.001f) || !(s.rev_sec > 1e-4f)) {
+  if (!p.on) {
     frozen_ = false;
     return {};
   }
+  return reverbs(v, duck, sc_level, delay_sum, s, p);
+}
+
+// Out of line, so the section's pass-through stays short, and flattened: the
+// per-sample helpers cost more as calls than as code.
+[[gnu::noinline, gnu::flatten]] dsp::StereoPair Reverb::reverbs(float v, float duck, float sc_level, float delay_sum,
+                                                                const settings::ReverbSettings& s,
+                                                                const Plan& p) noexcept {
   v = finite_or(v, 0.0f);
   duck = std::clamp(finite_or(duck, 0.0f), 0.0f, 1.0f);
   sc_level = std::fabs(finite_or(sc_level, 0.0f));
@@ -208,19 +250,14 @@ dsp::StereoPair Reverb::process(float v, float duck, float sc_level, float delay
   freeze_step(v, sc_level, s);
 
   const float x = v + 0.3f * delay_sum;
-  const float mix_a = finite_or(s.rev_mix * s.rev_sec, 0.0f);
-  const float floor = 0.4f * s.rev_sec;
-  const float rev_duck = finite_or(s.rev_duck, 0.0f);
-
   dsp::StereoPair wet{};
-  const dsp::StereoPair a =
-      run_filter(fa, space_process(nets_[0], frozen_, x, s.rev_size, s.rev_damp, s.rev_pre, s.shimmer, s.rev_reverse));
-  add_wide(wet, a, return_gain(mix_a, rev_duck, duck, floor, fade_), finite_or(s.rev_width, 1.0f));
-  add_layer(1, s.rev_layers[0], x, mix_a, duck, floor, wet);
-  add_layer(2, s.rev_layers[1], x, mix_a, duck, floor, wet);
+  const dsp::StereoPair a = run_filter(fa, space_process(nets_[0], frozen_, x, p.net_a));
+  add_wide(wet, a, return_gain(p.mix_a, p.duck_a, duck, p.floor, fade_), p.width_a);
+  add_layer(1, s.rev_layers[0], p.layers[0], x, duck, p.floor, wet);
+  add_layer(2, s.rev_layers[1], p.layers[1], x, duck, p.floor, wet);
 
   taps_.wet_peak = std::max(std::fabs(wet.l), std::fabs(wet.r));
-  if (rev_duck > 0.001f) taps_.duck_db = 24.0f * rev_duck * duck;
+  if (p.duck_a > 0.001f) taps_.duck_db = 24.0f * p.duck_a * duck;
   return wet;
 }
 

@@ -77,10 +77,12 @@ class Reverb {
   void prepare(const Slice& v) noexcept {
     s_ = &v.reverb;
     space_ = &v.space;
+    plan_ = plan(v.reverb);
   }
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     const dsp::StereoPair in{x.l, x.r};
-    const space::SpacePair o = tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, *space_);
+    const space::SpacePair o =
+        step(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, plan_, *space_);
     x.l = o.l;
     x.r = o.r;
     if (o.stereo) x.stereo = true;
@@ -114,8 +116,35 @@ class Reverb {
   const ReverbNet& net(std::size_t i) const noexcept { return nets_[i]; }
 
  private:
+  // The settings' values a sample uses, made safe once per block.
+  struct LayerPlan {
+    bool on = false;
+    float mix = 0.0f;  // level x the main mix
+    float duck = 0.0f;
+    float width = 1.0f;
+    NetControls net{};
+  };
+  struct Plan {
+    bool on = false;
+    float mix_a = 0.0f;
+    float floor = 0.0f;  // a frozen tail's lowest return gain
+    float duck_a = 0.0f;
+    float width_a = 1.0f;
+    NetControls net_a{};
+    std::array<LayerPlan, 2> layers{};
+  };
+  static Plan plan(const settings::ReverbSettings& s) noexcept;
+  space::SpacePair step(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck, dsp::StereoWidth& width_rec,
+                        float width_now, float pan_now, const settings::ReverbSettings& s, const Plan& p,
+                        const settings::SpaceSettings& space) noexcept;
+  dsp::StereoPair run(float v, float duck, float sc_level, float delay_sum, const settings::ReverbSettings& s,
+                      const Plan& p) noexcept;
+  dsp::StereoPair reverbs(float v, float duck, float sc_level, float delay_sum, const settings::ReverbSettings& s,
+                          const Plan& p) noexcept;
+
   const settings::ReverbSettings* s_ = nullptr;  // this block's settings
   const settings::SpaceSettings* space_ = nullptr;
+  Plan plan_{};
   struct OutFilter {
     float c_lc = 0.0f, c_hc = 0.0f;
     float lc_l = 0.0f, lc_r = 0.0f, hc_l = 0.0f, hc_r = 0.0f;
@@ -124,7 +153,7 @@ class Reverb {
 
   void update_filter(OutFilter& f, float lc, float hc) noexcept;
   static dsp::StereoPair run_filter(OutFilter& f, dsp::StereoPair y) noexcept;
-  void add_layer(std::size_t i, const settings::RevLayer& layer, float x, float mix_a, float duck, float floor,
+  void add_layer(std::size_t i, const settings::RevLayer& layer, const LayerPlan& p, float x, float duck, float floor,
                  dsp::StereoPair& wet) noexcept;
   void freeze_step(float v, float sc_level, const settings::ReverbSettings& s) noexcept;
 

@@ -89,24 +89,43 @@ ReverseBuffer new_reverse_buffer(float fs) {
 bool is_early_kind(const ReverbType& r) noexcept { return r.early != 0.0f; }
 bool is_tone_kind(const ReverbType& r) noexcept { return r.tone_hz != 0.0f; }
 
-float tail_channel(std::array<CombLine, 8>& combs, std::array<AllpassLine, 4>& aps, float in, float g,
-                   float f) noexcept {
-  float sum = 0.0f;
-  for (CombLine& c : combs) {
-    const float o = c.buf[c.pos];
-    c.damp_state = c.damp_state * f + (1.0f - f) * o;
-    c.buf[c.pos] = c.damp_state * g + in;
-    if (++c.pos >= c.len) c.pos = 0;
-    sum += o;
+// The left and right tails of one sample together: the two channels share
+// nothing, so running their lines side by side lets both dependency chains
+// (the comb sum and the allpass series) overlap.  Each channel keeps its own
+// summation order.
+dsp::StereoPair tail_pair(ReverbNet& net, float in_l, float in_r, float g, float f) noexcept {
+  const float h = 1.0f - f;
+  float sum_l = 0.0f, sum_r = 0.0f;
+  for (std::size_t i = 0; i < 8; ++i) {
+    CombLine& cl = net.comb_l[i];
+    CombLine& cr = net.comb_r[i];
+    float* bl = cl.buf.data();
+    float* br = cr.buf.data();
+    const float ol = bl[cl.pos], or_ = br[cr.pos];
+    cl.damp_state = cl.damp_state * f + h * ol;
+    cr.damp_state = cr.damp_state * f + h * or_;
+    bl[cl.pos] = cl.damp_state * g + in_l;
+    br[cr.pos] = cr.damp_state * g + in_r;
+    cl.pos = cl.pos + 1 >= cl.len ? 0 : cl.pos + 1;
+    cr.pos = cr.pos + 1 >= cr.len ? 0 : cr.pos + 1;
+    sum_l += ol;
+    sum_r += or_;
   }
-  float a = sum;
-  for (AllpassLine& ap : aps) {
-    const float b = ap.buf[ap.pos];
-    ap.buf[ap.pos] = 0.5f * b + a;
-    if (++ap.pos >= ap.len) ap.pos = 0;
-    a = b - a;
+  float a = sum_l, b = sum_r;
+  for (std::size_t i = 0; i < 4; ++i) {
+    AllpassLine& pl = net.ap_l[i];
+    AllpassLine& pr = net.ap_r[i];
+    float* bl = pl.buf.data();
+    float* br = pr.buf.data();
+    const float dl = bl[pl.pos], dr = br[pr.pos];
+    bl[pl.pos] = 0.5f * dl + a;
+    br[pr.pos] = 0.5f * dr + b;
+    pl.pos = pl.pos + 1 >= pl.len ? 0 : pl.pos + 1;
+    pr.pos = pr.pos + 1 >= pr.len ? 0 : pr.pos + 1;
+    a = dl - a;
+    b = dr - b;
   }
-  return a;
+  return {a, b};
 }
 
 float spring_tick(SpringLine& s, float pd, float fb) noexcept {
@@ -205,16 +224,25 @@ void set_reverb_type(ReverbNet& net, unsigned kind) noexcept {
   for (AllpassLine& a : net.ap_r) revoice_line(a, ap_scale);
 }
 
+NetControls net_controls(float size, float damp, float pre_ms, float shimmer, float reverse) noexcept {
+  return {std::clamp(finite_or_zero(size), 0.0f, 1.0f), std::clamp(finite_or_zero(damp), 0.0f, 1.0f),
+          finite_or_zero(pre_ms), finite_or_zero(shimmer), finite_or_zero(reverse)};
+}
+
 dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, float size, float damp, float pre_ms, float shimmer,
                               float reverse) noexcept {
+  return space_process(net, frozen, x, net_controls(size, damp, pre_ms, shimmer, reverse));
+}
+
+dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, const NetControls& c) noexcept {
   const float fs = net.fs;
   const ReverbType& r = kTypes[net.kind];
-  const float s = std::clamp(finite_or_zero(size), 0.0f, 1.0f);
-  const float dm = std::clamp(finite_or_zero(damp), 0.0f, 1.0f);
+  const float s = c.size;
+  const float dm = c.damp;
   x = finite_or_zero(x);
-  pre_ms = finite_or_zero(pre_ms);
-  shimmer = finite_or_zero(shimmer);
-  reverse = finite_or_zero(reverse);
+  const float pre_ms = c.pre_ms;
+  const float shimmer = c.shimmer;
+  const float reverse = c.reverse;
 
   // 1. Input high-pass.
   net.in_state = net.in_coeff * net.in_state + (1.0f - net.in_coeff) * x;
@@ -288,8 +316,9 @@ dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, float size, 
   }
 
   // 8, 9. Tails with shimmer feedback.
-  const float tl = tail_channel(net.comb_l, net.ap_l, inject + net.shim_fb_l * shimmer * 0.012f, g, f);
-  const float tr = tail_channel(net.comb_r, net.ap_r, inject + net.shim_fb_r * shimmer * 0.012f, g, f);
+  const dsp::StereoPair t =
+      tail_pair(net, inject + net.shim_fb_l * shimmer * 0.012f, inject + net.shim_fb_r * shimmer * 0.012f, g, f);
+  const float tl = t.l, tr = t.r;
   if (shimmer > 0.001f) {
     net.shim_fb_l = dsp::pitch_shift_tick(net.shim_l, tl, 2.0f);
     net.shim_fb_r = dsp::pitch_shift_tick(net.shim_r, tr, 2.0f);

@@ -117,11 +117,25 @@ SpringLine new_spring_line(float fs, float ms);
 
 // Re-voices the network when the kind changed (kinds above 15 give 15).
 void set_reverb_type(ReverbNet& net, unsigned kind) noexcept;
+// Called every sample: an unchanged kind costs one comparison, not a call.
 inline void set_reverb_type(ReverbNet& net, std::uint64_t kind) noexcept {
-  set_reverb_type(net, static_cast<unsigned>(kind > 15 ? 15 : kind));
+  const auto k = static_cast<unsigned>(kind > 15 ? 15 : kind);
+  if (k != net.kind) set_reverb_type(net, k);
 }
 
 dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, float size, float damp, float pre_ms, float shimmer,
                               float reverse) noexcept;
+
+// The controls of space_process made safe once (non-finite to 0, size and
+// damping into 0..1), for a caller whose controls hold for a whole block.
+struct NetControls {
+  float size = 0.0f;
+  float damp = 0.0f;
+  float pre_ms = 0.0f;
+  float shimmer = 0.0f;
+  float reverse = 0.0f;
+};
+NetControls net_controls(float size, float damp, float pre_ms, float shimmer, float reverse) noexcept;
+dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, const NetControls& c) noexcept;
 
 }  // namespace kavo::sections::reverb

@@ -37,6 +37,19 @@ void design_cut(dsp::Biquad& f, float fs, float freq, float q, bool high) noexce
   f.a2 = static_cast<float>((1.0 - alpha) / a0);
 }
 
+// The duck level of an envelope: -45 dB and below is 0, -10 dB and above 1,
+// linear in dB between.  Runs once per sample, so the ends are decided in
+// the linear domain (a little inside them, where rounding cannot reach) and
+// the logarithm is the natural one scaled, which spares log10's extra work.
+inline float duck_level_of(float env) noexcept {
+  constexpr float kBottom = 0.0056234f;      // just under 10^(-45/20)
+  constexpr float kTop = 0.31623f;           // just over 10^(-10/20)
+  constexpr float kDbPerNeper = 8.6858896f;  // 20 / ln 10
+  if (!(env > kBottom)) return 0.0f;
+  if (env >= kTop) return 1.0f;
+  return std::clamp((kDbPerNeper * std::log(env) + 45.0f) / 35.0f, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept {
@@ -45,6 +58,13 @@ float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept {
 
 float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept {
   if (sv.duck >= 0.0f) return sv.duck;
+  space_duck_follow(duck, sv, v, s);
+  sv.duck = duck_level_of(duck.env);
+  return sv.duck;
+}
+
+void space_duck_follow(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept {
+  if (sv.duck >= 0.0f || sv.duck == kDuckPending) return;
   const float av = std::fabs(v);
   const float sc = std::fabs(finite_or(sv.sc_level, 0.0f));
   float e = 0.0f;
@@ -60,8 +80,7 @@ float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings
   }
   duck.env = finite_or(duck.env, 0.0f);
   duck.env += (e - duck.env) * (e > duck.env ? 0.05f : 0.0004f);
-  sv.duck = std::clamp((20.0f * std::log10(std::max(duck.env, 1e-6f)) + 45.0f) / 35.0f, 0.0f, 1.0f);
-  return sv.duck;
+  sv.duck = kDuckPending;
 }
 
 void move_doubler_voices(const settings::DoublerSettings& s, double beats,
@@ -181,6 +200,126 @@ void Doubler::loose_doubles(float v, float rand_ms) noexcept {
   silence_ = 0;
 }
 
+// The doubles of one sample, kept out of line so the section's pass-through
+// (wet off) stays a short function.
+[[gnu::noinline]] dsp::StereoPair Doubler::doubles(float v, float level, float send,
+                                                   const std::array<settings::DblVoice, 4>& voices,
+                                                   const settings::DoublerSettings& s) noexcept {
+  float wl = 0.0f, wr = 0.0f;
+  update_cuts(s);
+  loose_doubles(v, finite_or(s.dbl_rand, 0.0f));
+  input_.push(v);
+
+  const float W = 0.04f * fs_;
+  const auto room = static_cast<std::uint32_t>(std::min<std::uint64_t>(s.dbl_room, 0xFFFFFFFFu));
+  const float room_m = finite_or(s.dbl_room_m, 10.0f);
+  float room_l = 0.0f, room_r = 0.0f, room_weight = 0.0f;
+  int room_count = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    const settings::DblVoice& p = voices[k];
+    if (!p.on) continue;
+    DoublerVoiceState& vs = voices_[k];
+    vs.wobble_phase = frac(vs.wobble_phase + clampf(p.rate, 0.0f, 0.5f * fs_, 0.0f) / fs_);
+    // The phase moves on without a depth; the sine is only needed with one.
+    const float depth = clampf(p.depth, 0.0f, 1.0f, 0.0f);
+    const float wobble = depth != 0.0f ? std::sin(2.0f * kPi * vs.wobble_phase) * depth * 0.003f * fs_ : 0.0f;
+    vs.offset_ms += (vs.target_ms - vs.offset_ms) * 0.0002f;
+    const float delay_ms = clampf(p.delay_ms, 0.0f, 100.0f, 0.0f);
+    const float D = std::max((vs.offset_ms + delay_ms) * 0.001f * fs_, 2.0f) + wobble;
+
+    const int oct = p.octave;
+    const float o = oct >= 1 ? 1.0f : (oct <= -1 ? -1.0f : 0.0f);
+    const float shift = 1200.0f * o + clampf(p.detune_cents, -1200.0f, 1200.0f, 0.0f);
+    if (shift != vs.built_shift) {
+      vs.built_shift = shift;
+      vs.ratio = std::exp2(shift / 1200.0f);
+    }
+    vs.pitch_phase = frac(vs.pitch_phase + (1.0f - vs.ratio) / W);
+    // The second head sits half a window on: its weight sin²(pi (p + 1/2))
+    // is 1 - sin²(pi p), so one sine serves both.
+    const float pp = vs.pitch_phase, q = frac(pp + 0.5f), wp = sin2(pp);
+    float y = wp * dsp::delay_read_cubic(input_, D + W * pp) + (1.0f - wp) * dsp::delay_read_cubic(input_, D + W * q);
+
+    if (oct >= 2 || oct <= -2) {
+      vs.ring2.push(y);
+      vs.phase2 = frac(vs.phase2 + (oct >= 2 ? -1.0f : 0.5f) / W);
+      const float p2 = vs.phase2, q2 = frac(p2 + 0.5f), w2 = sin2(p2);
+      y = w2 * dsp::delay_read_cubic(vs.ring2, 2.0f + W * p2) +
+          (1.0f - w2) * dsp::delay_read_cubic(vs.ring2, 2.0f + W * q2);
+    }
+
+    const float character = clampf(p.character, -6.0f, 6.0f, 0.0f);
+    if (std::fabs(character) > 0.01f) {
+      if (character != vs.built_character) {
+        vs.built_character = character;
+        const float c = std::clamp(character / 6.0f, -1.0f, 1.0f);
+        dsp::biquad_low_shelf(vs.low_shelf, fs_, 600.0f, -6.0f * c);
+        dsp::biquad_high_shelf(vs.high_shelf, fs_, 2500.0f, 10.0f * c);
+      }
+      y = dsp::biquad_tick(vs.high_shelf, dsp::biquad_tick(vs.low_shelf, y));
+    }
+
+    const float gain_db = clampf(p.gain_db, -120.0f, 24.0f, 0.0f);
+    if (gain_db != 0.0f) {
+      if (gain_db != vs.built_gain_db) {
+        vs.built_gain_db = gain_db;
+        vs.gain = dsp::db_to_gain(gain_db);
+      }
+      y *= vs.gain;
+    }
+
+    if (s.dbl_lc_slope == 0) {
+      vs.lc_state = c_lc_ * vs.lc_state + (1.0f - c_lc_) * y;
+      y -= vs.lc_state;
+    }
+    if (s.dbl_hc_slope == 0) {
+      vs.hc_state = (1.0f - c_hc_) * y + c_hc_ * vs.hc_state;
+      y = vs.hc_state;
+    }
+
+    const float pan = clampf(p.pan, -1.0f, 1.0f, 0.0f);
+    const float behind = clampf(p.behind, 0.0f, 1.0f, 0.0f);
+    if (room != kRoomOff) {
+      room_update(vs.room, room, room_m, pan, finite_or(p.front, 0.0f), finite_or(p.z, 0.0f));
+      const RoomOut ro = room_voice_tick(vs.room, vs.placement, s.dbl_3d, y);
+      room_l += ro.direct.l + ro.reflected.l;
+      room_r += ro.direct.r + ro.reflected.r;
+      ++room_count;
+      room_weight += vs.room.energy;
+    } else if (behind > 0.501f || s.dbl_3d) {
+      const dsp::StereoPair pl = dsp::voice_placement_tick(vs.placement, s.dbl_3d, y, pan, behind, 0.0f);
+      wl += pl.l;
+      wr += pl.r;
+    } else {
+      if (pan != vs.built_pan) {
+        vs.built_pan = pan;
+        vs.pan_l = std::cos((pan + 1.0f) * kPi / 4.0f);
+        vs.pan_r = std::sin((pan + 1.0f) * kPi / 4.0f);
+      }
+      wl += y * vs.pan_l;
+      wr += y * vs.pan_r;
+    }
+  }
+  if (room_count > 0) {
+    const float g =
+        room_weight > 1e-9f ? std::clamp(std::sqrt(static_cast<float>(room_count) / room_weight), 0.5f, 6.0f) : 1.0f;
+    wl += room_l * g;
+    wr += room_r * g;
+  }
+  for (std::size_t i = 0; i < lc_n_; ++i) {
+    wl = dsp::biquad_tick(lc_l_[i], wl);
+    wr = dsp::biquad_tick(lc_r_[i], wr);
+  }
+  for (std::size_t i = 0; i < hc_n_; ++i) {
+    wl = dsp::biquad_tick(hc_l_[i], wl);
+    wr = dsp::biquad_tick(hc_r_[i], wr);
+  }
+  wl *= level * send;
+  wr *= level * send;
+  peak_ = std::max(std::fabs(wl), std::fabs(wr));
+  return {wl, wr};
+}
+
 SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp::StereoWidth& width_rec,
                         float width_now, float pan_now, const std::array<settings::DblVoice, 4>& voices,
                         const settings::DoublerSettings& s, const settings::SpaceSettings& space) noexcept {
@@ -188,110 +327,20 @@ SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp:
   r = finite_or(r, 0.0f);
   if (!space.space_on) return {l, r, false};
   const float v = space_dry_voice(l, r, sv);
-  space_duck_level(duck, sv, v, space);
-
   const float level = clampf(s.amount, 0.0f, 1.0f, 0.0f);
   const float send = clampf(s.dbl_sec, 0.0f, 1.0f, 0.0f);
-  float wl = 0.0f, wr = 0.0f;
-  if (s.dbl_on && level > 0.001f && send > 1e-4f) {
-    update_cuts(s);
-    loose_doubles(v, finite_or(s.dbl_rand, 0.0f));
-    input_.push(v);
+  const bool wet_on = s.dbl_on && level > 0.001f && send > 1e-4f;
+  if (wet_on)
+    space_duck_level(duck, sv, v, space);
+  else
+    space_duck_follow(duck, sv, v, space);
 
-    const float W = 0.04f * fs_;
-    const auto room = static_cast<std::uint32_t>(std::min<std::uint64_t>(s.dbl_room, 0xFFFFFFFFu));
-    const float room_m = finite_or(s.dbl_room_m, 10.0f);
-    float room_l = 0.0f, room_r = 0.0f, room_weight = 0.0f;
-    int room_count = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-      const settings::DblVoice& p = voices[k];
-      if (!p.on) continue;
-      DoublerVoiceState& vs = voices_[k];
-      vs.wobble_phase = frac(vs.wobble_phase + clampf(p.rate, 0.0f, 0.5f * fs_, 0.0f) / fs_);
-      const float sw = std::sin(2.0f * kPi * vs.wobble_phase);
-      vs.offset_ms += (vs.target_ms - vs.offset_ms) * 0.0002f;
-      const float delay_ms = clampf(p.delay_ms, 0.0f, 100.0f, 0.0f);
-      const float D = std::max((vs.offset_ms + delay_ms) * 0.001f * fs_, 2.0f) +
-                      sw * clampf(p.depth, 0.0f, 1.0f, 0.0f) * 0.003f * fs_;
-
-      const int oct = p.octave;
-      const float o = oct >= 1 ? 1.0f : (oct <= -1 ? -1.0f : 0.0f);
-      const float ratio = std::exp2((1200.0f * o + clampf(p.detune_cents, -1200.0f, 1200.0f, 0.0f)) / 1200.0f);
-      vs.pitch_phase = frac(vs.pitch_phase + (1.0f - ratio) / W);
-      // The second head sits half a window on: its weight sin²(pi (p + 1/2))
-      // is 1 - sin²(pi p), so one sine serves both.
-      const float pp = vs.pitch_phase, q = frac(pp + 0.5f), wp = sin2(pp);
-      float y = wp * dsp::delay_read_cubic(input_, D + W * pp) + (1.0f - wp) * dsp::delay_read_cubic(input_, D + W * q);
-
-      if (oct >= 2 || oct <= -2) {
-        vs.ring2.push(y);
-        vs.phase2 = frac(vs.phase2 + (oct >= 2 ? -1.0f : 0.5f) / W);
-        const float p2 = vs.phase2, q2 = frac(p2 + 0.5f), w2 = sin2(p2);
-        y = w2 * dsp::delay_read_cubic(vs.ring2, 2.0f + W * p2) +
-            (1.0f - w2) * dsp::delay_read_cubic(vs.ring2, 2.0f + W * q2);
-      }
-
-      const float character = clampf(p.character, -6.0f, 6.0f, 0.0f);
-      if (std::fabs(character) > 0.01f) {
-        if (character != vs.built_character) {
-          vs.built_character = character;
-          const float c = std::clamp(character / 6.0f, -1.0f, 1.0f);
-          dsp::biquad_low_shelf(vs.low_shelf, fs_, 600.0f, -6.0f * c);
-          dsp::biquad_high_shelf(vs.high_shelf, fs_, 2500.0f, 10.0f * c);
-        }
-        y = dsp::biquad_tick(vs.high_shelf, dsp::biquad_tick(vs.low_shelf, y));
-      }
-
-      const float gain_db = clampf(p.gain_db, -120.0f, 24.0f, 0.0f);
-      if (gain_db != 0.0f) y *= dsp::db_to_gain(gain_db);
-
-      if (s.dbl_lc_slope == 0) {
-        vs.lc_state = c_lc_ * vs.lc_state + (1.0f - c_lc_) * y;
-        y -= vs.lc_state;
-      }
-      if (s.dbl_hc_slope == 0) {
-        vs.hc_state = (1.0f - c_hc_) * y + c_hc_ * vs.hc_state;
-        y = vs.hc_state;
-      }
-
-      const float pan = clampf(p.pan, -1.0f, 1.0f, 0.0f);
-      const float behind = clampf(p.behind, 0.0f, 1.0f, 0.0f);
-      if (room != kRoomOff) {
-        room_update(vs.room, room, room_m, pan, finite_or(p.front, 0.0f), finite_or(p.z, 0.0f));
-        const RoomOut ro = room_voice_tick(vs.room, vs.placement, s.dbl_3d, y);
-        room_l += ro.direct.l + ro.reflected.l;
-        room_r += ro.direct.r + ro.reflected.r;
-        ++room_count;
-        room_weight += vs.room.energy;
-      } else if (behind > 0.501f || s.dbl_3d) {
-        const dsp::StereoPair pl = dsp::voice_placement_tick(vs.placement, s.dbl_3d, y, pan, behind, 0.0f);
-        wl += pl.l;
-        wr += pl.r;
-      } else {
-        wl += y * std::cos((pan + 1.0f) * kPi / 4.0f);
-        wr += y * std::sin((pan + 1.0f) * kPi / 4.0f);
-      }
-    }
-    if (room_count > 0) {
-      const float g =
-          room_weight > 1e-9f ? std::clamp(std::sqrt(static_cast<float>(room_count) / room_weight), 0.5f, 6.0f) : 1.0f;
-      wl += room_l * g;
-      wr += room_r * g;
-    }
-    for (std::size_t i = 0; i < lc_n_; ++i) {
-      wl = dsp::biquad_tick(lc_l_[i], wl);
-      wr = dsp::biquad_tick(lc_r_[i], wr);
-    }
-    for (std::size_t i = 0; i < hc_n_; ++i) {
-      wl = dsp::biquad_tick(hc_l_[i], wl);
-      wr = dsp::biquad_tick(hc_r_[i], wr);
-    }
-    wl *= level * send;
-    wr *= level * send;
-    peak_ = std::max(std::fabs(wl), std::fabs(wr));
-  } else {
+  dsp::StereoPair wet{};
+  if (wet_on)
+    wet = doubles(v, level, send, voices, s);
+  else
     peak_ = 0.0f;
-  }
+  const float wl = wet.l, wr = wet.r;
 
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wl, wr, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));

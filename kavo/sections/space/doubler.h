@@ -36,6 +36,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "kavo/dsp/filters.h"
@@ -52,9 +53,16 @@ using dsp::SpaceDuck;
 using dsp::SpaceSample;
 
 // Common start of the doubler, delay and reverb: the dry voice, and the duck
-// level (computed once per sample into sv.duck).
+// level (computed once per sample into sv.duck; the envelope moves once per
+// sample whichever section comes first).
 float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept;
 float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept;
+// For a space section whose wet is off: the envelope moves on as above, but
+// the level (a logarithm) is left to the first later section that uses it,
+// marked in sv.duck by kDuckPending; space_duck_level turns the mark into the
+// level the envelope gives, the same value it would have had here.
+inline constexpr float kDuckPending = -2.0f;
+void space_duck_follow(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept;
 
 // The four doubler voices moved along the XY voice motion: pan, front and z
 // follow the path, and `behind` follows the new front unless the voice is
@@ -74,6 +82,12 @@ struct DoublerVoiceState {
   float lc_state = 0.0f, hc_state = 0.0f;
   dsp::VoicePlacement placement;
   RoomVoice room;
+  // Values of settings that hold for a whole block, kept with the setting
+  // they came from so a sample pays a comparison instead of exp2, exp, sin
+  // and cos.  NaN keys never match, so the first sample always builds them.
+  float built_shift = NAN, ratio = 1.0f;  // 1200 octave + detune (cents)
+  float built_gain_db = NAN, gain = 1.0f;
+  float built_pan = NAN, pan_l = 0.0f, pan_r = 0.0f;
 };
 
 class Doubler {
@@ -116,6 +130,8 @@ class Doubler {
   const settings::SpaceSettings* space_ = nullptr;
   void update_cuts(const settings::DoublerSettings& s) noexcept;
   void loose_doubles(float v, float rand_ms) noexcept;
+  dsp::StereoPair doubles(float v, float level, float send, const std::array<settings::DblVoice, 4>& voices,
+                          const settings::DoublerSettings& s) noexcept;
 
   float fs_ = 48000.0f;
   dsp::DelayRing input_{16};

@@ -96,25 +96,43 @@ void Imager::update_ms(float lc, float air, float pres) noexcept {
   }
 }
 
-SpacePair Imager::tick(float l, float r, const settings::ImagerSettings& s) noexcept {
+Imager::Plan Imager::plan(const settings::ImagerSettings& s) const noexcept {
+  Plan p;
+  p.on = s.img_on && !s.img_compare;
+  p.low_x = clampf(s.low_x, 1.0f, 0.49f * fs_, 200.0f);
+  p.high_x = clampf(s.high_x, 1.0f, 0.49f * fs_, 4000.0f);
+  p.low_w = clampf(s.low_width, 0.0f, 8.0f, 1.0f);
+  p.mid_w = clampf(s.mid_width, 0.0f, 8.0f, 1.0f);
+  p.high_w = clampf(s.high_width, 0.0f, 8.0f, 1.0f);
+  p.e_low = std::max(p.low_w - 1.0f, 0.0f);
+  p.e_mid = std::max(p.mid_w - 1.0f, 0.0f);
+  p.e_high = std::max(p.high_w - 1.0f, 0.0f);
+  p.spread = clampf(s.spread, 0.0f, 1.0f, 0.0f);
+  p.solo = s.img_solo <= 3 ? s.img_solo : 0;
+  p.haas = clampf(s.haas, 0.0f, 50.0f, 0.0f);
+  p.haas_age = fs_ * p.haas / 1000.0f;
+  p.pan_depth = clampf(s.autopan_depth, 0.0f, 1.0f, 0.0f);
+  p.pan_step = clampf(s.autopan_rate, 0.0f, 0.5f * fs_, 0.0f) / fs_;
+  p.mix = clampf(s.img_mix, 0.0f, 1.0f, 1.0f);
+  return p;
+}
+
+SpacePair Imager::tick(float l, float r, const settings::ImagerSettings& s) noexcept { return run(l, r, plan(s)); }
+
+SpacePair Imager::run(float l, float r, const Plan& p) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
   // A default-built imager (never made by create) has no lines: pass.
-  if (!s.img_on || s.img_compare || spread_ap_[0].buf.empty()) return {l, r, false};
+  if (!p.on || spread_ap_[0].buf.empty()) return {l, r, false};
 
-  update_split(clampf(s.low_x, 1.0f, 0.49f * fs_, 200.0f), clampf(s.high_x, 1.0f, 0.49f * fs_, 4000.0f));
-  const float low_w = clampf(s.low_width, 0.0f, 8.0f, 1.0f);
-  const float mid_w = clampf(s.mid_width, 0.0f, 8.0f, 1.0f);
-  const float high_w = clampf(s.high_width, 0.0f, 8.0f, 1.0f);
-  const float e_low = std::max(low_w - 1.0f, 0.0f);
-  const float e_mid = std::max(mid_w - 1.0f, 0.0f);
-  const float e_high = std::max(high_w - 1.0f, 0.0f);
-  const float spread = clampf(s.spread, 0.0f, 1.0f, 0.0f);
+  update_split(p.low_x, p.high_x);
+  const float low_w = p.low_w, mid_w = p.mid_w, high_w = p.high_w;
+  const float e_low = p.e_low, e_mid = p.e_mid, e_high = p.e_high;
+  const float spread = p.spread;
 
   const float mid = (l + r) * 0.5f;
   float side = (l - r) * 0.5f;
-  solo_ = s.img_solo <= 3 ? s.img_solo : 0;
-
+  solo_ = p.solo;
   if (spread > 0.001f) {
     float t = mid;
     for (auto& a : spread_ap_) t = a.tick(t);
@@ -162,11 +180,10 @@ SpacePair Imager::tick(float l, float r, const settings::ImagerSettings& s) noex
     ol = mid + sd;
     orr = mid - sd;
     haas_.push(orr);
-    const float haas = clampf(s.haas, 0.0f, 50.0f, 0.0f);
-    if (haas > 0.05f) orr = dsp::delay_read_cubic(haas_, fs_ * haas / 1000.0f);
-    const float depth = clampf(s.autopan_depth, 0.0f, 1.0f, 0.0f);
+    if (p.haas > 0.05f) orr = dsp::delay_read_cubic(haas_, p.haas_age);
+    const float depth = p.pan_depth;
     if (depth > 0.001f) {
-      pan_phase_ += clampf(s.autopan_rate, 0.0f, 0.5f * fs_, 0.0f) / fs_;
+      pan_phase_ += p.pan_step;
       pan_phase_ -= std::floor(pan_phase_);
       const float m = (ol + orr) * 0.5f;
       const float sd2 = (ol - orr) * 0.5f;
@@ -181,7 +198,7 @@ SpacePair Imager::tick(float l, float r, const settings::ImagerSettings& s) noex
     corr_r_ = kC * corr_r_ + orr * orr;
   }
 
-  const float mix = clampf(s.img_mix, 0.0f, 1.0f, 1.0f);
+  const float mix = p.mix;
   return {l + (ol - l) * mix, r + (orr - r) * mix, true};
 }
 

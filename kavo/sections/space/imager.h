@@ -58,10 +58,13 @@ class Imager {
   // The chain's view of the section.
   using Slice = settings::ImagerSettings;
   static const Slice& slice(const settings::Settings& s) noexcept { return s.imager; }
-  void prepare(const Slice& s) noexcept { s_ = &s; }
+  void prepare(const Slice& s) noexcept {
+    s_ = &s;
+    plan_ = plan(s);
+  }
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& /*sink*/) noexcept {
     const dsp::StereoPair in{x.l, x.r};
-    const SpacePair o = tick(x.l, x.r, *s_);
+    const SpacePair o = run(x.l, x.r, plan_);
     x.l = o.l;
     x.r = o.r;
     if (o.stereo) x.stereo = true;
@@ -85,7 +88,23 @@ class Imager {
   std::uint8_t solo_mode() const noexcept { return solo_; }
 
  private:
+  // The settings of one block, clamped and turned into what a sample needs.
+  struct Plan {
+    bool on = false;
+    float low_x = 200.0f, high_x = 4000.0f;
+    float low_w = 1.0f, mid_w = 1.0f, high_w = 1.0f;
+    float e_low = 0.0f, e_mid = 0.0f, e_high = 0.0f;
+    float spread = 0.0f;
+    std::uint8_t solo = 0;
+    float haas = 0.0f, haas_age = 0.0f;
+    float pan_depth = 0.0f, pan_step = 0.0f;
+    float mix = 1.0f;
+  };
+  Plan plan(const settings::ImagerSettings& s) const noexcept;
+  SpacePair run(float l, float r, const Plan& p) noexcept;
+
   const Slice* s_ = nullptr;  // this block's settings
+  Plan plan_{};
   void update_split(float low_x, float high_x) noexcept;
   void update_ms(float lc, float air, float pres) noexcept;
 
