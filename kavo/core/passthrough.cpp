@@ -1,6 +1,7 @@
 #include "kavo/core/passthrough.h"
 
-#include <cmath>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace kavo {
@@ -11,9 +12,12 @@ void copy_clean(const float* in, float* out, std::uint32_t frames) {
     std::memset(out, 0, sizeof(float) * frames);
     return;
   }
+  // A normal number has an exponent field neither all zeros (zero, denormals) nor
+  // all ones (infinities, NaN); tested on the bits so the loop vectorises.
   for (std::uint32_t i = 0; i < frames; ++i) {
     const float x = in[i];
-    out[i] = std::isnormal(x) ? x : 0.0f;
+    const std::uint32_t exponent = std::bit_cast<std::uint32_t>(x) & 0x7f800000u;
+    out[i] = exponent != 0 && exponent != 0x7f800000u ? x : 0.0f;
   }
 }
 

@@ -196,8 +196,8 @@ class EngineOutputHooks final : public output::OutputHooks {
   EngineOutputHooks(DspEngine& e, const Settings& s, bool feed, const analysis::SharedAnalysis* shared, float fx_tempo,
                     float host_tempo, std::size_t n) noexcept
       : e_(e), s_(s), feed_(feed), shared_(shared), fx_tempo_(fx_tempo), host_tempo_(host_tempo) {
-    // A block with no pad down and nothing ringing passes the pads by.
-    pads_rest_ = e.pads && output::pads_at_rest(*e.pads, s, shared != nullptr && s.pitch_edit_on);
+    // A block with no pad down, no word effect under it and nothing ringing passes the pads by.
+    pads_rest_ = e.pads && output::pads_at_rest(*e.pads, s, words_in_block(n));
     if (pads_rest_) output::pads_rest_block(*e.pads, s, n);
   }
   dsp::StereoPair shape(std::size_t i, dsp::StereoPair x) noexcept override {
@@ -206,6 +206,20 @@ class EngineOutputHooks final : public output::OutputHooks {
     x = {ms.l, ms.r};
     if (feed_) analysis::analyzer_push(e_.analyzer, x.l, x.r);
     return e_.match_eq->tick(x);
+  }
+
+  // Whether a word effect of the edited take lies under any sample of the block.
+  bool words_in_block(std::size_t n) const noexcept {
+    if (shared_ == nullptr || !s_.pitch_edit_on) return false;
+    const ChainResult& out = *e_.chain_out;
+    std::int32_t seen = -1;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::int32_t frame = out.frame[i];
+      if (frame == seen || frame < 0 || static_cast<std::size_t>(frame) >= analysis::kTakeFrames) continue;
+      seen = frame;
+      if (shared_->take_word_fx[static_cast<std::size_t>(frame)].load(std::memory_order_relaxed) != 0) return true;
+    }
+    return false;
   }
 
   // The perform pads, then the auto-throw added on top.

@@ -1,6 +1,7 @@
 // CT KAVO driven as a host drives it: activation, blocks with notes and controllers,
 // status and latency, state loads.
 #include "kavo/core/descriptor.h"
+#include "kavo/core/passthrough.h"
 #include "kavo/core/vocal_plugin.h"
 
 #include "clap/state_block.h"
@@ -15,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <bit>
+#include <cmath>
+#include <limits>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -341,6 +345,24 @@ TEST(KavoLifecycle, TenInstancesComeAndGo) {
     all[i]->plugin->reset(all[i]->plugin);
   }
   all.clear();
+}
+
+// What leaves for the host: normal numbers as they are, everything else (zeros of
+// either sign, subnormals, infinities, NaN) as a plain 0.
+TEST(KavoOutput, CleanCopyKeepsOnlyNormalNumbers) {
+  const float tiny = std::numeric_limits<float>::denorm_min(), least = std::numeric_limits<float>::min();
+  const float inf = std::numeric_limits<float>::infinity(), big = std::numeric_limits<float>::max();
+  const std::vector<float> in = {0.25f, -0.0f, tiny, -tiny, least / 2,     least, -least,
+                                 big,   -big,  inf,  -inf,  std::nanf(""), -1.5f, 0.0f};
+  const std::vector<float> want = {0.25f, 0.0f, 0.0f, 0.0f, 0.0f, least, -least,
+                                   big,   -big, 0.0f, 0.0f, 0.0f, -1.5f, 0.0f};
+  std::vector<float> out(in.size(), 9.0f), same = in;
+  kavo::copy_clean(in.data(), out.data(), static_cast<std::uint32_t>(in.size()));
+  kavo::copy_clean(same.data(), same.data(), static_cast<std::uint32_t>(same.size()));
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(out[i]), std::bit_cast<std::uint32_t>(want[i])) << i;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(same[i]), std::bit_cast<std::uint32_t>(want[i])) << i;
+  }
 }
 
 }  // namespace

@@ -383,6 +383,37 @@ TEST(EngineShared, MonitoredRecordGetsRingsHistoryTransportAndTheTap) {
   EXPECT_EQ(shared->sidechain_present.load(), 0);
 }
 
+// The pads stay out of a block unless something can sound in it; a word effect
+// written on the take's frames is such a thing, and plays under those frames only.
+TEST(EngineShared, WordEffectsOfTheTakePlayUnderTheirFrames) {
+  const auto render = [](bool edits, bool words) {
+    auto shared = analysis::new_shared_analysis();
+    if (words)
+      for (std::size_t f = 16; f < 32; ++f) shared->take_word_fx[f].store(std::uint16_t{1} << 8);  // OCT UP
+    DspEngine e = testing::make_engine(kModeStudio);
+    Settings s = testing::quiet_settings();
+    s.pitch_edit_on = edits;
+    std::vector<float> l(96000), r;
+    for (std::size_t i = 0; i < l.size(); ++i) l[i] = 0.3f * std::sin(0.06f * static_cast<float>(i));
+    r = l;
+    double beat = 0.0;
+    for (std::size_t off = 0; off < l.size(); off += 512) {
+      const std::size_t n = std::min<std::size_t>(512, l.size() - off);
+      engine_process(e, l.data() + off, r.data() + off, n, std::nullopt, 120.0, beat, s, true, shared.get());
+      beat += static_cast<double>(n) * 2.0 / 48000.0;
+    }
+    return l;
+  };
+  const std::vector<float> plain = render(true, false), off = render(false, true), sung = render(true, true);
+  EXPECT_EQ(off, plain) << "with pitch edits off the words do nothing";
+  // Frames 16 to 31 are beats 1 to 2: samples 24000 to 48000 at 120 BPM, heard a latency later.
+  double before = 0.0, under = 0.0;
+  for (std::size_t i = 0; i < 20000; ++i) before = std::max(before, double(std::fabs(sung[i] - plain[i])));
+  for (std::size_t i = 30000; i < 46000; ++i) under = std::max(under, double(std::fabs(sung[i] - plain[i])));
+  EXPECT_EQ(before, 0.0);
+  EXPECT_GT(under, 0.05);
+}
+
 TEST(EngineShared, PocketLiftsAndMaskingArePublishedWhileItIsOn) {
   auto shared = analysis::new_shared_analysis();
   DspEngine e = testing::make_engine(kModeStudio);
