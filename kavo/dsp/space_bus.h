@@ -3,7 +3,25 @@
 // the chain: the wet they already added, the delay's wet for the reverb to
 // feed on, and one duck envelope for all three.
 
+#include <cmath>
+#include <numbers>
+
 namespace kavo::dsp {
+
+// Equal-power gains of a pan position (-1 left .. 1 right), remade only when
+// the position moves: a voice's pan holds for whole blocks, so a sample pays a
+// comparison instead of a sine and a cosine.
+struct PanGains {
+  float built = NAN;  // the position they were made for; NaN never matches
+  float l = 0.0f, r = 0.0f;
+  void follow(float pan) noexcept {
+    if (pan == built) return;
+    built = pan;
+    const float a = (pan + 1.0f) * (std::numbers::pi_v<float> / 4.0f);
+    l = std::cos(a);
+    r = std::sin(a);
+  }
+};
 
 // Travels with the sample; cleared by any section that is not a space section.
 struct SpaceSample {

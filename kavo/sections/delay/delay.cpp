@@ -93,13 +93,9 @@ void Delay::reset() noexcept {
       t.state = finite_or((1.0f - t.coeff) * rd + t.coeff * t.state, 0.0f);
       const float u = t.state * level;
       const float pan = clampf(p.pan, -1.0f, 1.0f, 0.0f);
-      if (pan != t.built_pan) {
-        t.built_pan = pan;
-        t.pan_l = std::cos((pan + 1.0f) * kPi / 4.0f);
-        t.pan_r = std::sin((pan + 1.0f) * kPi / 4.0f);
-      }
-      tl += u * t.pan_l;
-      tr += u * t.pan_r;
+      t.pan.follow(pan);
+      tl += u * t.pan.l;
+      tr += u * t.pan.r;
     }
     wl += tl * taps_mix;
     wr += tr * taps_mix;

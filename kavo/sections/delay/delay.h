@@ -38,6 +38,7 @@
 #include <cstdint>
 
 #include "kavo/dsp/filters.h"
+#include "kavo/dsp/space_bus.h"
 #include "kavo/sections/delay/echo_line.h"
 #include "kavo/dsp/stereo_filters.h"
 #include "kavo/sections/space/doubler.h"
@@ -57,8 +58,7 @@ struct TapState {
   float coeff = 0.0f;
   float state = 0.0f;
   float built_cut = -1.0f;
-  // Equal-power gains of the pan they were made for (NaN: not yet made).
-  float built_pan = NAN, pan_l = 0.0f, pan_r = 0.0f;
+  dsp::PanGains pan;
 };
 
 class Delay {

@@ -291,13 +291,9 @@ void Doubler::loose_doubles(float v, float rand_ms) noexcept {
       wl += pl.l;
       wr += pl.r;
     } else {
-      if (pan != vs.built_pan) {
-        vs.built_pan = pan;
-        vs.pan_l = std::cos((pan + 1.0f) * kPi / 4.0f);
-        vs.pan_r = std::sin((pan + 1.0f) * kPi / 4.0f);
-      }
-      wl += y * vs.pan_l;
-      wr += y * vs.pan_r;
+      vs.pan.follow(pan);
+      wl += y * vs.pan.l;
+      wr += y * vs.pan.r;
     }
   }
   if (room_count > 0) {

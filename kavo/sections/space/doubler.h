@@ -87,7 +87,7 @@ struct DoublerVoiceState {
   // and cos.  NaN keys never match, so the first sample always builds them.
   float built_shift = NAN, ratio = 1.0f;  // 1200 octave + detune (cents)
   float built_gain_db = NAN, gain = 1.0f;
-  float built_pan = NAN, pan_l = 0.0f, pan_r = 0.0f;
+  dsp::PanGains pan;
 };
 
 class Doubler {
