@@ -5,48 +5,13 @@
 # backing style from the chooser, a chord shape, a double-click on a voice button and a click
 # on another reach the state the host saves after the window closes. Every run starts its own
 # Xvfb display and user folder.
-set(ENV{CTUI_CAPTURE_TEXT} "${WORK}/painted.txt")
+
 # Every frame 1/60 s long: the scripted double-clicks stay double-clicks on a loaded machine.
 set(ENV{CTUI_FRAME_STEP} "0.0166667")
-unset(ENV{APPDATA})
-set(ENV{CTKAVO_UPDATE_URL} "")
+include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
-function(run_ok what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${what}: exit ${rc}\n${out}${err}")
-  endif()
-endfunction()
-
-# A run in a fresh user folder; leaves the painted text of the last frame in `text` and the
-# saved state in `state`.
-function(window what png)
-  string(MAKE_C_IDENTIFIER "${what}" name)
-  file(REMOVE_RECURSE "${WORK}/${name}")
-  file(MAKE_DIRECTORY "${WORK}/${name}")
-  set(ENV{HOME} "${WORK}/${name}")
-  # A returning user: the guided tour does not cover the editor.
-  file(WRITE "${WORK}/${name}/.config/Corvane Tide/CT KAVO/tour_at_start.txt" "off")
-  file(REMOVE "${WORK}/painted.txt")
-  run_ok("${what}" sh "${XVFB_RUN}" "${HOST}" gui "${KAVO}" --screenshot "${WORK}/${png}" ${ARGN}
-         --state-out "${WORK}/${name}.state")
-  file(READ "${WORK}/painted.txt" painted)
-  file(READ "${WORK}/${name}.state" saved OFFSET 8)
-  set(text "\n${painted}" PARENT_SCOPE)
-  set(state "${saved}" PARENT_SCOPE)
-endfunction()
-
-# The saved state as plain substrings (it is binary and may hold list separators).
-function(state_holds what)
-  foreach(part IN LISTS ARGN)
-    string(FIND "${state}" "${part}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "${what}: the saved state lacks ${part}")
-    endif()
-  endforeach()
-endfunction()
-
-function(has what haystack)
+# Each pattern (a regular expression) must match somewhere in the haystack.
+function(matches what haystack)
   foreach(pattern IN LISTS ARGN)
     if(NOT haystack MATCHES "${pattern}")
       message(FATAL_ERROR "${what}: nothing matches \"${pattern}\" in:\n${haystack}")
@@ -55,8 +20,8 @@ function(has what haystack)
 endfunction()
 
 # The HARMONY tab of the chain strip (450, 298).
-window("page" page.png --frames 10 --click 450,298@3)
-has("page" "${text}" "\tVOICE 1" "LOCK" "\tInterval \\(scale\\)" "\tThis voice" "\tLevel" "\tPan" "\tFormant"
+window("page" --screenshot "${WORK}/page.png" --frames 10 --click 450,298@3)
+matches("page" "${text}" "\tVOICE 1" "LOCK" "\tInterval \\(scale\\)" "\tThis voice" "\tLevel" "\tPan" "\tFormant"
     "\tDelay" "\tFront/Back" "\tHeight" "\tBACKING SINGERS" "\t0/30 NONE \\(as set\\)" "\tTone" "\tDistance" "\tGlue"
     "\tIN SCALE" "\tLEVEL" "\tLEAD" "\tHUMANIZE" "\tGENDER" "\tC Min" "MIDI: OFF 1-3-5 3rds 1-4-6" "\tOctaves"
     "\tGospel" "Power VOICINGS" "\tSTORE" "\t3D: OFF" "\tOFF [^ ]+ STILL" "\tMIRROR L/R" "\tFRONT" "\tBEHIND"
@@ -67,8 +32,8 @@ run_ok("voice colours" "${CHECK}" "${WORK}/page.png" 1240 954 450,436=2DE2E6/8 5
 
 # The chooser (260, 684), then "Soul Trio" in its popup (655, 836); the chord shape "1-3-5"
 # (535, 457); a double-click on voice 4's button (713, 425); a click on voice 6's (885, 425).
-window("clicks" clicks.png --frames 26 --click 450,298@3 --click 260,684@6 --click 655,836@9 --click 535,457@12
-       --double-click 713,425@15 --click 885,425@21)
+window("clicks" --screenshot "${WORK}/clicks.png" --frames 26 --click 450,298@3 --click 260,684@6
+       --click 655,836@9 --click 535,457@12 --double-click 713,425@15 --click 885,425@21)
 has("clicks" "${text}" "\tVOICE 6" "\t28/30 Soul Trio")
-state_holds("clicks" [=["hbstyle":{"i32":7}]=] [=["hint_1":{"i32":2}]=] [=["hint_2":{"i32":4}]=]
-            [=["hon_3":{"bool":false}]=] [=["hon_4":{"bool":true}]=] [=["hmix":{"f32":50]=])
+has("clicks" "${state}" [=["hbstyle":{"i32":7}]=] [=["hint_1":{"i32":2}]=] [=["hint_2":{"i32":4}]=]
+    [=["hon_3":{"bool":false}]=] [=["hon_4":{"bool":true}]=] [=["hmix":{"f32":50]=])
