@@ -14,6 +14,25 @@
 //
 // A section may keep a pointer to its slice from prepare to the last tick of
 // the block: the engine keeps the record alive and unchanged that long.
+//
+// A section that is switched off mostly hands its input back untouched, yet
+// walking it sample by sample costs as much as a cheap filter.  Such a section
+// may also have:
+//
+//   s.resting()                 after prepare: true when every tick of this
+//                               block would hand the sample back untouched (as
+//                               result and dry pair, every field of the sample
+//                               as it was), report nothing into the taps or
+//                               stems, and change its own state in a way that
+//                               depends on nothing but its own inputs
+//   s.rest(n)          or       stands for the n ticks of such a block, at the
+//   s.rest(input)               block's end; the second form is given the
+//                               inputs the ticks would have seen
+//
+// The engine then leaves the section out of the per-sample walk.  Whatever
+// keeps moving while off (ring positions, phases, a dry ring) must come out of
+// rest exactly as the ticks would have left it, so that switching back on
+// sounds the same.
 // Nothing here allocates, locks or throws; tick runs on the audio thread.
 
 #include <array>
@@ -146,6 +165,14 @@ struct SectionTaps {
   }
 };
 
+// The inputs a resting section would have seen over one block.
+struct RestInput {
+  const float* l = nullptr;
+  const float* r = nullptr;
+  const std::uint8_t* stereo = nullptr;  // 1 where the sample was stereo
+  std::size_t n = 0;
+};
+
 template <class S>
 concept ChainSection = requires(S& s, const S& cs, const settings::Settings& all, ChainSample& x,
                                 const TickContext& ctx, SectionTaps& taps, float fs, unsigned mode) {
@@ -161,6 +188,22 @@ concept ChainSection = requires(S& s, const S& cs, const settings::Settings& all
   { cs.latency() }
   noexcept->std::convertible_to<std::size_t>;
   { cs.write_meters(taps) }
+  noexcept;
+};
+
+template <class S>
+concept RestsBlind = requires(S& s, const S& cs, std::size_t n) {
+  { cs.resting() }
+  noexcept->std::same_as<bool>;
+  { s.rest(n) }
+  noexcept;
+};
+
+template <class S>
+concept RestsOnInput = requires(S& s, const S& cs, const RestInput& in) {
+  { cs.resting() }
+  noexcept->std::same_as<bool>;
+  { s.rest(in) }
   noexcept;
 };
 
