@@ -166,6 +166,7 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   }
 
   e.chain_out = std::make_unique<ChainResult>();
+  e.rest_inputs = std::make_unique<RestInputs>();
   for (auto& b : e.copy_dry) b.assign(kMaxPiece, 0.0f);
   e.carry = std::make_unique<SegmentCarry>();
   for (auto& p : e.copy_places) p.fill(kPlaceNone);

@@ -122,6 +122,16 @@ struct SegmentCarry {
 };
 
 // The chain pass's result, read by the output pass.
+// The inputs of the sections that rest through a block and want to see them,
+// by section code.
+struct RestInputs {
+  struct Lane {
+    std::array<float, kMaxPiece> l{}, r{};
+    std::array<std::uint8_t, kMaxPiece> stereo{};
+  };
+  std::array<Lane, kSectionCodes> lanes{};
+};
+
 struct ChainResult {
   std::array<float, kMaxPiece> left{}, right{};
   std::array<float, kMaxPiece> tap_in{}, tap_out{};
@@ -160,6 +170,11 @@ struct SectionSlot {
                           sections::SectionTaps&) noexcept = nullptr;
   void (*write_meters)(const void*, sections::SectionTaps&) noexcept = nullptr;
   std::size_t (*latency)(const void*) noexcept = nullptr;
+  // Present when the section can leave the per-sample walk while it rests;
+  // one of the two rest forms with it.
+  bool (*resting)(const void*) noexcept = nullptr;
+  void (*rest)(void*, std::size_t) noexcept = nullptr;
+  void (*rest_on)(void*, const sections::RestInput&) noexcept = nullptr;
 };
 
 template <sections::ChainSection S>
@@ -174,6 +189,13 @@ SectionSlot section_slot(S* s) noexcept {
     static_cast<const S*>(p)->write_meters(sink);
   };
   slot.latency = [](const void* p) noexcept -> std::size_t { return static_cast<const S*>(p)->latency(); };
+  if constexpr (sections::RestsOnInput<S>) {
+    slot.resting = [](const void* p) noexcept { return static_cast<const S*>(p)->resting(); };
+    slot.rest_on = [](void* p, const sections::RestInput& in) noexcept { static_cast<S*>(p)->rest(in); };
+  } else if constexpr (sections::RestsBlind<S>) {
+    slot.resting = [](const void* p) noexcept { return static_cast<const S*>(p)->resting(); };
+    slot.rest = [](void* p, std::size_t n) noexcept { static_cast<S*>(p)->rest(n); };
+  }
   return slot;
 }
 
@@ -258,6 +280,7 @@ struct DspEngine {
 
   std::unique_ptr<SegmentCarry> carry;
   std::unique_ptr<ChainResult> chain_out;
+  std::unique_ptr<RestInputs> rest_inputs;
   std::unique_ptr<analysis::HistoryWriter> history;  // frames built during the block
   std::array<std::vector<float>, 2> copy_dry;
 

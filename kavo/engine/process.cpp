@@ -3,6 +3,7 @@
 // meters, CPU figures and the idle state.
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -91,10 +92,20 @@ struct ChainStep {
   bool placed = false;            // its contribution may be panned and widened
   bool options = false;           // its own options mix its input and output
   bool extras = false;            // options, taps, probe, activity or capture: rare, so tested together
+  bool lite = false;              // the section rests through the block: nothing of it runs per sample
+  bool record = false;            // and it wants to see the inputs it rests on
+  // A run of resting sections walked as one step: the sections whose output
+  // peaks it raises (bit = section code).
+  bool group = false;
+  std::uint16_t rest_peaks = 0;
 };
 
 struct BlockPlan {
   std::array<ChainStep, dsp::kChainLength> steps{};  // by chain position (a copy engine: by its own codes)
+  // What the sample walk runs: the steps with each run of resting sections
+  // folded into one, and where each segment's part of it starts.
+  std::array<ChainStep, dsp::kChainLength> walk{};
+  std::array<std::size_t, dsp::kChainLength + 2> seg_walk{};
   dsp::ChainOrder order{};
   std::array<std::size_t, dsp::kChainLength + 1> positions{};  // copy positions (main engine), ascending, distinct
   std::size_t position_count = 0;
@@ -408,6 +419,14 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
   for (const SectionSlot& sec : e.sections)
     if (sec.prepare != nullptr) sec.prepare(sec.self, s);
   plan_voice_sections(e, p.order);
+  // A section at rest hands every sample back as it came; what it keeps
+  // moving moves once, at the block's end.
+  for (std::size_t pos = 0; pos < step_count; ++pos) {
+    ChainStep& st = p.steps[pos];
+    const SectionSlot& sec = *st.sec;
+    st.lite = sec.resting != nullptr && !st.placed && !st.options && sec.resting(sec.self);
+    st.record = st.lite && sec.rest_on != nullptr;
+  }
 
   sections::TickContext& ctx = run.ctx;
   ctx.duck = &e.space_duck;
@@ -438,6 +457,43 @@ void mark_extras(BlockPlan& p, const BlockRun& run, std::size_t step_count) noex
     st.extras =
         st.options || p.probe || run.monitor != nullptr || st.slot == p.tapped_slot || st.code == run.capture.at;
   }
+}
+
+// Folds each run of resting sections that nothing watches into one walk step,
+// within each segment between copy positions.
+void fold_walk(BlockPlan& p, bool main_engine) noexcept {
+  const std::size_t segments = main_engine ? p.position_count + 1 : 1;
+  std::size_t w = 0;
+  for (std::size_t k = 0; k < segments; ++k) {
+    const std::size_t start = k == 0 ? 0 : p.positions[k - 1];
+    const std::size_t end = main_engine ? (k < p.position_count ? p.positions[k] : dsp::kChainLength) : p.code_count;
+    p.seg_walk[k] = w;
+    bool open = false;
+    for (std::size_t pos = start; pos < end; ++pos) {
+      const ChainStep& st = p.steps[pos];
+      if (!st.lite || st.record || st.extras) {
+        p.walk[w++] = st;
+        open = false;
+        continue;
+      }
+      const auto bit = static_cast<std::uint16_t>(st.peak_channel >= 0 ? 1u << st.code : 0u);
+      // The harmony layer joins where the first stereo section stands, so a
+      // joining section starts a run of its own.
+      if (open && !st.join) {
+        ChainStep& g = p.walk[w - 1];
+        g.rest_peaks = static_cast<std::uint16_t>(g.rest_peaks | bit);
+        g.space = g.space && st.space;
+        continue;
+      }
+      ChainStep g = st;
+      g.group = true;
+      g.rest_peaks = bit;
+      g.peak_channel = -1;
+      p.walk[w++] = g;
+      open = true;
+    }
+  }
+  p.seg_walk[segments] = w;
 }
 
 // A pitch the voice's tracker measured, handed to the analyzer and the
@@ -555,17 +611,32 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
                    const std::array<float, kSectionCodes>& width) noexcept {
   run.ctx.sec_pan = &pan;
   run.ctx.sec_width = &width;
-  for (std::size_t pos = start; pos < end; ++pos) {
-    const ChainStep& st = p.steps[pos];
+  for (std::size_t at = start; at < end; ++at) {
+    const ChainStep& st = p.walk[at];
     const std::uint8_t c = st.code;
     const int slot = st.slot;
     if (st.join) join_pending(v);
     // The space sections' shared layers reach only across space sections.
     if (!st.space) v.space.acc_l = v.space.acc_r = v.space.delay_wet = 0.0f;
+    if (st.group) {
+      const float a = std::max(std::fabs(v.l), std::fabs(v.r));
+      for (unsigned bits = st.rest_peaks; bits != 0; bits &= bits - 1)
+        analysis::frame_raise(
+            e.history->chain,
+            static_cast<std::size_t>(analysis::section_peak_channel(static_cast<unsigned>(std::countr_zero(bits)))), a);
+      continue;
+    }
     if (st.extras && slot == p.tapped_slot) v.tap_in = v.stereo ? (v.l + v.r) * 0.5f : v.l;
     StereoPair dry{v.l, v.r};
     const SectionSlot& sec = *st.sec;
-    if (sec.tick != nullptr) {
+    if (st.lite) {
+      if (st.record) {
+        RestInputs::Lane& in = e.rest_inputs->lanes[c];
+        in.l[v.at] = v.l;
+        in.r[v.at] = v.r;
+        in.stereo[v.at] = v.stereo ? 1 : 0;
+      }
+    } else if (sec.tick != nullptr) {
       run.ctx.pan = pan[c];
       run.ctx.width = width[c];
       run.ctx.width_state = &e.width_rec[c];
@@ -639,8 +710,8 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
   copies.seconds = &run.copy_seconds;
   copies.followers = p.followers;
   for (std::size_t k = 0; k < segments; ++k) {
-    const std::size_t start = k == 0 ? 0 : p.positions[k - 1];
-    const std::size_t end = main_engine ? (k < p.position_count ? p.positions[k] : dsp::kChainLength) : p.code_count;
+    const std::size_t start = p.seg_walk[k];
+    const std::size_t end = p.seg_walk[k + 1];
     const bool last = k + 1 == segments;
 
     // Later segments replay the pan and width ramps from the block's start so
@@ -686,6 +757,22 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
       }
     }
     if (!last && main_engine) run_copies_at(e, p.positions[k], n, copies, e.tuner_note);
+  }
+}
+
+// What the resting sections keep moving, once for the whole block.
+void rest_sections(DspEngine& e, const BlockPlan& p, std::size_t n) noexcept {
+  const std::size_t step_count = e.copy_index == 0 ? dsp::kChainLength : p.code_count;
+  for (std::size_t pos = 0; pos < step_count; ++pos) {
+    const ChainStep& st = p.steps[pos];
+    if (!st.lite) continue;
+    const SectionSlot& sec = *st.sec;
+    if (st.record) {
+      const RestInputs::Lane& in = e.rest_inputs->lanes[st.code];
+      sec.rest_on(sec.self, sections::RestInput{in.l.data(), in.r.data(), in.stereo.data(), n});
+    } else {
+      sec.rest(sec.self, n);
+    }
   }
 }
 
@@ -844,10 +931,12 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   plan_block(e, p, run, n, tempo, beat, playing);
   if (main_engine) run.capture = take_capture_begin(shared, s, playing, tempo, beat, fs);
   mark_extras(p, run, main_engine ? dsp::kChainLength : p.code_count);
+  fold_walk(p, main_engine);
 
   run.in_peak_l = e.meters.in_peak_l * std::exp(-static_cast<float>(n) / (0.25f * fs));
   run.in_peak_r = e.meters.in_peak_r * std::exp(-static_cast<float>(n) / (0.25f * fs));
   run_chain(e, p, run, left, right, n);
+  rest_sections(e, p, n);
 
   if (!main_engine) {
     // A copy engine hands its chain result straight back.
