@@ -3,8 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace ctclap {
@@ -260,41 +265,89 @@ FloatParam::FloatParam(FloatParam&& o) noexcept
       sm_target_(o.sm_target_),
       sample_rate_(o.sample_rate_) {}
 
+namespace {
+
+// What decides a float parameter's host view: its range and its step, bit for bit.
+struct HostViewKey {
+  std::uint8_t shape = 0;
+  bool reversed = false;
+  std::uint32_t min = 0, max = 0, factor = 0, center = 0, step = 0;
+  auto operator<=>(const HostViewKey&) const = default;
+};
+
+struct HostView {
+  bool stepped = false;
+  double lo = 0.0, hi = 1.0;
+};
+
+// The copy sets repeat every parameter of the main set, and every instance repeats them
+// all again: a grid is walked once per process.
+std::mutex g_host_views_mutex;
+std::map<HostViewKey, HostView>& host_views() {
+  static std::map<HostViewKey, HostView> views;
+  return views;
+}
+
+}  // namespace
+
 void FloatParam::update_host_view() {
   host_steps_ = false;
   host_lo_ = 0.0;
   host_hi_ = 1.0;
   if (!opts_.step || !(*opts_.step > 0.0f) || !std::isfinite(*opts_.step)) return;
+  const HostViewKey key{static_cast<std::uint8_t>(range_.shape),     range_.reversed,
+                        std::bit_cast<std::uint32_t>(range_.min),    std::bit_cast<std::uint32_t>(range_.max),
+                        std::bit_cast<std::uint32_t>(range_.factor), std::bit_cast<std::uint32_t>(range_.center),
+                        std::bit_cast<std::uint32_t>(*opts_.step)};
+  {
+    std::lock_guard lock(g_host_views_mutex);
+    if (auto it = host_views().find(key); it != host_views().end()) {
+      host_steps_ = it->second.stepped;
+      host_lo_ = it->second.lo;
+      host_hi_ = it->second.hi;
+      return;
+    }
+  }
   const double s = *opts_.step;
   const double klo = std::round(static_cast<double>(constrain(std::min(range_.min, range_.max))) / s);
   const double khi = std::round(static_cast<double>(constrain(std::max(range_.min, range_.max))) / s);
-  if (!(khi > klo)) return;
-  // Worst distance on 0..1 between a position and where its value snaps back to: half a
-  // step's travel, which a skewed range makes largest at one end. Grids too long to walk
-  // are judged by their ends, where the skew puts the widest steps.
-  constexpr double kLongGrid = 1e6;
-  constexpr double kEndSteps = 1000;
-  double worst = 0.0;
-  auto gap = [&](double k) {
-    const float g0 = constrain(static_cast<float>(k * s));
-    const float g1 = constrain(static_cast<float>((k + 1.0) * s));
-    const float mid = 0.5f * (g0 + g1);
-    const double n0 = range_.normalize(g0), nm = range_.normalize(mid), n1 = range_.normalize(g1);
-    worst = std::max({worst, std::abs(nm - n0), std::abs(n1 - nm)});
-  };
-  if (khi - klo <= kLongGrid) {
-    for (double k = klo; k < khi; ++k) gap(k);
-  } else {
-    for (double k = 0; k < kEndSteps; ++k) {
-      gap(klo + k);
-      gap(khi - 1.0 - k);
+  HostView view;
+  if (khi > klo) {
+    // Worst distance on 0..1 between a position and where its value snaps back to: half a
+    // step's travel, which a skewed range makes largest at one end. Grids too long to walk
+    // are judged by their ends, where the skew puts the widest steps. One gap wider than
+    // the tolerance decides: the rest need not be walked.
+    constexpr double kLongGrid = 1e6;
+    constexpr double kEndSteps = 1000;
+    double worst = 0.0;
+    // Walks the gaps k .. k + count - 1; each gap's upper point is the next one's lower.
+    auto walk = [&](double k, double count) {
+      float g0 = constrain(static_cast<float>(k * s));
+      double n0 = range_.normalize(g0);
+      for (double j = 0; j < count && !(worst > kHostReadBackTolerance); ++j) {
+        const float g1 = constrain(static_cast<float>((k + j + 1.0) * s));
+        const float mid = 0.5f * (g0 + g1);
+        const double nm = range_.normalize(mid), n1 = range_.normalize(g1);
+        worst = std::max({worst, std::abs(nm - n0), std::abs(n1 - nm)});
+        g0 = g1;
+        n0 = n1;
+      }
+    };
+    if (khi - klo <= kLongGrid) {
+      walk(klo, khi - klo);
+    } else {
+      walk(klo, kEndSteps);
+      walk(khi - kEndSteps, kEndSteps);
     }
+    if (worst > kHostReadBackTolerance) view = {true, klo, khi};
   }
-  if (worst > kHostReadBackTolerance) {
-    host_steps_ = true;
-    host_lo_ = klo;
-    host_hi_ = khi;
+  {
+    std::lock_guard lock(g_host_views_mutex);
+    host_views().emplace(key, view);
   }
+  host_steps_ = view.stepped;
+  host_lo_ = view.lo;
+  host_hi_ = view.hi;
 }
 
 float FloatParam::constrain(float v) const {

@@ -4,6 +4,7 @@
 
 #include "clap/ext_extra.h"
 #include "clap/logging.h"
+#include "clap/sample_clean.h"
 
 #include <clap/ext/audio-ports.h>
 #include <clap/ext/gui.h>
@@ -385,11 +386,7 @@ clap_process_status PluginBase::do_process(const clap_process_t* p) {
   for (std::uint32_t o = 0; o < p->audio_outputs_count && p->audio_outputs != nullptr; ++o) {
     const auto& b = p->audio_outputs[o];
     for (std::uint32_t c = 0; c < b.channel_count && b.data32 != nullptr; ++c) {
-      float* d = b.data32[c];
-      if (d == nullptr) continue;
-      for (std::uint32_t s = 0; s < frames; ++s) {
-        if (!std::isfinite(d[s])) d[s] = 0.0f;
-      }
+      if (float* d = b.data32[c]) zero_non_finite(d, frames);
     }
   }
   if (keep_alive_.load(std::memory_order_relaxed) &&

@@ -1,6 +1,7 @@
 #include "kavo/core/passthrough.h"
 
-#include <bit>
+#include "clap/sample_clean.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -12,13 +13,7 @@ void copy_clean(const float* in, float* out, std::uint32_t frames) {
     std::memset(out, 0, sizeof(float) * frames);
     return;
   }
-  // A normal number has an exponent field neither all zeros (zero, denormals) nor
-  // all ones (infinities, NaN); tested on the bits so the loop vectorises.
-  for (std::uint32_t i = 0; i < frames; ++i) {
-    const float x = in[i];
-    const std::uint32_t exponent = std::bit_cast<std::uint32_t>(x) & 0x7f800000u;
-    out[i] = exponent != 0 && exponent != 0x7f800000u ? x : 0.0f;
-  }
+  ctclap::copy_normal(in, out, frames);
 }
 
 void pass_main_through(const ctclap::ProcessBlock& block) {

@@ -270,6 +270,7 @@ std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames,
     prepare_engine(*built);
     latency_ = static_cast<std::uint32_t>(engine::engine_latency(*built));
     engine_ = std::move(*built);
+    engine_fresh_ = true;
   } else {
     // A rate the chain cannot run at: the instance passes its input through.
     engine_.reset();
@@ -289,7 +290,10 @@ std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames,
 }
 
 void PluginCore::reset() {
-  if (engine_) engine::reset(*engine_);
+  // A freshly built engine has nothing to forget: rebuilding it would only cost another
+  // engine's allocation (the framework resets right after every activation) and lose
+  // what `prepare_engine` set up.
+  if (engine_ && !engine_fresh_) engine::reset(*engine_);
 }
 
 void PluginCore::note_param_change(void* ctx, std::size_t position) {
@@ -324,6 +328,7 @@ void PluginCore::follow_quality_mode(const LatencyReport& report) {
     latency_ = static_cast<std::uint32_t>(engine::engine_latency(*built));
     tell_latency(report, latency_);
     engine_ = std::move(*built);
+    engine_fresh_ = true;
   }
 }
 
@@ -427,6 +432,7 @@ void PluginCore::copy_stems(const ctclap::ProcessBlock& block, std::uint32_t off
 void PluginCore::run_engine(const ctclap::ProcessBlock& block, const MainChannels& main, std::uint32_t n,
                             const std::optional<engine::Sidechain>& sidechain, const BlockPosition& pos) {
   engine::DspEngine& e = *engine_;
+  engine_fresh_ = false;
   // The mono layout feeds its single input to both sides.
   if (input_is_mono_ && main.right != nullptr) std::copy_n(main.left, n, main.right);
   const std::uint64_t first_sample = samples_run_;
@@ -470,8 +476,8 @@ void PluginCore::give_copy_settings(double host_tempo) {
   ci.shared = &shared_->settings;
   ci.host_tempo = host_tempo;
   ci.lead_tempo = bus_.bus_tempo;
-  settings::copy_block_settings(ci, block_settings_, copy_settings_);
-  e.copy_settings = copy_settings_;
+  // Straight into the engine: the four settings records are large to copy every block.
+  settings::copy_block_settings(ci, block_settings_, e.copy_settings);
   e.copy_places = copy_layout_cache_.places;
 }
 
@@ -543,7 +549,9 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
   engine_->copy_options = copy_layout_cache_.options;
   engine_->safe = shared_->safe.load(std::memory_order_relaxed) != 0;
   publish_peer_and_notes(pub, bus_, notes_.held);
-  editor_closed_cleanup(pub, shared_->editor_open.load(std::memory_order_relaxed) != 0, shared_->copy_histories);
+  const bool editor_open = shared_->editor_open.load(std::memory_order_relaxed) != 0;
+  follow_editor_monitor(*shared_->analysis, editor_open, monitor_seen_);
+  editor_closed_cleanup(pub, editor_open, shared_->copy_histories);
   // A copy's history is wanted only while the editor watches.
   if (!analysis::monitored(shared_->analysis.get()))
     for (const auto& h : shared_->copy_histories)

@@ -204,6 +204,7 @@ class PluginCore {
   std::shared_ptr<CoreShared> shared_;
 
   std::optional<engine::DspEngine> engine_;
+  bool engine_fresh_ = false;  // built and not yet run: a reset has nothing to do
   std::unordered_map<std::string, std::size_t> param_positions_;
   ParamIndex param_index_;
   QuickPositions quick_positions_;
@@ -229,6 +230,7 @@ class PluginCore {
   VocalBus bus_;  // the instance's registry slot and its following of the lead
   MacroBaselineHandoff macro_baselines_;
   std::uint64_t samples_since_routes_ = 0;
+  std::int8_t monitor_seen_ = -1;  // the editor window's state the monitoring last followed
 
   // Notes and controller messages of the block, sent sorted by time after the engine.
   OutputEvents output_events_;
@@ -238,7 +240,6 @@ class PluginCore {
   CopyLayout copy_layout_cache_;  // the section-copy layout last read from the persisted fields
   settings::Settings block_settings_{};
   settings::BlockInputs block_inputs_{};  // what the block's settings were built from
-  settings::CopySettings copy_settings_{};
 
   float sample_rate_ = 48000.0f;
   std::uint32_t latency_ = 0;

@@ -125,6 +125,13 @@ void editor_closed_cleanup(Published& pub, bool editor_open, const analysis::Cop
     if (h) h->active.store(0, kRelaxed);
 }
 
+void follow_editor_monitor(analysis::SharedAnalysis& a, bool editor_open, std::int8_t& seen) noexcept {
+  const std::int8_t now = editor_open ? 1 : 0;
+  if (now == seen) return;
+  seen = now;
+  a.monitor.store(now, kRelaxed);
+}
+
 void publish_engine_state(Published& pub, const engine::DspEngine& e, const modulation::ModRuntime& mod) noexcept {
   for (std::size_t v = 0; v < kHarmonyVoices; ++v) {
     const dsp::VoicePos& at = e.motion_positions[v];

@@ -161,6 +161,13 @@ void publish_peer_and_notes(Published& pub, const VocalBus& bus, const std::arra
 // With the editor closed nobody draws the compare or the copy histories: both stop.
 void editor_closed_cleanup(Published& pub, bool editor_open, const analysis::CopyHistories& histories) noexcept;
 
+// The rings, the history, the section activity and the stage tap cost the engine work on
+// every sample; they are kept only while an editor draws them. Monitoring starts when the
+// editor's window opens and stops when it closes; a value set in between stands until the
+// window next opens or closes. `seen` is the window state of the last block (-1 before the
+// first block).
+void follow_editor_monitor(analysis::SharedAnalysis& a, bool editor_open, std::int8_t& seen) noexcept;
+
 // After the engine: voice positions, modulation sources and phases, arpeggiator state.
 void publish_engine_state(Published& pub, const engine::DspEngine& e, const modulation::ModRuntime& mod) noexcept;
 

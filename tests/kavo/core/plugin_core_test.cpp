@@ -329,4 +329,64 @@ TEST(PluginCore, SectionCopyLayoutAndSafeReachTheEngine) {
   EXPECT_EQ(h.core.shared()->copy_histories[1]->active.load(), 0);
 }
 
+// The rings and the history cost the engine work on every sample; they run only while the
+// editor's window is open, while the meters the host and the status read go on regardless.
+TEST(PluginCore, MonitoringFollowsTheEditorWindow) {
+  Harness h;
+  h.activate();
+  auto& a = *h.core.shared()->analysis;
+  auto in = ports({2}, 512, 0.0f);
+  in[0][0] = in[0][1] = sine(512);
+  auto out = ports({2}, 512, 0.0f);
+  struct Step {
+    int editor_open;  // -1: leave as it is
+    int monitor_set;  // -1: nobody touches the monitor flag before the block
+    bool watched;     // rings and history move in this block
+  };
+  const Step steps[] = {
+      {-1, -1, false},                  // never opened
+      {1, -1, true},                    // opened
+      {-1, -1, true},                   // still open
+      {-1, 0, false},                   // someone stops watching while open: that stands
+      {-1, -1, false}, {0, -1, false},  // closed
+      {-1, 1, true},                    // asked for while closed: stands until the window next changes
+      {1, -1, true},                    // opened again
+      {0, 1, false},                    // closing wins over a stale request
+  };
+  for (std::size_t k = 0; k < std::size(steps); ++k) {
+    const Step& st = steps[k];
+    if (st.editor_open >= 0) h.core.shared()->editor_open.store(static_cast<std::uint8_t>(st.editor_open));
+    if (st.monitor_set >= 0) a.monitor.store(static_cast<std::uint8_t>(st.monitor_set));
+    const std::uint64_t frames = a.frames_written.load(), ring = a.out_ring_pos.load();
+    a.sample_rate.store(0.0f);
+    h.run(in, out, 512);
+    EXPECT_EQ(a.frames_written.load() > frames, st.watched) << k;
+    EXPECT_EQ(a.out_ring_pos.load() != ring, st.watched) << k;
+    EXPECT_EQ(a.sample_rate.load(), 48000.0f) << k;  // published either way
+  }
+  h.core.shared()->editor_open.store(0);
+}
+
+// The framework resets the product right after every activation: the engine must still be
+// the one whose latency activation reported, not a rebuilt one that forgot its set-up.
+TEST(PluginCore, ResetAfterActivationKeepsTheReportedLatency) {
+  Restore r{{"rnoise"}};
+  set("rnoise", 1);
+  Harness h;
+  const std::uint32_t reported = h.activate();
+  ASSERT_GT(h.core.engine()->restore_latency, 0u);
+  h.core.reset();
+  EXPECT_EQ(kavo::engine::engine_latency(*h.core.engine()), reported);
+  // Once blocks have run, a reset starts the engine afresh.
+  auto in = ports({2}, 256, 0.0f);
+  in[0][0] = in[0][1] = sine(256);
+  auto out = ports({2}, 256, 0.0f);
+  h.run(in, out, 256);
+  const kavo::engine::DspEngine* before = h.core.engine();
+  const std::uint64_t blocks = before->block_counter;
+  ASSERT_GT(blocks, 0u);
+  h.core.reset();
+  EXPECT_EQ(h.core.engine()->block_counter, 0u);
+}
+
 }  // namespace
