@@ -35,6 +35,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "kavo/dsp/filters.h"
@@ -69,12 +70,19 @@ class Delay {
   struct Slice {
     const settings::DelaySettings& delay;
     const settings::SpaceSettings& space;
+    bool wets_off = false;  // no space section adds a wet this block
   };
-  static Slice slice(const settings::Settings& s) noexcept { return {s.delay, s.space}; }
+  static Slice slice(const settings::Settings& s) noexcept { return {s.delay, s.space, space::space_wets_off(s)}; }
   void prepare(const Slice& v) noexcept {
     s_ = &v.delay;
     space_ = &v.space;
+    rest_.space_on = v.space.space_on;
+    rest_.wets_off = v.wets_off;
   }
+  // Resting: as the doubler (SpaceRest).  The throw gain still
+  // glides toward its switch, so rest moves it as the ticks would have.
+  bool resting() const noexcept { return rest_.resting(); }
+  void rest(std::size_t n) noexcept;
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     const dsp::StereoPair in{x.l, x.r};
     const space::SpacePair o =
@@ -115,8 +123,10 @@ class Delay {
   float throw_gain_ = 0.0f;
   float peak_ = 0.0f;
   float duck_meter_ = 0.0f;
+  space::SpaceRest rest_{};
 };
 
 static_assert(ChainSection<Delay>);
+static_assert(RestsBlind<Delay>);
 
 }  // namespace kavo::sections::delay

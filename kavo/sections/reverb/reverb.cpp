@@ -103,7 +103,11 @@ space::SpacePair Reverb::step(float l, float r, space::SpaceSample& sv, space::S
                               const settings::SpaceSettings& space) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
-  if (!space.space_on) return {l, r, false};
+  if (!space.space_on) {
+    // Nothing is added, so nothing is metered (stale meters would stay in the history).
+    taps_ = {};
+    return {l, r, false};
+  }
   const float v = space::space_dry_voice(l, r, sv);
   float d = 0.0f;
   if (p.on)
@@ -111,8 +115,11 @@ space::SpacePair Reverb::step(float l, float r, space::SpaceSample& sv, space::S
   else
     space::space_duck_follow(duck, sv, v, space);
   const dsp::StereoPair wet = run(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s, p);
+  // Silence through a width filter at rest is silence.
+  if (!p.on && rest_.width_quiet) return {l, r, false};
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wet.l, wet.r, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
+  rest_.width_quiet = dsp::stereo_width_at_rest(width_rec);
   sv.acc_l += w.l;
   sv.acc_r += w.r;
   return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
@@ -130,6 +137,17 @@ void Reverb::reset() noexcept {
   fade_ = 0.0f;
   frozen_ = false;
   taps_ = {};
+  // The width filter is the engine's; until a tick has seen it, it may ring.
+  rest_.width_quiet = false;
+}
+
+void Reverb::rest(std::size_t n) noexcept {
+  taps_ = {};
+  if (!rest_.space_on || n == 0) return;
+  // What every tick of the block would do with the wet off; the same type
+  // once is the same as the same type n times.
+  set_reverb_type(nets_[0], s_->rev_kind);
+  frozen_ = false;
 }
 
 inline void Reverb::update_filter(OutFilter& f, float lc, float hc) noexcept {
@@ -201,7 +219,7 @@ inline void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, co
 
 Reverb::Plan Reverb::plan(const settings::ReverbSettings& s) noexcept {
   Plan p;
-  p.on = s.rev_on && s.rev_mix > 0.001f && s.rev_sec > 1e-4f;
+  p.on = space::reverb_wet_on(s);
   p.mix_a = finite_or(s.rev_mix * s.rev_sec, 0.0f);
   p.floor = 0.4f * s.rev_sec;
   p.duck_a = finite_or(s.rev_duck, 0.0f);

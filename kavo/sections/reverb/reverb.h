@@ -72,11 +72,18 @@ class Reverb {
   struct Slice {
     const settings::ReverbSettings& reverb;
     const settings::SpaceSettings& space;
+    bool wets_off = false;  // no space section adds a wet this block
   };
-  static Slice slice(const settings::Settings& s) noexcept { return {s.reverb, s.space}; }
+  static Slice slice(const settings::Settings& s) noexcept { return {s.reverb, s.space, space::space_wets_off(s)}; }
+  // Resting: as the doubler (SpaceRest).  A's network still takes a new
+  // type, which rest does once for the block.
+  bool resting() const noexcept { return rest_.resting(); }
+  void rest(std::size_t n) noexcept;
   void prepare(const Slice& v) noexcept {
     s_ = &v.reverb;
     space_ = &v.space;
+    rest_.space_on = v.space.space_on;
+    rest_.wets_off = v.wets_off;
     plan_ = plan(v.reverb);
   }
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
@@ -167,6 +174,7 @@ class Reverb {
   float fade_ = 0.0f;
   bool frozen_ = false;
   ReverbTaps taps_{};
+  space::SpaceRest rest_{};
 };
 
 // Clears every line and state of a network and makes it "Plate" again, in
@@ -174,5 +182,6 @@ class Reverb {
 void clear_reverb_net(ReverbNet& net) noexcept;
 
 static_assert(ChainSection<Reverb>);
+static_assert(RestsBlind<Reverb>);
 
 }  // namespace kavo::sections::reverb

@@ -83,6 +83,40 @@ void space_duck_follow(SpaceDuck& duck, SpaceSample& sv, float v, const settings
   sv.duck = kDuckPending;
 }
 
+void space_duck_follow_block(SpaceDuck& duck, const settings::SpaceSettings& s, const RestInput& in,
+                             const float* sc_left, const float* sc_right) noexcept {
+  const bool has_sc = sc_left != nullptr && sc_right != nullptr;
+  // Which source the ticks would pick; a source that is silent by the
+  // settings leaves a decay that ends on a fixed point.
+  const bool source_silent = s.duck_off || (s.duck_from_sc && !has_sc && !s.duck_both);
+  float env = duck.env;
+  if (source_silent) {
+    for (std::size_t i = 0; i < in.n; ++i) {
+      env = finite_or(env, 0.0f);
+      const float next = env + (0.0f - env) * (0.0f > env ? 0.05f : 0.0004f);
+      if (next == env) break;
+      env = next;
+    }
+    duck.env = env;
+    return;
+  }
+  for (std::size_t i = 0; i < in.n; ++i) {
+    const float v = (finite_or(in.l[i], 0.0f) + finite_or(in.r[i], 0.0f)) * 0.5f;
+    const float av = std::fabs(v);
+    float e = av;
+    if (s.duck_from_sc) {
+      if (has_sc) {
+        const float sc_level = (finite_or(sc_left[i], 0.0f) + finite_or(sc_right[i], 0.0f)) * 0.5f;
+        const float sc = std::fabs(finite_or(sc_level, 0.0f));
+        e = s.duck_both ? std::max(av, sc) : sc;
+      }
+    }
+    env = finite_or(env, 0.0f);
+    env += (e - env) * (e > env ? 0.05f : 0.0004f);
+  }
+  duck.env = env;
+}
+
 void move_doubler_voices(const settings::DoublerSettings& s, double beats,
                          std::array<settings::DblVoice, 4>& out) noexcept {
   out = s.dbl_voices;
@@ -141,6 +175,8 @@ void Doubler::reset() noexcept {
   silence_ = 0;
   rng_ = 2654435769u;
   peak_ = 0.0f;
+  // The width filter is the engine's; until a tick has seen it, it may ring.
+  rest_.width_quiet = false;
 }
 
 void Doubler::update_cuts(const settings::DoublerSettings& s) noexcept {
@@ -321,25 +357,28 @@ SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp:
                         const settings::DoublerSettings& s, const settings::SpaceSettings& space) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
-  if (!space.space_on) return {l, r, false};
-  const float v = space_dry_voice(l, r, sv);
-  const float level = clampf(s.amount, 0.0f, 1.0f, 0.0f);
-  const float send = clampf(s.dbl_sec, 0.0f, 1.0f, 0.0f);
-  const bool wet_on = s.dbl_on && level > 0.001f && send > 1e-4f;
-  if (wet_on)
-    space_duck_level(duck, sv, v, space);
-  else
-    space_duck_follow(duck, sv, v, space);
-
-  dsp::StereoPair wet{};
-  if (wet_on)
-    wet = doubles(v, level, send, voices, s);
-  else
+  if (!space.space_on) {
+    // Nothing is added, so nothing is metered (a stale peak would stay in the history).
     peak_ = 0.0f;
+    return {l, r, false};
+  }
+  const float v = space_dry_voice(l, r, sv);
+  const bool wet_on = doubler_wet_on(s);
+  dsp::StereoPair wet{};
+  if (wet_on) {
+    space_duck_level(duck, sv, v, space);
+    wet = doubles(v, clampf(s.amount, 0.0f, 1.0f, 0.0f), clampf(s.dbl_sec, 0.0f, 1.0f, 0.0f), voices, s);
+  } else {
+    space_duck_follow(duck, sv, v, space);
+    peak_ = 0.0f;
+    // Silence through a width filter at rest is silence.
+    if (rest_.width_quiet) return {l, r, false};
+  }
   const float wl = wet.l, wr = wet.r;
 
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wl, wr, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
+  rest_.width_quiet = dsp::stereo_width_at_rest(width_rec);
   sv.acc_l += w.l;
   sv.acc_r += w.r;
   return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};

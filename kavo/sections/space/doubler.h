@@ -35,8 +35,10 @@
 // changes nothing.  Non-finite input is taken as silence.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "kavo/dsp/filters.h"
@@ -63,6 +65,44 @@ float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings
 // level the envelope gives, the same value it would have had here.
 inline constexpr float kDuckPending = -2.0f;
 void space_duck_follow(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept;
+
+// A block in which every space section rests while `space_on` is set still
+// moves the duck envelope: the engine hands this the inputs of the first
+// space section of its chain walk (no wet of an earlier space section can be
+// in them) and the host's sidechain pair (both null without one), and the
+// envelope ends where the ticks would have left it.  Nothing reads the
+// envelope inside such a block, so the engine may call it at the block's end.
+void space_duck_follow_block(SpaceDuck& duck, const settings::SpaceSettings& s, const RestInput& in,
+                             const float* sc_left, const float* sc_right) noexcept;
+
+// Whether each space section adds a wet this block; a space section whose
+// wet is off keeps only the duck and its width tail moving.
+inline bool doubler_wet_on(const settings::DoublerSettings& s) noexcept {
+  return s.dbl_on && std::isfinite(s.amount) && std::clamp(s.amount, 0.0f, 1.0f) > 0.001f && std::isfinite(s.dbl_sec) &&
+         std::clamp(s.dbl_sec, 0.0f, 1.0f) > 1e-4f;
+}
+inline bool delay_wet_on(const settings::DelaySettings& s) noexcept {
+  return s.dly_on && std::isfinite(s.dly_sec) && std::clamp(s.dly_sec, 0.0f, 1.0f) > 1e-4f;
+}
+inline bool reverb_wet_on(const settings::ReverbSettings& s) noexcept {
+  return s.rev_on && s.rev_mix > 0.001f && s.rev_sec > 1e-4f;
+}
+// No space section adds a wet: each may rest once its width tail has died,
+// and the engine follows the duck for them all (space_duck_follow_block).
+inline bool space_wets_off(const settings::Settings& s) noexcept {
+  return !doubler_wet_on(s.doubler) && !delay_wet_on(s.delay) && !reverb_wet_on(s.reverb);
+}
+
+// What a space section may skip of a block.  With `space_on` off its tick
+// hands the pair back and touches nothing; with it on and no space section
+// adding a wet, its tick only follows the duck (the engine's duty then) and
+// runs its width filter on silence, a no-op once that filter is at rest.
+struct SpaceRest {
+  bool space_on = false;
+  bool wets_off = false;
+  bool width_quiet = false;  // the section's width filter was at rest after its last tick
+  bool resting() const noexcept { return !space_on || (wets_off && width_quiet); }
+};
 
 // The four doubler voices moved along the XY voice motion: pan, front and z
 // follow the path, and `behind` follows the new front unless the voice is
@@ -98,12 +138,20 @@ class Doubler {
   struct Slice {
     const settings::DoublerSettings& doubler;
     const settings::SpaceSettings& space;
+    bool wets_off = false;  // no space section adds a wet this block
   };
-  static Slice slice(const settings::Settings& s) noexcept { return {s.doubler, s.space}; }
+  static Slice slice(const settings::Settings& s) noexcept { return {s.doubler, s.space, space_wets_off(s)}; }
   void prepare(const Slice& v) noexcept {
     s_ = &v.doubler;
     space_ = &v.space;
+    rest_.space_on = v.space.space_on;
+    rest_.wets_off = v.wets_off;
   }
+  // Resting: `space_on` off, or no space section adds a wet and the width
+  // filter is at rest (the engine then follows the duck).  Nothing moves but
+  // the meter, which a resting tick leaves at 0.
+  bool resting() const noexcept { return rest_.resting(); }
+  void rest(std::size_t /*n*/) noexcept { peak_ = 0.0f; }
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     const dsp::StereoPair in{x.l, x.r};
     const SpacePair o =
@@ -147,8 +195,10 @@ class Doubler {
   std::uint64_t silence_ = 0;
   std::uint32_t rng_ = 2654435769u;
   float peak_ = 0.0f;
+  SpaceRest rest_{};
 };
 
 static_assert(ChainSection<Doubler>);
+static_assert(RestsBlind<Doubler>);
 
 }  // namespace kavo::sections::space
