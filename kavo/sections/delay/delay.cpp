@@ -17,11 +17,6 @@ constexpr float kBeats[20] = {0.0f,        1.0f / 24.0f, 0.0625f,     0.09375f, 
                               1.0f / 6.0f, 0.25f,        0.375f,      1.0f / 3.0f, 0.5f,         0.75f,  2.0f / 3.0f,
                               1.0f,        1.5f,         4.0f / 3.0f, 2.0f,        3.0f,         4.0f};
 
-// Where the throw gain glides: open unless the throw mode holds the input back.
-float throw_target(const settings::DelaySettings& s) noexcept {
-  return !s.throw_mode ? 1.0f : (s.throw_ ? 1.0f : 0.0f);
-}
-
 float clamp_bpm(double t) noexcept {
   return std::isfinite(t) ? static_cast<float>(std::clamp(t, 30.0, 300.0)) : 120.0f;
 }
@@ -150,31 +145,18 @@ void Delay::rest(std::size_t n) noexcept {
 space::SpacePair Delay::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                              dsp::StereoWidth& width_rec, float width_now, float pan_now, double fx_tempo,
                              const settings::DelaySettings& s, const settings::SpaceSettings& space) noexcept {
-  if (!space.space_on) {
-    // Nothing is added, so nothing is metered (stale meters would stay in the history).
-    peak_ = duck_meter_ = 0.0f;
-    return {l, r, false};
-  }
+  if (!space.space_on || !space::delay_wet_on(s))
+    return off_tick(l, r, sv, duck, width_rec, width_now, pan_now, s, space);
   const float v = finite_or(space::space_dry_voice(finite_or(l, 0.0f), finite_or(r, 0.0f), sv), 0.0f);
   const float sec = clampf(s.dly_sec, 0.0f, 1.0f, 0.0f);
-  const bool wet_on = space::delay_wet_on(s);
-  float d = 0.0f;
-  if (wet_on)
-    d = space::space_duck_level(duck, sv, v, space);
-  else
-    space::space_duck_follow(duck, sv, v, space);
-
-  const float target = throw_target(s);
-  throw_gain_ += (target - throw_gain_) * 0.003f;
+  const float d = space::space_duck_level(duck, sv, v, space);
+  throw_gain_ += (throw_target(s) - throw_gain_) * 0.003f;
 
   duck_meter_ = 0.0f;
-  dsp::StereoPair wet{};
-  if (wet_on) wet = echoes(v, d, sec, fx_tempo, s);
+  const dsp::StereoPair wet = echoes(v, d, sec, fx_tempo, s);
   const float wl = wet.l, wr = wet.r;
   sv.delay_wet = wl + wr;
   peak_ = std::max(std::fabs(wl), std::fabs(wr));
-  // Silence through a width filter at rest is silence.
-  if (!wet_on && rest_.width_quiet) return {l, r, false};
 
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wl, wr, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));

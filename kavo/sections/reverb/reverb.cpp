@@ -101,22 +101,12 @@ space::SpacePair Reverb::step(float l, float r, space::SpaceSample& sv, space::S
                               dsp::StereoWidth& width_rec, float width_now, float pan_now,
                               const settings::ReverbSettings& s, const Plan& p,
                               const settings::SpaceSettings& space) noexcept {
+  if (!space.space_on || !p.on) return off_tick(l, r, sv, duck, width_rec, width_now, pan_now, s, space);
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
-  if (!space.space_on) {
-    // Nothing is added, so nothing is metered (stale meters would stay in the history).
-    taps_ = {};
-    return {l, r, false};
-  }
   const float v = space::space_dry_voice(l, r, sv);
-  float d = 0.0f;
-  if (p.on)
-    d = space::space_duck_level(duck, sv, v, space);
-  else
-    space::space_duck_follow(duck, sv, v, space);
+  const float d = space::space_duck_level(duck, sv, v, space);
   const dsp::StereoPair wet = run(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s, p);
-  // Silence through a width filter at rest is silence.
-  if (!p.on && rest_.width_quiet) return {l, r, false};
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wet.l, wet.r, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
   rest_.width_quiet = dsp::stereo_width_at_rest(width_rec);

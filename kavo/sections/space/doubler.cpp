@@ -52,10 +52,6 @@ inline float duck_level_of(float env) noexcept {
 
 }  // namespace
 
-float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept {
-  return ((l - sv.acc_l) + (r - sv.acc_r)) * 0.5f;
-}
-
 float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept {
   if (sv.duck >= 0.0f) return sv.duck;
   space_duck_follow(duck, sv, v, s);
@@ -355,25 +351,13 @@ void Doubler::loose_doubles(float v, float rand_ms) noexcept {
 SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp::StereoWidth& width_rec,
                         float width_now, float pan_now, const std::array<settings::DblVoice, 4>& voices,
                         const settings::DoublerSettings& s, const settings::SpaceSettings& space) noexcept {
+  if (!space.space_on || !doubler_wet_on(s)) return off_tick(l, r, sv, duck, width_rec, width_now, pan_now, space);
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
-  if (!space.space_on) {
-    // Nothing is added, so nothing is metered (a stale peak would stay in the history).
-    peak_ = 0.0f;
-    return {l, r, false};
-  }
   const float v = space_dry_voice(l, r, sv);
-  const bool wet_on = doubler_wet_on(s);
-  dsp::StereoPair wet{};
-  if (wet_on) {
-    space_duck_level(duck, sv, v, space);
-    wet = doubles(v, clampf(s.amount, 0.0f, 1.0f, 0.0f), clampf(s.dbl_sec, 0.0f, 1.0f, 0.0f), voices, s);
-  } else {
-    space_duck_follow(duck, sv, v, space);
-    peak_ = 0.0f;
-    // Silence through a width filter at rest is silence.
-    if (rest_.width_quiet) return {l, r, false};
-  }
+  space_duck_level(duck, sv, v, space);
+  const dsp::StereoPair wet =
+      doubles(v, clampf(s.amount, 0.0f, 1.0f, 0.0f), clampf(s.dbl_sec, 0.0f, 1.0f, 0.0f), voices, s);
   const float wl = wet.l, wr = wet.r;
 
   const dsp::StereoPair w =

@@ -46,6 +46,7 @@
 #include "kavo/dsp/stereo_filters.h"
 #include "kavo/sections/space/imager.h"
 #include "kavo/sections/space/room.h"
+#include "kavo/sections/space/safe_values.h"
 #include "kavo/sections/chain_section.h"
 #include "kavo/settings/settings.h"
 
@@ -57,7 +58,9 @@ using dsp::SpaceSample;
 // Common start of the doubler, delay and reverb: the dry voice, and the duck
 // level (computed once per sample into sv.duck; the envelope moves once per
 // sample whichever section comes first).
-float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept;
+inline float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept {
+  return ((l - sv.acc_l) + (r - sv.acc_r)) * 0.5f;
+}
 float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept;
 // For a space section whose wet is off: the envelope moves on as above, but
 // the level (a logarithm) is left to the first later section that uses it,
@@ -65,6 +68,11 @@ float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings
 // level the envelope gives, the same value it would have had here.
 inline constexpr float kDuckPending = -2.0f;
 void space_duck_follow(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept;
+// Whether space_duck_follow would move the envelope for this sample (no
+// earlier space section of the sample did).
+inline bool space_duck_unfollowed(const SpaceSample& sv) noexcept {
+  return !(sv.duck >= 0.0f || sv.duck == kDuckPending);
+}
 
 // A block in which every space section rests while `space_on` is set still
 // moves the duck envelope: the engine hands this the inputs of the first
@@ -102,6 +110,15 @@ struct SpaceRest {
   bool wets_off = false;
   bool width_quiet = false;  // the section's width filter was at rest after its last tick
   bool resting() const noexcept { return !space_on || (wets_off && width_quiet); }
+  // The width stage of a tick whose wet is off: silence through a filter at
+  // rest is silence, so the call is left out then.
+  dsp::StereoPair width_tail(dsp::StereoWidth& w, float width_now, float pan_now) noexcept {
+    if (width_quiet) return {};
+    const dsp::StereoPair o =
+        dsp::stereo_width_tick(w, 0.0f, 0.0f, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
+    width_quiet = dsp::stereo_width_at_rest(w);
+    return o;
+  }
 };
 
 // The four doubler voices moved along the XY voice motion: pan, front and z
@@ -146,6 +163,7 @@ class Doubler {
     space_ = &v.space;
     rest_.space_on = v.space.space_on;
     rest_.wets_off = v.wets_off;
+    wet_on_ = v.space.space_on && doubler_wet_on(v.doubler);
   }
   // Resting: `space_on` off, or no space section adds a wet and the width
   // filter is at rest (the engine then follows the duck).  Nothing moves but
@@ -155,7 +173,8 @@ class Doubler {
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     const dsp::StereoPair in{x.l, x.r};
     const SpacePair o =
-        tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *ctx.voices, *s_, *space_);
+        wet_on_ ? tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *ctx.voices, *s_, *space_)
+                : off_tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *space_);
     x.l = o.l;
     x.r = o.r;
     if (o.stereo) x.stereo = true;
@@ -174,6 +193,21 @@ class Doubler {
   float peak() const noexcept { return peak_; }
 
  private:
+  // The tick while the wet is off or `space_on` is off: small enough for the chain walk to inline.
+  SpacePair off_tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp::StereoWidth& width_rec, float width_now,
+                     float pan_now, const settings::SpaceSettings& space) noexcept {
+    l = finite_or(l, 0.0f);
+    r = finite_or(r, 0.0f);
+    // Nothing is added, so nothing is metered (a stale peak would stay in the history).
+    peak_ = 0.0f;
+    if (!space.space_on) return {l, r, false};
+    if (space_duck_unfollowed(sv)) space_duck_follow(duck, sv, space_dry_voice(l, r, sv), space);
+    const dsp::StereoPair w = rest_.width_tail(width_rec, width_now, pan_now);
+    sv.acc_l += w.l;
+    sv.acc_r += w.r;
+    return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
+  }
+
   const settings::DoublerSettings* s_ = nullptr;  // this block's settings
   const settings::SpaceSettings* space_ = nullptr;
   void update_cuts(const settings::DoublerSettings& s) noexcept;
@@ -196,6 +230,7 @@ class Doubler {
   std::uint32_t rng_ = 2654435769u;
   float peak_ = 0.0f;
   SpaceRest rest_{};
+  bool wet_on_ = false;  // this block's: space on and the doubles sound
 };
 
 static_assert(ChainSection<Doubler>);

@@ -56,7 +56,8 @@ struct RestRig {
       } else {
         sec.rest(n);
       }
-      if (s.space.space_on) space_duck_follow_block(duck, s.space, RestInput{x.data(), x.data(), nullptr, n}, nullptr, nullptr);
+      if (s.space.space_on)
+        space_duck_follow_block(duck, s.space, RestInput{x.data(), x.data(), nullptr, n}, nullptr, nullptr);
       out_l.insert(out_l.end(), x.begin(), x.end());
       out_r.insert(out_r.end(), x.begin(), x.end());
       ++rested;
@@ -98,10 +99,10 @@ struct Stretch {
 };
 
 struct RestComparison {
-  long first_difference = -1;         // sample where the outputs first part, or -1
-  long duck_parts = -1;               // block after which the duck envelopes first part, or -1
-  long frame_parts = -1;              // block whose history reports first part, or -1
-  std::vector<std::size_t> rested;    // blocks rested, per stretch
+  long first_difference = -1;            // sample where the outputs first part, or -1
+  long duck_parts = -1;                  // block after which the duck envelopes first part, or -1
+  long frame_parts = -1;                 // block whose history reports first part, or -1
+  std::vector<std::size_t> rested;       // blocks rested, per stretch
   std::vector<bool> first_block_rested;  // per stretch
 };
 
