@@ -172,7 +172,8 @@ StereoWidth new_stereo_width(float fs) {
 }
 
 namespace {
-float allpass(DelayRing& ring, std::size_t d, float u, float& pushed) noexcept {
+// Inlined: three of them run per width tick, on every sounding section.
+[[gnu::always_inline]] inline float allpass(DelayRing& ring, std::size_t d, float u, float& pushed) noexcept {
   const float v = ring.read(d);
   const float x = u - 0.6f * v;
   ring.push(x);
