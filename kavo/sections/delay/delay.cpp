@@ -57,9 +57,11 @@ void Delay::reset() noexcept {
   rest_.width_quiet = false;
 }
 
-void Delay::rest(std::size_t n) noexcept {
+void Delay::rest(const RestInput& in) noexcept {
   peak_ = duck_meter_ = 0.0f;
   if (!rest_.space_on) return;
+  rest_.follow(*space_, in);
+  const std::size_t n = in.n;
   // The glide the ticks make, step for step; once a step changes nothing, none will.
   const float target = throw_target(*s_);
   for (std::size_t i = 0; i < n; ++i) {
@@ -147,6 +149,7 @@ space::SpacePair Delay::tick(float l, float r, space::SpaceSample& sv, space::Sp
                              const settings::DelaySettings& s, const settings::SpaceSettings& space) noexcept {
   if (!space.space_on || !space::delay_wet_on(s))
     return off_tick(l, r, sv, duck, width_rec, width_now, pan_now, s, space);
+  rest_.duck = &duck;
   const float v = finite_or(space::space_dry_voice(finite_or(l, 0.0f), finite_or(r, 0.0f), sv), 0.0f);
   const float sec = clampf(s.dly_sec, 0.0f, 1.0f, 0.0f);
   const float d = space::space_duck_level(duck, sv, v, space);
@@ -160,7 +163,7 @@ space::SpacePair Delay::tick(float l, float r, space::SpaceSample& sv, space::Sp
 
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wl, wr, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
-  rest_.width_quiet = dsp::stereo_width_at_rest(width_rec);
+  rest_.note_width(width_rec);
   sv.acc_l += w.l;
   sv.acc_r += w.r;
   return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};

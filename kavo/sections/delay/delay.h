@@ -76,14 +76,13 @@ class Delay {
   void prepare(const Slice& v) noexcept {
     s_ = &v.delay;
     space_ = &v.space;
-    rest_.space_on = v.space.space_on;
-    rest_.wets_off = v.wets_off;
+    rest_.plan(v.space, v.wets_off);
     wet_on_ = v.space.space_on && space::delay_wet_on(v.delay);
   }
   // Resting: as the doubler (SpaceRest).  The throw gain still
   // glides toward its switch, so rest moves it as the ticks would have.
   bool resting() const noexcept { return rest_.resting(); }
-  void rest(std::size_t n) noexcept;
+  void rest(const RestInput& in) noexcept;
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     const dsp::StereoPair in{x.l, x.r};
     const space::SpacePair o =
@@ -122,6 +121,7 @@ class Delay {
                             const settings::DelaySettings& s, const settings::SpaceSettings& space) noexcept {
     // Nothing is added, so nothing is metered (stale meters would stay in the history).
     peak_ = duck_meter_ = 0.0f;
+    rest_.duck = &duck;
     if (!space.space_on) return {l, r, false};
     if (space::space_duck_unfollowed(sv)) {
       const float v =
@@ -148,11 +148,11 @@ class Delay {
   float throw_gain_ = 0.0f;
   float peak_ = 0.0f;
   float duck_meter_ = 0.0f;
-  space::SpaceRest rest_{};
+  space::SpaceRest rest_{.bit = 2};
   bool wet_on_ = false;  // this block's: space on and the section sounds
 };
 
 static_assert(ChainSection<Delay>);
-static_assert(RestsBlind<Delay>);
+static_assert(RestsOnInput<Delay>);
 
 }  // namespace kavo::sections::delay

@@ -104,12 +104,13 @@ space::SpacePair Reverb::step(float l, float r, space::SpaceSample& sv, space::S
   if (!space.space_on || !p.on) return off_tick(l, r, sv, duck, width_rec, width_now, pan_now, s, space);
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
+  rest_.duck = &duck;
   const float v = space::space_dry_voice(l, r, sv);
   const float d = space::space_duck_level(duck, sv, v, space);
   const dsp::StereoPair wet = run(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s, p);
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wet.l, wet.r, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
-  rest_.width_quiet = dsp::stereo_width_at_rest(width_rec);
+  rest_.note_width(width_rec);
   sv.acc_l += w.l;
   sv.acc_r += w.r;
   return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
@@ -131,9 +132,10 @@ void Reverb::reset() noexcept {
   rest_.width_quiet = false;
 }
 
-void Reverb::rest(std::size_t n) noexcept {
+void Reverb::rest(const RestInput& in) noexcept {
   taps_ = {};
-  if (!rest_.space_on || n == 0) return;
+  if (!rest_.space_on || in.n == 0) return;
+  rest_.follow(*space_, in);
   // What every tick of the block would do with the wet off; the same type
   // once is the same as the same type n times.
   set_reverb_type(nets_[0], s_->rev_kind);

@@ -78,12 +78,11 @@ class Reverb {
   // Resting: as the doubler (SpaceRest).  A's network still takes a new
   // type, which rest does once for the block.
   bool resting() const noexcept { return rest_.resting(); }
-  void rest(std::size_t n) noexcept;
+  void rest(const RestInput& in) noexcept;
   void prepare(const Slice& v) noexcept {
     s_ = &v.reverb;
     space_ = &v.space;
-    rest_.space_on = v.space.space_on;
-    rest_.wets_off = v.wets_off;
+    rest_.plan(v.space, v.wets_off);
     plan_ = plan(v.reverb);
   }
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
@@ -151,6 +150,7 @@ class Reverb {
     r = space::finite_or(r, 0.0f);
     // Nothing is added, so nothing is metered (stale meters would stay in the history).
     taps_ = {};
+    rest_.duck = &duck;
     if (!space.space_on) return {l, r, false};
     if (space::space_duck_unfollowed(sv)) space::space_duck_follow(duck, sv, space::space_dry_voice(l, r, sv), space);
     set_reverb_type(nets_[0], s.rev_kind);
@@ -193,7 +193,7 @@ class Reverb {
   float fade_ = 0.0f;
   bool frozen_ = false;
   ReverbTaps taps_{};
-  space::SpaceRest rest_{};
+  space::SpaceRest rest_{.bit = 4};
 };
 
 // Clears every line and state of a network and makes it "Plate" again, in
@@ -201,6 +201,6 @@ class Reverb {
 void clear_reverb_net(ReverbNet& net) noexcept;
 
 static_assert(ChainSection<Reverb>);
-static_assert(RestsBlind<Reverb>);
+static_assert(RestsOnInput<Reverb>);
 
 }  // namespace kavo::sections::reverb

@@ -76,6 +76,7 @@ void space_duck_follow(SpaceDuck& duck, SpaceSample& sv, float v, const settings
   }
   duck.env = finite_or(duck.env, 0.0f);
   duck.env += (e - duck.env) * (e > duck.env ? 0.05f : 0.0004f);
+  duck.followed = true;
   sv.duck = kDuckPending;
 }
 
@@ -354,6 +355,7 @@ SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp:
   if (!space.space_on || !doubler_wet_on(s)) return off_tick(l, r, sv, duck, width_rec, width_now, pan_now, space);
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
+  rest_.duck = &duck;
   const float v = space_dry_voice(l, r, sv);
   space_duck_level(duck, sv, v, space);
   const dsp::StereoPair wet =
@@ -362,7 +364,7 @@ SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp:
 
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wl, wr, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
-  rest_.width_quiet = dsp::stereo_width_at_rest(width_rec);
+  rest_.note_width(width_rec);
   sv.acc_l += w.l;
   sv.acc_r += w.r;
   return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};

@@ -102,22 +102,50 @@ inline bool space_wets_off(const settings::Settings& s) noexcept {
 }
 
 // What a space section may skip of a block.  With `space_on` off its tick
-// hands the pair back and touches nothing; with it on and no space section
-// adding a wet, its tick only follows the duck (the engine's duty then) and
-// runs its width filter on silence, a no-op once that filter is at rest.
+// hands the pair back and touches nothing.  With it on and no space section
+// adding a wet, its tick only follows the duck and runs its width filter on
+// silence, a no-op once that filter is at rest.  The three then rest only
+// together (the duck's ringing bits tell each of the others' width tails),
+// and the first of them the engine rests, in walk order, moves the duck for
+// the block on its own inputs: those of the first space section, which is
+// where the ticks would have moved it.  A sidechain source would need inputs
+// a resting section is not given, so ducking from the sidechain never rests.
 struct SpaceRest {
+  std::uint8_t bit = 0;  // the section's ringing bit
   bool space_on = false;
   bool wets_off = false;
-  bool width_quiet = false;  // the section's width filter was at rest after its last tick
-  bool resting() const noexcept { return !space_on || (wets_off && width_quiet); }
+  bool voice_source = false;       // the duck needs nothing but the voice
+  bool width_quiet = false;        // the section's width filter was at rest after its last tick
+  dsp::SpaceDuck* duck = nullptr;  // the shared envelope, as the last tick saw it
+
+  void plan(const settings::SpaceSettings& s, bool wets_off_now) noexcept {
+    space_on = s.space_on;
+    wets_off = wets_off_now;
+    voice_source = s.duck_off || !s.duck_from_sc;
+    if (duck != nullptr) duck->followed = false;
+  }
+  bool resting() const noexcept {
+    return !space_on || (wets_off && voice_source && width_quiet && duck != nullptr && duck->ringing == 0);
+  }
+  void note_width(const dsp::StereoWidth& w) noexcept {
+    width_quiet = dsp::stereo_width_at_rest(w);
+    if (duck != nullptr)
+      duck->ringing = static_cast<std::uint8_t>(width_quiet ? duck->ringing & ~bit : duck->ringing | bit);
+  }
   // The width stage of a tick whose wet is off: silence through a filter at
   // rest is silence, so the call is left out then.
   dsp::StereoPair width_tail(dsp::StereoWidth& w, float width_now, float pan_now) noexcept {
     if (width_quiet) return {};
     const dsp::StereoPair o =
         dsp::stereo_width_tick(w, 0.0f, 0.0f, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
-    width_quiet = dsp::stereo_width_at_rest(w);
+    note_width(w);
     return o;
+  }
+  // The duck's move over a resting block, made once by whichever section comes first.
+  void follow(const settings::SpaceSettings& s, const RestInput& in) noexcept {
+    if (!space_on || duck == nullptr || duck->followed) return;
+    space_duck_follow_block(*duck, s, in, nullptr, nullptr);
+    duck->followed = true;
   }
 };
 
@@ -161,15 +189,16 @@ class Doubler {
   void prepare(const Slice& v) noexcept {
     s_ = &v.doubler;
     space_ = &v.space;
-    rest_.space_on = v.space.space_on;
-    rest_.wets_off = v.wets_off;
+    rest_.plan(v.space, v.wets_off);
     wet_on_ = v.space.space_on && doubler_wet_on(v.doubler);
   }
-  // Resting: `space_on` off, or no space section adds a wet and the width
-  // filter is at rest (the engine then follows the duck).  Nothing moves but
-  // the meter, which a resting tick leaves at 0.
+  // Resting: `space_on` off, or no space section adds a wet and no width
+  // tail rings (SpaceRest).  Nothing of the section moves but the meter.
   bool resting() const noexcept { return rest_.resting(); }
-  void rest(std::size_t /*n*/) noexcept { peak_ = 0.0f; }
+  void rest(const RestInput& in) noexcept {
+    peak_ = 0.0f;
+    rest_.follow(*space_, in);
+  }
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     const dsp::StereoPair in{x.l, x.r};
     const SpacePair o =
@@ -200,6 +229,7 @@ class Doubler {
     r = finite_or(r, 0.0f);
     // Nothing is added, so nothing is metered (a stale peak would stay in the history).
     peak_ = 0.0f;
+    rest_.duck = &duck;
     if (!space.space_on) return {l, r, false};
     if (space_duck_unfollowed(sv)) space_duck_follow(duck, sv, space_dry_voice(l, r, sv), space);
     const dsp::StereoPair w = rest_.width_tail(width_rec, width_now, pan_now);
@@ -229,11 +259,11 @@ class Doubler {
   std::uint64_t silence_ = 0;
   std::uint32_t rng_ = 2654435769u;
   float peak_ = 0.0f;
-  SpaceRest rest_{};
+  SpaceRest rest_{.bit = 1};
   bool wet_on_ = false;  // this block's: space on and the doubles sound
 };
 
 static_assert(ChainSection<Doubler>);
-static_assert(RestsBlind<Doubler>);
+static_assert(RestsOnInput<Doubler>);
 
 }  // namespace kavo::sections::space

@@ -351,5 +351,35 @@ TEST(DelaySection, RestingMatchesTicking) {
   }
 }
 
+// The space sections rest only together: while the delay's width tail still
+// rings, a quiet doubler on the same duck keeps ticking too.
+TEST(DelaySection, SpaceSectionsRestOnlyTogether) {
+  settings::Settings on = echo_only();
+  on.space.duck_off = false;
+  on.delay.delay_div = 1;  // echoes within the first blocks
+  settings::Settings off = on;
+  off.delay.dly_on = false;
+  space::test::RestRig<Delay> delay(Delay::create(kFs));
+  space::test::RestRig<space::Doubler> doubler(space::Doubler::create(kFs));
+  delay.may_rest = doubler.may_rest = true;
+  doubler.duck = delay.duck;
+  std::size_t at = 0;
+  for (int b = 0; b < 20; ++b, at += 512) {
+    doubler.block(on, at, 512);
+    delay.block(on, at, 512);
+  }
+  EXPECT_EQ(doubler.rested + delay.rested, 0u);
+  bool both = false;
+  for (int b = 0; b < 300; ++b, at += 512) {
+    const std::size_t d0 = doubler.rested, y0 = delay.rested;
+    doubler.block(off, at, 512);
+    delay.block(off, at, 512);
+    ASSERT_EQ(doubler.rested - d0, delay.rested - y0) << b;
+    if (b == 0) { EXPECT_EQ(doubler.rested, d0); }
+    both = both || doubler.rested > d0;
+  }
+  EXPECT_TRUE(both);
+}
+
 }  // namespace
 }  // namespace kavo::sections::delay

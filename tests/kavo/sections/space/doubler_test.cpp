@@ -290,10 +290,11 @@ TEST(Doubler, ResetReturnsToTheFreshState) {
   }
 }
 
-// A doubler that rests through an off stretch (rest and the engine's block
-// duck follower) comes back exactly as one that ticked through it, and it
-// rests only where a tick would change nothing: never while on, not while
-// its width tail still rings, not while another space section adds a wet.
+// A doubler that rests through an off stretch (and moves the duck over it)
+// comes back exactly as one that ticked through it, and it rests only where
+// a tick would change nothing: never while on, not while its width tail
+// still rings, not while another space section adds a wet, not while the
+// duck listens to a sidechain it would not be given.
 TEST(Doubler, RestingMatchesTicking) {
   struct Case {
     const char* name;
@@ -312,16 +313,16 @@ TEST(Doubler, RestingMatchesTicking) {
          s.space.duck_off = true;
        },
        true, false},
-      {"duck from an absent sidechain",
+      {"duck from the sidechain (not given to rest)",
        [](settings::Settings& s) {
          s.doubler.dbl_on = false;
          s.space.duck_from_sc = true;
        },
-       true, false},
-      {"duck from voice or absent sidechain",
+       false, false},
+      {"duck off, sidechain set",
        [](settings::Settings& s) {
          s.doubler.dbl_on = false;
-         s.space.duck_from_sc = s.space.duck_both = true;
+         s.space.duck_from_sc = s.space.duck_off = true;
        },
        true, false},
       {"reverb adds a wet",
@@ -375,7 +376,8 @@ TEST(Doubler, BlockDuckFollowerMatchesTheTicks) {
       scl[i] = i % 9000 < 3000 ? 0.8f : 0.0f;
       scr[i] = i == 100 ? std::numeric_limits<float>::quiet_NaN() : 0.2f * scl[i];
     }
-    SpaceDuck ticked{0.3f}, blocked{0.3f};
+    SpaceDuck ticked, blocked;
+    ticked.env = blocked.env = 0.3f;
     for (std::size_t i = 0; i < kN; ++i) {
       SpaceSample sv;
       sv.has_sidechain = c.sidechain;

@@ -38,7 +38,8 @@ struct RestRig {
   S sec;
   bool may_rest = false;
   dsp::StereoWidth width = dsp::new_stereo_width(48000.0f);
-  dsp::SpaceDuck duck{};
+  dsp::SpaceDuck own_duck{};
+  dsp::SpaceDuck* duck = &own_duck;  // may be shared with another rig
   std::array<float, dsp::hist::kCount> frame{};
   SectionMeters meters{};
   std::vector<float> out_l, out_r;
@@ -56,8 +57,6 @@ struct RestRig {
       } else {
         sec.rest(n);
       }
-      if (s.space.space_on)
-        space_duck_follow_block(duck, s.space, RestInput{x.data(), x.data(), nullptr, n}, nullptr, nullptr);
       out_l.insert(out_l.end(), x.begin(), x.end());
       out_r.insert(out_r.end(), x.begin(), x.end());
       ++rested;
@@ -67,7 +66,7 @@ struct RestRig {
     ctx.width = 1.5f;  // widened, so a width tail is heard
     ctx.pan = 0.0f;
     ctx.width_state = &width;
-    ctx.duck = &duck;
+    ctx.duck = duck;
     ctx.voices = &s.doubler.dbl_voices;
     ctx.fx_tempo = 120.0;
     SectionTaps taps;
@@ -126,7 +125,7 @@ RestComparison compare_rest(Make make, const std::vector<Stretch>& stretches) {
       rests.block(st.s, at, n);
       if (first) c.first_block_rested.push_back(rests.rested != was);
       first = false;
-      if (c.duck_parts < 0 && !(ticks.duck.env == rests.duck.env)) c.duck_parts = block_index;
+      if (c.duck_parts < 0 && !(ticks.duck->env == rests.duck->env)) c.duck_parts = block_index;
       if (c.frame_parts < 0 && ticks.frame != rests.frame) c.frame_parts = block_index;
       at += n;
       done += n;
