@@ -4,6 +4,7 @@
 // feed on, and one duck envelope for all three.
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace kavo::dsp {
@@ -36,6 +37,11 @@ struct SpaceSample {
 // Lives with the engine: one envelope for the space sections together.
 struct SpaceDuck {
   float env = 0.0f;
+  // Kept by the space sections for their resting form: which of them still
+  // hear a width tail (one bit each), and whether the envelope has already
+  // moved for the block being walked.
+  std::uint8_t ringing = 0;
+  bool followed = false;
 };
 
 }  // namespace kavo::dsp

@@ -172,7 +172,8 @@ StereoWidth new_stereo_width(float fs) {
 }
 
 namespace {
-float allpass(DelayRing& ring, std::size_t d, float u, float& pushed) noexcept {
+// Inlined: three of them run per width tick, on every sounding section.
+[[gnu::always_inline]] inline float allpass(DelayRing& ring, std::size_t d, float u, float& pushed) noexcept {
   const float v = ring.read(d);
   const float x = u - 0.6f * v;
   ring.push(x);
@@ -189,7 +190,7 @@ StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, floa
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
   const bool silent = l == 0.0f && r == 0.0f;
-  if (silent && w.quiet > w.d3 + 4) return {0.0f, 0.0f};
+  if (silent && stereo_width_at_rest(w)) return {0.0f, 0.0f};
   const float side = (l - r) * 0.5f;
   w.side_lp = w.side_coeff * w.side_lp + (1.0f - w.side_coeff) * side;
   const float mid = (l + r) * 0.5f;

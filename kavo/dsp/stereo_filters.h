@@ -102,6 +102,10 @@ struct StereoWidth {
 };
 
 StereoWidth new_stereo_width(float fs);
+// True once silence has run through the filter past its longest allpass:
+// from then on a silent tick returns silence and changes nothing, so a
+// caller whose input is known silent may leave the tick out.
+inline bool stereo_width_at_rest(const StereoWidth& w) noexcept { return w.quiet > w.d3 + 4; }
 // width 0 (mono) .. 1 (unchanged) .. 3, balance -1 (left only) .. 1 (right only).
 StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, float balance) noexcept;
 

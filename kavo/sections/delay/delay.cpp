@@ -53,6 +53,22 @@ void Delay::reset() noexcept {
   built_tone_ = -1.0f;
   throw_gain_ = 0.0f;
   peak_ = duck_meter_ = 0.0f;
+  // The width filter is the engine's; until a tick has seen it, it may ring.
+  rest_.width_quiet = false;
+}
+
+void Delay::rest(const RestInput& in) noexcept {
+  peak_ = duck_meter_ = 0.0f;
+  if (!rest_.space_on) return;
+  rest_.follow(*space_, in);
+  const std::size_t n = in.n;
+  // The glide the ticks make, step for step; once a step changes nothing, none will.
+  const float target = throw_target(*s_);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float next = throw_gain_ + (target - throw_gain_) * 0.003f;
+    if (next == throw_gain_) break;
+    throw_gain_ = next;
+  }
 }
 
 // The taps and the echo of one sample, kept out of line so the section's
@@ -131,28 +147,23 @@ void Delay::reset() noexcept {
 space::SpacePair Delay::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                              dsp::StereoWidth& width_rec, float width_now, float pan_now, double fx_tempo,
                              const settings::DelaySettings& s, const settings::SpaceSettings& space) noexcept {
-  if (!space.space_on) return {l, r, false};
+  if (!space.space_on || !space::delay_wet_on(s))
+    return off_tick(l, r, sv, duck, width_rec, width_now, pan_now, s, space);
+  rest_.duck = &duck;
   const float v = finite_or(space::space_dry_voice(finite_or(l, 0.0f), finite_or(r, 0.0f), sv), 0.0f);
   const float sec = clampf(s.dly_sec, 0.0f, 1.0f, 0.0f);
-  const bool wet_on = s.dly_on && sec > 1e-4f;
-  float d = 0.0f;
-  if (wet_on)
-    d = space::space_duck_level(duck, sv, v, space);
-  else
-    space::space_duck_follow(duck, sv, v, space);
-
-  const float target = !s.throw_mode ? 1.0f : (s.throw_ ? 1.0f : 0.0f);
-  throw_gain_ += (target - throw_gain_) * 0.003f;
+  const float d = space::space_duck_level(duck, sv, v, space);
+  throw_gain_ += (throw_target(s) - throw_gain_) * 0.003f;
 
   duck_meter_ = 0.0f;
-  dsp::StereoPair wet{};
-  if (wet_on) wet = echoes(v, d, sec, fx_tempo, s);
+  const dsp::StereoPair wet = echoes(v, d, sec, fx_tempo, s);
   const float wl = wet.l, wr = wet.r;
   sv.delay_wet = wl + wr;
   peak_ = std::max(std::fabs(wl), std::fabs(wr));
 
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wl, wr, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
+  rest_.note_width(width_rec);
   sv.acc_l += w.l;
   sv.acc_r += w.r;
   return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};

@@ -35,6 +35,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "kavo/dsp/filters.h"
@@ -69,16 +70,24 @@ class Delay {
   struct Slice {
     const settings::DelaySettings& delay;
     const settings::SpaceSettings& space;
+    bool wets_off = false;  // no space section adds a wet this block
   };
-  static Slice slice(const settings::Settings& s) noexcept { return {s.delay, s.space}; }
+  static Slice slice(const settings::Settings& s) noexcept { return {s.delay, s.space, space::space_wets_off(s)}; }
   void prepare(const Slice& v) noexcept {
     s_ = &v.delay;
     space_ = &v.space;
+    rest_.plan(v.space, v.wets_off);
+    wet_on_ = v.space.space_on && space::delay_wet_on(v.delay);
   }
+  // Resting: as the doubler (SpaceRest).  The throw gain still
+  // glides toward its switch, so rest moves it as the ticks would have.
+  bool resting() const noexcept { return rest_.resting(); }
+  void rest(const RestInput& in) noexcept;
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     const dsp::StereoPair in{x.l, x.r};
     const space::SpacePair o =
-        tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, ctx.fx_tempo, *s_, *space_);
+        wet_on_ ? tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, ctx.fx_tempo, *s_, *space_)
+                : off_tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, *space_);
     x.l = o.l;
     x.r = o.r;
     if (o.stereo) x.stereo = true;
@@ -102,6 +111,30 @@ class Delay {
   const TapState& tap(std::size_t k) const noexcept { return taps_[k]; }
 
  private:
+  // Where the throw gain glides: open unless the throw mode holds the input back.
+  static float throw_target(const settings::DelaySettings& s) noexcept {
+    return !s.throw_mode ? 1.0f : (s.throw_ ? 1.0f : 0.0f);
+  }
+  // The tick while the wet is off or `space_on` is off: small enough for the chain walk to inline.
+  space::SpacePair off_tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
+                            dsp::StereoWidth& width_rec, float width_now, float pan_now,
+                            const settings::DelaySettings& s, const settings::SpaceSettings& space) noexcept {
+    // Nothing is added, so nothing is metered (stale meters would stay in the history).
+    peak_ = duck_meter_ = 0.0f;
+    rest_.duck = &duck;
+    if (!space.space_on) return {l, r, false};
+    if (space::space_duck_unfollowed(sv)) {
+      const float v =
+          space::finite_or(space::space_dry_voice(space::finite_or(l, 0.0f), space::finite_or(r, 0.0f), sv), 0.0f);
+      space::space_duck_follow(duck, sv, v, space);
+    }
+    throw_gain_ += (throw_target(s) - throw_gain_) * 0.003f;
+    sv.delay_wet = 0.0f;
+    const dsp::StereoPair w = rest_.width_tail(width_rec, width_now, pan_now);
+    sv.acc_l += w.l;
+    sv.acc_r += w.r;
+    return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
+  }
   dsp::StereoPair echoes(float v, float d, float sec, double fx_tempo, const settings::DelaySettings& s) noexcept;
 
   const settings::DelaySettings* s_ = nullptr;  // this block's settings
@@ -115,8 +148,11 @@ class Delay {
   float throw_gain_ = 0.0f;
   float peak_ = 0.0f;
   float duck_meter_ = 0.0f;
+  space::SpaceRest rest_{.bit = 2};
+  bool wet_on_ = false;  // this block's: space on and the section sounds
 };
 
 static_assert(ChainSection<Delay>);
+static_assert(RestsOnInput<Delay>);
 
 }  // namespace kavo::sections::delay

@@ -101,18 +101,16 @@ space::SpacePair Reverb::step(float l, float r, space::SpaceSample& sv, space::S
                               dsp::StereoWidth& width_rec, float width_now, float pan_now,
                               const settings::ReverbSettings& s, const Plan& p,
                               const settings::SpaceSettings& space) noexcept {
+  if (!space.space_on || !p.on) return off_tick(l, r, sv, duck, width_rec, width_now, pan_now, s, space);
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
-  if (!space.space_on) return {l, r, false};
+  rest_.duck = &duck;
   const float v = space::space_dry_voice(l, r, sv);
-  float d = 0.0f;
-  if (p.on)
-    d = space::space_duck_level(duck, sv, v, space);
-  else
-    space::space_duck_follow(duck, sv, v, space);
+  const float d = space::space_duck_level(duck, sv, v, space);
   const dsp::StereoPair wet = run(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s, p);
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wet.l, wet.r, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
+  rest_.note_width(width_rec);
   sv.acc_l += w.l;
   sv.acc_r += w.r;
   return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
@@ -130,6 +128,18 @@ void Reverb::reset() noexcept {
   fade_ = 0.0f;
   frozen_ = false;
   taps_ = {};
+  // The width filter is the engine's; until a tick has seen it, it may ring.
+  rest_.width_quiet = false;
+}
+
+void Reverb::rest(const RestInput& in) noexcept {
+  taps_ = {};
+  if (!rest_.space_on || in.n == 0) return;
+  rest_.follow(*space_, in);
+  // What every tick of the block would do with the wet off; the same type
+  // once is the same as the same type n times.
+  set_reverb_type(nets_[0], s_->rev_kind);
+  frozen_ = false;
 }
 
 inline void Reverb::update_filter(OutFilter& f, float lc, float hc) noexcept {
@@ -201,7 +211,7 @@ inline void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, co
 
 Reverb::Plan Reverb::plan(const settings::ReverbSettings& s) noexcept {
   Plan p;
-  p.on = s.rev_on && s.rev_mix > 0.001f && s.rev_sec > 1e-4f;
+  p.on = space::reverb_wet_on(s);
   p.mix_a = finite_or(s.rev_mix * s.rev_sec, 0.0f);
   p.floor = 0.4f * s.rev_sec;
   p.duck_a = finite_or(s.rev_duck, 0.0f);

@@ -72,17 +72,25 @@ class Reverb {
   struct Slice {
     const settings::ReverbSettings& reverb;
     const settings::SpaceSettings& space;
+    bool wets_off = false;  // no space section adds a wet this block
   };
-  static Slice slice(const settings::Settings& s) noexcept { return {s.reverb, s.space}; }
+  static Slice slice(const settings::Settings& s) noexcept { return {s.reverb, s.space, space::space_wets_off(s)}; }
+  // Resting: as the doubler (SpaceRest).  A's network still takes a new
+  // type, which rest does once for the block.
+  bool resting() const noexcept { return rest_.resting(); }
+  void rest(const RestInput& in) noexcept;
   void prepare(const Slice& v) noexcept {
     s_ = &v.reverb;
     space_ = &v.space;
+    rest_.plan(v.space, v.wets_off);
     plan_ = plan(v.reverb);
   }
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     const dsp::StereoPair in{x.l, x.r};
     const space::SpacePair o =
-        step(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, plan_, *space_);
+        plan_.on && rest_.space_on
+            ? step(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, plan_, *space_)
+            : off_tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, *space_);
     x.l = o.l;
     x.r = o.r;
     if (o.stereo) x.stereo = true;
@@ -134,6 +142,24 @@ class Reverb {
     std::array<LayerPlan, 2> layers{};
   };
   static Plan plan(const settings::ReverbSettings& s) noexcept;
+  // The tick while the wet is off or `space_on` is off: small enough for the chain walk to inline.
+  space::SpacePair off_tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
+                            dsp::StereoWidth& width_rec, float width_now, float pan_now,
+                            const settings::ReverbSettings& s, const settings::SpaceSettings& space) noexcept {
+    l = space::finite_or(l, 0.0f);
+    r = space::finite_or(r, 0.0f);
+    // Nothing is added, so nothing is metered (stale meters would stay in the history).
+    taps_ = {};
+    rest_.duck = &duck;
+    if (!space.space_on) return {l, r, false};
+    if (space::space_duck_unfollowed(sv)) space::space_duck_follow(duck, sv, space::space_dry_voice(l, r, sv), space);
+    set_reverb_type(nets_[0], s.rev_kind);
+    frozen_ = false;
+    const dsp::StereoPair w = rest_.width_tail(width_rec, width_now, pan_now);
+    sv.acc_l += w.l;
+    sv.acc_r += w.r;
+    return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
+  }
   space::SpacePair step(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck, dsp::StereoWidth& width_rec,
                         float width_now, float pan_now, const settings::ReverbSettings& s, const Plan& p,
                         const settings::SpaceSettings& space) noexcept;
@@ -167,6 +193,7 @@ class Reverb {
   float fade_ = 0.0f;
   bool frozen_ = false;
   ReverbTaps taps_{};
+  space::SpaceRest rest_{.bit = 4};
 };
 
 // Clears every line and state of a network and makes it "Plate" again, in
@@ -174,5 +201,6 @@ class Reverb {
 void clear_reverb_net(ReverbNet& net) noexcept;
 
 static_assert(ChainSection<Reverb>);
+static_assert(RestsOnInput<Reverb>);
 
 }  // namespace kavo::sections::reverb

@@ -52,10 +52,6 @@ inline float duck_level_of(float env) noexcept {
 
 }  // namespace
 
-float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept {
-  return ((l - sv.acc_l) + (r - sv.acc_r)) * 0.5f;
-}
-
 float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept {
   if (sv.duck >= 0.0f) return sv.duck;
   space_duck_follow(duck, sv, v, s);
@@ -80,7 +76,42 @@ void space_duck_follow(SpaceDuck& duck, SpaceSample& sv, float v, const settings
   }
   duck.env = finite_or(duck.env, 0.0f);
   duck.env += (e - duck.env) * (e > duck.env ? 0.05f : 0.0004f);
+  duck.followed = true;
   sv.duck = kDuckPending;
+}
+
+void space_duck_follow_block(SpaceDuck& duck, const settings::SpaceSettings& s, const RestInput& in,
+                             const float* sc_left, const float* sc_right) noexcept {
+  const bool has_sc = sc_left != nullptr && sc_right != nullptr;
+  // Which source the ticks would pick; a source that is silent by the
+  // settings leaves a decay that ends on a fixed point.
+  const bool source_silent = s.duck_off || (s.duck_from_sc && !has_sc && !s.duck_both);
+  float env = duck.env;
+  if (source_silent) {
+    for (std::size_t i = 0; i < in.n; ++i) {
+      env = finite_or(env, 0.0f);
+      const float next = env + (0.0f - env) * (0.0f > env ? 0.05f : 0.0004f);
+      if (next == env) break;
+      env = next;
+    }
+    duck.env = env;
+    return;
+  }
+  for (std::size_t i = 0; i < in.n; ++i) {
+    const float v = (finite_or(in.l[i], 0.0f) + finite_or(in.r[i], 0.0f)) * 0.5f;
+    const float av = std::fabs(v);
+    float e = av;
+    if (s.duck_from_sc) {
+      if (has_sc) {
+        const float sc_level = (finite_or(sc_left[i], 0.0f) + finite_or(sc_right[i], 0.0f)) * 0.5f;
+        const float sc = std::fabs(finite_or(sc_level, 0.0f));
+        e = s.duck_both ? std::max(av, sc) : sc;
+      }
+    }
+    env = finite_or(env, 0.0f);
+    env += (e - env) * (e > env ? 0.05f : 0.0004f);
+  }
+  duck.env = env;
 }
 
 void move_doubler_voices(const settings::DoublerSettings& s, double beats,
@@ -141,6 +172,8 @@ void Doubler::reset() noexcept {
   silence_ = 0;
   rng_ = 2654435769u;
   peak_ = 0.0f;
+  // The width filter is the engine's; until a tick has seen it, it may ring.
+  rest_.width_quiet = false;
 }
 
 void Doubler::update_cuts(const settings::DoublerSettings& s) noexcept {
@@ -319,27 +352,19 @@ void Doubler::loose_doubles(float v, float rand_ms) noexcept {
 SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp::StereoWidth& width_rec,
                         float width_now, float pan_now, const std::array<settings::DblVoice, 4>& voices,
                         const settings::DoublerSettings& s, const settings::SpaceSettings& space) noexcept {
+  if (!space.space_on || !doubler_wet_on(s)) return off_tick(l, r, sv, duck, width_rec, width_now, pan_now, space);
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
-  if (!space.space_on) return {l, r, false};
+  rest_.duck = &duck;
   const float v = space_dry_voice(l, r, sv);
-  const float level = clampf(s.amount, 0.0f, 1.0f, 0.0f);
-  const float send = clampf(s.dbl_sec, 0.0f, 1.0f, 0.0f);
-  const bool wet_on = s.dbl_on && level > 0.001f && send > 1e-4f;
-  if (wet_on)
-    space_duck_level(duck, sv, v, space);
-  else
-    space_duck_follow(duck, sv, v, space);
-
-  dsp::StereoPair wet{};
-  if (wet_on)
-    wet = doubles(v, level, send, voices, s);
-  else
-    peak_ = 0.0f;
+  space_duck_level(duck, sv, v, space);
+  const dsp::StereoPair wet =
+      doubles(v, clampf(s.amount, 0.0f, 1.0f, 0.0f), clampf(s.dbl_sec, 0.0f, 1.0f, 0.0f), voices, s);
   const float wl = wet.l, wr = wet.r;
 
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, wl, wr, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
+  rest_.note_width(width_rec);
   sv.acc_l += w.l;
   sv.acc_r += w.r;
   return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};

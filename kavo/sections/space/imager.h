@@ -70,6 +70,9 @@ class Imager {
     if (o.stereo) x.stereo = true;
     return in;
   }
+  // Off (or compared), a tick hands the pair back and moves nothing.
+  bool resting() const noexcept { return !plan_.on || spread_ap_[0].buf.empty(); }
+  void rest(std::size_t /*n*/) noexcept {}
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& sink) const noexcept {
     SectionMeters& m = *sink.meters;
@@ -135,5 +138,6 @@ class Imager {
 };
 
 static_assert(ChainSection<Imager>);
+static_assert(RestsBlind<Imager>);
 
 }  // namespace kavo::sections::space

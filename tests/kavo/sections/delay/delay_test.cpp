@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "tests/kavo/sections/space/rest_rig.h"
 
 namespace kavo::sections::delay {
 namespace {
@@ -292,6 +293,92 @@ TEST(DelaySection, NonFiniteInputAndSettingsKeepTheOutputFinite) {
     ASSERT_TRUE(std::isfinite(wet_l) && std::isfinite(wet_r) && std::isfinite(c.last.delay_wet)) << i;
     (void)o;
   }
+}
+
+// A delay that rests through an off stretch comes back exactly as one that
+// ticked through it (throw gain, duck), and it rests only where a tick would
+// change nothing: never while on, not while its width tail still rings, not
+// while another space section adds a wet.
+TEST(DelaySection, RestingMatchesTicking) {
+  struct Case {
+    const char* name;
+    void (*off)(settings::Settings&);
+    bool rests;
+    bool rests_at_once;  // no width tail to wait for
+  };
+  const Case cases[] = {
+      {"space off", [](settings::Settings& s) { s.space.space_on = false; }, true, true},
+      {"delay off", [](settings::Settings& s) { s.delay.dly_on = false; }, true, false},
+      {"no send", [](settings::Settings& s) { s.delay.dly_sec = 0.0f; }, true, false},
+      {"doubler adds a wet",
+       [](settings::Settings& s) {
+         s.delay.dly_on = false;
+         s.doubler.dbl_on = true;
+         s.doubler.amount = s.doubler.dbl_sec = 1.0f;
+       },
+       false, false},
+  };
+  settings::Settings on = echo_only();
+  on.space.duck_off = false;
+  on.delay.dly_duck = 0.7f;
+  on.delay.delay_fb = 0.5f;
+  on.delay.delay_div = 11;
+  on.delay.throw_mode = true;
+  on.delay.throw_ = true;
+  on.delay.taps_mix = 0.5f;
+  on.delay.taps[0].on = true;
+  on.delay.taps[0].level = 1.0f;
+  on.delay.taps[0].sixteenths = 3.0f;
+  on.delay.taps[0].high_cut = 6000.0f;
+  on.delay.taps[0].pan = -0.5f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings::Settings off = on;
+    c.off(off);
+    // Once the tail has died the throw closes, so its gain glides while resting.
+    settings::Settings closed = off;
+    closed.delay.throw_ = false;
+    const space::test::RestComparison r = space::test::compare_rest<Delay>(
+        [] { return Delay::create(kFs); }, {{on, 30000}, {off, 120000}, {closed, 20000}, {on, 60000}});
+    EXPECT_EQ(r.first_difference, -1);
+    EXPECT_EQ(r.duck_parts, -1);
+    EXPECT_EQ(r.frame_parts, -1);
+    EXPECT_EQ(r.rested[0], 0u);
+    EXPECT_EQ(r.rested[3], 0u);
+    EXPECT_EQ(r.rested[1] > 0, c.rests);
+    EXPECT_EQ(r.rested[2] > 0, c.rests);
+    EXPECT_EQ(r.first_block_rested[1], c.rests_at_once);
+  }
+}
+
+// The space sections rest only together: while the delay's width tail still
+// rings, a quiet doubler on the same duck keeps ticking too.
+TEST(DelaySection, SpaceSectionsRestOnlyTogether) {
+  settings::Settings on = echo_only();
+  on.space.duck_off = false;
+  on.delay.delay_div = 1;  // echoes within the first blocks
+  settings::Settings off = on;
+  off.delay.dly_on = false;
+  space::test::RestRig<Delay> delay(Delay::create(kFs));
+  space::test::RestRig<space::Doubler> doubler(space::Doubler::create(kFs));
+  delay.may_rest = doubler.may_rest = true;
+  doubler.duck = delay.duck;
+  std::size_t at = 0;
+  for (int b = 0; b < 20; ++b, at += 512) {
+    doubler.block(on, at, 512);
+    delay.block(on, at, 512);
+  }
+  EXPECT_EQ(doubler.rested + delay.rested, 0u);
+  bool both = false;
+  for (int b = 0; b < 300; ++b, at += 512) {
+    const std::size_t d0 = doubler.rested, y0 = delay.rested;
+    doubler.block(off, at, 512);
+    delay.block(off, at, 512);
+    ASSERT_EQ(doubler.rested - d0, delay.rested - y0) << b;
+    if (b == 0) { EXPECT_EQ(doubler.rested, d0); }
+    both = both || doubler.rested > d0;
+  }
+  EXPECT_TRUE(both);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fixture.h"
+#include "tests/kavo/sections/space/rest_rig.h"
 #include "kavo/dsp/stereo_filters.h"
 
 namespace kavo::sections::reverb {
@@ -332,6 +333,60 @@ TEST(ReverbSectionTick, CommonStartAndEnd) {
   rev.tick(0.5f, 0.5f, first, duck, width, 1.0f, 0.0f, s.reverb, s.space);
   EXPECT_GE(first.duck, 0.0f);
   EXPECT_GT(duck.env, 0.0f);
+}
+
+// A reverb that rests through an off stretch comes back exactly as one that
+// ticked through it (A's type, freeze, duck), and it rests only where a tick
+// would change nothing: never while on, not while its width tail still
+// rings, not while another space section adds a wet.
+TEST(ReverbSection, RestingMatchesTicking) {
+  struct Case {
+    const char* name;
+    void (*off)(settings::Settings&);
+    bool rests;
+    bool rests_at_once;  // no width tail to wait for
+  };
+  const Case cases[] = {
+      {"space off", [](settings::Settings& s) { s.space.space_on = false; }, true, true},
+      {"reverb off", [](settings::Settings& s) { s.reverb.rev_on = false; }, true, false},
+      {"no mix", [](settings::Settings& s) { s.reverb.rev_mix = 0.0f; }, true, false},
+      {"delay adds a wet",
+       [](settings::Settings& s) {
+         s.reverb.rev_on = false;
+         s.delay.dly_on = true;
+         s.delay.dly_sec = 1.0f;
+       },
+       false, false},
+  };
+  settings::Settings on = reverb_on();
+  on.space.space_on = true;
+  on.space.duck_off = false;
+  on.reverb.rev_duck = 0.6f;
+  on.reverb.freeze = true;
+  on.reverb.freeze_vocal = true;
+  on.reverb.rev_layers[0].on = true;
+  on.reverb.rev_layers[0].level = 0.5f;
+  on.reverb.rev_layers[0].kind = 3;
+  on.reverb.rev_layers[0].size = 0.4f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings::Settings off = on;
+    c.off(off);
+    // Once the width tail has died A passes through another type and back,
+    // which clears its held lines even while off.
+    settings::Settings retyped = off;
+    retyped.reverb.rev_kind = 5;
+    const space::test::RestComparison r = space::test::compare_rest<Reverb>(
+        [] { return Reverb::create(kFs, 0); }, {{on, 30000}, {off, 120000}, {retyped, 20000}, {on, 60000}});
+    EXPECT_EQ(r.first_difference, -1);
+    EXPECT_EQ(r.duck_parts, -1);
+    EXPECT_EQ(r.frame_parts, -1);
+    EXPECT_EQ(r.rested[0], 0u);
+    EXPECT_EQ(r.rested[3], 0u);
+    EXPECT_EQ(r.rested[1] > 0, c.rests);
+    EXPECT_EQ(r.rested[2] > 0, c.rests);
+    EXPECT_EQ(r.first_block_rested[1], c.rests_at_once);
+  }
 }
 
 }  // namespace

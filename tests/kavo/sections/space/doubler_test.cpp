@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "rest_rig.h"
 #include "kavo/dsp/timing.h"
 
 namespace kavo::sections::space {
@@ -286,6 +287,107 @@ TEST(Doubler, ResetReturnsToTheFreshState) {
   for (std::size_t n = 0; n < 5000; ++n) {
     const SpacePair x = a.step(test::vowel(n), 0.0f, s), y = b.step(test::vowel(n), 0.0f, s);
     ASSERT_EQ(x.l, y.l) << n;
+  }
+}
+
+// A doubler that rests through an off stretch (and moves the duck over it)
+// comes back exactly as one that ticked through it, and it rests only where
+// a tick would change nothing: never while on, not while its width tail
+// still rings, not while another space section adds a wet, not while the
+// duck listens to a sidechain it would not be given.
+TEST(Doubler, RestingMatchesTicking) {
+  struct Case {
+    const char* name;
+    void (*off)(settings::Settings&);
+    bool rests;
+    bool rests_at_once;  // no width tail to wait for
+  };
+  const Case cases[] = {
+      {"space off", [](settings::Settings& s) { s.space.space_on = false; }, true, true},
+      {"doubler off", [](settings::Settings& s) { s.doubler.dbl_on = false; }, true, false},
+      {"no level", [](settings::Settings& s) { s.doubler.amount = 0.0f; }, true, false},
+      {"no send", [](settings::Settings& s) { s.doubler.dbl_sec = 0.0f; }, true, false},
+      {"duck off",
+       [](settings::Settings& s) {
+         s.doubler.dbl_on = false;
+         s.space.duck_off = true;
+       },
+       true, false},
+      {"duck from the sidechain (not given to rest)",
+       [](settings::Settings& s) {
+         s.doubler.dbl_on = false;
+         s.space.duck_from_sc = true;
+       },
+       false, false},
+      {"duck off, sidechain set",
+       [](settings::Settings& s) {
+         s.doubler.dbl_on = false;
+         s.space.duck_from_sc = s.space.duck_off = true;
+       },
+       true, false},
+      {"reverb adds a wet",
+       [](settings::Settings& s) {
+         s.doubler.dbl_on = false;
+         s.reverb.rev_on = true;
+         s.reverb.rev_mix = s.reverb.rev_sec = 0.5f;
+       },
+       false, false},
+  };
+  settings::Settings on = one_voice();
+  on.doubler.dbl_voices[0].depth = 0.5f;
+  on.doubler.dbl_voices[0].rate = 3.0f;
+  on.doubler.dbl_rand = 20.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings::Settings off = on;
+    c.off(off);
+    const test::RestComparison r =
+        test::compare_rest<Doubler>([] { return Doubler::create(kFs); }, {{on, 30000}, {off, 150000}, {on, 30000}});
+    EXPECT_EQ(r.first_difference, -1);
+    EXPECT_EQ(r.duck_parts, -1);
+    EXPECT_EQ(r.frame_parts, -1);
+    EXPECT_EQ(r.rested[0], 0u);
+    EXPECT_EQ(r.rested[2], 0u);
+    EXPECT_EQ(r.rested[1] > 0, c.rests);
+    EXPECT_EQ(r.first_block_rested[1], c.rests_at_once);
+  }
+}
+
+// The engine's block follower leaves the duck where per-sample following at
+// the first space section leaves it, with a sidechain present.
+TEST(Doubler, BlockDuckFollowerMatchesTheTicks) {
+  struct Case {
+    bool duck_off, from_sc, both, sidechain;
+  };
+  const Case cases[] = {{false, false, false, true}, {true, false, false, true}, {false, true, false, true},
+                        {false, true, true, true},   {false, true, true, false}, {false, true, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.duck_off << c.from_sc << c.both << c.sidechain);
+    settings::SpaceSettings s{};
+    s.space_on = true;
+    s.duck_off = c.duck_off;
+    s.duck_from_sc = c.from_sc;
+    s.duck_both = c.both;
+    constexpr std::size_t kN = 20000;
+    std::vector<float> l(kN), r(kN), scl(kN), scr(kN);
+    for (std::size_t i = 0; i < kN; ++i) {
+      l[i] = test::phrase(i);
+      r[i] = 0.5f * test::phrase(i + 7);
+      scl[i] = i % 9000 < 3000 ? 0.8f : 0.0f;
+      scr[i] = i == 100 ? std::numeric_limits<float>::quiet_NaN() : 0.2f * scl[i];
+    }
+    SpaceDuck ticked, blocked;
+    ticked.env = blocked.env = 0.3f;
+    for (std::size_t i = 0; i < kN; ++i) {
+      SpaceSample sv;
+      sv.has_sidechain = c.sidechain;
+      if (c.sidechain)
+        sv.sc_level = ((std::isfinite(scl[i]) ? scl[i] : 0.0f) + (std::isfinite(scr[i]) ? scr[i] : 0.0f)) * 0.5f;
+      space_duck_follow(ticked, sv, space_dry_voice(l[i], r[i], sv), s);
+    }
+    space_duck_follow_block(blocked, s, RestInput{l.data(), r.data(), nullptr, kN}, c.sidechain ? scl.data() : nullptr,
+                            c.sidechain ? scr.data() : nullptr);
+    EXPECT_EQ(blocked.env, ticked.env);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "fixture.h"
+#include "rest_rig.h"
 
 namespace kavo::sections::space {
 namespace {
@@ -272,6 +273,30 @@ TEST(ImagerMsTone, OffBelowThresholdsAndShapesWhenOn) {
       }
     }
     EXPECT_NEAR(20.0 * std::log10(std::sqrt(out / in)), 6.0, 0.1);
+  }
+}
+
+// Off or compared, the imager rests from the first block, and one that rested
+// comes back on exactly as one that ticked.
+TEST(Imager, RestingMatchesTicking) {
+  settings::Settings on = neutral_imager();
+  on.imager.spread = 0.4f;
+  on.imager.haas = 8.0f;
+  on.imager.low_width = 0.5f;
+  on.imager.high_width = 1.8f;
+  for (const bool compare : {false, true}) {
+    SCOPED_TRACE(compare ? "compared" : "off");
+    settings::Settings off = on;
+    if (compare)
+      off.imager.img_compare = true;
+    else
+      off.imager.img_on = false;
+    const test::RestComparison r =
+        test::compare_rest<Imager>([] { return Imager::create(kFs); }, {{on, 20000}, {off, 20000}, {on, 20000}});
+    EXPECT_EQ(r.first_difference, -1);
+    EXPECT_EQ(r.rested[0], 0u);
+    EXPECT_EQ(r.rested[2], 0u);
+    EXPECT_TRUE(r.first_block_rested[1]);
   }
 }
 
