@@ -36,6 +36,7 @@ void clear_limiter(dsp::LimiterState& s) noexcept {
   std::fill(s.box.begin(), s.box.end(), 1.0f);
   s.box_pos = 0;
   s.box_sum = double(s.box.size());
+  s.box_ones = s.box.size();
   s.target = 1.0f;
   s.smoothed = 1.0f;
   s.gain = 1.0f;
