@@ -199,6 +199,32 @@ class EngineOutputHooks final : public output::OutputHooks {
     // A block with no pad down, no word effect under it and nothing ringing passes the pads by.
     pads_rest_ = e.pads && output::pads_at_rest(*e.pads, s, words_in_block(n));
     if (pads_rest_) output::pads_rest_block(*e.pads, s, n);
+    ms_tone_ = sections::space::Imager::ms_tone_active(s.imager);
+  }
+  // The shaping with this block's decisions taken once: a flat mid/side tone
+  // and a flat match EQ leave the (already finite) pair to the EQ's clamp.
+  void shape_block(std::size_t start, float* l, float* r, std::size_t n) noexcept override {
+    (void)start;
+    const bool flat = e_.match_eq->flat();
+    for (std::size_t j = 0; j < n; ++j) {
+      dsp::StereoPair x{l[j], r[j]};
+      if (ms_tone_) {
+        const sections::space::SpacePair ms = e_.imager->ms_tone_tick(x.l, x.r, s_.imager);
+        x = {ms.l, ms.r};
+      }
+      if (feed_) analysis::analyzer_push(e_.analyzer, x.l, x.r);
+      if (flat) {
+        x = {sections::eq::clean_sample(x.l), sections::eq::clean_sample(x.r)};
+      } else {
+        x = e_.match_eq->tick(x);
+      }
+      l[j] = x.l;
+      r[j] = x.r;
+    }
+  }
+  void perform_block(std::size_t start, float* l, float* r, const float* sidechain, std::size_t n) noexcept override {
+    if ((!e_.pads || pads_rest_) && !(e_.auto_throw && s_.athrow_mode != 0)) return;
+    output::OutputHooks::perform_block(start, l, r, sidechain, n);
   }
   dsp::StereoPair shape(std::size_t i, dsp::StereoPair x) noexcept override {
     (void)i;
@@ -257,6 +283,7 @@ class EngineOutputHooks final : public output::OutputHooks {
   const analysis::SharedAnalysis* shared_;
   float fx_tempo_, host_tempo_;
   bool pads_rest_ = false;
+  bool ms_tone_ = true;
 };
 
 // Answers a block of a sleeping engine without processing it.

@@ -163,34 +163,56 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
   for (std::size_t start = 0; start < n;) {
     const std::size_t len = std::min({n - start, kChunk, update_period_ - since_update_});
 
-    // The chain's result through the hooks, the pocket and the rider.
+    // The chain's result through the hooks, the pocket and the rider, each
+    // stage a pass over the chunk.
     for (std::size_t j = 0; j < len; ++j) {
       const std::size_t i = start + j;
       // A non-finite chain sample would poison every filter and follower below
       // for good; it is replaced by silence here.
-      dsp::StereoPair x{io.chain_left != nullptr ? finite_or(io.chain_left[i], 0.0f) : 0.0f,
-                        io.chain_right != nullptr ? finite_or(io.chain_right[i], 0.0f) : 0.0f};
-      const float sc = has_sc ? finite_or(0.5f * (sc_l[i] + sc_r[i]), 0.0f) : 0.0f;
-      bool sc_live = false;
-      if (has_sc) {
+      pass_l_[j] = io.chain_left != nullptr ? finite_or(io.chain_left[i], 0.0f) : 0.0f;
+      pass_r_[j] = io.chain_right != nullptr ? finite_or(io.chain_right[i], 0.0f) : 0.0f;
+    }
+    if (has_sc) {
+      for (std::size_t j = 0; j < len; ++j) {
+        const std::size_t i = start + j;
+        const float sc = finite_or(0.5f * (sc_l[i] + sc_r[i]), 0.0f);
         // Each channel on its own, so a sidechain in opposite phase is not taken for silence;
         // a NaN compares false and counts as quiet.
         if (std::fabs(sc_l[i]) >= kSideSilence || std::fabs(sc_r[i]) >= kSideSilence)
           side_quiet_ = 0;
         else if (side_quiet_ < side_quiet_limit_)
           ++side_quiet_;
-        sc_live = side_quiet_ < side_quiet_limit_;
+        const bool live = side_quiet_ < side_quiet_limit_;
+        side_[j] = sc;
+        side_live_[j] = live;
+        side_level_[j] = live ? sc : 0.0f;
       }
-      const float sc_level = sc_live ? sc : 0.0f;
-
-      if (hooks != nullptr) x = hooks->shape(i, x);
-      if (p.pocket_on) x = dsp::pocket_step(pocket_, p.pocket, x, sc_level, sc_live);
-      x = dsp::rider_step(rider_, p.rider, x, sc_level, sc_live);
-      if (monitored) rider_db_[j] = rider_on ? rider_.published_db : 0.0f;
-      if (hooks != nullptr) x = hooks->perform(i, x, sc);
-      pass_l_[j] = x.l;
-      pass_r_[j] = x.r;
     }
+
+    if (hooks != nullptr) hooks->shape_block(start, pass_l_.data(), pass_r_.data(), len);
+    if (p.pocket_on) {
+      for (std::size_t j = 0; j < len; ++j) {
+        const dsp::StereoPair x =
+            has_sc ? dsp::pocket_step(pocket_, p.pocket, {pass_l_[j], pass_r_[j]}, side_level_[j], side_live_[j])
+                   : dsp::pocket_step(pocket_, p.pocket, {pass_l_[j], pass_r_[j]}, 0.0f, false);
+        pass_l_[j] = x.l;
+        pass_r_[j] = x.r;
+      }
+    }
+    if (rider_on) {
+      for (std::size_t j = 0; j < len; ++j) {
+        const dsp::StereoPair x =
+            has_sc ? dsp::rider_step(rider_, p.rider, {pass_l_[j], pass_r_[j]}, side_level_[j], side_live_[j])
+                   : dsp::rider_step(rider_, p.rider, {pass_l_[j], pass_r_[j]}, 0.0f, false);
+        pass_l_[j] = x.l;
+        pass_r_[j] = x.r;
+        if (monitored) rider_db_[j] = rider_.published_db;
+      }
+    } else if (monitored) {
+      std::fill_n(rider_db_.begin(), len, 0.0f);
+    }
+    if (hooks != nullptr)
+      hooks->perform_block(start, pass_l_.data(), pass_r_.data(), has_sc ? side_.data() : nullptr, len);
 
     // Gain, channel balance and pan; the ramps in locals, out of the way of
     // the calls above.
