@@ -306,7 +306,7 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
     std::size_t dry_pos = dry_pos_;
     float* const dry_l = dry_rings_[0].data();
     float* const dry_r = dry_rings_[1].data();
-    auto finish = [&](std::size_t j, dsp::StereoPair x) noexcept {
+    auto finish = [&](std::size_t j, dsp::StereoPair x) noexcept __attribute__((always_inline)) {
       const std::size_t i = start + j;
       x = dsp::compare_step(cmp, x, p.cmp_ref, bound);
 
