@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <emmintrin.h>
+
 namespace kavo::dsp {
 namespace {
+
+static_assert(sizeof(StereoPair) == 2 * sizeof(float), "the delay ring is read as plain floats");
 
 float db_to_lin(float db) noexcept { return db == 0.0f ? 1.0f : std::pow(10.0f, db / 20.0f); }
 
@@ -149,7 +153,36 @@ struct LimiterRun {
     const float g = A == 0 ? 1.0f : std::min(float(box_sum / double(A)), 1.0f);
     const std::size_t begin = k;
     std::size_t pos = delay_pos;
-    for (; k < n; ++k) {
+    // Four pairs at a time where none of them is over, the clipper is off
+    // and the delay does not wrap inside the four; one pair at a time
+    // elsewhere.
+    const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 dv = _mm_set1_ps(D), uv = _mm_set1_ps(u), gv = _mm_set1_ps(g);
+    while (k < n) {
+      if (clip == nullptr && k + 4 <= n && (A == 0 || pos + 4 <= delay_n)) {
+        const __m128 xl = _mm_mul_ps(_mm_loadu_ps(l + k), dv);
+        const __m128 xr = _mm_mul_ps(_mm_loadu_ps(r + k), dv);
+        // NaN compares false: it is not over, as peak_of ignores it.
+        const __m128 over =
+            _mm_or_ps(_mm_cmpgt_ps(_mm_and_ps(xl, abs_mask), uv), _mm_cmpgt_ps(_mm_and_ps(xr, abs_mask), uv));
+        if (_mm_movemask_ps(over) == 0) {
+          if (A > 0) {
+            float* const ring = reinterpret_cast<float*>(delay + pos);
+            const __m128 old01 = _mm_loadu_ps(ring), old23 = _mm_loadu_ps(ring + 4);
+            _mm_storeu_ps(ring, _mm_unpacklo_ps(xl, xr));
+            _mm_storeu_ps(ring + 4, _mm_unpackhi_ps(xl, xr));
+            pos = pos + 4 == delay_n ? 0 : pos + 4;
+            _mm_storeu_ps(l + k, _mm_mul_ps(_mm_shuffle_ps(old01, old23, _MM_SHUFFLE(2, 0, 2, 0)), gv));
+            _mm_storeu_ps(r + k, _mm_mul_ps(_mm_shuffle_ps(old01, old23, _MM_SHUFFLE(3, 1, 3, 1)), gv));
+          } else {
+            _mm_storeu_ps(l + k, xl);
+            _mm_storeu_ps(r + k, xr);
+          }
+          _mm_storeu_ps(gains + k, gv);
+          k += 4;
+          continue;
+        }
+      }
       StereoPair x{l[k], r[k]};
       if (clip != nullptr) x = clip_pair(*clip, x, ratio);
       x.l *= D;
@@ -169,6 +202,7 @@ struct LimiterRun {
       l[k] = x.l;
       r[k] = x.r;
       gains[k] = g;
+      ++k;
     }
     const std::size_t done = k - begin;
     if (done > 0 && A > 0) {

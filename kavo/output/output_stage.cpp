@@ -221,7 +221,24 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
       float ramp_l = balance_.ramp_l, ramp_r = balance_.ramp_r;
       double sum_l = balance_.sum_l, sum_r = balance_.sum_r;
       const float bal_l = balance_.gain_l, bal_r = balance_.gain_r;
-      for (std::size_t j = 0; j < len; ++j) {
+      // Ramps that have arrived stay where they are (each step adds 0): the
+      // gains are then the same for the whole chunk.
+      const bool settled =
+          out_gain == out_target && loud == auto_target && ramp_l == bal_l && ramp_r == bal_r && pan == pan_target;
+      if (settled) {
+        const float G = loud * out_gain;
+        const bool panned = std::fabs(pan) > 1e-4f;
+        const float pan_l = panned ? 1.0f - std::max(pan, 0.0f) : 1.0f;
+        const float pan_r = panned ? 1.0f + std::min(pan, 0.0f) : 1.0f;
+        for (std::size_t j = 0; j < len; ++j) {
+          const float gl = G * pass_l_[j], gr = G * pass_r_[j];
+          if (std::isfinite(gl)) sum_l += double(gl) * gl;
+          if (std::isfinite(gr)) sum_r += double(gr) * gr;
+          pass_l_[j] = gl * ramp_l * pan_l;
+          pass_r_[j] = gr * ramp_r * pan_r;
+        }
+      }
+      for (std::size_t j = 0; j < len && !settled; ++j) {
         out_gain += (out_target - out_gain) * a;
         loud += (auto_target - loud) * a;
         const float G = loud * out_gain;
