@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include <emmintrin.h>
+
 namespace kavo::output {
 namespace {
 
@@ -42,6 +44,33 @@ void clear_limiter(dsp::LimiterState& s) noexcept {
   s.gain = 1.0f;
   s.gr_db = 0.0f;
   s.at_rest = true;
+}
+
+// Both phases of each sample, even first, in one run of 2n.
+void interleave(const float* even, const float* odd, float* both, std::size_t n) noexcept {
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const __m128 e = _mm_loadu_ps(even + j), o = _mm_loadu_ps(odd + j);
+    _mm_storeu_ps(both + 2 * j, _mm_unpacklo_ps(e, o));
+    _mm_storeu_ps(both + 2 * j + 4, _mm_unpackhi_ps(e, o));
+  }
+  for (; j < n; ++j) {
+    both[2 * j] = even[j];
+    both[2 * j + 1] = odd[j];
+  }
+}
+
+void deinterleave(const float* both, float* even, float* odd, std::size_t n) noexcept {
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const __m128 a = _mm_loadu_ps(both + 2 * j), b = _mm_loadu_ps(both + 2 * j + 4);
+    _mm_storeu_ps(even + j, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+    _mm_storeu_ps(odd + j, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+  }
+  for (; j < n; ++j) {
+    even[j] = both[2 * j];
+    odd[j] = both[2 * j + 1];
+  }
 }
 
 }  // namespace
@@ -221,6 +250,9 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
       float ramp_l = balance_.ramp_l, ramp_r = balance_.ramp_r;
       double sum_l = balance_.sum_l, sum_r = balance_.sum_r;
       const float bal_l = balance_.gain_l, bal_r = balance_.gain_r;
+      // The oversampled path's upsampler takes each sample at twice its
+      // value (an exact scaling, so it may as well happen here).
+      const float up = oversampled ? 2.0f : 1.0f;
       // Ramps that have arrived stay where they are (each step adds 0): the
       // gains are then the same for the whole chunk.
       const bool settled =
@@ -234,8 +266,8 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
           const float gl = G * pass_l_[j], gr = G * pass_r_[j];
           if (std::isfinite(gl)) sum_l += double(gl) * gl;
           if (std::isfinite(gr)) sum_r += double(gr) * gr;
-          pass_l_[j] = gl * ramp_l * pan_l;
-          pass_r_[j] = gr * ramp_r * pan_r;
+          pass_l_[j] = up * (gl * ramp_l * pan_l);
+          pass_r_[j] = up * (gr * ramp_r * pan_r);
         }
       }
       for (std::size_t j = 0; j < len && !settled; ++j) {
@@ -254,8 +286,8 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
           x.l *= 1.0f - std::max(pan, 0.0f);
           x.r *= 1.0f + std::min(pan, 0.0f);
         }
-        pass_l_[j] = x.l;
-        pass_r_[j] = x.r;
+        pass_l_[j] = up * x.l;
+        pass_r_[j] = up * x.r;
       }
       output_gain_now_ = out_gain;
       auto_loud_now_ = loud;
@@ -268,25 +300,15 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
 
     // Clipper and limiter.
     if (oversampled) {
-      for (std::size_t j = 0; j < len; ++j) {
-        pass_l_[j] = 2.0f * pass_l_[j];
-        pass_r_[j] = 2.0f * pass_r_[j];
-      }
       dsp::os_upsample2_block(os_out_[0], pass_l_.data(), even_l_.data(), odd_l_.data(), len);
       dsp::os_upsample2_block(os_out_[1], pass_r_.data(), even_r_.data(), odd_r_.data(), len);
       // Both phases of a sample, even first, in one run.
-      for (std::size_t j = 0; j < len; ++j) {
-        fast_l_[2 * j] = even_l_[j];
-        fast_l_[2 * j + 1] = odd_l_[j];
-        fast_r_[2 * j] = even_r_[j];
-        fast_r_[2 * j + 1] = odd_r_[j];
-      }
+      interleave(even_l_.data(), odd_l_.data(), fast_l_.data(), len);
+      interleave(even_r_.data(), odd_r_.data(), fast_r_.data(), len);
       stage.run(fast_l_.data(), fast_r_.data(), 2 * len, fast_gain_.data());
+      deinterleave(fast_l_.data(), even_l_.data(), odd_l_.data(), len);
+      deinterleave(fast_r_.data(), even_r_.data(), odd_r_.data(), len);
       for (std::size_t j = 0; j < len; ++j) {
-        even_l_[j] = fast_l_[2 * j];
-        odd_l_[j] = fast_l_[2 * j + 1];
-        even_r_[j] = fast_r_[2 * j];
-        odd_r_[j] = fast_r_[2 * j + 1];
         lim_gain_[j] = fast_gain_[2 * j + 1];
         lim_gain_low = std::min(lim_gain_low, lim_gain_[j]);
       }
