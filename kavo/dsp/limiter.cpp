@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <emmintrin.h>
+
 namespace kavo::dsp {
 namespace {
+
+static_assert(sizeof(StereoPair) == 2 * sizeof(float), "the delay ring is read as plain floats");
 
 float db_to_lin(float db) noexcept { return db == 0.0f ? 1.0f : std::pow(10.0f, db / 20.0f); }
 
@@ -64,6 +68,7 @@ void new_limiter(LimiterState& s, std::size_t lookahead, float fs) {
   s.queue.assign(lookahead + 2, LimiterState::Entry{0, 1.0f});
   s.box.assign(len, 1.0f);
   s.box_sum = double(len);
+  s.box_ones = len;
   s.fast_coeff = 1.0f - std::exp(-1.0f / (0.0003f * fs));
 }
 
@@ -103,6 +108,7 @@ struct LimiterRun {
         box_n(s.box.size()),
         box_pos(s.box_pos),
         box_sum(s.box_sum),
+        box_ones(s.box_ones),
         delay(s.delay.data()),
         delay_n(s.delay.size()),
         delay_pos(s.delay_pos),
@@ -116,6 +122,7 @@ struct LimiterRun {
     s.counter = counter;
     s.box_pos = box_pos;
     s.box_sum = box_sum;
+    s.box_ones = box_ones;
     s.delay_pos = delay_pos;
     s.target = target;
     s.smoothed = smoothed;
@@ -125,8 +132,95 @@ struct LimiterRun {
   [[gnu::always_inline]] StereoPair step(StereoPair x) noexcept {
     x.l *= D;
     x.r *= D;
-    const float peak = peak_of(x);
+    return step_driven(x, peak_of(x));
+  }
 
+  // At rest: the target is 1 and every gain the output is still to get is 1
+  // (or, with look-ahead, the box sum the drift of its running total left).
+  // A pair under the threshold then leaves the gains where they are and only
+  // moves through the delay; and every pair in the delay came in under it.
+  bool quiet() const noexcept {
+    if (!(target == 1.0f)) return false;
+    if (A == 0) return smoothed == 1.0f;
+    return box_ones >= box_n && (q_len == 0 || (q_len == 1 && queue[q_head].gain == 1.0f));
+  }
+
+  // Pairs [k, n) while they stay at rest, as step() would take them; returns
+  // where it stopped (the first pair over the threshold, already clipped and
+  // driven in *held, with its peak).
+  std::size_t quiet_run(float* l, float* r, float* gains, std::size_t k, std::size_t n, const ClipperSettings* clip,
+                        float& ratio, StereoPair& held, float& held_peak) noexcept {
+    const float g = A == 0 ? 1.0f : std::min(float(box_sum / double(A)), 1.0f);
+    const std::size_t begin = k;
+    std::size_t pos = delay_pos;
+    // Four pairs at a time where none of them is over, the clipper is off
+    // and the delay does not wrap inside the four; one pair at a time
+    // elsewhere.
+    const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 dv = _mm_set1_ps(D), uv = _mm_set1_ps(u), gv = _mm_set1_ps(g);
+    while (k < n) {
+      if (clip == nullptr && k + 4 <= n && (A == 0 || pos + 4 <= delay_n)) {
+        const __m128 xl = _mm_mul_ps(_mm_loadu_ps(l + k), dv);
+        const __m128 xr = _mm_mul_ps(_mm_loadu_ps(r + k), dv);
+        // NaN compares false: it is not over, as peak_of ignores it.
+        const __m128 over =
+            _mm_or_ps(_mm_cmpgt_ps(_mm_and_ps(xl, abs_mask), uv), _mm_cmpgt_ps(_mm_and_ps(xr, abs_mask), uv));
+        if (_mm_movemask_ps(over) == 0) {
+          if (A > 0) {
+            float* const ring = reinterpret_cast<float*>(delay + pos);
+            const __m128 old01 = _mm_loadu_ps(ring), old23 = _mm_loadu_ps(ring + 4);
+            _mm_storeu_ps(ring, _mm_unpacklo_ps(xl, xr));
+            _mm_storeu_ps(ring + 4, _mm_unpackhi_ps(xl, xr));
+            pos = pos + 4 == delay_n ? 0 : pos + 4;
+            _mm_storeu_ps(l + k, _mm_mul_ps(_mm_shuffle_ps(old01, old23, _MM_SHUFFLE(2, 0, 2, 0)), gv));
+            _mm_storeu_ps(r + k, _mm_mul_ps(_mm_shuffle_ps(old01, old23, _MM_SHUFFLE(3, 1, 3, 1)), gv));
+          } else {
+            _mm_storeu_ps(l + k, xl);
+            _mm_storeu_ps(r + k, xr);
+          }
+          _mm_storeu_ps(gains + k, gv);
+          k += 4;
+          continue;
+        }
+      }
+      StereoPair x{l[k], r[k]};
+      if (clip != nullptr) x = clip_pair(*clip, x, ratio);
+      x.l *= D;
+      x.r *= D;
+      const float peak = peak_of(x);
+      if (peak > u) {
+        held = x;
+        held_peak = peak;
+        break;
+      }
+      if (A > 0) {
+        const StereoPair old = delay[pos];
+        delay[pos] = x;
+        pos = pos + 1 == delay_n ? 0 : pos + 1;
+        x = {old.l * g, old.r * g};
+      }
+      l[k] = x.l;
+      r[k] = x.r;
+      gains[k] = g;
+      ++k;
+    }
+    const std::size_t done = k - begin;
+    if (done > 0 && A > 0) {
+      // What step() leaves after the same pairs: one entry of gain 1 in the
+      // queue, the newest index; the box of ones turned round.
+      delay_pos = pos;
+      counter += done;
+      queue[q_head] = {counter - 1, 1.0f};
+      q_len = 1;
+      box_pos = (box_pos + done) % box_n;
+      gain = g;
+    } else if (done > 0) {
+      gain = 1.0f;
+    }
+    return k;
+  }
+
+  [[gnu::always_inline]] StereoPair step_driven(StereoPair x, float peak) noexcept {
     // Instant attack, exponential release toward the new target.
     const float v = peak > u ? u / peak : 1.0f;
     float w = target;
@@ -158,6 +252,7 @@ struct LimiterRun {
       // instead of stepping.
       box_sum += double(lowest) - double(box[box_pos]);
       box[box_pos] = lowest;
+      box_ones = lowest == 1.0f ? std::min(box_ones + 1, box_n) : 0;
       box_pos = box_pos + 1 == box_n ? 0 : box_pos + 1;
       const float g = std::min(float(box_sum / double(A)), 1.0f);
       gain = g;
@@ -187,6 +282,7 @@ struct LimiterRun {
   const std::size_t box_n;
   std::size_t box_pos;
   double box_sum;
+  std::size_t box_ones;
   StereoPair* const delay;
   const std::size_t delay_n;
   std::size_t delay_pos;
@@ -219,6 +315,7 @@ StereoPair limiter_passthrough(LimiterState& s, StereoPair x) noexcept {
     s.q_len = 0;
     std::fill(s.box.begin(), s.box.end(), 1.0f);
     s.box_sum = double(s.box.size());
+    s.box_ones = s.box.size();
     s.at_rest = true;
   }
   if (s.lookahead == 0) return x;
@@ -244,13 +341,26 @@ void ClipAndLimit::run(float* l, float* r, std::size_t n, float* gains) noexcept
   s.at_rest = false;
   LimiterRun run(s);
   float ratio = clip_ratio;
-  for (std::size_t k = 0; k < n; ++k) {
-    StereoPair x{l[k], r[k]};
-    if (clip_on) x = clip_pair(clipper, x, ratio);
-    x = run.step(x);
+  const ClipperSettings* const clip = clip_on ? &clipper : nullptr;
+  for (std::size_t k = 0; k < n;) {
+    StereoPair x;
+    float peak = 0.0f;
+    if (run.quiet()) {
+      // Most of a take sits under the threshold: its pairs only pass the delay.
+      k = run.quiet_run(l, r, gains, k, n, clip, ratio, x, peak);
+      if (k == n) break;
+    } else {
+      x = {l[k], r[k]};
+      if (clip != nullptr) x = clip_pair(clipper, x, ratio);
+      x.l *= run.D;
+      x.r *= run.D;
+      peak = peak_of(x);
+    }
+    x = run.step_driven(x, peak);
     l[k] = x.l;
     r[k] = x.r;
     gains[k] = run.gain;
+    ++k;
   }
   run.store(s);
   clip_ratio = ratio;

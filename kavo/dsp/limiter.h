@@ -52,6 +52,9 @@ struct LimiterState {
   std::vector<float> box;
   std::size_t box_pos = 0;
   double box_sum = 0.0;
+  // How many of the newest box entries are exactly 1 (at most the ring's
+  // length): once all are, a quiet stretch leaves the sum where it is.
+  std::size_t box_ones = 0;
   float cached_drive = std::numeric_limits<float>::quiet_NaN();
   float cached_ceiling = std::numeric_limits<float>::quiet_NaN();
   float cached_release = std::numeric_limits<float>::quiet_NaN();

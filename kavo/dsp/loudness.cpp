@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <emmintrin.h>
+
 #include <fmt/format.h>
 
 namespace kavo::dsp {
@@ -111,15 +113,36 @@ void loudness_tick(LoudnessMeter& m, float left, float right) noexcept {
 }
 
 void loudness_block(LoudnessMeter& m, const float* left, const float* right, std::size_t n) noexcept {
-  // The filters and the running sum in locals: the caller's arrays could
-  // alias them as far as the compiler knows.
-  std::array<std::array<Biquad, 2>, 2> k = m.k_weight;
+  // Both channels side by side in one register (lane 0 left, lane 1 right),
+  // each stage in the order biquad_tick takes it, so every value is the one
+  // the per-sample form gives.  The state lives in registers for the run:
+  // the caller's arrays could alias it as far as the compiler knows.
+  const auto& kl = m.k_weight[0];
+  const auto& kr = m.k_weight[1];
+  auto lanes = [](float a, float b) noexcept { return _mm_setr_ps(a, b, 0.0f, 0.0f); };
+  __m128 b0[2], b1[2], b2[2], a1[2], a2[2], s1[2], s2[2];
+  for (std::size_t st = 0; st < 2; ++st) {
+    b0[st] = lanes(kl[st].b0, kr[st].b0);
+    b1[st] = lanes(kl[st].b1, kr[st].b1);
+    b2[st] = lanes(kl[st].b2, kr[st].b2);
+    a1[st] = lanes(kl[st].a1, kr[st].a1);
+    a2[st] = lanes(kl[st].a2, kr[st].a2);
+    s1[st] = lanes(kl[st].s1, kr[st].s1);
+    s2[st] = lanes(kl[st].s2, kr[st].s2);
+  }
   double sum = m.sub_sum;
   std::size_t count = m.sub_count;
   for (std::size_t i = 0; i < n; ++i) {
-    const float yl = biquad_tick(k[0][1], biquad_tick(k[0][0], left[i]));
-    const float yr = biquad_tick(k[1][1], biquad_tick(k[1][0], right[i]));
-    sum += double(yl * yl + yr * yr);
+    __m128 y = _mm_unpacklo_ps(_mm_load_ss(left + i), _mm_load_ss(right + i));
+    for (std::size_t st = 0; st < 2; ++st) {
+      const __m128 x = y;
+      y = _mm_add_ps(_mm_mul_ps(b0[st], x), s1[st]);
+      s1[st] = _mm_add_ps(_mm_sub_ps(_mm_mul_ps(b1[st], x), _mm_mul_ps(a1[st], y)), s2[st]);
+      s2[st] = _mm_sub_ps(_mm_mul_ps(b2[st], x), _mm_mul_ps(a2[st], y));
+    }
+    const __m128 sq = _mm_mul_ps(y, y);
+    const __m128 both = _mm_add_ss(sq, _mm_shuffle_ps(sq, sq, _MM_SHUFFLE(1, 1, 1, 1)));
+    sum += double(_mm_cvtss_f32(both));
     if (++count < m.sub_len) continue;
     m.sub_sum = sum;
     m.sub_count = count;
@@ -127,7 +150,15 @@ void loudness_block(LoudnessMeter& m, const float* left, const float* right, std
     sum = m.sub_sum;
     count = m.sub_count;
   }
-  m.k_weight = k;
+  for (std::size_t st = 0; st < 2; ++st) {
+    alignas(16) float v[4];
+    _mm_store_ps(v, s1[st]);
+    m.k_weight[0][st].s1 = v[0];
+    m.k_weight[1][st].s1 = v[1];
+    _mm_store_ps(v, s2[st]);
+    m.k_weight[0][st].s2 = v[0];
+    m.k_weight[1][st].s2 = v[1];
+  }
   m.sub_sum = sum;
   m.sub_count = count;
 }

@@ -157,9 +157,12 @@ StereoPair rider_step(RiderState& r, const RiderParams& s, StereoPair x, float s
 
   r.published_db = r.gain_db;
   if (r.gain_db != 0.0f) {
-    const float g = std::pow(10.0f, r.gain_db / 20.0f);
-    x.l *= g;
-    x.r *= g;
+    if (!(r.gain_db == r.applied_db)) {
+      r.applied_db = r.gain_db;
+      r.applied_gain = std::pow(10.0f, r.gain_db / 20.0f);
+    }
+    x.l *= r.applied_gain;
+    x.r *= r.applied_gain;
   }
   return x;
 }

@@ -78,6 +78,9 @@ struct RiderState {
   std::uint32_t phrase_count = 0;
   float published_db = 0.0f;
   float sample_rate = 48000.0f;
+  // The gain last applied and its dB: the gain holds through pauses and in
+  // Read mode, and the power is then not worked out again each sample.
+  float applied_db = 0.0f, applied_gain = 1.0f;
 };
 
 RiderState new_rider(float fs) noexcept;

@@ -9,6 +9,8 @@
 #include <limits>
 #include <span>
 
+#include <emmintrin.h>
+
 #include "kavo/engine/copies.h"
 #include "kavo/engine/engine.h"
 #include "kavo/engine/take_capture.h"
@@ -202,6 +204,22 @@ void move_voices(DspEngine& e, const Settings& s, double beat) noexcept {
 }
 
 // The output stage's per-sample extension points that the engine serves.
+// sections::eq::clean_sample over an array, four at a time: a finite sample
+// clamped to the EQ's range, anything else 0.
+void clean_block(float* x, std::size_t n) noexcept {
+  const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  const __m128 biggest = _mm_set1_ps(std::numeric_limits<float>::max());
+  const __m128 hi = _mm_set1_ps(sections::eq::kMaxSample);
+  const __m128 lo = _mm_set1_ps(-sections::eq::kMaxSample);
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const __m128 v = _mm_loadu_ps(x + j);
+    const __m128 finite = _mm_cmple_ps(_mm_and_ps(v, abs_mask), biggest);
+    _mm_storeu_ps(x + j, _mm_and_ps(finite, _mm_min_ps(_mm_max_ps(v, lo), hi)));
+  }
+  for (; j < n; ++j) x[j] = sections::eq::clean_sample(x[j]);
+}
+
 class EngineOutputHooks final : public output::OutputHooks {
  public:
   EngineOutputHooks(DspEngine& e, const Settings& s, bool feed, const analysis::SharedAnalysis* shared, float fx_tempo,
@@ -210,6 +228,37 @@ class EngineOutputHooks final : public output::OutputHooks {
     // A block with no pad down, no word effect under it and nothing ringing passes the pads by.
     pads_rest_ = e.pads && output::pads_at_rest(*e.pads, s, words_in_block(n));
     if (pads_rest_) output::pads_rest_block(*e.pads, s, n);
+    ms_tone_ = sections::space::Imager::ms_tone_active(s.imager);
+  }
+  // The shaping with this block's decisions taken once: a flat mid/side tone
+  // and a flat match EQ leave the (already finite) pair to the EQ's clamp.
+  void shape_block(std::size_t start, float* l, float* r, std::size_t n) noexcept override {
+    (void)start;
+    const bool flat = e_.match_eq->flat();
+    if (flat && !ms_tone_ && !feed_) {
+      clean_block(l, n);
+      clean_block(r, n);
+      return;
+    }
+    for (std::size_t j = 0; j < n; ++j) {
+      dsp::StereoPair x{l[j], r[j]};
+      if (ms_tone_) {
+        const sections::space::SpacePair ms = e_.imager->ms_tone_tick(x.l, x.r, s_.imager);
+        x = {ms.l, ms.r};
+      }
+      if (feed_) analysis::analyzer_push(e_.analyzer, x.l, x.r);
+      if (flat) {
+        x = {sections::eq::clean_sample(x.l), sections::eq::clean_sample(x.r)};
+      } else {
+        x = e_.match_eq->tick(x);
+      }
+      l[j] = x.l;
+      r[j] = x.r;
+    }
+  }
+  void perform_block(std::size_t start, float* l, float* r, const float* sidechain, std::size_t n) noexcept override {
+    if ((!e_.pads || pads_rest_) && !(e_.auto_throw && s_.athrow_mode != 0)) return;
+    output::OutputHooks::perform_block(start, l, r, sidechain, n);
   }
   dsp::StereoPair shape(std::size_t i, dsp::StereoPair x) noexcept override {
     (void)i;
@@ -268,6 +317,7 @@ class EngineOutputHooks final : public output::OutputHooks {
   const analysis::SharedAnalysis* shared_;
   float fx_tempo_, host_tempo_;
   bool pads_rest_ = false;
+  bool ms_tone_ = true;
 };
 
 // Answers a block of a sleeping engine without processing it.

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include <emmintrin.h>
+
 namespace kavo::output {
 namespace {
 
@@ -36,11 +38,39 @@ void clear_limiter(dsp::LimiterState& s) noexcept {
   std::fill(s.box.begin(), s.box.end(), 1.0f);
   s.box_pos = 0;
   s.box_sum = double(s.box.size());
+  s.box_ones = s.box.size();
   s.target = 1.0f;
   s.smoothed = 1.0f;
   s.gain = 1.0f;
   s.gr_db = 0.0f;
   s.at_rest = true;
+}
+
+// Both phases of each sample, even first, in one run of 2n.
+void interleave(const float* even, const float* odd, float* both, std::size_t n) noexcept {
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const __m128 e = _mm_loadu_ps(even + j), o = _mm_loadu_ps(odd + j);
+    _mm_storeu_ps(both + 2 * j, _mm_unpacklo_ps(e, o));
+    _mm_storeu_ps(both + 2 * j + 4, _mm_unpackhi_ps(e, o));
+  }
+  for (; j < n; ++j) {
+    both[2 * j] = even[j];
+    both[2 * j + 1] = odd[j];
+  }
+}
+
+void deinterleave(const float* both, float* even, float* odd, std::size_t n) noexcept {
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const __m128 a = _mm_loadu_ps(both + 2 * j), b = _mm_loadu_ps(both + 2 * j + 4);
+    _mm_storeu_ps(even + j, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+    _mm_storeu_ps(odd + j, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+  }
+  for (; j < n; ++j) {
+    even[j] = both[2 * j];
+    odd[j] = both[2 * j + 1];
+  }
 }
 
 }  // namespace
@@ -162,34 +192,56 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
   for (std::size_t start = 0; start < n;) {
     const std::size_t len = std::min({n - start, kChunk, update_period_ - since_update_});
 
-    // The chain's result through the hooks, the pocket and the rider.
+    // The chain's result through the hooks, the pocket and the rider, each
+    // stage a pass over the chunk.
     for (std::size_t j = 0; j < len; ++j) {
       const std::size_t i = start + j;
       // A non-finite chain sample would poison every filter and follower below
       // for good; it is replaced by silence here.
-      dsp::StereoPair x{io.chain_left != nullptr ? finite_or(io.chain_left[i], 0.0f) : 0.0f,
-                        io.chain_right != nullptr ? finite_or(io.chain_right[i], 0.0f) : 0.0f};
-      const float sc = has_sc ? finite_or(0.5f * (sc_l[i] + sc_r[i]), 0.0f) : 0.0f;
-      bool sc_live = false;
-      if (has_sc) {
+      pass_l_[j] = io.chain_left != nullptr ? finite_or(io.chain_left[i], 0.0f) : 0.0f;
+      pass_r_[j] = io.chain_right != nullptr ? finite_or(io.chain_right[i], 0.0f) : 0.0f;
+    }
+    if (has_sc) {
+      for (std::size_t j = 0; j < len; ++j) {
+        const std::size_t i = start + j;
+        const float sc = finite_or(0.5f * (sc_l[i] + sc_r[i]), 0.0f);
         // Each channel on its own, so a sidechain in opposite phase is not taken for silence;
         // a NaN compares false and counts as quiet.
         if (std::fabs(sc_l[i]) >= kSideSilence || std::fabs(sc_r[i]) >= kSideSilence)
           side_quiet_ = 0;
         else if (side_quiet_ < side_quiet_limit_)
           ++side_quiet_;
-        sc_live = side_quiet_ < side_quiet_limit_;
+        const bool live = side_quiet_ < side_quiet_limit_;
+        side_[j] = sc;
+        side_live_[j] = live;
+        side_level_[j] = live ? sc : 0.0f;
       }
-      const float sc_level = sc_live ? sc : 0.0f;
-
-      if (hooks != nullptr) x = hooks->shape(i, x);
-      if (p.pocket_on) x = dsp::pocket_step(pocket_, p.pocket, x, sc_level, sc_live);
-      x = dsp::rider_step(rider_, p.rider, x, sc_level, sc_live);
-      if (monitored) rider_db_[j] = rider_on ? rider_.published_db : 0.0f;
-      if (hooks != nullptr) x = hooks->perform(i, x, sc);
-      pass_l_[j] = x.l;
-      pass_r_[j] = x.r;
     }
+
+    if (hooks != nullptr) hooks->shape_block(start, pass_l_.data(), pass_r_.data(), len);
+    if (p.pocket_on) {
+      for (std::size_t j = 0; j < len; ++j) {
+        const dsp::StereoPair x =
+            has_sc ? dsp::pocket_step(pocket_, p.pocket, {pass_l_[j], pass_r_[j]}, side_level_[j], side_live_[j])
+                   : dsp::pocket_step(pocket_, p.pocket, {pass_l_[j], pass_r_[j]}, 0.0f, false);
+        pass_l_[j] = x.l;
+        pass_r_[j] = x.r;
+      }
+    }
+    if (rider_on) {
+      for (std::size_t j = 0; j < len; ++j) {
+        const dsp::StereoPair x =
+            has_sc ? dsp::rider_step(rider_, p.rider, {pass_l_[j], pass_r_[j]}, side_level_[j], side_live_[j])
+                   : dsp::rider_step(rider_, p.rider, {pass_l_[j], pass_r_[j]}, 0.0f, false);
+        pass_l_[j] = x.l;
+        pass_r_[j] = x.r;
+        if (monitored) rider_db_[j] = rider_.published_db;
+      }
+    } else if (monitored) {
+      std::fill_n(rider_db_.begin(), len, 0.0f);
+    }
+    if (hooks != nullptr)
+      hooks->perform_block(start, pass_l_.data(), pass_r_.data(), has_sc ? side_.data() : nullptr, len);
 
     // Gain, channel balance and pan; the ramps in locals, out of the way of
     // the calls above.
@@ -198,7 +250,27 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
       float ramp_l = balance_.ramp_l, ramp_r = balance_.ramp_r;
       double sum_l = balance_.sum_l, sum_r = balance_.sum_r;
       const float bal_l = balance_.gain_l, bal_r = balance_.gain_r;
-      for (std::size_t j = 0; j < len; ++j) {
+      // The oversampled path's upsampler takes each sample at twice its
+      // value (an exact scaling, so it may as well happen here).
+      const float up = oversampled ? 2.0f : 1.0f;
+      // Ramps that have arrived stay where they are (each step adds 0): the
+      // gains are then the same for the whole chunk.
+      const bool settled =
+          out_gain == out_target && loud == auto_target && ramp_l == bal_l && ramp_r == bal_r && pan == pan_target;
+      if (settled) {
+        const float G = loud * out_gain;
+        const bool panned = std::fabs(pan) > 1e-4f;
+        const float pan_l = panned ? 1.0f - std::max(pan, 0.0f) : 1.0f;
+        const float pan_r = panned ? 1.0f + std::min(pan, 0.0f) : 1.0f;
+        for (std::size_t j = 0; j < len; ++j) {
+          const float gl = G * pass_l_[j], gr = G * pass_r_[j];
+          if (std::isfinite(gl)) sum_l += double(gl) * gl;
+          if (std::isfinite(gr)) sum_r += double(gr) * gr;
+          pass_l_[j] = up * (gl * ramp_l * pan_l);
+          pass_r_[j] = up * (gr * ramp_r * pan_r);
+        }
+      }
+      for (std::size_t j = 0; j < len && !settled; ++j) {
         out_gain += (out_target - out_gain) * a;
         loud += (auto_target - loud) * a;
         const float G = loud * out_gain;
@@ -214,8 +286,8 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
           x.l *= 1.0f - std::max(pan, 0.0f);
           x.r *= 1.0f + std::min(pan, 0.0f);
         }
-        pass_l_[j] = x.l;
-        pass_r_[j] = x.r;
+        pass_l_[j] = up * x.l;
+        pass_r_[j] = up * x.r;
       }
       output_gain_now_ = out_gain;
       auto_loud_now_ = loud;
@@ -228,25 +300,15 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
 
     // Clipper and limiter.
     if (oversampled) {
-      for (std::size_t j = 0; j < len; ++j) {
-        pass_l_[j] = 2.0f * pass_l_[j];
-        pass_r_[j] = 2.0f * pass_r_[j];
-      }
       dsp::os_upsample2_block(os_out_[0], pass_l_.data(), even_l_.data(), odd_l_.data(), len);
       dsp::os_upsample2_block(os_out_[1], pass_r_.data(), even_r_.data(), odd_r_.data(), len);
       // Both phases of a sample, even first, in one run.
-      for (std::size_t j = 0; j < len; ++j) {
-        fast_l_[2 * j] = even_l_[j];
-        fast_l_[2 * j + 1] = odd_l_[j];
-        fast_r_[2 * j] = even_r_[j];
-        fast_r_[2 * j + 1] = odd_r_[j];
-      }
+      interleave(even_l_.data(), odd_l_.data(), fast_l_.data(), len);
+      interleave(even_r_.data(), odd_r_.data(), fast_r_.data(), len);
       stage.run(fast_l_.data(), fast_r_.data(), 2 * len, fast_gain_.data());
+      deinterleave(fast_l_.data(), even_l_.data(), odd_l_.data(), len);
+      deinterleave(fast_r_.data(), even_r_.data(), odd_r_.data(), len);
       for (std::size_t j = 0; j < len; ++j) {
-        even_l_[j] = fast_l_[2 * j];
-        odd_l_[j] = fast_l_[2 * j + 1];
-        even_r_[j] = fast_r_[2 * j];
-        odd_r_[j] = fast_r_[2 * j + 1];
         lim_gain_[j] = fast_gain_[2 * j + 1];
         lim_gain_low = std::min(lim_gain_low, lim_gain_[j]);
       }
@@ -283,7 +345,7 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
     std::size_t dry_pos = dry_pos_;
     float* const dry_l = dry_rings_[0].data();
     float* const dry_r = dry_rings_[1].data();
-    auto finish = [&](std::size_t j, dsp::StereoPair x) noexcept {
+    auto finish = [&](std::size_t j, dsp::StereoPair x) noexcept __attribute__((always_inline)) {
       const std::size_t i = start + j;
       x = dsp::compare_step(cmp, x, p.cmp_ref, bound);
 

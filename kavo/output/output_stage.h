@@ -71,6 +71,24 @@ class OutputHooks {
     (void)sidechain;
     return x;
   }
+  // The same two over the samples [start, start + n) of the block, in place
+  // (`sidechain` null: none).  Each stage only follows its own input, so the
+  // stage runs them as passes over a chunk; a hook with per-block decisions
+  // takes them once here.  The defaults call the per-sample forms.
+  virtual void shape_block(std::size_t start, float* l, float* r, std::size_t n) noexcept {
+    for (std::size_t j = 0; j < n; ++j) {
+      const dsp::StereoPair y = shape(start + j, {l[j], r[j]});
+      l[j] = y.l;
+      r[j] = y.r;
+    }
+  }
+  virtual void perform_block(std::size_t start, float* l, float* r, const float* sidechain, std::size_t n) noexcept {
+    for (std::size_t j = 0; j < n; ++j) {
+      const dsp::StereoPair y = perform(start + j, {l[j], r[j]}, sidechain != nullptr ? sidechain[j] : 0.0f);
+      l[j] = y.l;
+      r[j] = y.r;
+    }
+  }
 };
 
 // One block of the output pass.
@@ -180,6 +198,8 @@ class OutputStage {
   // whole arrays), then the rest per sample.
   static constexpr std::size_t kChunk = 256;
   std::array<float, kChunk> pass_l_{}, pass_r_{};
+  std::array<float, kChunk> side_{}, side_level_{};  // the sidechain mono, and what the pocket and rider hear of it
+  std::array<bool, kChunk> side_live_{};
   std::array<float, kChunk> even_l_{}, even_r_{}, odd_l_{}, odd_r_{};
   std::array<float, 2 * kChunk> fast_l_{}, fast_r_{}, fast_gain_{};  // both phases, in time order
   std::array<float, kChunk> rider_db_{}, lim_gain_{};                // per sample, for the history while monitored

@@ -16,7 +16,7 @@ constexpr std::size_t kBlock = 512;
 
 OutputParams params_for(int variant) {
   OutputParams p;
-  if (variant == 3) {
+  if (variant == 3 || variant == 4) {
     // The plug-in's defaults: limiter and true peak on, level-matched bypass.
     p.lim_on = true;
     p.ceiling = -1.0f;
@@ -56,9 +56,11 @@ void BM_OutputStage(benchmark::State& state) {
   kavo::analysis::RingCursors cursors{};
   const kavo::output::OutputAnalysis an{shared.get(), &history, &cursors, nullptr};
   std::vector<float> cl(kBlock), cr(kBlock), sl(kBlock), sr(kBlock), l(kBlock), r(kBlock);
+  // Variant 4 keeps the voice under the ceiling, as most of a take is.
+  const float level = variant == 4 ? 0.5f : 1.0f;
   for (std::size_t i = 0; i < kBlock; ++i) {
-    cl[i] = 1.2f * std::sin(0.13f * float(i));
-    cr[i] = 1.1f * std::sin(0.07f * float(i));
+    cl[i] = level * 1.2f * std::sin(0.13f * float(i));
+    cr[i] = level * 1.1f * std::sin(0.07f * float(i));
     sl[i] = sr[i] = 0.5f * std::sin(0.02f * float(i));
   }
   const OutputParams p = params_for(variant);
@@ -72,8 +74,9 @@ void BM_OutputStage(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(kBlock));
 }
 // 0: plain path with the limiter; 1: oversampled (clipper on); 2: everything on, monitored;
-// 3: the plug-in's default output settings (oversampled for true peak).
-BENCHMARK(BM_OutputStage)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
+// 3: the plug-in's default output settings (oversampled for true peak); 4: the same
+// with the voice under the ceiling, the limiter at rest.
+BENCHMARK(BM_OutputStage)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4);
 
 }  // namespace
 

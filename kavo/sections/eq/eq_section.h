@@ -177,6 +177,8 @@ class MatchEq {
   // Returns how many bands were redesigned.
   std::size_t update(const settings::EqSettings& s) noexcept;
   StereoPair tick(StereoPair x) noexcept;
+  // Every band flat: tick only cleans the pair (clean_sample).
+  bool flat() const noexcept { return !any_; }
 
   const std::array<float, kBands>& gains() const noexcept { return current_; }
   const dsp::Biquad& left_filter(std::size_t k) const noexcept { return l_[k]; }

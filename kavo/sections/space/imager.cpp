@@ -202,16 +202,21 @@ SpacePair Imager::run(float l, float r, const Plan& p) noexcept {
   return {l + (ol - l) * mix, r + (orr - r) * mix, true};
 }
 
+bool Imager::ms_tone_active(const settings::ImagerSettings& s) noexcept {
+  return finite_or(s.ms_side_lc, 0.0f) > 20.5f || std::fabs(clampf(s.ms_side_air, -24.0f, 24.0f, 0.0f)) > 0.01f ||
+         std::fabs(clampf(s.ms_mid_pres, -24.0f, 24.0f, 0.0f)) > 0.01f;
+}
+
 SpacePair Imager::ms_tone_tick(float l, float r, const settings::ImagerSettings& s) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
+  if (!ms_tone_active(s)) return {l, r, false};
   const float lc = finite_or(s.ms_side_lc, 0.0f);
   const float air = clampf(s.ms_side_air, -24.0f, 24.0f, 0.0f);
   const float pres = clampf(s.ms_mid_pres, -24.0f, 24.0f, 0.0f);
   const bool lc_on = lc > 20.5f;
   const bool air_on = std::fabs(air) > 0.01f;
   const bool pres_on = std::fabs(pres) > 0.01f;
-  if (!lc_on && !air_on && !pres_on) return {l, r, false};
   update_ms(lc, air, pres);
   float side = (l - r) * 0.5f;
   if (lc_on) {

@@ -84,6 +84,9 @@ class Imager {
 
   SpacePair tick(float l, float r, const settings::ImagerSettings& s) noexcept;
   SpacePair ms_tone_tick(float l, float r, const settings::ImagerSettings& s) noexcept;
+  // False when ms_tone_tick shapes nothing with these settings and only hands
+  // back the pair (NaN as 0): a caller may then leave it out for the block.
+  static bool ms_tone_active(const settings::ImagerSettings& s) noexcept;
 
   // Read from the smoothed powers when asked (once per block), not per sample.
   float width_meter(std::size_t band) const noexcept;

@@ -220,6 +220,70 @@ TEST(ClipAndLimit, RunMatchesPairByPairCalls) {
   }
 }
 
+// Long stretches under the threshold, where the gains have settled back to
+// exactly 1, pass the block form by a shorter road: what comes out, the
+// gains and the state it leaves must still match pair-by-pair calls, also
+// when a burst, a NaN or a loud pair right at a block's edge breaks the rest.
+TEST(ClipAndLimit, QuietStretchesMatchPairByPairCalls) {
+  struct Case {
+    std::size_t lookahead;
+    bool clip_on;
+    float drive_db;
+  };
+  const std::size_t total = 20000;
+  auto signal = [](std::size_t k, bool right) {
+    const bool burst = (k >= 100 && k < 400) || (k >= 12000 && k < 12010) || k == 15000;
+    const float amp = burst ? 1.6f : 0.3f;
+    if (right && k == 9000) return std::numeric_limits<float>::quiet_NaN();
+    return right ? -amp * std::sin(0.021f * float(k)) : amp * std::sin(0.05f * float(k));
+  };
+  for (const Case c : {Case{kLook, false, 0.0f}, Case{kLook, true, 2.0f}, Case{0, false, 0.0f}, Case{0, true, 2.0f},
+                       Case{1, false, -3.0f}}) {
+    LimiterState a, b;
+    new_limiter(a, c.lookahead, kFs);
+    new_limiter(b, c.lookahead, kFs);
+    const ClipAndLimit proto{.clipper = make_clipper(1.0f, -1.0f, 0.5f),
+                             .clip_on = c.clip_on,
+                             .lim_on = true,
+                             .drive_db = c.drive_db,
+                             .ceiling_db = -1.0f,
+                             .release_ms = 5.0f};
+    ClipAndLimit one = proto, block = proto;
+    one.limiter = &a;
+    block.limiter = &b;
+    std::vector<float> l(total), r(total), gains(total);
+    for (std::size_t k = 0; k < total; ++k) {
+      l[k] = signal(k, false);
+      r[k] = signal(k, true);
+    }
+    // Block edges on and around the loud pairs.
+    for (std::size_t at = 0; at < total;) {
+      std::size_t len = std::min<std::size_t>(997, total - at);
+      for (const std::size_t edge : {12000u, 15000u, 15001u})
+        if (at < edge && at + len > edge) len = edge - at;
+      block.run(l.data() + at, r.data() + at, len, gains.data() + at);
+      at += len;
+    }
+    for (std::size_t k = 0; k < total; ++k) {
+      const StereoPair y = one({signal(k, false), signal(k, true)});
+      ASSERT_EQ(std::memcmp(&y.l, &l[k], sizeof(float)), 0) << c.lookahead << " " << k;
+      ASSERT_EQ(std::memcmp(&y.r, &r[k], sizeof(float)), 0) << c.lookahead << " " << k;
+      ASSERT_EQ(gains[k], a.gain) << c.lookahead << " " << k;
+    }
+    EXPECT_EQ(one.clip_ratio, block.clip_ratio);
+    EXPECT_EQ(a.target, b.target);
+    EXPECT_EQ(a.smoothed, b.smoothed);
+    EXPECT_EQ(a.box_sum, b.box_sum);
+    EXPECT_EQ(a.box_pos, b.box_pos);
+    EXPECT_EQ(a.delay_pos, b.delay_pos);
+    EXPECT_EQ(a.counter, b.counter);
+    EXPECT_EQ(a.q_len, b.q_len);
+    EXPECT_EQ(a.box, b.box);
+    // The loud pair at 15000 must have pulled the gain down in both.
+    EXPECT_LT(*std::min_element(gains.begin() + 15000, gains.begin() + 15000 + 2 * kLook), 1.0f);
+  }
+}
+
 TEST(Balance, AutoCenterSettlesAtThreeDb) {
   BalanceState b;
   const std::size_t n = 480;
