@@ -156,6 +156,7 @@ HarmonyStage::HarmonyStage(float fs) : fs_(fs), bus_(new_harmony_bus(fs)) {
   const auto bus_len = static_cast<std::size_t>(std::ceil(0.15f * fs)) + 64 + 3072;
   bus_l_ = dsp::DelayRing(bus_len);
   bus_r_ = dsp::DelayRing(bus_len);
+  bus_zeros_ = bus_l_.size();
 }
 
 HarmonyStage HarmonyStage::create(float fs) { return HarmonyStage(fs > 0.0f && std::isfinite(fs) ? fs : 48000.0f); }
@@ -170,11 +171,13 @@ void HarmonyStage::reset() noexcept {
     space::reset_room_voice(room_[k]);
   }
   published_ = {};
+  published_any_ = false;
   lead_ = 1.0f;
   hp_l_ = hp_r_ = 0.0f;
   reset_harmony_bus(bus_);
   bus_l_.clear();
   bus_r_.clear();
+  bus_zeros_ = bus_l_.size();
 }
 
 float HarmonyStage::lead_gain_tick(const settings::Settings& s, bool active) noexcept {
@@ -191,7 +194,8 @@ void HarmonyStage::set_path_latency(std::size_t samples) noexcept { latency_ = s
 StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& s,
                               dsp::StereoWidth& width_rec) noexcept {
   float l = 0.0f, r = 0.0f;
-  published_ = {};
+  if (published_any_) published_ = {};
+  published_any_ = in.active;
   if (in.active) {
     const float g = finite_or_zero(in.edit_gain);
     const float level = s.harm_mix * s.harm_sec * g;
@@ -260,10 +264,21 @@ StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& 
     l = col.l;
     r = col.r;
   }
-  bus_l_.push(finite_or_zero(l));
-  bus_r_.push(finite_or_zero(r));
-  l = bus_l_.read(latency_);
-  r = bus_r_.read(latency_);
+  l = finite_or_zero(l);
+  r = finite_or_zero(r);
+  // Bus rings holding only zeros read the same from any position, so a
+  // silent pair leaves them alone.
+  const bool silent = l == 0.0f && r == 0.0f;
+  if (!silent || bus_zeros_ < bus_l_.size()) {
+    bus_l_.push(l);
+    bus_r_.push(r);
+    bus_zeros_ = silent ? bus_zeros_ + 1 : 0;
+    l = bus_l_.read(latency_);
+    r = bus_r_.read(latency_);
+  }
+  // The width filter's own test for a silent tick that changes nothing,
+  // made here to spare the call while the stage is off.
+  if (l == 0.0f && r == 0.0f && width_rec.quiet > width_rec.d3 + 4) return {0.0f, 0.0f};
   const StereoPair out = dsp::stereo_width_tick(width_rec, l, r, in.width_now, in.pan_now);
   return {finite_or_zero(out.l), finite_or_zero(out.r)};
 }

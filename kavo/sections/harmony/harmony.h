@@ -109,6 +109,8 @@ class HarmonyStage {
   float lead_gain() const noexcept { return lead_; }
 
   const std::array<StereoPair, kVoices>& voice_pairs() const noexcept { return published_; }
+  // False while the stage is off: every published pair is then 0.
+  bool voices_published() const noexcept { return published_any_; }
   const HarmonyBus& bus() const noexcept { return bus_; }
 
  private:
@@ -120,11 +122,13 @@ class HarmonyStage {
   std::array<dsp::VoicePlacement, kVoices> place_;
   std::array<space::RoomVoice, kVoices> room_;
   std::array<StereoPair, kVoices> published_{};
+  bool published_any_ = false;                                         // published_ may hold something other than 0
   std::array<dsp::SettingsMemo<1, StereoPair>, kVoices> pan_gains_{};  // plain pan: cos and sin
   float hp_coeff_ = 0.0f;
   float hp_l_ = 0.0f, hp_r_ = 0.0f;
   HarmonyBus bus_;
   dsp::DelayRing bus_l_, bus_r_;
+  std::size_t bus_zeros_ = 0;  // silent pairs last pushed into the bus rings (all of them: silent)
   std::size_t latency_ = 0;
   float lead_ = 1.0f;
 };

@@ -149,18 +149,65 @@ float squared_difference(const float* a, const float* b, std::size_t n) noexcept
   return sum;
 }
 
+using V4 = float __attribute__((vector_size(16)));
+using I4 = std::int32_t __attribute__((vector_size(16)));
+using D4 = double __attribute__((vector_size(32)));
+
+V4 load4(const float* p) noexcept {
+  V4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Takes the analysis frame, n samples of the low-passed input one every d
+// ending at the current sample, and tells whether its RMS is above the
+// silence level.  The level is summed in four lanes; only a frame so near
+// the level that the order of the sum could matter is summed again in the
+// frame's own order, so the answer is always that of the plain running sum.
+bool gather_frame(PitchTracker& t, std::size_t n) noexcept {
+  const std::uint64_t d = t.decimation;
+  float* fr = t.frame.data();
+  const float* lp = t.lp_history.data();
+  const std::size_t start = (t.write_pos - (n - 1) * d) & kRingMask;
+  std::size_t i = 0;
+  if (start + (n - 1) * d + 1 < kRingSize) {
+    const float* src = lp + start;
+    if (d == 1) {
+      std::memcpy(fr, src, n * sizeof(float));
+      i = n;
+    } else if (d == 2) {
+      for (; i + 4 <= n; i += 4) {
+        const V4 v = __builtin_shuffle(load4(src + 2 * i), load4(src + 2 * i + 4), I4{0, 2, 4, 6});
+        std::memcpy(fr + i, &v, sizeof v);
+      }
+    }
+    for (; i < n; ++i) fr[i] = src[i * d];
+  } else {
+    for (; i < n; ++i) fr[i] = lp[(start + i * d) & kRingMask];
+  }
+
+  V4 lanes{};
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const V4 v = load4(fr + j);
+    lanes += v * v;
+  }
+  float approx = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+  for (; j < n; ++j) approx += fr[j] * fr[j];
+  const float level = kSilence * kSilence * static_cast<float>(n);
+  if (approx > level * 1.001f) return true;
+  if (approx < level * 0.999f) return false;
+  float energy = 0.0f;
+  for (std::size_t k = 0; k < n; ++k) energy += fr[k] * fr[k];
+  return std::sqrt(energy / static_cast<float>(n)) > kSilence;
+}
+
 void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   const std::size_t W = t.window;
   const std::size_t tl = t.lag_span - 2;  // longest lag
   const std::size_t n = W + tl + 2;
   const std::uint64_t d = t.decimation;
-  float energy = 0.0f;
-  for (std::size_t i = 0; i < n; ++i) {
-    const float v = t.lp_history[(t.write_pos - (n - 1 - i) * d) & kRingMask];
-    t.frame[i] = v;
-    energy += v * v;
-  }
-  const float rms = std::sqrt(energy / static_cast<float>(n));
+  const bool audible = gather_frame(t, n);
 
   // The normalised difference is formed lag by lag in order (each lag's
   // sum is the same whichever path or group forms it), and only as far as
@@ -201,7 +248,7 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
 
   std::size_t tau = t.shortest_lag;
   bool found = false;
-  if (rms > kSilence) {
+  if (audible) {
     for (; tau < tl + 1; ++tau) {
       form_through(tau);
       if (t.cmnd[tau] < kVoicedThreshold) {
@@ -268,16 +315,6 @@ std::int64_t output_position(const PitchTracker& t) noexcept {
 void advance_mark(PitchTracker& t, double next, double ps) noexcept {
   if (t.mark > next || next - t.mark > 4.0 * ps) t.mark = next;
   while (t.mark + ps <= next) t.mark += ps;
-}
-
-using V4 = float __attribute__((vector_size(16)));
-using I4 = std::int32_t __attribute__((vector_size(16)));
-using D4 = double __attribute__((vector_size(32)));
-
-V4 load4(const float* p) noexcept {
-  V4 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
 }
 
 // One Hann-windowed grain centred on output time c, read from the input
@@ -503,11 +540,10 @@ void clear_rings(PitchTracker& t, double from, double to) noexcept {
   }
 }
 
-// While resting, the grain times keep pace and the output position is kept
-// clear, so nothing laid before the rest sounds a ring later.
+// While resting, the output position is kept clear, so nothing laid before
+// the rest sounds a ring later.  The grain times stand still: waking sets
+// every one of them afresh.
 void rest_shifter(PitchTracker& t) noexcept {
-  const double T = grain_time(t);
-  for (ShifterVoice& v : t.voices) v.next_grain = std::max(v.next_grain, T);
   if (!t.shifter_resting) t.rest_clearing = 2 * t.output_delay;
   t.shifter_resting = true;
   // Once the output position has passed everything laid before the rest,
@@ -853,16 +889,21 @@ float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) no
     analyse(t, s);
   }
 
-  std::array<float, kVoiceCount> y{};
   // With TUNE, the harmony voices and any override off the result is the
-  // dry voice alone (below), so the shifter's voices are not rendered.
+  // dry voice alone, so the shifter's voices are not rendered; the fade,
+  // already below its floor, only falls further.
   const bool voices_read = s.enabled || s.harm_enabled || t.override_kind != 0 || !(t.override_fade < 1e-4f);
-  if (voices_read) {
-    synthesize(t, s, y);
-  } else {
+  if (!voices_read) {
     rest_shifter(t);
-    if (t.low_latency) y[0] = low_latency_lead(t);  // its glide keeps moving
+    if (t.low_latency) low_latency_lead(t);  // its glide keeps moving
+    t.harmony_outputs.fill(0.0f);
+    const std::uint64_t before = t.write_pos++;
+    t.override_fade += (0.0f - t.override_fade) * t.override_fade_step;
+    return t.history[(before - t.lookahead) & kRingMask];
   }
+
+  std::array<float, kVoiceCount> y{};
+  synthesize(t, s, y);
 
   for (std::size_t k = 0; k < kHarmonyCount; ++k)
     t.harmony_outputs[k] = y[3 + k] * (s.harm[k].on ? s.harm[k].level : 0.0f);
