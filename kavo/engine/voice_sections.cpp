@@ -30,6 +30,7 @@ std::unique_ptr<TuneVoices> TuneVoices::create(float fs, unsigned /*mode*/) {
 
 void TuneVoices::prepare(const Slice& s) noexcept {
   s_ = &s;
+  harmony_on_ = s.tune.enabled || s.tune.harm_enabled;
   if (tune_ != nullptr) tune_->prepare(s);
 }
 
@@ -49,12 +50,19 @@ dsp::StereoPair TuneVoices::tick(sections::ChainSample& x, const sections::TickC
   // Without a tracker (tracking without TUNE) no voice is rendered at all.
   if (!tune_->has_tracker()) return dry;
   const Slice& s = *s_;
+  dsp::StereoWidth& width_state = ctx.harmony_width_state != nullptr ? *ctx.harmony_width_state : own_width_;
+  // Off and at rest, the harmony layer is silence.
+  if (!harmony_on_ && harmony_.off_tick_is_idle(width_state)) {
+    x.pending = true;
+    x.pending_l = x.pending_r = 0.0f;
+    sink.raise(dsp::hist::kHarmonyLevel, 0.0f);
+    return dry;
+  }
   const auto& positions = ctx.voice_positions != nullptr ? *ctx.voice_positions : rest_positions();
   const float width = ctx.sec_width != nullptr ? (*ctx.sec_width)[kHarmonyEntry] : 1.0f;
   const float pan = ctx.sec_pan != nullptr ? (*ctx.sec_pan)[kHarmonyEntry] : 0.0f;
-  const sections::harmony::HarmonyInput in{tune_->tracker().harmony_outputs,      positions, tune_->edit_gain(),
-                                           s.tune.enabled || s.tune.harm_enabled, width,     pan};
-  dsp::StereoWidth& width_state = ctx.harmony_width_state != nullptr ? *ctx.harmony_width_state : own_width_;
+  const sections::harmony::HarmonyInput in{
+      tune_->tracker().harmony_outputs, positions, tune_->edit_gain(), harmony_on_, width, pan};
   const dsp::StereoPair layer = harmony_.tick(in, s, width_state);
   x.pending = true;
   x.pending_l = layer.l;

@@ -276,9 +276,6 @@ StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& 
     l = bus_l_.read(latency_);
     r = bus_r_.read(latency_);
   }
-  // The width filter's own test for a silent tick that changes nothing,
-  // made here to spare the call while the stage is off.
-  if (l == 0.0f && r == 0.0f && width_rec.quiet > width_rec.d3 + 4) return {0.0f, 0.0f};
   const StereoPair out = dsp::stereo_width_tick(width_rec, l, r, in.width_now, in.pan_now);
   return {finite_or_zero(out.l), finite_or_zero(out.r)};
 }

@@ -101,6 +101,12 @@ class HarmonyStage {
   std::size_t max_path_latency() const noexcept { return bus_l_.size() - 1; }
 
   StereoPair tick(const HarmonyInput& in, const settings::Settings& s, dsp::StereoWidth& width_rec) noexcept;
+  // True when a tick with `active` clear would hand back silence and change
+  // nothing: nothing published, the bus delay empty and the width filter at
+  // rest.  Such a tick may be left out.
+  bool off_tick_is_idle(const dsp::StereoWidth& width_rec) const noexcept {
+    return !published_any_ && bus_zeros_ >= bus_l_.size() && width_rec.quiet > width_rec.d3 + 4;
+  }
 
   // The lead's level while harmony sounds: advances the follower one sample
   // and returns the gain for the lead (call once per sample, after tick, at
