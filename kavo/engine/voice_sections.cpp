@@ -31,6 +31,8 @@ std::unique_ptr<TuneVoices> TuneVoices::create(float fs, unsigned /*mode*/) {
 void TuneVoices::prepare(const Slice& s) noexcept {
   s_ = &s;
   harmony_on_ = s.tune.enabled || s.tune.harm_enabled;
+  any_voice_on_ = false;
+  for (const auto& h : s.tune.harm) any_voice_on_ = any_voice_on_ || h.on;
   if (tune_ != nullptr) tune_->prepare(s);
 }
 
@@ -62,7 +64,7 @@ dsp::StereoPair TuneVoices::tick(sections::ChainSample& x, const sections::TickC
   const float width = ctx.sec_width != nullptr ? (*ctx.sec_width)[kHarmonyEntry] : 1.0f;
   const float pan = ctx.sec_pan != nullptr ? (*ctx.sec_pan)[kHarmonyEntry] : 0.0f;
   const sections::harmony::HarmonyInput in{
-      tune_->tracker().harmony_outputs, positions, tune_->edit_gain(), harmony_on_, width, pan};
+      tune_->tracker().harmony_outputs, positions, tune_->edit_gain(), harmony_on_, width, pan, any_voice_on_};
   const dsp::StereoPair layer = harmony_.tick(in, s, width_state);
   x.pending = true;
   x.pending_l = layer.l;

@@ -57,7 +57,8 @@ class TuneVoices {
   sections::harmony::HarmonyStage harmony_;
   dsp::StereoWidth own_width_;  // when the engine lends none
   const Slice* s_ = nullptr;
-  bool harmony_on_ = false;  // TUNE or its harmony voices on in this block
+  bool harmony_on_ = false;    // TUNE or its harmony voices on in this block
+  bool any_voice_on_ = false;  // and some harmony voice on
   bool stems_written_ = false;
 };
 

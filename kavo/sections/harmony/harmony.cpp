@@ -165,6 +165,7 @@ void HarmonyStage::reset() noexcept {
   for (std::size_t k = 0; k < kVoices; ++k) {
     rings_[k].clear();
     zeros_[k] = rings_[k].size();
+    loud_rings_ = 0;
     place_[k] = dsp::VoicePlacement{std::move(place_[k].ring)};
     place_[k].ring.clear();
     place_[k].sample_rate = fs_;
@@ -195,7 +196,7 @@ StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& 
                               dsp::StereoWidth& width_rec) noexcept {
   float l = 0.0f, r = 0.0f;
   if (published_any_) published_ = {};
-  published_any_ = in.active;
+  published_any_ = false;
   if (in.active) {
     const float g = finite_or_zero(in.edit_gain);
     const float level = s.harm_mix * s.harm_sec * g;
@@ -203,16 +204,24 @@ StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& 
     const bool moving = s.harm_motion != 0;
     float room_l = 0.0f, room_r = 0.0f, weight = 0.0f;
     int count = 0;
-    for (std::size_t k = 0; k < kVoices; ++k) {
+    // With every voice off their outputs are silent; once their rings hold
+    // only zeros there is nothing left to feed or place.
+    const bool voices_idle = !in.any_voice_on && loud_rings_ == 0;
+    for (std::size_t k = 0; k < (voices_idle ? 0 : kVoices); ++k) {
       float x = finite_or_zero(in.outputs[k]);
       // Fed even while off, so switching the voice on starts from a current
       // line.  A ring that holds only zeros reads the same without another
       // zero pushed, so a silent voice leaves its ring (and its memory) alone.
-      if (x != 0.0f || zeros_[k] < rings_[k].size()) {
+      const std::size_t size = rings_[k].size();
+      if (x != 0.0f || zeros_[k] < size) {
+        const bool was_loud = zeros_[k] < size;
         rings_[k].push(x);
         zeros_[k] = x == 0.0f ? zeros_[k] + 1 : 0;
+        const bool loud = zeros_[k] < size;
+        if (loud != was_loud) loud ? ++loud_rings_ : --loud_rings_;
       }
       if (!s.tune.harm[k].on) continue;
+      published_any_ = true;
       const float ms = s.harm_delay_ms[k];
       if (ms > 0.05f) {
         const float d = std::min(std::max(ms * 0.001f * fs_, 1.0f), static_cast<float>(rings_[k].size() - 4));

@@ -74,6 +74,7 @@ struct HarmonyInput {
   bool active = false;                                  // tune.enabled || tune.harm_enabled
   float width_now = 1.0f;                               // smoothed sec_width[11]
   float pan_now = 0.0f;                                 // smoothed sec_pan[11]
+  bool any_voice_on = true;                             // some tune.harm[k].on (false lets a silent stage skip them)
 };
 
 // What the lead picks up between TUNE and the point where the harmony layer
@@ -125,6 +126,7 @@ class HarmonyStage {
   float fs_;
   std::array<dsp::DelayRing, kVoices> rings_;
   std::array<std::size_t, kVoices> zeros_{};  // zeros last pushed into each ring (all of it: silent)
+  std::size_t loud_rings_ = 0;                // rings holding anything but zeros
   std::array<dsp::VoicePlacement, kVoices> place_;
   std::array<space::RoomVoice, kVoices> room_;
   std::array<StereoPair, kVoices> published_{};
