@@ -96,10 +96,12 @@ void correct_pitch(PitchTracker& t, const settings::TuneSettings& s, bool correc
 
 void set_harmony_voices(PitchTracker& t, const settings::TuneSettings& s, const dsp::NoteMask& mask) noexcept {
   const std::int32_t tn = t.target_note;
+  // Only MIDI harmony reads the held notes.
   unsigned held[128];
   unsigned held_n = 0;
-  for (unsigned n = 0; n < 128; ++n)
-    if (s.held.test(n)) held[held_n++] = n;
+  if (s.harm_midi)
+    for (unsigned n = 0; n < 128; ++n)
+      if (s.held.test(n)) held[held_n++] = n;
   for (std::size_t k = 0; k < kHarmonyCount; ++k) {
     const settings::HarmVoice& h = s.harm[k];
     ShifterVoice& v = t.voices[3 + k];
