@@ -444,18 +444,23 @@ float low_latency_lead(PitchTracker& t) noexcept {
   return ya;
 }
 
+// The level of each of the ten voices: the lead at 1, the octave voices and
+// the harmony voices (0 while off) as set.
+using VoiceGains = std::array<float, kVoiceCount>;
+VoiceGains voice_gains(const settings::TuneSettings& s) noexcept {
+  VoiceGains g;
+  g[0] = 1.0f;
+  g[1] = s.oct_down;
+  g[2] = s.oct_up;
+  for (std::size_t k = 0; k < kHarmonyCount; ++k) g[3 + k] = s.harm[k].on ? s.harm[k].level : 0.0f;
+  return g;
+}
+
 // Lays the grains of all ten voices whose times have come up to T, at most
 // `cap` per voice.
-void lay_grains(PitchTracker& t, const settings::TuneSettings& s, double T, int cap) noexcept {
+void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const VoiceGains& gain, double T, int cap) noexcept {
   const double fs = t.fs;
   const double L = static_cast<double>(t.longest_period);
-  const auto gain = [&s](std::size_t e) noexcept {
-    if (e == 0) return 1.0f;
-    if (e == 1) return s.oct_down;
-    if (e == 2) return s.oct_up;
-    const settings::HarmVoice& h = s.harm[e - 3];
-    return h.on ? h.level : 0.0f;
-  };
   const float ref = t.measured_note > 1.0f ? t.measured_note : 60.0f;
   // Most samples lay no grain at all, so the period and the ratios are
   // only worked out once a voice's grain is due.
@@ -476,7 +481,7 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, double T, int 
 
   for (std::size_t e = 0; e < kVoiceCount; ++e) {
     ShifterVoice& v = t.voices[e];
-    if (e != 0 && !(gain(e) > 1e-4f)) {
+    if (e != 0 && !(gain[e] > 1e-4f)) {
       v.next_grain = std::max(v.next_grain, T);
       continue;
     }
@@ -559,7 +564,7 @@ void rest_shifter(PitchTracker& t) noexcept {
 // Back from a rest: the grains every sample still to be read would have
 // received are laid from the history at once, with the present ratios, so
 // the voices come in whole instead of building up over the look-ahead.
-void wake_shifter(PitchTracker& t, const settings::TuneSettings& s) noexcept {
+void wake_shifter(PitchTracker& t, const settings::TuneSettings& s, const VoiceGains& gain) noexcept {
   const double T = grain_time(t);
   const double reach = std::ceil(static_cast<double>(t.longest_period) / t.g_min) + 2.0;
   const double o = static_cast<double>(t.write_pos) - static_cast<double>(t.output_delay);
@@ -567,17 +572,18 @@ void wake_shifter(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   clear_rings(t, from - reach, T + reach);
   for (ShifterVoice& v : t.voices) v.next_grain = from;
   t.mark = from;
-  lay_grains(t, s, T, std::numeric_limits<int>::max());
+  lay_grains(t, s, gain, T, std::numeric_limits<int>::max());
   // The part of the first grains behind the output position is past.
   clear_rings(t, from - reach, o - 1.0);
   t.shifter_resting = false;
 }
 
-void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<float, kVoiceCount>& out) noexcept {
+void synthesize(PitchTracker& t, const settings::TuneSettings& s, const VoiceGains& gain,
+                std::array<float, kVoiceCount>& out) noexcept {
   if (t.shifter_resting)
-    wake_shifter(t, s);
+    wake_shifter(t, s, gain);
   else
-    lay_grains(t, s, grain_time(t), kGrainCap);
+    lay_grains(t, s, gain, grain_time(t), kGrainCap);
 
   const std::int64_t read_pos = output_position(t);
   const std::size_t o = static_cast<std::uint64_t>(read_pos) & kRingMask;
@@ -904,11 +910,11 @@ float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) no
     return t.history[(before - t.lookahead) & kRingMask];
   }
 
+  const VoiceGains gain = voice_gains(s);
   std::array<float, kVoiceCount> y{};
-  synthesize(t, s, y);
+  synthesize(t, s, gain, y);
 
-  for (std::size_t k = 0; k < kHarmonyCount; ++k)
-    t.harmony_outputs[k] = y[3 + k] * (s.harm[k].on ? s.harm[k].level : 0.0f);
+  for (std::size_t k = 0; k < kHarmonyCount; ++k) t.harmony_outputs[k] = y[3 + k] * gain[3 + k];
   const std::uint64_t before = t.write_pos;
   ++t.write_pos;
   const float m = y[0] + s.oct_down * y[1] + s.oct_up * y[2];
