@@ -81,10 +81,6 @@ void TuneStage::prepare(const Slice& s) noexcept {
   facts_ = facts_of(s);
 }
 
-TuneStageOut TuneStage::process(const TuneStageIn& in, const settings::Settings& s) noexcept {
-  return run(in, s, facts_of(s));
-}
-
 TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, const Facts& f) noexcept {
   TuneStageOut out;
   const float l = finite_or(in.l, 0.0f), r = finite_or(in.r, 0.0f);
@@ -159,6 +155,10 @@ TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, 
     out.l = out.r = v;
   }
   return out;
+}
+
+TuneStageOut TuneStage::process(const TuneStageIn& in, const settings::Settings& s) noexcept {
+  return run(in, s, facts_of(s));
 }
 
 dsp::StereoPair TuneStage::tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {

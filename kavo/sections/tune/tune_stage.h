@@ -102,7 +102,9 @@ class TuneStage {
     float lead_goal = 1.0f;
   };
   static Facts facts_of(const settings::Settings& s) noexcept;
-  TuneStageOut run(const TuneStageIn& in, const settings::Settings& s, const Facts& f) noexcept;
+  // Inlined into tick, where most of what it returns is never read.
+  [[gnu::always_inline]] inline TuneStageOut run(const TuneStageIn& in, const settings::Settings& s,
+                                                 const Facts& f) noexcept;
   void design_character(float throat, float nasal) noexcept;
 
   float fs_ = 48000.0f;
