@@ -30,6 +30,9 @@ std::unique_ptr<TuneVoices> TuneVoices::create(float fs, unsigned /*mode*/) {
 
 void TuneVoices::prepare(const Slice& s) noexcept {
   s_ = &s;
+  harmony_on_ = s.tune.enabled || s.tune.harm_enabled;
+  any_voice_on_ = false;
+  for (const auto& h : s.tune.harm) any_voice_on_ = any_voice_on_ || h.on;
   if (tune_ != nullptr) tune_->prepare(s);
 }
 
@@ -49,20 +52,29 @@ dsp::StereoPair TuneVoices::tick(sections::ChainSample& x, const sections::TickC
   // Without a tracker (tracking without TUNE) no voice is rendered at all.
   if (!tune_->has_tracker()) return dry;
   const Slice& s = *s_;
+  dsp::StereoWidth& width_state = ctx.harmony_width_state != nullptr ? *ctx.harmony_width_state : own_width_;
+  // Off and at rest, the harmony layer is silence.
+  if (!harmony_on_ && harmony_.off_tick_is_idle(width_state)) {
+    x.pending = true;
+    x.pending_l = x.pending_r = 0.0f;
+    sink.raise(dsp::hist::kHarmonyLevel, 0.0f);
+    return dry;
+  }
   const auto& positions = ctx.voice_positions != nullptr ? *ctx.voice_positions : rest_positions();
   const float width = ctx.sec_width != nullptr ? (*ctx.sec_width)[kHarmonyEntry] : 1.0f;
   const float pan = ctx.sec_pan != nullptr ? (*ctx.sec_pan)[kHarmonyEntry] : 0.0f;
-  const sections::harmony::HarmonyInput in{tune_->tracker().harmony_outputs,      positions, tune_->edit_gain(),
-                                           s.tune.enabled || s.tune.harm_enabled, width,     pan};
-  dsp::StereoWidth& width_state = ctx.harmony_width_state != nullptr ? *ctx.harmony_width_state : own_width_;
+  const sections::harmony::HarmonyInput in{
+      tune_->tracker().harmony_outputs, positions, tune_->edit_gain(), harmony_on_, width, pan, any_voice_on_};
   const dsp::StereoPair layer = harmony_.tick(in, s, width_state);
   x.pending = true;
   x.pending_l = layer.l;
   x.pending_r = layer.r;
   sink.raise(dsp::hist::kHarmonyLevel, std::max(std::fabs(layer.l), std::fabs(layer.r)));
-  if (ctx.stems != nullptr) {
+  // Silent voices leave the stems as the engine filled them.
+  if (ctx.stems != nullptr && harmony_.voices_published()) {
     const auto& voices = harmony_.voice_pairs();
     for (std::size_t k = 0; k < voices.size(); ++k) ctx.stems->write(k, x.at, voices[k].l, voices[k].r);
+    stems_written_ = true;
   }
   return dry;
 }
@@ -73,7 +85,12 @@ std::unique_ptr<HarmonySection> HarmonySection::create(float fs, unsigned mode) 
   // The tracking mode builds a Live tracker and runs it without look-ahead,
   // like TUNE's.
   auto p = sections::harmony::HarmonyPosition::create(std::min(mode, 2u), fs, mode == kModeTracking);
-  return std::unique_ptr<HarmonySection>(new HarmonySection(std::move(p)));
+  return std::unique_ptr<HarmonySection>(new HarmonySection(std::move(p), mode));
+}
+
+void HarmonySection::prepare(const Slice& s) noexcept {
+  s_ = &s;
+  order_wants_own_ = dsp::harmony_needs_own_tracker(mode_, s.order.data(), s.order.size());
 }
 
 dsp::StereoPair HarmonySection::tick(sections::ChainSample& x, const sections::TickContext& ctx,
@@ -133,7 +150,10 @@ dsp::StereoPair ArpSection::tick(sections::ChainSample& x, const sections::TickC
   x.l = l;
   x.r = r;
   x.stereo = true;  // the voices are spread
-  if (ctx.stems != nullptr) ctx.stems->write(sections::kStemCount - 1, x.at, st_.wet_l, st_.wet_r);
+  if (ctx.stems != nullptr) {
+    ctx.stems->write(sections::kStemCount - 1, x.at, st_.wet_l, st_.wet_r);
+    stems_written_ = true;
+  }
   return in;
 }
 
@@ -167,13 +187,17 @@ void align_stems(DspEngine& e, const dsp::ChainOrder& order, std::size_t n) noex
   const auto rest = [total](std::size_t tap) { return tap < total ? total - tap : 0; };
   if (e.tune_voices) a.harmony_delay = rest(latency_ahead_of(e, order, dsp::kSecTune) + e.tune_voices->latency());
   if (e.arp) a.arp_delay = rest(latency_ahead_of(e, order, dsp::kSecArp) + e.arp->latency());
+  const bool harmony_written = e.tune_voices && e.tune_voices->take_stems_written();
+  const bool arp_written = e.arp && e.arp->take_stems_written();
   for (std::size_t b = 0; b < a.rings.size(); ++b) {
     dsp::DelayRing& ring = a.rings[b];
-    const std::size_t d = std::min(b < 2 * (sections::kStemCount - 1) ? a.harmony_delay : a.arp_delay, ring.size() - 1);
+    const bool harmony = b < 2 * (sections::kStemCount - 1);
+    const std::size_t d = std::min(harmony ? a.harmony_delay : a.arp_delay, ring.size() - 1);
     float* x = (*e.stems)[b].data();
     // Most stems are silent most of the time (voices off); a silent block into
-    // a silent ring comes out silent wherever the ring stands.
-    if (a.quiet[b] >= ring.size() && all_zero(x, n)) continue;
+    // a silent ring comes out silent wherever the ring stands.  A stem no
+    // section wrote into holds the silence it was filled with.
+    if (a.quiet[b] >= ring.size() && (!(harmony ? harmony_written : arp_written) || all_zero(x, n))) continue;
     for (std::size_t i = 0; i < n; ++i) {
       a.quiet[b] = x[i] == 0.0f ? a.quiet[b] + 1 : 0;
       ring.push(x[i]);

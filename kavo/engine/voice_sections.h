@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "kavo/dsp/chain_order.h"
 #include "kavo/dsp/filters.h"
@@ -44,6 +45,9 @@ class TuneVoices {
                        sections::SectionTaps& sink) noexcept;
   std::size_t latency() const noexcept { return tune_ != nullptr ? tune_->latency() : 0; }
   void write_meters(sections::SectionTaps& sink) const noexcept;
+  // Whether it wrote into the stems since the last call; what it did not
+  // write is the silence the engine filled them with.
+  bool take_stems_written() noexcept { return std::exchange(stems_written_, false); }
 
  private:
   explicit TuneVoices(float fs)
@@ -53,6 +57,9 @@ class TuneVoices {
   sections::harmony::HarmonyStage harmony_;
   dsp::StereoWidth own_width_;  // when the engine lends none
   const Slice* s_ = nullptr;
+  bool harmony_on_ = false;    // TUNE or its harmony voices on in this block
+  bool any_voice_on_ = false;  // and some harmony voice on
+  bool stems_written_ = false;
 };
 
 // Code 12: apart from TUNE, its own tracker plays the pitch edits back.
@@ -65,7 +72,12 @@ class HarmonySection {
 
   using Slice = settings::Settings;
   static const Slice& slice(const settings::Settings& s) noexcept { return s; }
-  void prepare(const Slice& s) noexcept { s_ = &s; }
+  void prepare(const Slice& s) noexcept;
+  // Without its own tracker it hands every sample back as it came.  Asked
+  // before or after the engine settles the tracker for the block, it says
+  // so only when both the last setting and the block's order agree.
+  bool resting() const noexcept { return !own_ && !order_wants_own_; }
+  void rest(std::size_t /*n*/) noexcept {}
   void reset() noexcept { position_.reset(); }
   dsp::StereoPair tick(sections::ChainSample& x, const sections::TickContext& ctx,
                        sections::SectionTaps& sink) noexcept;
@@ -73,10 +85,12 @@ class HarmonySection {
   void write_meters(sections::SectionTaps&) const noexcept {}
 
  private:
-  explicit HarmonySection(sections::harmony::HarmonyPosition p) : position_(std::move(p)) {}
+  HarmonySection(sections::harmony::HarmonyPosition p, unsigned mode) : position_(std::move(p)), mode_(mode) {}
 
   sections::harmony::HarmonyPosition position_;
+  unsigned mode_ = 0;
   bool own_ = false;
+  bool order_wants_own_ = false;
   const Slice* s_ = nullptr;
 };
 
@@ -104,6 +118,11 @@ class ArpSection {
                        sections::SectionTaps& sink) noexcept;
   std::size_t latency() const noexcept { return latency_; }
   void write_meters(sections::SectionTaps&) const noexcept {}
+  // Switched off it hands every sample back as it came and keeps nothing
+  // moving: its steps start again when it is switched on.
+  bool resting() const noexcept { return !s_->arp.on; }
+  void rest(std::size_t /*n*/) noexcept {}
+  bool take_stems_written() noexcept { return std::exchange(stems_written_, false); }
 
  private:
   explicit ArpSection(sections::arp::ArpState st) : st_(std::move(st)) {}
@@ -112,11 +131,14 @@ class ArpSection {
   std::size_t latency_ = 0;
   std::size_t ahead_ = 0;
   const Slice* s_ = nullptr;
+  bool stems_written_ = false;
 };
 
 static_assert(sections::ChainSection<TuneVoices>);
 static_assert(sections::ChainSection<HarmonySection>);
 static_assert(sections::ChainSection<ArpSection>);
+static_assert(sections::RestsBlind<HarmonySection>);
+static_assert(sections::RestsBlind<ArpSection>);
 
 // The stems leave their sections earlier than the voice leaves the engine; each is
 // delayed by the rest of the engine's latency so that it lines up with the main

@@ -156,6 +156,7 @@ HarmonyStage::HarmonyStage(float fs) : fs_(fs), bus_(new_harmony_bus(fs)) {
   const auto bus_len = static_cast<std::size_t>(std::ceil(0.15f * fs)) + 64 + 3072;
   bus_l_ = dsp::DelayRing(bus_len);
   bus_r_ = dsp::DelayRing(bus_len);
+  bus_zeros_ = bus_l_.size();
 }
 
 HarmonyStage HarmonyStage::create(float fs) { return HarmonyStage(fs > 0.0f && std::isfinite(fs) ? fs : 48000.0f); }
@@ -164,17 +165,20 @@ void HarmonyStage::reset() noexcept {
   for (std::size_t k = 0; k < kVoices; ++k) {
     rings_[k].clear();
     zeros_[k] = rings_[k].size();
+    loud_rings_ = 0;
     place_[k] = dsp::VoicePlacement{std::move(place_[k].ring)};
     place_[k].ring.clear();
     place_[k].sample_rate = fs_;
     space::reset_room_voice(room_[k]);
   }
   published_ = {};
+  published_any_ = false;
   lead_ = 1.0f;
   hp_l_ = hp_r_ = 0.0f;
   reset_harmony_bus(bus_);
   bus_l_.clear();
   bus_r_.clear();
+  bus_zeros_ = bus_l_.size();
 }
 
 float HarmonyStage::lead_gain_tick(const settings::Settings& s, bool active) noexcept {
@@ -191,7 +195,8 @@ void HarmonyStage::set_path_latency(std::size_t samples) noexcept { latency_ = s
 StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& s,
                               dsp::StereoWidth& width_rec) noexcept {
   float l = 0.0f, r = 0.0f;
-  published_ = {};
+  if (published_any_) published_ = {};
+  published_any_ = false;
   if (in.active) {
     const float g = finite_or_zero(in.edit_gain);
     const float level = s.harm_mix * s.harm_sec * g;
@@ -199,16 +204,24 @@ StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& 
     const bool moving = s.harm_motion != 0;
     float room_l = 0.0f, room_r = 0.0f, weight = 0.0f;
     int count = 0;
-    for (std::size_t k = 0; k < kVoices; ++k) {
+    // With every voice off their outputs are silent; once their rings hold
+    // only zeros there is nothing left to feed or place.
+    const bool voices_idle = !in.any_voice_on && loud_rings_ == 0;
+    for (std::size_t k = 0; k < (voices_idle ? 0 : kVoices); ++k) {
       float x = finite_or_zero(in.outputs[k]);
       // Fed even while off, so switching the voice on starts from a current
       // line.  A ring that holds only zeros reads the same without another
       // zero pushed, so a silent voice leaves its ring (and its memory) alone.
-      if (x != 0.0f || zeros_[k] < rings_[k].size()) {
+      const std::size_t size = rings_[k].size();
+      if (x != 0.0f || zeros_[k] < size) {
+        const bool was_loud = zeros_[k] < size;
         rings_[k].push(x);
         zeros_[k] = x == 0.0f ? zeros_[k] + 1 : 0;
+        const bool loud = zeros_[k] < size;
+        if (loud != was_loud) loud ? ++loud_rings_ : --loud_rings_;
       }
       if (!s.tune.harm[k].on) continue;
+      published_any_ = true;
       const float ms = s.harm_delay_ms[k];
       if (ms > 0.05f) {
         const float d = std::min(std::max(ms * 0.001f * fs_, 1.0f), static_cast<float>(rings_[k].size() - 4));
@@ -260,10 +273,18 @@ StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& 
     l = col.l;
     r = col.r;
   }
-  bus_l_.push(finite_or_zero(l));
-  bus_r_.push(finite_or_zero(r));
-  l = bus_l_.read(latency_);
-  r = bus_r_.read(latency_);
+  l = finite_or_zero(l);
+  r = finite_or_zero(r);
+  // Bus rings holding only zeros read the same from any position, so a
+  // silent pair leaves them alone.
+  const bool silent = l == 0.0f && r == 0.0f;
+  if (!silent || bus_zeros_ < bus_l_.size()) {
+    bus_l_.push(l);
+    bus_r_.push(r);
+    bus_zeros_ = silent ? bus_zeros_ + 1 : 0;
+    l = bus_l_.read(latency_);
+    r = bus_r_.read(latency_);
+  }
   const StereoPair out = dsp::stereo_width_tick(width_rec, l, r, in.width_now, in.pan_now);
   return {finite_or_zero(out.l), finite_or_zero(out.r)};
 }

@@ -74,6 +74,7 @@ struct HarmonyInput {
   bool active = false;                                  // tune.enabled || tune.harm_enabled
   float width_now = 1.0f;                               // smoothed sec_width[11]
   float pan_now = 0.0f;                                 // smoothed sec_pan[11]
+  bool any_voice_on = true;                             // some tune.harm[k].on (false lets a silent stage skip them)
 };
 
 // What the lead picks up between TUNE and the point where the harmony layer
@@ -101,6 +102,12 @@ class HarmonyStage {
   std::size_t max_path_latency() const noexcept { return bus_l_.size() - 1; }
 
   StereoPair tick(const HarmonyInput& in, const settings::Settings& s, dsp::StereoWidth& width_rec) noexcept;
+  // True when a tick with `active` clear would hand back silence and change
+  // nothing: nothing published, the bus delay empty and the width filter at
+  // rest.  Such a tick may be left out.
+  bool off_tick_is_idle(const dsp::StereoWidth& width_rec) const noexcept {
+    return !published_any_ && bus_zeros_ >= bus_l_.size() && width_rec.quiet > width_rec.d3 + 4;
+  }
 
   // The lead's level while harmony sounds: advances the follower one sample
   // and returns the gain for the lead (call once per sample, after tick, at
@@ -109,6 +116,8 @@ class HarmonyStage {
   float lead_gain() const noexcept { return lead_; }
 
   const std::array<StereoPair, kVoices>& voice_pairs() const noexcept { return published_; }
+  // False while the stage is off: every published pair is then 0.
+  bool voices_published() const noexcept { return published_any_; }
   const HarmonyBus& bus() const noexcept { return bus_; }
 
  private:
@@ -117,14 +126,17 @@ class HarmonyStage {
   float fs_;
   std::array<dsp::DelayRing, kVoices> rings_;
   std::array<std::size_t, kVoices> zeros_{};  // zeros last pushed into each ring (all of it: silent)
+  std::size_t loud_rings_ = 0;                // rings holding anything but zeros
   std::array<dsp::VoicePlacement, kVoices> place_;
   std::array<space::RoomVoice, kVoices> room_;
   std::array<StereoPair, kVoices> published_{};
+  bool published_any_ = false;                                         // published_ may hold something other than 0
   std::array<dsp::SettingsMemo<1, StereoPair>, kVoices> pan_gains_{};  // plain pan: cos and sin
   float hp_coeff_ = 0.0f;
   float hp_l_ = 0.0f, hp_r_ = 0.0f;
   HarmonyBus bus_;
   dsp::DelayRing bus_l_, bus_r_;
+  std::size_t bus_zeros_ = 0;  // silent pairs last pushed into the bus rings (all of them: silent)
   std::size_t latency_ = 0;
   float lead_ = 1.0f;
 };

@@ -96,10 +96,12 @@ void correct_pitch(PitchTracker& t, const settings::TuneSettings& s, bool correc
 
 void set_harmony_voices(PitchTracker& t, const settings::TuneSettings& s, const dsp::NoteMask& mask) noexcept {
   const std::int32_t tn = t.target_note;
+  // Only MIDI harmony reads the held notes.
   unsigned held[128];
   unsigned held_n = 0;
-  for (unsigned n = 0; n < 128; ++n)
-    if (s.held.test(n)) held[held_n++] = n;
+  if (s.harm_midi)
+    for (unsigned n = 0; n < 128; ++n)
+      if (s.held.test(n)) held[held_n++] = n;
   for (std::size_t k = 0; k < kHarmonyCount; ++k) {
     const settings::HarmVoice& h = s.harm[k];
     ShifterVoice& v = t.voices[3 + k];
@@ -149,18 +151,65 @@ float squared_difference(const float* a, const float* b, std::size_t n) noexcept
   return sum;
 }
 
+using V4 = float __attribute__((vector_size(16)));
+using I4 = std::int32_t __attribute__((vector_size(16)));
+using D4 = double __attribute__((vector_size(32)));
+
+V4 load4(const float* p) noexcept {
+  V4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Takes the analysis frame, n samples of the low-passed input one every d
+// ending at the current sample, and tells whether its RMS is above the
+// silence level.  The level is summed in four lanes; only a frame so near
+// the level that the order of the sum could matter is summed again in the
+// frame's own order, so the answer is always that of the plain running sum.
+bool gather_frame(PitchTracker& t, std::size_t n) noexcept {
+  const std::uint64_t d = t.decimation;
+  float* fr = t.frame.data();
+  const float* lp = t.lp_history.data();
+  const std::size_t start = (t.write_pos - (n - 1) * d) & kRingMask;
+  std::size_t i = 0;
+  if (start + (n - 1) * d + 1 < kRingSize) {
+    const float* src = lp + start;
+    if (d == 1) {
+      std::memcpy(fr, src, n * sizeof(float));
+      i = n;
+    } else if (d == 2) {
+      for (; i + 4 <= n; i += 4) {
+        const V4 v = __builtin_shuffle(load4(src + 2 * i), load4(src + 2 * i + 4), I4{0, 2, 4, 6});
+        std::memcpy(fr + i, &v, sizeof v);
+      }
+    }
+    for (; i < n; ++i) fr[i] = src[i * d];
+  } else {
+    for (; i < n; ++i) fr[i] = lp[(start + i * d) & kRingMask];
+  }
+
+  V4 lanes{};
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const V4 v = load4(fr + j);
+    lanes += v * v;
+  }
+  float approx = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+  for (; j < n; ++j) approx += fr[j] * fr[j];
+  const float level = kSilence * kSilence * static_cast<float>(n);
+  if (approx > level * 1.001f) return true;
+  if (approx < level * 0.999f) return false;
+  float energy = 0.0f;
+  for (std::size_t k = 0; k < n; ++k) energy += fr[k] * fr[k];
+  return std::sqrt(energy / static_cast<float>(n)) > kSilence;
+}
+
 void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   const std::size_t W = t.window;
   const std::size_t tl = t.lag_span - 2;  // longest lag
   const std::size_t n = W + tl + 2;
   const std::uint64_t d = t.decimation;
-  float energy = 0.0f;
-  for (std::size_t i = 0; i < n; ++i) {
-    const float v = t.lp_history[(t.write_pos - (n - 1 - i) * d) & kRingMask];
-    t.frame[i] = v;
-    energy += v * v;
-  }
-  const float rms = std::sqrt(energy / static_cast<float>(n));
+  const bool audible = gather_frame(t, n);
 
   // The normalised difference is formed lag by lag in order (each lag's
   // sum is the same whichever path or group forms it), and only as far as
@@ -201,7 +250,7 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
 
   std::size_t tau = t.shortest_lag;
   bool found = false;
-  if (rms > kSilence) {
+  if (audible) {
     for (; tau < tl + 1; ++tau) {
       form_through(tau);
       if (t.cmnd[tau] < kVoicedThreshold) {
@@ -268,16 +317,6 @@ std::int64_t output_position(const PitchTracker& t) noexcept {
 void advance_mark(PitchTracker& t, double next, double ps) noexcept {
   if (t.mark > next || next - t.mark > 4.0 * ps) t.mark = next;
   while (t.mark + ps <= next) t.mark += ps;
-}
-
-using V4 = float __attribute__((vector_size(16)));
-using I4 = std::int32_t __attribute__((vector_size(16)));
-using D4 = double __attribute__((vector_size(32)));
-
-V4 load4(const float* p) noexcept {
-  V4 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
 }
 
 // One Hann-windowed grain centred on output time c, read from the input
@@ -405,18 +444,23 @@ float low_latency_lead(PitchTracker& t) noexcept {
   return ya;
 }
 
+// The level of each of the ten voices: the lead at 1, the octave voices and
+// the harmony voices (0 while off) as set.
+using VoiceGains = std::array<float, kVoiceCount>;
+VoiceGains voice_gains(const settings::TuneSettings& s) noexcept {
+  VoiceGains g;
+  g[0] = 1.0f;
+  g[1] = s.oct_down;
+  g[2] = s.oct_up;
+  for (std::size_t k = 0; k < kHarmonyCount; ++k) g[3 + k] = s.harm[k].on ? s.harm[k].level : 0.0f;
+  return g;
+}
+
 // Lays the grains of all ten voices whose times have come up to T, at most
 // `cap` per voice.
-void lay_grains(PitchTracker& t, const settings::TuneSettings& s, double T, int cap) noexcept {
+void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const VoiceGains& gain, double T, int cap) noexcept {
   const double fs = t.fs;
   const double L = static_cast<double>(t.longest_period);
-  const auto gain = [&s](std::size_t e) noexcept {
-    if (e == 0) return 1.0f;
-    if (e == 1) return s.oct_down;
-    if (e == 2) return s.oct_up;
-    const settings::HarmVoice& h = s.harm[e - 3];
-    return h.on ? h.level : 0.0f;
-  };
   const float ref = t.measured_note > 1.0f ? t.measured_note : 60.0f;
   // Most samples lay no grain at all, so the period and the ratios are
   // only worked out once a voice's grain is due.
@@ -437,7 +481,7 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, double T, int 
 
   for (std::size_t e = 0; e < kVoiceCount; ++e) {
     ShifterVoice& v = t.voices[e];
-    if (e != 0 && !(gain(e) > 1e-4f)) {
+    if (e != 0 && !(gain[e] > 1e-4f)) {
       v.next_grain = std::max(v.next_grain, T);
       continue;
     }
@@ -503,11 +547,10 @@ void clear_rings(PitchTracker& t, double from, double to) noexcept {
   }
 }
 
-// While resting, the grain times keep pace and the output position is kept
-// clear, so nothing laid before the rest sounds a ring later.
+// While resting, the output position is kept clear, so nothing laid before
+// the rest sounds a ring later.  The grain times stand still: waking sets
+// every one of them afresh.
 void rest_shifter(PitchTracker& t) noexcept {
-  const double T = grain_time(t);
-  for (ShifterVoice& v : t.voices) v.next_grain = std::max(v.next_grain, T);
   if (!t.shifter_resting) t.rest_clearing = 2 * t.output_delay;
   t.shifter_resting = true;
   // Once the output position has passed everything laid before the rest,
@@ -521,7 +564,7 @@ void rest_shifter(PitchTracker& t) noexcept {
 // Back from a rest: the grains every sample still to be read would have
 // received are laid from the history at once, with the present ratios, so
 // the voices come in whole instead of building up over the look-ahead.
-void wake_shifter(PitchTracker& t, const settings::TuneSettings& s) noexcept {
+void wake_shifter(PitchTracker& t, const settings::TuneSettings& s, const VoiceGains& gain) noexcept {
   const double T = grain_time(t);
   const double reach = std::ceil(static_cast<double>(t.longest_period) / t.g_min) + 2.0;
   const double o = static_cast<double>(t.write_pos) - static_cast<double>(t.output_delay);
@@ -529,17 +572,18 @@ void wake_shifter(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   clear_rings(t, from - reach, T + reach);
   for (ShifterVoice& v : t.voices) v.next_grain = from;
   t.mark = from;
-  lay_grains(t, s, T, std::numeric_limits<int>::max());
+  lay_grains(t, s, gain, T, std::numeric_limits<int>::max());
   // The part of the first grains behind the output position is past.
   clear_rings(t, from - reach, o - 1.0);
   t.shifter_resting = false;
 }
 
-void synthesize(PitchTracker& t, const settings::TuneSettings& s, std::array<float, kVoiceCount>& out) noexcept {
+void synthesize(PitchTracker& t, const settings::TuneSettings& s, const VoiceGains& gain,
+                std::array<float, kVoiceCount>& out) noexcept {
   if (t.shifter_resting)
-    wake_shifter(t, s);
+    wake_shifter(t, s, gain);
   else
-    lay_grains(t, s, grain_time(t), kGrainCap);
+    lay_grains(t, s, gain, grain_time(t), kGrainCap);
 
   const std::int64_t read_pos = output_position(t);
   const std::size_t o = static_cast<std::uint64_t>(read_pos) & kRingMask;
@@ -853,19 +897,24 @@ float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) no
     analyse(t, s);
   }
 
-  std::array<float, kVoiceCount> y{};
   // With TUNE, the harmony voices and any override off the result is the
-  // dry voice alone (below), so the shifter's voices are not rendered.
+  // dry voice alone, so the shifter's voices are not rendered; the fade,
+  // already below its floor, only falls further.
   const bool voices_read = s.enabled || s.harm_enabled || t.override_kind != 0 || !(t.override_fade < 1e-4f);
-  if (voices_read) {
-    synthesize(t, s, y);
-  } else {
+  if (!voices_read) {
     rest_shifter(t);
-    if (t.low_latency) y[0] = low_latency_lead(t);  // its glide keeps moving
+    if (t.low_latency) low_latency_lead(t);  // its glide keeps moving
+    t.harmony_outputs.fill(0.0f);
+    const std::uint64_t before = t.write_pos++;
+    t.override_fade += (0.0f - t.override_fade) * t.override_fade_step;
+    return t.history[(before - t.lookahead) & kRingMask];
   }
 
-  for (std::size_t k = 0; k < kHarmonyCount; ++k)
-    t.harmony_outputs[k] = y[3 + k] * (s.harm[k].on ? s.harm[k].level : 0.0f);
+  const VoiceGains gain = voice_gains(s);
+  std::array<float, kVoiceCount> y{};
+  synthesize(t, s, gain, y);
+
+  for (std::size_t k = 0; k < kHarmonyCount; ++k) t.harmony_outputs[k] = y[3 + k] * gain[3 + k];
   const std::uint64_t before = t.write_pos;
   ++t.write_pos;
   const float m = y[0] + s.oct_down * y[1] + s.oct_up * y[2];

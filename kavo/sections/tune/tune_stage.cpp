@@ -64,7 +64,24 @@ void TuneStage::design_character(float throat, float nasal) noexcept {
   dsp::biquad_low_shelf(character_[3], fs_, 250.0f, -3.0f * nasal);
 }
 
-TuneStageOut TuneStage::process(const TuneStageIn& in, const settings::Settings& s) noexcept {
+TuneStage::Facts TuneStage::facts_of(const settings::Settings& s) noexcept {
+  Facts f;
+  f.throat = finite_or(s.throat, 0.0f);
+  f.nasal = finite_or(s.nasal, 0.0f);
+  f.character = std::fabs(f.throat) > 0.01f || std::fabs(f.nasal) > 0.01f;
+  f.harmony_on = s.tune.enabled || s.tune.harm_enabled;
+  bool any_voice = false;
+  for (const auto& h : s.tune.harm) any_voice = any_voice || h.on;
+  f.lead_goal = s.harm_sec > 0.0f && any_voice && f.harmony_on ? std::min(1.0f, std::max(0.0f, s.harm_lead)) : 1.0f;
+  return f;
+}
+
+void TuneStage::prepare(const Slice& s) noexcept {
+  s_ = &s;
+  facts_ = facts_of(s);
+}
+
+TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, const Facts& f) noexcept {
   TuneStageOut out;
   const float l = finite_or(in.l, 0.0f), r = finite_or(in.r, 0.0f);
   const float x = in.stereo ? 0.5f * (l + r) : l;
@@ -119,18 +136,13 @@ TuneStageOut TuneStage::process(const TuneStageIn& in, const settings::Settings&
   const float dry = tracker_dry(t);
   float v = (dry + (y - dry) * s.tune_mix) * edit_gain_;
 
-  const float throat = finite_or(s.throat, 0.0f), nasal = finite_or(s.nasal, 0.0f);
-  if (std::fabs(throat) > 0.01f || std::fabs(nasal) > 0.01f) {
-    if (throat != designed_throat_ || nasal != designed_nasal_) design_character(throat, nasal);
+  if (f.character) {
+    if (f.throat != designed_throat_ || f.nasal != designed_nasal_) design_character(f.throat, f.nasal);
     for (auto& b : character_) v = dsp::biquad_tick(b, v);
   }
 
-  out.harmony_on = s.tune.enabled || s.tune.harm_enabled;
-  bool any_voice = false;
-  for (const auto& h : s.tune.harm) any_voice = any_voice || h.on;
-  const float lead_goal =
-      s.harm_sec > 0.0f && any_voice && out.harmony_on ? std::min(1.0f, std::max(0.0f, s.harm_lead)) : 1.0f;
-  lead_gain_ += 0.002f * (lead_goal - lead_gain_);
+  out.harmony_on = f.harmony_on;
+  lead_gain_ += 0.002f * (f.lead_goal - lead_gain_);
   v *= lead_gain_;
   if (!std::isfinite(v)) v = 0.0f;
 
@@ -145,6 +157,10 @@ TuneStageOut TuneStage::process(const TuneStageIn& in, const settings::Settings&
   return out;
 }
 
+TuneStageOut TuneStage::process(const TuneStageIn& in, const settings::Settings& s) noexcept {
+  return run(in, s, facts_of(s));
+}
+
 dsp::StereoPair TuneStage::tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
   TuneStageIn tin{x.l, x.r, x.stereo};
@@ -157,7 +173,7 @@ dsp::StereoPair TuneStage::tick(ChainSample& x, const TickContext& ctx, SectionT
     tin.edit_level_db = ctx.edits.level_edit[f].load(std::memory_order_relaxed);
   }
   tin.edits_belong_to_harmony = ctx.edits_belong_to_harmony;
-  const TuneStageOut o = process(tin, *s_);
+  const TuneStageOut o = run(tin, *s_, facts_);
   x.l = o.l;
   x.r = o.r;
   if (!o.analysed) return in;

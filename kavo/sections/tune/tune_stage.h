@@ -81,7 +81,7 @@ class TuneStage {
   // The chain's view of the section.
   using Slice = settings::Settings;
   static const Slice& slice(const settings::Settings& s) noexcept { return s; }
-  void prepare(const Slice& s) noexcept { s_ = &s; }
+  void prepare(const Slice& s) noexcept;
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
   void write_meters(SectionTaps& sink) const noexcept { sink.meters->tune_confidence = confidence_; }
 
@@ -94,11 +94,23 @@ class TuneStage {
   float lead_gain() const noexcept { return lead_gain_; }
 
  private:
+  // What a block's settings decide for every one of its samples.
+  struct Facts {
+    float throat = 0.0f, nasal = 0.0f;
+    bool character = false;  // the voice-character filters run
+    bool harmony_on = false;
+    float lead_goal = 1.0f;
+  };
+  static Facts facts_of(const settings::Settings& s) noexcept;
+  // Inlined into tick, where most of what it returns is never read.
+  [[gnu::always_inline]] inline TuneStageOut run(const TuneStageIn& in, const settings::Settings& s,
+                                                 const Facts& f) noexcept;
   void design_character(float throat, float nasal) noexcept;
 
   float fs_ = 48000.0f;
   unsigned engine_mode_ = 0;
   const Slice* s_ = nullptr;  // this block's settings
+  Facts facts_{};             // and what they decide
   float confidence_ = 0.0f;   // of the latest analysis
   std::optional<PitchTracker> tracker_;
   dsp::DelayRing side_;

@@ -350,6 +350,47 @@ struct LatencyCase {
   std::size_t expect;
 };
 
+// A stage told that every voice is off (and one switched off altogether)
+// passes silent stretches by once its lines hold nothing; it must sound
+// exactly like a stage that worked through them, whatever stretch comes next.
+TEST(HarmonyStageIdle, SkippedSilenceSoundsLikeWorkedSilence) {
+  struct Phase {
+    bool active, voice_on;
+    std::size_t n;
+  };
+  const Phase phases[] = {{true, true, 3000}, {true, false, 5000},  {true, true, 2000},    {true, false, 20000},
+                          {true, true, 2000}, {false, false, 3000}, {false, false, 30000}, {true, true, 2000},
+                          {false, true, 100}, {true, true, 2000}};
+  HarmonyStage worked = HarmonyStage::create(kFs), skipped = HarmonyStage::create(kFs);
+  dsp::StereoWidth worked_width = dsp::new_stereo_width(kFs), skipped_width = dsp::new_stereo_width(kFs);
+  for (HarmonyStage* st : {&worked, &skipped}) st->set_path_latency(300);
+  settings::Settings s{};
+  s.harm_mix = 1.0f;
+  s.harm_sec = 1.0f;
+  s.harm_behind.fill(0.5f);
+  s.harm_delay_ms[2] = 20.0f;
+  const std::array<dsp::VoicePos, kVoices> pos{};
+  std::uint32_t seed = 1;
+  std::size_t at = 0;
+  for (const Phase& ph : phases) {
+    s.tune.harm[2].on = ph.voice_on;
+    for (std::size_t i = 0; i < ph.n; ++i, ++at) {
+      seed = seed * 1664525u + 1013904223u;
+      std::array<float, kVoices> outs{};
+      // The tracker's outputs: silent for a voice that is off.
+      if (ph.voice_on) outs[2] = static_cast<float>(seed >> 8) / 16777216.0f - 0.5f;
+      const StereoPair a = worked.tick(HarmonyInput{outs, pos, 1.0f, ph.active, 1.3f, 0.2f, true}, s, worked_width);
+      const bool idle = !ph.active && skipped.off_tick_is_idle(skipped_width);
+      const StereoPair b =
+          idle ? StereoPair{}
+               : skipped.tick(HarmonyInput{outs, pos, 1.0f, ph.active, 1.3f, 0.2f, ph.voice_on}, s, skipped_width);
+      ASSERT_EQ(a.l, b.l) << "sample " << at;
+      ASSERT_EQ(a.r, b.r) << "sample " << at;
+      ASSERT_EQ(worked.voice_pairs()[2].l, skipped.voice_pairs()[2].l) << "sample " << at;
+    }
+  }
+}
+
 TEST(HarmonyPathLatency, SumsSectionsUpToTheJoinPoint) {
   using namespace kavo::dsp;
   PathLatencyFacts all{true, 20, true, true, 300, true, 1500};

@@ -166,6 +166,40 @@ TEST(Tracker, SilenceStaysUnvoicedAndQuiet) {
   EXPECT_EQ(peak, 0.0f);
 }
 
+// A pitched voice right at the silence level: every analysis is voiced exactly
+// when the frame's RMS, summed sample by sample in the frame's order, is above
+// the level, also for frames that wrap around the ring's end.
+TEST(Tracker, VoiceAtTheSilenceLevelIsJudgedByTheFramesRms) {
+  for (const float fs : {48000.0f, 22050.0f}) {
+    const TrackerSizes z = tracker_sizes(0, fs);
+    const std::size_t n = z.window + z.longest_lag + 2;
+    int above = 0, below = 0;
+    // Amplitudes 0.05 % apart around the one whose frame sits on the level.
+    for (int step = -30; step <= 30; ++step) {
+      PitchTracker t = new_pitch_tracker(0, fs);
+      settings::TuneSettings s = c_major();
+      s.enabled = false;
+      const double amp = 0.00426 * (1.0 + 0.0005 * step);
+      for (std::size_t k = 0; k < kRingSize + 2 * n * z.decimation; ++k) {
+        tune_process(t, s, static_cast<float>(amp * std::sin(2.0 * kPi * 220.0 * static_cast<double>(k) / fs)));
+        if (!t.analysed) continue;
+        t.analysed = false;
+        if (k < 2 * n * z.decimation) continue;  // the voice fills the frame first
+        float energy = 0.0f;
+        for (std::size_t i = 0; i < n; ++i) {
+          const float v = t.lp_history[(t.write_pos - 1 - (n - 1 - i) * z.decimation) & kRingMask];
+          energy += v * v;
+        }
+        const bool audible = std::sqrt(energy / static_cast<float>(n)) > 0.003f;
+        ASSERT_EQ(t.unvoiced_count == 0, audible) << fs << " Hz, amplitude " << amp << ", sample " << k;
+        (audible ? above : below) += 1;
+      }
+    }
+    EXPECT_GT(above, 0) << fs;
+    EXPECT_GT(below, 0) << fs;
+  }
+}
+
 TEST(Tracker, TwoUnvoicedHopsHoldTheCorrectionAndTheThirdReleasesIt) {
   PitchTracker t = new_pitch_tracker(0, kFs);
   const settings::TuneSettings s = c_major();
