@@ -74,6 +74,15 @@ dsp::StereoPair RackSection::tick(ChainSample& x, const TickContext& /*ctx*/, Se
   return in;
 }
 
+void RackSection::rest(std::size_t n) noexcept {
+  if (s_ == nullptr) return;
+  // Step by step, as the ticks add it, so the position comes out to the bit.
+  double pos = state_.position;
+  const double step = state_.beats_per_sample;
+  for (std::size_t i = 0; i < n; ++i) pos += step;
+  state_.position = pos;
+}
+
 void RackSection::reset() noexcept {
   for (RackSlot& slot : state_.slots) reset_rack_slot(slot, kKindEmpty);
   state_.position = 0.0;
