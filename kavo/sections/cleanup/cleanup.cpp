@@ -402,6 +402,31 @@ dsp::StereoPair Cleanup::tick(ChainSample& x, const TickContext& /*ctx*/, Sectio
   return in;
 }
 
+void Cleanup::rest(const RestInput& in, SectionTaps& sink) noexcept {
+  if (in.n == 0) return;
+  float peak = 0.0f, am = 0.0f, ms = voice_ms_;
+  for (std::size_t i = 0; i < in.n; ++i) {
+    const bool stereo = in.stereo != nullptr && in.stereo[i] != 0;
+    const float l_in = sane_input(in.l[i]);
+    const float m = stereo ? (l_in + sane_input(in.r[i])) * 0.5f : l_in;
+    am = std::fabs(m);
+    peak = std::max(peak, am);
+    ms += (m * m - ms) * 0.0005f;
+    if (ms < 1e-30f) ms = 0.0f;
+  }
+  voice_ms_ = ms;
+  taps_.in_abs = taps_.out_abs = am;
+  taps_.click = 0.0f;
+  taps_.gate_gain = 1.0f;
+  taps_.breath_db = 0.0f;
+  blk_in_peak_ = std::max(blk_in_peak_, peak);
+  blk_out_peak_ = std::max(blk_out_peak_, peak);
+  namespace hist = dsp::hist;
+  sink.raise(hist::kCleanupIn, peak);
+  sink.raise(hist::kCleanupOut, peak);
+  sink.set(hist::kLevelerGain, taps_.leveler_db);
+}
+
 void Cleanup::write_meters(SectionTaps& sink) const noexcept {
   SectionMeters& m = *sink.meters;
   const CleanupBlockMeters cm = block();

@@ -326,6 +326,13 @@ dsp::StereoPair DynState::tick(ChainSample& x, const TickContext& /*ctx*/, Secti
   return in;
 }
 
+void DynState::rest(const RestInput& in, SectionTaps& sink) noexcept {
+  float peak = 0.0f;
+  for (std::size_t i = 0; i < in.n; ++i)
+    peak = std::max(peak, pass_through(*this, in.l[i], in.r[i], in.stereo != nullptr && in.stereo[i] != 0));
+  sink.raise(dsp::hist::kDynamicsIn, peak);
+}
+
 void DynState::write_meters(SectionTaps& sink) const noexcept {
   SectionMeters& m = *sink.meters;
   m.comp1_gr = block.comp1_gr;
