@@ -385,10 +385,29 @@ CleanupPair Cleanup::process(float left, float right, bool stereo, const Cleanup
 
 dsp::StereoPair Cleanup::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
+  namespace hist = dsp::hist;
+  if (!plan_.on) {
+    // What process does off, without the call: the pair back, the levels and
+    // the slow mean square on (the cut taps were set when the block began).
+    const float l_in = sane_input(x.l);
+    const float r_in = x.stereo ? sane_input(x.r) : l_in;
+    const float m = x.stereo ? (l_in + r_in) * 0.5f : l_in;
+    const float am = std::fabs(m);
+    taps_.in_abs = taps_.out_abs = am;
+    blk_in_peak_ = std::max(blk_in_peak_, am);
+    blk_out_peak_ = std::max(blk_out_peak_, am);
+    voice_ms_ += (m * m - voice_ms_) * 0.0005f;
+    if (voice_ms_ < 1e-30f) voice_ms_ = 0.0f;
+    x.l = l_in;
+    x.r = r_in;
+    sink.raise(hist::kCleanupIn, am);
+    sink.raise(hist::kCleanupOut, am);
+    sink.set(hist::kLevelerGain, taps_.leveler_db);
+    return in;
+  }
   const CleanupPair o = process(x.l, x.r, x.stereo, plan_);
   x.l = o.l;
   x.r = o.r;
-  namespace hist = dsp::hist;
   sink.raise(hist::kCleanupIn, taps_.in_abs);
   sink.raise(hist::kCleanupOut, taps_.out_abs);
   // Off, the gate reads 1 and the cuts 0: a frame's gate minimum never sits

@@ -108,6 +108,12 @@ class Cleanup {
   void prepare(const Slice& s) noexcept {
     plan_ = plan_cleanup(s);
     begin_block();
+    if (!plan_.on) {
+      // Off, the cut taps read no action all block long.
+      taps_.click = 0.0f;
+      taps_.gate_gain = 1.0f;
+      taps_.breath_db = 0.0f;
+    }
   }
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
   std::size_t latency() const noexcept { return 0; }

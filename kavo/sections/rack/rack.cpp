@@ -63,6 +63,10 @@ void RackSection::begin_block(double tempo, bool playing, double beat) noexcept 
 dsp::StereoPair RackSection::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& /*taps*/) noexcept {
   const dsp::StereoPair in{x.l, x.r};
   if (s_ == nullptr) return in;
+  if (!s_->rack_on) {
+    state_.position += state_.beats_per_sample;
+    return in;
+  }
   float pitch = std::numeric_limits<float>::quiet_NaN();
   if (tracker_ != nullptr && tracker_->voiced_or_held) pitch = tracker_->output_note;
   const float sc = x.space.has_sidechain ? x.space.sc_level : 0.0f;

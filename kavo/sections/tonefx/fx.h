@@ -139,6 +139,7 @@ class FxSection {
   static Core make_core(float fs, unsigned mode) noexcept;
   void clear_oversamplers() noexcept;
   float distort(dsp::FxVoicingFilters& v, float x) noexcept;
+  SectionOut tick_off(float left, float right, bool stereo) noexcept;
 };
 
 static_assert(ChainSection<FxSection>);

@@ -129,6 +129,7 @@ class ToneSection {
 
   void clear_oversamplers() noexcept;
   float exciter_shape_os(float h) noexcept;
+  SectionOut tick_off(float left, float right, bool stereo) noexcept;
 };
 
 static_assert(ChainSection<ToneSection>);
