@@ -35,7 +35,11 @@ float sane_input(float x) noexcept {
 // the leveler's gain below a millionth of a dB.  Each stage cuts the states it
 // has just moved: a state no stage moves was cut when it last moved.
 constexpr float kTinyAmp = 1e-15f, kTinyPow = 1e-30f, kTinyDb = 1e-6f;
-inline void flush(float& v, float tiny) noexcept { v = std::fabs(v) < tiny ? 0.0f : v; }
+// A branch rather than a select: almost always taken the same way, and then
+// nothing is stored.
+inline void flush(float& v, float tiny) noexcept {
+  if (std::fabs(v) < tiny) v = 0.0f;
+}
 inline void flush(dsp::Biquad& f) noexcept {
   flush(f.s1, kTinyAmp);
   flush(f.s2, kTinyAmp);
