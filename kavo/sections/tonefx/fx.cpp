@@ -126,32 +126,9 @@ float FxSection::distort(dsp::FxVoicingFilters& v, float x) noexcept {
   return dsp::distortion_tick(v, c.type_a, c.type_b, x, c.dist_blend, c.dist_drive, c.dist_tone, c.dist_mix).out;
 }
 
-SectionOut FxSection::tick_off(float left, float right, bool stereo) noexcept {
-  Core& c = c_;
-  const float l_in = safe_in(left);
-  const float r_in = stereo ? safe_in(right) : l_in;
-  const float m = stereo ? 0.5f * (l_in + r_in) : l_in;
-  const float side = stereo ? 0.5f * (l_in - r_in) : 0.0f;
-  c.dry_ring.push(m);
-  const float x_dry = c.latency != 0 ? c.dry_ring.read(c.delay) : m;
-  c.side_ring.push(side);
-  const float sd = c.delay != 0 && stereo ? c.side_ring.read(c.delay) : side;
-  SectionOut o;
-  o.l = x_dry + sd;
-  o.r = x_dry - sd;
-  o.dry_l = o.l;
-  o.dry_r = o.r;
-  o.stereo = stereo;
-  last_out = std::max(std::fabs(o.l), std::fabs(o.r));
-  out_peak = std::max(out_peak, last_out);
-  return o;
-}
-
 SectionOut FxSection::tick(float left, float right, bool stereo) noexcept {
   Core& c = c_;
-  // Off with the shaped path faded out, only the alignment rings and the
-  // level move.
-  if (!c.on && !c.fade.active) return tick_off(left, right, stereo);
+  if (at_rest()) return tick_off(left, right, stereo);
   const float l_in = safe_in(left), r_in = safe_in(right);
   const float m = stereo ? 0.5f * (l_in + r_in) : l_in;
   const float side = stereo ? 0.5f * (l_in - r_in) : 0.0f;

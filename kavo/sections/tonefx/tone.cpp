@@ -149,40 +149,8 @@ float ToneSection::exciter_shape_os(float h) noexcept {
   return exc_ring_[exc_pos_];
 }
 
-SectionOut ToneSection::tick_off(float left, float right, bool stereo) noexcept {
-  const float l = safe_in(left);
-  const float r = stereo ? safe_in(right) : l;
-  const float m = stereo ? 0.5f * (l + r) : l;
-  last_in = std::fabs(m);
-  in_peak = std::max(in_peak, last_in);
-  dry_ring_.push(m);
-  const float x_dry = delay_ != 0 ? dry_ring_.read(delay_) : m;
-  // What the DC blocker's zero difference adds, to the bit.
-  const float y = x_dry + 0.0f;
-  last_out = std::fabs(y);
-  out_peak = std::max(out_peak, last_out);
-  SectionOut o;
-  o.stereo = stereo;
-  if (stereo) {
-    const float side = 0.5f * (l - r);
-    side_ring_.push(side);
-    const float sd = delay_ != 0 ? side_ring_.read(delay_) : side;
-    o.l = y + sd;
-    o.r = y - sd;
-    o.dry_l = x_dry + sd;
-    o.dry_r = x_dry - sd;
-  } else {
-    side_ring_.push(0.0f);
-    o.l = o.r = y;
-    o.dry_l = o.dry_r = x_dry;
-  }
-  return o;
-}
-
 SectionOut ToneSection::tick(float left, float right, bool stereo, const settings::ToneSettings& s) noexcept {
-  // Off, with the shaped path faded out and the DC blocker empty, only the
-  // alignment rings and the levels move.
-  if (!on_ && !fade_.active && dc_z_ == 0.0f) return tick_off(left, right, stereo);
+  if (at_rest()) return tick_off(left, right, stereo);
   const float l = safe_in(left), r = safe_in(right);
   const float m = stereo ? 0.5f * (l + r) : l;
   const float side = stereo ? 0.5f * (l - r) : 0.0f;
