@@ -28,6 +28,16 @@
 //   s.rest(n)          or       stands for the n ticks of such a block, at the
 //   s.rest(input)               block's end; the second form is given the
 //                               inputs the ticks would have seen
+//   s.rest(input, taps)         as rest(input), for a section whose resting
+//                               ticks still report something that follows
+//                               the signal (an input level into a history
+//                               channel, the EQ scope): resting() then also
+//                               allows those reports.  The engine hands over
+//                               the block in runs that never cross the end of
+//                               a history frame (calling rest at each such end
+//                               and at the block's end), so a peak raised once
+//                               for a run lands in the frame its samples
+//                               belonged to.
 //
 // The engine then leaves the section out of the per-sample walk.  Whatever
 // keeps moving while off (ring positions, phases, a dry ring) must come out of
@@ -204,6 +214,14 @@ concept RestsOnInput = requires(S& s, const S& cs, const RestInput& in) {
   { cs.resting() }
   noexcept->std::same_as<bool>;
   { s.rest(in) }
+  noexcept;
+};
+
+template <class S>
+concept RestsReporting = requires(S& s, const S& cs, const RestInput& in, SectionTaps& taps) {
+  { cs.resting() }
+  noexcept->std::same_as<bool>;
+  { s.rest(in, taps) }
   noexcept;
 };
 

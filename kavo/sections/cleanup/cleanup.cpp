@@ -35,7 +35,11 @@ float sane_input(float x) noexcept {
 // the leveler's gain below a millionth of a dB.  Each stage cuts the states it
 // has just moved: a state no stage moves was cut when it last moved.
 constexpr float kTinyAmp = 1e-15f, kTinyPow = 1e-30f, kTinyDb = 1e-6f;
-inline void flush(float& v, float tiny) noexcept { v = std::fabs(v) < tiny ? 0.0f : v; }
+// A branch rather than a select: almost always taken the same way, and then
+// nothing is stored.
+inline void flush(float& v, float tiny) noexcept {
+  if (std::fabs(v) < tiny) v = 0.0f;
+}
 inline void flush(dsp::Biquad& f) noexcept {
   flush(f.s1, kTinyAmp);
   flush(f.s2, kTinyAmp);
@@ -385,10 +389,29 @@ CleanupPair Cleanup::process(float left, float right, bool stereo, const Cleanup
 
 dsp::StereoPair Cleanup::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
+  namespace hist = dsp::hist;
+  if (!plan_.on) {
+    // What process does off, without the call: the pair back, the levels and
+    // the slow mean square on (the cut taps were set when the block began).
+    const float l_in = sane_input(x.l);
+    const float r_in = x.stereo ? sane_input(x.r) : l_in;
+    const float m = x.stereo ? (l_in + r_in) * 0.5f : l_in;
+    const float am = std::fabs(m);
+    taps_.in_abs = taps_.out_abs = am;
+    blk_in_peak_ = std::max(blk_in_peak_, am);
+    blk_out_peak_ = std::max(blk_out_peak_, am);
+    voice_ms_ += (m * m - voice_ms_) * 0.0005f;
+    if (voice_ms_ < 1e-30f) voice_ms_ = 0.0f;
+    x.l = l_in;
+    x.r = r_in;
+    sink.raise(hist::kCleanupIn, am);
+    sink.raise(hist::kCleanupOut, am);
+    sink.set(hist::kLevelerGain, taps_.leveler_db);
+    return in;
+  }
   const CleanupPair o = process(x.l, x.r, x.stereo, plan_);
   x.l = o.l;
   x.r = o.r;
-  namespace hist = dsp::hist;
   sink.raise(hist::kCleanupIn, taps_.in_abs);
   sink.raise(hist::kCleanupOut, taps_.out_abs);
   // Off, the gate reads 1 and the cuts 0: a frame's gate minimum never sits
@@ -400,6 +423,31 @@ dsp::StereoPair Cleanup::tick(ChainSample& x, const TickContext& /*ctx*/, Sectio
   }
   sink.set(hist::kLevelerGain, taps_.leveler_db);
   return in;
+}
+
+void Cleanup::rest(const RestInput& in, SectionTaps& sink) noexcept {
+  if (in.n == 0) return;
+  float peak = 0.0f, am = 0.0f, ms = voice_ms_;
+  for (std::size_t i = 0; i < in.n; ++i) {
+    const bool stereo = in.stereo != nullptr && in.stereo[i] != 0;
+    const float l_in = sane_input(in.l[i]);
+    const float m = stereo ? (l_in + sane_input(in.r[i])) * 0.5f : l_in;
+    am = std::fabs(m);
+    peak = std::max(peak, am);
+    ms += (m * m - ms) * 0.0005f;
+    if (ms < 1e-30f) ms = 0.0f;
+  }
+  voice_ms_ = ms;
+  taps_.in_abs = taps_.out_abs = am;
+  taps_.click = 0.0f;
+  taps_.gate_gain = 1.0f;
+  taps_.breath_db = 0.0f;
+  blk_in_peak_ = std::max(blk_in_peak_, peak);
+  blk_out_peak_ = std::max(blk_out_peak_, peak);
+  namespace hist = dsp::hist;
+  sink.raise(hist::kCleanupIn, peak);
+  sink.raise(hist::kCleanupOut, peak);
+  sink.set(hist::kLevelerGain, taps_.leveler_db);
 }
 
 void Cleanup::write_meters(SectionTaps& sink) const noexcept {

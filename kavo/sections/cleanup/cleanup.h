@@ -108,10 +108,20 @@ class Cleanup {
   void prepare(const Slice& s) noexcept {
     plan_ = plan_cleanup(s);
     begin_block();
+    if (!plan_.on) {
+      // Off, the cut taps read no action all block long.
+      taps_.click = 0.0f;
+      taps_.gate_gain = 1.0f;
+      taps_.breath_db = 0.0f;
+    }
   }
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& sink) const noexcept;
+  // Off, a block hands every sample back (the chain's samples are finite and
+  // far inside +-1e4) and only its levels and slow mean square follow.
+  bool resting() const noexcept { return !plan_.on; }
+  void rest(const RestInput& in, SectionTaps& sink) noexcept;
 
   // Everything back to the engine's start: gains at 1, gate closed, hum
   // notches undesigned, meters cleared.
@@ -198,5 +208,5 @@ class Cleanup {
   float blk_gate_min_ = 1.0f, blk_gate_env_max_ = 0.0f, blk_breath_min_ = 1.0f;
 };
 
-static_assert(ChainSection<Cleanup>);
+static_assert(ChainSection<Cleanup> && RestsReporting<Cleanup>);
 }  // namespace kavo::sections::cleanup

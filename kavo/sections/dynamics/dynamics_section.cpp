@@ -11,8 +11,7 @@ float finite_or(float v, float fallback) noexcept { return std::isfinite(v) ? v 
 // A reduction that is not a number counts as none.
 float meter_max(float a, float b) noexcept {
   if (!(a == a)) return b;
-  if (!(b == b)) return a;
-  return std::max(a, b);
+  return b > a ? b : a;
 }
 
 dsp::CompParams comp1_params(const settings::DynamicsSettings& s) noexcept {
@@ -274,12 +273,19 @@ DynOut dynamics_run(DynState& d, const DynPlan& s, float l, float r, bool stereo
     o.l = o.r = m;
   }
 
+  // A unit that did not run reports 0, which never moves a block maximum
+  // (they start at 0 and never turn into a not-a-number).
   DynBlockMeters& b = d.block;
-  b.comp1_gr = meter_max(b.comp1_gr, o.comp1_gr);
-  b.comp2_gr = meter_max(b.comp2_gr, o.comp2_gr);
-  b.deess_gr = meter_max(b.deess_gr, o.deess_gr);
-  for (std::size_t k = 0; k < 3; ++k) b.mb_gr[k] = meter_max(b.mb_gr[k], o.mb_gr[k]);
-  b.ds_out_peak = std::max(b.ds_out_peak, o.ds_out_abs);
+  if (s.dyn) {
+    b.comp1_gr = meter_max(b.comp1_gr, o.comp1_gr);
+    if (s.comp2) b.comp2_gr = meter_max(b.comp2_gr, o.comp2_gr);
+    if (s.mb)
+      for (std::size_t k = 0; k < 3; ++k) b.mb_gr[k] = meter_max(b.mb_gr[k], o.mb_gr[k]);
+  }
+  if (s.ds) {
+    b.deess_gr = meter_max(b.deess_gr, o.deess_gr);
+    b.ds_out_peak = std::max(b.ds_out_peak, o.ds_out_abs);
+  }
   return o;
 }
 
@@ -317,13 +323,26 @@ dsp::StereoPair DynState::tick(ChainSample& x, const TickContext& /*ctx*/, Secti
   const DynOut o = dynamics_run(*this, plan_, x.l, x.r, x.stereo);
   x.l = o.l;
   x.r = o.r;
+  // A unit that did not run reports 0, which never raises a frame's peak.
   sink.raise(hist::kDynamicsIn, o.in_abs);
-  sink.raise(hist::kComp1Reduction, o.comp1_gr);
-  sink.raise(hist::kComp2Reduction, o.comp2_gr);
-  sink.raise(hist::kDeesserReduction, o.deess_gr);
-  for (std::size_t b = 0; b < o.mb_gr.size(); ++b) sink.raise(hist::kMultibandReduction + b, o.mb_gr[b]);
-  sink.raise(hist::kDeesserOut, o.ds_out_abs);
+  if (plan_.dyn) {
+    sink.raise(hist::kComp1Reduction, o.comp1_gr);
+    sink.raise(hist::kComp2Reduction, o.comp2_gr);
+    if (plan_.mb)
+      for (std::size_t b = 0; b < o.mb_gr.size(); ++b) sink.raise(hist::kMultibandReduction + b, o.mb_gr[b]);
+  }
+  if (plan_.ds) {
+    sink.raise(hist::kDeesserReduction, o.deess_gr);
+    sink.raise(hist::kDeesserOut, o.ds_out_abs);
+  }
   return in;
+}
+
+void DynState::rest(const RestInput& in, SectionTaps& sink) noexcept {
+  float peak = 0.0f;
+  for (std::size_t i = 0; i < in.n; ++i)
+    peak = std::max(peak, pass_through(*this, in.l[i], in.r[i], in.stereo != nullptr && in.stereo[i] != 0));
+  sink.raise(dsp::hist::kDynamicsIn, peak);
 }
 
 void DynState::write_meters(SectionTaps& sink) const noexcept {

@@ -120,6 +120,9 @@ struct DynState {
   void prepare(const Slice& s) noexcept;
   void reset() noexcept;
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
+  // Off, a block hands every sample back and only reports its input level.
+  bool resting() const noexcept { return !plan_.any; }
+  void rest(const RestInput& in, SectionTaps& sink) noexcept;
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& sink) const noexcept;
 };
@@ -150,7 +153,7 @@ DynOut dynamics_tick(DynState& d, const settings::DynamicsSettings& s, float l, 
 DynOut dynamics_run(DynState& d, const DynPlan& p, float l, float r, bool stereo) noexcept;
 DynPublished dynamics_take_published(DynState& d) noexcept;
 
-static_assert(ChainSection<DynState>);
+static_assert(ChainSection<DynState> && RestsReporting<DynState>);
 
 // One sample of the split-band de-esser's band (exposed for tests).
 float split_band_tick(SplitBand& b, const SplitDeesser& ds, float x, float freq, float amount,

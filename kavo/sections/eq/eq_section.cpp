@@ -194,6 +194,15 @@ EqStep EqSection::step(float left, float right, bool stereo, const settings::EqS
   return res;
 }
 
+void EqSection::rest(const RestInput& in, SectionTaps& sink) noexcept {
+  if (sink.eq_scope.data == nullptr) return;
+  for (std::size_t i = 0; i < in.n; ++i) {
+    const float l = clean_sample(in.l[i]);
+    const bool stereo = in.stereo != nullptr && in.stereo[i] != 0;
+    sink.eq_scope.write(stereo ? (l + clean_sample(in.r[i])) * 0.5f : l);
+  }
+}
+
 MatchEq::MatchEq(float fs) noexcept : fs_(fs > 0.0f && std::isfinite(fs) ? fs : 48000.0f) {}
 
 void MatchEq::reset() noexcept {

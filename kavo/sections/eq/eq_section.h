@@ -128,6 +128,10 @@ class EqSection {
     return r.dry;
   }
   void write_meters(SectionTaps& sink) const noexcept { sink.meters->eq_dyn_db = st_.dyn_offset; }
+  // Off without linear phase, a block hands every sample back and only feeds
+  // the scope its mid.
+  bool resting() const noexcept { return !linear_active_ && s_ != nullptr && !s_->eq_on; }
+  void rest(const RestInput& in, SectionTaps& sink) noexcept;
 
   bool linear_active() const noexcept { return linear_active_; }
   std::size_t latency() const noexcept { return linear_active_ ? kLinearLatency : 0; }
@@ -164,7 +168,7 @@ class EqSection {
   static constexpr std::size_t kSideMask = 4095;
 };
 
-static_assert(ChainSection<EqSection>);
+static_assert(ChainSection<EqSection> && RestsReporting<EqSection>);
 
 // The output stage's match EQ: twelve fixed peaking bands (Q 1.6) per channel.
 class MatchEq {

@@ -63,6 +63,11 @@ void RackSection::begin_block(double tempo, bool playing, double beat) noexcept 
 dsp::StereoPair RackSection::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& /*taps*/) noexcept {
   const dsp::StereoPair in{x.l, x.r};
   if (s_ == nullptr) return in;
+  // No slot to run: the wet amount mixes the input with itself.
+  if (!s_->rack_on || (!state_.any_slot_on && std::isfinite(s_->rack_mix))) {
+    state_.position += state_.beats_per_sample;
+    return in;
+  }
   float pitch = std::numeric_limits<float>::quiet_NaN();
   if (tracker_ != nullptr && tracker_->voiced_or_held) pitch = tracker_->output_note;
   const float sc = x.space.has_sidechain ? x.space.sc_level : 0.0f;
@@ -72,6 +77,25 @@ dsp::StereoPair RackSection::tick(ChainSample& x, const TickContext& /*ctx*/, Se
   // The slots make stereo out of a mono voice: the sections after must see both sides.
   if (y.l != y.r) x.stereo = true;
   return in;
+}
+
+bool RackSection::resting() const noexcept {
+  if (s_ == nullptr || !s_->rack_on) return true;
+  if (!std::isfinite(s_->rack_mix)) return false;
+  // From the settings, not the state: the block's begin_block may come later.
+  const std::size_t n = std::min({state_.slots.size(), s_->rack.size(), kRackSlotCount});
+  for (std::size_t i = 0; i < n; ++i)
+    if (s_->rack[i].kind != kKindEmpty && s_->rack[i].on) return false;
+  return true;
+}
+
+void RackSection::rest(std::size_t n) noexcept {
+  if (s_ == nullptr) return;
+  // Step by step, as the ticks add it, so the position comes out to the bit.
+  double pos = state_.position;
+  const double step = state_.beats_per_sample;
+  for (std::size_t i = 0; i < n; ++i) pos += step;
+  state_.position = pos;
 }
 
 void RackSection::reset() noexcept {

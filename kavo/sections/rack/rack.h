@@ -71,6 +71,10 @@ class RackSection {
   void begin_block(double tempo, bool playing, double beat) noexcept;
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& taps) noexcept;
   void reset() noexcept;
+  // Switched off, or on with every slot Empty or off, a block only moves the
+  // beat position on.
+  bool resting() const noexcept;
+  void rest(std::size_t n) noexcept;
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& /*taps*/) const noexcept {}
 
@@ -88,6 +92,6 @@ class RackSection {
   const tune::PitchTracker* tracker_ = nullptr;
 };
 
-static_assert(ChainSection<RackSection>);
+static_assert(ChainSection<RackSection> && RestsBlind<RackSection>);
 
 }  // namespace kavo::sections::rack

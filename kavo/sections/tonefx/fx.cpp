@@ -128,6 +128,7 @@ float FxSection::distort(dsp::FxVoicingFilters& v, float x) noexcept {
 
 SectionOut FxSection::tick(float left, float right, bool stereo) noexcept {
   Core& c = c_;
+  if (at_rest()) return tick_off(left, right, stereo);
   const float l_in = safe_in(left), r_in = safe_in(right);
   const float m = stereo ? 0.5f * (l_in + r_in) : l_in;
   const float side = stereo ? 0.5f * (l_in - r_in) : 0.0f;

@@ -26,7 +26,9 @@
 //     output (history channel 22); `out_peak` keeps the largest since
 //     `take_peak()` last cleared it.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -61,7 +63,7 @@ class FxSection {
   static Slice slice(const settings::Settings& s) noexcept { return {s.fx, s.oversample}; }
   void prepare(const Slice& v) noexcept { prepare(v.fx, v.oversample); }
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
-    const SectionOut o = tick(x.l, x.r, x.stereo);
+    const SectionOut o = at_rest() ? tick_off(x.l, x.r, x.stereo) : tick(x.l, x.r, x.stereo);
     x.l = o.l;
     x.r = o.r;
     x.stereo = o.stereo;
@@ -139,7 +141,32 @@ class FxSection {
   static Core make_core(float fs, unsigned mode) noexcept;
   void clear_oversamplers() noexcept;
   float distort(dsp::FxVoicingFilters& v, float x) noexcept;
+  // Off with the shaped path faded out: only the alignment rings and the
+  // level move.
+  bool at_rest() const noexcept { return !c_.on && !c_.fade.active; }
+  SectionOut tick_off(float left, float right, bool stereo) noexcept;
 };
+
+inline SectionOut FxSection::tick_off(float left, float right, bool stereo) noexcept {
+  Core& c = c_;
+  const float l_in = safe_in(left);
+  const float r_in = stereo ? safe_in(right) : l_in;
+  const float m = stereo ? 0.5f * (l_in + r_in) : l_in;
+  const float side = stereo ? 0.5f * (l_in - r_in) : 0.0f;
+  c.dry_ring.push(m);
+  const float x_dry = c.latency != 0 ? c.dry_ring.read(c.delay) : m;
+  c.side_ring.push(side);
+  const float sd = c.delay != 0 && stereo ? c.side_ring.read(c.delay) : side;
+  SectionOut o;
+  o.l = x_dry + sd;
+  o.r = x_dry - sd;
+  o.dry_l = o.l;
+  o.dry_r = o.r;
+  o.stereo = stereo;
+  last_out = std::max(std::fabs(o.l), std::fabs(o.r));
+  out_peak = std::max(out_peak, last_out);
+  return o;
+}
 
 static_assert(ChainSection<FxSection>);
 

@@ -150,6 +150,7 @@ float ToneSection::exciter_shape_os(float h) noexcept {
 }
 
 SectionOut ToneSection::tick(float left, float right, bool stereo, const settings::ToneSettings& s) noexcept {
+  if (at_rest()) return tick_off(left, right, stereo);
   const float l = safe_in(left), r = safe_in(right);
   const float m = stereo ? 0.5f * (l + r) : l;
   const float side = stereo ? 0.5f * (l - r) : 0.0f;

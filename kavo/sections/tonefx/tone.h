@@ -24,7 +24,9 @@
 //     latest sample (history channels 20 and 21); `in_peak` / `out_peak`
 //     keep the largest since `take_peaks()` last cleared them.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -61,7 +63,7 @@ class ToneSection {
   static Slice slice(const settings::Settings& s) noexcept { return {s.tone, s.oversample}; }
   void prepare(const Slice& v) noexcept { prepare(v.tone, v.oversample); }
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
-    const SectionOut o = tick(x.l, x.r, x.stereo, *s_);
+    const SectionOut o = at_rest() ? tick_off(x.l, x.r, x.stereo) : tick(x.l, x.r, x.stereo, *s_);
     x.l = o.l;
     x.r = o.r;
     x.stereo = o.stereo;
@@ -129,7 +131,41 @@ class ToneSection {
 
   void clear_oversamplers() noexcept;
   float exciter_shape_os(float h) noexcept;
+  // Off, with the shaped path faded out and the DC blocker empty: only the
+  // alignment rings and the levels move.
+  bool at_rest() const noexcept { return !on_ && !fade_.active && dc_z_ == 0.0f; }
+  SectionOut tick_off(float left, float right, bool stereo) noexcept;
 };
+
+inline SectionOut ToneSection::tick_off(float left, float right, bool stereo) noexcept {
+  const float l = safe_in(left);
+  const float r = stereo ? safe_in(right) : l;
+  const float m = stereo ? 0.5f * (l + r) : l;
+  last_in = std::fabs(m);
+  in_peak = std::max(in_peak, last_in);
+  dry_ring_.push(m);
+  const float x_dry = delay_ != 0 ? dry_ring_.read(delay_) : m;
+  // What the DC blocker's zero difference adds, to the bit.
+  const float y = x_dry + 0.0f;
+  last_out = std::fabs(y);
+  out_peak = std::max(out_peak, last_out);
+  SectionOut o;
+  o.stereo = stereo;
+  if (stereo) {
+    const float side = 0.5f * (l - r);
+    side_ring_.push(side);
+    const float sd = delay_ != 0 ? side_ring_.read(delay_) : side;
+    o.l = y + sd;
+    o.r = y - sd;
+    o.dry_l = x_dry + sd;
+    o.dry_r = x_dry - sd;
+  } else {
+    side_ring_.push(0.0f);
+    o.l = o.r = y;
+    o.dry_l = o.dry_r = x_dry;
+  }
+  return o;
+}
 
 static_assert(ChainSection<ToneSection>);
 

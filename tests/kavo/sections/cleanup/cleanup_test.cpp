@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "tests/kavo/sections/rest_vs_ticks.h"
 
 namespace kavo::sections::cleanup {
 namespace {
@@ -546,6 +547,37 @@ TEST(CleanupSection, ResetStartsOver) {
   run_mono(used, ct_test::sine(300.0, 0.9f, 24000, kFs), s);
   used.reset();
   EXPECT_EQ(run_mono(used, in, s), want);
+}
+
+// Switched off, the section may rest: every stage must come back as the off
+// ticks left it, and the levels, the slow mean square and the leveler's
+// history state must still follow the signal.
+TEST(Cleanup, RestingStandsForOffTicks) {
+  settings::CleanupSettings on = plain();
+  on.hpf = 90.0f;
+  on.dehum = 50.0f;
+  on.plosive = 0.5f;
+  on.declick = 0.5f;
+  on.gate_db = -30.0f;
+  on.gate_range = 20.0f;
+  on.gate_release = 80.0f;
+  on.breath = 0.5f;
+  on.leveler = 0.6f;
+  on.lev_target = -14.0f;
+  on.clean_mix = 0.9f;
+  settings::CleanupSettings off = on;
+  off.clean_on = false;
+  const std::vector<sections::testing::RestBlock> blocks = {
+      {900, true, false}, {512, false, false}, {45, false, true},  {1, false, false},
+      {512, false, true}, {700, true, true},   {500, true, false},
+  };
+  for (float amp : {0.4f, 0.002f}) {
+    SCOPED_TRACE(amp);
+    Cleanup ticked(kFs), rested(kFs);
+    sections::testing::expect_rest_matches_ticks<Cleanup>(
+        ticked, rested, [&](Cleanup& c, bool is_on) { c.prepare(is_on ? on : off); }, blocks, amp);
+    EXPECT_EQ(ticked.voice_rms(), rested.voice_rms());
+  }
 }
 
 }  // namespace

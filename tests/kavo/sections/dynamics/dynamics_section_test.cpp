@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dyn_fixture.h"
+#include "tests/kavo/sections/rest_vs_ticks.h"
 
 namespace kavo::sections::dynamics {
 namespace {
@@ -388,6 +389,37 @@ TEST(DynamicsSection, BlockMetersStartOverEachBlock) {
   DynState f2 = new_dyn_state(kFs);
   EXPECT_EQ(run_mono(d, s, x).l, run_mono(f2, s, x).l);
   EXPECT_EQ(fresh.split.bands[0].last_hz, 0.0f);
+}
+
+// Switched off, the section may rest: the compressors, smooth and de-esser
+// must come back as the off ticks left them, and the input level must still
+// reach its history channel and the block peak.
+TEST(DynamicsSection, RestingStandsForOffTicks) {
+  struct Case {
+    const char* name;
+    void (*on)(settings::DynamicsSettings&);
+  };
+  const Case cases[] = {
+      {"compressors, multiband and split de-esser",
+       [](settings::DynamicsSettings& d) {
+         d.dyn_on = d.comp2_on = d.mb_on = d.ds_on = true;
+         d.deess2 = 0.4f;
+       }},
+      {"smooth and smart de-esser", [](settings::DynamicsSettings& d) { d.sm_on = d.ds_on = d.ds_smart = true; }},
+  };
+  const std::vector<sections::testing::RestBlock> blocks = {
+      {700, true, false}, {512, false, false}, {33, false, true}, {1, false, false},
+      {512, false, true}, {900, true, false},  {300, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings on = dyn_defaults();
+    c.on(on.dynamics);
+    const Settings off = dyn_defaults();
+    DynState ticked = new_dyn_state(kFs), rested = new_dyn_state(kFs);
+    sections::testing::expect_rest_matches_ticks<DynState>(
+        ticked, rested, [&](DynState& d, bool is_on) { d.prepare(DynState::slice(is_on ? on : off)); }, blocks, 0.6f);
+  }
 }
 
 }  // namespace

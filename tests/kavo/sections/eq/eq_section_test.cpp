@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "eq_fixture.h"
+#include "tests/kavo/sections/rest_vs_ticks.h"
 
 namespace kavo::sections::eq {
 namespace {
@@ -376,6 +377,44 @@ TEST(EqSection, BandSwitchedBackOnStartsFromSilence) {
   s.eq.bands[0].on = true;
   auto fresh = EqSection::create(kFs, 0);
   EXPECT_EQ(run_mono(*eq, s, x), run_mono(*fresh, s, x));
+}
+
+// Switched off without linear phase, the section may rest: its bands and
+// dynamic detectors must come back as the off ticks left them, and the scope
+// must still see the mid of every sample.
+TEST(EqSection, RestingStandsForOffTicks) {
+  const std::vector<sections::testing::RestBlock> blocks = {
+      {600, true, false},  {512, false, false}, {70, false, true},  {1, false, true},
+      {512, false, false}, {800, true, true},   {400, true, false},
+  };
+  for (unsigned mode : {0u, 3u}) {
+    SCOPED_TRACE(mode);
+    settings::Settings on = eq_settings();
+    on.eq.eq_mix = 0.8f;
+    on.eq.bands[0] = band(dsp::kBandBell, 900.0f, 5.0f, 1.2f);
+    on.eq.bands[3] = band(dsp::kBandHighShelf, 6000.0f, -4.0f, 0.7f);
+    on.eq.bands[3].dyn_on = true;
+    on.eq.bands[3].dyn_thr = -40.0f;
+    settings::Settings off = on;
+    off.eq.eq_on = false;
+    auto ticked = EqSection::create(kFs, mode), rested = EqSection::create(kFs, mode);
+    sections::testing::expect_rest_matches_ticks<EqSection>(
+        *ticked, *rested,
+        [&](EqSection& e, bool is_on) {
+          const settings::Settings& s = is_on ? on : off;
+          e.switch_linear(s.eq);
+          e.prepare(EqSection::slice(s));
+        },
+        blocks);
+  }
+  // Linear phase delays the voice whether the section is on or not.
+  settings::Settings lin = eq_settings();
+  lin.eq.eq_on = false;
+  lin.eq.eq_linear = true;
+  auto eq = EqSection::create(kFs, 0);
+  eq->switch_linear(lin.eq);
+  eq->prepare(EqSection::slice(lin));
+  EXPECT_FALSE(eq->resting());
 }
 
 }  // namespace

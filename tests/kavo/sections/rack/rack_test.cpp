@@ -215,5 +215,70 @@ TEST(Rack, SectionRunsTheStepAndHandsOverItsPeaks) {
   EXPECT_EQ(sec->state().position, 0.0);
 }
 
+// A rack that is off, or on without a slot to run, left out of the walk must
+// come back exactly where the ticks would have left it: the beat position
+// runs on, nothing else moves.
+TEST(Rack, RestingStandsForOffTicks) {
+  struct Case {
+    const char* name;
+    double tempo;
+    bool playing;        // the transport places the position at each block start
+    bool empty_rack_on;  // resting blocks keep the rack on with every slot off
+  };
+  const Case cases[] = {
+      {"stopped", 97.0, false, false}, {"playing", 140.0, true, false}, {"slots off", 97.0, false, true}};
+  constexpr std::array<std::size_t, 4> kBlocks = {300, 512, 77, 1};
+  constexpr std::array<RackKind, kRackSlotCount> kinds = {27, 14, 22, 31, 5, 9};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings::Settings all{};
+    all.rack_mix = 0.8f;
+    // Chorus, Pitch Shifter, Tremolo, Granular and two more kinds, as in the
+    // chain's own benchmark.
+    for (std::size_t k = 0; k < kRackSlotCount; ++k) all.rack[k] = centred(kinds[k]);
+    auto ticked = RackSection::create(kFs, 0);
+    auto rested = RackSection::create(kFs, 0);
+    Noise src;
+    TickContext ctx;
+    SectionTaps taps;
+    double beat = 1.25;
+    const auto run_block = [&](std::size_t n, bool on) {
+      all.rack_on = on || c.empty_rack_on;
+      for (std::size_t k = 0; k < kRackSlotCount; ++k) {
+        all.rack[k].kind = kinds[k];
+        all.rack[k].on = on || !c.empty_rack_on || k == 0;
+      }
+      if (!on && c.empty_rack_on) all.rack[0].kind = kKindEmpty;
+      for (RackSection* r : {ticked.get(), rested.get()}) {
+        r->prepare(RackSection::slice(all));
+        r->begin_block(c.tempo, c.playing, beat);
+      }
+      EXPECT_EQ(rested->resting(), !on);
+      for (std::size_t i = 0; i < n; ++i) {
+        ChainSample a;
+        a.l = a.r = 0.3f * src.next();
+        ChainSample b = a;
+        const ChainSample in = a;
+        ticked->tick(a, ctx, taps);
+        if (on) {
+          rested->tick(b, ctx, taps);
+          ASSERT_EQ(a.l, b.l) << i;
+          ASSERT_EQ(a.r, b.r) << i;
+        } else {
+          ASSERT_EQ(a.l, in.l);
+          ASSERT_EQ(a.r, in.r);
+          ASSERT_EQ(a.stereo, in.stereo);
+        }
+      }
+      if (!on) rested->rest(n);
+      beat += static_cast<double>(n) * c.tempo / 60.0 / kFs;
+    };
+    run_block(256, true);
+    for (std::size_t n : kBlocks) run_block(n, false);
+    EXPECT_EQ(ticked->state().position, rested->state().position);
+    for (int k = 0; k < 8; ++k) run_block(512, true);
+  }
+}
+
 }  // namespace
 }  // namespace kavo::sections::rack

@@ -79,16 +79,20 @@ TEST(ToneSection, NothingShapedIsAPureDelayOfTheModesLatency) {
 
 TEST(ToneSection, StereoSideIsDelayedWithTheMid) {
   for (unsigned mode : {0u, 3u}) {
-    ToneSection t = ToneSection::create(kFs, mode);
-    const auto l = vowel(1500);
-    const auto r = ct_test::lcg_noise(1500, 0.2f, kNoiseSeed);
-    Settings s = flat_tone();
-    const Trace o = run(t, s, l, &r);
-    const std::size_t d = t.delay();
-    EXPECT_LT(max_diff_lagged(o.l, l, d, 0), 1e-5f) << mode;
-    EXPECT_LT(max_diff_lagged(o.r, r, d, 0), 1e-5f) << mode;
-    EXPECT_LT(max_diff_lagged(o.dry_l, l, d, 0), 1e-6f) << mode;
-    EXPECT_LT(max_diff_lagged(o.dry_r, r, d, 0), 1e-6f) << mode;
+    for (bool on : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << "mode " << mode << " on " << on);
+      ToneSection t = ToneSection::create(kFs, mode);
+      const auto l = vowel(1500);
+      const auto r = ct_test::lcg_noise(1500, 0.2f, kNoiseSeed);
+      Settings s = flat_tone();
+      s.tone.tone_on = on;
+      const Trace o = run(t, s, l, &r);
+      const std::size_t d = t.delay();
+      EXPECT_LT(max_diff_lagged(o.l, l, d, 0), 1e-5f);
+      EXPECT_LT(max_diff_lagged(o.r, r, d, 0), 1e-5f);
+      EXPECT_LT(max_diff_lagged(o.dry_l, l, d, 0), 1e-6f);
+      EXPECT_LT(max_diff_lagged(o.dry_r, r, d, 0), 1e-6f);
+    }
   }
 }
 
