@@ -175,6 +175,7 @@ struct SectionSlot {
   bool (*resting)(const void*) noexcept = nullptr;
   void (*rest)(void*, std::size_t) noexcept = nullptr;
   void (*rest_on)(void*, const sections::RestInput&) noexcept = nullptr;
+  void (*rest_report)(void*, const sections::RestInput&, sections::SectionTaps&) noexcept = nullptr;
 };
 
 template <sections::ChainSection S>
@@ -189,7 +190,12 @@ SectionSlot section_slot(S* s) noexcept {
     static_cast<const S*>(p)->write_meters(sink);
   };
   slot.latency = [](const void* p) noexcept -> std::size_t { return static_cast<const S*>(p)->latency(); };
-  if constexpr (sections::RestsOnInput<S>) {
+  if constexpr (sections::RestsReporting<S>) {
+    slot.resting = [](const void* p) noexcept { return static_cast<const S*>(p)->resting(); };
+    slot.rest_report = [](void* p, const sections::RestInput& in, sections::SectionTaps& taps) noexcept {
+      static_cast<S*>(p)->rest(in, taps);
+    };
+  } else if constexpr (sections::RestsOnInput<S>) {
     slot.resting = [](const void* p) noexcept { return static_cast<const S*>(p)->resting(); };
     slot.rest_on = [](void* p, const sections::RestInput& in) noexcept { static_cast<S*>(p)->rest(in); };
   } else if constexpr (sections::RestsBlind<S>) {

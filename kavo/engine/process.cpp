@@ -108,6 +108,9 @@ struct BlockPlan {
   // folded into one, and where each segment's part of it starts.
   std::array<ChainStep, dsp::kChainLength> walk{};
   std::array<std::size_t, dsp::kChainLength + 2> seg_walk{};
+  // The resting sections that still report what passes them, by position.
+  std::array<std::uint8_t, dsp::kChainLength> reporting{};
+  std::size_t reporting_count = 0;
   dsp::ChainOrder order{};
   std::array<std::size_t, dsp::kChainLength + 1> positions{};  // copy positions (main engine), ascending, distinct
   std::size_t position_count = 0;
@@ -475,7 +478,8 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
     ChainStep& st = p.steps[pos];
     const SectionSlot& sec = *st.sec;
     st.lite = sec.resting != nullptr && !st.placed && !st.options && sec.resting(sec.self);
-    st.record = st.lite && sec.rest_on != nullptr;
+    st.record = st.lite && (sec.rest_on != nullptr || sec.rest_report != nullptr);
+    if (st.lite && sec.rest_report != nullptr) p.reporting[p.reporting_count++] = static_cast<std::uint8_t>(pos);
   }
 
   sections::TickContext& ctx = run.ctx;
@@ -733,6 +737,20 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
   }
 }
 
+// The resting sections that report, over samples from..to of the block: a
+// run never crosses the end of a history frame, so what they raise lands in
+// the frame its samples belong to.
+void report_rests(DspEngine& e, const BlockPlan& p, BlockRun& run, std::size_t from, std::size_t to) noexcept {
+  if (to <= from) return;
+  for (std::size_t k = 0; k < p.reporting_count; ++k) {
+    const ChainStep& st = p.steps[p.reporting[k]];
+    const RestInputs::Lane& in = e.rest_inputs->lanes[st.code];
+    st.sec->rest_report(st.sec->self,
+                        sections::RestInput{in.l.data() + from, in.r.data() + from, in.stereo.data() + from, to - from},
+                        run.taps);
+  }
+}
+
 // The chain pass: the sections up to each copy position, the copies placed
 // there, and on to the chain's end (a copy engine walks its own codes once).
 void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left, const float* right,
@@ -759,6 +777,7 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
   copies.probe = p.probe;
   copies.seconds = &run.copy_seconds;
   copies.followers = p.followers;
+  std::size_t reported = 0;  // the samples the reporting rests have seen
   for (std::size_t k = 0; k < segments; ++k) {
     const std::size_t start = p.seg_walk[k];
     const std::size_t end = p.seg_walk[k + 1];
@@ -803,20 +822,27 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
         out.mono_input[i] = e.mono_input;
         out.frame[i] = v.frame_a;
         analysis::frame_raise(e.history->chain, analysis::hist::kSidechainPeak, std::fabs(sc_mono));
+        if (p.reporting_count != 0 && e.history->chain_samples + 1 >= e.history->period) {
+          report_rests(e, p, run, reported, i + 1);
+          reported = i + 1;
+        }
         analysis::history_chain_sample(*e.history);
       }
     }
     if (!last && main_engine) run_copies_at(e, p.positions[k], n, copies, e.tuner_note);
   }
+  report_rests(e, p, run, reported, n);
 }
 
-// What the resting sections keep moving, once for the whole block.
+// What the resting sections keep moving, once for the whole block; those
+// that report have moved with the history frames.
 void rest_sections(DspEngine& e, const BlockPlan& p, std::size_t n) noexcept {
   const std::size_t step_count = e.copy_index == 0 ? dsp::kChainLength : p.code_count;
   for (std::size_t pos = 0; pos < step_count; ++pos) {
     const ChainStep& st = p.steps[pos];
     if (!st.lite) continue;
     const SectionSlot& sec = *st.sec;
+    if (sec.rest_report != nullptr) continue;
     if (st.record) {
       const RestInputs::Lane& in = e.rest_inputs->lanes[st.code];
       sec.rest_on(sec.self, sections::RestInput{in.l.data(), in.r.data(), in.stereo.data(), n});
