@@ -300,13 +300,7 @@ TEST(DelaySection, NonFiniteInputAndSettingsKeepTheOutputFinite) {
 // change nothing: never while on, not while its width tail still rings, not
 // while another space section adds a wet.
 TEST(DelaySection, RestingMatchesTicking) {
-  struct Case {
-    const char* name;
-    void (*off)(settings::Settings&);
-    bool rests;
-    bool rests_at_once;  // no width tail to wait for
-  };
-  const Case cases[] = {
+  const space::test::OffCase cases[] = {
       {"space off", [](settings::Settings& s) { s.space.space_on = false; }, true, true},
       {"delay off", [](settings::Settings& s) { s.delay.dly_on = false; }, true, false},
       {"no send", [](settings::Settings& s) { s.delay.dly_sec = 0.0f; }, true, false},
@@ -331,7 +325,7 @@ TEST(DelaySection, RestingMatchesTicking) {
   on.delay.taps[0].sixteenths = 3.0f;
   on.delay.taps[0].high_cut = 6000.0f;
   on.delay.taps[0].pan = -0.5f;
-  for (const Case& c : cases) {
+  for (const space::test::OffCase& c : cases) {
     SCOPED_TRACE(c.name);
     settings::Settings off = on;
     c.off(off);
@@ -340,14 +334,7 @@ TEST(DelaySection, RestingMatchesTicking) {
     closed.delay.throw_ = false;
     const space::test::RestComparison r = space::test::compare_rest<Delay>(
         [] { return Delay::create(kFs); }, {{on, 30000}, {off, 120000}, {closed, 20000}, {on, 60000}});
-    EXPECT_EQ(r.first_difference, -1);
-    EXPECT_EQ(r.duck_parts, -1);
-    EXPECT_EQ(r.frame_parts, -1);
-    EXPECT_EQ(r.rested[0], 0u);
-    EXPECT_EQ(r.rested[3], 0u);
-    EXPECT_EQ(r.rested[1] > 0, c.rests);
-    EXPECT_EQ(r.rested[2] > 0, c.rests);
-    EXPECT_EQ(r.first_block_rested[1], c.rests_at_once);
+    space::test::expect_rests_as_ticks(r, c);
   }
 }
 

@@ -340,13 +340,7 @@ TEST(ReverbSectionTick, CommonStartAndEnd) {
 // would change nothing: never while on, not while its width tail still
 // rings, not while another space section adds a wet.
 TEST(ReverbSection, RestingMatchesTicking) {
-  struct Case {
-    const char* name;
-    void (*off)(settings::Settings&);
-    bool rests;
-    bool rests_at_once;  // no width tail to wait for
-  };
-  const Case cases[] = {
+  const space::test::OffCase cases[] = {
       {"space off", [](settings::Settings& s) { s.space.space_on = false; }, true, true},
       {"reverb off", [](settings::Settings& s) { s.reverb.rev_on = false; }, true, false},
       {"no mix", [](settings::Settings& s) { s.reverb.rev_mix = 0.0f; }, true, false},
@@ -368,7 +362,7 @@ TEST(ReverbSection, RestingMatchesTicking) {
   on.reverb.rev_layers[0].level = 0.5f;
   on.reverb.rev_layers[0].kind = 3;
   on.reverb.rev_layers[0].size = 0.4f;
-  for (const Case& c : cases) {
+  for (const space::test::OffCase& c : cases) {
     SCOPED_TRACE(c.name);
     settings::Settings off = on;
     c.off(off);
@@ -378,14 +372,7 @@ TEST(ReverbSection, RestingMatchesTicking) {
     retyped.reverb.rev_kind = 5;
     const space::test::RestComparison r = space::test::compare_rest<Reverb>(
         [] { return Reverb::create(kFs, 0); }, {{on, 30000}, {off, 120000}, {retyped, 20000}, {on, 60000}});
-    EXPECT_EQ(r.first_difference, -1);
-    EXPECT_EQ(r.duck_parts, -1);
-    EXPECT_EQ(r.frame_parts, -1);
-    EXPECT_EQ(r.rested[0], 0u);
-    EXPECT_EQ(r.rested[3], 0u);
-    EXPECT_EQ(r.rested[1] > 0, c.rests);
-    EXPECT_EQ(r.rested[2] > 0, c.rests);
-    EXPECT_EQ(r.first_block_rested[1], c.rests_at_once);
+    space::test::expect_rests_as_ticks(r, c);
   }
 }
 

@@ -296,13 +296,7 @@ TEST(Doubler, ResetReturnsToTheFreshState) {
 // still rings, not while another space section adds a wet, not while the
 // duck listens to a sidechain it would not be given.
 TEST(Doubler, RestingMatchesTicking) {
-  struct Case {
-    const char* name;
-    void (*off)(settings::Settings&);
-    bool rests;
-    bool rests_at_once;  // no width tail to wait for
-  };
-  const Case cases[] = {
+  const test::OffCase cases[] = {
       {"space off", [](settings::Settings& s) { s.space.space_on = false; }, true, true},
       {"doubler off", [](settings::Settings& s) { s.doubler.dbl_on = false; }, true, false},
       {"no level", [](settings::Settings& s) { s.doubler.amount = 0.0f; }, true, false},
@@ -337,19 +331,13 @@ TEST(Doubler, RestingMatchesTicking) {
   on.doubler.dbl_voices[0].depth = 0.5f;
   on.doubler.dbl_voices[0].rate = 3.0f;
   on.doubler.dbl_rand = 20.0f;
-  for (const Case& c : cases) {
+  for (const test::OffCase& c : cases) {
     SCOPED_TRACE(c.name);
     settings::Settings off = on;
     c.off(off);
     const test::RestComparison r =
         test::compare_rest<Doubler>([] { return Doubler::create(kFs); }, {{on, 30000}, {off, 150000}, {on, 30000}});
-    EXPECT_EQ(r.first_difference, -1);
-    EXPECT_EQ(r.duck_parts, -1);
-    EXPECT_EQ(r.frame_parts, -1);
-    EXPECT_EQ(r.rested[0], 0u);
-    EXPECT_EQ(r.rested[2], 0u);
-    EXPECT_EQ(r.rested[1] > 0, c.rests);
-    EXPECT_EQ(r.first_block_rested[1], c.rests_at_once);
+    test::expect_rests_as_ticks(r, c);
   }
 }
 

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "kavo/dsp/history_channels.h"
 #include "kavo/dsp/stereo_filters.h"
 #include "kavo/sections/chain_section.h"
@@ -105,6 +107,14 @@ struct RestComparison {
   std::vector<bool> first_block_rested;  // per stretch
 };
 
+// One way of switching a space section off, and whether it then rests.
+struct OffCase {
+  const char* name;
+  void (*off)(settings::Settings&);
+  bool rests;
+  bool rests_at_once;  // no width tail to wait for
+};
+
 // Runs the same stretches through a ticking copy and a resting copy, in
 // blocks of varying length.
 template <class S, class Make>
@@ -135,6 +145,19 @@ RestComparison compare_rest(Make make, const std::vector<Stretch>& stretches) {
   c.first_difference = first_difference(ticks.out_l, rests.out_l);
   if (c.first_difference < 0) c.first_difference = first_difference(ticks.out_r, rests.out_r);
   return c;
+}
+
+// What every off stretch between two on stretches must show: both copies
+// agree throughout, nothing rests while on, and the off stretches rest as
+// the case says.
+inline void expect_rests_as_ticks(const RestComparison& r, const OffCase& c) {
+  EXPECT_EQ(r.first_difference, -1);
+  EXPECT_EQ(r.duck_parts, -1);
+  EXPECT_EQ(r.frame_parts, -1);
+  EXPECT_EQ(r.rested.front(), 0u);
+  EXPECT_EQ(r.rested.back(), 0u);
+  for (std::size_t k = 1; k + 1 < r.rested.size(); ++k) EXPECT_EQ(r.rested[k] > 0, c.rests) << "stretch " << k;
+  EXPECT_EQ(r.first_block_rested[1], c.rests_at_once);
 }
 
 }  // namespace kavo::sections::space::test
