@@ -213,20 +213,7 @@ SectionOut ToneSection::tick(float left, float right, bool stereo, const setting
   last_out = std::fabs(y);
   out_peak = std::max(out_peak, last_out);
 
-  side_ring_.push(side);
-  SectionOut o;
-  o.stereo = stereo;
-  if (stereo) {
-    const float sd = delay_ != 0 ? side_ring_.read(delay_) : side;
-    o.l = y + sd;
-    o.r = y - sd;
-    o.dry_l = x_dry + sd;
-    o.dry_r = x_dry - sd;
-  } else {
-    o.l = o.r = y;
-    o.dry_l = o.dry_r = x_dry;
-  }
-  return o;
+  return around_side(y, x_dry, side, stereo);
 }
 
 }  // namespace kavo::sections

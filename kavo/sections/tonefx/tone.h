@@ -135,6 +135,24 @@ class ToneSection {
   // alignment rings and the levels move.
   bool at_rest() const noexcept { return !on_ && !fade_.active && dc_z_ == 0.0f; }
   SectionOut tick_off(float left, float right, bool stereo) noexcept;
+  // The side goes round the mid through a ring of its own, so a stereo voice
+  // comes out as wide as it went in, delayed like the mid.
+  SectionOut around_side(float y, float x_dry, float side, bool stereo) noexcept {
+    side_ring_.push(side);
+    SectionOut o;
+    o.stereo = stereo;
+    if (stereo) {
+      const float sd = delay_ != 0 ? side_ring_.read(delay_) : side;
+      o.l = y + sd;
+      o.r = y - sd;
+      o.dry_l = x_dry + sd;
+      o.dry_r = x_dry - sd;
+    } else {
+      o.l = o.r = y;
+      o.dry_l = o.dry_r = x_dry;
+    }
+    return o;
+  }
 };
 
 inline SectionOut ToneSection::tick_off(float left, float right, bool stereo) noexcept {
@@ -149,22 +167,7 @@ inline SectionOut ToneSection::tick_off(float left, float right, bool stereo) no
   const float y = x_dry + 0.0f;
   last_out = std::fabs(y);
   out_peak = std::max(out_peak, last_out);
-  SectionOut o;
-  o.stereo = stereo;
-  if (stereo) {
-    const float side = 0.5f * (l - r);
-    side_ring_.push(side);
-    const float sd = delay_ != 0 ? side_ring_.read(delay_) : side;
-    o.l = y + sd;
-    o.r = y - sd;
-    o.dry_l = x_dry + sd;
-    o.dry_r = x_dry - sd;
-  } else {
-    side_ring_.push(0.0f);
-    o.l = o.r = y;
-    o.dry_l = o.dry_r = x_dry;
-  }
-  return o;
+  return around_side(y, x_dry, stereo ? 0.5f * (l - r) : 0.0f, stereo);
 }
 
 static_assert(ChainSection<ToneSection>);
