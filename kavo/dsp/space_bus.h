@@ -29,7 +29,8 @@ struct SpaceSample {
   float acc_l = 0.0f;  // wet of the space sections that already ran
   float acc_r = 0.0f;
   float delay_wet = 0.0f;
-  float duck = -1.0f;  // -1 until the first space section computed it
+  float duck = -1.0f;     // -1 until the first space section computed it
+  float duck_env = 0.0f;  // the envelope as this sample left it, while the level waits
   float sc_level = 0.0f;
   bool has_sidechain = false;
 };

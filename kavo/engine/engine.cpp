@@ -169,6 +169,7 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   e.rest_inputs = std::make_unique<RestInputs>();
   for (auto& b : e.copy_dry) b.assign(kMaxPiece, 0.0f);
   e.carry = std::make_unique<SegmentCarry>();
+  e.stretch = std::make_unique<std::array<sections::ChainSample, kMaxPiece>>();
   for (auto& p : e.copy_places) p.fill(kPlaceNone);
 
   if (copy_index == 0) {

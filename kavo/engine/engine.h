@@ -108,8 +108,7 @@ struct SegmentCarry {
   std::array<std::uint8_t, kMaxPiece> stereo{};
   std::array<float, kMaxPiece> tap_in{}, tap_out{};
   std::array<float, kMaxPiece> layer0{}, layer1{}, layer2{};
-  std::array<std::uint8_t, kMaxPiece> layer_clear{};
-  std::array<float, kMaxPiece> layer_level{};
+  std::array<float, kMaxPiece> layer_level{}, layer_env{};
   std::array<std::uint8_t, kMaxPiece> pending{};
   std::array<float, kMaxPiece> pending_l{}, pending_r{};
   std::array<double, kMaxPiece> host_beat{}, fx_beat{};
@@ -168,6 +167,9 @@ struct SectionSlot {
   void (*prepare)(void*, const Settings&) noexcept = nullptr;
   dsp::StereoPair (*tick)(void*, sections::ChainSample&, const sections::TickContext&,
                           sections::SectionTaps&) noexcept = nullptr;
+  // The same tick over a stretch of samples, for a walk that needs no dry pair back.
+  void (*tick_run)(void*, sections::ChainSample*, std::size_t, const sections::TickContext&,
+                   sections::SectionTaps&) noexcept = nullptr;
   void (*write_meters)(const void*, sections::SectionTaps&) noexcept = nullptr;
   std::size_t (*latency)(const void*) noexcept = nullptr;
   // Present when the section can leave the per-sample walk while it rests;
@@ -186,6 +188,11 @@ SectionSlot section_slot(S* s) noexcept {
   slot.prepare = [](void* p, const Settings& all) noexcept { static_cast<S*>(p)->prepare(S::slice(all)); };
   slot.tick = [](void* p, sections::ChainSample& x, const sections::TickContext& ctx,
                  sections::SectionTaps& sink) noexcept { return static_cast<S*>(p)->tick(x, ctx, sink); };
+  slot.tick_run = [](void* p, sections::ChainSample* xs, std::size_t n, const sections::TickContext& ctx,
+                     sections::SectionTaps& sink) noexcept {
+    S& section = *static_cast<S*>(p);
+    for (std::size_t i = 0; i < n; ++i) section.tick(xs[i], ctx, sink);
+  };
   slot.write_meters = [](const void* p, sections::SectionTaps& sink) noexcept {
     static_cast<const S*>(p)->write_meters(sink);
   };
@@ -285,6 +292,8 @@ struct DspEngine {
   std::array<float, kSectionCodes> activity_in{}, activity_diff{};
 
   std::unique_ptr<SegmentCarry> carry;
+  // The samples of a stretch the walk takes section by section.
+  std::unique_ptr<std::array<sections::ChainSample, kMaxPiece>> stretch;
   std::unique_ptr<ChainResult> chain_out;
   std::unique_ptr<RestInputs> rest_inputs;
   std::unique_ptr<analysis::HistoryWriter> history;  // frames built during the block

@@ -571,8 +571,9 @@ void note_pitch(DspEngine& e, const BlockRun& run, const sections::PitchReport& 
 
 // A sample of the first segment: the host's input through the input gain,
 // the analyzer's feed and RESTORE.
-void enter_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left, const float* right, std::size_t i,
-                  ChainSample& v, float sc_mono) noexcept {
+[[gnu::always_inline]] inline void enter_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left,
+                                                const float* right, std::size_t i, ChainSample& v,
+                                                float sc_mono) noexcept {
   e.input_gain_now += (p.input_target - e.input_gain_now) * p.ramp;
   run.raw_peak = peak_of(peak_of(run.raw_peak, left[i]), right[i]);
   if (run.capture.at == analysis::kCaptureAtInput)
@@ -625,6 +626,7 @@ void load_carry(const SegmentCarry& c, std::size_t i, ChainSample& v) noexcept {
   v.space.acc_r = c.layer1[i];
   v.space.delay_wet = c.layer2[i];
   v.space.duck = c.layer_level[i];
+  v.space.duck_env = c.layer_env[i];
   v.pending = c.pending[i] != 0;
   v.pending_l = c.pending_l[i];
   v.pending_r = c.pending_r[i];
@@ -644,6 +646,7 @@ void store_carry(SegmentCarry& c, std::size_t i, const ChainSample& v) noexcept 
   c.layer1[i] = v.space.acc_r;
   c.layer2[i] = v.space.delay_wet;
   c.layer_level[i] = v.space.duck;
+  c.layer_env[i] = v.space.duck_env;
   c.pending[i] = v.pending ? 1 : 0;
   c.pending_l[i] = v.pending_l;
   c.pending_r[i] = v.pending_r;
@@ -659,82 +662,173 @@ inline void join_pending(ChainSample& v) noexcept {
   v.pending = false;
 }
 
+// One sample through one step of the walk.
+[[gnu::always_inline]] inline void step_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, const ChainStep& st,
+                                               ChainSample& v, const std::array<float, kSectionCodes>& pan,
+                                               const std::array<float, kSectionCodes>& width) noexcept {
+  const std::uint8_t c = st.code;
+  const int slot = st.slot;
+  if (st.join) join_pending(v);
+  // The space sections' shared layers reach only across space sections.
+  if (!st.space) v.space.acc_l = v.space.acc_r = v.space.delay_wet = 0.0f;
+  if (st.group) {
+    const float a = std::max(std::fabs(v.l), std::fabs(v.r));
+    for (unsigned bits = st.rest_peaks; bits != 0; bits &= bits - 1)
+      analysis::frame_raise(
+          e.history->chain,
+          static_cast<std::size_t>(analysis::section_peak_channel(static_cast<unsigned>(std::countr_zero(bits)))), a);
+    return;
+  }
+  if (st.extras && slot == p.tapped_slot) v.tap_in = v.stereo ? (v.l + v.r) * 0.5f : v.l;
+  StereoPair dry{v.l, v.r};
+  const SectionSlot& sec = *st.sec;
+  if (st.lite) {
+    if (st.record) {
+      RestInputs::Lane& in = e.rest_inputs->lanes[c];
+      in.l[v.at] = v.l;
+      in.r[v.at] = v.r;
+      in.stereo[v.at] = v.stereo ? 1 : 0;
+    }
+  } else if (sec.tick != nullptr) {
+    run.ctx.pan = pan[c];
+    run.ctx.width = width[c];
+    run.ctx.width_state = &e.width_rec[c];
+    dry = sec.tick(sec.self, v, run.ctx, run.taps);
+    if (run.taps.pitch.analysed) {
+      note_pitch(e, run, run.taps.pitch, v.frame_a);
+      run.taps.pitch = {};
+    }
+  }
+  const float pan_c = pan[c], width_c = width[c];
+  if (st.placed && (std::fabs(pan_c) > 1e-4f || std::fabs(width_c - 1.0f) > 1e-4f)) {
+    // The section's own contribution is widened and panned; its input stays where it was.
+    const auto w = dsp::stereo_width_tick(e.width_rec[c], v.l - dry.l, v.r - dry.r, width_c, 0.0f);
+    v.l = dry.l + w.l * (1.0f - std::max(pan_c, 0.0f));
+    v.r = dry.r + w.r * (1.0f + std::min(pan_c, 0.0f));
+    v.stereo = true;
+  }
+  if (st.extras) {
+    // The section's own options mix its input and its placed output, on or off.
+    if (st.options) {
+      const StereoPair y = copy_mix_sample(run.s->stage_opts[c], e.stage_mix_states[c], p.followers, dry, {v.l, v.r},
+                                           e.tuner_note, v.space.sc_level);
+      v.l = y.l;
+      v.r = y.r;
+      v.stereo = true;
+    }
+    if (p.probe) {
+      const Clock::time_point now = Clock::now();
+      run.stage_seconds[static_cast<std::size_t>(slot)] += std::chrono::duration<double>(now - run.stage_clock).count();
+      run.stage_clock = now;
+    }
+    if (run.monitor != nullptr) {
+      e.activity_in[c] += dry.l * dry.l + dry.r * dry.r;
+      const float dl = v.l - dry.l, dr = v.r - dry.r;
+      e.activity_diff[c] += dl * dl + dr * dr;
+    }
+    if (c == run.capture.at) take_capture_sample(run.capture, v.at, v.l, v.r);
+    if (slot == p.tapped_slot) v.tap_out = v.stereo ? (v.l + v.r) * 0.5f : v.l;
+  }
+  if (st.peak_channel >= 0)
+    analysis::frame_raise(e.history->chain, static_cast<std::size_t>(st.peak_channel),
+                          std::max(std::fabs(v.l), std::fabs(v.r)));
+}
+
 // One sample through the sections at chain positions start..end.
 void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample& v, std::size_t start, std::size_t end,
                    const std::array<float, kSectionCodes>& pan,
                    const std::array<float, kSectionCodes>& width) noexcept {
   run.ctx.sec_pan = &pan;
   run.ctx.sec_width = &width;
+  for (std::size_t at = start; at < end; ++at) step_sample(e, p, run, p.walk[at], v, pan, width);
+}
+
+// The largest output peak of a stretch, as raising each sample's would leave
+// the frame (a not-a-number never counts).
+inline float stretch_peak(const ChainSample* vs, std::size_t n) noexcept {
+  float m = 0.0f;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float a = std::max(std::fabs(vs[i].l), std::fabs(vs[i].r));
+    if (a > m) m = a;
+  }
+  return m;
+}
+
+// A stretch of samples through the sections at chain positions start..end,
+// one section at a time. Only for a walk in which nothing one section leaves
+// for a later one within a sample can differ by then: no pan or width ramp
+// moving, no section's own options, and a stretch that keeps within one
+// history frame and one analyzer frame.
+void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* vs, std::size_t n, std::size_t start,
+                  std::size_t end, const std::array<float, kSectionCodes>& pan,
+                  const std::array<float, kSectionCodes>& width) noexcept {
+  run.ctx.sec_pan = &pan;
+  run.ctx.sec_width = &width;
   for (std::size_t at = start; at < end; ++at) {
     const ChainStep& st = p.walk[at];
     const std::uint8_t c = st.code;
-    const int slot = st.slot;
-    if (st.join) join_pending(v);
-    // The space sections' shared layers reach only across space sections.
-    if (!st.space) v.space.acc_l = v.space.acc_r = v.space.delay_wet = 0.0f;
+    const SectionSlot& sec = *st.sec;
+    const bool placed_now = st.placed && (std::fabs(pan[c]) > 1e-4f || std::fabs(width[c] - 1.0f) > 1e-4f);
+    // The voice sections report the pitches their trackers measure sample by sample.
+    const bool plain = !st.extras && !placed_now && c != dsp::kSecTune && c != dsp::kSecHarmony &&
+                       (st.group || st.lite || sec.tick_run != nullptr);
+    if (!plain) {
+      for (std::size_t i = 0; i < n; ++i) step_sample(e, p, run, st, vs[i], pan, width);
+      continue;
+    }
+    if (st.join)
+      for (std::size_t i = 0; i < n; ++i) join_pending(vs[i]);
+    if (!st.space)
+      for (std::size_t i = 0; i < n; ++i) vs[i].space.acc_l = vs[i].space.acc_r = vs[i].space.delay_wet = 0.0f;
     if (st.group) {
-      const float a = std::max(std::fabs(v.l), std::fabs(v.r));
+      const float a = stretch_peak(vs, n);
       for (unsigned bits = st.rest_peaks; bits != 0; bits &= bits - 1)
         analysis::frame_raise(
             e.history->chain,
             static_cast<std::size_t>(analysis::section_peak_channel(static_cast<unsigned>(std::countr_zero(bits)))), a);
       continue;
     }
-    if (st.extras && slot == p.tapped_slot) v.tap_in = v.stereo ? (v.l + v.r) * 0.5f : v.l;
-    StereoPair dry{v.l, v.r};
-    const SectionSlot& sec = *st.sec;
     if (st.lite) {
       if (st.record) {
         RestInputs::Lane& in = e.rest_inputs->lanes[c];
-        in.l[v.at] = v.l;
-        in.r[v.at] = v.r;
-        in.stereo[v.at] = v.stereo ? 1 : 0;
+        for (std::size_t i = 0; i < n; ++i) {
+          const ChainSample& v = vs[i];
+          in.l[v.at] = v.l;
+          in.r[v.at] = v.r;
+          in.stereo[v.at] = v.stereo ? 1 : 0;
+        }
       }
-    } else if (sec.tick != nullptr) {
+    } else {
       run.ctx.pan = pan[c];
       run.ctx.width = width[c];
       run.ctx.width_state = &e.width_rec[c];
-      dry = sec.tick(sec.self, v, run.ctx, run.taps);
-      if (run.taps.pitch.analysed) {
-        note_pitch(e, run, run.taps.pitch, v.frame_a);
-        run.taps.pitch = {};
-      }
-    }
-    const float pan_c = pan[c], width_c = width[c];
-    if (st.placed && (std::fabs(pan_c) > 1e-4f || std::fabs(width_c - 1.0f) > 1e-4f)) {
-      // The section's own contribution is widened and panned; its input stays where it was.
-      const auto w = dsp::stereo_width_tick(e.width_rec[c], v.l - dry.l, v.r - dry.r, width_c, 0.0f);
-      v.l = dry.l + w.l * (1.0f - std::max(pan_c, 0.0f));
-      v.r = dry.r + w.r * (1.0f + std::min(pan_c, 0.0f));
-      v.stereo = true;
-    }
-    if (st.extras) {
-      // The section's own options mix its input and its placed output, on or off.
-      if (st.options) {
-        const StereoPair y = copy_mix_sample(run.s->stage_opts[c], e.stage_mix_states[c], p.followers, dry, {v.l, v.r},
-                                             e.tuner_note, v.space.sc_level);
-        v.l = y.l;
-        v.r = y.r;
-        v.stereo = true;
-      }
-      if (p.probe) {
-        const Clock::time_point now = Clock::now();
-        run.stage_seconds[static_cast<std::size_t>(slot)] +=
-            std::chrono::duration<double>(now - run.stage_clock).count();
-        run.stage_clock = now;
-      }
-      if (run.monitor != nullptr) {
-        e.activity_in[c] += dry.l * dry.l + dry.r * dry.r;
-        const float dl = v.l - dry.l, dr = v.r - dry.r;
-        e.activity_diff[c] += dl * dl + dr * dr;
-      }
-      if (c == run.capture.at) take_capture_sample(run.capture, v.at, v.l, v.r);
-      if (slot == p.tapped_slot) v.tap_out = v.stereo ? (v.l + v.r) * 0.5f : v.l;
+      sec.tick_run(sec.self, vs, n, run.ctx, run.taps);
     }
     if (st.peak_channel >= 0)
-      analysis::frame_raise(e.history->chain, static_cast<std::size_t>(st.peak_channel),
-                            std::max(std::fabs(v.l), std::fabs(v.r)));
+      analysis::frame_raise(e.history->chain, static_cast<std::size_t>(st.peak_channel), stretch_peak(vs, n));
   }
+}
+
+// Where a stretch of the section-by-section walk that starts at sample i must
+// end: after the sample that closes the history frame (in the segment that
+// counts the frames), and before the sample whose push closes the analyzer's
+// frame (in the segment that feeds it), since the pitches noted after it must
+// see that frame closed and those before must not.
+std::size_t stretch_end(const DspEngine& e, const BlockRun& run, std::size_t i, std::size_t n, bool feeds,
+                        bool counts) noexcept {
+  std::size_t end = n;
+  if (counts) {
+    const std::size_t period = e.history->period;
+    const std::size_t done = e.history->chain_samples;
+    end = std::min(end, i + (done < period ? period - done : 1));
+  }
+  if (feeds && run.feed == analysis::AnalysisTap::main_input) {
+    const std::uint64_t length = std::max<std::uint64_t>(e.analyzer.frame_length, 1);
+    const std::uint64_t left = length > e.analyzer.frame_samples ? length - e.analyzer.frame_samples : 1;
+    const std::uint64_t next_close = left > 1 ? left - 1 : length;
+    end = std::min<std::size_t>(end, i + static_cast<std::size_t>(std::min<std::uint64_t>(next_close, n)));
+  }
+  return std::max(end, i + 1);
 }
 
 // The resting sections that report, over samples from..to of the block: a
@@ -749,6 +843,30 @@ void report_rests(DspEngine& e, const BlockPlan& p, BlockRun& run, std::size_t f
                         sections::RestInput{in.l.data() + from, in.r.data() + from, in.stereo.data() + from, to - from},
                         run.taps);
   }
+}
+
+inline float sidechain_mono(const BlockRun& run, std::size_t i) noexcept {
+  return run.sc ? (host_sample(run.sc->left[i]) + host_sample(run.sc->right[i])) * 0.5f : 0.0f;
+}
+
+// A sample at the chain's end: into the result the output pass reads, and the
+// history frame closed when it is full.
+inline void finish_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainResult& out, ChainSample& v,
+                          std::size_t i, std::size_t& reported) noexcept {
+  join_pending(v);
+  out.left[i] = v.l;
+  out.right[i] = v.r;
+  out.tap_in[i] = p.tapped_slot == kChainOutSlot ? (v.l + v.r) * 0.5f : v.tap_in;
+  out.tap_out[i] = v.tap_out;
+  out.host_beat[i] = v.host_beat;
+  out.fx_beat[i] = v.fx_beat;
+  out.frame[i] = v.frame_a;
+  analysis::frame_raise(e.history->chain, analysis::hist::kSidechainPeak, std::fabs(sidechain_mono(run, i)));
+  if (p.reporting_count != 0 && e.history->chain_samples + 1 >= e.history->period) {
+    report_rests(e, p, run, reported, i + 1);
+    reported = i + 1;
+  }
+  analysis::history_chain_sample(*e.history);
 }
 
 // The chain pass: the sections up to each copy position, the copies placed
@@ -778,55 +896,81 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
   copies.seconds = &run.copy_seconds;
   copies.followers = p.followers;
   std::size_t reported = 0;  // the samples the reporting rests have seen
+  // With the ramps at rest and no section mixing by its own options, what a
+  // section hands the next within a sample travels with the sample itself.
+  bool by_section = ramps_rest;
+  for (std::size_t at = 0; by_section && at < p.seg_walk[segments]; ++at) by_section = !p.walk[at].options;
   for (std::size_t k = 0; k < segments; ++k) {
     const std::size_t start = p.seg_walk[k];
     const std::size_t end = p.seg_walk[k + 1];
     const bool last = k + 1 == segments;
 
-    // Later segments replay the pan and width ramps from the block's start so
-    // that every sample sees the values of its own time, cut or not.
-    if (k != 0) seg_ramps = ramps_at_start;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (!ramps_rest) {
+    if (by_section) {
+      // Section by section over stretches of samples: each section's state
+      // stays at hand through a stretch, and the walk decides once per stretch
+      // what it decides per sample below.
+      ChainSample* vs = e.stretch->data();
+      for (std::size_t i0 = 0; i0 < n;) {
+        const std::size_t i1 = stretch_end(e, run, i0, n, k == 0, last);
+        for (std::size_t i = i0; i < i1; ++i) {
+          ChainSample& v = vs[i];
+          v = ChainSample{};
+          v.at = static_cast<std::uint32_t>(i);
+          const float sc_mono = sidechain_mono(run, i);
+          v.space.sc_level = sc_mono;
+          v.space.has_sidechain = run.sc.has_value();
+          if (k == 0) {
+            enter_sample(e, p, run, left, right, i, v, sc_mono);
+            out.mono_input[i] = e.mono_input;
+          } else {
+            load_carry(carry, i, v);
+          }
+        }
+        walk_stretch(e, p, run, vs + i0, i1 - i0, start, end, e.sec_pan_now, e.sec_width_now);
+        for (std::size_t i = i0; i < i1; ++i) {
+          ChainSample& v = vs[i];
+          if (!last) {
+            store_carry(carry, i, v);
+            continue;
+          }
+          if (k != 0) out.mono_input[i] = e.mono_input;
+          finish_sample(e, p, run, out, v, i, reported);
+        }
+        i0 = i1;
+      }
+    } else {
+      // Later segments replay the pan and width ramps from the block's start so
+      // that every sample sees the values of its own time, cut or not.
+      if (k != 0) seg_ramps = ramps_at_start;
+      for (std::size_t i = 0; i < n; ++i) {
+        if (!ramps_rest) {
+          if (k == 0) {
+            step_ramps(e.sec_pan_now, e.sec_width_now, targets, p.ramp);
+          } else {
+            step_ramps(seg_ramps.pan, seg_ramps.width, targets, p.ramp);
+          }
+        }
+        ChainSample v;
+        v.at = static_cast<std::uint32_t>(i);
+        const float sc_mono = sidechain_mono(run, i);
+        v.space.sc_level = sc_mono;
+        v.space.has_sidechain = run.sc.has_value();
         if (k == 0) {
-          step_ramps(e.sec_pan_now, e.sec_width_now, targets, p.ramp);
+          enter_sample(e, p, run, left, right, i, v, sc_mono);
         } else {
-          step_ramps(seg_ramps.pan, seg_ramps.width, targets, p.ramp);
+          load_carry(carry, i, v);
         }
-      }
-      ChainSample v;
-      v.at = static_cast<std::uint32_t>(i);
-      const float sc_mono = run.sc ? (host_sample(run.sc->left[i]) + host_sample(run.sc->right[i])) * 0.5f : 0.0f;
-      v.space.sc_level = sc_mono;
-      v.space.has_sidechain = run.sc.has_value();
-      if (k == 0) {
-        enter_sample(e, p, run, left, right, i, v, sc_mono);
-      } else {
-        load_carry(carry, i, v);
-      }
-      if (k == 0) {
-        walk_sections(e, p, run, v, start, end, e.sec_pan_now, e.sec_width_now);
-      } else {
-        walk_sections(e, p, run, v, start, end, seg_ramps.pan, seg_ramps.width);
-      }
-      if (!last) {
-        store_carry(carry, i, v);
-      } else {
-        join_pending(v);
-        out.left[i] = v.l;
-        out.right[i] = v.r;
-        out.tap_in[i] = p.tapped_slot == kChainOutSlot ? (v.l + v.r) * 0.5f : v.tap_in;
-        out.tap_out[i] = v.tap_out;
-        out.host_beat[i] = v.host_beat;
-        out.fx_beat[i] = v.fx_beat;
-        out.mono_input[i] = e.mono_input;
-        out.frame[i] = v.frame_a;
-        analysis::frame_raise(e.history->chain, analysis::hist::kSidechainPeak, std::fabs(sc_mono));
-        if (p.reporting_count != 0 && e.history->chain_samples + 1 >= e.history->period) {
-          report_rests(e, p, run, reported, i + 1);
-          reported = i + 1;
+        if (k == 0) {
+          walk_sections(e, p, run, v, start, end, e.sec_pan_now, e.sec_width_now);
+        } else {
+          walk_sections(e, p, run, v, start, end, seg_ramps.pan, seg_ramps.width);
         }
-        analysis::history_chain_sample(*e.history);
+        if (!last) {
+          store_carry(carry, i, v);
+        } else {
+          out.mono_input[i] = e.mono_input;
+          finish_sample(e, p, run, out, v, i, reported);
+        }
       }
     }
     if (!last && main_engine) run_copies_at(e, p.positions[k], n, copies, e.tuner_note);

@@ -55,7 +55,9 @@ inline float duck_level_of(float env) noexcept {
 float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept {
   if (sv.duck >= 0.0f) return sv.duck;
   space_duck_follow(duck, sv, v, s);
-  sv.duck = duck_level_of(duck.env);
+  // From the sample's own envelope: the shared one may have moved on for later
+  // samples when the engine walks a stretch section by section.
+  sv.duck = duck_level_of(sv.duck_env);
   return sv.duck;
 }
 
@@ -77,6 +79,7 @@ void space_duck_follow(SpaceDuck& duck, SpaceSample& sv, float v, const settings
   duck.env = finite_or(duck.env, 0.0f);
   duck.env += (e - duck.env) * (e > duck.env ? 0.05f : 0.0004f);
   duck.followed = true;
+  sv.duck_env = duck.env;
   sv.duck = kDuckPending;
 }
 

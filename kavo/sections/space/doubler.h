@@ -64,8 +64,9 @@ inline float space_dry_voice(float l, float r, const SpaceSample& sv) noexcept {
 float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept;
 // For a space section whose wet is off: the envelope moves on as above, but
 // the level (a logarithm) is left to the first later section that uses it,
-// marked in sv.duck by kDuckPending; space_duck_level turns the mark into the
-// level the envelope gives, the same value it would have had here.
+// marked in sv.duck by kDuckPending and the envelope kept in sv.duck_env;
+// space_duck_level turns the mark into the level that envelope gives, the
+// same value it would have had here.
 inline constexpr float kDuckPending = -2.0f;
 void space_duck_follow(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept;
 // Whether space_duck_follow would move the envelope for this sample (no
