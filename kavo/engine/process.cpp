@@ -144,11 +144,18 @@ RampTargets ramp_targets(const Settings& s) noexcept {
   return t;
 }
 
-// The ramps already sit on their targets: a step would leave every value as it is.
+void step_ramps(std::array<float, kSectionCodes>& pan, std::array<float, kSectionCodes>& width, const RampTargets& t,
+                float ramp) noexcept;
+
+// The ramps are at rest when a step would leave every value as it is: on its
+// target, or (a width, which does not snap) where the step has become too
+// small to move it in single precision.
 bool ramps_at_rest(const std::array<float, kSectionCodes>& pan, const std::array<float, kSectionCodes>& width,
-                   const RampTargets& t) noexcept {
+                   const RampTargets& t, float ramp) noexcept {
+  std::array<float, kSectionCodes> next_pan = pan, next_width = width;
+  step_ramps(next_pan, next_width, t, ramp);
   for (std::size_t c = 0; c < 12; ++c)
-    if (pan[c] != t.pan[c] || width[c] != t.width[c]) return false;
+    if (next_pan[c] != pan[c] || next_width[c] != width[c]) return false;
   return true;
 }
 
@@ -452,7 +459,7 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
     p.placed[c] = kCodeRules[c].placed != nullptr && kCodeRules[c].placed(s);
   // Ramps resting on a centred, unwidened target leave every contribution where it is.
   const RampTargets targets = ramp_targets(s);
-  const bool ramps_rest = ramps_at_rest(e.sec_pan_now, e.sec_width_now, targets);
+  const bool ramps_rest = ramps_at_rest(e.sec_pan_now, e.sec_width_now, targets, p.ramp);
 
   const std::size_t step_count = e.copy_index == 0 ? dsp::kChainLength : p.code_count;
   for (std::size_t pos = 0; pos < step_count; ++pos) {
@@ -884,7 +891,7 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
   Ramps seg_ramps = ramps_at_start;
   const RampTargets targets = ramp_targets(s);
   // Every segment starts from the same values, so one test serves them all.
-  const bool ramps_rest = ramps_at_rest(e.sec_pan_now, e.sec_width_now, targets);
+  const bool ramps_rest = ramps_at_rest(e.sec_pan_now, e.sec_width_now, targets, p.ramp);
   const std::size_t segments = main_engine ? p.position_count + 1 : 1;
   CopyBlock copies;
   copies.order = &p.order;

@@ -613,6 +613,30 @@ TEST(EngineSections, CopyPositionsKeepTheWorkingChainsSound) {
   EXPECT_EQ(got.r, want.r);
 }
 
+// A block walks section by section over stretches of samples; a block of one
+// sample walks sample by sample. A space section that only follows the duck
+// ahead of one that ducks, and every section at work, must sound the same
+// either way.
+TEST(EngineSections, StretchWalkSoundsAsTheSampleWalk) {
+  Settings s = testing::quiet_settings();
+  testing::all_sections_working(s);
+  s.doubler.amount = 0.0f;  // the doubler only follows the duck
+  s.reverb.rev_duck = 0.8f;
+  s.sec_pan.fill(0.0f);  // ramps on the move keep the walk sample by sample
+  s.sec_width.fill(1.0f);
+  const Stereo in = voice(4000, 48000.0f);
+  DspEngine by_stretch = testing::make_engine(kModeLive);
+  const Stereo want = testing::run(by_stretch, in, s, 512);
+  DspEngine by_sample = testing::make_engine(kModeLive);
+  const Stereo got = testing::run(by_sample, in, s, 1);
+  for (std::size_t i = 0; i < in.l.size(); ++i) {
+    ASSERT_NEAR(got.l[i], want.l[i], 1e-6f) << i;
+    ASSERT_NEAR(got.r[i], want.r[i], 1e-6f) << i;
+  }
+  EXPECT_EQ(by_stretch.history->built, by_sample.history->built);
+  EXPECT_EQ(by_stretch.history->scratch, by_sample.history->scratch);
+}
+
 TEST(EngineSections, SectionPanPlacesOnlyTheSectionsContribution) {
   Settings s = testing::quiet_settings();
   s.eq.eq_on = true;
