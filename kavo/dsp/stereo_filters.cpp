@@ -3,7 +3,9 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace kavo::dsp {
 namespace {
@@ -181,11 +183,13 @@ StereoWidth new_stereo_width(float fs) {
 
 namespace {
 // Inlined: three of them run per width tick, on every sounding section.
+// Only a silent tick asks what it pushed (for the rest count), so `Track` is false on sound.
+template <bool Track>
 [[gnu::always_inline]] inline float allpass(DelayRing& ring, std::size_t d, float u, float& pushed) noexcept {
   const float v = ring.read(d);
   const float x = u - 0.6f * v;
   ring.push(x);
-  pushed = std::max(pushed, std::fabs(x));
+  if constexpr (Track) pushed = std::max(pushed, std::fabs(x));
   return v + 0.6f * x;
 }
 
@@ -197,13 +201,14 @@ constexpr float kRestLevel = 1e-30f;
 namespace {
 // The state work of one sample: both low-passes and the three allpasses.
 // Gives the diffused mid; a non-finite result clears the state and gives 0.
+template <bool Track>
 [[gnu::always_inline]] inline float width_step(StereoWidth& w, float side, float mid, float& pushed) noexcept {
   w.side_lp = w.side_coeff * w.side_lp + (1.0f - w.side_coeff) * side;
   w.mid_lp = w.mid_coeff * w.mid_lp + (1.0f - w.mid_coeff) * mid;
   float y = mid - w.mid_lp;
-  y = allpass(w.ring1, w.d1, y, pushed);
-  y = allpass(w.ring2, w.d2, y, pushed);
-  y = allpass(w.ring3, w.d3, y, pushed);
+  y = allpass<Track>(w.ring1, w.d1, y, pushed);
+  y = allpass<Track>(w.ring2, w.d2, y, pushed);
+  y = allpass<Track>(w.ring3, w.d3, y, pushed);
   // A non-finite input must not stay in the rings and low-passes for good.
   if (!std::isfinite(y) || !std::isfinite(w.side_lp)) {
     w.ring1.clear();
@@ -223,7 +228,8 @@ constexpr std::size_t kPadded = kWidthBatchMax + kLanes - 1;
 void allpass_batch(DelayRing& ring, std::size_t d, float* u, std::size_t n) noexcept {
   alignas(16) float v[kPadded], x[kPadded];
   ring.read_run(d, v, n);
-  for (std::size_t j = n; j < kPadded; ++j) v[j] = 0.0f;
+  if (n % kLanes != 0)
+    for (std::size_t j = n; j < kPadded; ++j) v[j] = 0.0f;
   const __m128 g = _mm_set1_ps(0.6f);
   for (std::size_t j = 0; j < n; j += kLanes) {
     const __m128 vv = _mm_load_ps(v + j);
@@ -235,7 +241,7 @@ void allpass_batch(DelayRing& ring, std::size_t d, float* u, std::size_t n) noex
 }
 
 // Runs the waiting samples through the filters, as their ticks would have.
-void catch_up(StereoWidth& w) noexcept {
+[[gnu::noinline]] void catch_up(StereoWidth& w) noexcept {
   const std::size_t n = w.waiting;
   if (n == 0) return;
   w.waiting = 0;
@@ -247,7 +253,8 @@ void catch_up(StereoWidth& w) noexcept {
     mid_lp = cm * mid_lp + (1.0f - cm) * w.wait_mid[j];
     u[j] = w.wait_mid[j] - mid_lp;
   }
-  for (std::size_t j = n; j < kPadded; ++j) u[j] = 0.0f;
+  if (n % kLanes != 0)
+    for (std::size_t j = n; j < kPadded; ++j) u[j] = 0.0f;
   w.side_lp = side_lp;
   w.mid_lp = mid_lp;
   allpass_batch(w.ring1, w.d1, u, n);
@@ -270,11 +277,18 @@ void catch_up(StereoWidth& w) noexcept {
   w.ring3.clear();
   w.side_lp = w.mid_lp = 0.0f;
   float pushed = 0.0f;
-  for (std::size_t j = bad + 1; j < n; ++j) width_step(w, w.wait_side[j], w.wait_mid[j], pushed);
+  for (std::size_t j = bad + 1; j < n; ++j) width_step<false>(w, w.wait_side[j], w.wait_mid[j], pushed);
 }
-}  // namespace
+// A sample whose filter work may wait: it goes in the batch, which runs once full.
+[[gnu::always_inline]] inline void wait(StereoWidth& w, float side, float mid) noexcept {
+  w.wait_side[w.waiting] = side;
+  w.wait_mid[w.waiting] = mid;
+  w.quiet = 0;
+  if (++w.waiting == w.batch) catch_up(w);
+}
 
-StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, float balance) noexcept {
+// Every other tick, out of line so the usual one stays short.
+[[gnu::noinline]] StereoPair width_tick(StereoWidth& w, float l, float r, float width, float balance) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
   const bool silent = l == 0.0f && r == 0.0f;
@@ -291,22 +305,40 @@ StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, floa
   // could overflow the filters.
   if (a <= 1.0f && !silent && w.waiting < w.batch && std::fabs(side) < 1e30f && std::fabs(mid) < 1e30f &&
       !(side == 0.0f && std::signbit(side))) {
-    w.wait_side[w.waiting] = side;
-    w.wait_mid[w.waiting] = mid;
-    w.quiet = 0;
-    if (++w.waiting == w.batch) catch_up(w);
+    wait(w, side, mid);
     const float side2 = a < 1.0f ? side * a : side;
     return {(mid + side2) * gain_l, (mid - side2) * gain_r};
   }
-  catch_up(w);
+  if (w.waiting != 0) catch_up(w);
   float pushed = 0.0f;
-  const float y = width_step(w, side, mid, pushed);
+  const float y = silent ? width_step<true>(w, side, mid, pushed) : width_step<false>(w, side, mid, pushed);
   const bool rests = silent && pushed < kRestLevel && std::fabs(w.side_lp) < kRestLevel &&
                      std::fabs(w.mid_lp) < kRestLevel && std::fabs(y) < kRestLevel;
   w.quiet = rests ? w.quiet + 1 : 0;
 
   const float side2 = a < 1.0f ? side * a : side + (a - 1.0f) * (0.45f * y + 0.9f * (side - w.side_lp));
   return {(mid + side2) * gain_l, (mid - side2) * gain_r};
+}
+}  // namespace
+
+StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, float balance) noexcept {
+  // The chain's usual case, decided first: unity width, centred, an ordinary
+  // sample with a side (or a positive-zero side on a sounding mid).
+  // On the bits: width exactly 1, balance exactly +0 (a -0 takes the long way
+  // to the same result), both magnitudes below 1e30 (NaN and infinity too).
+  constexpr std::uint32_t kOne = 0x3f800000u, kMagnitude = 0x7fffffffu, kBig = 0x7149f2cau;  // 1e30f
+  static_assert(std::bit_cast<std::uint32_t>(1e30f) == kBig && std::bit_cast<std::uint32_t>(1.0f) == kOne);
+  const auto lb = std::bit_cast<std::uint32_t>(l), rb = std::bit_cast<std::uint32_t>(r);
+  if (((std::bit_cast<std::uint32_t>(width) ^ kOne) | std::bit_cast<std::uint32_t>(balance)) == 0 &&
+      (lb & kMagnitude) < kBig && (rb & kMagnitude) < kBig && w.waiting < w.batch) {
+    const float side = (l - r) * 0.5f;
+    const float mid = (l + r) * 0.5f;
+    if (side != 0.0f || (mid != 0.0f && !std::signbit(side))) {
+      wait(w, side, mid);
+      return {mid + side, mid - side};
+    }
+  }
+  return width_tick(w, l, r, width, balance);
 }
 
 }  // namespace kavo::dsp
