@@ -322,13 +322,13 @@ void allpass_batch(DelayRing& ring, std::size_t d, float* u, std::size_t n) noex
 }  // namespace
 
 StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, float balance) noexcept {
-  // The chain's usual case, decided first: unity width, centred, an ordinary
-  // sample with a side (or a positive-zero side on a sounding mid).
-  // On the bits: width exactly 1, balance exactly +0 (a -0 takes the long way
-  // to the same result), both magnitudes below 1e30 (NaN and infinity too).
-  constexpr std::uint32_t kOne = 0x3f800000u, kMagnitude = 0x7fffffffu, kBig = 0x7149f2cau;  // 1e30f
+  // The two usual ticks are decided first, on the bits.
+  constexpr std::uint32_t kOne = 0x3f800000u, kMagnitude = 0x7fffffffu, kBig = 0x7149f2cau;
   static_assert(std::bit_cast<std::uint32_t>(1e30f) == kBig && std::bit_cast<std::uint32_t>(1.0f) == kOne);
   const auto lb = std::bit_cast<std::uint32_t>(l), rb = std::bit_cast<std::uint32_t>(r);
+  // Unity width, centred (balance +0; a -0 takes the long way to the same
+  // result), both magnitudes below 1e30 (so neither is NaN or infinite), and
+  // a side that is not a negative zero on a sounding sample.
   if (((std::bit_cast<std::uint32_t>(width) ^ kOne) | std::bit_cast<std::uint32_t>(balance)) == 0 &&
       (lb & kMagnitude) < kBig && (rb & kMagnitude) < kBig && w.waiting < w.batch) {
     const float side = (l - r) * 0.5f;
@@ -338,6 +338,8 @@ StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, floa
       return {mid + side, mid - side};
     }
   }
+  // Silence into a filter at rest, as from a section whose wet is silent: nothing to do.
+  if (((lb | rb) & kMagnitude) == 0 && stereo_width_at_rest(w)) return {0.0f, 0.0f};
   return width_tick(w, l, r, width, balance);
 }
 
