@@ -123,7 +123,11 @@ Imager::Plan Imager::plan(const settings::ImagerSettings& s) const noexcept {
   return p;
 }
 
-SpacePair Imager::tick(float l, float r, const settings::ImagerSettings& s) noexcept { return run(l, r, plan(s)); }
+SpacePair Imager::tick(float l, float r, const settings::ImagerSettings& s) noexcept {
+  const Plan p = plan(s);
+  update_split(p.low_x, p.high_x);
+  return run(l, r, p);
+}
 
 SpacePair Imager::run(float l, float r, const Plan& p) noexcept {
   l = finite_or(l, 0.0f);
@@ -131,7 +135,6 @@ SpacePair Imager::run(float l, float r, const Plan& p) noexcept {
   // A default-built imager (never made by create) has no lines: pass.
   if (!p.on || spread_ap_[0].buf.empty()) return {l, r, false};
 
-  update_split(p.low_x, p.high_x);
   const float low_w = p.low_w, mid_w = p.mid_w, high_w = p.high_w;
   const float e_low = p.e_low, e_mid = p.e_mid, e_high = p.e_high;
   const float spread = p.spread;

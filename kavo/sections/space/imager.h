@@ -61,6 +61,8 @@ class Imager {
   void prepare(const Slice& s) noexcept {
     s_ = &s;
     plan_ = plan(s);
+    // The split corners hold for the block: their check leaves the per-sample path.
+    update_split(plan_.low_x, plan_.high_x);
   }
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& /*sink*/) noexcept {
     const dsp::StereoPair in{x.l, x.r};
@@ -107,6 +109,7 @@ class Imager {
     float mix = 1.0f;
   };
   Plan plan(const settings::ImagerSettings& s) const noexcept;
+  // One sample; the split coefficients must already be made for p's corners.
   SpacePair run(float l, float r, const Plan& p) noexcept;
 
   const Slice* s_ = nullptr;  // this block's settings
