@@ -326,6 +326,8 @@ StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, floa
   constexpr std::uint32_t kOne = 0x3f800000u, kMagnitude = 0x7fffffffu, kBig = 0x7149f2cau;
   static_assert(std::bit_cast<std::uint32_t>(1e30f) == kBig && std::bit_cast<std::uint32_t>(1.0f) == kOne);
   const auto lb = std::bit_cast<std::uint32_t>(l), rb = std::bit_cast<std::uint32_t>(r);
+  // Silence into a filter at rest, as from a section whose wet is silent: nothing to do.
+  if (((lb | rb) & kMagnitude) == 0 && stereo_width_at_rest(w)) return {0.0f, 0.0f};
   // Unity width, centred (balance +0; a -0 takes the long way to the same
   // result), both magnitudes below 1e30 (so neither is NaN or infinite), and
   // a side that is not a negative zero on a sounding sample.
@@ -338,8 +340,6 @@ StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, floa
       return {mid + side, mid - side};
     }
   }
-  // Silence into a filter at rest, as from a section whose wet is silent: nothing to do.
-  if (((lb | rb) & kMagnitude) == 0 && stereo_width_at_rest(w)) return {0.0f, 0.0f};
   return width_tick(w, l, r, width, balance);
 }
 
