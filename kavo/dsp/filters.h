@@ -4,6 +4,7 @@
 // is 32-bit float and runs on the audio thread (the editor also calls
 // set_eq_band and cut_filter_magnitude to draw curves).
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -129,6 +130,27 @@ class DelayRing {
     buf_[pos_] = x;
   }
   float read(std::size_t age) const noexcept { return buf_[(pos_ - age) & mask_]; }
+  // A run of reads and pushes at once, for a caller that works in batches:
+  // read_run gives out[j] = read(age - j) for j < n, the values read(age)
+  // would give over the next n pushes when no push reaches them (n <= age and
+  // n + age < size()); push_run(x, n) is push(x[0]) .. push(x[n - 1]).
+  void read_run(std::size_t age, float* out, std::size_t n) const noexcept {
+    const std::size_t from = (pos_ - age) & mask_;
+    if (from + n <= buf_.size()) {
+      std::copy_n(buf_.data() + from, n, out);
+    } else {
+      for (std::size_t j = 0; j < n; ++j) out[j] = buf_[(from + j) & mask_];
+    }
+  }
+  void push_run(const float* x, std::size_t n) noexcept {
+    const std::size_t to = (pos_ + 1) & mask_;
+    if (to + n <= buf_.size()) {
+      std::copy_n(x, n, buf_.data() + to);
+    } else {
+      for (std::size_t j = 0; j < n; ++j) buf_[(to + j) & mask_] = x[j];
+    }
+    pos_ = (pos_ + n) & mask_;
+  }
   // Catmull-Rom read at a fractional age, clamped to 1 .. size - 4.  Inline:
   // the delays and reverbs read it many times per sample.
   float read_cubic(float age) const noexcept {

@@ -1,7 +1,11 @@
 #include "kavo/dsp/stereo_filters.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace kavo::dsp {
 namespace {
@@ -168,16 +172,24 @@ StereoWidth new_stereo_width(float fs) {
   w.d1 = d1;
   w.d2 = d2;
   w.d3 = d3;
+  // Every read of a batch must come from before its first push, and no push
+  // of it may land where it reads.
+  std::size_t batch = kWidthBatchMax;
+  for (const auto& [ring, d] : {std::pair{&w.ring1, d1}, std::pair{&w.ring2, d2}, std::pair{&w.ring3, d3}})
+    batch = std::min({batch, d, ring->size() - d - 1});
+  w.batch = batch;
   return w;
 }
 
 namespace {
 // Inlined: three of them run per width tick, on every sounding section.
+// Only a silent tick asks what it pushed (for the rest count), so `Track` is false on sound.
+template <bool Track>
 [[gnu::always_inline]] inline float allpass(DelayRing& ring, std::size_t d, float u, float& pushed) noexcept {
   const float v = ring.read(d);
   const float x = u - 0.6f * v;
   ring.push(x);
-  pushed = std::max(pushed, std::fabs(x));
+  if constexpr (Track) pushed = std::max(pushed, std::fabs(x));
   return v + 0.6f * x;
 }
 
@@ -186,20 +198,17 @@ namespace {
 constexpr float kRestLevel = 1e-30f;
 }  // namespace
 
-StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, float balance) noexcept {
-  l = finite_or(l, 0.0f);
-  r = finite_or(r, 0.0f);
-  const bool silent = l == 0.0f && r == 0.0f;
-  if (silent && stereo_width_at_rest(w)) return {0.0f, 0.0f};
-  const float side = (l - r) * 0.5f;
+namespace {
+// The state work of one sample: both low-passes and the three allpasses.
+// Gives the diffused mid; a non-finite result clears the state and gives 0.
+template <bool Track>
+[[gnu::always_inline]] inline float width_step(StereoWidth& w, float side, float mid, float& pushed) noexcept {
   w.side_lp = w.side_coeff * w.side_lp + (1.0f - w.side_coeff) * side;
-  const float mid = (l + r) * 0.5f;
   w.mid_lp = w.mid_coeff * w.mid_lp + (1.0f - w.mid_coeff) * mid;
   float y = mid - w.mid_lp;
-  float pushed = 0.0f;
-  y = allpass(w.ring1, w.d1, y, pushed);
-  y = allpass(w.ring2, w.d2, y, pushed);
-  y = allpass(w.ring3, w.d3, y, pushed);
+  y = allpass<Track>(w.ring1, w.d1, y, pushed);
+  y = allpass<Track>(w.ring2, w.d2, y, pushed);
+  y = allpass<Track>(w.ring3, w.d3, y, pushed);
   // A non-finite input must not stay in the rings and low-passes for good.
   if (!std::isfinite(y) || !std::isfinite(w.side_lp)) {
     w.ring1.clear();
@@ -208,14 +217,130 @@ StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, floa
     w.side_lp = w.mid_lp = 0.0f;
     y = 0.0f;
   }
+  return y;
+}
+
+constexpr std::size_t kLanes = 4;
+constexpr std::size_t kPadded = kWidthBatchMax + kLanes - 1;
+
+// One allpass over a batch, four samples to a register, u in place; each
+// lane does the scalar allpass's arithmetic in the same order.
+void allpass_batch(DelayRing& ring, std::size_t d, float* u, std::size_t n) noexcept {
+  alignas(16) float v[kPadded], x[kPadded];
+  ring.read_run(d, v, n);
+  if (n % kLanes != 0)
+    for (std::size_t j = n; j < kPadded; ++j) v[j] = 0.0f;
+  const __m128 g = _mm_set1_ps(0.6f);
+  for (std::size_t j = 0; j < n; j += kLanes) {
+    const __m128 vv = _mm_load_ps(v + j);
+    const __m128 xx = _mm_sub_ps(_mm_load_ps(u + j), _mm_mul_ps(g, vv));
+    _mm_store_ps(x + j, xx);
+    _mm_store_ps(u + j, _mm_add_ps(vv, _mm_mul_ps(g, xx)));
+  }
+  ring.push_run(x, n);
+}
+
+// Runs the waiting samples through the filters, as their ticks would have.
+[[gnu::noinline]] void catch_up(StereoWidth& w) noexcept {
+  const std::size_t n = w.waiting;
+  if (n == 0) return;
+  w.waiting = 0;
+  alignas(16) float u[kPadded];
+  float side_lp = w.side_lp, mid_lp = w.mid_lp;
+  const float cs = w.side_coeff, cm = w.mid_coeff;
+  for (std::size_t j = 0; j < n; ++j) {
+    side_lp = cs * side_lp + (1.0f - cs) * w.wait_side[j];
+    mid_lp = cm * mid_lp + (1.0f - cm) * w.wait_mid[j];
+    u[j] = w.wait_mid[j] - mid_lp;
+  }
+  if (n % kLanes != 0)
+    for (std::size_t j = n; j < kPadded; ++j) u[j] = 0.0f;
+  w.side_lp = side_lp;
+  w.mid_lp = mid_lp;
+  allpass_batch(w.ring1, w.d1, u, n);
+  allpass_batch(w.ring2, w.d2, u, n);
+  allpass_batch(w.ring3, w.d3, u, n);
+  // x - x is a NaN exactly where x is not finite.
+  __m128 odd = _mm_setzero_ps();
+  for (std::size_t j = 0; j < n; j += kLanes) {
+    const __m128 y = _mm_load_ps(u + j);
+    odd = _mm_or_ps(odd, _mm_cmpunord_ps(_mm_sub_ps(y, y), _mm_sub_ps(y, y)));
+  }
+  if (_mm_movemask_ps(odd) == 0) return;
+  // A sample whose diffused mid overflowed cleared the state: clear it there
+  // and run the samples after it one by one.
+  std::size_t bad = 0;
+  while (bad < n && std::isfinite(u[bad])) ++bad;
+  if (bad == n) return;
+  w.ring1.clear();
+  w.ring2.clear();
+  w.ring3.clear();
+  w.side_lp = w.mid_lp = 0.0f;
+  float pushed = 0.0f;
+  for (std::size_t j = bad + 1; j < n; ++j) width_step<false>(w, w.wait_side[j], w.wait_mid[j], pushed);
+}
+// A sample whose filter work may wait: it goes in the batch, which runs once full.
+[[gnu::always_inline]] inline void wait(StereoWidth& w, float side, float mid) noexcept {
+  w.wait_side[w.waiting] = side;
+  w.wait_mid[w.waiting] = mid;
+  w.quiet = 0;
+  if (++w.waiting == w.batch) catch_up(w);
+}
+
+// Every other tick, out of line so the usual one stays short.
+[[gnu::noinline]] StereoPair width_tick(StereoWidth& w, float l, float r, float width, float balance) noexcept {
+  l = finite_or(l, 0.0f);
+  r = finite_or(r, 0.0f);
+  const bool silent = l == 0.0f && r == 0.0f;
+  if (silent && stereo_width_at_rest(w)) return {0.0f, 0.0f};
+  const float side = (l - r) * 0.5f;
+  const float mid = (l + r) * 0.5f;
+  const float a = std::clamp(finite_or(width, 1.0f), 0.0f, 3.0f);
+  const float bal = std::clamp(finite_or(balance, 0.0f), -1.0f, 1.0f);
+  const float gain_l = std::min(1.0f - bal, 1.0f), gain_r = std::min(1.0f + bal, 1.0f);
+  // Not widened, the output is the side scaled, or at exactly 1 the side
+  // plus a zero that leaves it as it is (a negative zero side would take the
+  // zero's sign, so it goes the long way).  Silence goes the long way too,
+  // for the rest count, and so does a value near the float's end, which
+  // could overflow the filters.
+  if (a <= 1.0f && !silent && w.waiting < w.batch && std::fabs(side) < 1e30f && std::fabs(mid) < 1e30f &&
+      !(side == 0.0f && std::signbit(side))) {
+    wait(w, side, mid);
+    const float side2 = a < 1.0f ? side * a : side;
+    return {(mid + side2) * gain_l, (mid - side2) * gain_r};
+  }
+  if (w.waiting != 0) catch_up(w);
+  float pushed = 0.0f;
+  const float y = silent ? width_step<true>(w, side, mid, pushed) : width_step<false>(w, side, mid, pushed);
   const bool rests = silent && pushed < kRestLevel && std::fabs(w.side_lp) < kRestLevel &&
                      std::fabs(w.mid_lp) < kRestLevel && std::fabs(y) < kRestLevel;
   w.quiet = rests ? w.quiet + 1 : 0;
 
-  const float a = std::clamp(finite_or(width, 1.0f), 0.0f, 3.0f);
   const float side2 = a < 1.0f ? side * a : side + (a - 1.0f) * (0.45f * y + 0.9f * (side - w.side_lp));
-  const float bal = std::clamp(finite_or(balance, 0.0f), -1.0f, 1.0f);
-  return {(mid + side2) * std::min(1.0f - bal, 1.0f), (mid - side2) * std::min(1.0f + bal, 1.0f)};
+  return {(mid + side2) * gain_l, (mid - side2) * gain_r};
+}
+}  // namespace
+
+StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, float balance) noexcept {
+  // The two usual ticks are decided first, on the bits.
+  constexpr std::uint32_t kOne = 0x3f800000u, kMagnitude = 0x7fffffffu, kBig = 0x7149f2cau;
+  static_assert(std::bit_cast<std::uint32_t>(1e30f) == kBig && std::bit_cast<std::uint32_t>(1.0f) == kOne);
+  const auto lb = std::bit_cast<std::uint32_t>(l), rb = std::bit_cast<std::uint32_t>(r);
+  // Silence into a filter at rest, as from a section whose wet is silent: nothing to do.
+  if (((lb | rb) & kMagnitude) == 0 && stereo_width_at_rest(w)) return {0.0f, 0.0f};
+  // Unity width, centred (balance +0; a -0 takes the long way to the same
+  // result), both magnitudes below 1e30 (so neither is NaN or infinite), and
+  // a side that is not a negative zero on a sounding sample.
+  if (((std::bit_cast<std::uint32_t>(width) ^ kOne) | std::bit_cast<std::uint32_t>(balance)) == 0 &&
+      (lb & kMagnitude) < kBig && (rb & kMagnitude) < kBig && w.waiting < w.batch) {
+    const float side = (l - r) * 0.5f;
+    const float mid = (l + r) * 0.5f;
+    if (side != 0.0f || (mid != 0.0f && !std::signbit(side))) {
+      wait(w, side, mid);
+      return {mid + side, mid - side};
+    }
+  }
+  return width_tick(w, l, r, width, balance);
 }
 
 }  // namespace kavo::dsp

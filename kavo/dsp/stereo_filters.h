@@ -90,6 +90,8 @@ void set_voice_placement(VoicePlacement& p, bool is3d, float pan, float depth) n
 StereoPair voice_placement_tick(VoicePlacement& p, bool is3d, float x, float pan, float depth,
                                 float character) noexcept;
 
+inline constexpr std::size_t kWidthBatchMax = 16;
+
 struct StereoWidth {
   dsp::DelayRing ring1, ring2, ring3;
   float side_coeff = 0.0f, side_lp = 0.0f;
@@ -99,6 +101,14 @@ struct StereoWidth {
   // state; past the longest allpass delay a silent tick changes nothing that
   // is ever read again, so it is skipped.
   std::size_t quiet = 0;
+  // At a width of at most 1 the output needs neither the low-passes nor the
+  // diffused mid, yet they must run on every sample.  Such samples' side and
+  // mid wait here and go through the filters `batch` at a time, the allpasses
+  // four samples to a register; any tick that needs the state first catches
+  // up.  `batch` is 0 where the delays are too short for it.
+  std::size_t batch = 0;
+  std::size_t waiting = 0;
+  std::array<float, kWidthBatchMax> wait_side{}, wait_mid{};
 };
 
 StereoWidth new_stereo_width(float fs);

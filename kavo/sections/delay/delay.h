@@ -77,7 +77,7 @@ class Delay {
     s_ = &v.delay;
     space_ = &v.space;
     rest_.plan(v.space, v.wets_off);
-    wet_on_ = v.space.space_on && space::delay_wet_on(v.delay);
+    wet_on_ = v.space.space_on && space::delay_wet_on(v.delay) && !wet_silent(v.delay);
   }
   // Resting: as the doubler (SpaceRest).  The throw gain still
   // glides toward its switch, so rest moves it as the ticks would have.
@@ -111,6 +111,14 @@ class Delay {
   const TapState& tap(std::size_t k) const noexcept { return taps_[k]; }
 
  private:
+  // With both the taps and the echo mixed out and no ducking meter to keep, the
+  // full tick adds exact silence and moves only what off_tick moves (the duck,
+  // the throw glide, the width tail), so the block may take the short tick.
+  static bool wet_silent(const settings::DelaySettings& s) noexcept {
+    return !(space::clampf(s.taps_mix, 0.0f, 1.0f, 0.0f) > 0.001f) &&
+           !(space::clampf(s.delay_mix, 0.0f, 1.0f, 0.0f) > 0.001f) &&
+           !(space::clampf(s.dly_duck, 0.0f, 1.0f, 0.0f) > 0.001f);
+  }
   // Where the throw gain glides: open unless the throw mode holds the input back.
   static float throw_target(const settings::DelaySettings& s) noexcept {
     return !s.throw_mode ? 1.0f : (s.throw_ ? 1.0f : 0.0f);

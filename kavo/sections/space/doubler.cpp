@@ -149,19 +149,27 @@ Doubler Doubler::create(float fs) {
     v.placement = dsp::new_voice_placement(d.fs_);
     v.room = new_room_voice(d.fs_);
   }
-  d.reset();
+  // Fresh rings and filters are silent already; clearing them would write
+  // every page of the long lines at load.
+  d.start_phases();
   return d;
 }
 
-void Doubler::reset() noexcept {
+void Doubler::start_phases() noexcept {
   static constexpr float kPitch[4] = {0.0f, 0.25f, 0.5f, 0.75f};
   static constexpr float kSecond[4] = {0.0f, 0.31f, 0.62f, 0.93f};
+  for (std::size_t k = 0; k < 4; ++k) {
+    voices_[k].pitch_phase = kPitch[k];
+    voices_[k].phase2 = kSecond[k];
+  }
+}
+
+void Doubler::reset() noexcept {
   input_.clear();
+  start_phases();
   for (std::size_t k = 0; k < 4; ++k) {
     DoublerVoiceState& v = voices_[k];
-    v.pitch_phase = kPitch[k];
     v.wobble_phase = 0.0f;
-    v.phase2 = kSecond[k];
     v.ring2.clear();
     v.offset_ms = v.target_ms = 0.0f;
     v.low_shelf.s1 = v.low_shelf.s2 = v.high_shelf.s1 = v.high_shelf.s2 = 0.0f;

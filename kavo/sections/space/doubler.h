@@ -241,6 +241,7 @@ class Doubler {
 
   const settings::DoublerSettings* s_ = nullptr;  // this block's settings
   const settings::SpaceSettings* space_ = nullptr;
+  void start_phases() noexcept;  // the voices' phases a fresh or reset section starts from
   void update_cuts(const settings::DoublerSettings& s) noexcept;
   void loose_doubles(float v, float rand_ms) noexcept;
   dsp::StereoPair doubles(float v, float level, float send, const std::array<settings::DblVoice, 4>& voices,

@@ -1,5 +1,7 @@
 #include "kavo/sections/space/imager.h"
 
+#include <emmintrin.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -44,11 +46,13 @@ void Imager::reset() noexcept {
       a.idx = 0;
     }
   haas_.clear();
-  side_lo_ = side_mi_ = wid_lo_ = wid_mi_ = mid_lo_ = mid_mi_ = 0.0f;
+  split_lo_ = {};
+  split_mi_ = {};
+  wid_lo_ = wid_mi_ = 0.0f;
   z150_ = z220_ = 0.0f;
-  p_side_ = {};
-  p_mid_ = {};
-  corr_c_ = corr_l_ = corr_r_ = 0.0f;
+  power_a_ = {};
+  power_b_ = {};
+  corr_ = {};
   pan_phase_ = 0.0;
   solo_ = 0;
   ms_z_ = 0.0f;
@@ -57,13 +61,15 @@ void Imager::reset() noexcept {
 
 float Imager::width_meter(std::size_t band) const noexcept {
   const std::size_t b = band < 3 ? band : 2;
-  const float tot = p_side_[b] + p_mid_[b];
-  return tot > 1e-10f ? std::sqrt(p_side_[b] / tot) : 0.0f;
+  const float side = b < 2 ? power_a_[b] : power_b_[0];
+  const float mid = b < 2 ? power_a_[2 + b] : power_b_[1];
+  const float tot = side + mid;
+  return tot > 1e-10f ? std::sqrt(side / tot) : 0.0f;
 }
 
 float Imager::correlation() const noexcept {
-  const float root = std::sqrt(corr_l_ * corr_r_);
-  return root > 1e-9f ? corr_c_ / root : 1.0f;
+  const float root = std::sqrt(corr_[1] * corr_[2]);
+  return root > 1e-9f ? corr_[0] / root : 1.0f;
 }
 
 void Imager::update_split(float low_x, float high_x) noexcept {
@@ -117,7 +123,11 @@ Imager::Plan Imager::plan(const settings::ImagerSettings& s) const noexcept {
   return p;
 }
 
-SpacePair Imager::tick(float l, float r, const settings::ImagerSettings& s) noexcept { return run(l, r, plan(s)); }
+SpacePair Imager::tick(float l, float r, const settings::ImagerSettings& s) noexcept {
+  const Plan p = plan(s);
+  update_split(p.low_x, p.high_x);
+  return run(l, r, p);
+}
 
 SpacePair Imager::run(float l, float r, const Plan& p) noexcept {
   l = finite_or(l, 0.0f);
@@ -125,7 +135,6 @@ SpacePair Imager::run(float l, float r, const Plan& p) noexcept {
   // A default-built imager (never made by create) has no lines: pass.
   if (!p.on || spread_ap_[0].buf.empty()) return {l, r, false};
 
-  update_split(p.low_x, p.high_x);
   const float low_w = p.low_w, mid_w = p.mid_w, high_w = p.high_w;
   const float e_low = p.e_low, e_mid = p.e_mid, e_high = p.e_high;
   const float spread = p.spread;
@@ -140,11 +149,22 @@ SpacePair Imager::run(float l, float r, const Plan& p) noexcept {
     side += (t - z220_) * spread * 1.3f;
   }
 
-  const float lo = lp(side_lo_, c_low_, side);
-  const float up = side - lo;
-  const float mi = lp(side_mi_, c_high_, up);
-  const float hi = up - mi;
-  float s_lo = lo * low_w, s_mid = mi * mid_w, s_hi = hi * high_w;
+  // The side and the mid through the same two splits, in lanes 0 and 1:
+  // lo = one-pole at low_x, mi = one-pole at high_x of the rest, hi = what is left.
+  const __m128 x = _mm_setr_ps(side, mid, 0.0f, 0.0f);
+  const __m128 cl = _mm_set1_ps(c_low_), ch = _mm_set1_ps(c_high_);
+  const __m128 lo =
+      _mm_add_ps(_mm_mul_ps(cl, _mm_load_ps(split_lo_.data())), _mm_mul_ps(_mm_set1_ps(1.0f - c_low_), x));
+  _mm_store_ps(split_lo_.data(), lo);
+  const __m128 up = _mm_sub_ps(x, lo);
+  const __m128 mi =
+      _mm_add_ps(_mm_mul_ps(ch, _mm_load_ps(split_mi_.data())), _mm_mul_ps(_mm_set1_ps(1.0f - c_high_), up));
+  _mm_store_ps(split_mi_.data(), mi);
+  const __m128 hi = _mm_sub_ps(up, mi);
+  // The side bands take their widths; the mid lane is scaled by exactly 1.
+  __m128 bl = _mm_mul_ps(lo, _mm_setr_ps(low_w, 1.0f, 1.0f, 1.0f));
+  __m128 bm = _mm_mul_ps(mi, _mm_setr_ps(mid_w, 1.0f, 1.0f, 1.0f));
+  __m128 bh = _mm_mul_ps(hi, _mm_setr_ps(high_w, 1.0f, 1.0f, 1.0f));
 
   if (e_low + e_mid + e_high > 0.001f) {
     float u = mid;
@@ -153,28 +173,32 @@ SpacePair Imager::run(float l, float r, const Plan& p) noexcept {
     const float pl = lp(wid_lo_, c_low_, u);
     const float pm = lp(wid_mi_, c_high_, u - pl);
     const float ph = u - pl - pm;
-    s_lo += 0.275f * e_low * pl;
-    s_mid += 0.55f * e_mid * pm;
-    s_hi += 0.55f * e_high * ph;
+    // -0 leaves the mid lane exactly as it is, signed zeros included.
+    bl = _mm_add_ps(bl, _mm_setr_ps(0.275f * e_low * pl, -0.0f, -0.0f, -0.0f));
+    bm = _mm_add_ps(bm, _mm_setr_ps(0.55f * e_mid * pm, -0.0f, -0.0f, -0.0f));
+    bh = _mm_add_ps(bh, _mm_setr_ps(0.55f * e_high * ph, -0.0f, -0.0f, -0.0f));
   }
 
-  const float m_lo = lp(mid_lo_, c_low_, mid);
-  const float m_mid = lp(mid_mi_, c_high_, mid - m_lo);
-  const float m_hi = mid - m_lo - m_mid;
-
-  const std::array<float, 3> sides{s_lo, s_mid, s_hi};
-  const std::array<float, 3> mids{m_lo, m_mid, m_hi};
+  // Meters: P = kP P + (1 - kP) x x for the three side and three mid bands.
   constexpr float kP = 0.9992f;
-  for (std::size_t b = 0; b < 3; ++b) {
-    p_side_[b] = kP * p_side_[b] + (1.0f - kP) * sides[b] * sides[b];
-    p_mid_[b] = kP * p_mid_[b] + (1.0f - kP) * mids[b] * mids[b];
-  }
+  const __m128 kp = _mm_set1_ps(kP), kq = _mm_set1_ps(1.0f - kP);
+  const __m128 a = _mm_unpacklo_ps(bl, bm);  // {s_lo, s_mid, m_lo, m_mid}
+  _mm_store_ps(power_a_.data(),
+               _mm_add_ps(_mm_mul_ps(kp, _mm_load_ps(power_a_.data())), _mm_mul_ps(_mm_mul_ps(kq, a), a)));
+  _mm_store_ps(power_b_.data(),
+               _mm_add_ps(_mm_mul_ps(kp, _mm_load_ps(power_b_.data())), _mm_mul_ps(_mm_mul_ps(kq, bh), bh)));
+
+  alignas(16) float band[3][4];
+  _mm_store_ps(band[0], bl);
+  _mm_store_ps(band[1], bm);
+  _mm_store_ps(band[2], bh);
+  const float s_lo = band[0][0], s_mid = band[1][0], s_hi = band[2][0];
 
   float ol, orr;
   if (solo_ != 0) {
-    const std::size_t b = solo_ - 1u;
-    ol = mids[b] + sides[b];
-    orr = mids[b] - sides[b];
+    const float* b = band[solo_ - 1u];
+    ol = b[1] + b[0];
+    orr = b[1] - b[0];
   } else {
     const float sd = s_lo + s_mid + s_hi;
     ol = mid + sd;
@@ -192,10 +216,10 @@ SpacePair Imager::run(float l, float r, const Plan& p) noexcept {
       ol = std::numbers::sqrt2_v<float> * std::cos(theta) * m + sd2;
       orr = std::numbers::sqrt2_v<float> * std::sin(theta) * m - sd2;
     }
-    constexpr float kC = 0.9995f;
-    corr_c_ = kC * corr_c_ + ol * orr;
-    corr_l_ = kC * corr_l_ + ol * ol;
-    corr_r_ = kC * corr_r_ + orr * orr;
+    const __m128 pair = _mm_setr_ps(ol, ol, orr, 0.0f);
+    const __m128 other = _mm_setr_ps(orr, ol, orr, 0.0f);
+    _mm_store_ps(corr_.data(),
+                 _mm_add_ps(_mm_mul_ps(_mm_set1_ps(0.9995f), _mm_load_ps(corr_.data())), _mm_mul_ps(pair, other)));
   }
 
   const float mix = p.mix;

@@ -61,6 +61,8 @@ class Imager {
   void prepare(const Slice& s) noexcept {
     s_ = &s;
     plan_ = plan(s);
+    // The split corners hold for the block: their check leaves the per-sample path.
+    update_split(plan_.low_x, plan_.high_x);
   }
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& /*sink*/) noexcept {
     const dsp::StereoPair in{x.l, x.r};
@@ -107,6 +109,7 @@ class Imager {
     float mix = 1.0f;
   };
   Plan plan(const settings::ImagerSettings& s) const noexcept;
+  // One sample; the split coefficients must already be made for p's corners.
   SpacePair run(float l, float r, const Plan& p) noexcept;
 
   const Slice* s_ = nullptr;  // this block's settings
@@ -119,18 +122,23 @@ class Imager {
   std::array<AllpassLine, 4> spread_ap_{};
   dsp::DelayRing haas_{16};
 
-  // One-pole (coefficient, state) pairs of the band splits.
+  // One-pole (coefficient, state) pairs of the band splits.  The side and the
+  // mid split alike, so their states sit side by side in lanes 0 and 1 of
+  // split_lo_ (the low band) and split_mi_ (the middle band).
   float c_low_ = 0.0f, c_high_ = 0.0f;
-  float side_lo_ = 0.0f, side_mi_ = 0.0f;
+  alignas(16) std::array<float, 4> split_lo_{}, split_mi_{};
   float wid_lo_ = 0.0f, wid_mi_ = 0.0f;
-  float mid_lo_ = 0.0f, mid_mi_ = 0.0f;
   float built_low_x_ = -1.0f, built_high_x_ = -1.0f;
 
   float c150_ = 0.0f, z150_ = 0.0f;
   float c220_ = 0.0f, z220_ = 0.0f;
 
-  std::array<float, 3> p_side_{}, p_mid_{};
-  float corr_c_ = 0.0f, corr_l_ = 0.0f, corr_r_ = 0.0f;
+  // Smoothed band powers for the width meters, laid out as the lanes that
+  // update them: {side low, side mid, mid low, mid mid} and {side high, mid
+  // high, -, -}.
+  alignas(16) std::array<float, 4> power_a_{}, power_b_{};
+  // Correlation sums {left x right, left squared, right squared, -}.
+  alignas(16) std::array<float, 4> corr_{};
   double pan_phase_ = 0.0;
   std::uint8_t solo_ = 0;
 

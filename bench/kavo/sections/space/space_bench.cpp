@@ -1,12 +1,13 @@
 // Cost per sample at 48 kHz of the imager (everything on), the mid/side tone
-// step, and the doubler with four plain voices, four 3D voices and four room
-// voices.
+// step, the doubler with four plain voices, four 3D voices and four room
+// voices, and the chain's stereo width filter at unity, narrowed and widened.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
+#include "kavo/dsp/stereo_filters.h"
 #include "kavo/sections/space/doubler.h"
 #include "kavo/sections/space/imager.h"
 
@@ -106,6 +107,21 @@ void BM_Doubler(benchmark::State& st) {
   st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * kBlock));
 }
 BENCHMARK(BM_Doubler)->Arg(0)->Arg(1)->Arg(2);
+
+// arg: width in percent (100 = unity, as every section's width starts).
+void BM_StereoWidth(benchmark::State& st) {
+  auto width = kavo::dsp::new_stereo_width(kFs);
+  const float w = static_cast<float>(st.range(0)) / 100.0f;
+  const auto v = voice();
+  for (auto _ : st) {
+    for (std::size_t i = 0; i < kBlock; ++i) {
+      const kavo::dsp::StereoPair o = kavo::dsp::stereo_width_tick(width, v[i], v[kBlock - 1 - i], w, 0.0f);
+      benchmark::DoNotOptimize(o);
+    }
+  }
+  st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * kBlock));
+}
+BENCHMARK(BM_StereoWidth)->Arg(100)->Arg(60)->Arg(180);
 
 }  // namespace
 

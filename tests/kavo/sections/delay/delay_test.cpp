@@ -370,3 +370,82 @@ TEST(DelaySection, SpaceSectionsRestOnlyTogether) {
 
 }  // namespace
 }  // namespace kavo::sections::delay
+
+namespace kavo::sections::delay {
+namespace {
+
+// The chain's tick may take a short path for a block whose wet is mixed out;
+// it must leave the sound, the shared space values, the meters and what is
+// heard after switching back exactly as the full tick does.
+TEST(DelaySection, ChainTickMatchesTheFullTick) {
+  struct Case {
+    const char* name;
+    void (*set)(settings::Settings&);
+  };
+  const Case cases[] = {
+      {"both mixes out", [](settings::Settings& s) { s.delay.delay_mix = s.delay.taps_mix = 0.0f; }},
+      {"echo only", [](settings::Settings& s) { s.delay.taps_mix = 0.0f; }},
+      {"taps only", [](settings::Settings& s) { s.delay.delay_mix = 0.0f; }},
+      {"mixed out, ducking metered",
+       [](settings::Settings& s) {
+         s.delay.delay_mix = s.delay.taps_mix = 0.0f;
+         s.delay.dly_duck = 0.8f;
+       }},
+      {"mixed out, mixes not numbers",
+       [](settings::Settings& s) { s.delay.delay_mix = s.delay.taps_mix = std::numeric_limits<float>::quiet_NaN(); }},
+  };
+  settings::Settings on = echo_only();
+  on.space.duck_off = false;
+  on.delay.delay_fb = 0.6f;
+  on.delay.delay_div = 8;
+  on.delay.taps_mix = 0.7f;
+  on.delay.taps[1].on = true;
+  on.delay.taps[1].level = 0.8f;
+  on.delay.taps[1].sixteenths = 5.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings::Settings mid = on;
+    c.set(mid);
+    Chain full, chain;
+    std::array<float, dsp::hist::kCount> frame{};
+    SectionMeters meters{};
+    SectionTaps taps;
+    taps.frame = frame.data();
+    taps.meters = &meters;
+    TickContext ctx;
+    ctx.width = 1.4f;  // widened, so the width tail is heard
+    ctx.width_state = &chain.width;
+    ctx.duck = &chain.duck;
+    ctx.fx_tempo = 120.0;
+    std::size_t at = 0;
+    // On with a ringing line, then the middle setting, then on again.
+    for (const settings::Settings* s : {&on, &mid, &on}) {
+      const Delay::Slice slice = Delay::slice(*s);
+      chain.d.prepare(slice);
+      for (std::size_t i = 0; i < 30000; ++i, ++at) {
+        const float x = (at / 4000) % 2 == 0 ? 0.4f * std::sin(0.03f * static_cast<float>(at)) : 0.0f;
+        space::SpacePair want;
+        {
+          full.last = space::SpaceSample{};
+          want = full.d.tick(x, x, full.last, full.duck, full.width, 1.4f, 0.0f, 120.0, s->delay, s->space);
+        }
+        ChainSample v;
+        v.l = v.r = x;
+        chain.d.tick(v, ctx, taps);
+        ASSERT_EQ(v.l, want.l) << at;
+        ASSERT_EQ(v.r, want.r) << at;
+        ASSERT_EQ(v.stereo, want.stereo) << at;
+        ASSERT_EQ(v.space.delay_wet, full.last.delay_wet) << at;
+        ASSERT_EQ(v.space.acc_l, full.last.acc_l) << at;
+        ASSERT_EQ(space::space_duck_level(chain.duck, v.space, 0.0f, s->space),
+                  space::space_duck_level(full.duck, full.last, 0.0f, s->space))
+            << at;
+        ASSERT_EQ(chain.d.duck_meter(), full.d.duck_meter()) << at;
+        ASSERT_EQ(chain.d.peak(), full.d.peak()) << at;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kavo::sections::delay

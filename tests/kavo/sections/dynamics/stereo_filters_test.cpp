@@ -226,6 +226,50 @@ TEST(StereoWidth, AfterLongSilenceAnswersAsAFreshOne) {
   }
 }
 
+// The filters' state must move the same whatever width the ticks ask for: a
+// width that switches between narrow, unity and wide stretches of odd lengths
+// gives, on every wide sample, exactly what a width held wide all along gives,
+// through silences, a mono stretch, a value near the float's end and a NaN.
+TEST(StereoWidth, StateMovesAlikeAtEveryWidth) {
+  const auto noise_l = ct_test::lcg_noise(20000, 0.5f, 3), noise_r = ct_test::lcg_noise(20000, 0.5f, 4);
+  const auto sample = [&](std::size_t i) -> std::pair<float, float> {
+    if (i >= 3000 && i < 3500) return {0.0f, 0.0f};              // silence shorter than the rest count
+    if (i >= 6000 && i < 7000) return {noise_l[i], noise_l[i]};  // mono: no side
+    if (i == 8001) return {3.4e38f, 0.0f};
+    if (i == 8002) return {1e35f, -1e35f};
+    if (i == 8500) return {std::numeric_limits<float>::quiet_NaN(), 0.1f};
+    // Near the float's end with the sign flipping: the allpasses overflow a
+    // while after, on ordinary samples, and must clear their state there.
+    if (i >= 9000 && i < 9400) return {((i - 8756) / 252) % 2 == 1 ? 3.4e38f : -3.4e38f, 0.0f};
+    if (i >= 12000 && i < 13500) return {0.0f, 0.0f};  // long enough to rest
+    return {noise_l[i], noise_r[i]};
+  };
+  struct Stretch {
+    std::size_t length;
+    float width, balance;
+  };
+  const Stretch plan[] = {{37, 1.0f, 0.0f},   {5, 3.0f, 0.3f},   {101, 0.5f, -0.2f}, {1, 3.0f, 0.3f},
+                          {16, 1.0f, 0.0f},   {250, 3.0f, 0.3f}, {999, 1.0f, 0.0f},  {3, 3.0f, 0.3f},
+                          {1777, 0.0f, 0.0f}, {64, 3.0f, 0.3f},  {333, 1.0f, 0.5f},  {17, 3.0f, 0.3f}};
+  StereoWidth moving = new_stereo_width(kFs), wide = new_stereo_width(kFs);
+  std::size_t i = 0, wide_samples = 0;
+  while (i < noise_l.size()) {
+    for (const Stretch& st : plan) {
+      for (std::size_t k = 0; k < st.length && i < noise_l.size(); ++k, ++i) {
+        const auto [l, r] = sample(i);
+        const StereoPair a = stereo_width_tick(moving, l, r, st.width, st.balance);
+        const StereoPair b = stereo_width_tick(wide, l, r, 3.0f, 0.3f);
+        ASSERT_EQ(stereo_width_at_rest(moving), stereo_width_at_rest(wide)) << i;
+        if (st.width != 3.0f) continue;
+        ++wide_samples;
+        ASSERT_EQ(a.l, b.l) << i;
+        ASSERT_EQ(a.r, b.r) << i;
+      }
+    }
+  }
+  EXPECT_GT(wide_samples, 1000u);
+}
+
 TEST(StereoWidth, NonFiniteInputDoesNotStick) {
   StereoWidth w = new_stereo_width(kFs);
   stereo_width_tick(w, std::numeric_limits<float>::infinity(), 0.0f, 2.0f, 0.0f);
