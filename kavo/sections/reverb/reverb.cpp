@@ -9,13 +9,6 @@ namespace {
 
 float finite_or(float v, float fallback) noexcept { return std::isfinite(v) ? v : fallback; }
 
-template <typename Line>
-void clear_line(Line& line) noexcept {
-  std::fill(line.buf.begin(), line.buf.end(), 0.0f);
-  line.len = std::min(line.base, line.buf.size());
-  line.pos = 0;
-}
-
 void clear_ring(dsp::DelayRing& r) noexcept { r.clear(); }
 
 void clear_spring(SpringLine& s) noexcept {
@@ -64,13 +57,12 @@ inline float return_gain(float mix, float duck_amount, float duck, float floor, 
 }  // namespace
 
 void clear_reverb_net(ReverbNet& net) noexcept {
+  clear_lines(net);
   for (auto* lines : {&net.comb_l, &net.comb_r})
-    for (CombLine& c : *lines) {
-      clear_line(c);
-      c.damp_state = 0.0f;
-    }
+    for (CombLine& c : *lines) c.len = std::min(c.base, c.alloc);
   for (auto* lines : {&net.ap_l, &net.ap_r})
-    for (AllpassLine& a : *lines) clear_line(a);
+    for (AllpassLine& a : *lines) a.len = std::min(a.base, a.alloc);
+  clear_lines(net);  // positions and the run for the lengths of "Plate"
   clear_ring(net.predelay);
   clear_ring(net.early);
   clear_shifter(net.shim_l);
