@@ -117,6 +117,27 @@ void rewind_lines(ReverbNet& net) noexcept {
   z.run = run;
 }
 
+// The pre-delay age as DelayRing::read_cubic splits it; the age holds for
+// a block, so the split is made once.
+void split_age(ReverbNet& net, float age) noexcept {
+  const float hi = float(net.predelay.size() - 4);
+  float d = age >= 1.0f ? age : 1.0f;
+  if (d > hi) d = hi;
+  net.pd_age = age;
+  net.pd_whole = static_cast<std::size_t>(d);
+  net.pd_frac = d - float(net.pd_whole);
+}
+
+// DelayRing::read_cubic at an age already split, the same arithmetic.
+inline float cubic_at(const dsp::DelayRing& ring, std::size_t i, float t) noexcept {
+  const float ym1 = ring.read(i - 1), y0 = ring.read(i), y1 = ring.read(i + 1), y2 = ring.read(i + 2);
+  const float c0 = y0;
+  const float c1 = (y1 - ym1) * 0.5f;
+  const float c2 = ym1 - 2.5f * y0 + 2.0f * y1 - 0.5f * y2;
+  const float c3 = 1.5f * (y0 - y1) + 0.5f * (y2 - ym1);
+  return ((c3 * t + c2) * t + c1) * t + c0;
+}
+
 ReverseBuffer new_reverse_buffer(float fs) {
   ReverseBuffer b;
   b.buf = dsp::ZeroedVector<float>(2 * to_count(std::trunc(0.6 * double(fs))) + 4);
@@ -335,7 +356,8 @@ dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, const NetCon
   // 4. Pre-delay.
   dsp::delay_push(net.predelay, u);
   const float pd_age = std::min(0.249f * fs, std::max(1.0f, (pre_ms + r.extra_pre_ms) * 0.001f * fs));
-  const float pd = dsp::delay_read_cubic(net.predelay, pd_age);
+  if (pd_age != net.pd_age) split_age(net, pd_age);
+  const float pd = cubic_at(net.predelay, net.pd_whole, net.pd_frac);
 
   // 5. Tail controls.
   float inject = 0.015f * pd, g = 1.0f, f = 0.0f;

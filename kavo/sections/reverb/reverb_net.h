@@ -133,6 +133,10 @@ struct ReverbNet {
   std::uint64_t bloom_quiet = 0;
   float swell = 0.0f;
   float fs = 48000.0f;
+  // The pre-delay read of the last age asked for: whole samples and fraction.
+  float pd_age = -1.0f;
+  std::size_t pd_whole = 1;
+  float pd_frac = 0.0f;
   bool capture = false;  // written by the freeze logic before space_process
 };
 
