@@ -9,13 +9,6 @@ namespace {
 
 float finite_or(float v, float fallback) noexcept { return std::isfinite(v) ? v : fallback; }
 
-template <typename Line>
-void clear_line(Line& line) noexcept {
-  std::fill(line.buf.begin(), line.buf.end(), 0.0f);
-  line.len = std::min(line.base, line.buf.size());
-  line.pos = 0;
-}
-
 void clear_ring(dsp::DelayRing& r) noexcept { r.clear(); }
 
 void clear_spring(SpringLine& s) noexcept {
@@ -64,13 +57,12 @@ inline float return_gain(float mix, float duck_amount, float duck, float floor, 
 }  // namespace
 
 void clear_reverb_net(ReverbNet& net) noexcept {
+  clear_lines(net);
   for (auto* lines : {&net.comb_l, &net.comb_r})
-    for (CombLine& c : *lines) {
-      clear_line(c);
-      c.damp_state = 0.0f;
-    }
+    for (CombLine& c : *lines) c.len = std::min(c.base, c.alloc);
   for (auto* lines : {&net.ap_l, &net.ap_r})
-    for (AllpassLine& a : *lines) clear_line(a);
+    for (AllpassLine& a : *lines) a.len = std::min(a.base, a.alloc);
+  clear_lines(net);  // positions and the run for the lengths of "Plate"
   clear_ring(net.predelay);
   clear_ring(net.early);
   clear_shifter(net.shim_l);
@@ -142,10 +134,10 @@ void Reverb::rest(const RestInput& in) noexcept {
   frozen_ = false;
 }
 
+float Reverb::safe_lc(float lc) const noexcept { return finite_or(lc, 0.0f); }
+float Reverb::safe_hc(float hc) const noexcept { return finite_or(hc, 0.49f * fs_); }
+
 inline void Reverb::update_filter(OutFilter& f, float lc, float hc) noexcept {
-  // A corner that is not a number leaves that side open.
-  lc = finite_or(lc, 0.0f);
-  hc = finite_or(hc, 0.49f * fs_);
   if (lc == f.set_lc && hc == f.set_hc) return;
   dsp::one_pole_coeff(f.c_lc, fs_, lc);
   dsp::one_pole_coeff(f.c_hc, fs_, hc);
@@ -203,19 +195,21 @@ inline void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, co
   if (!p.on) return;
   OutFilter& f = filters_[i];
   ReverbNet& net = nets_[i];
-  update_filter(f, layer.lc, layer.hc);
+  update_filter(f, p.lc, p.hc);
   set_reverb_type(net, layer.kind);
   const dsp::StereoPair y = run_filter(f, space_process(net, frozen_, x, p.net));
   add_wide(wet, y, return_gain(p.mix, p.duck, duck, floor, fade_), p.width);
 }
 
-Reverb::Plan Reverb::plan(const settings::ReverbSettings& s) noexcept {
+Reverb::Plan Reverb::plan(const settings::ReverbSettings& s) const noexcept {
   Plan p;
   p.on = space::reverb_wet_on(s);
   p.mix_a = finite_or(s.rev_mix * s.rev_sec, 0.0f);
   p.floor = 0.4f * s.rev_sec;
   p.duck_a = finite_or(s.rev_duck, 0.0f);
   p.width_a = finite_or(s.rev_width, 1.0f);
+  p.lc_a = safe_lc(s.rev_lc);
+  p.hc_a = safe_hc(s.rev_hc);
   p.net_a = net_controls(s.rev_size, s.rev_damp, s.rev_pre, s.shimmer, s.rev_reverse);
   for (std::size_t i = 0; i < p.layers.size(); ++i) {
     const settings::RevLayer& layer = s.rev_layers[i];
@@ -224,6 +218,8 @@ Reverb::Plan Reverb::plan(const settings::ReverbSettings& s) noexcept {
     q.mix = layer.level * p.mix_a;
     q.duck = finite_or(layer.duck, 0.0f);
     q.width = finite_or(layer.width, 1.0f);
+    q.lc = safe_lc(layer.lc);
+    q.hc = safe_hc(layer.hc);
     q.net = net_controls(layer.size, layer.damp, layer.pre_ms, layer.shimmer, layer.reverse);
   }
   return p;
@@ -256,7 +252,7 @@ inline dsp::StereoPair Reverb::run(float v, float duck, float sc_level, float de
   delay_sum = finite_or(delay_sum, 0.0f);
 
   OutFilter& fa = filters_[0];
-  update_filter(fa, s.rev_lc, s.rev_hc);
+  update_filter(fa, p.lc_a, p.hc_a);
   freeze_step(v, sc_level, s);
 
   const float x = v + 0.3f * delay_sum;

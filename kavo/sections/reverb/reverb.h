@@ -130,6 +130,7 @@ class Reverb {
     float mix = 0.0f;  // level x the main mix
     float duck = 0.0f;
     float width = 1.0f;
+    float lc = 0.0f, hc = 0.0f;  // output filter corners, made safe
     NetControls net{};
   };
   struct Plan {
@@ -138,10 +139,11 @@ class Reverb {
     float floor = 0.0f;  // a frozen tail's lowest return gain
     float duck_a = 0.0f;
     float width_a = 1.0f;
+    float lc_a = 0.0f, hc_a = 0.0f;
     NetControls net_a{};
     std::array<LayerPlan, 2> layers{};
   };
-  static Plan plan(const settings::ReverbSettings& s) noexcept;
+  Plan plan(const settings::ReverbSettings& s) const noexcept;
   // The tick while the wet is off or `space_on` is off: small enough for the chain walk to inline.
   space::SpacePair off_tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                             dsp::StereoWidth& width_rec, float width_now, float pan_now,
@@ -177,7 +179,11 @@ class Reverb {
     float set_lc = -1.0f, set_hc = -1.0f;  // -1 forces the first design
   };
 
+  // Redesigns the filter when its (safe) corners changed.
   void update_filter(OutFilter& f, float lc, float hc) noexcept;
+  // Corners as the filter takes them: a corner that is not a number leaves that side open.
+  float safe_lc(float lc) const noexcept;
+  float safe_hc(float hc) const noexcept;
   static dsp::StereoPair run_filter(OutFilter& f, dsp::StereoPair y) noexcept;
   void add_layer(std::size_t i, const settings::RevLayer& layer, const LayerPlan& p, float x, float duck, float floor,
                  dsp::StereoPair& wet) noexcept;

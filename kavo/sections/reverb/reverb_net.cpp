@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <emmintrin.h>
+
 namespace kavo::sections::reverb {
 
 namespace {
@@ -64,67 +66,129 @@ std::size_t to_count(double v) noexcept {
 
 float finite_or_zero(float v) noexcept { return std::isfinite(v) ? v : 0.0f; }
 
-template <typename Line>
-void init_line(Line& line, int tuning, int spread, float fs) {
+// Sets a line's lengths for its tuning; its storage is placed by the caller.
+void size_line(CombLine& line, int tuning, int spread, float fs) noexcept {
   const std::size_t n = to_count(std::trunc(double(tuning + spread) * double(fs) / 44100.0));
   line.base = line.len = std::max<std::size_t>(n, 1);
-  line.buf.assign(to_count(std::trunc(2.2 * double(n))) + 2, 0.0f);
-  line.pos = 0;
+  line.alloc = to_count(std::trunc(2.2 * double(n))) + 2;
 }
 
-template <typename Line>
-void revoice_line(Line& line, float scale) noexcept {
+void revoice_line(CombLine& line, float scale) noexcept {
   const std::size_t n = to_count(std::trunc(double(line.base) * double(scale)));
-  line.len = std::clamp<std::size_t>(n, 1, line.buf.size());
-  line.pos = 0;
-  std::fill(line.buf.begin(), line.buf.end(), 0.0f);
+  line.len = std::clamp<std::size_t>(n, 1, line.alloc);
+}
+
+template <typename F>
+void for_each_line(ReverbNet& net, F f) {
+  for (std::size_t i = 0; i < 8; ++i) {
+    f(net.comb_l[i], comb_lane(0, i));
+    f(net.comb_r[i], comb_lane(1, i));
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    f(net.ap_l[i], allpass_lane(0, i));
+    f(net.ap_r[i], allpass_lane(1, i));
+  }
+}
+
+// Every line at position 0, every comb's damping state 0.
+void rewind_lines(ReverbNet& net) noexcept {
+  TailLanes& z = net.tail;
+  z.damp.fill(0.0f);
+  z.t = 0;
+  z.run = std::numeric_limits<std::size_t>::max();
+  for_each_line(net, [&](const CombLine& line, std::size_t lane) {
+    z.at[lane] = line.start;
+    z.run = std::min(z.run, line.len);
+  });
+}
+
+// Writes the common step back into each line's position, wrapping the lines
+// that reached their end, and finds how far all lines can step again.
+[[gnu::noinline]] void wrap_lines(ReverbNet& net) noexcept {
+  TailLanes& z = net.tail;
+  std::size_t run = std::numeric_limits<std::size_t>::max();
+  for_each_line(net, [&](const CombLine& line, std::size_t lane) {
+    std::size_t pos = z.at[lane] - line.start + z.t;
+    if (pos >= line.len) pos = 0;
+    z.at[lane] = line.start + pos;
+    run = std::min(run, line.len - pos);
+  });
+  z.t = 0;
+  z.run = run;
+}
+
+// The pre-delay age as DelayRing::read_cubic splits it; the age holds for
+// a block, so the split is made once.
+void split_age(ReverbNet& net, float age) noexcept {
+  const float hi = float(net.predelay.size() - 4);
+  float d = age >= 1.0f ? age : 1.0f;
+  if (d > hi) d = hi;
+  net.pd_age = age;
+  net.pd_whole = static_cast<std::size_t>(d);
+  net.pd_frac = d - float(net.pd_whole);
+}
+
+// DelayRing::read_cubic at an age already split, the same arithmetic.
+inline float cubic_at(const dsp::DelayRing& ring, std::size_t i, float t) noexcept {
+  const float ym1 = ring.read(i - 1), y0 = ring.read(i), y1 = ring.read(i + 1), y2 = ring.read(i + 2);
+  const float c0 = y0;
+  const float c1 = (y1 - ym1) * 0.5f;
+  const float c2 = ym1 - 2.5f * y0 + 2.0f * y1 - 0.5f * y2;
+  const float c3 = 1.5f * (y0 - y1) + 0.5f * (y2 - ym1);
+  return ((c3 * t + c2) * t + c1) * t + c0;
 }
 
 ReverseBuffer new_reverse_buffer(float fs) {
   ReverseBuffer b;
-  b.buf.assign(2 * to_count(std::trunc(0.6 * double(fs))) + 4, 0.0f);
+  b.buf = dsp::ZeroedVector<float>(2 * to_count(std::trunc(0.6 * double(fs))) + 4);
   return b;
 }
 
 bool is_early_kind(const ReverbType& r) noexcept { return r.early != 0.0f; }
 bool is_tone_kind(const ReverbType& r) noexcept { return r.tone_hz != 0.0f; }
 
-// The left and right tails of one sample together: the two channels share
-// nothing, so running their lines side by side lets both dependency chains
-// (the comb sum and the allpass series) overlap.  Each channel keeps its own
-// summation order.
+// The left and right tails of one sample.  The sixteen combs run as four
+// SSE registers (see TailLanes); each channel's comb sum is still taken in
+// comb order, so the result is the same as one comb after the other.
 dsp::StereoPair tail_pair(ReverbNet& net, float in_l, float in_r, float g, float f) noexcept {
-  const float h = 1.0f - f;
-  float sum_l = 0.0f, sum_r = 0.0f;
-  for (std::size_t i = 0; i < 8; ++i) {
-    CombLine& cl = net.comb_l[i];
-    CombLine& cr = net.comb_r[i];
-    float* bl = cl.buf.data();
-    float* br = cr.buf.data();
-    const float ol = bl[cl.pos], or_ = br[cr.pos];
-    cl.damp_state = cl.damp_state * f + h * ol;
-    cr.damp_state = cr.damp_state * f + h * or_;
-    bl[cl.pos] = cl.damp_state * g + in_l;
-    br[cr.pos] = cr.damp_state * g + in_r;
-    cl.pos = cl.pos + 1 >= cl.len ? 0 : cl.pos + 1;
-    cr.pos = cr.pos + 1 >= cr.len ? 0 : cr.pos + 1;
-    sum_l += ol;
-    sum_r += or_;
+  TailLanes& z = net.tail;
+  float* const s = net.lines.data() + z.t;
+  const std::size_t* at = z.at.data();
+  const __m128 vf = _mm_set1_ps(f);
+  const __m128 vh = _mm_set1_ps(1.0f - f);
+  const __m128 vg = _mm_set1_ps(g);
+  const __m128 vin = _mm_setr_ps(in_l, in_r, in_l, in_r);
+  __m128 o[4];  // NOLINT(modernize-avoid-c-arrays): std::array drops the vector attribute
+#pragma GCC unroll 4
+  for (std::size_t q = 0; q < 4; ++q) {
+    const std::size_t* a = at + 4 * q;
+    const __m128 v = _mm_setr_ps(s[a[0]], s[a[1]], s[a[2]], s[a[3]]);
+    __m128 d = _mm_load_ps(z.damp.data() + 4 * q);
+    d = _mm_add_ps(_mm_mul_ps(d, vf), _mm_mul_ps(vh, v));
+    _mm_store_ps(z.damp.data() + 4 * q, d);
+    const __m128 w = _mm_add_ps(_mm_mul_ps(d, vg), vin);
+    s[a[0]] = _mm_cvtss_f32(w);
+    s[a[1]] = _mm_cvtss_f32(_mm_shuffle_ps(w, w, 1));
+    s[a[2]] = _mm_cvtss_f32(_mm_movehl_ps(w, w));
+    s[a[3]] = _mm_cvtss_f32(_mm_shuffle_ps(w, w, 3));
+    o[q] = v;
   }
-  float a = sum_l, b = sum_r;
+  // Lanes 0 and 1: combs 0..3 of each channel in order, then 4..7 one by one.
+  __m128 sum = _mm_add_ps(_mm_add_ps(_mm_add_ps(o[0], o[1]), o[2]), o[3]);
+  for (std::size_t q = 0; q < 4; ++q) sum = _mm_add_ps(sum, _mm_movehl_ps(o[q], o[q]));
+  float a = _mm_cvtss_f32(sum);
+  float b = _mm_cvtss_f32(_mm_shuffle_ps(sum, sum, 1));
+#pragma GCC unroll 4
   for (std::size_t i = 0; i < 4; ++i) {
-    AllpassLine& pl = net.ap_l[i];
-    AllpassLine& pr = net.ap_r[i];
-    float* bl = pl.buf.data();
-    float* br = pr.buf.data();
-    const float dl = bl[pl.pos], dr = br[pr.pos];
-    bl[pl.pos] = 0.5f * dl + a;
-    br[pr.pos] = 0.5f * dr + b;
-    pl.pos = pl.pos + 1 >= pl.len ? 0 : pl.pos + 1;
-    pr.pos = pr.pos + 1 >= pr.len ? 0 : pr.pos + 1;
+    float& pl = s[at[allpass_lane(0, i)]];
+    float& pr = s[at[allpass_lane(1, i)]];
+    const float dl = pl, dr = pr;
+    pl = 0.5f * dl + a;
+    pr = 0.5f * dr + b;
     a = dl - a;
     b = dr - b;
   }
+  if (++z.t == z.run) wrap_lines(net);
   return {a, b};
 }
 
@@ -182,13 +246,20 @@ ReverbNet new_reverb_net(float fs) {
   ReverbNet n;
   n.fs = fs;
   for (std::size_t i = 0; i < 8; ++i) {
-    init_line(n.comb_l[i], kCombTunings[i], 0, fs);
-    init_line(n.comb_r[i], kCombTunings[i], kSpread, fs);
+    size_line(n.comb_l[i], kCombTunings[i], 0, fs);
+    size_line(n.comb_r[i], kCombTunings[i], kSpread, fs);
   }
   for (std::size_t i = 0; i < 4; ++i) {
-    init_line(n.ap_l[i], kAllpassTunings[i], 0, fs);
-    init_line(n.ap_r[i], kAllpassTunings[i], kSpread, fs);
+    size_line(n.ap_l[i], kAllpassTunings[i], 0, fs);
+    size_line(n.ap_r[i], kAllpassTunings[i], kSpread, fs);
   }
+  std::size_t total = 0;
+  for_each_line(n, [&](CombLine& line, std::size_t /*lane*/) {
+    line.start = total;
+    total += line.alloc;
+  });
+  n.lines = dsp::ZeroedVector<float>(total);
+  rewind_lines(n);
   const std::size_t quarter = to_count(std::trunc(0.25 * double(fs)));
   n.predelay = dsp::DelayRing(quarter);
   n.early = dsp::DelayRing(quarter);
@@ -202,26 +273,32 @@ ReverbNet new_reverb_net(float fs) {
   return n;
 }
 
+void clear_lines(ReverbNet& net) noexcept {
+  // Between two clears a line writes only below its active length.
+  if (net.lines_dirty)
+    for_each_line(net, [&](const CombLine& line, std::size_t /*lane*/) {
+      std::fill_n(net.lines.begin() + static_cast<std::ptrdiff_t>(line.start), line.len, 0.0f);
+    });
+  net.lines_dirty = false;
+  rewind_lines(net);
+}
+
 void set_reverb_type(ReverbNet& net, unsigned kind) noexcept {
   const unsigned k = std::min(kind, kReverbKinds - 1);
   if (k == net.kind) return;
   net.kind = k;
   const ReverbType& r = kTypes[k];
+  clear_lines(net);
   const float ap_scale = std::min(r.length_scale, 1.2f);
-  for (CombLine& c : net.comb_l) {
-    revoice_line(c, r.length_scale);
-    c.damp_state = 0.0f;
-  }
+  for (CombLine& c : net.comb_l) revoice_line(c, r.length_scale);
+  for (CombLine& c : net.comb_r) revoice_line(c, r.length_scale);
   for (AllpassLine& a : net.ap_l) revoice_line(a, ap_scale);
+  for (AllpassLine& a : net.ap_r) revoice_line(a, ap_scale);
+  rewind_lines(net);
   const float f = is_tone_kind(r) ? r.tone_hz : std::min(0.45f * net.fs, 20000.0f);
   float c = 0.0f;
   dsp::one_pole_coeff(c, net.fs, std::max(f, 1.0f));
   net.tone_coeff_l = net.tone_coeff_r = c;
-  for (CombLine& cl : net.comb_r) {
-    revoice_line(cl, r.length_scale);
-    cl.damp_state = 0.0f;
-  }
-  for (AllpassLine& a : net.ap_r) revoice_line(a, ap_scale);
 }
 
 NetControls net_controls(float size, float damp, float pre_ms, float shimmer, float reverse) noexcept {
@@ -279,7 +356,8 @@ dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, const NetCon
   // 4. Pre-delay.
   dsp::delay_push(net.predelay, u);
   const float pd_age = std::min(0.249f * fs, std::max(1.0f, (pre_ms + r.extra_pre_ms) * 0.001f * fs));
-  const float pd = dsp::delay_read_cubic(net.predelay, pd_age);
+  if (pd_age != net.pd_age) split_age(net, pd_age);
+  const float pd = cubic_at(net.predelay, net.pd_whole, net.pd_frac);
 
   // 5. Tail controls.
   float inject = 0.015f * pd, g = 1.0f, f = 0.0f;
@@ -316,6 +394,7 @@ dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, const NetCon
   }
 
   // 8, 9. Tails with shimmer feedback.
+  net.lines_dirty = true;
   const dsp::StereoPair t =
       tail_pair(net, inject + net.shim_fb_l * shimmer * 0.012f, inject + net.shim_fb_r * shimmer * 0.012f, g, f);
   const float tl = t.l, tr = t.r;

@@ -57,20 +57,38 @@ struct ReverbType {
 };
 const ReverbType& reverb_type(unsigned kind) noexcept;  // kinds above 15 give 15
 
+// A comb or an allpass: a stretch of the network's line storage.  Its
+// position lives in the network's TailLanes, where all lines advance together.
 struct CombLine {
-  std::vector<float> buf;  // allocated length A
-  std::size_t len = 1;     // active length L
-  std::size_t base = 1;    // B
-  std::size_t pos = 0;
-  float damp_state = 0.0f;
+  std::size_t start = 0;  // first sample in ReverbNet::lines
+  std::size_t alloc = 1;  // allocated length A
+  std::size_t len = 1;    // active length L
+  std::size_t base = 1;   // B
 };
+using AllpassLine = CombLine;
 
-struct AllpassLine {
-  std::vector<float> buf;
-  std::size_t len = 1;
-  std::size_t base = 1;
-  std::size_t pos = 0;
+// The per-sample state of the 24 lines, laid out for SSE: comb lane group q
+// (0..3) holds left q, right q, left q+4, right q+4, so one group's four
+// combs are one register and each channel's comb sum keeps its order.
+// Every line's position is at[i] - start + t: all lines step together by t,
+// and only when t reaches `run` (some line reached its end) are the
+// positions written back and wrapped, so the per-sample path has no
+// per-line wrap.
+struct TailLanes {
+  static constexpr std::size_t kCombs = 16;  // lanes 0..15; then left allpasses 16..19, right 20..23
+  static constexpr std::size_t kLines = 24;
+  alignas(16) std::array<float, kCombs> damp{};
+  std::array<std::size_t, kLines> at{};  // storage index of each line's position when t was 0
+  std::size_t t = 0;
+  std::size_t run = 1;
 };
+// The lane of comb i (0..7) of a channel (0 left, 1 right).
+constexpr std::size_t comb_lane(std::size_t channel, std::size_t i) noexcept {
+  return 4 * (i % 4) + 2 * (i / 4) + channel;
+}
+constexpr std::size_t allpass_lane(std::size_t channel, std::size_t i) noexcept {
+  return TailLanes::kCombs + 4 * channel + i;
+}
 
 struct SpringLine {
   dsp::DelayRing ring;
@@ -93,6 +111,13 @@ struct ReverseBuffer {
 struct ReverbNet {
   std::array<CombLine, 8> comb_l, comb_r;
   std::array<AllpassLine, 4> ap_l, ap_r;
+  // Storage of all 24 lines.  Fresh storage reads as zero without being
+  // touched, so a network that never runs costs no memory; `lines_dirty`
+  // says whether anything may have been written since the lines were last
+  // cleared, so clearing a fresh network touches nothing either.
+  dsp::ZeroedVector<float> lines;
+  bool lines_dirty = false;
+  TailLanes tail;
   dsp::DelayRing predelay;
   dsp::PitchShifter shim_l, shim_r;
   ReverseBuffer rev_l, rev_r;
@@ -108,11 +133,18 @@ struct ReverbNet {
   std::uint64_t bloom_quiet = 0;
   float swell = 0.0f;
   float fs = 48000.0f;
+  // The pre-delay read of the last age asked for: whole samples and fraction.
+  float pd_age = -1.0f;
+  std::size_t pd_whole = 1;
+  float pd_frac = 0.0f;
   bool capture = false;  // written by the freeze logic before space_process
 };
 
 // Allocates every buffer; needs 0.49*fs >= 1 Hz.
 ReverbNet new_reverb_net(float fs);
+// Silences every comb and allpass, back to position 0 at the current lengths
+// (what a change of type does to them); touches only what may have been written.
+void clear_lines(ReverbNet& net) noexcept;
 SpringLine new_spring_line(float fs, float ms);
 
 // Re-voices the network when the kind changed (kinds above 15 give 15).

@@ -82,6 +82,31 @@ TEST(ReverbNet, SameTypeKeepsTheTailAnotherSilencesIt) {
   EXPECT_LT(rms(cut.r, 0, 200), 1e-5);
 }
 
+// A change of type must leave nothing of the old tail in any line, whether
+// the new lines are longer or shorter, and a net re-voiced before it ever ran
+// must start silent too.  Frozen without capture, the lines take no input
+// and lose nothing, so any old sample left in them would ring on at full level.
+TEST(ReverbNet, TypeChangeLeavesNoOldSampleInAnyLine) {
+  struct Case {
+    unsigned from, to;  // the new kinds have no early reflections
+    bool ran;
+  };
+  const Case cases[] = {{1, 0, true}, {0, 1, true}, {2, 15, true}, {4, 7, true}, {4, 13, false}};
+  for (const Case& c : cases) {
+    ReverbNet net = new_reverb_net(kFs);
+    set_reverb_type(net, c.from);
+    Noise noise;
+    if (c.ran) run(net, 9000, NetRun{}, [&](std::size_t) { return 0.5f * noise.next(); });
+    set_reverb_type(net, c.to);
+    NetRun held;
+    held.frozen = true;
+    const Stereo y = run(net, 9000, held, [](std::size_t) { return 0.0f; });
+    // The tone low-pass keeps its state across the change and dies away first.
+    EXPECT_LT(rms(y.l, 200, 9000) + rms(y.r, 200, 9000), 1e-6)
+        << reverb_type_name(c.from) << " to " << reverb_type_name(c.to);
+  }
+}
+
 struct OnsetCase {
   unsigned kind;
   float size, pre_ms;
