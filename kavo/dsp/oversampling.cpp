@@ -360,7 +360,7 @@ std::size_t new_pitch_shifter_ring(float fs, float window_ms) noexcept {
 PitchShifter new_pitch_shifter(float fs, float window_ms) {
   PitchShifter p;
   p.window = shifter_window(fs, window_ms);
-  p.ring.assign(shifter_ring(p.window), 0.0f);
+  p.ring = ZeroedVector<float>(shifter_ring(p.window));
   return p;
 }
 
@@ -375,7 +375,7 @@ void renew_pitch_shifter(PitchShifter& p, float fs, float window_ms) {
   if (p.ring.size() >= shifter_ring(w)) {
     std::fill(p.ring.begin(), p.ring.end(), 0.0f);
   } else {
-    p.ring.assign(shifter_ring(w), 0.0f);
+    p.ring = ZeroedVector<float>(shifter_ring(w));
   }
   p.index = 0;
   p.phase = 0.0f;
