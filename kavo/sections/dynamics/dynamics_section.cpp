@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kavo::sections::dynamics {
 namespace {
@@ -147,9 +148,12 @@ void rebuild_filters(DynState& d) noexcept {
 }
 
 // The whole per-sample path with the first compressor's character fixed;
-// kTimesSet: its time coefficients were set for this plan (prepare).
-template <unsigned Kind, bool kTimesSet>
+// kTimesSet: its time coefficients were set for this plan (prepare);
+// kLean: the plan runs neither the second compressor, the multiband, SMOOTH
+// nor the smart de-esser (the usual vocal chain), so their branches go.
+template <unsigned Kind, bool kTimesSet, bool kLean = false>
 [[gnu::always_inline]] inline DynOut run_with(DynState& d, const DynPlan& s, float l, float r, bool stereo) noexcept {
+  const bool comp2 = !kLean && s.comp2, mb = !kLean && s.mb, sm = !kLean && s.sm, smart = !kLean && s.ds_smart;
   DynOut o;
   o.in_abs = pass_through(d, l, r, stereo);
   const float m_in = stereo ? (l + r) * 0.5f : l;
@@ -163,11 +167,11 @@ template <unsigned Kind, bool kTimesSet>
   if (s.dyn) {
     float y = dsp::compressor_step<Kind, kTimesSet>(d.comp1, s.comp1, m, s.sc_hpf);
     o.comp1_gr = d.comp1.gr_db;
-    if (s.comp2) {
+    if (comp2) {
       y = dsp::compressor_run(d.comp2, s.comp2_plan, y, s.sc_hpf);
       o.comp2_gr = d.comp2.gr_db;
     }
-    if (s.mb) {
+    if (mb) {
       d.mb.solo = s.mb_solo;
       y = dsp::multiband_tick(d.mb, s.mb_bands, y, s.mb_xlo, s.mb_xhi, s.mb_attack, s.mb_release, s.mb_up, s.mb_depth);
       for (std::size_t k = 0; k < 3; ++k) o.mb_gr[k] = d.mb.bands[k].gr_db;
@@ -175,7 +179,7 @@ template <unsigned Kind, bool kTimesSet>
     m = m + (y - m) * s.comp_mix;
   }
 
-  if (s.sm) {
+  if (sm) {
     const float y = smooth_tick(d.smooth, s.smooth, m);
     m = s.sm_listen ? m - y : y;
   }
@@ -183,7 +187,7 @@ template <unsigned Kind, bool kTimesSet>
   if (s.ds) {
     const float x = m;
     float z = x;
-    if (s.ds_smart) {
+    if (smart) {
       z = smart_deess(d.bank, x, s.smart_freq, s.smart_amount);
       o.deess_gr = d.bank.max_cut;
     } else {
@@ -218,8 +222,8 @@ template <unsigned Kind, bool kTimesSet>
   DynBlockMeters& b = d.block;
   if (s.dyn) {
     b.comp1_gr = meter_max(b.comp1_gr, o.comp1_gr);
-    if (s.comp2) b.comp2_gr = meter_max(b.comp2_gr, o.comp2_gr);
-    if (s.mb)
+    if (comp2) b.comp2_gr = meter_max(b.comp2_gr, o.comp2_gr);
+    if (mb)
       for (std::size_t k = 0; k < 3; ++k) b.mb_gr[k] = meter_max(b.mb_gr[k], o.mb_gr[k]);
   }
   if (s.ds) {
@@ -338,12 +342,12 @@ namespace {
 
 // The chain's tick for a block whose section is on; one instance per
 // character of the first compressor, picked once per block.
-template <unsigned Kind>
+template <unsigned Kind, bool kLean>
 dsp::StereoPair tick_with(DynState& d, ChainSample& x, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
   namespace hist = dsp::hist;
   const DynPlan& p = d.plan_;
-  const DynOut o = run_with<Kind, true>(d, p, x.l, x.r, x.stereo);
+  const DynOut o = run_with<Kind, true, kLean>(d, p, x.l, x.r, x.stereo);
   x.l = o.l;
   x.r = o.r;
   // A unit that did not run reports 0, which never raises a frame's peak.
@@ -351,7 +355,7 @@ dsp::StereoPair tick_with(DynState& d, ChainSample& x, SectionTaps& sink) noexce
   if (p.dyn) {
     sink.raise(hist::kComp1Reduction, o.comp1_gr);
     sink.raise(hist::kComp2Reduction, o.comp2_gr);
-    if (p.mb)
+    if (!kLean && p.mb)
       for (std::size_t b = 0; b < o.mb_gr.size(); ++b) sink.raise(hist::kMultibandReduction + b, o.mb_gr[b]);
   }
   if (p.ds) {
@@ -361,29 +365,16 @@ dsp::StereoPair tick_with(DynState& d, ChainSample& x, SectionTaps& sink) noexce
   return in;
 }
 
-DynState::TickFn tick_for(unsigned kind) noexcept {
-  switch (kind) {
-    case dsp::kCompFet:
-      return &tick_with<dsp::kCompFet>;
-    case dsp::kCompOpto:
-      return &tick_with<dsp::kCompOpto>;
-    case dsp::kCompClean:
-      return &tick_with<dsp::kCompClean>;
-    case dsp::kCompVariMu:
-      return &tick_with<dsp::kCompVariMu>;
-    case dsp::kCompGlue:
-      return &tick_with<dsp::kCompGlue>;
-    case dsp::kCompPeak:
-      return &tick_with<dsp::kCompPeak>;
-    case dsp::kCompFeedback:
-      return &tick_with<dsp::kCompFeedback>;
-    case dsp::kCompDiode:
-      return &tick_with<dsp::kCompDiode>;
-    case dsp::kCompUpward:
-      return &tick_with<dsp::kCompUpward>;
-    default:
-      return &tick_with<dsp::kCompVca>;
-  }
+template <std::size_t... K>
+constexpr std::array<DynState::TickFn, 2 * sizeof...(K)> make_ticks(std::index_sequence<K...> /*kinds*/) noexcept {
+  return {&tick_with<K, false>..., &tick_with<K, true>...};
+}
+constexpr auto kTicks = make_ticks(std::make_index_sequence<dsp::kCompKindCount>{});
+
+// plan_compressor keeps the kind within the table.
+DynState::TickFn tick_for(const DynPlan& p) noexcept {
+  const bool lean = !p.comp2 && !p.mb && !p.sm && !p.ds_smart;
+  return kTicks[(lean ? dsp::kCompKindCount : 0) + std::min(p.comp1.kind, dsp::kCompKindCount - 1)];
 }
 
 }  // namespace
@@ -391,7 +382,7 @@ DynState::TickFn tick_for(unsigned kind) noexcept {
 void DynState::prepare(const Slice& s) noexcept {
   s_ = &s;
   plan_ = plan_dynamics(s);
-  tick_ = tick_for(plan_.comp1.kind);
+  tick_ = tick_for(plan_);
   dsp::compressor_time(comp1, plan_.comp1);
   dynamics_begin_block(*this);
 }
