@@ -112,24 +112,43 @@ void rebuild_filters(DynState& d) noexcept {
   smooth_reset(d.smooth);
 }
 
-[[gnu::always_inline]] inline float split_band_step(SplitBand& b, const SplitDeesser& ds, float x, float freq,
-                                                    float amount, float threshold_db) noexcept {
+// The band's coefficients and threshold levels for this frequency and
+// amount, as the band's first sample would make them.
+void split_band_tune(SplitBand& b, const SplitDeesser& ds, float freq, float amount, float threshold_db) noexcept {
   const float fs = ds.sample_rate;
   if (std::fabs(freq - b.last_hz) > 1.0f) {
     b.last_hz = freq;
     dsp::one_pole_coeff(b.ca, fs, 0.77f * freq);
     dsp::one_pole_coeff(b.cb, fs, freq);
   }
-  if (!(amount > 0.001f)) {
-    b.reduction = 0.0f;
-    return x;
-  }
-  if (!(threshold_db == b.thr_db)) {
+  if (amount > 0.001f && !(threshold_db == b.thr_db)) {
     // A hair wide on both sides, so the logarithm still makes every decision
     // close to the edges.
     b.thr_db = threshold_db;
     b.start = std::exp(threshold_db * dsp::kDbToLn) * 0.9999f;
     b.full = std::exp((threshold_db + 24.0f) * dsp::kDbToLn) * 1.0001f;
+  }
+}
+
+// What the chain's tick takes as already made for this block's plan: the
+// first compressor's times and, while the split de-esser runs, its bands.
+void prime(DynState& d) noexcept {
+  const DynPlan& p = d.plan_;
+  dsp::compressor_time(d.comp1, p.comp1);
+  if (p.any && p.ds && !p.ds_smart) {
+    split_band_tune(d.split.bands[0], d.split, p.freq1, p.amount1, p.thr1);
+    split_band_tune(d.split.bands[1], d.split, p.freq2, p.amount2, p.thr2);
+  }
+}
+
+// kTuned: split_band_tune has run for these values since the band was built.
+template <bool kTuned = false>
+[[gnu::always_inline]] inline float split_band_step(SplitBand& b, const SplitDeesser& ds, float x, float freq,
+                                                    float amount, float threshold_db) noexcept {
+  if constexpr (!kTuned) split_band_tune(b, ds, freq, amount, threshold_db);
+  if (!(amount > 0.001f)) {
+    b.reduction = 0.0f;
+    return x;
   }
   b.la = (1.0f - b.ca) * x + b.ca * b.la;
   const float h = x - b.la;
@@ -191,8 +210,8 @@ template <unsigned Kind, bool kTimesSet, bool kLean = false>
       z = smart_deess(d.bank, x, s.smart_freq, s.smart_amount);
       o.deess_gr = d.bank.max_cut;
     } else {
-      z = split_band_step(d.split.bands[0], d.split, z, s.freq1, s.amount1, s.thr1);
-      z = split_band_step(d.split.bands[1], d.split, z, s.freq2, s.amount2, s.thr2);
+      z = split_band_step<kTimesSet>(d.split.bands[0], d.split, z, s.freq1, s.amount1, s.thr1);
+      z = split_band_step<kTimesSet>(d.split.bands[1], d.split, z, s.freq2, s.amount2, s.thr2);
       o.deess_gr = meter_max(d.split.bands[0].reduction, d.split.bands[1].reduction);
     }
     m = s.ds_listen ? x - z : x + (z - x) * s.ds_mix;
@@ -202,7 +221,7 @@ template <unsigned Kind, bool kTimesSet, bool kLean = false>
     // Only an extreme input reaches here; start the states over rather than
     // let them hold a non-finite value.
     rebuild_filters(d);
-    if constexpr (kTimesSet) dsp::compressor_time(d.comp1, s.comp1);
+    if constexpr (kTimesSet) prime(d);
     o = DynOut{};
     o.l = std::isfinite(l) ? l : 0.0f;
     o.r = std::isfinite(r) ? r : 0.0f;
@@ -382,14 +401,33 @@ DynState::TickFn tick_for(const DynPlan& p) noexcept {
 void DynState::prepare(const Slice& s) noexcept {
   s_ = &s;
   plan_ = plan_dynamics(s);
+  if (split_fresh_) {
+    // The bands' tuning as the reset left it, not as prime made it for the
+    // old plan; what they have heard since stays.
+    const SplitDeesser fresh = new_split(sample_rate);
+    for (std::size_t k = 0; k < split.bands.size(); ++k) {
+      SplitBand& b = split.bands[k];
+      const SplitBand& f = fresh.bands[k];
+      b.last_hz = f.last_hz;
+      b.ca = f.ca;
+      b.cb = f.cb;
+      b.thr_db = f.thr_db;
+      b.start = f.start;
+      b.full = f.full;
+    }
+    split_fresh_ = false;
+  }
   tick_ = tick_for(plan_);
-  dsp::compressor_time(comp1, plan_.comp1);
+  prime(*this);
   dynamics_begin_block(*this);
 }
 
 void DynState::reset() noexcept {
   dynamics_reset(*this);
-  dsp::compressor_time(comp1, plan_.comp1);
+  // A tick before the next prepare runs on the last plan; that prepare then
+  // tunes the de-esser bands as from fresh.
+  prime(*this);
+  split_fresh_ = true;
 }
 
 dsp::StereoPair DynState::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {

@@ -115,6 +115,7 @@ struct DynState {
   // The tick for this block's first compressor character (prepare picks it).
   using TickFn = dsp::StereoPair (*)(DynState&, ChainSample&, SectionTaps&) noexcept;
   TickFn tick_ = nullptr;
+  bool split_fresh_ = false;  // reset since the last prepare
 
   // The chain's view of the section.
   using Slice = settings::DynamicsSettings;
