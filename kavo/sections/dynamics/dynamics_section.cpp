@@ -101,14 +101,19 @@ inline float pass_through(DynState& d, float l, float r, bool stereo) noexcept {
   return in_abs;
 }
 
-// Rebuilds the non-allocating states in place (the smooth keeps its buffers).
-void rebuild_filters(DynState& d) noexcept {
+// The non-allocating states as built.
+void build_filters(DynState& d) noexcept {
   const float fs = d.sample_rate;
   d.comp1 = dsp::new_compressor(fs);
   d.comp2 = dsp::new_compressor(fs);
   d.mb = dsp::new_multiband(fs);
   d.split = new_split(fs);
   d.bank = dsp::new_deesser_bank(fs);
+}
+
+// Rebuilds the non-allocating states in place (the smooth keeps its buffers).
+void rebuild_filters(DynState& d) noexcept {
+  build_filters(d);
   smooth_reset(d.smooth);
 }
 
@@ -297,8 +302,10 @@ DynPlan plan_dynamics(const settings::DynamicsSettings& s) noexcept {
 }
 
 DynState new_dyn_state(float fs) {
+  // A fresh smooth is already as its reset leaves it; clearing its ring again
+  // would write every page of it.
   DynState d{.sample_rate = fs, .smooth = new_smooth(fs)};
-  rebuild_filters(d);
+  build_filters(d);
   return d;
 }
 
