@@ -6,23 +6,13 @@
 namespace kavo::dsp {
 namespace {
 
-// ln(10)/20 as a multiplier of dB.
-inline float db_gain(float db) noexcept { return std::exp(db * kDbToLn); }
+using detail::db_gain;
+using detail::env_step;
+using detail::time_coeff;
 
 // Non-finite control values (a damaged automation lane, a NaN from a host)
 // fall back to a harmless value instead of poisoning the state.
 inline float finite_or(float v, float fallback) noexcept { return std::isfinite(v) ? v : fallback; }
-
-// exp(-1/(ms*fs/1000)), or 0 for an instantaneous time; cached on ms.
-inline void time_coeff(float& cached_ms, float& coeff, float ms, float fs) noexcept {
-  if (cached_ms == ms) return;  // an unset (NaN) cache never matches
-  cached_ms = ms;
-  coeff = ms <= 0.0f ? 0.0f : std::exp(-1.0f / (ms * 0.001f * fs));
-}
-
-inline float env_step(float env, float level, float attack_coeff, float release_coeff) noexcept {
-  return level + (env - level) * (env < level ? attack_coeff : release_coeff);
-}
 
 // Round half away from zero: v plus 0.49999997 with the sign of v, truncated.
 inline float round_away(float v) noexcept { return std::trunc(v + std::copysign(0.49999997f, v)); }
@@ -118,109 +108,36 @@ CompPlan plan_compressor(const CompParams& p_in, unsigned kind) noexcept {
 }
 
 float compressor_run(CompressorState& s, const CompPlan& c, float x, float sc_hpf) noexcept {
-  const unsigned kind = c.kind;
-  const float fs = s.sample_rate;
-
-  // 1. Detector input, optionally high-passed so lows do not pump the gain.
-  float d = x;
-  if (sc_hpf > 1.0f) {
-    if (std::fabs(sc_hpf - s.sc_hz) > 0.5f) {
-      one_pole_coeff(s.sc_coeff, fs, sc_hpf);
-      s.sc_hz = sc_hpf;
-    }
-    s.sc_lp = s.sc_coeff * s.sc_lp + (1.0f - s.sc_coeff) * x;
-    d = x - s.sc_lp;
-  }
-
-  // 2. Level, and the timing that follows the held reduction (Opto).
-  float level;
-  float release = c.release;
-  switch (kind) {
+  switch (c.kind) {
+    case kCompFet:
+      return compressor_step<kCompFet>(s, c, x, sc_hpf);
     case kCompOpto:
-      level = level_db(d);
-      s.program_gr += (s.gr_db - s.program_gr) / (0.5f * fs);
-      release = (s.program_gr / 6.0f + 1.0f) * c.base_release;
-      break;
+      return compressor_step<kCompOpto>(s, c, x, sc_hpf);
     case kCompClean:
-      time_coeff(s.rms_window, s.rms_coeff, 8.0f, fs);
-      s.mean_square += (d * d - s.mean_square) * (1.0f - s.rms_coeff);
-      level = kLnToDb * std::log(std::max(std::sqrt(std::max(s.mean_square, 1e-12f)), 1e-9f)) + 3.0f;
-      break;
-    case kCompFeedback:
-      level = level_db(s.last_out);
-      break;
-    default:
-      level = level_db(d);
-      break;
-  }
-
-  // 3. Envelope.
-  time_coeff(s.attack_ms, s.attack_coeff, c.attack, fs);
-  time_coeff(s.release_ms, s.release_coeff, release, fs);
-  s.env_db = env_step(s.env_db, level, s.attack_coeff, s.release_coeff);
-  float env = s.env_db;
-
-  // 4. A slow envelope keeps Clean and Glue from letting go between words.
-  if (kind == kCompClean || kind == kCompGlue) {
-    time_coeff(s.slow_ms, s.slow_coeff, 5.0f * release, fs);
-    s.slow_db = level + (s.slow_db - level) * (level > s.slow_db ? s.attack_coeff : s.slow_coeff);
-    env = std::max(env, s.slow_db - 3.0f);
-  }
-
-  // 5. Gain computer.
-  const float T = c.threshold;
-  float g = c.slope;
-  const float over = env - T;
-  if (kind == kCompVariMu) g *= std::min(0.35f + 0.65f * std::clamp(over / 12.0f, 0.0f, 1.0f), 1.0f);
-  if (kind == kCompUpward) {
-    const float boost = std::min(std::max(T - env, 0.0f) * g, 12.0f) * std::clamp((env + 60.0f) / 10.0f, 0.0f, 1.0f);
-    s.gr_db = boost;
-    const float total = boost + c.makeup;
-    return total == 0.0f ? x : x * db_gain(total);
-  }
-  float r;
-  if (over <= -c.half_knee)
-    r = 0.0f;
-  else if (over >= c.half_knee)
-    r = g * over;
-  else
-    r = g * (over + c.half_knee) * (over + c.half_knee) / c.twice_knee;
-  s.gr_db = r;
-  float y = r == 0.0f ? x : x * db_gain(-r);
-
-  // 6. Feedback hears its own output before makeup.
-  if (kind == kCompFeedback) s.last_out = y;
-  if (c.makeup != 0.0f) y *= c.makeup_gain;
-
-  // 7. Colour: only the distortion the character adds, with its slow part
-  // removed so the colour does not shift the low end.
-  float J;
-  switch (kind) {
-    case kCompFet: {
-      const float cf = 1.15f + 0.02f * r;
-      J = std::tanh(cf * y) / std::tanh(cf) - y;
-      break;
-    }
-    case kCompVariMu: {
-      const float b = std::min(0.025f + 0.006f * r, 0.12f);
-      const float tb = std::tanh(b);
-      J = (std::tanh(b + y) - tb) / (1.0f - tb * tb) - y;
-      break;
-    }
-    case kCompDiode: {
-      const float b = std::min(0.06f + 0.012f * r, 0.3f);
-      J = 0.15f * b * y * y + std::tanh((1.0f + b) * y) / (1.0f + b) - y;
-      break;
-    }
+      return compressor_step<kCompClean>(s, c, x, sc_hpf);
+    case kCompVariMu:
+      return compressor_step<kCompVariMu>(s, c, x, sc_hpf);
     case kCompGlue:
-      J = std::tanh(1.05f * y) / 1.05f - y;
-      s.colour_lp = s.colour_coeff * s.colour_lp + (1.0f - s.colour_coeff) * J;
-      return y + (J - s.colour_lp) * 0.5f;
+      return compressor_step<kCompGlue>(s, c, x, sc_hpf);
+    case kCompPeak:
+      return compressor_step<kCompPeak>(s, c, x, sc_hpf);
+    case kCompFeedback:
+      return compressor_step<kCompFeedback>(s, c, x, sc_hpf);
+    case kCompDiode:
+      return compressor_step<kCompDiode>(s, c, x, sc_hpf);
+    case kCompUpward:
+      return compressor_step<kCompUpward>(s, c, x, sc_hpf);
     default:
-      return y;
+      return compressor_step<kCompVca>(s, c, x, sc_hpf);
   }
-  s.colour_lp = s.colour_coeff * s.colour_lp + (1.0f - s.colour_coeff) * J;
-  return y + (J - s.colour_lp);
+}
+
+void compressor_time(CompressorState& s, const CompPlan& c) noexcept {
+  const float fs = s.sample_rate;
+  detail::time_coeff(s.attack_ms, s.attack_coeff, c.attack, fs);
+  if (c.kind != kCompOpto) detail::time_coeff(s.release_ms, s.release_coeff, c.release, fs);
+  if (c.kind == kCompClean) detail::time_coeff(s.rms_window, s.rms_coeff, 8.0f, fs);
+  if (c.kind == kCompClean || c.kind == kCompGlue) detail::time_coeff(s.slow_ms, s.slow_coeff, 5.0f * c.release, fs);
 }
 
 MultibandState new_multiband(float fs) noexcept {

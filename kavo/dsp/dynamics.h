@@ -86,6 +86,141 @@ CompPlan plan_compressor(const CompParams& p, unsigned kind) noexcept;
 // One sample through a compressor of the given character.  The detector
 // listens to x, high-passed first when sc_hpf is above 1 Hz.
 float compressor_run(CompressorState& s, const CompPlan& c, float x, float sc_hpf) noexcept;
+
+// The time coefficients that follow from the plan alone (all but Opto's
+// release, which moves with the reduction it holds), as the first sample of
+// compressor_run would set them.
+void compressor_time(CompressorState& s, const CompPlan& c) noexcept;
+
+namespace detail {
+
+inline float db_gain(float db) noexcept { return std::exp(db * kDbToLn); }
+
+// exp(-1/(ms*fs/1000)), or 0 for an instantaneous time; cached on ms.
+inline void time_coeff(float& cached_ms, float& coeff, float ms, float fs) noexcept {
+  if (cached_ms == ms) return;  // an unset (NaN) cache never matches
+  cached_ms = ms;
+  coeff = ms <= 0.0f ? 0.0f : std::exp(-1.0f / (ms * 0.001f * fs));
+}
+
+inline float env_step(float env, float level, float attack_coeff, float release_coeff) noexcept {
+  return level + (env - level) * (env < level ? attack_coeff : release_coeff);
+}
+
+}  // namespace detail
+
+// compressor_run for a character known where it is called, so a section
+// that plans its compressor once per block walks no switch per sample.
+// With kTimesSet the caller has run compressor_time for this plan since the
+// state was built, and the per-sample path leaves the coefficients alone.
+template <unsigned Kind, bool kTimesSet = false>
+[[gnu::always_inline]] inline float compressor_step(CompressorState& s, const CompPlan& c, float x,
+                                                    float sc_hpf) noexcept {
+  using namespace detail;
+  constexpr unsigned kind = Kind;
+  const float fs = s.sample_rate;
+
+  // 1. Detector input, optionally high-passed so lows do not pump the gain.
+  float d = x;
+  if (sc_hpf > 1.0f) {
+    if (std::fabs(sc_hpf - s.sc_hz) > 0.5f) {
+      one_pole_coeff(s.sc_coeff, fs, sc_hpf);
+      s.sc_hz = sc_hpf;
+    }
+    s.sc_lp = s.sc_coeff * s.sc_lp + (1.0f - s.sc_coeff) * x;
+    d = x - s.sc_lp;
+  }
+
+  // 2. Level, and the timing that follows the held reduction (Opto).
+  float level;
+  float release = c.release;
+  switch (kind) {
+    case kCompOpto:
+      level = level_db(d);
+      s.program_gr += (s.gr_db - s.program_gr) / (0.5f * fs);
+      release = (s.program_gr / 6.0f + 1.0f) * c.base_release;
+      break;
+    case kCompClean:
+      if constexpr (!kTimesSet) time_coeff(s.rms_window, s.rms_coeff, 8.0f, fs);
+      s.mean_square += (d * d - s.mean_square) * (1.0f - s.rms_coeff);
+      level = kLnToDb * std::log(std::max(std::sqrt(std::max(s.mean_square, 1e-12f)), 1e-9f)) + 3.0f;
+      break;
+    case kCompFeedback:
+      level = level_db(s.last_out);
+      break;
+    default:
+      level = level_db(d);
+      break;
+  }
+
+  // 3. Envelope.
+  if constexpr (!kTimesSet) time_coeff(s.attack_ms, s.attack_coeff, c.attack, fs);
+  if constexpr (!kTimesSet || kind == kCompOpto) time_coeff(s.release_ms, s.release_coeff, release, fs);
+  s.env_db = env_step(s.env_db, level, s.attack_coeff, s.release_coeff);
+  float env = s.env_db;
+
+  // 4. A slow envelope keeps Clean and Glue from letting go between words.
+  if constexpr (kind == kCompClean || kind == kCompGlue) {
+    if constexpr (!kTimesSet) time_coeff(s.slow_ms, s.slow_coeff, 5.0f * release, fs);
+    s.slow_db = level + (s.slow_db - level) * (level > s.slow_db ? s.attack_coeff : s.slow_coeff);
+    env = std::max(env, s.slow_db - 3.0f);
+  }
+
+  // 5. Gain computer.
+  const float T = c.threshold;
+  float g = c.slope;
+  const float over = env - T;
+  if constexpr (kind == kCompVariMu) g *= std::min(0.35f + 0.65f * std::clamp(over / 12.0f, 0.0f, 1.0f), 1.0f);
+  if constexpr (kind == kCompUpward) {
+    const float boost = std::min(std::max(T - env, 0.0f) * g, 12.0f) * std::clamp((env + 60.0f) / 10.0f, 0.0f, 1.0f);
+    s.gr_db = boost;
+    const float total = boost + c.makeup;
+    return total == 0.0f ? x : x * db_gain(total);
+  }
+  float r;
+  if (over <= -c.half_knee)
+    r = 0.0f;
+  else if (over >= c.half_knee)
+    r = g * over;
+  else
+    r = g * (over + c.half_knee) * (over + c.half_knee) / c.twice_knee;
+  s.gr_db = r;
+  float y = r == 0.0f ? x : x * db_gain(-r);
+
+  // 6. Feedback hears its own output before makeup.
+  if constexpr (kind == kCompFeedback) s.last_out = y;
+  if (c.makeup != 0.0f) y *= c.makeup_gain;
+
+  // 7. Colour: only the distortion the character adds, with its slow part
+  // removed so the colour does not shift the low end.
+  float J;
+  switch (kind) {
+    case kCompFet: {
+      const float cf = 1.15f + 0.02f * r;
+      J = std::tanh(cf * y) / std::tanh(cf) - y;
+      break;
+    }
+    case kCompVariMu: {
+      const float b = std::min(0.025f + 0.006f * r, 0.12f);
+      const float tb = std::tanh(b);
+      J = (std::tanh(b + y) - tb) / (1.0f - tb * tb) - y;
+      break;
+    }
+    case kCompDiode: {
+      const float b = std::min(0.06f + 0.012f * r, 0.3f);
+      J = 0.15f * b * y * y + std::tanh((1.0f + b) * y) / (1.0f + b) - y;
+      break;
+    }
+    case kCompGlue:
+      J = std::tanh(1.05f * y) / 1.05f - y;
+      s.colour_lp = s.colour_coeff * s.colour_lp + (1.0f - s.colour_coeff) * J;
+      return y + (J - s.colour_lp) * 0.5f;
+    default:
+      return y;
+  }
+  s.colour_lp = s.colour_coeff * s.colour_lp + (1.0f - s.colour_coeff) * J;
+  return y + (J - s.colour_lp);
+}
 inline float compressor_tick(CompressorState& s, const CompParams& p, unsigned kind, float x, float sc_hpf) noexcept {
   return compressor_run(s, plan_compressor(p, kind), x, sc_hpf);
 }

@@ -113,51 +113,77 @@ void loudness_tick(LoudnessMeter& m, float left, float right) noexcept {
 }
 
 void loudness_block(LoudnessMeter& m, const float* left, const float* right, std::size_t n) noexcept {
-  // Both channels side by side in one register (lane 0 left, lane 1 right),
-  // each stage in the order biquad_tick takes it, so every value is the one
-  // the per-sample form gives.  The state lives in registers for the run:
-  // the caller's arrays could alias it as far as the compiler knows.
+  if (n == 0) return;
+  // One register holds both stages of both channels: lanes 0 and 1 the first
+  // stage (left, right) of sample i, lanes 2 and 3 the second stage of sample
+  // i - 1, which takes what lanes 0 and 1 gave one step earlier.  Each lane
+  // does biquad_tick's arithmetic in its order, so every value is the one the
+  // per-sample form gives, and the two stages no longer wait on each other.
+  // The state lives in registers for the run: the caller's arrays could alias
+  // it as far as the compiler knows.
   const auto& kl = m.k_weight[0];
   const auto& kr = m.k_weight[1];
-  auto lanes = [](float a, float b) noexcept { return _mm_setr_ps(a, b, 0.0f, 0.0f); };
-  __m128 b0[2], b1[2], b2[2], a1[2], a2[2], s1[2], s2[2];
-  for (std::size_t st = 0; st < 2; ++st) {
-    b0[st] = lanes(kl[st].b0, kr[st].b0);
-    b1[st] = lanes(kl[st].b1, kr[st].b1);
-    b2[st] = lanes(kl[st].b2, kr[st].b2);
-    a1[st] = lanes(kl[st].a1, kr[st].a1);
-    a2[st] = lanes(kl[st].a2, kr[st].a2);
-    s1[st] = lanes(kl[st].s1, kr[st].s1);
-    s2[st] = lanes(kl[st].s2, kr[st].s2);
-  }
+  auto quad = [&](float Biquad::*f) noexcept { return _mm_setr_ps(kl[0].*f, kr[0].*f, kl[1].*f, kr[1].*f); };
+  const __m128 b0 = quad(&Biquad::b0), b1 = quad(&Biquad::b1), b2 = quad(&Biquad::b2);
+  const __m128 a1 = quad(&Biquad::a1), a2 = quad(&Biquad::a2);
+  __m128 s1 = quad(&Biquad::s1), s2 = quad(&Biquad::s2);
+  auto step = [&](__m128 x, __m128& t1, __m128& t2) noexcept {
+    const __m128 y = _mm_add_ps(_mm_mul_ps(b0, x), t1);
+    t1 = _mm_add_ps(_mm_sub_ps(_mm_mul_ps(b1, x), _mm_mul_ps(a1, y)), t2);
+    t2 = _mm_sub_ps(_mm_mul_ps(b2, x), _mm_mul_ps(a2, y));
+    return y;
+  };
+  // Keeps lanes of `fresh` where `mask` is set and of `old` elsewhere.
+  auto select = [](__m128 mask, __m128 fresh, __m128 old) noexcept {
+    return _mm_or_ps(_mm_and_ps(mask, fresh), _mm_andnot_ps(mask, old));
+  };
+  const __m128 first = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, 0, 0));
+  auto input = [&](std::size_t i) noexcept { return _mm_unpacklo_ps(_mm_load_ss(left + i), _mm_load_ss(right + i)); };
+
   double sum = m.sub_sum;
   std::size_t count = m.sub_count;
-  for (std::size_t i = 0; i < n; ++i) {
-    __m128 y = _mm_unpacklo_ps(_mm_load_ss(left + i), _mm_load_ss(right + i));
-    for (std::size_t st = 0; st < 2; ++st) {
-      const __m128 x = y;
-      y = _mm_add_ps(_mm_mul_ps(b0[st], x), s1[st]);
-      s1[st] = _mm_add_ps(_mm_sub_ps(_mm_mul_ps(b1[st], x), _mm_mul_ps(a1[st], y)), s2[st]);
-      s2[st] = _mm_sub_ps(_mm_mul_ps(b2[st], x), _mm_mul_ps(a2[st], y));
-    }
+  // The second stage's output (lanes 2 and 3) of one sample into the sums.
+  auto take = [&](__m128 y) noexcept {
     const __m128 sq = _mm_mul_ps(y, y);
-    const __m128 both = _mm_add_ss(sq, _mm_shuffle_ps(sq, sq, _MM_SHUFFLE(1, 1, 1, 1)));
-    sum += double(_mm_cvtss_f32(both));
-    if (++count < m.sub_len) continue;
+    const __m128 hi = _mm_movehl_ps(sq, sq);
+    sum += double(_mm_cvtss_f32(_mm_add_ss(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(1, 1, 1, 1)))));
+    if (++count < m.sub_len) return;
     m.sub_sum = sum;
     m.sub_count = count;
     close_sub_block(m);
     sum = m.sub_sum;
     count = m.sub_count;
+  };
+
+  // The first sample enters the first stage only.
+  __m128 y;
+  {
+    __m128 t1 = s1, t2 = s2;
+    y = step(input(0), t1, t2);
+    s1 = select(first, t1, s1);
+    s2 = select(first, t2, s2);
   }
+  for (std::size_t i = 1; i < n; ++i) {
+    y = step(_mm_movelh_ps(input(i), y), s1, s2);
+    take(y);
+  }
+  // The last sample leaves through the second stage.
+  {
+    __m128 t1 = s1, t2 = s2;
+    y = step(_mm_movelh_ps(_mm_setzero_ps(), y), t1, t2);
+    s1 = select(first, s1, t1);
+    s2 = select(first, s2, t2);
+    take(y);
+  }
+
+  alignas(16) float v1[4], v2[4];
+  _mm_store_ps(v1, s1);
+  _mm_store_ps(v2, s2);
   for (std::size_t st = 0; st < 2; ++st) {
-    alignas(16) float v[4];
-    _mm_store_ps(v, s1[st]);
-    m.k_weight[0][st].s1 = v[0];
-    m.k_weight[1][st].s1 = v[1];
-    _mm_store_ps(v, s2[st]);
-    m.k_weight[0][st].s2 = v[0];
-    m.k_weight[1][st].s2 = v[1];
+    m.k_weight[0][st].s1 = v1[2 * st];
+    m.k_weight[1][st].s1 = v1[2 * st + 1];
+    m.k_weight[0][st].s2 = v2[2 * st];
+    m.k_weight[1][st].s2 = v2[2 * st + 1];
   }
   m.sub_sum = sum;
   m.sub_count = count;

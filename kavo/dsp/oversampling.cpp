@@ -25,6 +25,8 @@ float dot(const float* a, const std::array<float, N>& taps) noexcept {
 
 constexpr float kPi = 3.14159265f;
 
+// The tap loops below are unrolled: kept as loops, their counters and index
+// arithmetic cost about a sixth of the pass.
 // Four output samples side by side.  Each lane runs the arithmetic of dot()
 // for its own sample, operation for operation, so the result is the same to
 // the bit (no fused multiply-add: the baseline target has none).
@@ -48,6 +50,7 @@ constexpr std::size_t kOsHist = 16;
 inline Lanes up_lanes(const float* src, std::size_t t, const std::array<float, 17>& h) noexcept {
   const float* a = src + kOsHist + t;
   Lanes s0{}, s1{}, s2{}, s3{};
+#pragma GCC unroll 8
   for (std::size_t k = 0; k + 4 <= 17; k += 4) {
     s0 += load4(a - k) * h[k];
     s1 += load4(a - k - 1) * h[k + 1];
@@ -78,6 +81,7 @@ inline Lanes down_lanes(const float* ev, const float* od, std::size_t t, const s
   const float* e = ev + kOsHist + t;
   const float* o = od + kOsHist + t;
   Lanes s0{}, s1{}, s2{}, s3{};
+#pragma GCC unroll 8
   for (std::size_t k = 0; k + 4 <= kOsTaps; k += 4) {
     const std::size_t j = k / 2;
     s0 += load4(e - j) * h[k];
@@ -116,6 +120,7 @@ __attribute__((target("avx"))) std::size_t up_pass_wide(const float* src, std::s
   for (; t + 8 <= m; t += 8) {
     const float* a = src + kOsHist + t;
     V8 e0{}, e1{}, e2{}, e3{}, o0{}, o1{}, o2{}, o3{};
+#pragma GCC unroll 8
     for (std::size_t k = 0; k + 4 <= 17; k += 4) {
       V8 x0, x1, x2, x3;
       std::memcpy(&x0, a - k, sizeof x0);
@@ -151,6 +156,7 @@ __attribute__((target("avx"))) std::size_t down_pass_wide(const float* ev, const
     const float* e = ev + kOsHist + t;
     const float* o = od + kOsHist + t;
     V8 s0{}, s1{}, s2{}, s3{};
+#pragma GCC unroll 8
     for (std::size_t k = 0; k + 4 <= kOsTaps; k += 4) {
       const std::size_t j = k / 2;
       V8 x0, x1, x2, x3;
@@ -360,7 +366,7 @@ std::size_t new_pitch_shifter_ring(float fs, float window_ms) noexcept {
 PitchShifter new_pitch_shifter(float fs, float window_ms) {
   PitchShifter p;
   p.window = shifter_window(fs, window_ms);
-  p.ring.assign(shifter_ring(p.window), 0.0f);
+  p.ring = ZeroedVector<float>(shifter_ring(p.window));
   return p;
 }
 
@@ -375,7 +381,7 @@ void renew_pitch_shifter(PitchShifter& p, float fs, float window_ms) {
   if (p.ring.size() >= shifter_ring(w)) {
     std::fill(p.ring.begin(), p.ring.end(), 0.0f);
   } else {
-    p.ring.assign(shifter_ring(w), 0.0f);
+    p.ring = ZeroedVector<float>(shifter_ring(w));
   }
   p.index = 0;
   p.phase = 0.0f;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kavo/dsp/dynamics.h"
+#include "kavo/dsp/zeroed_buffer.h"
 
 namespace kavo::dsp {
 
@@ -81,7 +82,9 @@ float os_saturation_tick(OsSaturationStage& st, bool oversample, bool on, float 
                          float blend, float x) noexcept;
 
 struct PitchShifter {
-  std::vector<float> ring;
+  // Fresh rings read as zero without being written: an instance builds many
+  // shifters that are never used, and their pages are then never touched.
+  ZeroedVector<float> ring;
   std::size_t index = 0;
   float phase = 0.0f;
   float window = 1.0f;  // samples

@@ -101,7 +101,7 @@ std::expected<OutputStage, std::string> OutputStage::create(const OutputConfig& 
   const std::size_t dry_min =
       std::max(config.max_dry_delay + 1, static_cast<std::size_t>(std::ceil(0.15 * double(fs))) + 64);
   const std::size_t dry_size = std::bit_ceil(dry_min);
-  for (auto& r : st.dry_rings_) r.assign(dry_size, 0.0f);
+  for (auto& r : st.dry_rings_) r = dsp::ZeroedVector<float>(dry_size);
   st.dry_mask_ = dry_size - 1;
 
   st.pocket_ = dsp::new_pocket(fs);

@@ -34,6 +34,7 @@
 #include "kavo/dsp/oversampling.h"
 #include "kavo/dsp/output_tools.h"
 #include "kavo/dsp/rider.h"
+#include "kavo/dsp/zeroed_buffer.h"
 #include "kavo/output/output_params.h"
 
 namespace kavo::output {
@@ -164,7 +165,7 @@ class OutputStage {
   float output_gain_now_ = 1.0f, mix_now_ = 1.0f, out_pan_now_ = 0.0f;
   float auto_loud_db_ = 0.0f, auto_loud_now_ = 1.0f;
 
-  std::array<std::vector<float>, 2> dry_rings_;
+  std::array<dsp::ZeroedVector<float>, 2> dry_rings_;  // fresh, so building the stage writes none of it
   std::size_t dry_mask_ = 0, dry_pos_ = 0;
 
   dsp::PocketState pocket_{};

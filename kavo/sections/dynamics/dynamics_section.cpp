@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kavo::sections::dynamics {
 namespace {
@@ -100,37 +101,59 @@ inline float pass_through(DynState& d, float l, float r, bool stereo) noexcept {
   return in_abs;
 }
 
-// Rebuilds the non-allocating states in place (the smooth keeps its buffers).
-void rebuild_filters(DynState& d) noexcept {
+// The non-allocating states as built.
+void build_filters(DynState& d) noexcept {
   const float fs = d.sample_rate;
   d.comp1 = dsp::new_compressor(fs);
   d.comp2 = dsp::new_compressor(fs);
   d.mb = dsp::new_multiband(fs);
   d.split = new_split(fs);
   d.bank = dsp::new_deesser_bank(fs);
+}
+
+// Rebuilds the non-allocating states in place (the smooth keeps its buffers).
+void rebuild_filters(DynState& d) noexcept {
+  build_filters(d);
   smooth_reset(d.smooth);
 }
 
-}  // namespace
-
-float split_band_tick(SplitBand& b, const SplitDeesser& ds, float x, float freq, float amount,
-                      float threshold_db) noexcept {
+// The band's coefficients and threshold levels for this frequency and
+// amount, as the band's first sample would make them.
+void split_band_tune(SplitBand& b, const SplitDeesser& ds, float freq, float amount, float threshold_db) noexcept {
   const float fs = ds.sample_rate;
   if (std::fabs(freq - b.last_hz) > 1.0f) {
     b.last_hz = freq;
     dsp::one_pole_coeff(b.ca, fs, 0.77f * freq);
     dsp::one_pole_coeff(b.cb, fs, freq);
   }
-  if (!(amount > 0.001f)) {
-    b.reduction = 0.0f;
-    return x;
-  }
-  if (!(threshold_db == b.thr_db)) {
+  if (amount > 0.001f && !(threshold_db == b.thr_db)) {
     // A hair wide on both sides, so the logarithm still makes every decision
     // close to the edges.
     b.thr_db = threshold_db;
     b.start = std::exp(threshold_db * dsp::kDbToLn) * 0.9999f;
     b.full = std::exp((threshold_db + 24.0f) * dsp::kDbToLn) * 1.0001f;
+  }
+}
+
+// What the chain's tick takes as already made for this block's plan: the
+// first compressor's times and, while the split de-esser runs, its bands.
+void prime(DynState& d) noexcept {
+  const DynPlan& p = d.plan_;
+  dsp::compressor_time(d.comp1, p.comp1);
+  if (p.any && p.ds && !p.ds_smart) {
+    split_band_tune(d.split.bands[0], d.split, p.freq1, p.amount1, p.thr1);
+    split_band_tune(d.split.bands[1], d.split, p.freq2, p.amount2, p.thr2);
+  }
+}
+
+// kTuned: split_band_tune has run for these values since the band was built.
+template <bool kTuned = false>
+[[gnu::always_inline]] inline float split_band_step(SplitBand& b, const SplitDeesser& ds, float x, float freq,
+                                                    float amount, float threshold_db) noexcept {
+  if constexpr (!kTuned) split_band_tune(b, ds, freq, amount, threshold_db);
+  if (!(amount > 0.001f)) {
+    b.reduction = 0.0f;
+    return x;
   }
   b.la = (1.0f - b.ca) * x + b.ca * b.la;
   const float h = x - b.la;
@@ -146,6 +169,99 @@ float split_band_tick(SplitBand& b, const SplitDeesser& ds, float x, float freq,
   }
   b.reduction = r;
   return r == 0.0f ? b.la + h : b.la + h * std::exp(-r * dsp::kDbToLn);
+}
+
+// The whole per-sample path with the first compressor's character fixed;
+// kTimesSet: its time coefficients were set for this plan (prepare);
+// kLean: the plan runs neither the second compressor, the multiband, SMOOTH
+// nor the smart de-esser (the usual vocal chain), so their branches go.
+template <unsigned Kind, bool kTimesSet, bool kLean = false>
+[[gnu::always_inline]] inline DynOut run_with(DynState& d, const DynPlan& s, float l, float r, bool stereo) noexcept {
+  const bool comp2 = !kLean && s.comp2, mb = !kLean && s.mb, sm = !kLean && s.sm, smart = !kLean && s.ds_smart;
+  DynOut o;
+  o.in_abs = pass_through(d, l, r, stereo);
+  const float m_in = stereo ? (l + r) * 0.5f : l;
+  if (!s.any) {
+    o.l = std::isfinite(l) ? l : 0.0f;
+    o.r = std::isfinite(r) ? r : 0.0f;
+    return o;
+  }
+  float m = std::isfinite(m_in) ? m_in : 0.0f;
+
+  if (s.dyn) {
+    float y = dsp::compressor_step<Kind, kTimesSet>(d.comp1, s.comp1, m, s.sc_hpf);
+    o.comp1_gr = d.comp1.gr_db;
+    if (comp2) {
+      y = dsp::compressor_run(d.comp2, s.comp2_plan, y, s.sc_hpf);
+      o.comp2_gr = d.comp2.gr_db;
+    }
+    if (mb) {
+      d.mb.solo = s.mb_solo;
+      y = dsp::multiband_tick(d.mb, s.mb_bands, y, s.mb_xlo, s.mb_xhi, s.mb_attack, s.mb_release, s.mb_up, s.mb_depth);
+      for (std::size_t k = 0; k < 3; ++k) o.mb_gr[k] = d.mb.bands[k].gr_db;
+    }
+    m = m + (y - m) * s.comp_mix;
+  }
+
+  if (sm) {
+    const float y = smooth_tick(d.smooth, s.smooth, m);
+    m = s.sm_listen ? m - y : y;
+  }
+
+  if (s.ds) {
+    const float x = m;
+    float z = x;
+    if (smart) {
+      z = smart_deess(d.bank, x, s.smart_freq, s.smart_amount);
+      o.deess_gr = d.bank.max_cut;
+    } else {
+      z = split_band_step<kTimesSet>(d.split.bands[0], d.split, z, s.freq1, s.amount1, s.thr1);
+      z = split_band_step<kTimesSet>(d.split.bands[1], d.split, z, s.freq2, s.amount2, s.thr2);
+      o.deess_gr = meter_max(d.split.bands[0].reduction, d.split.bands[1].reduction);
+    }
+    m = s.ds_listen ? x - z : x + (z - x) * s.ds_mix;
+    o.ds_out_abs = std::fabs(m);
+  }
+  if (!std::isfinite(m)) {
+    // Only an extreme input reaches here; start the states over rather than
+    // let them hold a non-finite value.
+    rebuild_filters(d);
+    if constexpr (kTimesSet) prime(d);
+    o = DynOut{};
+    o.l = std::isfinite(l) ? l : 0.0f;
+    o.r = std::isfinite(r) ? r : 0.0f;
+    return o;
+  }
+
+  if (stereo) {
+    const float half_side = (std::isfinite(l - r) ? (l - r) : 0.0f) * 0.5f;
+    o.l = m + half_side;
+    o.r = m - half_side;
+  } else {
+    o.l = o.r = m;
+  }
+
+  // A unit that did not run reports 0, which never moves a block maximum
+  // (they start at 0 and never turn into a not-a-number).
+  DynBlockMeters& b = d.block;
+  if (s.dyn) {
+    b.comp1_gr = meter_max(b.comp1_gr, o.comp1_gr);
+    if (comp2) b.comp2_gr = meter_max(b.comp2_gr, o.comp2_gr);
+    if (mb)
+      for (std::size_t k = 0; k < 3; ++k) b.mb_gr[k] = meter_max(b.mb_gr[k], o.mb_gr[k]);
+  }
+  if (s.ds) {
+    b.deess_gr = meter_max(b.deess_gr, o.deess_gr);
+    b.ds_out_peak = std::max(b.ds_out_peak, o.ds_out_abs);
+  }
+  return o;
+}
+
+}  // namespace
+
+float split_band_tick(SplitBand& b, const SplitDeesser& ds, float x, float freq, float amount,
+                      float threshold_db) noexcept {
+  return split_band_step(b, ds, x, freq, amount, threshold_db);
 }
 
 DynPlan plan_dynamics(const settings::DynamicsSettings& s) noexcept {
@@ -186,8 +302,10 @@ DynPlan plan_dynamics(const settings::DynamicsSettings& s) noexcept {
 }
 
 DynState new_dyn_state(float fs) {
+  // A fresh smooth is already as its reset leaves it; clearing its ring again
+  // would write every page of it.
   DynState d{.sample_rate = fs, .smooth = new_smooth(fs)};
-  rebuild_filters(d);
+  build_filters(d);
   return d;
 }
 
@@ -211,82 +329,28 @@ DynOut dynamics_tick(DynState& d, const settings::DynamicsSettings& s, float l, 
 }
 
 DynOut dynamics_run(DynState& d, const DynPlan& s, float l, float r, bool stereo) noexcept {
-  DynOut o;
-  o.in_abs = pass_through(d, l, r, stereo);
-  const float m_in = stereo ? (l + r) * 0.5f : l;
-  if (!s.any) {
-    o.l = std::isfinite(l) ? l : 0.0f;
-    o.r = std::isfinite(r) ? r : 0.0f;
-    return o;
+  switch (s.comp1.kind) {
+    case dsp::kCompFet:
+      return run_with<dsp::kCompFet, false>(d, s, l, r, stereo);
+    case dsp::kCompOpto:
+      return run_with<dsp::kCompOpto, false>(d, s, l, r, stereo);
+    case dsp::kCompClean:
+      return run_with<dsp::kCompClean, false>(d, s, l, r, stereo);
+    case dsp::kCompVariMu:
+      return run_with<dsp::kCompVariMu, false>(d, s, l, r, stereo);
+    case dsp::kCompGlue:
+      return run_with<dsp::kCompGlue, false>(d, s, l, r, stereo);
+    case dsp::kCompPeak:
+      return run_with<dsp::kCompPeak, false>(d, s, l, r, stereo);
+    case dsp::kCompFeedback:
+      return run_with<dsp::kCompFeedback, false>(d, s, l, r, stereo);
+    case dsp::kCompDiode:
+      return run_with<dsp::kCompDiode, false>(d, s, l, r, stereo);
+    case dsp::kCompUpward:
+      return run_with<dsp::kCompUpward, false>(d, s, l, r, stereo);
+    default:
+      return run_with<dsp::kCompVca, false>(d, s, l, r, stereo);
   }
-  float m = std::isfinite(m_in) ? m_in : 0.0f;
-
-  if (s.dyn) {
-    float y = dsp::compressor_run(d.comp1, s.comp1, m, s.sc_hpf);
-    o.comp1_gr = d.comp1.gr_db;
-    if (s.comp2) {
-      y = dsp::compressor_run(d.comp2, s.comp2_plan, y, s.sc_hpf);
-      o.comp2_gr = d.comp2.gr_db;
-    }
-    if (s.mb) {
-      d.mb.solo = s.mb_solo;
-      y = dsp::multiband_tick(d.mb, s.mb_bands, y, s.mb_xlo, s.mb_xhi, s.mb_attack, s.mb_release, s.mb_up, s.mb_depth);
-      for (std::size_t k = 0; k < 3; ++k) o.mb_gr[k] = d.mb.bands[k].gr_db;
-    }
-    m = m + (y - m) * s.comp_mix;
-  }
-
-  if (s.sm) {
-    const float y = smooth_tick(d.smooth, s.smooth, m);
-    m = s.sm_listen ? m - y : y;
-  }
-
-  if (s.ds) {
-    const float x = m;
-    float z = x;
-    if (s.ds_smart) {
-      z = smart_deess(d.bank, x, s.smart_freq, s.smart_amount);
-      o.deess_gr = d.bank.max_cut;
-    } else {
-      z = split_band_tick(d.split.bands[0], d.split, z, s.freq1, s.amount1, s.thr1);
-      z = split_band_tick(d.split.bands[1], d.split, z, s.freq2, s.amount2, s.thr2);
-      o.deess_gr = meter_max(d.split.bands[0].reduction, d.split.bands[1].reduction);
-    }
-    m = s.ds_listen ? x - z : x + (z - x) * s.ds_mix;
-    o.ds_out_abs = std::fabs(m);
-  }
-  if (!std::isfinite(m)) {
-    // Only an extreme input reaches here; start the states over rather than
-    // let them hold a non-finite value.
-    rebuild_filters(d);
-    o = DynOut{};
-    o.l = std::isfinite(l) ? l : 0.0f;
-    o.r = std::isfinite(r) ? r : 0.0f;
-    return o;
-  }
-
-  if (stereo) {
-    const float half_side = (std::isfinite(l - r) ? (l - r) : 0.0f) * 0.5f;
-    o.l = m + half_side;
-    o.r = m - half_side;
-  } else {
-    o.l = o.r = m;
-  }
-
-  // A unit that did not run reports 0, which never moves a block maximum
-  // (they start at 0 and never turn into a not-a-number).
-  DynBlockMeters& b = d.block;
-  if (s.dyn) {
-    b.comp1_gr = meter_max(b.comp1_gr, o.comp1_gr);
-    if (s.comp2) b.comp2_gr = meter_max(b.comp2_gr, o.comp2_gr);
-    if (s.mb)
-      for (std::size_t k = 0; k < 3; ++k) b.mb_gr[k] = meter_max(b.mb_gr[k], o.mb_gr[k]);
-  }
-  if (s.ds) {
-    b.deess_gr = meter_max(b.deess_gr, o.deess_gr);
-    b.ds_out_peak = std::max(b.ds_out_peak, o.ds_out_abs);
-  }
-  return o;
 }
 
 DynPublished dynamics_take_published(DynState& d) noexcept {
@@ -300,42 +364,91 @@ DynPublished dynamics_take_published(DynState& d) noexcept {
   return p;
 }
 
-void DynState::prepare(const Slice& s) noexcept {
-  s_ = &s;
-  plan_ = plan_dynamics(s);
-  dynamics_begin_block(*this);
-}
+namespace {
 
-void DynState::reset() noexcept { dynamics_reset(*this); }
-
-dsp::StereoPair DynState::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
+// The chain's tick for a block whose section is on; one instance per
+// character of the first compressor, picked once per block.
+template <unsigned Kind, bool kLean>
+dsp::StereoPair tick_with(DynState& d, ChainSample& x, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
   namespace hist = dsp::hist;
-  if (!plan_.any) {
-    // Only the input level moves while the section is off: every other
-    // channel would be raised by 0, and a frame's peaks never sit below 0.
-    const float in_abs = pass_through(*this, x.l, x.r, x.stereo);
-    x.l = std::isfinite(x.l) ? x.l : 0.0f;
-    x.r = std::isfinite(x.r) ? x.r : 0.0f;
-    sink.raise(hist::kDynamicsIn, in_abs);
-    return in;
-  }
-  const DynOut o = dynamics_run(*this, plan_, x.l, x.r, x.stereo);
+  const DynPlan& p = d.plan_;
+  const DynOut o = run_with<Kind, true, kLean>(d, p, x.l, x.r, x.stereo);
   x.l = o.l;
   x.r = o.r;
   // A unit that did not run reports 0, which never raises a frame's peak.
   sink.raise(hist::kDynamicsIn, o.in_abs);
-  if (plan_.dyn) {
+  if (p.dyn) {
     sink.raise(hist::kComp1Reduction, o.comp1_gr);
     sink.raise(hist::kComp2Reduction, o.comp2_gr);
-    if (plan_.mb)
+    if (!kLean && p.mb)
       for (std::size_t b = 0; b < o.mb_gr.size(); ++b) sink.raise(hist::kMultibandReduction + b, o.mb_gr[b]);
   }
-  if (plan_.ds) {
+  if (p.ds) {
     sink.raise(hist::kDeesserReduction, o.deess_gr);
     sink.raise(hist::kDeesserOut, o.ds_out_abs);
   }
   return in;
+}
+
+template <std::size_t... K>
+constexpr std::array<DynState::TickFn, 2 * sizeof...(K)> make_ticks(std::index_sequence<K...> /*kinds*/) noexcept {
+  return {&tick_with<K, false>..., &tick_with<K, true>...};
+}
+constexpr auto kTicks = make_ticks(std::make_index_sequence<dsp::kCompKindCount>{});
+
+// plan_compressor keeps the kind within the table.
+DynState::TickFn tick_for(const DynPlan& p) noexcept {
+  const bool lean = !p.comp2 && !p.mb && !p.sm && !p.ds_smart;
+  return kTicks[(lean ? dsp::kCompKindCount : 0) + std::min(p.comp1.kind, dsp::kCompKindCount - 1)];
+}
+
+}  // namespace
+
+void DynState::prepare(const Slice& s) noexcept {
+  s_ = &s;
+  plan_ = plan_dynamics(s);
+  if (split_fresh_) {
+    // The bands' tuning as the reset left it, not as prime made it for the
+    // old plan; what they have heard since stays.
+    const SplitDeesser fresh = new_split(sample_rate);
+    for (std::size_t k = 0; k < split.bands.size(); ++k) {
+      SplitBand& b = split.bands[k];
+      const SplitBand& f = fresh.bands[k];
+      b.last_hz = f.last_hz;
+      b.ca = f.ca;
+      b.cb = f.cb;
+      b.thr_db = f.thr_db;
+      b.start = f.start;
+      b.full = f.full;
+    }
+    split_fresh_ = false;
+  }
+  tick_ = tick_for(plan_);
+  prime(*this);
+  dynamics_begin_block(*this);
+}
+
+void DynState::reset() noexcept {
+  dynamics_reset(*this);
+  // A tick before the next prepare runs on the last plan; that prepare then
+  // tunes the de-esser bands as from fresh.
+  prime(*this);
+  split_fresh_ = true;
+}
+
+dsp::StereoPair DynState::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
+  if (!plan_.any) {
+    // Only the input level moves while the section is off: every other
+    // channel would be raised by 0, and a frame's peaks never sit below 0.
+    const dsp::StereoPair in{x.l, x.r};
+    const float in_abs = pass_through(*this, x.l, x.r, x.stereo);
+    x.l = std::isfinite(x.l) ? x.l : 0.0f;
+    x.r = std::isfinite(x.r) ? x.r : 0.0f;
+    sink.raise(dsp::hist::kDynamicsIn, in_abs);
+    return in;
+  }
+  return tick_(*this, x, sink);
 }
 
 void DynState::rest(const RestInput& in, SectionTaps& sink) noexcept {

@@ -112,6 +112,10 @@ struct DynState {
   DynBlockMeters block{};
   const settings::DynamicsSettings* s_ = nullptr;  // this block's settings
   DynPlan plan_{};                                 // and what they come to
+  // The tick for this block's first compressor character (prepare picks it).
+  using TickFn = dsp::StereoPair (*)(DynState&, ChainSample&, SectionTaps&) noexcept;
+  TickFn tick_ = nullptr;
+  bool split_fresh_ = false;  // reset since the last prepare
 
   // The chain's view of the section.
   using Slice = settings::DynamicsSettings;

@@ -38,11 +38,11 @@ SmoothState new_smooth(float fs) {
   const std::size_t half_n = s.n / 2;
   auto plan = dsp::fft_plan(half_n);
   if (plan) s.plan = std::move(*plan);  // always a power of two; an empty plan would only mute the analysis
-  s.ring.assign(s.n, 0.0f);
+  s.ring = dsp::ZeroedVector<float>(s.n);
   s.window.resize(s.n);
   constexpr double kTau = 2.0 * 3.14159265358979323846;
   for (std::size_t k = 0; k < s.n; ++k) s.window[k] = float(0.5 - 0.5 * std::cos(kTau * double(k) / double(s.n)));
-  for (auto* v : {&s.re, &s.im, &s.spec_re, &s.spec_im}) v->assign(half_n, 0.0f);
+  for (auto* v : {&s.re, &s.im, &s.spec_re, &s.spec_im}) *v = dsp::ZeroedVector<float>(half_n);
   s.tw_cos.resize(half_n);
   s.tw_sin.resize(half_n);
   for (std::size_t k = 0; k < half_n; ++k) {

@@ -20,6 +20,7 @@
 
 #include "kavo/dsp/fft.h"
 #include "kavo/dsp/filters.h"
+#include "kavo/dsp/zeroed_buffer.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections::dynamics {
@@ -31,11 +32,13 @@ struct SmoothState {
   // transform of its even and odd samples and one split pass.
   dsp::FftPlan plan;  // n / 2 points
   std::size_t n = 2048;
-  std::vector<float> ring;              // n
-  std::vector<float> window;            // n, Hann
-  std::vector<float> re, im;            // n / 2 each: the packed transform
-  std::vector<float> spec_re, spec_im;  // n / 2 each: bins 0 .. n/2 - 1 of the frame
-  std::vector<float> tw_cos, tw_sin;    // n / 2 each: cos and sin of 2 pi k / n
+  // Buffers that start silent are fresh zeroed memory: a SMOOTH that never
+  // runs never touches them.
+  dsp::ZeroedVector<float> ring;              // n
+  std::vector<float> window;                  // n, Hann
+  dsp::ZeroedVector<float> re, im;            // n / 2 each: the packed transform
+  dsp::ZeroedVector<float> spec_re, spec_im;  // n / 2 each: bins 0 .. n/2 - 1 of the frame
+  std::vector<float> tw_cos, tw_sin;          // n / 2 each: cos and sin of 2 pi k / n
   std::size_t hop = 256;
   std::size_t ring_pos = 0;  // oldest sample; the next one is written here
   std::size_t hop_counter = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -419,6 +420,73 @@ TEST(DynamicsSection, RestingStandsForOffTicks) {
     DynState ticked = new_dyn_state(kFs), rested = new_dyn_state(kFs);
     sections::testing::expect_rest_matches_ticks<DynState>(
         ticked, rested, [&](DynState& d, bool is_on) { d.prepare(DynState::slice(is_on ? on : off)); }, blocks, 0.6f);
+  }
+}
+
+// The chain's tick takes what the plan fixes (the first compressor's
+// character and times, the de-esser bands' tuning) once per block; it must
+// still give what the literal per-sample procedure gives, sample for sample,
+// across a reset (after which the bands tune as from fresh, even to a
+// frequency within a hertz of the old one) and a sample far beyond full
+// scale.
+TEST(DynamicsSection, ChainTickMatchesThePerSampleProcedure) {
+  struct Case {
+    const char* name;
+    void (*set)(settings::DynamicsSettings&);
+  };
+  const Case cases[] = {
+      {"compressor and split de-esser",
+       [](settings::DynamicsSettings& d) {
+         d.dyn_on = d.ds_on = true;
+         d.deess2 = 0.5f;
+       }},
+      {"everything but the smart de-esser",
+       [](settings::DynamicsSettings& d) {
+         d.dyn_on = d.comp2_on = d.mb_on = d.sm_on = d.ds_on = true;
+         d.comp2_kind = dsp::kCompOpto;
+       }},
+      {"compressor and smart de-esser", [](settings::DynamicsSettings& d) { d.dyn_on = d.ds_on = d.ds_smart = true; }},
+  };
+  const auto l = ct_test::lcg_noise(3000, 0.9f, 11), r = ct_test::lcg_noise(3000, 0.9f, 12);
+  for (const Case& c : cases) {
+    for (unsigned kind = 0; kind < dsp::kCompKindCount; ++kind) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", " << dsp::comp_kind_name(kind));
+      Settings a = dyn_defaults();
+      c.set(a.dynamics);
+      a.dynamics.comp_kind = kind;
+      a.dynamics.sc_hpf = 80.0f;
+      Settings b = a;  // after the reset: the bands move by less than a hertz
+      b.dynamics.ds_freq += 0.5f;
+      b.dynamics.ds_freq2 -= 0.5f;
+      b.dynamics.comp_attack = 1.0f;
+
+      DynState chain = new_dyn_state(kFs), literal = new_dyn_state(kFs);
+      SectionMeters meters{};
+      std::array<float, dsp::hist::kCount> frame{};
+      SectionTaps taps;
+      taps.frame = frame.data();
+      taps.meters = &meters;
+      const TickContext ctx;
+      const std::size_t reset_at = 1200, blow_at = 2100, block = 256;
+      for (std::size_t i = 0; i < l.size(); ++i) {
+        if (i == reset_at) {
+          chain.reset();
+          dynamics_reset(literal);
+        }
+        const Settings& s = i < reset_at ? a : b;
+        if (i % block == 0 || i == reset_at) chain.prepare(DynState::slice(s));
+        const float xl = i == blow_at ? 3e38f : l[i], xr = i == blow_at ? 3e38f : r[i];
+        ChainSample x;
+        x.l = xl;
+        x.r = xr;
+        x.stereo = true;
+        chain.tick(x, ctx, taps);
+        const DynOut o = dynamics_tick(literal, s.dynamics, xl, xr, true);
+        ASSERT_EQ(x.l, o.l) << "sample " << i;
+        ASSERT_EQ(x.r, o.r) << "sample " << i;
+        ASSERT_EQ(chain.comp1.gr_db, literal.comp1.gr_db) << "sample " << i;
+      }
+    }
   }
 }
 
