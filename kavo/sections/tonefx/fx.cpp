@@ -105,6 +105,9 @@ void FxSection::prepare(const settings::FxSettings& s, bool oversample) noexcept
     c.ap = {};
     c.ap_last = {};
   }
+  // At the base rate the distortion runs on every sample, so only the
+  // delayed path can be idle.
+  c.idle = c.on && c.latency != 0 && !c.shaping && c.lofi <= 0.001f && !chorus && !ens && !phaser;
   c.chorus_was_on = chorus;
   c.ens_was_on = ens;
   c.phaser_was_on = phaser;
