@@ -193,7 +193,7 @@ void Cleanup::recover() noexcept {
   lc1_.s1 = lc1_.s2 = lc2_.s1 = lc2_.s2 = 0.0f;
 }
 
-float Cleanup::run_stages(float m, const CleanupPlan& s) noexcept {
+inline float Cleanup::run_stages(float m, const CleanupPlan& s) noexcept {
   // Low cut: always on while the section is.
   const float hpf = s.hpf;
   if (hpf != lc_for_) design_low_cut(hpf);
@@ -353,24 +353,13 @@ float Cleanup::run_stages(float m, const CleanupPlan& s) noexcept {
   return x;
 }
 
-CleanupPair Cleanup::process(float left, float right, bool stereo, const CleanupPlan& s) noexcept {
+inline CleanupPair Cleanup::process_on(float left, float right, bool stereo, const CleanupPlan& s) noexcept {
   const float l_in = sane_input(left);
   const float r_in = stereo ? sane_input(right) : l_in;
   const float m = stereo ? (l_in + r_in) * 0.5f : l_in;
   const float am = std::fabs(m);
   taps_.in_abs = am;
   blk_in_peak_ = std::max(blk_in_peak_, am);
-
-  if (!s.on) {
-    voice_ms_ += (m * m - voice_ms_) * 0.0005f;
-    if (voice_ms_ < 1e-30f) voice_ms_ = 0.0f;
-    taps_.out_abs = am;
-    taps_.click = 0.0f;
-    taps_.gate_gain = 1.0f;
-    taps_.breath_db = 0.0f;
-    blk_out_peak_ = std::max(blk_out_peak_, am);
-    return stereo ? CleanupPair{l_in, r_in} : CleanupPair{l_in, l_in};
-  }
 
   // Input under -300 dB counts as silence (see flush_tiny).
   float x = run_stages(std::fabs(m) < 1e-15f ? 0.0f : m, s);
@@ -385,6 +374,24 @@ CleanupPair Cleanup::process(float left, float right, bool stereo, const Cleanup
   if (!stereo) return {out, out};
   const float side = (l_in - r_in) * 0.5f;
   return {out + side, out - side};
+}
+
+CleanupPair Cleanup::process(float left, float right, bool stereo, const CleanupPlan& s) noexcept {
+  if (s.on) return process_on(left, right, stereo, s);
+  const float l_in = sane_input(left);
+  const float r_in = stereo ? sane_input(right) : l_in;
+  const float m = stereo ? (l_in + r_in) * 0.5f : l_in;
+  const float am = std::fabs(m);
+  taps_.in_abs = am;
+  blk_in_peak_ = std::max(blk_in_peak_, am);
+  voice_ms_ += (m * m - voice_ms_) * 0.0005f;
+  if (voice_ms_ < 1e-30f) voice_ms_ = 0.0f;
+  taps_.out_abs = am;
+  taps_.click = 0.0f;
+  taps_.gate_gain = 1.0f;
+  taps_.breath_db = 0.0f;
+  blk_out_peak_ = std::max(blk_out_peak_, am);
+  return stereo ? CleanupPair{l_in, r_in} : CleanupPair{l_in, l_in};
 }
 
 dsp::StereoPair Cleanup::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
@@ -409,18 +416,14 @@ dsp::StereoPair Cleanup::tick(ChainSample& x, const TickContext& /*ctx*/, Sectio
     sink.set(hist::kLevelerGain, taps_.leveler_db);
     return in;
   }
-  const CleanupPair o = process(x.l, x.r, x.stereo, plan_);
+  const CleanupPair o = process_on(x.l, x.r, x.stereo, plan_);
   x.l = o.l;
   x.r = o.r;
   sink.raise(hist::kCleanupIn, taps_.in_abs);
   sink.raise(hist::kCleanupOut, taps_.out_abs);
-  // Off, the gate reads 1 and the cuts 0: a frame's gate minimum never sits
-  // above 1 nor its peaks below 0, so only the leveler's state is written.
-  if (plan_.on) {
-    sink.lower(hist::kGateGain, taps_.gate_gain);
-    sink.raise(hist::kBreathCut, taps_.breath_db);
-    sink.raise(hist::kClickRemoved, taps_.click);
-  }
+  sink.lower(hist::kGateGain, taps_.gate_gain);
+  sink.raise(hist::kBreathCut, taps_.breath_db);
+  sink.raise(hist::kClickRemoved, taps_.click);
   sink.set(hist::kLevelerGain, taps_.leveler_db);
   return in;
 }

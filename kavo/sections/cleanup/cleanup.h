@@ -146,7 +146,11 @@ class Cleanup {
   float sample_rate() const noexcept { return fs_; }
 
  private:
-  float run_stages(float m, const CleanupPlan& s) noexcept;
+  // Both are folded into tick and process, so a sample on its way down the
+  // chain makes no call.
+  [[gnu::always_inline]] inline float run_stages(float m, const CleanupPlan& s) noexcept;
+  [[gnu::always_inline]] inline CleanupPair process_on(float left, float right, bool stereo,
+                                                       const CleanupPlan& s) noexcept;
   void design_low_cut(float hpf) noexcept;
   void design_notches(float hum) noexcept;
   void recover() noexcept;
