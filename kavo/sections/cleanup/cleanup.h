@@ -105,16 +105,7 @@ class Cleanup {
   // The chain's view of the section.
   using Slice = settings::CleanupSettings;
   static const Slice& slice(const settings::Settings& s) noexcept { return s.cleanup; }
-  void prepare(const Slice& s) noexcept {
-    plan_ = plan_cleanup(s);
-    begin_block();
-    if (!plan_.on) {
-      // Off, the cut taps read no action all block long.
-      taps_.click = 0.0f;
-      taps_.gate_gain = 1.0f;
-      taps_.breath_db = 0.0f;
-    }
-  }
+  void prepare(const Slice& s) noexcept;
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& sink) const noexcept;
@@ -151,6 +142,8 @@ class Cleanup {
   [[gnu::always_inline]] inline float run_stages(float m, const CleanupPlan& s) noexcept;
   [[gnu::always_inline]] inline CleanupPair process_on(float left, float right, bool stereo,
                                                        const CleanupPlan& s) noexcept;
+  // The tick of a block that runs only the low cut and the plosive control.
+  dsp::StereoPair tick_cut_only(ChainSample& x, SectionTaps& sink) noexcept;
   void design_low_cut(float hpf) noexcept;
   void design_notches(float hum) noexcept;
   void recover() noexcept;
@@ -160,6 +153,9 @@ class Cleanup {
 
   float fs_ = 48000.0f;
   CleanupPlan plan_{};  // this block's settings
+  // On with no hum remover, de-click, gate, breath reduction or leveler: the
+  // block runs the shorter tick.
+  bool cut_only_ = false;
 
   // Time constants that depend only on the rate.
   float c_plos_lp_ = 0.0f, c_plos_att_ = 0.0f, c_plos_rel_ = 0.0f;
