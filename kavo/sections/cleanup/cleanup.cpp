@@ -476,8 +476,7 @@ dsp::StereoPair Cleanup::tick_cut_only(ChainSample& x, SectionTaps& sink) noexce
   return in;
 }
 
-dsp::StereoPair Cleanup::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
-  if (cut_only_) return tick_cut_only(x, sink);
+dsp::StereoPair Cleanup::tick_stages(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
   namespace hist = dsp::hist;
   if (!plan_.on) {

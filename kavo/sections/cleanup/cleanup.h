@@ -106,7 +106,11 @@ class Cleanup {
   using Slice = settings::CleanupSettings;
   static const Slice& slice(const settings::Settings& s) noexcept { return s.cleanup; }
   void prepare(const Slice& s) noexcept;
-  dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
+  // The block's choice made here, so the shorter tick is reached without the
+  // full one's frame.
+  dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
+    return cut_only_ ? tick_cut_only(x, sink) : tick_stages(x, ctx, sink);
+  }
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& sink) const noexcept;
   // Off, a block hands every sample back (the chain's samples are finite and
@@ -142,8 +146,10 @@ class Cleanup {
   [[gnu::always_inline]] inline float run_stages(float m, const CleanupPlan& s) noexcept;
   [[gnu::always_inline]] inline CleanupPair process_on(float left, float right, bool stereo,
                                                        const CleanupPlan& s) noexcept;
-  // The tick of a block that runs only the low cut and the plosive control.
+  // The tick of a block that runs only the low cut and the plosive control,
+  // and that of any other block.
   dsp::StereoPair tick_cut_only(ChainSample& x, SectionTaps& sink) noexcept;
+  dsp::StereoPair tick_stages(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
   void design_low_cut(float hpf) noexcept;
   void design_notches(float hum) noexcept;
   void recover() noexcept;
