@@ -62,8 +62,11 @@ class FxSection {
   };
   static Slice slice(const settings::Settings& s) noexcept { return {s.fx, s.oversample}; }
   void prepare(const Slice& v) noexcept { prepare(v.fx, v.oversample); }
+  // The resting tick stays inline; the shaped one is a call of its own, so
+  // the resting path carries none of its weight.
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
-    const SectionOut o = at_rest() ? tick_off(x.l, x.r, x.stereo) : tick(x.l, x.r, x.stereo);
+    if (!at_rest()) return tick_shaped(x, sink);
+    const SectionOut o = tick_off(x.l, x.r, x.stereo);
     x.l = o.l;
     x.r = o.r;
     x.stereo = o.stereo;
@@ -142,6 +145,7 @@ class FxSection {
 
   static Core make_core(float fs, unsigned mode) noexcept;
   void clear_oversamplers() noexcept;
+  dsp::StereoPair tick_shaped(ChainSample& x, SectionTaps& sink) noexcept;
   float distort(dsp::FxVoicingFilters& v, float x) noexcept;
   // Off (or on and idle) with the shaped path faded out: only the alignment
   // rings and the level move.

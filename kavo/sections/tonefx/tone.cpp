@@ -154,6 +154,16 @@ float ToneSection::exciter_shape_os(float h) noexcept {
   return exc_ring_[exc_pos_];
 }
 
+dsp::StereoPair ToneSection::tick_shaped(ChainSample& x, SectionTaps& sink) noexcept {
+  const SectionOut o = tick(x.l, x.r, x.stereo, *s_);
+  x.l = o.l;
+  x.r = o.r;
+  x.stereo = o.stereo;
+  sink.raise(dsp::hist::kToneIn, last_in);
+  sink.raise(dsp::hist::kToneOut, last_out);
+  return {o.dry_l, o.dry_r};
+}
+
 SectionOut ToneSection::tick(float left, float right, bool stereo, const settings::ToneSettings& s) noexcept {
   if (at_rest()) return tick_off(left, right, stereo);
   const float l = safe_in(left), r = safe_in(right);

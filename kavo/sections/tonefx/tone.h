@@ -62,8 +62,11 @@ class ToneSection {
   };
   static Slice slice(const settings::Settings& s) noexcept { return {s.tone, s.oversample}; }
   void prepare(const Slice& v) noexcept { prepare(v.tone, v.oversample); }
+  // The resting tick stays inline; the shaped one is a call of its own, so
+  // the resting path carries none of its weight.
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
-    const SectionOut o = at_rest() ? tick_off(x.l, x.r, x.stereo) : tick(x.l, x.r, x.stereo, *s_);
+    if (!at_rest()) return tick_shaped(x, sink);
+    const SectionOut o = tick_off(x.l, x.r, x.stereo);
     x.l = o.l;
     x.r = o.r;
     x.stereo = o.stereo;
@@ -133,6 +136,7 @@ class ToneSection {
   PathFade fade_{};
 
   void clear_oversamplers() noexcept;
+  dsp::StereoPair tick_shaped(ChainSample& x, SectionTaps& sink) noexcept;
   float exciter_shape_os(float h) noexcept;
   // Off (or on and idle), with the shaped path faded out and the DC blocker
   // empty: only the alignment rings and the levels move.
