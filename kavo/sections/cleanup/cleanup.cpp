@@ -120,6 +120,28 @@ void Cleanup::reset() noexcept {
   begin_block();
 }
 
+void Cleanup::prepare(const Slice& s) noexcept {
+  plan_ = plan_cleanup(s);
+  begin_block();
+  if (!plan_.on) {
+    // Off, the cut taps read no action all block long.
+    taps_.click = 0.0f;
+    taps_.gate_gain = 1.0f;
+    taps_.breath_db = 0.0f;
+  }
+  const CleanupPlan& p = plan_;
+  cut_only_ = p.on && !(p.hum > 0.0f) && !(p.declick > 0.001f) && p.gate_db <= -79.9f && !(p.breath > 0.001f) &&
+              !(p.leveler > 0.001f);
+  if (cut_only_) {
+    // The designs the stages would make on their first sample.
+    if (p.hpf != lc_for_) design_low_cut(p.hpf);
+    if (p.plosive > 0.001f && p.plosive != plos_for_) {
+      plos_for_ = p.plosive;
+      plos_thr_ = db_to_amp(-12.0 - 26.0 * static_cast<double>(p.plosive));
+    }
+  }
+}
+
 void Cleanup::begin_block() noexcept {
   blk_in_peak_ = blk_out_peak_ = blk_click_ = 0.0f;
   blk_gate_min_ = 1.0f;
@@ -193,7 +215,7 @@ void Cleanup::recover() noexcept {
   lc1_.s1 = lc1_.s2 = lc2_.s1 = lc2_.s2 = 0.0f;
 }
 
-float Cleanup::run_stages(float m, const CleanupPlan& s) noexcept {
+inline float Cleanup::run_stages(float m, const CleanupPlan& s) noexcept {
   // Low cut: always on while the section is.
   const float hpf = s.hpf;
   if (hpf != lc_for_) design_low_cut(hpf);
@@ -353,24 +375,13 @@ float Cleanup::run_stages(float m, const CleanupPlan& s) noexcept {
   return x;
 }
 
-CleanupPair Cleanup::process(float left, float right, bool stereo, const CleanupPlan& s) noexcept {
+inline CleanupPair Cleanup::process_on(float left, float right, bool stereo, const CleanupPlan& s) noexcept {
   const float l_in = sane_input(left);
   const float r_in = stereo ? sane_input(right) : l_in;
   const float m = stereo ? (l_in + r_in) * 0.5f : l_in;
   const float am = std::fabs(m);
   taps_.in_abs = am;
   blk_in_peak_ = std::max(blk_in_peak_, am);
-
-  if (!s.on) {
-    voice_ms_ += (m * m - voice_ms_) * 0.0005f;
-    if (voice_ms_ < 1e-30f) voice_ms_ = 0.0f;
-    taps_.out_abs = am;
-    taps_.click = 0.0f;
-    taps_.gate_gain = 1.0f;
-    taps_.breath_db = 0.0f;
-    blk_out_peak_ = std::max(blk_out_peak_, am);
-    return stereo ? CleanupPair{l_in, r_in} : CleanupPair{l_in, l_in};
-  }
 
   // Input under -300 dB counts as silence (see flush_tiny).
   float x = run_stages(std::fabs(m) < 1e-15f ? 0.0f : m, s);
@@ -387,7 +398,85 @@ CleanupPair Cleanup::process(float left, float right, bool stereo, const Cleanup
   return {out + side, out - side};
 }
 
-dsp::StereoPair Cleanup::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
+CleanupPair Cleanup::process(float left, float right, bool stereo, const CleanupPlan& s) noexcept {
+  if (s.on) return process_on(left, right, stereo, s);
+  const float l_in = sane_input(left);
+  const float r_in = stereo ? sane_input(right) : l_in;
+  const float m = stereo ? (l_in + r_in) * 0.5f : l_in;
+  const float am = std::fabs(m);
+  taps_.in_abs = am;
+  blk_in_peak_ = std::max(blk_in_peak_, am);
+  voice_ms_ += (m * m - voice_ms_) * 0.0005f;
+  if (voice_ms_ < 1e-30f) voice_ms_ = 0.0f;
+  taps_.out_abs = am;
+  taps_.click = 0.0f;
+  taps_.gate_gain = 1.0f;
+  taps_.breath_db = 0.0f;
+  blk_out_peak_ = std::max(blk_out_peak_, am);
+  return stereo ? CleanupPair{l_in, r_in} : CleanupPair{l_in, l_in};
+}
+
+// run_stages and process_on with the stages that are off left out: the same
+// arithmetic in the same order.  An idle stage's tap reads no action, and a
+// frame's gate minimum never sits above 1 nor its peaks below 0, so of those
+// only the leveler's state is reported; the block minimum and maximum they
+// would feed keep their values.
+dsp::StereoPair Cleanup::tick_cut_only(ChainSample& x, SectionTaps& sink) noexcept {
+  const dsp::StereoPair in{x.l, x.r};
+  const bool stereo = x.stereo;
+  const float l_in = sane_input(x.l);
+  const float r_in = stereo ? sane_input(x.r) : l_in;
+  const float m = stereo ? (l_in + r_in) * 0.5f : l_in;
+  const float am = std::fabs(m);
+  blk_in_peak_ = std::max(blk_in_peak_, am);
+
+  float v = dsp::biquad_tick(lc2_, dsp::biquad_tick(lc1_, am < 1e-15f ? 0.0f : m));
+  flush(lc1_);
+  flush(lc2_);
+
+  if (plan_.plosive > 0.001f) {
+    plos_lp_ = c_plos_lp_ * plos_lp_ + (1.0f - c_plos_lp_) * v;
+    const float e = std::fabs(plos_lp_);
+    const float c = e > plos_env_ ? c_plos_att_ : c_plos_rel_;
+    plos_env_ = e + (plos_env_ - e) * c;
+    if (plos_env_ > plos_thr_) v = (v - plos_lp_) + plos_lp_ * std::pow(plos_thr_ / plos_env_, 0.85f);
+    flush(plos_lp_, kTinyAmp);
+    flush(plos_env_, kTinyAmp);
+  }
+
+  voice_ms_ += (v * v - voice_ms_) * 0.0005f;
+  flush(voice_ms_, kTinyPow);
+  const float av = std::fabs(v);
+  gate_env_ = av + (gate_env_ - av) * (av > gate_env_ ? c_gate_att_ : c_gate_rel_);
+  blk_gate_env_max_ = std::max(blk_gate_env_max_, gate_env_);
+  flush(gate_env_, kTinyAmp);
+  gate_gain_ = 1.0f;
+
+  float in_tap = am;
+  if (!std::isfinite(v) || !std::isfinite(voice_ms_)) {
+    recover();  // clears the taps and the block's meters, this input's too
+    v = m;
+    in_tap = 0.0f;
+  }
+  const float out = m + (v - m) * plan_.mix;
+  const float aout = std::fabs(out);
+  blk_out_peak_ = std::max(blk_out_peak_, aout);
+  taps_ = CleanupTaps{in_tap, aout, 0.0f, 1.0f, 0.0f, 0.0f};
+  if (stereo) {
+    const float side = (l_in - r_in) * 0.5f;
+    x.l = out + side;
+    x.r = out - side;
+  } else {
+    x.l = x.r = out;
+  }
+  namespace hist = dsp::hist;
+  sink.raise(hist::kCleanupIn, in_tap);
+  sink.raise(hist::kCleanupOut, aout);
+  sink.set(hist::kLevelerGain, 0.0f);
+  return in;
+}
+
+dsp::StereoPair Cleanup::tick_stages(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
   namespace hist = dsp::hist;
   if (!plan_.on) {
@@ -409,18 +498,14 @@ dsp::StereoPair Cleanup::tick(ChainSample& x, const TickContext& /*ctx*/, Sectio
     sink.set(hist::kLevelerGain, taps_.leveler_db);
     return in;
   }
-  const CleanupPair o = process(x.l, x.r, x.stereo, plan_);
+  const CleanupPair o = process_on(x.l, x.r, x.stereo, plan_);
   x.l = o.l;
   x.r = o.r;
   sink.raise(hist::kCleanupIn, taps_.in_abs);
   sink.raise(hist::kCleanupOut, taps_.out_abs);
-  // Off, the gate reads 1 and the cuts 0: a frame's gate minimum never sits
-  // above 1 nor its peaks below 0, so only the leveler's state is written.
-  if (plan_.on) {
-    sink.lower(hist::kGateGain, taps_.gate_gain);
-    sink.raise(hist::kBreathCut, taps_.breath_db);
-    sink.raise(hist::kClickRemoved, taps_.click);
-  }
+  sink.lower(hist::kGateGain, taps_.gate_gain);
+  sink.raise(hist::kBreathCut, taps_.breath_db);
+  sink.raise(hist::kClickRemoved, taps_.click);
   sink.set(hist::kLevelerGain, taps_.leveler_db);
   return in;
 }

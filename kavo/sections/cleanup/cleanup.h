@@ -105,17 +105,12 @@ class Cleanup {
   // The chain's view of the section.
   using Slice = settings::CleanupSettings;
   static const Slice& slice(const settings::Settings& s) noexcept { return s.cleanup; }
-  void prepare(const Slice& s) noexcept {
-    plan_ = plan_cleanup(s);
-    begin_block();
-    if (!plan_.on) {
-      // Off, the cut taps read no action all block long.
-      taps_.click = 0.0f;
-      taps_.gate_gain = 1.0f;
-      taps_.breath_db = 0.0f;
-    }
+  void prepare(const Slice& s) noexcept;
+  // The block's choice made here, so the shorter tick is reached without the
+  // full one's frame.
+  dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
+    return cut_only_ ? tick_cut_only(x, sink) : tick_stages(x, ctx, sink);
   }
-  dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& sink) const noexcept;
   // Off, a block hands every sample back (the chain's samples are finite and
@@ -146,7 +141,15 @@ class Cleanup {
   float sample_rate() const noexcept { return fs_; }
 
  private:
-  float run_stages(float m, const CleanupPlan& s) noexcept;
+  // Both are folded into tick and process, so a sample on its way down the
+  // chain makes no call.
+  [[gnu::always_inline]] inline float run_stages(float m, const CleanupPlan& s) noexcept;
+  [[gnu::always_inline]] inline CleanupPair process_on(float left, float right, bool stereo,
+                                                       const CleanupPlan& s) noexcept;
+  // The tick of a block that runs only the low cut and the plosive control,
+  // and that of any other block.
+  dsp::StereoPair tick_cut_only(ChainSample& x, SectionTaps& sink) noexcept;
+  dsp::StereoPair tick_stages(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
   void design_low_cut(float hpf) noexcept;
   void design_notches(float hum) noexcept;
   void recover() noexcept;
@@ -156,6 +159,9 @@ class Cleanup {
 
   float fs_ = 48000.0f;
   CleanupPlan plan_{};  // this block's settings
+  // On with no hum remover, de-click, gate, breath reduction or leveler: the
+  // block runs the shorter tick.
+  bool cut_only_ = false;
 
   // Time constants that depend only on the rate.
   float c_plos_lp_ = 0.0f, c_plos_att_ = 0.0f, c_plos_rel_ = 0.0f;

@@ -89,10 +89,10 @@ void EqSection::reset() noexcept {
   if (linear_) linear_->reset();
   linear_active_ = false;
   counter_ = 0;
-  dry_l_.fill(0.0f);
-  dry_r_.fill(0.0f);
+  std::fill(dry_l_.begin(), dry_l_.end(), 0.0f);
+  std::fill(dry_r_.begin(), dry_r_.end(), 0.0f);
   dry_pos_ = 0;
-  side_.fill(0.0f);
+  std::fill(side_.begin(), side_.end(), 0.0f);
   side_pos_ = 0;
 }
 
@@ -101,11 +101,11 @@ bool EqSection::switch_linear(const settings::EqSettings& s) noexcept {
   if (want != linear_active_) {
     linear_active_ = want;
     if (linear_) linear_->clear_buffers();
-    dry_l_.fill(0.0f);
-    dry_r_.fill(0.0f);
+    std::fill(dry_l_.begin(), dry_l_.end(), 0.0f);
+    std::fill(dry_r_.begin(), dry_r_.end(), 0.0f);
     dry_pos_ = 0;
     // The side must restart with the mid, or it would sound through the gap.
-    side_.fill(0.0f);
+    std::fill(side_.begin(), side_.end(), 0.0f);
     side_pos_ = 0;
   }
   return linear_active_;
@@ -164,7 +164,6 @@ EqStep EqSection::step(float left, float right, bool stereo, const settings::EqS
   const float side = stereo ? (l - r) * 0.5f : 0.0f;
   const float mix = mix_of(s.eq_mix);
 
-  side_[side_pos_] = side;
   EqStep res;
   float out = m;
   float side_out = side;
@@ -177,12 +176,15 @@ EqStep EqSection::step(float left, float right, bool stereo, const settings::EqS
     dry_l_[dry_pos_] = l;
     dry_r_[dry_pos_] = r;
     dry_pos_ = dry_pos_ + 1 == kLinearLatency ? 0 : dry_pos_ + 1;
+    // The side ring is read only here, and cleared whenever linear phase
+    // switches, so it is written only here too.
+    side_[side_pos_] = side;
     side_out = side_[(side_pos_ - kLinearLatency) & kSideMask];
+    side_pos_ = (side_pos_ + 1) & kSideMask;
   } else {
     if (s.eq_on) out = min_phase(m, mix);
     res.dry = {l, r};
   }
-  side_pos_ = (side_pos_ + 1) & kSideMask;
 
   res.mid_out = out;
   if (!linear_active_ && !s.eq_on) {

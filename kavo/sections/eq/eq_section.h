@@ -120,7 +120,10 @@ class EqSection {
     prepare_block(s);
   }
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
-    if (!linear_active_ && !s_->eq_on) return pass(x, sink);
+    if (!linear_active_) {
+      if (!s_->eq_on) return pass(x, sink);
+      if (st_.active_count == 0) return flat(x, sink);
+    }
     const EqStep r = step(x.l, x.r, x.stereo, *s_);
     x.l = r.out.l;
     x.r = r.out.r;
@@ -153,6 +156,25 @@ class EqSection {
     x.r = x.stereo ? r : l;
     return {l, r};
   }
+  // On without linear phase and with every band inactive: what step gives
+  // then.  The mix of a mid with itself adds an exact zero (which also turns
+  // a negative zero positive, as step does); the counter keeps the dynamic
+  // updates on their grid for a band that comes in later.
+  dsp::StereoPair flat(ChainSample& x, SectionTaps& sink) noexcept {
+    ++counter_;
+    const float l = clean_sample(x.l), r = clean_sample(x.r);
+    if (x.stereo) {
+      const float out = (l + r) * 0.5f + 0.0f, side = (l - r) * 0.5f;
+      x.l = out + side;
+      x.r = out - side;
+      sink.eq_scope.write(out);
+    } else {
+      const float out = l + 0.0f;
+      x.l = x.r = out;
+      sink.eq_scope.write(out);
+    }
+    return {l, r};
+  }
 
   EqState st_{};
   unsigned mode_ = 0;
@@ -160,10 +182,12 @@ class EqSection {
   std::unique_ptr<LinearEq> linear_;
   bool linear_active_ = false;
   std::uint64_t counter_ = 0;
-  // Dry pair and side, kLinearLatency old in linear mode.
-  std::array<float, kLinearLatency> dry_l_{}, dry_r_{};
+  // Dry pair and side, kLinearLatency old in linear mode; left unwritten
+  // (and so untouched memory) until linear phase runs.
+  dsp::ZeroedVector<float> dry_l_ = dsp::ZeroedVector<float>(kLinearLatency);
+  dsp::ZeroedVector<float> dry_r_ = dsp::ZeroedVector<float>(kLinearLatency);
   std::size_t dry_pos_ = 0;
-  std::array<float, 4096> side_{};
+  dsp::ZeroedVector<float> side_ = dsp::ZeroedVector<float>(kSideMask + 1);
   std::size_t side_pos_ = 0;
   static constexpr std::size_t kSideMask = 4095;
 };

@@ -70,17 +70,17 @@ bool same_bands(const BandSet& a, const BandSet& b) noexcept {
 
 LinearEq::LinearEq(float fs)
     : fs_(fs > 0.0f && std::isfinite(fs) ? fs : 48000.0f),
-      input_(kLinearFft, 0.0f),
-      output_(kLinearHop, 0.0f),
-      dry_line_(kLinearLatency, 0.0f),
-      spec_re_(kLinearFft, 0.0f),
-      spec_im_(kLinearFft, 0.0f),
-      prod_re_(kLinearFft, 0.0f),
-      prod_im_(kLinearFft, 0.0f) {
+      input_(kLinearFft),
+      output_(kLinearHop),
+      dry_line_(kLinearLatency),
+      spec_re_(kLinearFft),
+      spec_im_(kLinearFft),
+      prod_re_(kLinearFft),
+      prod_im_(kLinearFft) {
   plan_ = *dsp::fft_plan(kLinearFft);  // a power of two: cannot be refused
   for (std::size_t s = 0; s < 2; ++s) {
-    kernel_re_[s].assign(kLinearFft, 0.0f);
-    kernel_im_[s].assign(kLinearFft, 0.0f);
+    kernel_re_[s] = dsp::ZeroedVector<float>(kLinearFft);
+    kernel_im_[s] = dsp::ZeroedVector<float>(kLinearFft);
   }
   designed_ = default_linear_bands();
   design(designed_, false);
@@ -133,8 +133,8 @@ void LinearEq::design(const BandSet& bands, bool next_slot) noexcept {
   // Centre the periodic response at tap 1024 under a 2048-point Hann window
   // sampled at half-sample offsets.
   const std::size_t slot = next_slot ? 1 - cur_ : cur_;
-  std::vector<float>& kr = kernel_re_[slot];
-  std::vector<float>& ki = kernel_im_[slot];
+  dsp::ZeroedVector<float>& kr = kernel_re_[slot];
+  dsp::ZeroedVector<float>& ki = kernel_im_[slot];
   constexpr double kInvN = 1.0 / static_cast<double>(kLinearFft);
   for (std::size_t i = 0; i < kLinearKernel; ++i) {
     const double win = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * (static_cast<double>(i) + 0.5) /

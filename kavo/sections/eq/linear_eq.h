@@ -95,13 +95,15 @@ class LinearEq {
   float fs_;
   dsp::FftPlan plan_;
   // Two kernel spectra; `cur_` names the one in use, the other is faded in.
-  std::array<std::vector<float>, 2> kernel_re_, kernel_im_;
+  // Built silent without being written (dsp::ZeroedVector): a section that
+  // never runs linear phase never touches these pages.
+  std::array<dsp::ZeroedVector<float>, 2> kernel_re_, kernel_im_;
   std::size_t cur_ = 0;
-  std::vector<float> input_;              // kLinearFft: the last 4096 input samples
-  std::vector<float> output_;             // kLinearHop
-  std::vector<float> dry_line_;           // kLinearLatency
-  std::vector<float> spec_re_, spec_im_;  // input spectrum
-  std::vector<float> prod_re_, prod_im_;  // product and its inverse transform
+  dsp::ZeroedVector<float> input_;              // kLinearFft: the last 4096 input samples
+  dsp::ZeroedVector<float> output_;             // kLinearHop
+  dsp::ZeroedVector<float> dry_line_;           // kLinearLatency
+  dsp::ZeroedVector<float> spec_re_, spec_im_;  // input spectrum
+  dsp::ZeroedVector<float> prod_re_, prod_im_;  // product and its inverse transform
   std::size_t pos_ = 0;
   std::size_t dry_pos_ = 0;
   float held_dry_ = 0.0f;

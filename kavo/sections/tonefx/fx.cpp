@@ -105,6 +105,9 @@ void FxSection::prepare(const settings::FxSettings& s, bool oversample) noexcept
     c.ap = {};
     c.ap_last = {};
   }
+  // At the base rate the distortion runs on every sample, so only the
+  // delayed path can be idle.
+  c.idle = c.on && c.latency != 0 && !c.shaping && c.lofi <= 0.001f && !chorus && !ens && !phaser;
   c.chorus_was_on = chorus;
   c.ens_was_on = ens;
   c.phaser_was_on = phaser;
@@ -124,6 +127,15 @@ void FxSection::clear_oversamplers() noexcept {
 float FxSection::distort(dsp::FxVoicingFilters& v, float x) noexcept {
   const Core& c = c_;
   return dsp::distortion_tick(v, c.type_a, c.type_b, x, c.dist_blend, c.dist_drive, c.dist_tone, c.dist_mix).out;
+}
+
+dsp::StereoPair FxSection::tick_shaped(ChainSample& x, SectionTaps& sink) noexcept {
+  const SectionOut o = tick(x.l, x.r, x.stereo);
+  x.l = o.l;
+  x.r = o.r;
+  x.stereo = o.stereo;
+  sink.raise(dsp::hist::kFxOut, last_out);
+  return {o.dry_l, o.dry_r};
 }
 
 SectionOut FxSection::tick(float left, float right, bool stereo) noexcept {

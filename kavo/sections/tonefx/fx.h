@@ -62,8 +62,11 @@ class FxSection {
   };
   static Slice slice(const settings::Settings& s) noexcept { return {s.fx, s.oversample}; }
   void prepare(const Slice& v) noexcept { prepare(v.fx, v.oversample); }
+  // The resting tick stays inline; the shaped one is a call of its own, so
+  // the resting path carries none of its weight.
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
-    const SectionOut o = at_rest() ? tick_off(x.l, x.r, x.stereo) : tick(x.l, x.r, x.stereo);
+    if (!at_rest()) return tick_shaped(x, sink);
+    const SectionOut o = tick_off(x.l, x.r, x.stereo);
     x.l = o.l;
     x.r = o.r;
     x.stereo = o.stereo;
@@ -105,6 +108,8 @@ class FxSection {
     float ens_mix = 0.0f, ens_depth = 0.0f, ens_step = 0.0f;
     float phaser_mix = 0.0f, phaser_step = 0.0f;
     float fx_mix = 0.0f;
+    // On with no effect doing anything: the delayed dry voice comes out.
+    bool idle = false;
 
     AlignRing dry_ring, side_ring;
     PathFade fade;
@@ -140,10 +145,11 @@ class FxSection {
 
   static Core make_core(float fs, unsigned mode) noexcept;
   void clear_oversamplers() noexcept;
+  dsp::StereoPair tick_shaped(ChainSample& x, SectionTaps& sink) noexcept;
   float distort(dsp::FxVoicingFilters& v, float x) noexcept;
-  // Off with the shaped path faded out: only the alignment rings and the
-  // level move.
-  bool at_rest() const noexcept { return !c_.on && !c_.fade.active; }
+  // Off (or on and idle) with the shaped path faded out: only the alignment
+  // rings and the level move.
+  bool at_rest() const noexcept { return (!c_.on || c_.idle) && !c_.fade.active; }
   SectionOut tick_off(float left, float right, bool stereo) noexcept;
 };
 
@@ -157,12 +163,14 @@ inline SectionOut FxSection::tick_off(float left, float right, bool stereo) noex
   const float x_dry = c.latency != 0 ? c.dry_ring.read(c.delay) : m;
   c.side_ring.push(side);
   const float sd = c.delay != 0 && stereo ? c.side_ring.read(c.delay) : side;
+  // On, the section mix of the dry voice with itself adds an exact zero.
+  const float y = c.on ? x_dry + 0.0f : x_dry;
   SectionOut o;
-  o.l = x_dry + sd;
-  o.r = x_dry - sd;
-  o.dry_l = o.l;
-  o.dry_r = o.r;
-  o.stereo = stereo;
+  o.l = y + sd;
+  o.r = y - sd;
+  o.dry_l = x_dry + sd;
+  o.dry_r = x_dry - sd;
+  o.stereo = stereo || c.on;
   last_out = std::max(std::fabs(o.l), std::fabs(o.r));
   out_peak = std::max(out_peak, last_out);
   return o;

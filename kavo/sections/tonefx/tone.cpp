@@ -108,6 +108,11 @@ void ToneSection::prepare(const settings::ToneSettings& s, bool oversample) noex
 
   const float drive = finite_or(s.drive, 0.0f);
   shaping_ = on_ && (exciter_amt_ > 0.001f || (drive > 0.001f && (real_curve(s.sat_kind) || real_curve(s.sat_kind2))));
+  // Without oversampling latency the saturation runs on every sample, so
+  // only the delayed path can be idle.
+  const auto resting = [](const dsp::Biquad& f, bool flat) { return flat && f.s1 == 0.0f && f.s2 == 0.0f; };
+  idle_ = on_ && latency_ != 0 && !shaping_ && !tilt_on_ && resting(low_, low_flat_) &&
+          resting(presence_, presence_flat_) && resting(air_, air_flat_);
 }
 
 void ToneSection::clear_oversamplers() noexcept {
@@ -147,6 +152,16 @@ float ToneSection::exciter_shape_os(float h) noexcept {
   exc_ring_[exc_pos_] = exciter_shape(h);
   exc_pos_ = exc_pos_ == 16 ? 0 : exc_pos_ + 1;
   return exc_ring_[exc_pos_];
+}
+
+dsp::StereoPair ToneSection::tick_shaped(ChainSample& x, SectionTaps& sink) noexcept {
+  const SectionOut o = tick(x.l, x.r, x.stereo, *s_);
+  x.l = o.l;
+  x.r = o.r;
+  x.stereo = o.stereo;
+  sink.raise(dsp::hist::kToneIn, last_in);
+  sink.raise(dsp::hist::kToneOut, last_out);
+  return {o.dry_l, o.dry_r};
 }
 
 SectionOut ToneSection::tick(float left, float right, bool stereo, const settings::ToneSettings& s) noexcept {

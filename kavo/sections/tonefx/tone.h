@@ -62,8 +62,11 @@ class ToneSection {
   };
   static Slice slice(const settings::Settings& s) noexcept { return {s.tone, s.oversample}; }
   void prepare(const Slice& v) noexcept { prepare(v.tone, v.oversample); }
+  // The resting tick stays inline; the shaped one is a call of its own, so
+  // the resting path carries none of its weight.
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
-    const SectionOut o = at_rest() ? tick_off(x.l, x.r, x.stereo) : tick(x.l, x.r, x.stereo, *s_);
+    if (!at_rest()) return tick_shaped(x, sink);
+    const SectionOut o = tick_off(x.l, x.r, x.stereo);
     x.l = o.l;
     x.r = o.r;
     x.stereo = o.stereo;
@@ -103,6 +106,9 @@ class ToneSection {
   float exciter_amt_ = 0.0f;
   bool exciter_on_ = false;
   bool tilt_on_ = false;
+  // On, yet with nothing to shape and every filter flat and at rest: the
+  // shaped path would add exact zeros to the delayed dry voice.
+  bool idle_ = false;
 
   // Exciter band.
   float exc_coeff_ = 0.0f, exc_lp_ = 0.0f, exc_freq_ = dsp::kUnset;
@@ -130,10 +136,11 @@ class ToneSection {
   PathFade fade_{};
 
   void clear_oversamplers() noexcept;
+  dsp::StereoPair tick_shaped(ChainSample& x, SectionTaps& sink) noexcept;
   float exciter_shape_os(float h) noexcept;
-  // Off, with the shaped path faded out and the DC blocker empty: only the
-  // alignment rings and the levels move.
-  bool at_rest() const noexcept { return !on_ && !fade_.active && dc_z_ == 0.0f; }
+  // Off (or on and idle), with the shaped path faded out and the DC blocker
+  // empty: only the alignment rings and the levels move.
+  bool at_rest() const noexcept { return (!on_ || idle_) && !fade_.active && dc_z_ == 0.0f; }
   SectionOut tick_off(float left, float right, bool stereo) noexcept;
   // The side goes round the mid through a ring of its own, so a stereo voice
   // comes out as wide as it went in, delayed like the mid.
@@ -163,7 +170,8 @@ inline SectionOut ToneSection::tick_off(float left, float right, bool stereo) no
   in_peak = std::max(in_peak, last_in);
   dry_ring_.push(m);
   const float x_dry = delay_ != 0 ? dry_ring_.read(delay_) : m;
-  // What the DC blocker's zero difference adds, to the bit.
+  // What the DC blocker's zero difference (and, on, the mix of the dry
+  // voice with itself) adds, to the bit.
   const float y = x_dry + 0.0f;
   last_out = std::fabs(y);
   out_peak = std::max(out_peak, last_out);

@@ -552,6 +552,78 @@ TEST(CleanupSection, ResetStartsOver) {
 // Switched off, the section may rest: every stage must come back as the off
 // ticks left it, and the levels, the slow mean square and the leveler's
 // history state must still follow the signal.
+// The chain's tick takes shorter ways than process when stages are off: for
+// each mix of stages it must give the same pair, taps, block meters and
+// history frame, through a loud low burst (the plosive press), a non-finite
+// sample (taken as silence) and mono and stereo stretches.
+TEST(Cleanup, TickGivesWhatProcessGives) {
+  struct Case {
+    const char* name;
+    settings::CleanupSettings s;
+  };
+  settings::CleanupSettings cut = plain();
+  cut.hpf = 90.0f;
+  cut.plosive = 0.8f;
+  cut.clean_mix = 0.7f;
+  settings::CleanupSettings cut_plain = plain();
+  settings::CleanupSettings all = cut;
+  all.dehum = 60.0f;
+  all.declick = 0.6f;
+  all.gate_db = -35.0f;
+  all.gate_range = 18.0f;
+  all.breath = 0.7f;
+  all.leveler = 0.5f;
+  const Case cases[] = {{"low cut and plosive", cut}, {"low cut only", cut_plain}, {"every stage", all}};
+  std::vector<float> in = vowel(0.3f, 4000);
+  for (std::size_t i = 1200; i < 1700; ++i) in[i] += 0.9f * static_cast<float>(std::sin(2.0 * kPi * 60.0 * i / kFs));
+  in[2500] = std::numeric_limits<float>::quiet_NaN();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cleanup ref(kFs), chain(kFs);
+    std::vector<float> frame(dsp::hist::kCount, 0.0f), want(dsp::hist::kCount, 0.0f);
+    frame[dsp::hist::kGateGain] = want[dsp::hist::kGateGain] = 1.0f;
+    SectionTaps sink;
+    sink.frame = frame.data();
+    for (std::size_t i = 0; i < in.size(); ++i) {
+      if (i % 64 == 0) {
+        ref.begin_block();
+        chain.prepare(c.s);
+      }
+      const bool stereo = (i / 700) % 2 == 0;
+      const float l = in[i], r = std::isfinite(l) ? 0.5f * l : l;
+      const CleanupPair p = ref.process(l, r, stereo, c.s);
+      const CleanupTaps& t = ref.taps();
+      want[dsp::hist::kCleanupIn] = std::max(want[dsp::hist::kCleanupIn], t.in_abs);
+      want[dsp::hist::kCleanupOut] = std::max(want[dsp::hist::kCleanupOut], t.out_abs);
+      want[dsp::hist::kGateGain] = std::min(want[dsp::hist::kGateGain], t.gate_gain);
+      want[dsp::hist::kBreathCut] = std::max(want[dsp::hist::kBreathCut], t.breath_db);
+      want[dsp::hist::kClickRemoved] = std::max(want[dsp::hist::kClickRemoved], t.click);
+      want[dsp::hist::kLevelerGain] = t.leveler_db;
+      ChainSample x;
+      x.l = l;
+      x.r = r;
+      x.stereo = stereo;
+      chain.tick(x, TickContext{}, sink);
+      ASSERT_EQ(x.l, p.l) << i;
+      ASSERT_EQ(x.r, p.r) << i;
+      const CleanupTaps& u = chain.taps();
+      ASSERT_TRUE(u.in_abs == t.in_abs && u.out_abs == t.out_abs && u.click == t.click && u.gate_gain == t.gate_gain &&
+                  u.breath_db == t.breath_db && u.leveler_db == t.leveler_db)
+          << i;
+      ASSERT_EQ(frame, want) << i;
+      if (i % 64 == 63) {
+        const CleanupBlockMeters a = ref.block(), b = chain.block();
+        ASSERT_TRUE(a.in_peak == b.in_peak && a.out_peak == b.out_peak && a.click_max == b.click_max &&
+                    a.gate_gain_min == b.gate_gain_min && a.gate_level_max_db == b.gate_level_max_db &&
+                    a.breath_max_db == b.breath_max_db)
+            << i;
+        ASSERT_EQ(ref.voice_rms(), chain.voice_rms());
+        ASSERT_EQ(ref.gate_gain(), chain.gate_gain());
+      }
+    }
+  }
+}
+
 TEST(Cleanup, RestingStandsForOffTicks) {
   settings::CleanupSettings on = plain();
   on.hpf = 90.0f;

@@ -96,37 +96,59 @@ TEST(EqSection, OffOrMixZeroGivesTheMid) {
   }
 }
 
-// Switched off, the chain's tick takes a shorter way than step: it must hand
-// over the same pair, dry pair and scope value, mono or stereo, whatever the
-// input holds.
-TEST(EqSection, SwitchedOffTickGivesWhatStepGives) {
-  settings::Settings s = eq_settings();
-  s.eq.bands[5] = band(dsp::kBandBell, 2500.0f, 9.0f, 1.4f);
-  s.eq.eq_on = false;
+// Switched off, or on with every band flat, the chain's tick takes a shorter
+// way than step: it must hand over the same pair, dry pair and scope value,
+// mono or stereo, whatever the input holds.
+TEST(EqSection, SwitchedOffOrFlatTickGivesWhatStepGives) {
+  settings::Settings off = eq_settings();
+  off.eq.bands[5] = band(dsp::kBandBell, 2500.0f, 9.0f, 1.4f);
+  off.eq.eq_on = false;
+  // On with every band flat: the walk has no band to run, yet the dynamic
+  // grid must go on counting these samples.
+  settings::Settings flat = eq_settings();
+  flat.eq.eq_mix = 0.7f;
+  flat.eq.bands[5] = band(dsp::kBandBell, 2500.0f, 0.0f, 1.4f);
+  settings::Settings dynamic = flat;
+  dynamic.eq.bands[5] = band(dsp::kBandBell, 2500.0f, 3.0f, 1.4f);
+  dynamic.eq.bands[5].dyn_on = true;
+  dynamic.eq.bands[5].dyn_thr = -40.0f;
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   const float pairs[][2] = {{0.25f, -0.5f}, {nan, 0.125f}, {0.5f, -inf}, {3e38f, -3e38f}, {-0.0f, 0.0f}};
-  auto ref = EqSection::create(kFs, 0);
-  auto eq = EqSection::create(kFs, 0);
-  ref->prepare_block(s.eq);
-  eq->prepare(s.eq);
-  std::array<std::atomic<float>, 4> scope{};
-  std::uint64_t pos = 0;
-  SectionTaps taps;
-  taps.eq_scope = {scope.data(), &pos, 3};
-  for (bool stereo : {true, false}) {
-    for (const auto& p : pairs) {
-      const EqStep want = ref->step(p[0], p[1], stereo, s.eq);
+  for (const settings::Settings* s : {&off, &flat}) {
+    SCOPED_TRACE(s->eq.eq_on ? "flat" : "off");
+    auto ref = EqSection::create(kFs, 0);
+    auto eq = EqSection::create(kFs, 0);
+    ref->prepare_block(s->eq);
+    eq->prepare(s->eq);
+    std::array<std::atomic<float>, 4> scope{};
+    std::uint64_t pos = 0;
+    SectionTaps taps;
+    taps.eq_scope = {scope.data(), &pos, 3};
+    for (bool stereo : {true, false}) {
+      for (const auto& p : pairs) {
+        const EqStep want = ref->step(p[0], p[1], stereo, s->eq);
+        ChainSample x;
+        x.l = p[0];
+        x.r = p[1];
+        x.stereo = stereo;
+        const dsp::StereoPair dry = eq->tick(x, TickContext{}, taps);
+        const float scoped = scope[(pos - 1) & 3].load();
+        EXPECT_EQ(x.l, want.out.l) << stereo << " " << p[0] << " " << p[1];
+        EXPECT_EQ(x.r, want.out.r) << stereo << " " << p[0] << " " << p[1];
+        EXPECT_EQ(dry.l, want.dry.l);
+        EXPECT_EQ(dry.r, want.dry.r);
+        EXPECT_EQ(scoped, want.mid_out);
+      }
+    }
+    // A dynamic band that comes in next updates on the same samples in both.
+    ref->prepare_block(dynamic.eq);
+    eq->prepare(dynamic.eq);
+    const std::vector<float> tone = sine(64, 2500.0f, 0.5f);
+    for (std::size_t i = 0; i < tone.size(); ++i) {
       ChainSample x;
-      x.l = p[0];
-      x.r = p[1];
-      x.stereo = stereo;
-      const dsp::StereoPair dry = eq->tick(x, TickContext{}, taps);
-      const float scoped = scope[(pos - 1) & 3].load();
-      EXPECT_EQ(x.l, want.out.l) << stereo << " " << p[0] << " " << p[1];
-      EXPECT_EQ(x.r, want.out.r) << stereo << " " << p[0] << " " << p[1];
-      EXPECT_EQ(dry.l, want.dry.l);
-      EXPECT_EQ(dry.r, want.dry.r);
-      EXPECT_EQ(scoped, want.mid_out);
+      x.l = x.r = tone[i];
+      eq->tick(x, TickContext{}, taps);
+      ASSERT_EQ(x.l, ref->step(tone[i], tone[i], false, dynamic.eq).out.l) << i;
     }
   }
 }
