@@ -59,6 +59,7 @@ class TuneVoices {
   const Slice* s_ = nullptr;
   bool harmony_on_ = false;    // TUNE or its harmony voices on in this block
   bool any_voice_on_ = false;  // and some harmony voice on
+  bool harmony_idle_ = false;  // a harmony tick in this block would change nothing and give silence
   bool stems_written_ = false;
 };
 
