@@ -73,6 +73,7 @@ TuneStage::Facts TuneStage::facts_of(const settings::Settings& s) noexcept {
   bool any_voice = false;
   for (const auto& h : s.tune.harm) any_voice = any_voice || h.on;
   f.lead_goal = s.harm_sec > 0.0f && any_voice && f.harmony_on ? std::min(1.0f, std::max(0.0f, s.harm_lead)) : 1.0f;
+  f.plan = plan_tracker(s.tune);
   return f;
 }
 
@@ -116,7 +117,7 @@ TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, 
   t.override_kind = kind;
   t.override_correction = held;
   t.override_retarget = false;
-  const float y = tune_process(t, s.tune, x);
+  const float y = tune_process(t, s.tune, f.plan, x);
 
   if (t.analysed) {
     t.analysed = false;
