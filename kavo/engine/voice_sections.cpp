@@ -53,19 +53,27 @@ dsp::StereoPair TuneVoices::tick(sections::ChainSample& x, const sections::TickC
   const dsp::StereoPair dry = tune_->tick(x, ctx, sink);
   // Without a tracker (tracking without TUNE) no voice is rendered at all.
   if (!tune_->has_tracker()) return dry;
-  const Slice& s = *s_;
-  dsp::StereoWidth& width_state = ctx.harmony_width_state != nullptr ? *ctx.harmony_width_state : own_width_;
   // Off, or on without a voice, and at rest, the harmony layer is silence.
   // Its input stays silent for the whole block then, so once at rest it
   // stays at rest until the settings change.
-  if (!harmony_idle_ && !(harmony_on_ && any_voice_on_))
+  if (!harmony_idle_) {
+    render_harmony(x, ctx, sink);
+    if (!harmony_idle_) return dry;
+  }
+  x.pending = true;
+  x.pending_l = x.pending_r = 0.0f;
+  sink.raise(dsp::hist::kHarmonyLevel, 0.0f);
+  return dry;
+}
+
+void TuneVoices::render_harmony(sections::ChainSample& x, const sections::TickContext& ctx,
+                                sections::SectionTaps& sink) noexcept {
+  const Slice& s = *s_;
+  dsp::StereoWidth& width_state = ctx.harmony_width_state != nullptr ? *ctx.harmony_width_state : own_width_;
+  if (!(harmony_on_ && any_voice_on_)) {
     harmony_idle_ =
         harmony_on_ ? harmony_.voiceless_tick_is_idle(s, width_state) : harmony_.off_tick_is_idle(width_state);
-  if (harmony_idle_) {
-    x.pending = true;
-    x.pending_l = x.pending_r = 0.0f;
-    sink.raise(dsp::hist::kHarmonyLevel, 0.0f);
-    return dry;
+    if (harmony_idle_) return;
   }
   const auto& positions = ctx.voice_positions != nullptr ? *ctx.voice_positions : rest_positions();
   const float width = ctx.sec_width != nullptr ? (*ctx.sec_width)[kHarmonyEntry] : 1.0f;
@@ -83,7 +91,6 @@ dsp::StereoPair TuneVoices::tick(sections::ChainSample& x, const sections::TickC
     for (std::size_t k = 0; k < voices.size(); ++k) ctx.stems->write(k, x.at, voices[k].l, voices[k].r);
     stems_written_ = true;
   }
-  return dry;
 }
 
 // ---- the HARMONY position --------------------------------------------------------------------

@@ -50,6 +50,10 @@ class TuneVoices {
   bool take_stems_written() noexcept { return std::exchange(stems_written_, false); }
 
  private:
+  // The harmony stage's part of a tick, or the finding that it rests.
+  [[gnu::noinline]] void render_harmony(sections::ChainSample& x, const sections::TickContext& ctx,
+                                        sections::SectionTaps& sink) noexcept;
+
   explicit TuneVoices(float fs)
       : harmony_(sections::harmony::HarmonyStage::create(fs)), own_width_(dsp::new_stereo_width(fs)) {}
 

@@ -534,7 +534,9 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const TrackerP
 // period (scaled by g_min) either side of it, so the output read
 // `output_delay` behind the write position sees only finished sums.
 double grain_time(const PitchTracker& t) noexcept {
-  return static_cast<double>(t.write_pos) - static_cast<double>(t.longest_period) - 3.0;
+  // Formed in integers (exact below 2^53 samples, some thousand years), so
+  // one conversion gives the same value as converting each term.
+  return static_cast<double>(static_cast<std::int64_t>(t.write_pos) - static_cast<std::int64_t>(t.longest_period) - 3);
 }
 
 void clear_rings(PitchTracker& t, double from, double to) noexcept {
@@ -579,10 +581,20 @@ void wake_shifter(PitchTracker& t, const settings::TuneSettings& s, const Tracke
 // Returns false when voices 1..9 are all silent there (out[1..9] are 0).
 bool synthesize(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan,
                 std::array<float, kVoiceCount>& out) noexcept {
-  if (t.shifter_resting)
+  if (t.shifter_resting) {
     wake_shifter(t, s, plan);
-  else
-    lay_grains(t, s, plan, grain_time(t), kGrainCap);
+  } else {
+    // Most samples lay no grain at all: a voice's grain is due about once
+    // a period.
+    const double T = grain_time(t);
+    bool due = false;
+    for (std::uint32_t laying = plan.laying; laying != 0 && !due; laying &= laying - 1)
+      due = T >= t.voices[static_cast<std::size_t>(std::countr_zero(laying))].next_grain;
+    if (due)
+      lay_grains(t, s, plan, T, kGrainCap);
+    else
+      t.last_grain_time = T;
+  }
 
   const std::int64_t read_pos = output_position(t);
   const std::size_t o = static_cast<std::uint64_t>(read_pos) & kRingMask;

@@ -105,7 +105,8 @@ TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, 
         gain_goal = std::pow(10.0f, std::clamp(db, -60.0f, 24.0f) / 20.0f);
     }
   }
-  edit_gain_ += (gain_goal - edit_gain_) * edit_step_;
+  // A follower at its goal stays there; most samples have no edit.
+  if (edit_gain_ != gain_goal) edit_gain_ += (gain_goal - edit_gain_) * edit_step_;
 
   if (!tracker_) {
     out.l = x * edit_gain_ + side;
@@ -143,7 +144,7 @@ TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, 
   }
 
   out.harmony_on = f.harmony_on;
-  lead_gain_ += 0.002f * (f.lead_goal - lead_gain_);
+  if (lead_gain_ != f.lead_goal) lead_gain_ += 0.002f * (f.lead_goal - lead_gain_);
   v *= lead_gain_;
   if (!std::isfinite(v)) v = 0.0f;
 
