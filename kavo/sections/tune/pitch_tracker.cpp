@@ -454,6 +454,13 @@ void settle_grain_times(PitchTracker& t) noexcept {
   }
 }
 
+void refresh_next_due(PitchTracker& t) noexcept {
+  double due = std::numeric_limits<double>::infinity();
+  for (std::uint32_t laying = t.laying; laying != 0; laying &= laying - 1)
+    due = std::min(due, t.voices[static_cast<std::size_t>(std::countr_zero(laying))].next_grain);
+  t.next_due = due;
+}
+
 // Lays the grains of the plan's voices whose times have come up to T, at
 // most `cap` per voice.  The others wait (settle_grain_times).
 void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan, double T, int cap) noexcept {
@@ -528,6 +535,7 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const TrackerP
     }
     if (steps == cap && T >= v.next_grain) v.next_grain = T;
   }
+  refresh_next_due(t);
 }
 
 // The grain time of the sample being written: grains reach at most one
@@ -587,10 +595,7 @@ bool synthesize(PitchTracker& t, const settings::TuneSettings& s, const TrackerP
     // Most samples lay no grain at all: a voice's grain is due about once
     // a period.
     const double T = grain_time(t);
-    bool due = false;
-    for (std::uint32_t laying = plan.laying; laying != 0 && !due; laying &= laying - 1)
-      due = T >= t.voices[static_cast<std::size_t>(std::countr_zero(laying))].next_grain;
-    if (due)
+    if (T >= t.next_due)
       lay_grains(t, s, plan, T, kGrainCap);
     else
       t.last_grain_time = T;
@@ -860,6 +865,7 @@ void reset_tracker_fields(PitchTracker& t) noexcept {
   t.rest_clearing = 0;
   t.laying = (1u << kVoiceCount) - 1;
   t.last_grain_time = 0.0;
+  t.next_due = 0.0;
   t.others_laid_until = std::numeric_limits<std::int64_t>::min();
   if (tracking) {
     LowLatency ll;
@@ -949,6 +955,7 @@ float tune_process(PitchTracker& t, const settings::TuneSettings& s, const Track
   if (plan.laying != t.laying) {
     settle_grain_times(t);
     t.laying = plan.laying;
+    refresh_next_due(t);
   }
   // A sample that is not a finite number would poison every ring it enters.
   if (!std::isfinite(x)) x = 0.0f;

@@ -140,6 +140,7 @@ struct PitchTracker {
   // plain tune_process does so after every call).
   std::uint32_t laying = (1u << kVoiceCount) - 1;
   double last_grain_time = 0.0;
+  double next_due = 0.0;  // the earliest grain time of the voices in `laying`
   // The latest laid_until of voices 1..9: once the output position is past
   // it, none of them sounds.
   std::int64_t others_laid_until = std::numeric_limits<std::int64_t>::min();
