@@ -33,12 +33,14 @@ void TuneVoices::prepare(const Slice& s) noexcept {
   harmony_on_ = s.tune.enabled || s.tune.harm_enabled;
   any_voice_on_ = false;
   for (const auto& h : s.tune.harm) any_voice_on_ = any_voice_on_ || h.on;
+  harmony_idle_ = false;
   if (tune_ != nullptr) tune_->prepare(s);
 }
 
 void TuneVoices::reset() noexcept {
   if (tune_ != nullptr) tune_->reset();
   harmony_.reset();
+  harmony_idle_ = false;
 }
 
 void TuneVoices::write_meters(sections::SectionTaps& sink) const noexcept {
@@ -51,14 +53,27 @@ dsp::StereoPair TuneVoices::tick(sections::ChainSample& x, const sections::TickC
   const dsp::StereoPair dry = tune_->tick(x, ctx, sink);
   // Without a tracker (tracking without TUNE) no voice is rendered at all.
   if (!tune_->has_tracker()) return dry;
+  // Off, or on without a voice, and at rest, the harmony layer is silence.
+  // Its input stays silent for the whole block then, so once at rest it
+  // stays at rest until the settings change.
+  if (!harmony_idle_) {
+    render_harmony(x, ctx, sink);
+    if (!harmony_idle_) return dry;
+  }
+  x.pending = true;
+  x.pending_l = x.pending_r = 0.0f;
+  sink.raise(dsp::hist::kHarmonyLevel, 0.0f);
+  return dry;
+}
+
+void TuneVoices::render_harmony(sections::ChainSample& x, const sections::TickContext& ctx,
+                                sections::SectionTaps& sink) noexcept {
   const Slice& s = *s_;
   dsp::StereoWidth& width_state = ctx.harmony_width_state != nullptr ? *ctx.harmony_width_state : own_width_;
-  // Off and at rest, the harmony layer is silence.
-  if (!harmony_on_ && harmony_.off_tick_is_idle(width_state)) {
-    x.pending = true;
-    x.pending_l = x.pending_r = 0.0f;
-    sink.raise(dsp::hist::kHarmonyLevel, 0.0f);
-    return dry;
+  if (!(harmony_on_ && any_voice_on_)) {
+    harmony_idle_ =
+        harmony_on_ ? harmony_.voiceless_tick_is_idle(s, width_state) : harmony_.off_tick_is_idle(width_state);
+    if (harmony_idle_) return;
   }
   const auto& positions = ctx.voice_positions != nullptr ? *ctx.voice_positions : rest_positions();
   const float width = ctx.sec_width != nullptr ? (*ctx.sec_width)[kHarmonyEntry] : 1.0f;
@@ -76,7 +91,6 @@ dsp::StereoPair TuneVoices::tick(sections::ChainSample& x, const sections::TickC
     for (std::size_t k = 0; k < voices.size(); ++k) ctx.stems->write(k, x.at, voices[k].l, voices[k].r);
     stems_written_ = true;
   }
-  return dry;
 }
 
 // ---- the HARMONY position --------------------------------------------------------------------

@@ -50,6 +50,10 @@ class TuneVoices {
   bool take_stems_written() noexcept { return std::exchange(stems_written_, false); }
 
  private:
+  // The harmony stage's part of a tick, or the finding that it rests.
+  [[gnu::noinline]] void render_harmony(sections::ChainSample& x, const sections::TickContext& ctx,
+                                        sections::SectionTaps& sink) noexcept;
+
   explicit TuneVoices(float fs)
       : harmony_(sections::harmony::HarmonyStage::create(fs)), own_width_(dsp::new_stereo_width(fs)) {}
 
@@ -59,6 +63,7 @@ class TuneVoices {
   const Slice* s_ = nullptr;
   bool harmony_on_ = false;    // TUNE or its harmony voices on in this block
   bool any_voice_on_ = false;  // and some harmony voice on
+  bool harmony_idle_ = false;  // a harmony tick in this block would change nothing and give silence
   bool stems_written_ = false;
 };
 

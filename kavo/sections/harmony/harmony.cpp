@@ -1,12 +1,16 @@
 #include "kavo/sections/harmony/harmony.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kavo::sections::harmony {
 namespace {
 
 inline float finite_or_zero(float x) noexcept { return std::isfinite(x) ? x : 0.0f; }
+
+// A state this small left in a filter after silence is taken as silence.
+constexpr float kTiny = 1e-30f;
 
 void design_dip(dsp::Biquad& f, float fs, float gain_db) noexcept {
   const float freq = std::min(3000.0f, 0.45f * fs);
@@ -72,6 +76,7 @@ HarmonyBus new_harmony_bus(float fs) {
   const auto len = static_cast<std::size_t>(std::trunc(0.03f * fs)) + 8;
   b.ring_l = dsp::DelayRing(len);
   b.ring_r = dsp::DelayRing(len);
+  b.ring_quiet = b.ring_l.size();
   dsp::one_pole_coeff(b.smooth_coeff, fs, 5000.0f);
   b.attack = 1.0f - std::exp(-1.0f / (0.008f * fs));
   b.release = 1.0f - std::exp(-1.0f / (0.16f * fs));
@@ -87,15 +92,22 @@ void reset_harmony_bus(HarmonyBus& b) noexcept {
   b.env = 0.0f;
   b.gain = 1.0f;
   b.reduction_db = 0.0f;
+  b.ring_quiet = b.ring_l.size();
+  b.resting = false;
 }
 
-StereoPair harmony_bus_tick(HarmonyBus& b, float left, float right, float tone, float distance, float glue) noexcept {
-  // A host's non-finite value must not latch into the filter or envelope state.
-  tone = finite_or_zero(tone);
-  distance = finite_or_zero(distance);
-  glue = finite_or_zero(glue);
-  left = finite_or_zero(left);
-  right = finite_or_zero(right);
+namespace {
+
+// The part of the bus a tick may change, to tell whether a silent tick changed any of it.
+struct BusMoving {
+  std::array<float, 13> v;
+  explicit BusMoving(const HarmonyBus& b) noexcept
+      : v{b.shelf_l.s1, b.shelf_l.s2, b.shelf_r.s1, b.shelf_r.s2, b.dip_l.s1, b.dip_l.s2,    b.dip_r.s1,
+          b.dip_r.s2,   b.smooth_l,   b.smooth_r,   b.env,        b.gain,     b.reduction_db} {}
+  bool operator==(const BusMoving& o) const noexcept { return v == o.v; }
+};
+
+StereoPair bus_colour(HarmonyBus& b, float left, float right, float tone, float distance, float glue) noexcept {
   if (std::fabs(tone) < 0.01f && distance < 0.01f && glue < 0.01f) {
     b.reduction_db = 0.0f;
     return {left, right};
@@ -112,6 +124,7 @@ StereoPair harmony_bus_tick(HarmonyBus& b, float left, float right, float tone, 
   if (distance > 0.01f) {
     b.ring_l.push(left);
     b.ring_r.push(right);
+    b.ring_quiet = left == 0.0f && right == 0.0f ? b.ring_quiet + 1 : 0;
     const float t = b.fs / 1000.0f;
     auto L = [&](float ms) { return b.ring_l.read_cubic(ms * t); };
     auto R = [&](float ms) { return b.ring_r.read_cubic(ms * t); };
@@ -140,6 +153,43 @@ StereoPair harmony_bus_tick(HarmonyBus& b, float left, float right, float tone, 
     b.reduction_db = 0.0f;
   }
   return {left, right};
+}
+
+}  // namespace
+
+bool harmony_bus_resting(const HarmonyBus& b, float tone, float distance, float glue) noexcept {
+  return b.resting && finite_or_zero(tone) == b.rest_tone && finite_or_zero(distance) == b.rest_distance &&
+         finite_or_zero(glue) == b.rest_glue;
+}
+
+StereoPair harmony_bus_tick(HarmonyBus& b, float left, float right, float tone, float distance, float glue) noexcept {
+  // A host's non-finite value must not latch into the filter or envelope state.
+  tone = finite_or_zero(tone);
+  distance = finite_or_zero(distance);
+  glue = finite_or_zero(glue);
+  left = finite_or_zero(left);
+  right = finite_or_zero(right);
+  if (left != 0.0f || right != 0.0f) {
+    b.resting = false;
+    return bus_colour(b, left, right, tone, distance, glue);
+  }
+  // Silence into a bus whose tails have died out (or settled where a silent
+  // tick leaves them as they are) comes out as silence and moves nothing: a
+  // ring holding only zeros reads the same wherever it stands.
+  if (harmony_bus_resting(b, tone, distance, glue)) return {0.0f, 0.0f};
+  const BusMoving before(b);
+  const StereoPair out = bus_colour(b, left, right, tone, distance, glue);
+  // Without this the decaying filter states would end on the smallest
+  // subnormals and stay there, so the bus would never come to rest.
+  for (float* v : {&b.shelf_l.s1, &b.shelf_l.s2, &b.shelf_r.s1, &b.shelf_r.s2, &b.dip_l.s1, &b.dip_l.s2, &b.dip_r.s1,
+                   &b.dip_r.s2, &b.smooth_l, &b.smooth_r, &b.env})
+    if (std::fabs(*v) < kTiny) *v = 0.0f;
+  b.resting = out.l == 0.0f && out.r == 0.0f && BusMoving(b) == before &&
+              (!(distance > 0.01f) || b.ring_quiet >= b.ring_l.size());
+  b.rest_tone = tone;
+  b.rest_distance = distance;
+  b.rest_glue = glue;
+  return out;
 }
 
 HarmonyStage::HarmonyStage(float fs) : fs_(fs), bus_(new_harmony_bus(fs)) {
@@ -267,6 +317,10 @@ StereoPair HarmonyStage::tick(const HarmonyInput& in, const settings::Settings& 
     const float c = hp_coeff_;
     hp_l_ = c * hp_l_ + (1.0f - c) * l;
     hp_r_ = c * hp_r_ + (1.0f - c) * r;
+    // A tail that has faded below any level is let go, or it would sit on a
+    // subnormal for good and the stage would never come to rest.
+    if (l == 0.0f && std::fabs(hp_l_) < kTiny) hp_l_ = 0.0f;
+    if (r == 0.0f && std::fabs(hp_r_) < kTiny) hp_r_ = 0.0f;
     l = (l - hp_l_) * level;
     r = (r - hp_r_) * level;
     const StereoPair col = harmony_bus_tick(bus_, l, r, s.harm_tone, s.harm_dist, s.harm_glue);

@@ -59,6 +59,12 @@ struct HarmonyBus {
   float gain = 1.0f;
   float attack = 0.0f, release = 0.0f;
   float reduction_db = 0.0f;  // meter
+  // Zeros pushed in a row into the reflection rings (all of them: silent).
+  std::size_t ring_quiet = 0;
+  // The last tick took silence with these controls and changed nothing, so
+  // another silent tick with them would change nothing either.
+  bool resting = false;
+  float rest_tone = 0.0f, rest_distance = 0.0f, rest_glue = 0.0f;
 };
 
 // Allocates the reflection rings.
@@ -66,6 +72,9 @@ HarmonyBus new_harmony_bus(float fs);
 void reset_harmony_bus(HarmonyBus& b) noexcept;
 // tone about -1..1, distance and glue 0..1.
 StereoPair harmony_bus_tick(HarmonyBus& b, float left, float right, float tone, float distance, float glue) noexcept;
+// True when a silent tick with these controls would hand back silence and
+// change nothing, so it may be left out.
+bool harmony_bus_resting(const HarmonyBus& b, float tone, float distance, float glue) noexcept;
 
 struct HarmonyInput {
   const std::array<float, kVoices>& outputs;            // tracker harmony outputs (gated)
@@ -107,6 +116,12 @@ class HarmonyStage {
   // rest.  Such a tick may be left out.
   bool off_tick_is_idle(const dsp::StereoWidth& width_rec) const noexcept {
     return !published_any_ && bus_zeros_ >= bus_l_.size() && width_rec.quiet > width_rec.d3 + 4;
+  }
+  // The same for a tick with `active` set while no voice is on and every
+  // voice ring is silent: the bus filters and colour must be at rest too.
+  bool voiceless_tick_is_idle(const settings::Settings& s, const dsp::StereoWidth& width_rec) const noexcept {
+    return off_tick_is_idle(width_rec) && loud_rings_ == 0 && hp_l_ == 0.0f && hp_r_ == 0.0f &&
+           harmony_bus_resting(bus_, s.harm_tone, s.harm_dist, s.harm_glue);
   }
 
   // The lead's level while harmony sounds: advances the follower one sample

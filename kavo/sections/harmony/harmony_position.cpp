@@ -34,6 +34,7 @@ settings::TuneSettings HarmonyPosition::edit_only_settings() noexcept {
 HarmonyPosition::HarmonyPosition(unsigned lookahead_mode, float fs, bool tracking)
     : tracker_(tune::new_pitch_tracker(lookahead_mode, fs, tracking)),
       edit_settings_(edit_only_settings()),
+      edit_plan_(tune::plan_tracker(edit_settings_)),
       side_(static_cast<std::size_t>(tracker_.lookahead) + 1),
       gain_step_(1.0f - std::exp(-1.0f / (0.005f * fs))) {}
 
@@ -75,7 +76,7 @@ dsp::StereoPair HarmonyPosition::tick(float left, float right, bool stereo, bool
   }
   gain_ += (goal - gain_) * gain_step_;
 
-  float y = tune::tune_process(tracker_, edit_settings_, x) * gain_;
+  float y = tune::tune_process(tracker_, edit_settings_, edit_plan_, x) * gain_;
   if (!std::isfinite(y)) y = 0.0f;
   if (!stereo) return {y, y};
   side_.push(0.5f * (l - r));

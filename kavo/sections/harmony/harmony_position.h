@@ -53,6 +53,7 @@ class HarmonyPosition {
 
   tune::PitchTracker tracker_;
   settings::TuneSettings edit_settings_;
+  tune::TrackerPlan edit_plan_;  // of edit_settings_, which never change
   dsp::DelayRing side_;
   float gain_ = 1.0f;
   float gain_step_ = 0.0f;

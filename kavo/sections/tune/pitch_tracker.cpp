@@ -1,6 +1,7 @@
 #include "kavo/sections/tune/pitch_tracker.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <immintrin.h>
@@ -444,21 +445,26 @@ float low_latency_lead(PitchTracker& t) noexcept {
   return ya;
 }
 
-// The level of each of the ten voices: the lead at 1, the octave voices and
-// the harmony voices (0 while off) as set.
-using VoiceGains = std::array<float, kVoiceCount>;
-VoiceGains voice_gains(const settings::TuneSettings& s) noexcept {
-  VoiceGains g;
-  g[0] = 1.0f;
-  g[1] = s.oct_down;
-  g[2] = s.oct_up;
-  for (std::size_t k = 0; k < kHarmonyCount; ++k) g[3 + k] = s.harm[k].on ? s.harm[k].level : 0.0f;
-  return g;
+// Voices outside the plan's laying set stood still since the last laying
+// pass; they take its grain time, as if they had been kept up with it.
+void settle_grain_times(PitchTracker& t) noexcept {
+  for (std::uint32_t idle = ~t.laying & ((1u << kVoiceCount) - 1); idle != 0; idle &= idle - 1) {
+    ShifterVoice& v = t.voices[static_cast<std::size_t>(std::countr_zero(idle))];
+    v.next_grain = std::max(v.next_grain, t.last_grain_time);
+  }
 }
 
-// Lays the grains of all ten voices whose times have come up to T, at most
-// `cap` per voice.
-void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const VoiceGains& gain, double T, int cap) noexcept {
+void refresh_next_due(PitchTracker& t) noexcept {
+  double due = std::numeric_limits<double>::infinity();
+  for (std::uint32_t laying = t.laying; laying != 0; laying &= laying - 1)
+    due = std::min(due, t.voices[static_cast<std::size_t>(std::countr_zero(laying))].next_grain);
+  t.next_due = due;
+}
+
+// Lays the grains of the plan's voices whose times have come up to T, at
+// most `cap` per voice.  The others wait (settle_grain_times).
+void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan, double T, int cap) noexcept {
+  t.last_grain_time = T;
   const double fs = t.fs;
   const double L = static_cast<double>(t.longest_period);
   const float ref = t.measured_note > 1.0f ? t.measured_note : 60.0f;
@@ -479,12 +485,9 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const VoiceGai
   const float* hist = t.history.data();
   const std::int64_t read_pos = output_position(t);
 
-  for (std::size_t e = 0; e < kVoiceCount; ++e) {
+  for (std::uint32_t laying = plan.laying; laying != 0; laying &= laying - 1) {
+    const auto e = static_cast<std::size_t>(std::countr_zero(laying));
     ShifterVoice& v = t.voices[e];
-    if (e != 0 && !(gain[e] > 1e-4f)) {
-      v.next_grain = std::max(v.next_grain, T);
-      continue;
-    }
     if (!(T >= v.next_grain)) continue;
     float f = 1.0f, g = 1.0f;
     bool on = false;
@@ -525,19 +528,23 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const VoiceGai
           if (a > c) a -= ps;
         }
         lay_grain(v, hist, c, a, ps, g, read_pos);
+        if (e != 0) t.others_laid_until = std::max(t.others_laid_until, v.laid_until);
       }
       v.next_grain += H;
       ++steps;
     }
     if (steps == cap && T >= v.next_grain) v.next_grain = T;
   }
+  refresh_next_due(t);
 }
 
 // The grain time of the sample being written: grains reach at most one
 // period (scaled by g_min) either side of it, so the output read
 // `output_delay` behind the write position sees only finished sums.
 double grain_time(const PitchTracker& t) noexcept {
-  return static_cast<double>(t.write_pos) - static_cast<double>(t.longest_period) - 3.0;
+  // Formed in integers (exact below 2^53 samples, some thousand years), so
+  // one conversion gives the same value as converting each term.
+  return static_cast<double>(static_cast<std::int64_t>(t.write_pos) - static_cast<std::int64_t>(t.longest_period) - 3);
 }
 
 void clear_rings(PitchTracker& t, double from, double to) noexcept {
@@ -564,7 +571,7 @@ void rest_shifter(PitchTracker& t) noexcept {
 // Back from a rest: the grains every sample still to be read would have
 // received are laid from the history at once, with the present ratios, so
 // the voices come in whole instead of building up over the look-ahead.
-void wake_shifter(PitchTracker& t, const settings::TuneSettings& s, const VoiceGains& gain) noexcept {
+void wake_shifter(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan) noexcept {
   const double T = grain_time(t);
   const double reach = std::ceil(static_cast<double>(t.longest_period) / t.g_min) + 2.0;
   const double o = static_cast<double>(t.write_pos) - static_cast<double>(t.output_delay);
@@ -572,34 +579,50 @@ void wake_shifter(PitchTracker& t, const settings::TuneSettings& s, const VoiceG
   clear_rings(t, from - reach, T + reach);
   for (ShifterVoice& v : t.voices) v.next_grain = from;
   t.mark = from;
-  lay_grains(t, s, gain, T, std::numeric_limits<int>::max());
+  lay_grains(t, s, plan, T, std::numeric_limits<int>::max());
   // The part of the first grains behind the output position is past.
   clear_rings(t, from - reach, o - 1.0);
   t.shifter_resting = false;
 }
 
-void synthesize(PitchTracker& t, const settings::TuneSettings& s, const VoiceGains& gain,
+// Lays this sample's grains and reads every voice at the output position.
+// Returns false when voices 1..9 are all silent there (out[1..9] are 0).
+bool synthesize(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan,
                 std::array<float, kVoiceCount>& out) noexcept {
-  if (t.shifter_resting)
-    wake_shifter(t, s, gain);
-  else
-    lay_grains(t, s, gain, grain_time(t), kGrainCap);
+  if (t.shifter_resting) {
+    wake_shifter(t, s, plan);
+  } else {
+    // Most samples lay no grain at all: a voice's grain is due about once
+    // a period.
+    const double T = grain_time(t);
+    if (T >= t.next_due)
+      lay_grains(t, s, plan, T, kGrainCap);
+    else
+      t.last_grain_time = T;
+  }
 
   const std::int64_t read_pos = output_position(t);
   const std::size_t o = static_cast<std::uint64_t>(read_pos) & kRingMask;
-  for (std::size_t e = 0; e < kVoiceCount; ++e) {
+  const auto read = [&](std::size_t e) noexcept {
     ShifterVoice& v = t.voices[e];
     // Nothing was laid here or later: the entries are already 0.
     if (read_pos > v.laid_until) {
       out[e] = 0.0f;
-      continue;
+      return;
     }
     const float w = v.wsum[o];
     out[e] = w > 1.0f ? v.acc[o] / w : v.acc[o];
     v.acc[o] = 0.0f;
     v.wsum[o] = 0.0f;
-  }
+  };
+  read(0);
+  const bool others = read_pos <= t.others_laid_until;
+  if (others)
+    for (std::size_t e = 1; e < kVoiceCount; ++e) read(e);
+  else
+    std::fill(out.begin() + 1, out.end(), 0.0f);
   if (t.low_latency) out[0] = low_latency_lead(t);
+  return others;
 }
 
 }  // namespace
@@ -782,42 +805,18 @@ TrackerSizes tracker_sizes(unsigned mode, float fs) noexcept {
   return z;
 }
 
-PitchTracker new_pitch_tracker(unsigned mode, float fs, bool tracking) {
-  // The processor is asked here, not on the audio thread.
-  detail::wide_lag_sums();
-  detail::widest_lag_sums();
-  // Below about 2 Hz the derived sizes collapse; no host runs there.
-  if (!(fs >= 2.05f)) fs = 2.05f;
-  if (fs > 1.0e6f) fs = 1.0e6f;
-  PitchTracker t;
-  t.mode = std::min(mode, 2u);
-  t.fs = fs;
-  const TrackerSizes z = tracker_sizes(static_cast<unsigned>(t.mode), fs);
-  t.history.resize(kRingSize + kHistoryMirror);
-  t.lp_history.resize(kRingSize);
-  t.frame.resize(z.window + z.longest_lag + 6);
-  t.cmnd.resize(z.longest_lag + 4);
-  for (auto& v : t.voices) {
-    v.acc.resize(kRingSize);
-    v.wsum.resize(kRingSize);
-  }
-  if (tracking) t.low_latency = LowLatency{};
-  reset_pitch_tracker(t);
-  return t;
-}
+namespace {
 
-void reset_pitch_tracker(PitchTracker& t) noexcept {
+// Every field of a fresh tracker of the tracker's mode and rate that is not
+// one of its rings.
+void reset_tracker_fields(PitchTracker& t) noexcept {
   const float fs = t.fs;
   const TrackerSizes z = tracker_sizes(static_cast<unsigned>(t.mode), fs);
   const bool tracking = t.low_latency.has_value();
-  std::fill(t.history.begin(), t.history.end(), 0.0f);
-  std::fill(t.lp_history.begin(), t.lp_history.end(), 0.0f);
   std::fill(t.frame.begin(), t.frame.end(), 0.0f);
   std::fill(t.cmnd.begin(), t.cmnd.end(), 1.0f);
   for (std::size_t e = 0; e < kVoiceCount; ++e) {
     ShifterVoice& v = t.voices[e];
-    std::fill(v.acc.begin(), v.acc.end(), 0.0f);
-    std::fill(v.wsum.begin(), v.wsum.end(), 0.0f);
     v.next_grain = 0.0;
     v.laid_until = std::numeric_limits<std::int64_t>::min();
     v.ratio = e == 1 ? 0.5f : e == 2 ? 2.0f : 1.0f;
@@ -864,11 +863,59 @@ void reset_pitch_tracker(PitchTracker& t) noexcept {
   t.voiced = t.voiced_or_held = t.note_valid = t.analysed = false;
   t.shifter_resting = false;
   t.rest_clearing = 0;
+  t.laying = (1u << kVoiceCount) - 1;
+  t.last_grain_time = 0.0;
+  t.next_due = 0.0;
+  t.others_laid_until = std::numeric_limits<std::int64_t>::min();
   if (tracking) {
     LowLatency ll;
     ll.ratio_step = 1.0f - std::exp(-1.0f / (0.002f * fs));
     t.low_latency = ll;
   }
+}
+
+}  // namespace
+
+PitchTracker new_pitch_tracker(unsigned mode, float fs, bool tracking) {
+  // The processor is asked here, not on the audio thread.
+  detail::wide_lag_sums();
+  detail::widest_lag_sums();
+  // Below about 2 Hz the derived sizes collapse; no host runs there.
+  if (!(fs >= 2.05f)) fs = 2.05f;
+  if (fs > 1.0e6f) fs = 1.0e6f;
+  PitchTracker t;
+  t.mode = std::min(mode, 2u);
+  t.fs = fs;
+  const TrackerSizes z = tracker_sizes(static_cast<unsigned>(t.mode), fs);
+  // The rings are built silent and stay untouched until written: most
+  // trackers never sound most of their voices.
+  t.history = dsp::ZeroedVector<float>(kRingSize + kHistoryMirror);
+  t.lp_history = dsp::ZeroedVector<float>(kRingSize);
+  t.frame.resize(z.window + z.longest_lag + 6);
+  t.cmnd.resize(z.longest_lag + 4);
+  for (auto& v : t.voices) {
+    v.acc = dsp::ZeroedVector<float>(kRingSize);
+    v.wsum = dsp::ZeroedVector<float>(kRingSize);
+  }
+  if (tracking) t.low_latency = LowLatency{};
+  reset_tracker_fields(t);
+  return t;
+}
+
+void reset_pitch_tracker(PitchTracker& t) noexcept {
+  // Only rings that may hold something are cleared: a tracker reset before
+  // it ran, or a voice that never sounded, keeps its pages untouched.
+  if (t.write_pos != 0) {
+    std::fill(t.history.begin(), t.history.end(), 0.0f);
+    std::fill(t.lp_history.begin(), t.lp_history.end(), 0.0f);
+  }
+  const std::int64_t read_pos = output_position(t);
+  for (ShifterVoice& v : t.voices) {
+    if (read_pos > v.laid_until) continue;  // read past everything laid: all zero
+    std::fill(v.acc.begin(), v.acc.end(), 0.0f);
+    std::fill(v.wsum.begin(), v.wsum.end(), 0.0f);
+  }
+  reset_tracker_fields(t);
 }
 
 float cubic_ring_read(const float* ring, double p) noexcept {
@@ -883,7 +930,33 @@ float cubic_ring_read(const float* ring, double p) noexcept {
          y1;
 }
 
+TrackerPlan plan_tracker(const settings::TuneSettings& s) noexcept {
+  TrackerPlan p;
+  // The level of each of the ten voices: the lead at 1, the octave voices and
+  // the harmony voices (0 while off) as set.
+  p.gain[0] = 1.0f;
+  p.gain[1] = s.oct_down;
+  p.gain[2] = s.oct_up;
+  for (std::size_t k = 0; k < kHarmonyCount; ++k) p.gain[3 + k] = s.harm[k].on ? s.harm[k].level : 0.0f;
+  for (std::size_t k = 0; k < kHarmonyCount; ++k) p.silent_outputs[k] = 0.0f * p.gain[3 + k];
+  p.laying = 1;
+  for (std::size_t e = 1; e < kVoiceCount; ++e)
+    if (p.gain[e] > 1e-4f) p.laying |= 1u << e;
+  return p;
+}
+
 float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) noexcept {
+  const float y = tune_process(t, s, plan_tracker(s), x);
+  settle_grain_times(t);
+  return y;
+}
+
+float tune_process(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan, float x) noexcept {
+  if (plan.laying != t.laying) {
+    settle_grain_times(t);
+    t.laying = plan.laying;
+    refresh_next_due(t);
+  }
   // A sample that is not a finite number would poison every ring it enters.
   if (!std::isfinite(x)) x = 0.0f;
   const std::size_t idx = t.write_pos & kRingMask;
@@ -910,11 +983,11 @@ float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) no
     return t.history[(before - t.lookahead) & kRingMask];
   }
 
-  const VoiceGains gain = voice_gains(s);
-  std::array<float, kVoiceCount> y{};
-  synthesize(t, s, gain, y);
-
-  for (std::size_t k = 0; k < kHarmonyCount; ++k) t.harmony_outputs[k] = y[3 + k] * gain[3 + k];
+  std::array<float, kVoiceCount> y;
+  if (synthesize(t, s, plan, y))
+    for (std::size_t k = 0; k < kHarmonyCount; ++k) t.harmony_outputs[k] = y[3 + k] * plan.gain[3 + k];
+  else
+    t.harmony_outputs = plan.silent_outputs;
   const std::uint64_t before = t.write_pos;
   ++t.write_pos;
   const float m = y[0] + s.oct_down * y[1] + s.oct_up * y[2];

@@ -26,6 +26,7 @@
 #include <optional>
 #include <vector>
 
+#include "kavo/dsp/zeroed_buffer.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections::tune {
@@ -39,8 +40,9 @@ inline constexpr std::size_t kVoiceCount = 10;
 inline constexpr std::size_t kHarmonyCount = 7;
 
 struct ShifterVoice {
-  std::vector<float> acc;   // kRingSize
-  std::vector<float> wsum;  // kRingSize
+  // Fresh rings are mapped zeros: a voice that never sounds costs no memory.
+  dsp::ZeroedVector<float> acc;   // kRingSize
+  dsp::ZeroedVector<float> wsum;  // kRingSize
   double next_grain = 0.0;
   // Last output position that may hold a laid sample not yet read; the
   // rings are all zero from the read position on once it is passed.
@@ -74,10 +76,10 @@ TrackerSizes tracker_sizes(unsigned mode, float fs) noexcept;
 
 struct PitchTracker {
   std::optional<LowLatency> low_latency;
-  std::vector<float> history;  // raw input, kRingSize + kHistoryMirror
+  dsp::ZeroedVector<float> history;  // raw input, kRingSize + kHistoryMirror
   std::vector<float> frame;
   std::vector<float> cmnd;
-  std::vector<float> lp_history;  // kRingSize
+  dsp::ZeroedVector<float> lp_history;  // kRingSize
   std::array<ShifterVoice, kVoiceCount> voices;
 
   std::uint32_t override_kind = 0;
@@ -132,7 +134,26 @@ struct PitchTracker {
   // missed again when they are read once more.
   bool shifter_resting = false;
   std::uint64_t rest_clearing = 0;  // samples of a rest whose output position is still cleared
+  // Voices that laid grains under the plan of the last call (bit e for voice
+  // e).  A voice outside it keeps its grain time from before; it is brought
+  // to the grain time of the last laying pass once the plan changes (the
+  // plain tune_process does so after every call).
+  std::uint32_t laying = (1u << kVoiceCount) - 1;
+  double last_grain_time = 0.0;
+  double next_due = 0.0;  // the earliest grain time of the voices in `laying`
+  // The latest laid_until of voices 1..9: once the output position is past
+  // it, none of them sounds.
+  std::int64_t others_laid_until = std::numeric_limits<std::int64_t>::min();
 };
+
+// What one TuneSettings decides for every sample it is used for: the level
+// of each voice and which voices lay grains.
+struct TrackerPlan {
+  std::array<float, kVoiceCount> gain{};
+  std::array<float, kHarmonyCount> silent_outputs{};  // each harmony level times a silent voice
+  std::uint32_t laying = 1;                           // bit e: voice e lays grains (the lead always)
+};
+TrackerPlan plan_tracker(const settings::TuneSettings& s) noexcept;
 
 // Builds a tracker (allocates).  The mode is clamped to 0..2; rates below
 // 2.05 Hz are raised to it so every derived size stays sane.  `tracking`
@@ -156,6 +177,10 @@ void reset_pitch_tracker(PitchTracker& t) noexcept;
 
 // One input sample in, the lead out (see the top of this file).
 float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) noexcept;
+// The same with the plan of `s` made beforehand, for a caller that keeps its
+// settings for many samples.  Gives the same samples and results; only the
+// grain times of voices that lay no grains wait until the plan changes.
+float tune_process(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan, float x) noexcept;
 
 // Catmull-Rom reading of a kRingSize ring at a fractional position.
 float cubic_ring_read(const float* ring, double p) noexcept;

@@ -73,6 +73,7 @@ TuneStage::Facts TuneStage::facts_of(const settings::Settings& s) noexcept {
   bool any_voice = false;
   for (const auto& h : s.tune.harm) any_voice = any_voice || h.on;
   f.lead_goal = s.harm_sec > 0.0f && any_voice && f.harmony_on ? std::min(1.0f, std::max(0.0f, s.harm_lead)) : 1.0f;
+  f.plan = plan_tracker(s.tune);
   return f;
 }
 
@@ -104,7 +105,8 @@ TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, 
         gain_goal = std::pow(10.0f, std::clamp(db, -60.0f, 24.0f) / 20.0f);
     }
   }
-  edit_gain_ += (gain_goal - edit_gain_) * edit_step_;
+  // A follower at its goal stays there; most samples have no edit.
+  if (edit_gain_ != gain_goal) edit_gain_ += (gain_goal - edit_gain_) * edit_step_;
 
   if (!tracker_) {
     out.l = x * edit_gain_ + side;
@@ -116,7 +118,7 @@ TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, 
   t.override_kind = kind;
   t.override_correction = held;
   t.override_retarget = false;
-  const float y = tune_process(t, s.tune, x);
+  const float y = tune_process(t, s.tune, f.plan, x);
 
   if (t.analysed) {
     t.analysed = false;
@@ -142,7 +144,7 @@ TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, 
   }
 
   out.harmony_on = f.harmony_on;
-  lead_gain_ += 0.002f * (f.lead_goal - lead_gain_);
+  if (lead_gain_ != f.lead_goal) lead_gain_ += 0.002f * (f.lead_goal - lead_gain_);
   v *= lead_gain_;
   if (!std::isfinite(v)) v = 0.0f;
 

@@ -100,6 +100,7 @@ class TuneStage {
     bool character = false;  // the voice-character filters run
     bool harmony_on = false;
     float lead_goal = 1.0f;
+    TrackerPlan plan{};
   };
   static Facts facts_of(const settings::Settings& s) noexcept;
   // Inlined into tick, where most of what it returns is never read.

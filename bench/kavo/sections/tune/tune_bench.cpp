@@ -50,6 +50,16 @@ void BM_TuneStage(benchmark::State& state) {
 }
 BENCHMARK(BM_TuneStage)->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({3, 0})->Args({0, 3})->Args({0, 7});
 
+// Building a Studio tracker at 48 kHz and letting it go: what loading the
+// plug-in pays for each of its trackers before any sound.
+void BM_TrackerBuild(benchmark::State& state) {
+  for (auto _ : state) {
+    kavo::sections::tune::PitchTracker t = kavo::sections::tune::new_pitch_tracker(0, 48000.0f);
+    benchmark::DoNotOptimize(t.history.data());
+  }
+}
+BENCHMARK(BM_TrackerBuild);
+
 // The detector's difference function over a Studio frame at 48 kHz (480
 // samples against lags 1..344), by each path the processor offers: 0 the
 // baseline four-lane path, 1 AVX, 2 AVX-512.

@@ -113,6 +113,37 @@ TEST(HarmonyBus, GlueReportsReduction) {
   EXPECT_EQ(b.reduction_db, 0.0f);
 }
 
+// A silent bus whose tails have died out passes ticks by without touching
+// its state; it must sound exactly like a bus that works every tick, also
+// when its controls move during the silence and when sound returns.
+TEST(HarmonyBus, RestingSilenceSoundsLikeWorkedSilence) {
+  struct Phase {
+    float tone, distance, glue;
+    bool sound;
+    std::size_t n;
+  };
+  const Phase phases[] = {
+      {0.5f, 0.7f, 0.8f, true, 3000},   {0.5f, 0.7f, 0.8f, false, 60000}, {0.5f, 0.7f, 0.8f, true, 500},
+      {0.5f, 0.7f, 0.8f, false, 40000}, {0.2f, 0.3f, 0.0f, false, 3000},  {0.0f, 0.0f, 0.0f, false, 100},
+      {0.0f, 0.0f, 0.9f, false, 100},   {0.2f, 0.9f, 0.9f, true, 2000},   {0.0f, 0.9f, 0.0f, false, 5000}};
+  HarmonyBus worked = new_harmony_bus(kFs), resting = new_harmony_bus(kFs);
+  std::uint32_t seed = 7;
+  std::size_t at = 0;
+  for (const Phase& ph : phases) {
+    for (std::size_t i = 0; i < ph.n; ++i, ++at) {
+      seed = seed * 1664525u + 1013904223u;
+      const float x = ph.sound ? static_cast<float>(seed >> 8) / 16777216.0f - 0.5f : 0.0f;
+      worked.resting = false;  // every tick worked in full
+      const StereoPair a = harmony_bus_tick(worked, x, -0.5f * x, ph.tone, ph.distance, ph.glue);
+      const StereoPair b = harmony_bus_tick(resting, x, -0.5f * x, ph.tone, ph.distance, ph.glue);
+      ASSERT_EQ(a.l, b.l) << "sample " << at;
+      ASSERT_EQ(a.r, b.r) << "sample " << at;
+      ASSERT_EQ(worked.reduction_db, resting.reduction_db) << "sample " << at;
+    }
+  }
+  EXPECT_TRUE(resting.resting);
+}
+
 TEST(HarmonyBus, NonFiniteInputStaysFinite) {
   HarmonyBus b = new_harmony_bus(kFs);
   const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
@@ -353,14 +384,22 @@ struct LatencyCase {
 // A stage told that every voice is off (and one switched off altogether)
 // passes silent stretches by once its lines hold nothing; it must sound
 // exactly like a stage that worked through them, whatever stretch comes next.
-TEST(HarmonyStageIdle, SkippedSilenceSoundsLikeWorkedSilence) {
+// The bus colour's tails (reflections, glue) must have died out first.
+struct BusColour {
+  float tone, distance, glue;
+};
+class HarmonyStageIdle : public ::testing::TestWithParam<BusColour> {};
+
+TEST_P(HarmonyStageIdle, SkippedSilenceSoundsLikeWorkedSilence) {
   struct Phase {
     bool active, voice_on;
     std::size_t n;
   };
-  const Phase phases[] = {{true, true, 3000}, {true, false, 5000},  {true, true, 2000},    {true, false, 20000},
-                          {true, true, 2000}, {false, false, 3000}, {false, false, 30000}, {true, true, 2000},
-                          {false, true, 100}, {true, true, 2000}};
+  // The width filter's low-passes take seconds to fade below the rest level.
+  const Phase phases[] = {{true, true, 3000},     {true, false, 5000},  {true, true, 2000},    {true, false, 20000},
+                          {true, true, 2000},     {false, false, 3000}, {false, false, 30000}, {true, true, 2000},
+                          {false, true, 100},     {true, true, 2000},   {true, false, 200000}, {true, true, 2000},
+                          {false, false, 200000}, {true, false, 2000},  {true, true, 2000}};
   HarmonyStage worked = HarmonyStage::create(kFs), skipped = HarmonyStage::create(kFs);
   dsp::StereoWidth worked_width = dsp::new_stereo_width(kFs), skipped_width = dsp::new_stereo_width(kFs);
   for (HarmonyStage* st : {&worked, &skipped}) st->set_path_latency(300);
@@ -369,9 +408,13 @@ TEST(HarmonyStageIdle, SkippedSilenceSoundsLikeWorkedSilence) {
   s.harm_sec = 1.0f;
   s.harm_behind.fill(0.5f);
   s.harm_delay_ms[2] = 20.0f;
+  s.harm_tone = GetParam().tone;
+  s.harm_dist = GetParam().distance;
+  s.harm_glue = GetParam().glue;
   const std::array<dsp::VoicePos, kVoices> pos{};
   std::uint32_t seed = 1;
   std::size_t at = 0;
+  std::size_t idle_ticks = 0;
   for (const Phase& ph : phases) {
     s.tune.harm[2].on = ph.voice_on;
     for (std::size_t i = 0; i < ph.n; ++i, ++at) {
@@ -380,16 +423,25 @@ TEST(HarmonyStageIdle, SkippedSilenceSoundsLikeWorkedSilence) {
       // The tracker's outputs: silent for a voice that is off.
       if (ph.voice_on) outs[2] = static_cast<float>(seed >> 8) / 16777216.0f - 0.5f;
       const StereoPair a = worked.tick(HarmonyInput{outs, pos, 1.0f, ph.active, 1.3f, 0.2f, true}, s, worked_width);
-      const bool idle = !ph.active && skipped.off_tick_is_idle(skipped_width);
+      const bool idle = ph.active ? !ph.voice_on && skipped.voiceless_tick_is_idle(s, skipped_width)
+                                  : skipped.off_tick_is_idle(skipped_width);
+      idle_ticks += idle ? 1 : 0;
       const StereoPair b =
           idle ? StereoPair{}
                : skipped.tick(HarmonyInput{outs, pos, 1.0f, ph.active, 1.3f, 0.2f, ph.voice_on}, s, skipped_width);
       ASSERT_EQ(a.l, b.l) << "sample " << at;
       ASSERT_EQ(a.r, b.r) << "sample " << at;
       ASSERT_EQ(worked.voice_pairs()[2].l, skipped.voice_pairs()[2].l) << "sample " << at;
+      ASSERT_EQ(worked.bus().reduction_db, skipped.bus().reduction_db) << "sample " << at;
     }
   }
+  // The long silent stretches do come to rest.
+  EXPECT_GT(idle_ticks, 100000u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, HarmonyStageIdle,
+                         ::testing::Values(BusColour{0.0f, 0.0f, 0.0f}, BusColour{0.5f, 0.7f, 0.8f},
+                                           BusColour{-0.4f, 0.0f, 1.0f}));
 
 TEST(HarmonyPathLatency, SumsSectionsUpToTheJoinPoint) {
   using namespace kavo::dsp;

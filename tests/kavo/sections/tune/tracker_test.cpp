@@ -512,6 +512,43 @@ TEST(Shifter, GatedOctaveVoiceStaysSilentUntilRaised) {
   EXPECT_LT(grains_start, 3u * 219u);
 }
 
+// A caller that plans its settings once keeps the grain times of the voices
+// that lay nothing only loosely; whenever voices come and go, sleep and wake,
+// it must hear exactly what the plain call gives.
+TEST(Shifter, PlannedCallsSoundLikePlainCalls) {
+  struct Phase {
+    bool enabled, harm_enabled;
+    float oct_down, oct_up;
+    int harm_on;  // harmony voice switched on, -1 none
+    std::size_t n;
+  };
+  const Phase phases[] = {{true, false, 0.0f, 0.0f, -1, 3000},   {true, true, 1.0f, 0.0f, 0, 5000},
+                          {true, true, 0.00005f, 0.0f, 0, 4000}, {false, false, 0.0f, 0.0f, -1, 4000},
+                          {true, true, 0.0f, 0.5f, 2, 5000},     {false, true, 0.0f, 0.0f, 2, 3000},
+                          {true, false, 1.0f, 1.0f, -1, 3000},   {true, true, 1.0f, 0.0f, 1, 12000}};
+  // Grains laid behind the output position sound a ring later: the last
+  // phase reaches past a ring's length.
+  PitchTracker plain = new_pitch_tracker(0, kFs), planned = new_pitch_tracker(0, kFs);
+  settings::TuneSettings s = c_major();
+  std::size_t at = 0;
+  for (const Phase& ph : phases) {
+    s.enabled = ph.enabled;
+    s.harm_enabled = ph.harm_enabled;
+    s.oct_down = ph.oct_down;
+    s.oct_up = ph.oct_up;
+    for (std::size_t k = 0; k < kHarmonyCount; ++k)
+      s.harm[k] = {static_cast<int>(k) == ph.harm_on, 3 + static_cast<std::int32_t>(k), 0.0f, 0.7f, std::nullopt};
+    const TrackerPlan plan = plan_tracker(s);
+    for (std::size_t i = 0; i < ph.n; ++i, ++at) {
+      const float x = vowel(at < 15000 ? 220.0 : 247.0, at);
+      const float a = tune_process(plain, s, x);
+      const float b = tune_process(planned, s, plan, x);
+      ASSERT_EQ(a, b) << "sample " << at;
+      ASSERT_EQ(plain.harmony_outputs, planned.harmony_outputs) << "sample " << at;
+    }
+  }
+}
+
 TEST(Shifter, OctaveDownSoundsAnOctaveLow) {
   PitchTracker t = new_pitch_tracker(0, kFs);
   settings::TuneSettings s = c_major();
