@@ -856,6 +856,22 @@ inline float sidechain_mono(const BlockRun& run, std::size_t i) noexcept {
   return run.sc ? (host_sample(run.sc->left[i]) + host_sample(run.sc->right[i])) * 0.5f : 0.0f;
 }
 
+// A sample at the start of segment k: from the host's input in the first
+// segment, from where the copies left it in the others.
+[[gnu::always_inline]] inline void begin_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left,
+                                                const float* right, std::size_t k, std::size_t i,
+                                                ChainSample& v) noexcept {
+  v.at = static_cast<std::uint32_t>(i);
+  const float sc_mono = sidechain_mono(run, i);
+  v.space.sc_level = sc_mono;
+  v.space.has_sidechain = run.sc.has_value();
+  if (k == 0) {
+    enter_sample(e, p, run, left, right, i, v, sc_mono);
+  } else {
+    load_carry(*e.carry, i, v);
+  }
+}
+
 // A sample at the chain's end: into the result the output pass reads, and the
 // history frame closed when it is full.
 inline void finish_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainResult& out, ChainSample& v,
@@ -922,16 +938,8 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
         for (std::size_t i = i0; i < i1; ++i) {
           ChainSample& v = vs[i];
           v = ChainSample{};
-          v.at = static_cast<std::uint32_t>(i);
-          const float sc_mono = sidechain_mono(run, i);
-          v.space.sc_level = sc_mono;
-          v.space.has_sidechain = run.sc.has_value();
-          if (k == 0) {
-            enter_sample(e, p, run, left, right, i, v, sc_mono);
-            out.mono_input[i] = e.mono_input;
-          } else {
-            load_carry(carry, i, v);
-          }
+          begin_sample(e, p, run, left, right, k, i, v);
+          if (k == 0) out.mono_input[i] = e.mono_input;
         }
         walk_stretch(e, p, run, vs + i0, i1 - i0, start, end, e.sec_pan_now, e.sec_width_now);
         for (std::size_t i = i0; i < i1; ++i) {
@@ -958,15 +966,7 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
           }
         }
         ChainSample v;
-        v.at = static_cast<std::uint32_t>(i);
-        const float sc_mono = sidechain_mono(run, i);
-        v.space.sc_level = sc_mono;
-        v.space.has_sidechain = run.sc.has_value();
-        if (k == 0) {
-          enter_sample(e, p, run, left, right, i, v, sc_mono);
-        } else {
-          load_carry(carry, i, v);
-        }
+        begin_sample(e, p, run, left, right, k, i, v);
         if (k == 0) {
           walk_sections(e, p, run, v, start, end, e.sec_pan_now, e.sec_width_now);
         } else {

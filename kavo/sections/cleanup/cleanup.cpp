@@ -45,6 +45,22 @@ inline void flush(dsp::Biquad& f) noexcept {
   flush(f.s2, kTinyAmp);
 }
 
+// Plosive control's press on one sample: only the band under 150 Hz is held
+// down, once its envelope passes the threshold.
+struct PlosiveCoeffs {
+  float lp, att, rel, thr;
+};
+[[gnu::always_inline]] inline float press_plosive(float x, float& lp, float& env, const PlosiveCoeffs& c) noexcept {
+  lp = c.lp * lp + (1.0f - c.lp) * x;
+  const float e = std::fabs(lp);
+  const float k = e > env ? c.att : c.rel;
+  env = e + (env - e) * k;
+  if (env > c.thr) x = (x - lp) + lp * std::pow(c.thr / env, 0.85f);
+  flush(lp, kTinyAmp);
+  flush(env, kTinyAmp);
+  return x;
+}
+
 }  // namespace
 
 CleanupPlan plan_cleanup(const settings::CleanupSettings& s) noexcept {
@@ -240,13 +256,7 @@ inline float Cleanup::run_stages(float m, const CleanupPlan& s) noexcept {
       plos_for_ = plosive;
       plos_thr_ = db_to_amp(-12.0 - 26.0 * static_cast<double>(plosive));
     }
-    plos_lp_ = c_plos_lp_ * plos_lp_ + (1.0f - c_plos_lp_) * x;
-    const float e = std::fabs(plos_lp_);
-    const float c = e > plos_env_ ? c_plos_att_ : c_plos_rel_;
-    plos_env_ = e + (plos_env_ - e) * c;
-    if (plos_env_ > plos_thr_) x = (x - plos_lp_) + plos_lp_ * std::pow(plos_thr_ / plos_env_, 0.85f);
-    flush(plos_lp_, kTinyAmp);
-    flush(plos_env_, kTinyAmp);
+    x = press_plosive(x, plos_lp_, plos_env_, {c_plos_lp_, c_plos_att_, c_plos_rel_, plos_thr_});
   }
 
   // De-click: a fast high-band peak far above its slow average is a click.
@@ -435,13 +445,7 @@ dsp::StereoPair Cleanup::tick_cut_only(ChainSample& x, SectionTaps& sink) noexce
   flush(lc2_);
 
   if (plan_.plosive > 0.001f) {
-    plos_lp_ = c_plos_lp_ * plos_lp_ + (1.0f - c_plos_lp_) * v;
-    const float e = std::fabs(plos_lp_);
-    const float c = e > plos_env_ ? c_plos_att_ : c_plos_rel_;
-    plos_env_ = e + (plos_env_ - e) * c;
-    if (plos_env_ > plos_thr_) v = (v - plos_lp_) + plos_lp_ * std::pow(plos_thr_ / plos_env_, 0.85f);
-    flush(plos_lp_, kTinyAmp);
-    flush(plos_env_, kTinyAmp);
+    v = press_plosive(v, plos_lp_, plos_env_, {c_plos_lp_, c_plos_att_, c_plos_rel_, plos_thr_});
   }
 
   voice_ms_ += (v * v - voice_ms_) * 0.0005f;
