@@ -27,6 +27,17 @@ float sane_input(float x) noexcept {
   return std::clamp(x, -1.0e4f, 1.0e4f);
 }
 
+// The host pair made safe, and its mid.
+struct CleanInput {
+  float l, r, m, am;
+};
+[[gnu::always_inline]] inline CleanInput clean_input(float left, float right, bool stereo) noexcept {
+  const float l = sane_input(left);
+  const float r = stereo ? sane_input(right) : l;
+  const float m = stereo ? (l + r) * 0.5f : l;
+  return {l, r, m, std::fabs(m)};
+}
+
 // Followers and filter states that decay in silence would otherwise sink into
 // subnormal floats (the low cut's states can hover near 1e-28 for seconds,
 // and their squares underflow every sample), which costs many times a normal
@@ -386,10 +397,7 @@ inline float Cleanup::run_stages(float m, const CleanupPlan& s) noexcept {
 }
 
 inline CleanupPair Cleanup::process_on(float left, float right, bool stereo, const CleanupPlan& s) noexcept {
-  const float l_in = sane_input(left);
-  const float r_in = stereo ? sane_input(right) : l_in;
-  const float m = stereo ? (l_in + r_in) * 0.5f : l_in;
-  const float am = std::fabs(m);
+  const auto [l_in, r_in, m, am] = clean_input(left, right, stereo);
   taps_.in_abs = am;
   blk_in_peak_ = std::max(blk_in_peak_, am);
 
@@ -410,10 +418,7 @@ inline CleanupPair Cleanup::process_on(float left, float right, bool stereo, con
 
 CleanupPair Cleanup::process(float left, float right, bool stereo, const CleanupPlan& s) noexcept {
   if (s.on) return process_on(left, right, stereo, s);
-  const float l_in = sane_input(left);
-  const float r_in = stereo ? sane_input(right) : l_in;
-  const float m = stereo ? (l_in + r_in) * 0.5f : l_in;
-  const float am = std::fabs(m);
+  const auto [l_in, r_in, m, am] = clean_input(left, right, stereo);
   taps_.in_abs = am;
   blk_in_peak_ = std::max(blk_in_peak_, am);
   voice_ms_ += (m * m - voice_ms_) * 0.0005f;
@@ -434,10 +439,7 @@ CleanupPair Cleanup::process(float left, float right, bool stereo, const Cleanup
 dsp::StereoPair Cleanup::tick_cut_only(ChainSample& x, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
   const bool stereo = x.stereo;
-  const float l_in = sane_input(x.l);
-  const float r_in = stereo ? sane_input(x.r) : l_in;
-  const float m = stereo ? (l_in + r_in) * 0.5f : l_in;
-  const float am = std::fabs(m);
+  const auto [l_in, r_in, m, am] = clean_input(x.l, x.r, stereo);
   blk_in_peak_ = std::max(blk_in_peak_, am);
 
   float v = dsp::biquad_tick(lc2_, dsp::biquad_tick(lc1_, am < 1e-15f ? 0.0f : m));
@@ -486,10 +488,7 @@ dsp::StereoPair Cleanup::tick_stages(ChainSample& x, const TickContext& /*ctx*/,
   if (!plan_.on) {
     // What process does off, without the call: the pair back, the levels and
     // the slow mean square on (the cut taps were set when the block began).
-    const float l_in = sane_input(x.l);
-    const float r_in = x.stereo ? sane_input(x.r) : l_in;
-    const float m = x.stereo ? (l_in + r_in) * 0.5f : l_in;
-    const float am = std::fabs(m);
+    const auto [l_in, r_in, m, am] = clean_input(x.l, x.r, x.stereo);
     taps_.in_abs = taps_.out_abs = am;
     blk_in_peak_ = std::max(blk_in_peak_, am);
     blk_out_peak_ = std::max(blk_out_peak_, am);

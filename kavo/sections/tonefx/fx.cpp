@@ -129,14 +129,7 @@ float FxSection::distort(dsp::FxVoicingFilters& v, float x) noexcept {
   return dsp::distortion_tick(v, c.type_a, c.type_b, x, c.dist_blend, c.dist_drive, c.dist_tone, c.dist_mix).out;
 }
 
-dsp::StereoPair FxSection::tick_shaped(ChainSample& x, SectionTaps& sink) noexcept {
-  const SectionOut o = tick(x.l, x.r, x.stereo);
-  x.l = o.l;
-  x.r = o.r;
-  x.stereo = o.stereo;
-  sink.raise(dsp::hist::kFxOut, last_out);
-  return {o.dry_l, o.dry_r};
-}
+SectionOut FxSection::tick_shaped(float left, float right, bool stereo) noexcept { return tick(left, right, stereo); }
 
 SectionOut FxSection::tick(float left, float right, bool stereo) noexcept {
   Core& c = c_;

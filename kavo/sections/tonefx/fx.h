@@ -65,13 +65,7 @@ class FxSection {
   // The resting tick stays inline; the shaped one is a call of its own, so
   // the resting path carries none of its weight.
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
-    if (!at_rest()) return tick_shaped(x, sink);
-    const SectionOut o = tick_off(x.l, x.r, x.stereo);
-    x.l = o.l;
-    x.r = o.r;
-    x.stereo = o.stereo;
-    sink.raise(dsp::hist::kFxOut, last_out);
-    return {o.dry_l, o.dry_r};
+    return hand_over(at_rest() ? tick_off(x.l, x.r, x.stereo) : tick_shaped(x.l, x.r, x.stereo), x, sink);
   }
   std::size_t latency() const noexcept { return c_.delay; }
   void write_meters(SectionTaps& /*sink*/) const noexcept {}
@@ -145,7 +139,14 @@ class FxSection {
 
   static Core make_core(float fs, unsigned mode) noexcept;
   void clear_oversamplers() noexcept;
-  dsp::StereoPair tick_shaped(ChainSample& x, SectionTaps& sink) noexcept;
+  SectionOut tick_shaped(float left, float right, bool stereo) noexcept;
+  dsp::StereoPair hand_over(const SectionOut& o, ChainSample& x, SectionTaps& sink) const noexcept {
+    x.l = o.l;
+    x.r = o.r;
+    x.stereo = o.stereo;
+    sink.raise(dsp::hist::kFxOut, last_out);
+    return {o.dry_l, o.dry_r};
+  }
   float distort(dsp::FxVoicingFilters& v, float x) noexcept;
   // Off (or on and idle) with the shaped path faded out: only the alignment
   // rings and the level move.

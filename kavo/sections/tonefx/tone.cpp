@@ -154,14 +154,8 @@ float ToneSection::exciter_shape_os(float h) noexcept {
   return exc_ring_[exc_pos_];
 }
 
-dsp::StereoPair ToneSection::tick_shaped(ChainSample& x, SectionTaps& sink) noexcept {
-  const SectionOut o = tick(x.l, x.r, x.stereo, *s_);
-  x.l = o.l;
-  x.r = o.r;
-  x.stereo = o.stereo;
-  sink.raise(dsp::hist::kToneIn, last_in);
-  sink.raise(dsp::hist::kToneOut, last_out);
-  return {o.dry_l, o.dry_r};
+SectionOut ToneSection::tick_shaped(float left, float right, bool stereo) noexcept {
+  return tick(left, right, stereo, *s_);
 }
 
 SectionOut ToneSection::tick(float left, float right, bool stereo, const settings::ToneSettings& s) noexcept {

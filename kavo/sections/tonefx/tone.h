@@ -65,14 +65,7 @@ class ToneSection {
   // The resting tick stays inline; the shaped one is a call of its own, so
   // the resting path carries none of its weight.
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
-    if (!at_rest()) return tick_shaped(x, sink);
-    const SectionOut o = tick_off(x.l, x.r, x.stereo);
-    x.l = o.l;
-    x.r = o.r;
-    x.stereo = o.stereo;
-    sink.raise(dsp::hist::kToneIn, last_in);
-    sink.raise(dsp::hist::kToneOut, last_out);
-    return {o.dry_l, o.dry_r};
+    return hand_over(at_rest() ? tick_off(x.l, x.r, x.stereo) : tick_shaped(x.l, x.r, x.stereo), x, sink);
   }
   std::size_t latency() const noexcept { return delay_; }
   void write_meters(SectionTaps& /*sink*/) const noexcept {}
@@ -136,7 +129,15 @@ class ToneSection {
   PathFade fade_{};
 
   void clear_oversamplers() noexcept;
-  dsp::StereoPair tick_shaped(ChainSample& x, SectionTaps& sink) noexcept;
+  SectionOut tick_shaped(float left, float right, bool stereo) noexcept;
+  dsp::StereoPair hand_over(const SectionOut& o, ChainSample& x, SectionTaps& sink) const noexcept {
+    x.l = o.l;
+    x.r = o.r;
+    x.stereo = o.stereo;
+    sink.raise(dsp::hist::kToneIn, last_in);
+    sink.raise(dsp::hist::kToneOut, last_out);
+    return {o.dry_l, o.dry_r};
+  }
   float exciter_shape_os(float h) noexcept;
   // Off (or on and idle), with the shaped path faded out and the DC blocker
   // empty: only the alignment rings and the levels move.
