@@ -578,18 +578,20 @@ void note_pitch(DspEngine& e, const BlockRun& run, const sections::PitchReport& 
 
 // A sample of the first segment: the host's input through the input gain,
 // the analyzer's feed and RESTORE.
+template <bool Frames>
 [[gnu::always_inline]] inline void enter_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left,
                                                 const float* right, std::size_t i, ChainSample& v,
                                                 float sc_mono) noexcept {
   e.input_gain_now += (p.input_target - e.input_gain_now) * p.ramp;
-  run.raw_peak = peak_of(peak_of(run.raw_peak, left[i]), right[i]);
   if (run.capture.at == analysis::kCaptureAtInput)
     take_capture_sample(run.capture, static_cast<std::uint32_t>(i), host_sample(left[i]), host_sample(right[i]));
   const double di = static_cast<double>(i);
   v.host_beat = p.host_beat + di * p.beats_per_sample;
   v.fx_beat = p.fx_beat + di * p.fx_beats_per_sample;
-  v.frame_a = sixteenth(v.host_beat, p.frame_delay_a, p.playing);
-  v.frame_b = sixteenth(v.host_beat, p.frame_delay_b, p.playing);
+  if constexpr (Frames) {
+    v.frame_a = sixteenth(v.host_beat, p.frame_delay_a, p.playing);
+    v.frame_b = sixteenth(v.host_beat, p.frame_delay_b, p.playing);
+  }
   const float g = e.input_gain_now;
   const float gl = g * host_sample(left[i]), gr = g * host_sample(right[i]);
   float m = (gl + gr) * 0.5f;
@@ -658,6 +660,10 @@ void store_carry(SegmentCarry& c, std::size_t i, const ChainSample& v) noexcept 
   c.pending_l[i] = v.pending_l;
   c.pending_r[i] = v.pending_r;
 }
+
+// What every sample of a stretch starts from (copied, which is cheaper than
+// building it field by field).
+constexpr ChainSample kFreshSample{};
 
 // The harmony layer TUNE left joins the voice (before a stereo section, or at
 // the chain's end).
@@ -753,12 +759,21 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
 // The largest output peak of a stretch, as raising each sample's would leave
 // the frame (a not-a-number never counts).
 inline float stretch_peak(const ChainSample* vs, std::size_t n) noexcept {
-  float m = 0.0f;
-  for (std::size_t i = 0; i < n; ++i) {
-    const float a = std::max(std::fabs(vs[i].l), std::fabs(vs[i].r));
-    if (a > m) m = a;
+  // Two running peaks halve the chain of dependent compares; neither ever
+  // holds a not-a-number, so joining them is exact.
+  float m0 = 0.0f, m1 = 0.0f;
+  std::size_t i = 0;
+  for (; i + 1 < n; i += 2) {
+    const float a0 = std::max(std::fabs(vs[i].l), std::fabs(vs[i].r));
+    const float a1 = std::max(std::fabs(vs[i + 1].l), std::fabs(vs[i + 1].r));
+    if (a0 > m0) m0 = a0;
+    if (a1 > m1) m1 = a1;
   }
-  return m;
+  if (i < n) {
+    const float a = std::max(std::fabs(vs[i].l), std::fabs(vs[i].r));
+    if (a > m0) m0 = a;
+  }
+  return std::max(m0, m1);
 }
 
 // A stretch of samples through the sections at chain positions start..end,
@@ -768,25 +783,54 @@ inline float stretch_peak(const ChainSample* vs, std::size_t n) noexcept {
 // history frame and one analyzer frame.
 void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* vs, std::size_t n, std::size_t start,
                   std::size_t end, const std::array<float, kSectionCodes>& pan,
-                  const std::array<float, kSectionCodes>& width) noexcept {
+                  const std::array<float, kSectionCodes>& width, bool layers_carried) noexcept {
   run.ctx.sec_pan = &pan;
   run.ctx.sec_width = &width;
+  // Only the space sections write the shared layers, so once a step has
+  // cleared them the next steps that are not space sections find them clear.
+  bool layers_set = layers_carried;
   for (std::size_t at = start; at < end; ++at) {
     const ChainStep& st = p.walk[at];
     const std::uint8_t c = st.code;
     const SectionSlot& sec = *st.sec;
     const bool placed_now = st.placed && (std::fabs(pan[c]) > 1e-4f || std::fabs(width[c] - 1.0f) > 1e-4f);
     // The voice sections report the pitches their trackers measure sample by sample.
-    const bool plain = !st.extras && !placed_now && c != dsp::kSecTune && c != dsp::kSecHarmony &&
-                       (st.group || st.lite || sec.tick_run != nullptr);
+    const bool voice = c == dsp::kSecTune || c == dsp::kSecHarmony;
+    const bool plain = !st.extras && !placed_now && !voice && (st.group || st.lite || sec.tick_run != nullptr);
+    if (voice && !st.extras && !placed_now && !st.group && !st.lite && sec.tick != nullptr) {
+      // A voice section notes each pitch its tracker measures at the sample it measured it.
+      if (st.join)
+        for (std::size_t i = 0; i < n; ++i) join_pending(vs[i]);
+      if (layers_set)
+        for (std::size_t i = 0; i < n; ++i) vs[i].space.acc_l = vs[i].space.acc_r = vs[i].space.delay_wet = 0.0f;
+      layers_set = false;
+      run.ctx.pan = pan[c];
+      run.ctx.width = width[c];
+      run.ctx.width_state = &e.width_rec[c];
+      for (std::size_t i = 0; i < n; ++i) {
+        sec.tick(sec.self, vs[i], run.ctx, run.taps);
+        if (run.taps.pitch.analysed) {
+          note_pitch(e, run, run.taps.pitch, vs[i].frame_a);
+          run.taps.pitch = {};
+        }
+      }
+      if (st.peak_channel >= 0)
+        analysis::frame_raise(e.history->chain, static_cast<std::size_t>(st.peak_channel), stretch_peak(vs, n));
+      continue;
+    }
     if (!plain) {
       for (std::size_t i = 0; i < n; ++i) step_sample(e, p, run, st, vs[i], pan, width);
+      layers_set = st.space;
       continue;
     }
     if (st.join)
       for (std::size_t i = 0; i < n; ++i) join_pending(vs[i]);
-    if (!st.space)
+    if (st.space) {
+      layers_set = true;
+    } else if (layers_set) {
       for (std::size_t i = 0; i < n; ++i) vs[i].space.acc_l = vs[i].space.acc_r = vs[i].space.delay_wet = 0.0f;
+      layers_set = false;
+    }
     if (st.group) {
       const float a = stretch_peak(vs, n);
       for (unsigned bits = st.rest_peaks; bits != 0; bits &= bits - 1)
@@ -852,12 +896,29 @@ void report_rests(DspEngine& e, const BlockPlan& p, BlockRun& run, std::size_t f
   }
 }
 
+// The take frames of a stretch of the first segment. The beat only moves
+// forward through a block, so a stretch whose first and last samples share a
+// frame lies wholly in it.
+void stretch_frames(const BlockPlan& p, ChainSample* vs, std::size_t n) noexcept {
+  const auto frames = [&](double delay, std::int32_t ChainSample::*field) {
+    const std::int32_t first = sixteenth(vs[0].host_beat, delay, p.playing);
+    if (p.beats_per_sample >= 0.0 && sixteenth(vs[n - 1].host_beat, delay, p.playing) == first) {
+      for (std::size_t i = 0; i < n; ++i) vs[i].*field = first;
+      return;
+    }
+    for (std::size_t i = 0; i < n; ++i) vs[i].*field = sixteenth(vs[i].host_beat, delay, p.playing);
+  };
+  frames(p.frame_delay_a, &ChainSample::frame_a);
+  frames(p.frame_delay_b, &ChainSample::frame_b);
+}
+
 inline float sidechain_mono(const BlockRun& run, std::size_t i) noexcept {
   return run.sc ? (host_sample(run.sc->left[i]) + host_sample(run.sc->right[i])) * 0.5f : 0.0f;
 }
 
 // A sample at the start of segment k: from the host's input in the first
 // segment, from where the copies left it in the others.
+template <bool Frames = true>
 [[gnu::always_inline]] inline void begin_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left,
                                                 const float* right, std::size_t k, std::size_t i,
                                                 ChainSample& v) noexcept {
@@ -866,7 +927,7 @@ inline float sidechain_mono(const BlockRun& run, std::size_t i) noexcept {
   v.space.sc_level = sc_mono;
   v.space.has_sidechain = run.sc.has_value();
   if (k == 0) {
-    enter_sample(e, p, run, left, right, i, v, sc_mono);
+    enter_sample<Frames>(e, p, run, left, right, i, v, sc_mono);
   } else {
     load_carry(*e.carry, i, v);
   }
@@ -937,11 +998,12 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
         const std::size_t i1 = stretch_end(e, run, i0, n, k == 0, last);
         for (std::size_t i = i0; i < i1; ++i) {
           ChainSample& v = vs[i];
-          v = ChainSample{};
-          begin_sample(e, p, run, left, right, k, i, v);
+          v = kFreshSample;
+          begin_sample<false>(e, p, run, left, right, k, i, v);
           if (k == 0) out.mono_input[i] = e.mono_input;
         }
-        walk_stretch(e, p, run, vs + i0, i1 - i0, start, end, e.sec_pan_now, e.sec_width_now);
+        if (k == 0) stretch_frames(p, vs + i0, i1 - i0);
+        walk_stretch(e, p, run, vs + i0, i1 - i0, start, end, e.sec_pan_now, e.sec_width_now, k != 0);
         for (std::size_t i = i0; i < i1; ++i) {
           ChainSample& v = vs[i];
           if (!last) {
@@ -1162,6 +1224,8 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
 
   run.in_peak_l = e.meters.in_peak_l * std::exp(-static_cast<float>(n) / (0.25f * fs));
   run.in_peak_r = e.meters.in_peak_r * std::exp(-static_cast<float>(n) / (0.25f * fs));
+  // The chain's first segment reads every input sample once, as the wake test did.
+  run.raw_peak = run.in_peak;
   run_chain(e, p, run, left, right, n);
   rest_sections(e, p, n);
 
