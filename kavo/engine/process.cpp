@@ -789,6 +789,15 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
   // Only the space sections write the shared layers, so once a step has
   // cleared them the next steps that are not space sections find them clear.
   bool layers_set = layers_carried;
+  // A resting run leaves the voice as the step before it did, so that step's
+  // peak serves it as well.
+  float last_peak = 0.0f;
+  bool peak_known = false;
+  const auto peak = [&] {
+    if (!peak_known) last_peak = stretch_peak(vs, n);
+    peak_known = true;
+    return last_peak;
+  };
   for (std::size_t at = start; at < end; ++at) {
     const ChainStep& st = p.walk[at];
     const std::uint8_t c = st.code;
@@ -796,7 +805,8 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
     const bool placed_now = st.placed && (std::fabs(pan[c]) > 1e-4f || std::fabs(width[c] - 1.0f) > 1e-4f);
     // The voice sections report the pitches their trackers measure sample by sample.
     const bool voice = c == dsp::kSecTune || c == dsp::kSecHarmony;
-    const bool plain = !st.extras && !placed_now && !voice && (st.group || st.lite || sec.tick_run != nullptr);
+    const bool plain = !st.extras && !placed_now && (st.group || st.lite || (!voice && sec.tick_run != nullptr));
+    if (st.join || !plain || !(st.group || st.lite)) peak_known = false;
     if (voice && !st.extras && !placed_now && !st.group && !st.lite && sec.tick != nullptr) {
       // A voice section notes each pitch its tracker measures at the sample it measured it.
       if (st.join)
@@ -815,7 +825,7 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
         }
       }
       if (st.peak_channel >= 0)
-        analysis::frame_raise(e.history->chain, static_cast<std::size_t>(st.peak_channel), stretch_peak(vs, n));
+        analysis::frame_raise(e.history->chain, static_cast<std::size_t>(st.peak_channel), peak());
       continue;
     }
     if (!plain) {
@@ -832,7 +842,7 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
       layers_set = false;
     }
     if (st.group) {
-      const float a = stretch_peak(vs, n);
+      const float a = peak();
       for (unsigned bits = st.rest_peaks; bits != 0; bits &= bits - 1)
         analysis::frame_raise(
             e.history->chain,
@@ -856,7 +866,7 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
       sec.tick_run(sec.self, vs, n, run.ctx, run.taps);
     }
     if (st.peak_channel >= 0)
-      analysis::frame_raise(e.history->chain, static_cast<std::size_t>(st.peak_channel), stretch_peak(vs, n));
+      analysis::frame_raise(e.history->chain, static_cast<std::size_t>(st.peak_channel), peak());
   }
 }
 
