@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "engine_fixture.h"
+#include "kavo/analysis/shared_analysis.h"
 
 namespace kavo::engine {
 namespace {
@@ -613,28 +615,63 @@ TEST(EngineSections, CopyPositionsKeepTheWorkingChainsSound) {
   EXPECT_EQ(got.r, want.r);
 }
 
-// A block walks section by section over stretches of samples; a block of one
-// sample walks sample by sample. A space section that only follows the duck
-// ahead of one that ducks, and every section at work, must sound the same
-// either way.
+// A block walks section by section over stretches of samples; while the
+// editor watches it walks sample by sample. A space section that only follows
+// the duck ahead of one that ducks, every section at work, resting runs and a
+// section between two space sections must sound and report the same either way.
 TEST(EngineSections, StretchWalkSoundsAsTheSampleWalk) {
-  Settings s = testing::quiet_settings();
-  testing::all_sections_working(s);
-  s.doubler.amount = 0.0f;  // the doubler only follows the duck
-  s.reverb.rev_duck = 0.8f;
-  s.sec_pan.fill(0.0f);  // ramps on the move keep the walk sample by sample
-  s.sec_width.fill(1.0f);
-  const Stereo in = voice(4000, 48000.0f);
-  DspEngine by_stretch = testing::make_engine(kModeLive);
-  const Stereo want = testing::run(by_stretch, in, s, 512);
-  DspEngine by_sample = testing::make_engine(kModeLive);
-  const Stereo got = testing::run(by_sample, in, s, 1);
-  for (std::size_t i = 0; i < in.l.size(); ++i) {
-    ASSERT_NEAR(got.l[i], want.l[i], 1e-6f) << i;
-    ASSERT_NEAR(got.r[i], want.r[i], 1e-6f) << i;
+  Settings working = testing::quiet_settings();
+  testing::all_sections_working(working);
+  working.doubler.amount = 0.0f;  // the doubler only follows the duck
+  working.reverb.rev_duck = 0.8f;
+  working.sec_pan.fill(0.0f);  // ramps on the move keep the walk sample by sample
+  working.sec_width.fill(1.0f);
+  // Sections at rest between working ones: the walk reuses peaks and skips
+  // clearing the space layers across them.
+  Settings gappy = working;
+  gappy.eq.eq_on = false;
+  gappy.tone.tone_on = false;
+  gappy.delay.dly_on = false;
+  gappy.imager.img_on = false;
+  // TONE between DELAY and REVERB: the reverb must not hear the delay's echoes.
+  Settings echoing = working;
+  echoing.delay.dly_on = true;
+  echoing.delay.dly_sec = 1.0f;
+  echoing.delay.delay_mix = 0.5f;
+  echoing.delay.delay_fb = 0.3f;
+  echoing.delay.echo_ms_mode = true;
+  echoing.delay.echo_ms = 20.0f;
+  echoing.order = {dsp::kSecCleanup, dsp::kSecEq,     dsp::kSecDynamics, dsp::kSecTune,    dsp::kSecHarmony,
+                   dsp::kSecArp,     dsp::kSecFx,     dsp::kSecRack,     dsp::kSecDoubler, dsp::kSecDelay,
+                   dsp::kSecTone,    dsp::kSecReverb, dsp::kSecImager};
+  const struct {
+    const char* name;
+    const Settings* s;
+  } cases[] = {{"every section working", &working},
+               {"sections at rest between", &gappy},
+               {"a section between two space sections", &echoing}};
+  const Stereo in = voice(12000, 48000.0f);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DspEngine by_stretch = testing::make_engine(kModeLive);
+    const Stereo want = testing::run(by_stretch, in, *c.s, 512);
+    // While the editor watches, every section is walked sample by sample.
+    DspEngine by_sample = testing::make_engine(kModeLive);
+    const std::shared_ptr<analysis::SharedAnalysis> watched = analysis::new_shared_analysis();
+    watched->monitor.store(1);
+    Stereo got = in;
+    for (std::size_t off = 0; off < in.l.size(); off += 512) {
+      const std::size_t len = std::min<std::size_t>(512, in.l.size() - off);
+      engine_process(by_sample, got.l.data() + off, got.r.data() + off, len, std::nullopt, 120.0, 0.0, *c.s, false,
+                     watched.get());
+    }
+    for (std::size_t i = 0; i < in.l.size(); ++i) {
+      ASSERT_EQ(got.l[i], want.l[i]) << i;
+      ASSERT_EQ(got.r[i], want.r[i]) << i;
+    }
+    EXPECT_EQ(by_stretch.history->built, by_sample.history->built);
+    EXPECT_EQ(by_stretch.history->scratch, by_sample.history->scratch);
   }
-  EXPECT_EQ(by_stretch.history->built, by_sample.history->built);
-  EXPECT_EQ(by_stretch.history->scratch, by_sample.history->scratch);
 }
 
 TEST(EngineSections, SectionPanPlacesOnlyTheSectionsContribution) {
