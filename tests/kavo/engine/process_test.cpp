@@ -615,8 +615,8 @@ TEST(EngineSections, CopyPositionsKeepTheWorkingChainsSound) {
   EXPECT_EQ(got.r, want.r);
 }
 
-// A block walks section by section over stretches of samples; while the
-// editor watches it walks sample by sample. A space section that only follows
+// A block walks section by section over stretches of samples (of one sample
+// in a block of one); while the editor watches it walks sample by sample. A space section that only follows
 // the duck ahead of one that ducks, every section at work, resting runs and a
 // section between two space sections must sound and report the same either way.
 TEST(EngineSections, StretchWalkSoundsAsTheSampleWalk) {
@@ -671,6 +671,15 @@ TEST(EngineSections, StretchWalkSoundsAsTheSampleWalk) {
     }
     EXPECT_EQ(by_stretch.history->built, by_sample.history->built);
     EXPECT_EQ(by_stretch.history->scratch, by_sample.history->scratch);
+    // Stretches of one sample each.
+    DspEngine by_one = testing::make_engine(kModeLive);
+    const Stereo one = testing::run(by_one, in, *c.s, 1);
+    for (std::size_t i = 0; i < in.l.size(); ++i) {
+      ASSERT_NEAR(one.l[i], want.l[i], 1e-6f) << i;
+      ASSERT_NEAR(one.r[i], want.r[i], 1e-6f) << i;
+    }
+    EXPECT_EQ(by_stretch.history->built, by_one.history->built);
+    EXPECT_EQ(by_stretch.history->scratch, by_one.history->scratch);
   }
 }
 
