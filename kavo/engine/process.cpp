@@ -910,16 +910,21 @@ void report_rests(DspEngine& e, const BlockPlan& p, BlockRun& run, std::size_t f
 // forward through a block, so a stretch whose first and last samples share a
 // frame lies wholly in it.
 void stretch_frames(const BlockPlan& p, ChainSample* vs, std::size_t n) noexcept {
-  const auto frames = [&](double delay, std::int32_t ChainSample::*field) {
-    const std::int32_t first = sixteenth(vs[0].host_beat, delay, p.playing);
-    if (p.beats_per_sample >= 0.0 && sixteenth(vs[n - 1].host_beat, delay, p.playing) == first) {
-      for (std::size_t i = 0; i < n; ++i) vs[i].*field = first;
-      return;
+  const double first = vs[0].host_beat, last = vs[n - 1].host_beat;
+  const std::int32_t a = sixteenth(first, p.frame_delay_a, p.playing);
+  const std::int32_t b = sixteenth(first, p.frame_delay_b, p.playing);
+  if (p.beats_per_sample >= 0.0 && sixteenth(last, p.frame_delay_a, p.playing) == a &&
+      sixteenth(last, p.frame_delay_b, p.playing) == b) {
+    for (std::size_t i = 0; i < n; ++i) {
+      vs[i].frame_a = a;
+      vs[i].frame_b = b;
     }
-    for (std::size_t i = 0; i < n; ++i) vs[i].*field = sixteenth(vs[i].host_beat, delay, p.playing);
-  };
-  frames(p.frame_delay_a, &ChainSample::frame_a);
-  frames(p.frame_delay_b, &ChainSample::frame_b);
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    vs[i].frame_a = sixteenth(vs[i].host_beat, p.frame_delay_a, p.playing);
+    vs[i].frame_b = sixteenth(vs[i].host_beat, p.frame_delay_b, p.playing);
+  }
 }
 
 inline float sidechain_mono(const BlockRun& run, std::size_t i) noexcept {
