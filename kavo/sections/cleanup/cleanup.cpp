@@ -482,6 +482,88 @@ dsp::StereoPair Cleanup::tick_cut_only(ChainSample& x, SectionTaps& sink) noexce
   return in;
 }
 
+// tick_cut_only over a stretch, its arithmetic unchanged, with the states
+// and the block's peaks held in locals.  A frame's peak raised once with the
+// stretch's largest value is where raising each sample's would leave it.
+void Cleanup::run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  if (n == 0) return;
+  dsp::Biquad lc1 = lc1_, lc2 = lc2_;
+  float plos_lp = plos_lp_, plos_env = plos_env_, voice_ms = voice_ms_, gate_env = gate_env_;
+  float in_peak = blk_in_peak_, out_peak = blk_out_peak_, env_max = blk_gate_env_max_;
+  const bool plosive = plan_.plosive > 0.001f;
+  PlosiveCoeffs pc{c_plos_lp_, c_plos_att_, c_plos_rel_, plos_thr_};
+  const float c_att = c_gate_att_, c_rel = c_gate_rel_, mix = plan_.mix;
+  float raised_in = -1.0f, raised_out = -1.0f, in_tap = 0.0f, aout = 0.0f;
+  for (std::size_t i = 0; i < n; ++i) {
+    ChainSample& x = xs[i];
+    const bool stereo = x.stereo;
+    const auto [l_in, r_in, m, am] = clean_input(x.l, x.r, stereo);
+    in_peak = std::max(in_peak, am);
+
+    float v = dsp::biquad_tick(lc2, dsp::biquad_tick(lc1, am < 1e-15f ? 0.0f : m));
+    flush(lc1);
+    flush(lc2);
+    if (plosive) v = press_plosive(v, plos_lp, plos_env, pc);
+
+    voice_ms += (v * v - voice_ms) * 0.0005f;
+    flush(voice_ms, kTinyPow);
+    const float av = std::fabs(v);
+    gate_env = av + (gate_env - av) * (av > gate_env ? c_att : c_rel);
+    env_max = std::max(env_max, gate_env);
+    flush(gate_env, kTinyAmp);
+
+    in_tap = am;
+    if (!std::isfinite(v) || !std::isfinite(voice_ms)) [[unlikely]] {
+      lc1_ = lc1;
+      lc2_ = lc2;
+      plos_lp_ = plos_lp;
+      plos_env_ = plos_env;
+      voice_ms_ = voice_ms;
+      gate_env_ = gate_env;
+      recover();  // clears the taps and the block's meters, this input's too
+      lc1 = lc1_;
+      lc2 = lc2_;
+      plos_lp = plos_lp_;
+      plos_env = plos_env_;
+      voice_ms = voice_ms_;
+      gate_env = gate_env_;
+      in_peak = blk_in_peak_;
+      out_peak = blk_out_peak_;
+      env_max = blk_gate_env_max_;
+      pc.thr = plos_thr_;  // the start over forgot the threshold, as it does for the ticks
+      v = m;
+      in_tap = 0.0f;
+    }
+    const float out = m + (v - m) * mix;
+    aout = std::fabs(out);
+    out_peak = std::max(out_peak, aout);
+    raised_in = std::max(raised_in, in_tap);
+    raised_out = std::max(raised_out, aout);
+    if (stereo) {
+      const float side = (l_in - r_in) * 0.5f;
+      x.l = out + side;
+      x.r = out - side;
+    } else {
+      x.l = x.r = out;
+    }
+  }
+  lc1_ = lc1;
+  lc2_ = lc2;
+  plos_lp_ = plos_lp;
+  plos_env_ = plos_env;
+  voice_ms_ = voice_ms;
+  gate_env_ = gate_env;
+  gate_gain_ = 1.0f;
+  blk_in_peak_ = in_peak;
+  blk_out_peak_ = out_peak;
+  blk_gate_env_max_ = env_max;
+  taps_ = CleanupTaps{in_tap, aout, 0.0f, 1.0f, 0.0f, 0.0f};
+  namespace hist = dsp::hist;
+  sink.raise(hist::kCleanupIn, raised_in);
+  sink.raise(hist::kCleanupOut, raised_out);
+  sink.set(hist::kLevelerGain, 0.0f);
+}
+
 dsp::StereoPair Cleanup::tick_stages(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
   namespace hist = dsp::hist;

@@ -67,6 +67,15 @@ class ToneSection {
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
     return hand_over(at_rest() ? tick_off(x.l, x.r, x.stereo) : tick_shaped(x.l, x.r, x.stereo), x, sink);
   }
+  // A stretch of ticks; at rest (which no resting tick changes) the levels
+  // stay in registers and the frame's peaks are raised once.
+  void run(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept {
+    if (!at_rest()) {
+      for (std::size_t i = 0; i < n; ++i) tick(xs[i], ctx, sink);
+      return;
+    }
+    if (n != 0) run_off(xs, n, sink);
+  }
   std::size_t latency() const noexcept { return delay_; }
   void write_meters(SectionTaps& /*sink*/) const noexcept {}
 
@@ -143,6 +152,7 @@ class ToneSection {
   // empty: only the alignment rings and the levels move.
   bool at_rest() const noexcept { return (!on_ || idle_) && !fade_.active && dc_z_ == 0.0f; }
   SectionOut tick_off(float left, float right, bool stereo) noexcept;
+  void run_off(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept;
   // The side goes round the mid through a ring of its own, so a stereo voice
   // comes out as wide as it went in, delayed like the mid.
   SectionOut around_side(float y, float x_dry, float side, bool stereo) noexcept {
@@ -179,6 +189,39 @@ inline SectionOut ToneSection::tick_off(float left, float right, bool stereo) no
   return around_side(y, x_dry, stereo ? 0.5f * (l - r) : 0.0f, stereo);
 }
 
-static_assert(ChainSection<ToneSection>);
+// tick_off over a stretch, the same arithmetic.
+inline void ToneSection::run_off(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  float ip = in_peak, op = out_peak, li = last_in, lo = last_out;
+  float raised_in = -1.0f, raised_out = -1.0f;
+  const std::size_t d = delay_;
+  for (std::size_t i = 0; i < n; ++i) {
+    ChainSample& x = xs[i];
+    const bool stereo = x.stereo;
+    const float l = safe_in(x.l);
+    const float r = stereo ? safe_in(x.r) : l;
+    const float m = stereo ? 0.5f * (l + r) : l;
+    li = std::fabs(m);
+    ip = std::max(ip, li);
+    dry_ring_.push(m);
+    const float x_dry = d != 0 ? dry_ring_.read(d) : m;
+    const float y = x_dry + 0.0f;
+    lo = std::fabs(y);
+    op = std::max(op, lo);
+    raised_in = std::max(raised_in, li);
+    raised_out = std::max(raised_out, lo);
+    const SectionOut o = around_side(y, x_dry, stereo ? 0.5f * (l - r) : 0.0f, stereo);
+    x.l = o.l;
+    x.r = o.r;
+    x.stereo = o.stereo;
+  }
+  in_peak = ip;
+  out_peak = op;
+  last_in = li;
+  last_out = lo;
+  sink.raise(dsp::hist::kToneIn, raised_in);
+  sink.raise(dsp::hist::kToneOut, raised_out);
+}
+
+static_assert(ChainSection<ToneSection> && RunsStretch<ToneSection>);
 
 }  // namespace kavo::sections
