@@ -63,7 +63,7 @@ float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings
 
 void space_duck_follow(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept {
   if (sv.duck >= 0.0f || sv.duck == kDuckPending) return;
-  duck.env = space_duck_step(duck.env, sv, v, s);
+  duck.env = space_duck_step(duck.env, sv, v, DuckSource(s));
   duck.followed = true;
 }
 

@@ -69,19 +69,25 @@ float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings
 // same value it would have had here.
 inline constexpr float kDuckPending = -2.0f;
 void space_duck_follow(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept;
+// Where the duck listens, from the settings.
+struct DuckSource {
+  bool off = false, from_sc = false, both = false;
+  explicit DuckSource(const settings::SpaceSettings& s) noexcept
+      : off(s.duck_off), from_sc(s.duck_from_sc), both(s.duck_both) {}
+};
 // The envelope's step of space_duck_follow from env, for a sample no earlier
 // space section followed: marks sv and gives the new envelope.
-inline float space_duck_step(float env, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept {
+inline float space_duck_step(float env, SpaceSample& sv, float v, DuckSource s) noexcept {
   const float av = std::fabs(v);
-  const float sc = std::fabs(finite_or(sv.sc_level, 0.0f));
   float e = 0.0f;
-  if (s.duck_off) {
+  if (s.off) {
     e = 0.0f;
-  } else if (s.duck_from_sc) {
+  } else if (s.from_sc) {
+    const float sc = std::fabs(finite_or(sv.sc_level, 0.0f));
     if (sv.has_sidechain)
-      e = s.duck_both ? std::max(av, sc) : sc;
+      e = s.both ? std::max(av, sc) : sc;
     else
-      e = s.duck_both ? av : 0.0f;
+      e = s.both ? av : 0.0f;
   } else {
     e = av;
   }
@@ -284,7 +290,7 @@ class Doubler {
       }
       return;
     }
-    const settings::SpaceSettings& space = *space_;
+    const DuckSource source(*space_);
     float env = duck.env;
     bool followed = false;
     for (std::size_t i = 0; i < n; ++i) {
@@ -292,7 +298,7 @@ class Doubler {
       const float l = finite_or(x.l, 0.0f), r = finite_or(x.r, 0.0f);
       SpaceSample& sv = x.space;
       if (space_duck_unfollowed(sv)) {
-        env = space_duck_step(env, sv, space_dry_voice(l, r, sv), space);
+        env = space_duck_step(env, sv, space_dry_voice(l, r, sv), source);
         followed = true;
       }
       dsp::StereoPair w{};

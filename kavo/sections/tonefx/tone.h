@@ -189,11 +189,16 @@ inline SectionOut ToneSection::tick_off(float left, float right, bool stereo) no
   return around_side(y, x_dry, stereo ? 0.5f * (l - r) : 0.0f, stereo);
 }
 
-// tick_off over a stretch, the same arithmetic.
+// tick_off over a stretch, the same arithmetic, the rings' positions in
+// registers.  Neither level can be a NaN (safe_in gives none), so the block
+// peaks and the frame's peaks all follow from the stretch's largest values.
 inline void ToneSection::run_off(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
-  float ip = in_peak, op = out_peak, li = last_in, lo = last_out;
-  float raised_in = -1.0f, raised_out = -1.0f;
+  float li = last_in, lo = last_out;
+  float top_in = -1.0f, top_out = -1.0f;
   const std::size_t d = delay_;
+  float* const dry = dry_ring_.buf.data();
+  float* const sides = side_ring_.buf.data();
+  std::size_t at = dry_ring_.pos, side_at = side_ring_.pos;
   for (std::size_t i = 0; i < n; ++i) {
     ChainSample& x = xs[i];
     const bool stereo = x.stereo;
@@ -201,25 +206,33 @@ inline void ToneSection::run_off(ChainSample* xs, std::size_t n, SectionTaps& si
     const float r = stereo ? safe_in(x.r) : l;
     const float m = stereo ? 0.5f * (l + r) : l;
     li = std::fabs(m);
-    ip = std::max(ip, li);
-    dry_ring_.push(m);
-    const float x_dry = d != 0 ? dry_ring_.read(d) : m;
+    top_in = std::max(top_in, li);
+    at = (at + 1) & 63u;
+    dry[at] = m;
+    const float x_dry = d != 0 ? dry[(at - d) & 63u] : m;
     const float y = x_dry + 0.0f;
     lo = std::fabs(y);
-    op = std::max(op, lo);
-    raised_in = std::max(raised_in, li);
-    raised_out = std::max(raised_out, lo);
-    const SectionOut o = around_side(y, x_dry, stereo ? 0.5f * (l - r) : 0.0f, stereo);
-    x.l = o.l;
-    x.r = o.r;
-    x.stereo = o.stereo;
+    top_out = std::max(top_out, lo);
+    // around_side's steps; the stereo flag stays as it came.
+    const float side = stereo ? 0.5f * (l - r) : 0.0f;
+    side_at = (side_at + 1) & 63u;
+    sides[side_at] = side;
+    if (stereo) {
+      const float sd = d != 0 ? sides[(side_at - d) & 63u] : side;
+      x.l = y + sd;
+      x.r = y - sd;
+    } else {
+      x.l = x.r = y;
+    }
   }
-  in_peak = ip;
-  out_peak = op;
+  dry_ring_.pos = at;
+  side_ring_.pos = side_at;
+  in_peak = std::max(in_peak, top_in);
+  out_peak = std::max(out_peak, top_out);
   last_in = li;
   last_out = lo;
-  sink.raise(dsp::hist::kToneIn, raised_in);
-  sink.raise(dsp::hist::kToneOut, raised_out);
+  sink.raise(dsp::hist::kToneIn, top_in);
+  sink.raise(dsp::hist::kToneOut, top_out);
 }
 
 static_assert(ChainSection<ToneSection> && RunsStretch<ToneSection>);

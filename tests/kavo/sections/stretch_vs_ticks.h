@@ -30,8 +30,8 @@ inline kavo::sections::ChainSample stretch_sample(std::size_t i) {
   kavo::sections::ChainSample v;
   const std::size_t at = i % 3000;
   const float t = static_cast<float>(i) / 48000.0f;
-  const float tone = at < 1800 ? 0.4f * std::sin(6.2831853f * 190.0f * t) + 0.1f * std::sin(6.2831853f * 2900.0f * t)
-                               : 0.0f;
+  const float tone =
+      at < 1800 ? 0.4f * std::sin(6.2831853f * 190.0f * t) + 0.1f * std::sin(6.2831853f * 2900.0f * t) : 0.0f;
   v.stereo = (i / 1500) % 3 != 1;
   v.l = tone;
   v.r = v.stereo ? 0.7f * tone + 0.05f * std::sin(6.2831853f * 330.0f * t) : tone;
@@ -95,8 +95,7 @@ std::string stretch_parting(const StretchCopy<S>& a, const StretchCopy<S>& b) {
   if (a.out.size() != b.out.size()) return "length";
   for (std::size_t i = 0; i < a.out.size(); ++i) {
     const auto &x = a.out[i], &y = b.out[i];
-    if (!same_float(x.l, y.l) || !same_float(x.r, y.r) || x.stereo != y.stereo)
-      return "sample " + std::to_string(i);
+    if (!same_float(x.l, y.l) || !same_float(x.r, y.r) || x.stereo != y.stereo) return "sample " + std::to_string(i);
     if (!same_float(x.space.acc_l, y.space.acc_l) || !same_float(x.space.acc_r, y.space.acc_r) ||
         !same_float(x.space.duck, y.space.duck) || !same_float(x.space.duck_env, y.space.duck_env))
       return "space fields of sample " + std::to_string(i);
@@ -107,8 +106,7 @@ std::string stretch_parting(const StretchCopy<S>& a, const StretchCopy<S>& b) {
   const auto& n = b.meters;
   if (!same_float(m.gate_level_max, n.gate_level_max) || !same_float(m.gate_gain, n.gate_gain) ||
       !same_float(m.voice_rms, n.voice_rms) || !same_float(m.leveler_db, n.leveler_db) ||
-      !same_float(m.breath_gr, n.breath_gr) || !same_float(m.correlation, n.correlation) ||
-      m.img_width != n.img_width)
+      !same_float(m.breath_gr, n.breath_gr) || !same_float(m.correlation, n.correlation) || m.img_width != n.img_width)
     return "meters";
   if (!same_float(a.duck.env, b.duck.env) || a.duck.followed != b.duck.followed) return "duck";
   return "";
