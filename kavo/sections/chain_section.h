@@ -39,7 +39,19 @@
 //                               for a run lands in the frame its samples
 //                               belonged to.
 //
-// The engine then leaves the section out of the per-sample walk.  Whatever
+// The engine then leaves the section out of the per-sample walk.
+//
+// Where the engine walks a stretch of samples one section at a time (no
+// ramp moving, no options, within one history frame), a section may also
+// have:
+//
+//   s.run(samples, n, ctx, taps)  the same as tick on each of the n samples
+//                                 in turn, the dry pairs left out: every
+//                                 sample, state, tap and meter as the ticks
+//                                 would have left them
+//
+// so the block's settings stay in registers and the frame's peaks are
+// raised once for the stretch.  Whatever
 // keeps moving while off (ring positions, phases, a dry ring) must come out of
 // rest exactly as the ticks would have left it, so that switching back on
 // sounds the same.
@@ -222,6 +234,12 @@ concept RestsReporting = requires(S& s, const S& cs, const RestInput& in, Sectio
   { cs.resting() }
   noexcept->std::same_as<bool>;
   { s.rest(in, taps) }
+  noexcept;
+};
+
+template <class S>
+concept RunsStretch = requires(S& s, ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& taps) {
+  { s.run(xs, n, ctx, taps) }
   noexcept;
 };
 

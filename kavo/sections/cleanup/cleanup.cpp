@@ -482,6 +482,136 @@ dsp::StereoPair Cleanup::tick_cut_only(ChainSample& x, SectionTaps& sink) noexce
   return in;
 }
 
+// The plosive press's gain, out of line: it is wanted on few samples, and a
+// call inside the stretch loop would make every state live in memory.
+namespace {
+[[gnu::noinline, gnu::cold]] float plosive_press_gain(float thr, float env) noexcept {
+  return std::pow(thr / env, 0.85f);
+}
+}  // namespace
+
+// tick_cut_only over a stretch, its arithmetic unchanged, with the states,
+// coefficients and the block's peaks held in locals.  A frame's peak raised
+// once with the stretch's largest value is where raising each sample's would
+// leave it.
+void Cleanup::run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  if (n == 0) return;
+  // The low cut's two sections, as dsp::biquad_tick runs them.
+  const float b10 = lc1_.b0, b11 = lc1_.b1, b12 = lc1_.b2, a11 = lc1_.a1, a12 = lc1_.a2;
+  const float b20 = lc2_.b0, b21 = lc2_.b1, b22 = lc2_.b2, a21 = lc2_.a1, a22 = lc2_.a2;
+  float s11 = lc1_.s1, s12 = lc1_.s2, s21 = lc2_.s1, s22 = lc2_.s2;
+  float plos_lp = plos_lp_, plos_env = plos_env_, voice_ms = voice_ms_, gate_env = gate_env_;
+  // The levels are never NaN (sane_input gives none), so the block's peaks
+  // follow from the largest levels since the stretch began or the state last
+  // started over (which clears them), and the frame's from all of them.
+  float base_in = blk_in_peak_, base_out = blk_out_peak_, env_max = blk_gate_env_max_;
+  float top_in = -1.0f, top_out = -1.0f;
+  const bool plosive = plan_.plosive > 0.001f;
+  const float p_lp = c_plos_lp_, p_lp1 = 1.0f - c_plos_lp_, p_att = c_plos_att_, p_rel = c_plos_rel_;
+  float p_thr = plos_thr_;
+  const float c_att = c_gate_att_, c_rel = c_gate_rel_, mix = plan_.mix;
+  float raised_in = -1.0f, raised_out = -1.0f, in_tap = 0.0f, aout = 0.0f;
+  const auto cut = [](float& v, float tiny) {
+    if (std::fabs(v) < tiny) v = 0.0f;
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    ChainSample& x = xs[i];
+    const bool stereo = x.stereo;
+    const auto [l_in, r_in, m, am] = clean_input(x.l, x.r, stereo);
+
+    const float u = am < 1e-15f ? 0.0f : m;
+    const float y1 = b10 * u + s11;
+    s11 = b11 * u - a11 * y1 + s12;
+    s12 = b12 * u - a12 * y1;
+    float v = b20 * y1 + s21;
+    s21 = b21 * y1 - a21 * v + s22;
+    s22 = b22 * y1 - a22 * v;
+    cut(s11, kTinyAmp);
+    cut(s12, kTinyAmp);
+    cut(s21, kTinyAmp);
+    cut(s22, kTinyAmp);
+    if (plosive) {
+      // press_plosive's steps.
+      plos_lp = p_lp * plos_lp + p_lp1 * v;
+      const float e = std::fabs(plos_lp);
+      const float k = e > plos_env ? p_att : p_rel;
+      plos_env = e + (plos_env - e) * k;
+      if (plos_env > p_thr) v = (v - plos_lp) + plos_lp * plosive_press_gain(p_thr, plos_env);
+      cut(plos_lp, kTinyAmp);
+      cut(plos_env, kTinyAmp);
+    }
+
+    voice_ms += (v * v - voice_ms) * 0.0005f;
+    cut(voice_ms, kTinyPow);
+    const float av = std::fabs(v);
+    gate_env = av + (gate_env - av) * (av > gate_env ? c_att : c_rel);
+    env_max = std::max(env_max, gate_env);
+    cut(gate_env, kTinyAmp);
+
+    in_tap = am;
+    if (!std::isfinite(v) || !std::isfinite(voice_ms)) [[unlikely]] {
+      // Start over as the tick does (see recover), from the stored states.
+      lc1_.s1 = s11;
+      lc1_.s2 = s12;
+      lc2_.s1 = s21;
+      lc2_.s2 = s22;
+      plos_lp_ = plos_lp;
+      plos_env_ = plos_env;
+      voice_ms_ = voice_ms;
+      gate_env_ = gate_env;
+      recover();  // clears the taps and the block's meters, this input's too
+      s11 = lc1_.s1;
+      s12 = lc1_.s2;
+      s21 = lc2_.s1;
+      s22 = lc2_.s2;
+      plos_lp = plos_lp_;
+      plos_env = plos_env_;
+      voice_ms = voice_ms_;
+      gate_env = gate_env_;
+      raised_in = std::max(std::max(raised_in, top_in), 0.0f);
+      raised_out = std::max(raised_out, top_out);
+      top_in = top_out = -1.0f;
+      base_in = blk_in_peak_;
+      base_out = blk_out_peak_;
+      env_max = blk_gate_env_max_;
+      p_thr = plos_thr_;  // the start over forgot the threshold, as it does for the ticks
+      v = m;
+      in_tap = 0.0f;
+    } else {
+      top_in = std::max(top_in, am);
+    }
+    const float out = m + (v - m) * mix;
+    aout = std::fabs(out);
+    top_out = std::max(top_out, aout);
+    if (stereo) {
+      const float side = (l_in - r_in) * 0.5f;
+      x.l = out + side;
+      x.r = out - side;
+    } else {
+      x.l = x.r = out;
+    }
+  }
+  lc1_.s1 = s11;
+  lc1_.s2 = s12;
+  lc2_.s1 = s21;
+  lc2_.s2 = s22;
+  plos_lp_ = plos_lp;
+  plos_env_ = plos_env;
+  voice_ms_ = voice_ms;
+  gate_env_ = gate_env;
+  gate_gain_ = 1.0f;
+  blk_in_peak_ = std::max(base_in, top_in);
+  blk_out_peak_ = std::max(base_out, top_out);
+  blk_gate_env_max_ = env_max;
+  raised_in = std::max(raised_in, top_in);
+  raised_out = std::max(raised_out, top_out);
+  taps_ = CleanupTaps{in_tap, aout, 0.0f, 1.0f, 0.0f, 0.0f};
+  namespace hist = dsp::hist;
+  sink.raise(hist::kCleanupIn, raised_in);
+  sink.raise(hist::kCleanupOut, raised_out);
+  sink.set(hist::kLevelerGain, 0.0f);
+}
+
 dsp::StereoPair Cleanup::tick_stages(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
   namespace hist = dsp::hist;

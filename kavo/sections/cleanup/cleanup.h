@@ -111,6 +111,15 @@ class Cleanup {
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     return cut_only_ ? tick_cut_only(x, sink) : tick_stages(x, ctx, sink);
   }
+  // A stretch of ticks; the shorter tick's block keeps its states in
+  // registers and raises the frame's peaks once.
+  void run(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept {
+    if (cut_only_) {
+      run_cut_only(xs, n, sink);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) tick_stages(xs[i], ctx, sink);
+    }
+  }
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& sink) const noexcept;
   // Off, a block hands every sample back (the chain's samples are finite and
@@ -150,6 +159,7 @@ class Cleanup {
   // and that of any other block.
   dsp::StereoPair tick_cut_only(ChainSample& x, SectionTaps& sink) noexcept;
   dsp::StereoPair tick_stages(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
+  void run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept;
   void design_low_cut(float hpf) noexcept;
   void design_notches(float hum) noexcept;
   void recover() noexcept;
@@ -214,5 +224,5 @@ class Cleanup {
   float blk_gate_min_ = 1.0f, blk_gate_env_max_ = 0.0f, blk_breath_min_ = 1.0f;
 };
 
-static_assert(ChainSection<Cleanup> && RestsReporting<Cleanup>);
+static_assert(ChainSection<Cleanup> && RestsReporting<Cleanup> && RunsStretch<Cleanup>);
 }  // namespace kavo::sections::cleanup

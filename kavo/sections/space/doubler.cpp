@@ -63,24 +63,8 @@ float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings
 
 void space_duck_follow(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept {
   if (sv.duck >= 0.0f || sv.duck == kDuckPending) return;
-  const float av = std::fabs(v);
-  const float sc = std::fabs(finite_or(sv.sc_level, 0.0f));
-  float e = 0.0f;
-  if (s.duck_off) {
-    e = 0.0f;
-  } else if (s.duck_from_sc) {
-    if (sv.has_sidechain)
-      e = s.duck_both ? std::max(av, sc) : sc;
-    else
-      e = s.duck_both ? av : 0.0f;
-  } else {
-    e = av;
-  }
-  duck.env = finite_or(duck.env, 0.0f);
-  duck.env += (e - duck.env) * (e > duck.env ? 0.05f : 0.0004f);
+  duck.env = space_duck_step(duck.env, sv, v, DuckSource(s));
   duck.followed = true;
-  sv.duck_env = duck.env;
-  sv.duck = kDuckPending;
 }
 
 void space_duck_follow_block(SpaceDuck& duck, const settings::SpaceSettings& s, const RestInput& in,

@@ -69,6 +69,34 @@ float space_duck_level(SpaceDuck& duck, SpaceSample& sv, float v, const settings
 // same value it would have had here.
 inline constexpr float kDuckPending = -2.0f;
 void space_duck_follow(SpaceDuck& duck, SpaceSample& sv, float v, const settings::SpaceSettings& s) noexcept;
+// Where the duck listens, from the settings.
+struct DuckSource {
+  bool off = false, from_sc = false, both = false;
+  explicit DuckSource(const settings::SpaceSettings& s) noexcept
+      : off(s.duck_off), from_sc(s.duck_from_sc), both(s.duck_both) {}
+};
+// The envelope's step of space_duck_follow from env, for a sample no earlier
+// space section followed: marks sv and gives the new envelope.
+inline float space_duck_step(float env, SpaceSample& sv, float v, DuckSource s) noexcept {
+  const float av = std::fabs(v);
+  float e = 0.0f;
+  if (s.off) {
+    e = 0.0f;
+  } else if (s.from_sc) {
+    const float sc = std::fabs(finite_or(sv.sc_level, 0.0f));
+    if (sv.has_sidechain)
+      e = s.both ? std::max(av, sc) : sc;
+    else
+      e = s.both ? av : 0.0f;
+  } else {
+    e = av;
+  }
+  env = finite_or(env, 0.0f);
+  env += (e - env) * (e > env ? 0.05f : 0.0004f);
+  sv.duck_env = env;
+  sv.duck = kDuckPending;
+  return env;
+}
 // Whether space_duck_follow would move the envelope for this sample (no
 // earlier space section of the sample did).
 inline bool space_duck_unfollowed(const SpaceSample& sv) noexcept {
@@ -211,6 +239,17 @@ class Doubler {
     sink.raise(dsp::hist::kDoublerWet, peak_);
     return in;
   }
+  // A stretch of ticks; with the wet off the duck's envelope stays in a
+  // register and the frame's (zero) peak is raised once.
+  void run(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept {
+    if (wet_on_) {
+      for (std::size_t i = 0; i < n; ++i) tick(xs[i], ctx, sink);
+      return;
+    }
+    if (n == 0) return;
+    run_off(xs, n, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan);
+    sink.raise(dsp::hist::kDoublerWet, peak_);
+  }
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& /*sink*/) const noexcept {}
   static Doubler create(float fs);
@@ -237,6 +276,44 @@ class Doubler {
     sv.acc_l += w.l;
     sv.acc_r += w.r;
     return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
+  }
+
+  // off_tick over a stretch, the same arithmetic.
+  void run_off(ChainSample* xs, std::size_t n, SpaceDuck& duck, dsp::StereoWidth& width_rec, float width_now,
+               float pan_now) noexcept {
+    peak_ = 0.0f;
+    rest_.duck = &duck;
+    if (!space_->space_on) {
+      for (std::size_t i = 0; i < n; ++i) {
+        xs[i].l = finite_or(xs[i].l, 0.0f);
+        xs[i].r = finite_or(xs[i].r, 0.0f);
+      }
+      return;
+    }
+    const DuckSource source(*space_);
+    float env = duck.env;
+    bool followed = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      ChainSample& x = xs[i];
+      const float l = finite_or(x.l, 0.0f), r = finite_or(x.r, 0.0f);
+      SpaceSample& sv = x.space;
+      if (space_duck_unfollowed(sv)) {
+        env = space_duck_step(env, sv, space_dry_voice(l, r, sv), source);
+        followed = true;
+      }
+      dsp::StereoPair w{};
+      if (!rest_.width_quiet) [[unlikely]] {
+        duck.env = env;  // width_tail may note the duck's ringing bits, never its envelope
+        w = rest_.width_tail(width_rec, width_now, pan_now);
+      }
+      sv.acc_l += w.l;
+      sv.acc_r += w.r;
+      x.l = l + w.l;
+      x.r = r + w.r;
+      if (w.l != 0.0f || w.r != 0.0f) x.stereo = true;
+    }
+    duck.env = env;
+    if (followed) duck.followed = true;
   }
 
   const settings::DoublerSettings* s_ = nullptr;  // this block's settings
@@ -266,6 +343,6 @@ class Doubler {
 };
 
 static_assert(ChainSection<Doubler>);
-static_assert(RestsOnInput<Doubler>);
+static_assert(RestsOnInput<Doubler> && RunsStretch<Doubler>);
 
 }  // namespace kavo::sections::space

@@ -126,10 +126,10 @@ Imager::Plan Imager::plan(const settings::ImagerSettings& s) const noexcept {
 SpacePair Imager::tick(float l, float r, const settings::ImagerSettings& s) noexcept {
   const Plan p = plan(s);
   update_split(p.low_x, p.high_x);
-  return run(l, r, p);
+  return step(l, r, p);
 }
 
-SpacePair Imager::run(float l, float r, const Plan& p) noexcept {
+SpacePair Imager::step(float l, float r, const Plan& p) noexcept {
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
   // A default-built imager (never made by create) has no lines: pass.
@@ -224,6 +224,54 @@ SpacePair Imager::run(float l, float r, const Plan& p) noexcept {
 
   const float mix = p.mix;
   return {l + (ol - l) * mix, r + (orr - r) * mix, true};
+}
+
+// step over a stretch in a plain block: each lane does step's arithmetic
+// in the same order, the split and meter states kept in registers.
+void Imager::run_plain(ChainSample* xs, std::size_t n) noexcept {
+  if (n == 0) return;
+  solo_ = 0;
+  const Plan& p = plan_;
+  const __m128 cl = _mm_set1_ps(c_low_), ch = _mm_set1_ps(c_high_);
+  const __m128 cl1 = _mm_set1_ps(1.0f - c_low_), ch1 = _mm_set1_ps(1.0f - c_high_);
+  const __m128 wl = _mm_setr_ps(p.low_w, 1.0f, 1.0f, 1.0f), wm = _mm_setr_ps(p.mid_w, 1.0f, 1.0f, 1.0f);
+  const __m128 wh = _mm_setr_ps(p.high_w, 1.0f, 1.0f, 1.0f);
+  constexpr float kP = 0.9992f;
+  const __m128 kp = _mm_set1_ps(kP), kq = _mm_set1_ps(1.0f - kP), kc = _mm_set1_ps(0.9995f);
+  const float mix = p.mix;
+  __m128 zlo = _mm_load_ps(split_lo_.data()), zmi = _mm_load_ps(split_mi_.data());
+  __m128 pa = _mm_load_ps(power_a_.data()), pb = _mm_load_ps(power_b_.data()), corr = _mm_load_ps(corr_.data());
+  for (std::size_t i = 0; i < n; ++i) {
+    ChainSample& v = xs[i];
+    const float l = finite_or(v.l, 0.0f), r = finite_or(v.r, 0.0f);
+    const float mid = (l + r) * 0.5f;
+    const float side = (l - r) * 0.5f;
+    const __m128 x = _mm_setr_ps(side, mid, 0.0f, 0.0f);
+    const __m128 lo = _mm_add_ps(_mm_mul_ps(cl, zlo), _mm_mul_ps(cl1, x));
+    zlo = lo;
+    const __m128 up = _mm_sub_ps(x, lo);
+    const __m128 mi = _mm_add_ps(_mm_mul_ps(ch, zmi), _mm_mul_ps(ch1, up));
+    zmi = mi;
+    const __m128 hi = _mm_sub_ps(up, mi);
+    const __m128 bl = _mm_mul_ps(lo, wl), bm = _mm_mul_ps(mi, wm), bh = _mm_mul_ps(hi, wh);
+    const __m128 a = _mm_unpacklo_ps(bl, bm);  // {s_lo, s_mid, m_lo, m_mid}
+    pa = _mm_add_ps(_mm_mul_ps(kp, pa), _mm_mul_ps(_mm_mul_ps(kq, a), a));
+    pb = _mm_add_ps(_mm_mul_ps(kp, pb), _mm_mul_ps(_mm_mul_ps(kq, bh), bh));
+    const float sd = (_mm_cvtss_f32(a) + _mm_cvtss_f32(_mm_shuffle_ps(a, a, 1))) + _mm_cvtss_f32(bh);
+    const float ol = mid + sd, orr = mid - sd;
+    haas_.push(orr);
+    const __m128 pair = _mm_setr_ps(ol, ol, orr, 0.0f);
+    const __m128 other = _mm_setr_ps(orr, ol, orr, 0.0f);
+    corr = _mm_add_ps(_mm_mul_ps(kc, corr), _mm_mul_ps(pair, other));
+    v.l = l + (ol - l) * mix;
+    v.r = r + (orr - r) * mix;
+    v.stereo = true;
+  }
+  _mm_store_ps(split_lo_.data(), zlo);
+  _mm_store_ps(split_mi_.data(), zmi);
+  _mm_store_ps(power_a_.data(), pa);
+  _mm_store_ps(power_b_.data(), pb);
+  _mm_store_ps(corr_.data(), corr);
 }
 
 bool Imager::ms_tone_active(const settings::ImagerSettings& s) noexcept {

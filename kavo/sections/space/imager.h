@@ -63,14 +63,25 @@ class Imager {
     plan_ = plan(s);
     // The split corners hold for the block: their check leaves the per-sample path.
     update_split(plan_.low_x, plan_.high_x);
+    plain_ = plan_.on && !spread_ap_[0].buf.empty() && !(plan_.spread > 0.001f) &&
+             !(plan_.e_low + plan_.e_mid + plan_.e_high > 0.001f) && plan_.solo == 0 && !(plan_.haas > 0.05f) &&
+             !(plan_.pan_depth > 0.001f);
   }
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& /*sink*/) noexcept {
     const dsp::StereoPair in{x.l, x.r};
-    const SpacePair o = run(x.l, x.r, plan_);
+    const SpacePair o = step(x.l, x.r, plan_);
     x.l = o.l;
     x.r = o.r;
     if (o.stereo) x.stereo = true;
     return in;
+  }
+  // A stretch of ticks; a plain block keeps its states in registers.
+  void run(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept {
+    if (plain_) {
+      run_plain(xs, n);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) tick(xs[i], ctx, sink);
+    }
   }
   // Off (or compared), a tick hands the pair back and moves nothing.
   bool resting() const noexcept { return !plan_.on || spread_ap_[0].buf.empty(); }
@@ -110,7 +121,11 @@ class Imager {
   };
   Plan plan(const settings::ImagerSettings& s) const noexcept;
   // One sample; the split coefficients must already be made for p's corners.
-  SpacePair run(float l, float r, const Plan& p) noexcept;
+  SpacePair step(float l, float r, const Plan& p) noexcept;
+  // The block's plan runs only the band split, the meters and the Haas
+  // ring's push: no spread, widening, solo, Haas delay or auto-pan.
+  bool plain_ = false;
+  void run_plain(ChainSample* xs, std::size_t n) noexcept;
 
   const Slice* s_ = nullptr;  // this block's settings
   Plan plan_{};
@@ -149,6 +164,6 @@ class Imager {
 };
 
 static_assert(ChainSection<Imager>);
-static_assert(RestsBlind<Imager>);
+static_assert(RestsBlind<Imager> && RunsStretch<Imager>);
 
 }  // namespace kavo::sections::space

@@ -67,6 +67,15 @@ class ToneSection {
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
     return hand_over(at_rest() ? tick_off(x.l, x.r, x.stereo) : tick_shaped(x.l, x.r, x.stereo), x, sink);
   }
+  // A stretch of ticks; at rest (which no resting tick changes) the levels
+  // stay in registers and the frame's peaks are raised once.
+  void run(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept {
+    if (!at_rest()) {
+      for (std::size_t i = 0; i < n; ++i) tick(xs[i], ctx, sink);
+      return;
+    }
+    if (n != 0) run_off(xs, n, sink);
+  }
   std::size_t latency() const noexcept { return delay_; }
   void write_meters(SectionTaps& /*sink*/) const noexcept {}
 
@@ -143,6 +152,7 @@ class ToneSection {
   // empty: only the alignment rings and the levels move.
   bool at_rest() const noexcept { return (!on_ || idle_) && !fade_.active && dc_z_ == 0.0f; }
   SectionOut tick_off(float left, float right, bool stereo) noexcept;
+  void run_off(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept;
   // The side goes round the mid through a ring of its own, so a stereo voice
   // comes out as wide as it went in, delayed like the mid.
   SectionOut around_side(float y, float x_dry, float side, bool stereo) noexcept {
@@ -179,6 +189,52 @@ inline SectionOut ToneSection::tick_off(float left, float right, bool stereo) no
   return around_side(y, x_dry, stereo ? 0.5f * (l - r) : 0.0f, stereo);
 }
 
-static_assert(ChainSection<ToneSection>);
+// tick_off over a stretch, the same arithmetic, the rings' positions in
+// registers.  Neither level can be a NaN (safe_in gives none), so the block
+// peaks and the frame's peaks all follow from the stretch's largest values.
+inline void ToneSection::run_off(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  float li = last_in, lo = last_out;
+  float top_in = -1.0f, top_out = -1.0f;
+  const std::size_t d = delay_;
+  float* const dry = dry_ring_.buf.data();
+  float* const sides = side_ring_.buf.data();
+  std::size_t at = dry_ring_.pos, side_at = side_ring_.pos;
+  for (std::size_t i = 0; i < n; ++i) {
+    ChainSample& x = xs[i];
+    const bool stereo = x.stereo;
+    const float l = safe_in(x.l);
+    const float r = stereo ? safe_in(x.r) : l;
+    const float m = stereo ? 0.5f * (l + r) : l;
+    li = std::fabs(m);
+    top_in = std::max(top_in, li);
+    at = (at + 1) & 63u;
+    dry[at] = m;
+    const float x_dry = d != 0 ? dry[(at - d) & 63u] : m;
+    const float y = x_dry + 0.0f;
+    lo = std::fabs(y);
+    top_out = std::max(top_out, lo);
+    // around_side's steps; the stereo flag stays as it came.
+    const float side = stereo ? 0.5f * (l - r) : 0.0f;
+    side_at = (side_at + 1) & 63u;
+    sides[side_at] = side;
+    if (stereo) {
+      const float sd = d != 0 ? sides[(side_at - d) & 63u] : side;
+      x.l = y + sd;
+      x.r = y - sd;
+    } else {
+      x.l = x.r = y;
+    }
+  }
+  dry_ring_.pos = at;
+  side_ring_.pos = side_at;
+  in_peak = std::max(in_peak, top_in);
+  out_peak = std::max(out_peak, top_out);
+  last_in = li;
+  last_out = lo;
+  sink.raise(dsp::hist::kToneIn, top_in);
+  sink.raise(dsp::hist::kToneOut, top_out);
+}
+
+static_assert(ChainSection<ToneSection> && RunsStretch<ToneSection>);
 
 }  // namespace kavo::sections

@@ -7,6 +7,7 @@
 
 #include "fixture.h"
 #include "tests/kavo/sections/rest_vs_ticks.h"
+#include "tests/kavo/sections/stretch_vs_ticks.h"
 
 namespace kavo::sections::cleanup {
 namespace {
@@ -652,5 +653,41 @@ TEST(Cleanup, RestingStandsForOffTicks) {
   }
 }
 
+// A stretch run through the section must leave what its ticks leave, for
+// the shorter tick's blocks and for the others.
+TEST(Cleanup, StretchesMatchTheTicks) {
+  struct Case {
+    const char* name;
+    void (*set)(settings::CleanupSettings&);
+  };
+  const Case cases[] = {
+      {"low cut only", [](settings::CleanupSettings&) {}},
+      {"low cut and plosive, half mix",
+       [](settings::CleanupSettings& c) {
+         c.hpf = 120.0f;
+         c.plosive = 0.9f;
+         c.clean_mix = 0.5f;
+       }},
+      {"every stage",
+       [](settings::CleanupSettings& c) {
+         c.dehum = 50.0f;
+         c.plosive = 0.5f;
+         c.declick = 0.7f;
+         c.gate_db = -30.0f;
+         c.gate_range = 20.0f;
+         c.gate_release = 80.0f;
+         c.breath = 0.6f;
+         c.leveler = 0.5f;
+         c.lev_target = -18.0f;
+       }},
+      {"off", [](settings::CleanupSettings& c) { c.clean_on = false; }},
+  };
+  for (const Case& c : cases) {
+    settings::Settings s{};
+    s.cleanup = plain();
+    c.set(s.cleanup);
+    EXPECT_EQ(stretch_test::stretch_vs_ticks<Cleanup>([] { return Cleanup(kFs); }, s), "") << c.name;
+  }
+}
 }  // namespace
 }  // namespace kavo::sections::cleanup

@@ -9,6 +9,7 @@
 
 #include "fixture.h"
 #include "rest_rig.h"
+#include "tests/kavo/sections/stretch_vs_ticks.h"
 #include "kavo/dsp/timing.h"
 
 namespace kavo::sections::space {
@@ -379,5 +380,39 @@ TEST(Doubler, BlockDuckFollowerMatchesTheTicks) {
   }
 }
 
+// A stretch run through the section must leave what its ticks leave: the
+// duck, the shared accumulators and the width tail while the wet is off, and
+// all of it with the doubles sounding.
+TEST(Doubler, StretchesMatchTheTicks) {
+  struct Case {
+    const char* name;
+    void (*set)(settings::Settings&);
+  };
+  const Case cases[] = {
+      {"wet off", [](settings::Settings&) {}},
+      {"wet off, ducked from the sidechain or both",
+       [](settings::Settings& s) {
+         s.space.duck_from_sc = true;
+         s.space.duck_both = true;
+       }},
+      {"wet off, duck off", [](settings::Settings& s) { s.space.duck_off = true; }},
+      {"space off", [](settings::Settings& s) { s.space.space_on = false; }},
+      {"doubles sounding",
+       [](settings::Settings& s) {
+         s.doubler.dbl_on = true;
+         s.doubler.amount = 0.7f;
+         s.doubler.dbl_sec = 1.0f;
+         s.doubler.dbl_voices[0] = {true, -3.0f, -0.6f, 18.0f, 9.0f, 0.3f, 3.0f, 0, 0.0f, 0.0f, 0.0f, 0.0f};
+       }},
+  };
+  for (const Case& c : cases) {
+    settings::Settings s{};
+    s.space.space_on = true;
+    s.doubler.dbl_lc = 80.0f;
+    s.doubler.dbl_hc = 12000.0f;
+    c.set(s);
+    EXPECT_EQ(stretch_test::stretch_vs_ticks<Doubler>([] { return Doubler::create(kFs); }, s), "") << c.name;
+  }
+}
 }  // namespace
 }  // namespace kavo::sections::space

@@ -8,6 +8,7 @@
 
 #include "fixture.h"
 #include "rest_rig.h"
+#include "tests/kavo/sections/stretch_vs_ticks.h"
 
 namespace kavo::sections::space {
 namespace {
@@ -300,5 +301,42 @@ TEST(Imager, RestingMatchesTicking) {
   }
 }
 
+// A stretch run through the section must leave what its ticks leave, in the
+// plain blocks it runs on its own and in the others.
+TEST(Imager, StretchesMatchTheTicks) {
+  struct Case {
+    const char* name;
+    void (*set)(settings::ImagerSettings&);
+  };
+  const Case cases[] = {
+      {"neutral", [](settings::ImagerSettings&) {}},
+      {"narrowed bands, part mix",
+       [](settings::ImagerSettings& m) {
+         m.low_width = 0.2f;
+         m.mid_width = 0.8f;
+         m.high_width = 0.5f;
+         m.low_x = 300.0f;
+         m.img_mix = 0.6f;
+       }},
+      {"widened with spread",
+       [](settings::ImagerSettings& m) {
+         m.high_width = 2.0f;
+         m.spread = 0.5f;
+       }},
+      {"Haas and auto-pan",
+       [](settings::ImagerSettings& m) {
+         m.haas = 12.0f;
+         m.autopan_depth = 0.5f;
+         m.autopan_rate = 2.0f;
+       }},
+      {"solo", [](settings::ImagerSettings& m) { m.img_solo = 2; }},
+      {"off", [](settings::ImagerSettings& m) { m.img_on = false; }},
+  };
+  for (const Case& c : cases) {
+    settings::Settings s = neutral_imager();
+    c.set(s.imager);
+    EXPECT_EQ(stretch_test::stretch_vs_ticks<Imager>([] { return Imager::create(kFs); }, s), "") << c.name;
+  }
+}
 }  // namespace
 }  // namespace kavo::sections::space

@@ -8,6 +8,7 @@
 
 #include "kavo/dsp/dynamics.h"
 #include "rig.h"
+#include "tests/kavo/sections/stretch_vs_ticks.h"
 
 namespace kavo::sections {
 namespace {
@@ -364,5 +365,36 @@ TEST(ToneSection, MetersTakeInputAndOutputPeaks) {
   EXPECT_EQ(t.take_peaks().in, 0.0f);
 }
 
+// A stretch run through the section must leave what its ticks leave, at
+// rest and shaping, in an oversampling mode and in one without latency.
+TEST(ToneSection, StretchesMatchTheTicks) {
+  struct Case {
+    const char* name;
+    unsigned mode;
+    void (*set)(settings::ToneSettings&);
+  };
+  const Case cases[] = {
+      {"off", 0, [](settings::ToneSettings& t) { t.tone_on = false; }},
+      {"on and flat", 0, [](settings::ToneSettings&) {}},
+      {"driven with a shelf", 0,
+       [](settings::ToneSettings& t) {
+         t.drive = 0.6f;
+         t.sat_kind = 1;
+         t.low_db = 3.0f;
+       }},
+      {"off, tracking mode", 3, [](settings::ToneSettings& t) { t.tone_on = false; }},
+  };
+  for (const Case& c : cases) {
+    Settings s{};
+    s.tone.tone_on = true;
+    s.tone.tone_mix = 1.0f;
+    s.tone.exc_freq = 3000.0f;
+    c.set(s.tone);
+    const unsigned mode = c.mode;
+    EXPECT_EQ(stretch_test::stretch_vs_ticks<ToneSection>([mode] { return ToneSection::create(48000.0f, mode); }, s),
+              "")
+        << c.name;
+  }
+}
 }  // namespace
 }  // namespace kavo::sections
