@@ -191,7 +191,11 @@ SectionSlot section_slot(S* s) noexcept {
   slot.tick_run = [](void* p, sections::ChainSample* xs, std::size_t n, const sections::TickContext& ctx,
                      sections::SectionTaps& sink) noexcept {
     S& section = *static_cast<S*>(p);
-    for (std::size_t i = 0; i < n; ++i) section.tick(xs[i], ctx, sink);
+    if constexpr (sections::RunsStretch<S>) {
+      section.run(xs, n, ctx, sink);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) section.tick(xs[i], ctx, sink);
+    }
   };
   slot.write_meters = [](const void* p, sections::SectionTaps& sink) noexcept {
     static_cast<const S*>(p)->write_meters(sink);
