@@ -53,9 +53,10 @@ dsp::StereoPair TuneVoices::tick(sections::ChainSample& x, const sections::TickC
   // also means a tracker is there) and TUNE's lead alone to mix.
   const dsp::StereoPair in{x.l, x.r};
   if (harmony_idle_ && ctx.edits.pitch_offset == nullptr && tune_->tick_lead_alone(x)) {
+    // The silent layer raises the harmony level channel by nothing: a peak
+    // channel starts each frame at 0.
     x.pending = true;
     x.pending_l = x.pending_r = 0.0f;
-    sink.raise(dsp::hist::kHarmonyLevel, 0.0f);
     return in;
   }
   return tick_voices(x, ctx, sink);

@@ -520,7 +520,7 @@ float low_latency_lead(PitchTracker& t) noexcept {
 void settle_grain_times(PitchTracker& t) noexcept {
   for (std::uint32_t idle = ~t.laying & ((1u << kVoiceCount) - 1); idle != 0; idle &= idle - 1) {
     ShifterVoice& v = t.voices[static_cast<std::size_t>(std::countr_zero(idle))];
-    v.next_grain = std::max(v.next_grain, t.last_grain_time);
+    v.next_grain = std::max(v.next_grain, detail::grain_time_at(t, t.last_grain_pos));
   }
 }
 
@@ -533,8 +533,9 @@ void refresh_next_due(PitchTracker& t) noexcept {
 
 // Lays the grains of the plan's voices whose times have come up to T, at
 // most `cap` per voice.  The others wait (settle_grain_times).
+// T is the grain time of the sample being written.
 void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan, double T, int cap) noexcept {
-  t.last_grain_time = T;
+  t.last_grain_pos = t.write_pos;
   const double fs = t.fs;
   const double L = static_cast<double>(t.longest_period);
   const float ref = t.measured_note > 1.0f ? t.measured_note : 60.0f;
@@ -611,11 +612,7 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const TrackerP
 // The grain time of the sample being written: grains reach at most one
 // period (scaled by g_min) either side of it, so the output read
 // `output_delay` behind the write position sees only finished sums.
-double grain_time(const PitchTracker& t) noexcept {
-  // Formed in integers (exact below 2^53 samples, some thousand years), so
-  // one conversion gives the same value as converting each term.
-  return static_cast<double>(static_cast<std::int64_t>(t.write_pos) - static_cast<std::int64_t>(t.longest_period) - 3);
-}
+double grain_time(const PitchTracker& t) noexcept { return detail::grain_time_now(t); }
 
 void clear_rings(PitchTracker& t, double from, double to) noexcept {
   for (auto k = static_cast<std::int64_t>(std::floor(from)); k <= static_cast<std::int64_t>(std::ceil(to)); ++k) {
@@ -668,7 +665,7 @@ bool synthesize(PitchTracker& t, const settings::TuneSettings& s, const TrackerP
     if (T >= t.next_due)
       lay_grains(t, s, plan, T, kGrainCap);
     else
-      t.last_grain_time = T;
+      t.last_grain_pos = t.write_pos;
   }
 
   const std::int64_t read_pos = output_position(t);
@@ -984,7 +981,8 @@ void reset_tracker_fields(PitchTracker& t) noexcept {
   t.shifter_resting = false;
   t.rest_clearing = 0;
   t.laying = (1u << kVoiceCount) - 1;
-  t.last_grain_time = 0.0;
+  t.last_grain_pos = t.longest_period + 3;  // grain time 0
+  t.lead_alone_until = 0;
   t.next_due = 0.0;
   t.others_laid_until = std::numeric_limits<std::int64_t>::min();
   if (tracking) {
@@ -1074,6 +1072,24 @@ float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) no
 }
 
 namespace detail {
+
+void note_lead_alone(PitchTracker& t) noexcept {
+  t.lead_alone_until = 0;
+  if (t.shifter_resting || t.low_latency || t.hop_counter + 1 >= t.hop) return;
+  // Once the output position is past voices 1..9, it stays past them until
+  // a grain is laid.
+  if (read_position_now(t) <= t.others_laid_until) return;
+  std::uint64_t until = t.write_pos + (t.hop - 1 - t.hop_counter);
+  // The first write position whose grain time reaches the next grain due
+  // (beyond some thousand years of samples none is ever due).
+  if (t.next_due < -1e15) return;
+  if (t.next_due < 1e15) {
+    const auto due = static_cast<std::int64_t>(std::ceil(t.next_due)) + static_cast<std::int64_t>(t.longest_period) + 3;
+    if (due <= static_cast<std::int64_t>(t.write_pos)) return;
+    until = std::min(until, static_cast<std::uint64_t>(due));
+  }
+  t.lead_alone_until = until;
+}
 
 void replan(PitchTracker& t, const TrackerPlan& plan) noexcept {
   settle_grain_times(t);

@@ -141,11 +141,15 @@ struct PitchTracker {
   // to the grain time of the last laying pass once the plan changes (the
   // plain tune_process does so after every call).
   std::uint32_t laying = (1u << kVoiceCount) - 1;
-  double last_grain_time = 0.0;
-  double next_due = 0.0;  // the earliest grain time of the voices in `laying`
+  std::uint64_t last_grain_pos = 0;  // the write position whose grain time the last laying pass had
+  double next_due = 0.0;             // the earliest grain time of the voices in `laying`
   // The latest laid_until of voices 1..9: once the output position is past
   // it, none of them sounds.
   std::int64_t others_laid_until = std::numeric_limits<std::int64_t>::min();
+  // Write positions below this one take neither an analysis nor a grain and
+  // read only the lead, as long as nothing but such samples runs (see
+  // detail::note_lead_alone); every other sample clears it.
+  std::uint64_t lead_alone_until = 0;
 };
 
 // What one TuneSettings decides for every sample it is used for: the level
@@ -238,10 +242,14 @@ namespace detail {
   t.lp_history[idx] = t.lp_state;
 }
 
-// The grain time of the sample being written (formed in integers, exact
-// below 2^53 samples) and the output position read in it.
+// The grain time of the sample written at a position (formed in integers,
+// exact below 2^53 samples), that of the sample being written, and the
+// output position read in it.
+[[gnu::always_inline]] inline double grain_time_at(const PitchTracker& t, std::uint64_t pos) noexcept {
+  return static_cast<double>(static_cast<std::int64_t>(pos) - static_cast<std::int64_t>(t.longest_period) - 3);
+}
 [[gnu::always_inline]] inline double grain_time_now(const PitchTracker& t) noexcept {
-  return static_cast<double>(static_cast<std::int64_t>(t.write_pos) - static_cast<std::int64_t>(t.longest_period) - 3);
+  return grain_time_at(t, t.write_pos);
 }
 [[gnu::always_inline]] inline std::int64_t read_position_now(const PitchTracker& t) noexcept {
   return static_cast<std::int64_t>(t.write_pos) - static_cast<std::int64_t>(t.output_delay);
@@ -256,9 +264,9 @@ namespace detail {
 
 // The shifter's part of such a sample: the lead read at the output
 // position, the octave voices' silent share mixed in.
-[[gnu::always_inline]] inline float lead_alone_mix(PitchTracker& t, const TrackerPlan& plan, double T,
+[[gnu::always_inline]] inline float lead_alone_mix(PitchTracker& t, const TrackerPlan& plan,
                                                    std::int64_t read_pos) noexcept {
-  t.last_grain_time = T;
+  t.last_grain_pos = t.write_pos;
   ShifterVoice& v = t.voices[0];
   float y0 = 0.0f;
   if (read_pos <= v.laid_until) {
@@ -275,6 +283,7 @@ namespace detail {
 // tune_process of a sample known to be finite.
 [[gnu::always_inline]] inline float tune_process_finite(PitchTracker& t, const settings::TuneSettings& s,
                                                         const TrackerPlan& plan, float x) noexcept {
+  t.lead_alone_until = 0;
   if (plan.laying != t.laying) detail::replan(t, plan);
   take_input(t, x);
   if (++t.hop_counter >= t.hop) detail::analyse_hop(t, s);
@@ -286,23 +295,29 @@ namespace detail {
 
   const double T = grain_time_now(t);
   const std::int64_t read_pos = read_position_now(t);
-  const float m = lead_alone(t, T, read_pos) ? lead_alone_mix(t, plan, T, read_pos) : synthesize_mix(t, s, plan);
+  const float m = lead_alone(t, T, read_pos) ? lead_alone_mix(t, plan, read_pos) : synthesize_mix(t, s, plan);
   const std::uint64_t before = t.write_pos++;
   const float out = s.enabled ? m : detail::switched_off_mix(t, s, m, before);
   return std::isfinite(out) ? out : 0.0f;
 }
 
-// The same for the commonest sample, with TUNE on: no analysis, no grain and
-// only the lead to read.  Gives false, having changed nothing, for any other
-// sample.
+// After a call of tune_process: how far on samples may take
+// tune_process_lead_alone, each moving the tracker only by one sample.  Up
+// to the next analysis, the next grain due and no further; not at all while
+// voices 1..9 still sound at the output position, while the shifter rests or
+// with the low-latency lead.
+void note_lead_alone(PitchTracker& t) noexcept;
+
+// tune_process for the commonest sample, with TUNE on: no analysis, no grain
+// and only the lead to read, below the mark note_lead_alone left.  Gives
+// false, having changed nothing, for any other sample.
 [[gnu::always_inline]] inline bool tune_process_lead_alone(PitchTracker& t, const settings::TuneSettings& s,
                                                            const TrackerPlan& plan, float x, float& y) noexcept {
-  const double T = grain_time_now(t);
+  if (!(t.write_pos < t.lead_alone_until) || !s.enabled || plan.laying != t.laying) return false;
   const std::int64_t read_pos = read_position_now(t);
-  if (!s.enabled || plan.laying != t.laying || t.hop_counter + 1 >= t.hop || !lead_alone(t, T, read_pos)) return false;
   take_input(t, x);
   ++t.hop_counter;
-  const float m = lead_alone_mix(t, plan, T, read_pos);
+  const float m = lead_alone_mix(t, plan, read_pos);
   ++t.write_pos;
   y = std::isfinite(m) ? m : 0.0f;
   return true;

@@ -200,6 +200,7 @@ inline dsp::StereoPair TuneStage::tick(ChainSample& x, const TickContext& ctx, S
   t.override_correction = 0.0f;
   t.override_retarget = false;
   const float y = detail::tune_process_finite(t, s_->tune, facts_.plan, v.voice);
+  detail::note_lead_alone(t);
   if (t.analysed) report_analysis(sink);
   mix_lead(x, y, v.side);
   return in;
