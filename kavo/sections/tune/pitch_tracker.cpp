@@ -7,10 +7,6 @@
 #include <immintrin.h>
 #include <limits>
 
-// The AVX grain loop instantiates the window's cosine for eight-lane vectors;
-// it is inlined into that loop and never called across the boundary GCC
-// notes (how such vectors pass between functions built without AVX).
-#pragma GCC diagnostic ignored "-Wpsabi"
 #include "kavo/dsp/half_turn_cos.h"
 #include "kavo/dsp/scales.h"
 
@@ -231,22 +227,40 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
     running += sum;
     t.cmnd[tau] = running > 0.0f ? sum * static_cast<float>(tau) / running : 1.0f;
   };
+  // Eight lags at once: the running sum in order, then each lag's quotient
+  // (the same division, lane by lane).
+  const auto take8 = [&](std::size_t tau, const float(&sums)[8]) {
+    float run[8];
+    for (std::size_t q = 0; q < 8; ++q) {
+      running += sums[q];
+      run[q] = running;
+    }
+    for (std::size_t h = 0; h < 8; h += 4) {
+      const V4 sum = load4(sums + h), r = load4(run + h);
+      const float lag = static_cast<float>(tau + h);
+      const V4 lags = {lag, static_cast<float>(tau + h + 1), static_cast<float>(tau + h + 2),
+                       static_cast<float>(tau + h + 3)};
+      const V4 c = r > 0.0f ? sum * lags / r : V4{} + 1.0f;
+      std::memcpy(t.cmnd.data() + tau + h, &c, sizeof c);
+    }
+  };
+  const bool wide = detail::wide_lag_sums(), widest = detail::widest_lag_sums();
   std::size_t formed = 0;  // lags 1..formed are in cmnd
   const auto form_through = [&](std::size_t last) noexcept {
     while (formed < last) {
       const std::size_t tau = formed + 1;
       // The frame's spare entries cover the widest path's read past the window.
-      if (tau + 7 <= tl + 1 && detail::wide_lag_sums()) {
+      if (tau + 7 <= tl + 1 && wide) {
         float sums[8];
-        if (detail::widest_lag_sums())
+        if (widest)
           detail::squared_differences8_widest(f, f + tau, W, sums);
         else
           detail::squared_differences8_wide(f, f + tau, W, sums);
-        for (std::size_t q = 0; q < 8; ++q) take(tau + q, sums[q]);
+        take8(tau, sums);
         formed += 8;
       } else if (tau + 3 <= tl + 1) {
         float sums[4];
-        if (detail::wide_lag_sums())
+        if (wide)
           detail::squared_differences4_wide(f, f + tau, W, sums);
         else
           detail::squared_differences4_narrow(f, f + tau, W, sums);
@@ -367,8 +381,11 @@ __attribute__((target("avx"))) void lay_stepwise_grain8(float* acc, float* ws, c
                   (y2 - y0) * 0.5f) *
                      f +
                  y1;
-    const V8 delta = _mm256_set_m128(__builtin_convertvector(delta_hi, V4), __builtin_convertvector(delta_lo, V4));
-    const V8 c_half = dsp::half_turn_cos(delta * half_scale);
+    // The window's cosine in two halves: its eight-lane form would be a
+    // function taking AVX vectors outside AVX code.
+    const V4 c_lo = dsp::half_turn_cos(__builtin_convertvector(delta_lo, V4) * half_scale);
+    const V4 c_hi = dsp::half_turn_cos(__builtin_convertvector(delta_hi, V4) * half_scale);
+    const V8 c_half = _mm256_set_m128(c_hi, c_lo);
     const V8 w = c_half * c_half;
     const V8 xw = x * w;
     const std::size_t at = static_cast<std::uint64_t>(k0 + static_cast<std::int64_t>(j)) & kRingMask;

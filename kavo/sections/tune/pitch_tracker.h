@@ -228,9 +228,6 @@ float resting_sample(PitchTracker& t) noexcept;
 float synthesize_mix(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan) noexcept;
 // TUNE switched off: the dry voice, faded into the mix while an override plays.
 float switched_off_mix(PitchTracker& t, const settings::TuneSettings& s, float m, std::uint64_t before) noexcept;
-}  // namespace detail
-
-namespace detail {
 
 // The sample into the rings: the history (with its mirror) and the
 // low-passed copy the detector reads.

@@ -45,7 +45,7 @@ void TuneStage::reset() noexcept {
   if (tracker_) reset_pitch_tracker(*tracker_);
   side_.clear();
   edit_gain_ = 1.0f;
-  lead_alone_ = plain_;
+  settle_flags();
   lead_gain_ = 1.0f;
   for (auto& b : character_) b.s1 = b.s2 = 0.0f;
 }
@@ -70,6 +70,7 @@ TuneStage::Facts TuneStage::facts_of(const settings::Settings& s) noexcept {
   f.throat = finite_or(s.throat, 0.0f);
   f.nasal = finite_or(s.nasal, 0.0f);
   f.character = std::fabs(f.throat) > 0.01f || std::fabs(f.nasal) > 0.01f;
+  f.tune_on = s.tune.enabled;
   f.harmony_on = s.tune.enabled || s.tune.harm_enabled;
   bool any_voice = false;
   for (const auto& h : s.tune.harm) any_voice = any_voice || h.on;
@@ -83,7 +84,12 @@ void TuneStage::prepare(const Slice& s) noexcept {
   s_ = &s;
   facts_ = facts_of(s);
   plain_ = tracker_.has_value() && !facts_.character;
-  lead_alone_ = plain_ && edit_gain_ == 1.0f;
+  settle_flags();
+}
+
+void TuneStage::settle_flags() noexcept {
+  run_free_ = plain_ && edit_gain_ == 1.0f;
+  lead_alone_ = run_free_ && facts_.tune_on && facts_.plan.laying == 1;
 }
 
 namespace {
@@ -130,7 +136,7 @@ TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, 
   // A follower at its goal stays there; most samples have no edit.
   if (edit_gain_ != gain_goal) {
     edit_gain_ += (gain_goal - edit_gain_) * edit_step_;
-    lead_alone_ = plain_ && edit_gain_ == 1.0f;
+    settle_flags();
   }
 
   if (!tracker_) {

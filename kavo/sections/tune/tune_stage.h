@@ -108,6 +108,7 @@ class TuneStage {
   struct Facts {
     float throat = 0.0f, nasal = 0.0f;
     bool character = false;  // the voice-character filters run
+    bool tune_on = false;
     bool harmony_on = false;
     float lead_goal = 1.0f;
     float tune_mix = 0.0f;
@@ -129,6 +130,8 @@ class TuneStage {
   // The tracker's lead y mixed with the dry voice at the edit gain 1, under
   // the lead level, with the side in time, into x.
   [[gnu::always_inline]] inline void mix_lead(ChainSample& x, float y, float side) noexcept;
+  // The flags that follow the edit gain.
+  void settle_flags() noexcept;
   void design_character(float throat, float nasal) noexcept;
 
   float fs_ = 48000.0f;
@@ -136,7 +139,8 @@ class TuneStage {
   const Slice* s_ = nullptr;  // this block's settings
   Facts facts_{};             // and what they decide
   bool plain_ = false;        // a tracker and no voice-character filters in this block
-  bool lead_alone_ = false;   // and the edit gain at 1: ticks without edits go past run()
+  bool run_free_ = false;     // and the edit gain at 1: ticks without edits go past run()
+  bool lead_alone_ = false;   // and TUNE on with the lead the only voice laying grains
   float confidence_ = 0.0f;   // of the latest analysis
   std::optional<PitchTracker> tracker_;
   dsp::DelayRing side_;
@@ -190,7 +194,7 @@ inline dsp::StereoPair TuneStage::tick(ChainSample& x, const TickContext& ctx, S
   const dsp::StereoPair in{x.l, x.r};
   // Without edits and with the edit gain at rest (where a step would leave
   // it) run() mixes the tracker's lead as below.
-  if (!lead_alone_ || ctx.edits.pitch_offset != nullptr) {
+  if (!run_free_ || ctx.edits.pitch_offset != nullptr) {
     tick_run(x, ctx, sink);
     return in;
   }
@@ -200,7 +204,7 @@ inline dsp::StereoPair TuneStage::tick(ChainSample& x, const TickContext& ctx, S
   t.override_correction = 0.0f;
   t.override_retarget = false;
   const float y = detail::tune_process_finite(t, s_->tune, facts_.plan, v.voice);
-  detail::note_lead_alone(t);
+  if (lead_alone_) detail::note_lead_alone(t);
   if (t.analysed) report_analysis(sink);
   mix_lead(x, y, v.side);
   return in;
