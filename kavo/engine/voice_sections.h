@@ -50,6 +50,9 @@ class TuneVoices {
   bool take_stems_written() noexcept { return std::exchange(stems_written_, false); }
 
  private:
+  // Any other tick than the commonest.
+  [[gnu::noinline]] dsp::StereoPair tick_voices(sections::ChainSample& x, const sections::TickContext& ctx,
+                                                sections::SectionTaps& sink) noexcept;
   // The harmony stage's part of a tick, or the finding that it rests.
   [[gnu::noinline]] void render_harmony(sections::ChainSample& x, const sections::TickContext& ctx,
                                         sections::SectionTaps& sink) noexcept;

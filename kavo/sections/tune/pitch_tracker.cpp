@@ -173,24 +173,27 @@ bool gather_frame(PitchTracker& t, std::size_t n) noexcept {
   const float* lp = t.lp_history.data();
   const std::size_t start = (t.write_pos - (n - 1) * d) & kRingMask;
   std::size_t i = 0;
+  V4 lanes{};
+  std::size_t j = 0;  // entries whose squares are in the lanes
   if (start + (n - 1) * d + 1 < kRingSize) {
     const float* src = lp + start;
     if (d == 1) {
       std::memcpy(fr, src, n * sizeof(float));
       i = n;
     } else if (d == 2) {
+      // The level's lanes are summed on the way.
       for (; i + 4 <= n; i += 4) {
         const V4 v = __builtin_shuffle(load4(src + 2 * i), load4(src + 2 * i + 4), I4{0, 2, 4, 6});
         std::memcpy(fr + i, &v, sizeof v);
+        lanes += v * v;
       }
+      j = i;
     }
     for (; i < n; ++i) fr[i] = src[i * d];
   } else {
     for (; i < n; ++i) fr[i] = lp[(start + i * d) & kRingMask];
   }
 
-  V4 lanes{};
-  std::size_t j = 0;
   for (; j + 4 <= n; j += 4) {
     const V4 v = load4(fr + j);
     lanes += v * v;
@@ -224,19 +227,40 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
     running += sum;
     t.cmnd[tau] = running > 0.0f ? sum * static_cast<float>(tau) / running : 1.0f;
   };
+  // Eight lags at once: the running sum in order, then each lag's quotient
+  // (the same division, lane by lane).
+  const auto take8 = [&](std::size_t tau, const float(&sums)[8]) {
+    float run[8];
+    for (std::size_t q = 0; q < 8; ++q) {
+      running += sums[q];
+      run[q] = running;
+    }
+    for (std::size_t h = 0; h < 8; h += 4) {
+      const V4 sum = load4(sums + h), r = load4(run + h);
+      const float lag = static_cast<float>(tau + h);
+      const V4 lags = {lag, static_cast<float>(tau + h + 1), static_cast<float>(tau + h + 2),
+                       static_cast<float>(tau + h + 3)};
+      const V4 c = r > 0.0f ? sum * lags / r : V4{} + 1.0f;
+      std::memcpy(t.cmnd.data() + tau + h, &c, sizeof c);
+    }
+  };
+  const bool wide = detail::wide_lag_sums(), widest = detail::widest_lag_sums();
   std::size_t formed = 0;  // lags 1..formed are in cmnd
   const auto form_through = [&](std::size_t last) noexcept {
     while (formed < last) {
       const std::size_t tau = formed + 1;
       // The frame's spare entries cover the widest path's read past the window.
-      if (tau + 7 <= tl + 1 && detail::widest_lag_sums()) {
+      if (tau + 7 <= tl + 1 && wide) {
         float sums[8];
-        detail::squared_differences8_widest(f, f + tau, W, sums);
-        for (std::size_t q = 0; q < 8; ++q) take(tau + q, sums[q]);
+        if (widest)
+          detail::squared_differences8_widest(f, f + tau, W, sums);
+        else
+          detail::squared_differences8_wide(f, f + tau, W, sums);
+        take8(tau, sums);
         formed += 8;
       } else if (tau + 3 <= tl + 1) {
         float sums[4];
-        if (detail::wide_lag_sums())
+        if (wide)
           detail::squared_differences4_wide(f, f + tau, W, sums);
         else
           detail::squared_differences4_narrow(f, f + tau, W, sums);
@@ -252,11 +276,14 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
   std::size_t tau = t.shortest_lag;
   bool found = false;
   if (audible) {
-    for (; tau < tl + 1; ++tau) {
+    // Lag by lag, each group of lags formed once it is reached.
+    while (!found && tau < tl + 1) {
       form_through(tau);
-      if (t.cmnd[tau] < kVoicedThreshold) {
-        found = true;
-        break;
+      for (const std::size_t last = std::min(formed, tl); tau <= last; ++tau) {
+        if (t.cmnd[tau] < kVoicedThreshold) {
+          found = true;
+          break;
+        }
       }
     }
   }
@@ -320,6 +347,61 @@ void advance_mark(PitchTracker& t, double next, double ps) noexcept {
   while (t.mark + ps <= next) t.mark += ps;
 }
 
+bool has_avx() noexcept {
+  static const bool avx = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+  }();
+  return avx;
+}
+
+using V8 = float __attribute__((vector_size(32)));
+
+__attribute__((target("avx"), always_inline)) inline V8 load8(const float* p) noexcept {
+  V8 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// The grain of lay_grain that reads the input sample by sample (grain ratio
+// 1), eight output positions at a time for processors with AVX.  Each lane
+// forms its position, window and reading with the very operations of the
+// four-lane loop, so the sums laid are the same bits.  h holds the first
+// reading's four neighbours on, and `frac` is the fraction all readings share.
+__attribute__((target("avx"))) void lay_stepwise_grain8(float* acc, float* ws, const float* h, std::size_t n,
+                                                        std::int64_t k0, double d0, float frac,
+                                                        float half_scale) noexcept {
+  const D4 lanes = {0.0, 1.0, 2.0, 3.0};
+  const V8 f = V8{} + frac;
+  for (std::size_t j = 0; j < n; j += 8) {
+    const D4 delta_lo = d0 + static_cast<double>(j) + lanes;
+    const D4 delta_hi = d0 + static_cast<double>(j + 4) + lanes;
+    const V8 y0 = load8(h + j), y1 = load8(h + j + 1), y2 = load8(h + j + 2), y3 = load8(h + j + 3);
+    const V8 x = ((((y1 - y2) * 1.5f + (y3 - y0) * 0.5f) * f + (2.0f * y2 + y0 - 2.5f * y1 - 0.5f * y3)) * f +
+                  (y2 - y0) * 0.5f) *
+                     f +
+                 y1;
+    // The window's cosine in two halves: its eight-lane form would be a
+    // function taking AVX vectors outside AVX code.
+    const V4 c_lo = dsp::half_turn_cos(__builtin_convertvector(delta_lo, V4) * half_scale);
+    const V4 c_hi = dsp::half_turn_cos(__builtin_convertvector(delta_hi, V4) * half_scale);
+    const V8 c_half = _mm256_set_m128(c_hi, c_lo);
+    const V8 w = c_half * c_half;
+    const V8 xw = x * w;
+    const std::size_t at = static_cast<std::uint64_t>(k0 + static_cast<std::int64_t>(j)) & kRingMask;
+    if (j + 8 <= n && at + 8 <= kRingSize) {
+      const V8 sum_acc = load8(acc + at) + xw, sum_ws = load8(ws + at) + w;
+      std::memcpy(acc + at, &sum_acc, sizeof sum_acc);
+      std::memcpy(ws + at, &sum_ws, sizeof sum_ws);
+    } else {
+      for (std::size_t q = 0; q < 8 && j + q < n; ++q) {
+        acc[(at + q) & kRingMask] += xw[q];
+        ws[(at + q) & kRingMask] += w[q];
+      }
+    }
+  }
+}
+
 // One Hann-windowed grain centred on output time c, read from the input
 // around a.  Four output positions at a time: the window 0.5 (1 + cos x) is
 // taken as cos^2 (x / 2); the four history samples of each Catmull-Rom read
@@ -354,7 +436,12 @@ void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps
   const auto i_first = static_cast<std::int32_t>(p_first);
   const std::size_t s_first = (base_index + static_cast<std::uint64_t>(i_first - 1)) & kRingMask;
   const bool stepwise = g == 1.0f && s_first + ((n + 3) & ~std::size_t{3}) <= kRingSize;
-  const V4 f_first = V4{} + static_cast<float>(p_first - static_cast<double>(i_first));
+  const float frac_first = static_cast<float>(p_first - static_cast<double>(i_first));
+  if (stepwise && s_first + ((n + 7) & ~std::size_t{7}) <= kRingSize && has_avx()) {
+    lay_stepwise_grain8(acc, ws, hist + s_first, n, k0, d0, frac_first, half_scale);
+    return;
+  }
+  const V4 f_first = V4{} + frac_first;
   const D4 lanes = {0.0, 1.0, 2.0, 3.0};
   for (std::size_t j = 0; j < n; j += 4) {
     const D4 delta = d0 + static_cast<double>(j) + lanes;
@@ -450,7 +537,7 @@ float low_latency_lead(PitchTracker& t) noexcept {
 void settle_grain_times(PitchTracker& t) noexcept {
   for (std::uint32_t idle = ~t.laying & ((1u << kVoiceCount) - 1); idle != 0; idle &= idle - 1) {
     ShifterVoice& v = t.voices[static_cast<std::size_t>(std::countr_zero(idle))];
-    v.next_grain = std::max(v.next_grain, t.last_grain_time);
+    v.next_grain = std::max(v.next_grain, detail::grain_time_at(t, t.last_grain_pos));
   }
 }
 
@@ -463,8 +550,9 @@ void refresh_next_due(PitchTracker& t) noexcept {
 
 // Lays the grains of the plan's voices whose times have come up to T, at
 // most `cap` per voice.  The others wait (settle_grain_times).
+// T is the grain time of the sample being written.
 void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan, double T, int cap) noexcept {
-  t.last_grain_time = T;
+  t.last_grain_pos = t.write_pos;
   const double fs = t.fs;
   const double L = static_cast<double>(t.longest_period);
   const float ref = t.measured_note > 1.0f ? t.measured_note : 60.0f;
@@ -541,11 +629,7 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const TrackerP
 // The grain time of the sample being written: grains reach at most one
 // period (scaled by g_min) either side of it, so the output read
 // `output_delay` behind the write position sees only finished sums.
-double grain_time(const PitchTracker& t) noexcept {
-  // Formed in integers (exact below 2^53 samples, some thousand years), so
-  // one conversion gives the same value as converting each term.
-  return static_cast<double>(static_cast<std::int64_t>(t.write_pos) - static_cast<std::int64_t>(t.longest_period) - 3);
-}
+double grain_time(const PitchTracker& t) noexcept { return detail::grain_time_now(t); }
 
 void clear_rings(PitchTracker& t, double from, double to) noexcept {
   for (auto k = static_cast<std::int64_t>(std::floor(from)); k <= static_cast<std::int64_t>(std::ceil(to)); ++k) {
@@ -598,7 +682,7 @@ bool synthesize(PitchTracker& t, const settings::TuneSettings& s, const TrackerP
     if (T >= t.next_due)
       lay_grains(t, s, plan, T, kGrainCap);
     else
-      t.last_grain_time = T;
+      t.last_grain_pos = t.write_pos;
   }
 
   const std::int64_t read_pos = output_position(t);
@@ -700,6 +784,61 @@ __attribute__((target("avx"))) void squared_differences4_wide(const float* a, co
   }
 }
 
+// acc += (va - b[0..7])^2, lane by lane.
+__attribute__((target("avx"), always_inline)) inline void add_squared_difference(__m256& acc, __m256 va,
+                                                                                 const float* b) noexcept {
+  const __m256 e = _mm256_sub_ps(va, _mm256_loadu_ps(b));
+  acc = _mm256_add_ps(acc, _mm256_mul_ps(e, e));
+}
+
+// Lanes 0..3 plus lanes 4..7 of p, beside the same of q.
+__attribute__((target("avx"), always_inline)) inline __m256 add_halves(__m256 p, __m256 q) noexcept {
+  return _mm256_add_ps(_mm256_permute2f128_ps(p, q, 0x20), _mm256_permute2f128_ps(p, q, 0x31));
+}
+
+// Eight lags with AVX: lane k of lag q adds exactly what lane k of the two
+// four-lane halves of the narrow path adds, in the same order, and the lanes
+// of every lag are summed in the same order, so the bits agree.  Eight
+// accumulators leave one load of `a` serving eight lags.
+__attribute__((target("avx"))) void squared_differences8_wide(const float* a, const float* b, std::size_t n,
+                                                              float (&out)[8]) noexcept {
+  // Written out per lag so the eight accumulators stay in registers.
+  __m256 acc0 = _mm256_setzero_ps(), acc1 = acc0, acc2 = acc0, acc3 = acc0;
+  __m256 acc4 = acc0, acc5 = acc0, acc6 = acc0, acc7 = acc0;
+  const auto step = [&](std::size_t j) __attribute__((target("avx"), always_inline)) {
+    const __m256 va = _mm256_loadu_ps(a + j);
+    add_squared_difference(acc0, va, b + j);
+    add_squared_difference(acc1, va, b + 1 + j);
+    add_squared_difference(acc2, va, b + 2 + j);
+    add_squared_difference(acc3, va, b + 3 + j);
+    add_squared_difference(acc4, va, b + 4 + j);
+    add_squared_difference(acc5, va, b + 5 + j);
+    add_squared_difference(acc6, va, b + 6 + j);
+    add_squared_difference(acc7, va, b + 7 + j);
+  };
+  // Two steps a turn: each accumulator still takes its positions in order.
+  std::size_t j = 0;
+  for (; j + 16 <= n; j += 16) {
+    step(j);
+    step(j + 8);
+  }
+  if (j + 8 <= n) {
+    step(j);
+    j += 8;
+  }
+  // Lag q beside lag q + 4; two pairwise additions then give
+  // ((l0 + l4) + (l1 + l5)) + ((l2 + l6) + (l3 + l7)) for all eight lags.
+  const __m256 h04 = add_halves(acc0, acc4), h15 = add_halves(acc1, acc5);
+  const __m256 h26 = add_halves(acc2, acc6), h37 = add_halves(acc3, acc7);
+  _mm256_storeu_ps(out, _mm256_hadd_ps(_mm256_hadd_ps(h04, h15), _mm256_hadd_ps(h26, h37)));
+  if (j == n) return;
+  for (std::size_t q = 0; q < 8; ++q)
+    for (std::size_t i = j; i < n; ++i) {
+      const float e = a[i] - b[q + i];
+      out[q] += e * e;
+    }
+}
+
 // Eight floats from p in both halves of a 16-lane register.  The masked
 // forms with every lane set: the plain ones trip GCC 12's uninitialised-value
 // warning inside its own header.
@@ -755,13 +894,7 @@ bool widest_lag_sums() noexcept {
   return widest;
 }
 
-bool wide_lag_sums() noexcept {
-  static const bool wide = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx") != 0;
-  }();
-  return wide;
-}
+bool wide_lag_sums() noexcept { return has_avx(); }
 
 }  // namespace detail
 
@@ -839,6 +972,7 @@ void reset_tracker_fields(PitchTracker& t) noexcept {
   t.shortest_lag = z.shortest_lag;
   t.lag_span = z.longest_lag + 2;
   t.lp_pole = std::exp(-2.0f * kPi * std::min(0.49f * fs, 1500.0f) / fs);
+  t.lp_gain = 1.0f - t.lp_pole;
   t.lp_state = 0.0f;
   t.unvoiced_count = 0;
   t.mark = 0.0;
@@ -864,7 +998,8 @@ void reset_tracker_fields(PitchTracker& t) noexcept {
   t.shifter_resting = false;
   t.rest_clearing = 0;
   t.laying = (1u << kVoiceCount) - 1;
-  t.last_grain_time = 0.0;
+  t.last_grain_pos = t.longest_period + 3;  // grain time 0
+  t.lead_alone_until = 0;
   t.next_due = 0.0;
   t.others_laid_until = std::numeric_limits<std::int64_t>::min();
   if (tracking) {
@@ -939,6 +1074,8 @@ TrackerPlan plan_tracker(const settings::TuneSettings& s) noexcept {
   p.gain[2] = s.oct_up;
   for (std::size_t k = 0; k < kHarmonyCount; ++k) p.gain[3 + k] = s.harm[k].on ? s.harm[k].level : 0.0f;
   for (std::size_t k = 0; k < kHarmonyCount; ++k) p.silent_outputs[k] = 0.0f * p.gain[3 + k];
+  p.silent_down = p.gain[1] * 0.0f;
+  p.silent_up = p.gain[2] * 0.0f;
   p.laying = 1;
   for (std::size_t e = 1; e < kVoiceCount; ++e)
     if (p.gain[e] > 1e-4f) p.laying |= 1u << e;
@@ -951,55 +1088,65 @@ float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) no
   return y;
 }
 
-float tune_process(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan, float x) noexcept {
-  if (plan.laying != t.laying) {
-    settle_grain_times(t);
-    t.laying = plan.laying;
-    refresh_next_due(t);
-  }
-  // A sample that is not a finite number would poison every ring it enters.
-  if (!std::isfinite(x)) x = 0.0f;
-  const std::size_t idx = t.write_pos & kRingMask;
-  t.history[idx] = x;
-  if (idx < kHistoryMirror) t.history[kRingSize + idx] = x;
-  t.lp_state = t.lp_pole * t.lp_state + (1.0f - t.lp_pole) * x;
-  t.lp_history[idx] = t.lp_state;
-  if (++t.hop_counter >= t.hop) {
-    t.hop_counter = 0;
-    t.analysed = true;
-    analyse(t, s);
-  }
+namespace detail {
 
-  // With TUNE, the harmony voices and any override off the result is the
-  // dry voice alone, so the shifter's voices are not rendered; the fade,
-  // already below its floor, only falls further.
-  const bool voices_read = s.enabled || s.harm_enabled || t.override_kind != 0 || !(t.override_fade < 1e-4f);
-  if (!voices_read) {
-    rest_shifter(t);
-    if (t.low_latency) low_latency_lead(t);  // its glide keeps moving
-    t.harmony_outputs.fill(0.0f);
-    const std::uint64_t before = t.write_pos++;
-    t.override_fade += (0.0f - t.override_fade) * t.override_fade_step;
-    return t.history[(before - t.lookahead) & kRingMask];
+void note_lead_alone(PitchTracker& t) noexcept {
+  t.lead_alone_until = 0;
+  if (t.shifter_resting || t.low_latency || t.hop_counter + 1 >= t.hop) return;
+  // Once the output position is past voices 1..9, it stays past them until
+  // a grain is laid.
+  if (read_position_now(t) <= t.others_laid_until) return;
+  std::uint64_t until = t.write_pos + (t.hop - 1 - t.hop_counter);
+  // The first write position whose grain time reaches the next grain due
+  // (beyond some thousand years of samples none is ever due).
+  if (t.next_due < -1e15) return;
+  if (t.next_due < 1e15) {
+    const auto due = static_cast<std::int64_t>(std::ceil(t.next_due)) + static_cast<std::int64_t>(t.longest_period) + 3;
+    if (due <= static_cast<std::int64_t>(t.write_pos)) return;
+    until = std::min(until, static_cast<std::uint64_t>(due));
   }
+  t.lead_alone_until = until;
+}
 
+void replan(PitchTracker& t, const TrackerPlan& plan) noexcept {
+  settle_grain_times(t);
+  t.laying = plan.laying;
+  refresh_next_due(t);
+}
+
+void analyse_hop(PitchTracker& t, const settings::TuneSettings& s) noexcept {
+  t.hop_counter = 0;
+  t.analysed = true;
+  analyse(t, s);
+}
+
+// The fade, already below its floor, only falls further.
+float resting_sample(PitchTracker& t) noexcept {
+  rest_shifter(t);
+  if (t.low_latency) low_latency_lead(t);  // its glide keeps moving
+  t.harmony_outputs.fill(0.0f);
+  const std::uint64_t before = t.write_pos++;
+  t.override_fade += (0.0f - t.override_fade) * t.override_fade_step;
+  return t.history[(before - t.lookahead) & kRingMask];
+}
+
+float synthesize_mix(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan) noexcept {
   std::array<float, kVoiceCount> y;
   if (synthesize(t, s, plan, y))
     for (std::size_t k = 0; k < kHarmonyCount; ++k) t.harmony_outputs[k] = y[3 + k] * plan.gain[3 + k];
   else
     t.harmony_outputs = plan.silent_outputs;
-  const std::uint64_t before = t.write_pos;
-  ++t.write_pos;
-  const float m = y[0] + s.oct_down * y[1] + s.oct_up * y[2];
-  float out = m;
-  if (!s.enabled) {
-    if (!s.harm_enabled) t.harmony_outputs.fill(0.0f);
-    const float goal = t.override_kind != 0 ? 1.0f : 0.0f;
-    t.override_fade += (goal - t.override_fade) * t.override_fade_step;
-    const float dry = t.history[(before - t.lookahead) & kRingMask];
-    out = t.override_fade < 1e-4f ? dry : dry + (m - dry) * t.override_fade;
-  }
-  return std::isfinite(out) ? out : 0.0f;
+  return y[0] + s.oct_down * y[1] + s.oct_up * y[2];
 }
+
+float switched_off_mix(PitchTracker& t, const settings::TuneSettings& s, float m, std::uint64_t before) noexcept {
+  if (!s.harm_enabled) t.harmony_outputs.fill(0.0f);
+  const float goal = t.override_kind != 0 ? 1.0f : 0.0f;
+  t.override_fade += (goal - t.override_fade) * t.override_fade_step;
+  const float dry = t.history[(before - t.lookahead) & kRingMask];
+  return t.override_fade < 1e-4f ? dry : dry + (m - dry) * t.override_fade;
+}
+
+}  // namespace detail
 
 }  // namespace kavo::sections::tune

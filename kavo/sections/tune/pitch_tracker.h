@@ -20,6 +20,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -103,6 +104,7 @@ struct PitchTracker {
   std::uint64_t shortest_lag = 2;
   std::uint64_t lag_span = 0;  // longest lag + 2
   float lp_pole = 0.0f, lp_state = 0.0f;
+  float lp_gain = 1.0f;  // 1 - lp_pole
   std::uint64_t unvoiced_count = 0;
   double mark = 0.0;
   std::uint64_t output_delay = 0;
@@ -139,11 +141,15 @@ struct PitchTracker {
   // to the grain time of the last laying pass once the plan changes (the
   // plain tune_process does so after every call).
   std::uint32_t laying = (1u << kVoiceCount) - 1;
-  double last_grain_time = 0.0;
-  double next_due = 0.0;  // the earliest grain time of the voices in `laying`
+  std::uint64_t last_grain_pos = 0;  // the write position whose grain time the last laying pass had
+  double next_due = 0.0;             // the earliest grain time of the voices in `laying`
   // The latest laid_until of voices 1..9: once the output position is past
   // it, none of them sounds.
   std::int64_t others_laid_until = std::numeric_limits<std::int64_t>::min();
+  // Write positions below this one take neither an analysis nor a grain and
+  // read only the lead, as long as nothing but such samples runs (see
+  // detail::note_lead_alone); every other sample clears it.
+  std::uint64_t lead_alone_until = 0;
 };
 
 // What one TuneSettings decides for every sample it is used for: the level
@@ -151,6 +157,7 @@ struct PitchTracker {
 struct TrackerPlan {
   std::array<float, kVoiceCount> gain{};
   std::array<float, kHarmonyCount> silent_outputs{};  // each harmony level times a silent voice
+  float silent_down = 0.0f, silent_up = 0.0f;         // each octave level times a silent voice
   std::uint32_t laying = 1;                           // bit e: voice e lays grains (the lead always)
 };
 TrackerPlan plan_tracker(const settings::TuneSettings& s) noexcept;
@@ -180,7 +187,9 @@ float tune_process(PitchTracker& t, const settings::TuneSettings& s, float x) no
 // The same with the plan of `s` made beforehand, for a caller that keeps its
 // settings for many samples.  Gives the same samples and results; only the
 // grain times of voices that lay no grains wait until the plan changes.
-float tune_process(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan, float x) noexcept;
+// Inline (below): it runs every sample, and most samples neither analyse nor
+// lay a grain.
+inline float tune_process(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan, float x) noexcept;
 
 // Catmull-Rom reading of a kRingSize ring at a fractional position.
 float cubic_ring_read(const float* ring, double p) noexcept;
@@ -199,11 +208,122 @@ void squared_differences4_narrow(const float* a, const float* b, std::size_t n, 
 __attribute__((target("avx"))) void squared_differences4_wide(const float* a, const float* b, std::size_t n,
                                                               float (&out)[4]) noexcept;
 bool wide_lag_sums() noexcept;
+// The same sums for eight lags, b .. b + 7, again with AVX and the same bits;
+// reads b up to b[n + 6].
+__attribute__((target("avx"))) void squared_differences8_wide(const float* a, const float* b, std::size_t n,
+                                                              float (&out)[8]) noexcept;
 // The same sums for eight lags, b .. b + 7, with AVX-512 (widest_lag_sums()
 // tells), again the same bits; reads b up to b[n + 7].
 __attribute__((target("avx512f"))) void squared_differences8_widest(const float* a, const float* b, std::size_t n,
                                                                     float (&out)[8]) noexcept;
 bool widest_lag_sums() noexcept;
+
+// The parts of tune_process that most samples skip.
+void replan(PitchTracker& t, const TrackerPlan& plan) noexcept;
+void analyse_hop(PitchTracker& t, const settings::TuneSettings& s) noexcept;
+// A sample while nothing reads the shifter's voices: the dry voice.
+float resting_sample(PitchTracker& t) noexcept;
+// Lays the grains due, reads every voice and sets the harmony outputs;
+// returns the lead with the octave voices mixed in.
+float synthesize_mix(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan) noexcept;
+// TUNE switched off: the dry voice, faded into the mix while an override plays.
+float switched_off_mix(PitchTracker& t, const settings::TuneSettings& s, float m, std::uint64_t before) noexcept;
+
+// The sample into the rings: the history (with its mirror) and the
+// low-passed copy the detector reads.
+[[gnu::always_inline]] inline void take_input(PitchTracker& t, float x) noexcept {
+  const std::size_t idx = t.write_pos & kRingMask;
+  t.history[idx] = x;
+  if (idx < kHistoryMirror) t.history[kRingSize + idx] = x;
+  t.lp_state = t.lp_pole * t.lp_state + t.lp_gain * x;
+  t.lp_history[idx] = t.lp_state;
+}
+
+// The grain time of the sample written at a position (formed in integers,
+// exact below 2^53 samples), that of the sample being written, and the
+// output position read in it.
+[[gnu::always_inline]] inline double grain_time_at(const PitchTracker& t, std::uint64_t pos) noexcept {
+  return static_cast<double>(static_cast<std::int64_t>(pos) - static_cast<std::int64_t>(t.longest_period) - 3);
+}
+[[gnu::always_inline]] inline double grain_time_now(const PitchTracker& t) noexcept {
+  return grain_time_at(t, t.write_pos);
+}
+[[gnu::always_inline]] inline std::int64_t read_position_now(const PitchTracker& t) noexcept {
+  return static_cast<std::int64_t>(t.write_pos) - static_cast<std::int64_t>(t.output_delay);
+}
+
+// Whether the shifter's part of this sample is the lead alone: no grain is
+// due, voices 1..9 are silent at the output position, no rest to wake from
+// and no low-latency lead.
+[[gnu::always_inline]] inline bool lead_alone(const PitchTracker& t, double T, std::int64_t read_pos) noexcept {
+  return !t.shifter_resting && !(T >= t.next_due) && read_pos > t.others_laid_until && !t.low_latency;
+}
+
+// The shifter's part of such a sample: the lead read at the output
+// position, the octave voices' silent share mixed in.
+[[gnu::always_inline]] inline float lead_alone_mix(PitchTracker& t, const TrackerPlan& plan,
+                                                   std::int64_t read_pos) noexcept {
+  t.last_grain_pos = t.write_pos;
+  ShifterVoice& v = t.voices[0];
+  float y0 = 0.0f;
+  if (read_pos <= v.laid_until) {
+    const std::size_t o = static_cast<std::uint64_t>(read_pos) & kRingMask;
+    const float w = v.wsum[o];
+    y0 = w > 1.0f ? v.acc[o] / w : v.acc[o];
+    v.acc[o] = 0.0f;
+    v.wsum[o] = 0.0f;
+  }
+  t.harmony_outputs = plan.silent_outputs;
+  return y0 + plan.silent_down + plan.silent_up;
+}
+
+// tune_process of a sample known to be finite.
+[[gnu::always_inline]] inline float tune_process_finite(PitchTracker& t, const settings::TuneSettings& s,
+                                                        const TrackerPlan& plan, float x) noexcept {
+  t.lead_alone_until = 0;
+  if (plan.laying != t.laying) detail::replan(t, plan);
+  take_input(t, x);
+  if (++t.hop_counter >= t.hop) detail::analyse_hop(t, s);
+
+  // With TUNE, the harmony voices and any override off the result is the
+  // dry voice alone, so the shifter's voices are not rendered.
+  if (!(s.enabled || s.harm_enabled || t.override_kind != 0 || !(t.override_fade < 1e-4f)))
+    return detail::resting_sample(t);
+
+  const double T = grain_time_now(t);
+  const std::int64_t read_pos = read_position_now(t);
+  const float m = lead_alone(t, T, read_pos) ? lead_alone_mix(t, plan, read_pos) : synthesize_mix(t, s, plan);
+  const std::uint64_t before = t.write_pos++;
+  const float out = s.enabled ? m : detail::switched_off_mix(t, s, m, before);
+  return std::isfinite(out) ? out : 0.0f;
+}
+
+// After a call of tune_process: how far on samples may take
+// tune_process_lead_alone, each moving the tracker only by one sample.  Up
+// to the next analysis, the next grain due and no further; not at all while
+// voices 1..9 still sound at the output position, while the shifter rests or
+// with the low-latency lead.
+void note_lead_alone(PitchTracker& t) noexcept;
+
+// tune_process for the commonest sample, with TUNE on: no analysis, no grain
+// and only the lead to read, below the mark note_lead_alone left.  Gives
+// false, having changed nothing, for any other sample.
+[[gnu::always_inline]] inline bool tune_process_lead_alone(PitchTracker& t, const settings::TuneSettings& s,
+                                                           const TrackerPlan& plan, float x, float& y) noexcept {
+  if (!(t.write_pos < t.lead_alone_until) || !s.enabled || plan.laying != t.laying) return false;
+  const std::int64_t read_pos = read_position_now(t);
+  take_input(t, x);
+  ++t.hop_counter;
+  const float m = lead_alone_mix(t, plan, read_pos);
+  ++t.write_pos;
+  y = std::isfinite(m) ? m : 0.0f;
+  return true;
+}
 }  // namespace detail
+
+inline float tune_process(PitchTracker& t, const settings::TuneSettings& s, const TrackerPlan& plan, float x) noexcept {
+  // A sample that is not a finite number would poison every ring it enters.
+  return detail::tune_process_finite(t, s, plan, std::isfinite(x) ? x : 0.0f);
+}
 
 }  // namespace kavo::sections::tune

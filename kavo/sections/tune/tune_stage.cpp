@@ -45,6 +45,7 @@ void TuneStage::reset() noexcept {
   if (tracker_) reset_pitch_tracker(*tracker_);
   side_.clear();
   edit_gain_ = 1.0f;
+  settle_flags();
   lead_gain_ = 1.0f;
   for (auto& b : character_) b.s1 = b.s2 = 0.0f;
 }
@@ -69,10 +70,12 @@ TuneStage::Facts TuneStage::facts_of(const settings::Settings& s) noexcept {
   f.throat = finite_or(s.throat, 0.0f);
   f.nasal = finite_or(s.nasal, 0.0f);
   f.character = std::fabs(f.throat) > 0.01f || std::fabs(f.nasal) > 0.01f;
+  f.tune_on = s.tune.enabled;
   f.harmony_on = s.tune.enabled || s.tune.harm_enabled;
   bool any_voice = false;
   for (const auto& h : s.tune.harm) any_voice = any_voice || h.on;
   f.lead_goal = s.harm_sec > 0.0f && any_voice && f.harmony_on ? std::min(1.0f, std::max(0.0f, s.harm_lead)) : 1.0f;
+  f.tune_mix = s.tune_mix;
   f.plan = plan_tracker(s.tune);
   return f;
 }
@@ -80,7 +83,32 @@ TuneStage::Facts TuneStage::facts_of(const settings::Settings& s) noexcept {
 void TuneStage::prepare(const Slice& s) noexcept {
   s_ = &s;
   facts_ = facts_of(s);
+  plain_ = tracker_.has_value() && !facts_.character;
+  settle_flags();
 }
+
+void TuneStage::settle_flags() noexcept {
+  run_free_ = plain_ && edit_gain_ == 1.0f;
+  lead_alone_ = run_free_ && facts_.tune_on && facts_.plan.laying == 1;
+}
+
+namespace {
+
+// The notes an analysis publishes.
+void take_analysis(TuneStageOut& out, const PitchTracker& t, const settings::Settings& s) noexcept {
+  out.analysed = true;
+  out.voiced_or_held = t.voiced_or_held;
+  out.measured_note = t.measured_note;
+  if (t.voiced_or_held) {
+    out.lead_note = t.measured_note;
+    out.tuned_note = s.tune.enabled ? t.output_note : t.measured_note;
+    if (s.tune.harm_enabled)
+      for (std::size_t k = 0; k < kHarmonyCount; ++k)
+        out.harmony_notes[k] = s.tune.harm[k].on ? t.harmony_notes[k] : 0.0f;
+  }
+}
+
+}  // namespace
 
 TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, const Facts& f) noexcept {
   TuneStageOut out;
@@ -106,7 +134,10 @@ TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, 
     }
   }
   // A follower at its goal stays there; most samples have no edit.
-  if (edit_gain_ != gain_goal) edit_gain_ += (gain_goal - edit_gain_) * edit_step_;
+  if (edit_gain_ != gain_goal) {
+    edit_gain_ += (gain_goal - edit_gain_) * edit_step_;
+    settle_flags();
+  }
 
   if (!tracker_) {
     out.l = x * edit_gain_ + side;
@@ -122,21 +153,12 @@ TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, 
 
   if (t.analysed) {
     t.analysed = false;
-    out.analysed = true;
-    out.voiced_or_held = t.voiced_or_held;
-    out.measured_note = t.measured_note;
-    if (t.voiced_or_held) {
-      out.lead_note = t.measured_note;
-      out.tuned_note = s.tune.enabled ? t.output_note : t.measured_note;
-      if (s.tune.harm_enabled)
-        for (std::size_t k = 0; k < kHarmonyCount; ++k)
-          out.harmony_notes[k] = s.tune.harm[k].on ? t.harmony_notes[k] : 0.0f;
-    }
+    take_analysis(out, t, s);
   }
   out.confidence = t.confidence;
 
   const float dry = tracker_dry(t);
-  float v = (dry + (y - dry) * s.tune_mix) * edit_gain_;
+  float v = (dry + (y - dry) * f.tune_mix) * edit_gain_;
 
   if (f.character) {
     if (f.throat != designed_throat_ || f.nasal != designed_nasal_) design_character(f.throat, f.nasal);
@@ -163,22 +185,33 @@ TuneStageOut TuneStage::process(const TuneStageIn& in, const settings::Settings&
   return run(in, s, facts_of(s));
 }
 
-dsp::StereoPair TuneStage::tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
-  const dsp::StereoPair in{x.l, x.r};
-  TuneStageIn tin{x.l, x.r, x.stereo};
+void TuneStage::tick_run(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
+  TuneStageIn in{x.l, x.r, x.stereo};
   // The pitch and level edits of the take frame this sample plays.
   const std::int32_t frame = x.frame_a;
   if (ctx.edits.pitch_offset != nullptr && s_->pitch_edit_on && frame >= 0 &&
       static_cast<std::size_t>(frame) < ctx.edits.frames) {
     const auto f = static_cast<std::size_t>(frame);
-    tin.edit_offset = ctx.edits.pitch_offset[f].load(std::memory_order_relaxed);
-    tin.edit_level_db = ctx.edits.level_edit[f].load(std::memory_order_relaxed);
+    in.edit_offset = ctx.edits.pitch_offset[f].load(std::memory_order_relaxed);
+    in.edit_level_db = ctx.edits.level_edit[f].load(std::memory_order_relaxed);
   }
-  tin.edits_belong_to_harmony = ctx.edits_belong_to_harmony;
-  const TuneStageOut o = run(tin, *s_, facts_);
+  in.edits_belong_to_harmony = ctx.edits_belong_to_harmony;
+  const TuneStageOut o = run(in, *s_, facts_);
   x.l = o.l;
   x.r = o.r;
-  if (!o.analysed) return in;
+  if (o.analysed) report(o, sink);
+}
+
+void TuneStage::report_analysis(SectionTaps& sink) noexcept {
+  PitchTracker& t = *tracker_;
+  t.analysed = false;
+  TuneStageOut o;
+  take_analysis(o, t, *s_);
+  o.confidence = t.confidence;
+  report(o, sink);
+}
+
+void TuneStage::report(const TuneStageOut& o, SectionTaps& sink) noexcept {
   sink.pitch = {true, o.voiced_or_held, o.measured_note, o.confidence};
   confidence_ = o.confidence;
   namespace hist = dsp::hist;
@@ -186,7 +219,6 @@ dsp::StereoPair TuneStage::tick(ChainSample& x, const TickContext& ctx, SectionT
   sink.set(hist::kTunedNote, o.tuned_note);
   for (std::size_t k = 0; k < o.harmony_notes.size(); ++k)
     sink.set(k < 4 ? hist::kHarmonyNote1 + k : hist::kHarmonyNote5 + (k - 4), o.harmony_notes[k]);
-  return in;
 }
 
 }  // namespace kavo::sections::tune

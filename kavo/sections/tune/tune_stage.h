@@ -40,7 +40,10 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -82,7 +85,14 @@ class TuneStage {
   using Slice = settings::Settings;
   static const Slice& slice(const settings::Settings& s) noexcept { return s; }
   void prepare(const Slice& s) noexcept;
-  dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
+  // Inline (below): it runs every sample.
+  [[gnu::always_inline]] inline dsp::StereoPair tick(ChainSample& x, const TickContext& ctx,
+                                                     SectionTaps& sink) noexcept;
+  // The commonest tick, with no call to make: TUNE on with the lead alone to
+  // read, no analysis due, no edits at hand (the caller has checked the
+  // context) and nothing but the mix.  Gives false, having changed nothing,
+  // for any other sample, which then takes tick().
+  [[gnu::always_inline]] inline bool tick_lead_alone(ChainSample& x) noexcept;
   void write_meters(SectionTaps& sink) const noexcept { sink.meters->tune_confidence = confidence_; }
 
   std::size_t latency() const noexcept { return tracker_ ? tracker_->lookahead : 0; }
@@ -98,20 +108,39 @@ class TuneStage {
   struct Facts {
     float throat = 0.0f, nasal = 0.0f;
     bool character = false;  // the voice-character filters run
+    bool tune_on = false;
     bool harmony_on = false;
     float lead_goal = 1.0f;
+    float tune_mix = 0.0f;
     TrackerPlan plan{};
   };
   static Facts facts_of(const settings::Settings& s) noexcept;
-  // Inlined into tick, where most of what it returns is never read.
-  [[gnu::always_inline]] inline TuneStageOut run(const TuneStageIn& in, const settings::Settings& s,
-                                                 const Facts& f) noexcept;
+  TuneStageOut run(const TuneStageIn& in, const settings::Settings& s, const Facts& f) noexcept;
+  // A tick through run(): with the take's edits at hand or a gain still
+  // following one, without a tracker, or through the voice-character filters.
+  [[gnu::noinline]] void tick_run(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
+  // What an analysis in this tick leaves for the engine.
+  [[gnu::noinline]] void report(const TuneStageOut& o, SectionTaps& sink) noexcept;
+  [[gnu::noinline]] void report_analysis(SectionTaps& sink) noexcept;
+  // The voice (the mean of a stereo pair) and the side of the chain's sample.
+  struct VoiceIn {
+    float voice = 0.0f, side = 0.0f;
+  };
+  [[gnu::always_inline]] static VoiceIn voice_of(const ChainSample& x) noexcept;
+  // The tracker's lead y mixed with the dry voice at the edit gain 1, under
+  // the lead level, with the side in time, into x.
+  [[gnu::always_inline]] inline void mix_lead(ChainSample& x, float y, float side) noexcept;
+  // The flags that follow the edit gain.
+  void settle_flags() noexcept;
   void design_character(float throat, float nasal) noexcept;
 
   float fs_ = 48000.0f;
   unsigned engine_mode_ = 0;
   const Slice* s_ = nullptr;  // this block's settings
   Facts facts_{};             // and what they decide
+  bool plain_ = false;        // a tracker and no voice-character filters in this block
+  bool run_free_ = false;     // and the edit gain at 1: ticks without edits go past run()
+  bool lead_alone_ = false;   // and TUNE on with the lead the only voice laying grains
   float confidence_ = 0.0f;   // of the latest analysis
   std::optional<PitchTracker> tracker_;
   dsp::DelayRing side_;
@@ -122,6 +151,64 @@ class TuneStage {
   float designed_throat_ = std::numeric_limits<float>::quiet_NaN();
   float designed_nasal_ = std::numeric_limits<float>::quiet_NaN();
 };
+
+inline TuneStage::VoiceIn TuneStage::voice_of(const ChainSample& x) noexcept {
+  const float l = std::isfinite(x.l) ? x.l : 0.0f;
+  if (!x.stereo) return {l, 0.0f};
+  const float r = std::isfinite(x.r) ? x.r : 0.0f;
+  return {0.5f * (l + r), 0.5f * (l - r)};
+}
+
+inline void TuneStage::mix_lead(ChainSample& x, float y, float side) noexcept {
+  const PitchTracker& t = *tracker_;
+  const float dry = tracker_dry(t);
+  // The edit gain is 1 here: run()'s product with it changes nothing.
+  float v = dry + (y - dry) * facts_.tune_mix;
+  if (lead_gain_ != facts_.lead_goal) lead_gain_ += 0.002f * (facts_.lead_goal - lead_gain_);
+  v *= lead_gain_;
+  if (!std::isfinite(v)) v = 0.0f;
+  if (x.stereo) {
+    side_.push(side);
+    const float sd = side_.read(t.lookahead);
+    x.l = v + sd;
+    x.r = v - sd;
+  } else {
+    x.l = x.r = v;
+  }
+}
+
+inline bool TuneStage::tick_lead_alone(ChainSample& x) noexcept {
+  if (!lead_alone_) return false;
+  const VoiceIn in = voice_of(x);
+  PitchTracker& t = *tracker_;
+  float y;
+  if (!detail::tune_process_lead_alone(t, s_->tune, facts_.plan, in.voice, y)) return false;
+  t.override_kind = 0;
+  t.override_correction = 0.0f;
+  t.override_retarget = false;
+  mix_lead(x, y, in.side);
+  return true;
+}
+
+inline dsp::StereoPair TuneStage::tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
+  const dsp::StereoPair in{x.l, x.r};
+  // Without edits and with the edit gain at rest (where a step would leave
+  // it) run() mixes the tracker's lead as below.
+  if (!run_free_ || ctx.edits.pitch_offset != nullptr) {
+    tick_run(x, ctx, sink);
+    return in;
+  }
+  const VoiceIn v = voice_of(x);
+  PitchTracker& t = *tracker_;
+  t.override_kind = 0;
+  t.override_correction = 0.0f;
+  t.override_retarget = false;
+  const float y = detail::tune_process_finite(t, s_->tune, facts_.plan, v.voice);
+  if (lead_alone_) detail::note_lead_alone(t);
+  if (t.analysed) report_analysis(sink);
+  mix_lead(x, y, v.side);
+  return in;
+}
 
 static_assert(ChainSection<TuneStage>);
 

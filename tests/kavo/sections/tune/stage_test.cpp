@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -222,6 +225,80 @@ TEST(TuneStage, ResetRestoresAFreshStage) {
   a.reset();
   for (std::size_t n = 0; n < 5000; ++n) second.push_back(a.process({tone(190.0, n), 0.0f, false}, s).l);
   EXPECT_EQ(first, second);
+}
+
+// The chain drives the stage per block and per sample as the engine does,
+// taking the lead-alone tick wherever the context holds no edits; it must
+// hear, report and leave for the harmony exactly what process() gives,
+// through settings that come and go, edits, a stereo voice, the
+// voice-character filters and a rest.
+TEST(TuneStage, ChainTicksSoundLikeProcess) {
+  struct Phase {
+    const char* name;
+    void (*set)(settings::Settings&);
+    bool stereo, edits;
+    std::size_t n;
+  };
+  const Phase phases[] = {
+      {"lead", [](settings::Settings&) {}, false, false, 6000},
+      {"stereo shifted", [](settings::Settings& s) { s.tune.shift = 3.0f; }, true, false, 3000},
+      {"edits", [](settings::Settings&) {}, false, true, 4000},
+      {"after the edits", [](settings::Settings&) {}, false, false, 3000},
+      {"harmony",
+       [](settings::Settings& s) {
+         s.tune.harm[2] = {true, 4, 0.0f, 0.6f, std::nullopt};
+       },
+       false, false, 3000},
+      {"off", [](settings::Settings& s) { s.tune.enabled = false; }, true, false, 3000},
+      {"character", [](settings::Settings& s) { s.throat = 0.5f; }, false, false, 2000},
+      {"lead again", [](settings::Settings&) {}, false, false, 4000},
+  };
+  constexpr std::size_t kBlock = 256, kFrames = 64;
+  std::vector<std::atomic<float>> offsets(kFrames), levels(kFrames);
+  for (std::size_t f = 0; f < kFrames; ++f) {
+    offsets[f] = f % 4 == 1 ? 1.5f : std::numeric_limits<float>::quiet_NaN();
+    levels[f] = f % 8 == 1 ? -6.0f : std::numeric_limits<float>::quiet_NaN();
+  }
+  TuneStage ref = TuneStage::create(kFs, 0), chain = TuneStage::create(kFs, 0);
+  std::array<float, dsp::hist::kCount> frame{};
+  SectionMeters meters{};
+  SectionTaps taps;
+  taps.frame = frame.data();
+  taps.meters = &meters;
+  std::size_t at = 0;
+  for (const Phase& ph : phases) {
+    SCOPED_TRACE(ph.name);
+    settings::Settings s = base_settings();
+    s.pitch_edit_on = true;
+    ph.set(s);
+    TickContext ctx;
+    if (ph.edits) ctx.edits = {offsets.data(), levels.data(), nullptr, kFrames};
+    for (std::size_t i = 0; i < ph.n; ++i, ++at) {
+      if (i % kBlock == 0) chain.prepare(TuneStage::slice(s));
+      const float l = tone(200.0 + 30.0 * static_cast<double>(at / 5000), at);
+      const float r = ph.stereo ? 0.5f * tone(310.0, at) : l;
+      const auto f = static_cast<std::int32_t>(at / 100 % kFrames);
+      TuneStageIn in{l, r, ph.stereo};
+      if (ph.edits) {
+        in.edit_offset = offsets[static_cast<std::size_t>(f)];
+        in.edit_level_db = levels[static_cast<std::size_t>(f)];
+      }
+      const TuneStageOut want = ref.process(in, s);
+      ChainSample x;
+      x.l = l;
+      x.r = r;
+      x.stereo = ph.stereo;
+      x.frame_a = f;
+      taps.pitch = {};
+      if (ctx.edits.pitch_offset != nullptr || !chain.tick_lead_alone(x)) chain.tick(x, ctx, taps);
+      ASSERT_EQ(x.l, want.l) << at;
+      ASSERT_EQ(x.r, want.r) << at;
+      ASSERT_EQ(taps.pitch.analysed, want.analysed) << at;
+      if (want.analysed) { ASSERT_EQ(taps.pitch.measured_note, want.measured_note) << at; }
+      ASSERT_EQ(chain.tracker().harmony_outputs, ref.tracker().harmony_outputs) << at;
+      ASSERT_EQ(chain.edit_gain(), ref.edit_gain()) << at;
+    }
+  }
 }
 
 }  // namespace

@@ -443,8 +443,9 @@ TEST(Detector, LagSumsAgreeAcrossPaths) {
       x = x * 1664525u + 1013904223u;
       f = static_cast<float>(x >> 8) / 16777216.0f - 0.5f;
     }
-  for (const std::size_t n : {std::size_t{0}, std::size_t{5}, std::size_t{8}, std::size_t{333}, std::size_t{480}}) {
-    float near[4], far[4], wide[4], widest[8];  // near: lags 0..3, far: lags 4..7
+  for (const std::size_t n :
+       {std::size_t{0}, std::size_t{5}, std::size_t{8}, std::size_t{24}, std::size_t{333}, std::size_t{480}}) {
+    float near[4], far[4], wide[4], wide8[8], widest[8];  // near: lags 0..3, far: lags 4..7
     detail::squared_differences4_narrow(a.data(), b.data(), n, near);
     detail::squared_differences4_narrow(a.data(), b.data() + 4, n, far);
     const auto narrow = [&](std::size_t q) { return q < 4 ? near[q] : far[q - 4]; };
@@ -456,6 +457,8 @@ TEST(Detector, LagSumsAgreeAcrossPaths) {
     if (detail::wide_lag_sums()) {
       detail::squared_differences4_wide(a.data(), b.data(), n, wide);
       for (std::size_t q = 0; q < 4; ++q) EXPECT_EQ(narrow(q), wide[q]) << "n " << n << " lag " << q;
+      detail::squared_differences8_wide(a.data(), b.data(), n, wide8);
+      for (std::size_t q = 0; q < 8; ++q) EXPECT_EQ(narrow(q), wide8[q]) << "n " << n << " eight lags, lag " << q;
     }
     if (detail::widest_lag_sums()) {
       detail::squared_differences8_widest(a.data(), b.data(), n, widest);
