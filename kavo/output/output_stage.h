@@ -204,6 +204,7 @@ class OutputStage {
   std::array<float, kChunk> even_l_{}, even_r_{}, odd_l_{}, odd_r_{};
   std::array<float, 2 * kChunk> fast_l_{}, fast_r_{}, fast_gain_{};  // both phases, in time order
   std::array<float, kChunk> rider_db_{}, lim_gain_{};                // per sample, for the history while monitored
+  std::array<float, kChunk> dry_l_{}, dry_r_{}, mix_{};              // the dry pair and the mix ramp, per sample
 };
 
 }  // namespace kavo::output
