@@ -181,6 +181,18 @@ void crossfade(const float* dry, float* wet, const float* mix, float mix_now, st
   for (; j < n; ++j) wet[j] = dry[j] + (wet[j] - dry[j]) * (mix != nullptr ? mix[j] : mix_now);
 }
 
+// std::min(low, x) over an array (a NaN never wins).
+float lowest(const float* x, std::size_t n, float low) noexcept {
+  __m128 m = _mm_set1_ps(low);
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) m = _mm_min_ps(_mm_loadu_ps(x + j), m);
+  alignas(16) float v[4];
+  _mm_store_ps(v, m);
+  for (const float e : v) low = std::min(low, e);
+  for (; j < n; ++j) low = std::min(low, x[j]);
+  return low;
+}
+
 }  // namespace
 
 std::size_t output_lookahead(unsigned quality_mode, float fs) noexcept {
@@ -437,21 +449,26 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
     if (oversampled) {
       dsp::os_upsample2_block(os_out_[0], pass_l_.data(), even_l_.data(), odd_l_.data(), len);
       dsp::os_upsample2_block(os_out_[1], pass_r_.data(), even_r_.data(), odd_r_.data(), len);
-      // Both phases of a sample, even first, in one run.
-      interleave(even_l_.data(), odd_l_.data(), fast_l_.data(), len);
-      interleave(even_r_.data(), odd_r_.data(), fast_r_.data(), len);
-      stage.run(fast_l_.data(), fast_r_.data(), 2 * len, fast_gain_.data());
-      deinterleave(fast_l_.data(), even_l_.data(), odd_l_.data(), len);
-      deinterleave(fast_r_.data(), even_r_.data(), odd_r_.data(), len);
-      for (std::size_t j = 0; j < len; ++j) {
-        lim_gain_[j] = fast_gain_[2 * j + 1];
-        lim_gain_low = std::min(lim_gain_low, lim_gain_[j]);
+      // A limiter at rest takes the phases as they are; from the first
+      // sample over its threshold on, both phases of a sample, even first,
+      // in one run.
+      const std::size_t q =
+          stage.run_quiet_phases(even_l_.data(), odd_l_.data(), even_r_.data(), odd_r_.data(), len, lim_gain_.data());
+      if (q < len) {
+        const std::size_t rest = len - q;
+        interleave(even_l_.data() + q, odd_l_.data() + q, fast_l_.data(), rest);
+        interleave(even_r_.data() + q, odd_r_.data() + q, fast_r_.data(), rest);
+        stage.run(fast_l_.data(), fast_r_.data(), 2 * rest, fast_gain_.data());
+        deinterleave(fast_l_.data(), even_l_.data() + q, odd_l_.data() + q, rest);
+        deinterleave(fast_r_.data(), even_r_.data() + q, odd_r_.data() + q, rest);
+        for (std::size_t j = 0; j < rest; ++j) lim_gain_[q + j] = fast_gain_[2 * j + 1];
       }
+      lim_gain_low = lowest(lim_gain_.data(), len, lim_gain_low);
       dsp::os_down2_block(os_out_[0], even_l_.data(), odd_l_.data(), pass_l_.data(), len);
       dsp::os_down2_block(os_out_[1], even_r_.data(), odd_r_.data(), pass_r_.data(), len);
     } else {
       stage.run(pass_l_.data(), pass_r_.data(), len, lim_gain_.data());
-      for (std::size_t j = 0; j < len; ++j) lim_gain_low = std::min(lim_gain_low, lim_gain_[j]);
+      lim_gain_low = lowest(lim_gain_.data(), len, lim_gain_low);
       if (config_.oversampling) {
         // Written, then read one slot further: 16 samples of delay, the
         // oversampled path's latency.
