@@ -138,7 +138,8 @@ struct LimiterRun {
   // At rest: the target is 1 and every gain the output is still to get is 1
   // (or, with look-ahead, the box sum the drift of its running total left).
   // A pair under the threshold then leaves the gains where they are and only
-  // moves through the delay; and every pair in the delay came in under it.
+  // moves through the delay.  What leaves the delay still passes the safety
+  // curve: pairs that came in while the limiter was off were never limited.
   bool quiet() const noexcept {
     if (!(target == 1.0f)) return false;
     if (A == 0) return smoothed == 1.0f;
@@ -172,8 +173,17 @@ struct LimiterRun {
             _mm_storeu_ps(ring, _mm_unpacklo_ps(xl, xr));
             _mm_storeu_ps(ring + 4, _mm_unpackhi_ps(xl, xr));
             pos = pos + 4 == delay_n ? 0 : pos + 4;
-            _mm_storeu_ps(l + k, _mm_mul_ps(_mm_shuffle_ps(old01, old23, _MM_SHUFFLE(2, 0, 2, 0)), gv));
-            _mm_storeu_ps(r + k, _mm_mul_ps(_mm_shuffle_ps(old01, old23, _MM_SHUFFLE(3, 1, 3, 1)), gv));
+            const __m128 yl = _mm_mul_ps(_mm_shuffle_ps(old01, old23, _MM_SHUFFLE(2, 0, 2, 0)), gv);
+            const __m128 yr = _mm_mul_ps(_mm_shuffle_ps(old01, old23, _MM_SHUFFLE(3, 1, 3, 1)), gv);
+            _mm_storeu_ps(l + k, yl);
+            _mm_storeu_ps(r + k, yr);
+            if (_mm_movemask_ps(_mm_or_ps(_mm_cmpgt_ps(_mm_and_ps(yl, abs_mask), uv),
+                                          _mm_cmpgt_ps(_mm_and_ps(yr, abs_mask), uv))) != 0) {
+              for (std::size_t i = k; i < k + 4; ++i) {
+                l[i] = safety_curve(l[i], u, C);
+                r[i] = safety_curve(r[i], u, C);
+              }
+            }
           } else {
             _mm_storeu_ps(l + k, xl);
             _mm_storeu_ps(r + k, xr);
@@ -197,7 +207,7 @@ struct LimiterRun {
         const StereoPair old = delay[pos];
         delay[pos] = x;
         pos = pos + 1 == delay_n ? 0 : pos + 1;
-        x = {old.l * g, old.r * g};
+        x = {safety_curve(old.l * g, u, C), safety_curve(old.r * g, u, C)};
       }
       l[k] = x.l;
       r[k] = x.r;

@@ -284,6 +284,32 @@ TEST(ClipAndLimit, QuietStretchesMatchPairByPairCalls) {
   }
 }
 
+// Switched off, the limiter only delays, so its ring may hold pairs far over
+// the ceiling when it is switched back on: in the block form too they leave
+// through the safety curve, as pair-by-pair calls give them.
+TEST(ClipAndLimit, SwitchedOnWithLoudPairsInTheRing) {
+  LimiterState a, b;
+  new_limiter(a, kLook, kFs);
+  new_limiter(b, kLook, kFs);
+  ClipAndLimit one{.lim_on = false, .ceiling_db = -1.0f, .limiter = &a};
+  ClipAndLimit block{.lim_on = false, .ceiling_db = -1.0f, .limiter = &b};
+  for (std::size_t k = 0; k < 2 * kLook; ++k) {
+    const StereoPair loud{1.8f, -2.5f};
+    one(loud);
+    block(loud);
+  }
+  one.lim_on = block.lim_on = true;
+  std::vector<float> l(4 * kLook, 0.1f), r(4 * kLook, -0.1f), gains(4 * kLook);
+  block.run(l.data(), r.data(), l.size(), gains.data());
+  const float ceiling = std::pow(10.0f, -1.0f / 20.0f);
+  for (std::size_t k = 0; k < l.size(); ++k) {
+    const StereoPair y = one({0.1f, -0.1f});
+    ASSERT_EQ(y.l, l[k]) << k;
+    ASSERT_EQ(y.r, r[k]) << k;
+    ASSERT_LE(std::fabs(l[k]), ceiling) << k;
+  }
+}
+
 // The oversampled path hands its two phases over apart (even and odd arrays
 // per channel): the quiet start taken in that form, and run() on the rest
 // interleaved, must give what pair-by-pair calls give on the phases in time
