@@ -74,6 +74,45 @@ void deinterleave(const float* both, float* even, float* odd, std::size_t n) noe
   }
 }
 
+// Whether every sample of both arrays is a finite number.
+bool all_finite(const float* l, const float* r, std::size_t n) noexcept {
+  const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  const __m128 biggest = _mm_set1_ps(std::numeric_limits<float>::max());
+  __m128 bad = _mm_setzero_ps();
+  std::size_t j = 0;
+  // NaN fails <= as well.
+  for (; j + 4 <= n; j += 4) {
+    bad = _mm_or_ps(bad, _mm_cmpnle_ps(_mm_and_ps(_mm_loadu_ps(l + j), abs_mask), biggest));
+    bad = _mm_or_ps(bad, _mm_cmpnle_ps(_mm_and_ps(_mm_loadu_ps(r + j), abs_mask), biggest));
+  }
+  bool ok = _mm_movemask_ps(bad) == 0;
+  for (; j < n; ++j) ok = ok && std::isfinite(l[j]) && std::isfinite(r[j]);
+  return ok;
+}
+
+// finite_or(x, 0) over an array, four at a time; `peak` rises to the largest
+// magnitude written.
+void write_finite(const float* in, float* out, std::size_t n, float& peak) noexcept {
+  const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  const __m128 biggest = _mm_set1_ps(std::numeric_limits<float>::max());
+  __m128 m = _mm_set1_ps(peak);
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const __m128 v = _mm_loadu_ps(in + j);
+    const __m128 a = _mm_and_ps(v, abs_mask);
+    const __m128 finite = _mm_cmple_ps(a, biggest);
+    _mm_storeu_ps(out + j, _mm_and_ps(finite, v));
+    m = _mm_max_ps(_mm_and_ps(finite, a), m);
+  }
+  alignas(16) float v[4];
+  _mm_store_ps(v, m);
+  for (const float e : v) raise(peak, e);
+  for (; j < n; ++j) {
+    out[j] = finite_or(in[j], 0.0f);
+    raise(peak, out[j]);
+  }
+}
+
 // finite_or(x, 0) over an array, four at a time.
 void copy_finite(const float* in, float* out, std::size_t n) noexcept {
   const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
@@ -131,6 +170,9 @@ void ring_read(const float* ring, std::size_t mask, std::size_t from, float* out
 // The dry/wet power followers of dsp::dry_wet_step_deferred over arrays of
 // dry and wet pairs, both in one register (dry low, wet high), each lane
 // with the same arithmetic.
+// kFinite: every wet sample is a finite number (the dry ones always are),
+// so no power can fail the check.
+template <bool kFinite>
 void track_powers(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl, const float* wr,
                   std::size_t n) noexcept {
   __m128d st = _mm_set_pd(m.wet_power, m.dry_power);
@@ -141,9 +183,13 @@ void track_powers(dsp::DryMatch& m, const float* dl, const float* dr, const floa
   auto step = [&](__m128 lefts, __m128 rights) noexcept __attribute__((always_inline)) {
     const __m128d a = _mm_cvtps_pd(lefts), b = _mm_cvtps_pd(rights);
     const __m128d pw = _mm_mul_pd(half, _mm_add_pd(_mm_mul_pd(a, a), _mm_mul_pd(b, b)));
-    const __m128d finite = _mm_cmpeq_pd(_mm_sub_pd(pw, pw), _mm_setzero_pd());
     const __m128d moved = _mm_add_pd(st, _mm_mul_pd(_mm_sub_pd(pw, st), k));
-    st = _mm_or_pd(_mm_and_pd(finite, moved), _mm_andnot_pd(finite, st));
+    if constexpr (kFinite) {
+      st = moved;
+    } else {
+      const __m128d finite = _mm_cmpeq_pd(_mm_sub_pd(pw, pw), _mm_setzero_pd());
+      st = _mm_or_pd(_mm_and_pd(finite, moved), _mm_andnot_pd(finite, st));
+    }
     if (_mm_comigt_sd(st, audible)) {
       due = st;
       due_set = true;
@@ -625,7 +671,12 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
           pass_r_[j] = x.r;
         }
       } else {
-        if (!p.bypass) track_powers(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
+        if (!p.bypass) {
+          if (all_finite(pass_l_.data(), pass_r_.data(), len))
+            track_powers<true>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
+          else
+            track_powers<false>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
+        }
         crossfade(dry_l_.data(), pass_l_.data(), mix_still ? nullptr : mix_.data(), mix_now, len);
         crossfade(dry_r_.data(), pass_r_.data(), mix_still ? nullptr : mix_.data(), mix_now, len);
       }
@@ -709,9 +760,8 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
         }
       }
       // Nothing that is not a number leaves the plug-in.
-      copy_finite(pass_l_.data(), io.left + start, len);
-      copy_finite(pass_r_.data(), io.right + start, len);
-      m.final_peak = peak_of(io.right + start, len, peak_of(io.left + start, len, m.final_peak));
+      write_finite(pass_l_.data(), io.left + start, len, m.final_peak);
+      write_finite(pass_r_.data(), io.right + start, len, m.final_peak);
     }
 
     mix_now_ = mix_now;
