@@ -196,7 +196,8 @@ class OutputStage {
   // The block is worked in passes over chunks of at most this many samples
   // that never cross a block-rate update: everything up to the gain and pan
   // per sample, then the clipper and limiter (the oversampler's filters over
-  // whole arrays), then the rest per sample.
+  // whole arrays), then the rest: per sample while the editor watches (the
+  // history reads the meters after each one), a pass per stage otherwise.
   static constexpr std::size_t kChunk = 256;
   std::array<float, kChunk> pass_l_{}, pass_r_{};
   std::array<float, kChunk> side_{}, side_level_{};  // the sidechain mono, and what the pocket and rider hear of it
