@@ -138,7 +138,8 @@ struct LimiterRun {
   // At rest: the target is 1 and every gain the output is still to get is 1
   // (or, with look-ahead, the box sum the drift of its running total left).
   // A pair under the threshold then leaves the gains where they are and only
-  // moves through the delay; and every pair in the delay came in under it.
+  // moves through the delay.  What leaves the delay still passes the safety
+  // curve: pairs that came in while the limiter was off were never limited.
   bool quiet() const noexcept {
     if (!(target == 1.0f)) return false;
     if (A == 0) return smoothed == 1.0f;
@@ -172,8 +173,17 @@ struct LimiterRun {
             _mm_storeu_ps(ring, _mm_unpacklo_ps(xl, xr));
             _mm_storeu_ps(ring + 4, _mm_unpackhi_ps(xl, xr));
             pos = pos + 4 == delay_n ? 0 : pos + 4;
-            _mm_storeu_ps(l + k, _mm_mul_ps(_mm_shuffle_ps(old01, old23, _MM_SHUFFLE(2, 0, 2, 0)), gv));
-            _mm_storeu_ps(r + k, _mm_mul_ps(_mm_shuffle_ps(old01, old23, _MM_SHUFFLE(3, 1, 3, 1)), gv));
+            const __m128 yl = _mm_mul_ps(_mm_shuffle_ps(old01, old23, _MM_SHUFFLE(2, 0, 2, 0)), gv);
+            const __m128 yr = _mm_mul_ps(_mm_shuffle_ps(old01, old23, _MM_SHUFFLE(3, 1, 3, 1)), gv);
+            _mm_storeu_ps(l + k, yl);
+            _mm_storeu_ps(r + k, yr);
+            if (_mm_movemask_ps(_mm_or_ps(_mm_cmpgt_ps(_mm_and_ps(yl, abs_mask), uv),
+                                          _mm_cmpgt_ps(_mm_and_ps(yr, abs_mask), uv))) != 0) {
+              for (std::size_t i = k; i < k + 4; ++i) {
+                l[i] = safety_curve(l[i], u, C);
+                r[i] = safety_curve(r[i], u, C);
+              }
+            }
           } else {
             _mm_storeu_ps(l + k, xl);
             _mm_storeu_ps(r + k, xr);
@@ -197,7 +207,7 @@ struct LimiterRun {
         const StereoPair old = delay[pos];
         delay[pos] = x;
         pos = pos + 1 == delay_n ? 0 : pos + 1;
-        x = {old.l * g, old.r * g};
+        x = {safety_curve(old.l * g, u, C), safety_curve(old.r * g, u, C)};
       }
       l[k] = x.l;
       r[k] = x.r;
@@ -216,6 +226,96 @@ struct LimiterRun {
       gain = g;
     } else if (done > 0) {
       gain = 1.0f;
+    }
+    return k;
+  }
+
+  // With look-ahead, a pair under the threshold moves nothing but the delay
+  // once the target sits where its release step leaves it (1, or the value
+  // just below 1 that the step no longer gets past) and every minimum in
+  // the window and the box equals it: the target stays, the box sum gains
+  // exactly 0, the applied gain stays.  The pairs leaving the delay still
+  // pass the safety curve (one that came in a little over the threshold
+  // need not have moved the target).
+  bool settled() const noexcept {
+    if (A == 0) return false;
+    const float w = target;
+    if (!(std::min(1.0f, 1.0f - (1.0f - w) * release) == w)) return false;
+    if (!(q_len == 0 || (q_len == 1 && queue[q_head].gain == w))) return false;
+    for (std::size_t i = 0; i < box_n; ++i)
+      if (!(box[i] == w)) return false;
+    return true;
+  }
+
+  // The pairs of a settled limiter (above) on the two phases of base-rate
+  // samples held apart (the oversampled path: even, then odd), for a
+  // look-ahead ring of whole samples: from sample 0 while neither phase of
+  // a sample is over; returns where it stopped, leaving that sample as it
+  // was.  gains[k] gets the odd phase's gain.
+  std::size_t settled_phases(float* el, float* ol, float* er, float* orr, float* gains, std::size_t n) noexcept {
+    const float g = std::min(float(box_sum / double(A)), 1.0f);
+    std::size_t pos = delay_pos;
+    const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 dv = _mm_set1_ps(D), uv = _mm_set1_ps(u), gv = _mm_set1_ps(g);
+    auto over = [&](__m128 v) noexcept { return _mm_cmpgt_ps(_mm_and_ps(v, abs_mask), uv); };
+    std::size_t k = 0;
+    while (k < n) {
+      if (k + 4 <= n && pos + 8 <= delay_n) {
+        const __m128 a = _mm_mul_ps(_mm_loadu_ps(el + k), dv), b = _mm_mul_ps(_mm_loadu_ps(er + k), dv);
+        const __m128 c = _mm_mul_ps(_mm_loadu_ps(ol + k), dv), d = _mm_mul_ps(_mm_loadu_ps(orr + k), dv);
+        if (_mm_movemask_ps(_mm_or_ps(_mm_or_ps(over(a), over(b)), _mm_or_ps(over(c), over(d)))) == 0) {
+          // The ring holds (left, right) pairs in time order: per base-rate
+          // sample even left, even right, odd left, odd right.
+          float* const ring = reinterpret_cast<float*>(delay + pos);
+          const __m128 o0 = _mm_loadu_ps(ring), o1 = _mm_loadu_ps(ring + 4);
+          const __m128 o2 = _mm_loadu_ps(ring + 8), o3 = _mm_loadu_ps(ring + 12);
+          const __m128 t0 = _mm_unpacklo_ps(a, b), t1 = _mm_unpacklo_ps(c, d);
+          const __m128 t2 = _mm_unpackhi_ps(a, b), t3 = _mm_unpackhi_ps(c, d);
+          _mm_storeu_ps(ring, _mm_movelh_ps(t0, t1));
+          _mm_storeu_ps(ring + 4, _mm_movehl_ps(t1, t0));
+          _mm_storeu_ps(ring + 8, _mm_movelh_ps(t2, t3));
+          _mm_storeu_ps(ring + 12, _mm_movehl_ps(t3, t2));
+          const __m128 u0 = _mm_unpacklo_ps(o0, o1), u1 = _mm_unpacklo_ps(o2, o3);
+          const __m128 u2 = _mm_unpackhi_ps(o0, o1), u3 = _mm_unpackhi_ps(o2, o3);
+          const __m128 yel = _mm_mul_ps(_mm_movelh_ps(u0, u1), gv), yer = _mm_mul_ps(_mm_movehl_ps(u1, u0), gv);
+          const __m128 yol = _mm_mul_ps(_mm_movelh_ps(u2, u3), gv), yor = _mm_mul_ps(_mm_movehl_ps(u3, u2), gv);
+          _mm_storeu_ps(el + k, yel);
+          _mm_storeu_ps(er + k, yer);
+          _mm_storeu_ps(ol + k, yol);
+          _mm_storeu_ps(orr + k, yor);
+          if (_mm_movemask_ps(_mm_or_ps(_mm_or_ps(over(yel), over(yer)), _mm_or_ps(over(yol), over(yor)))) != 0) {
+            for (float* y : {el, er, ol, orr})
+              for (std::size_t i = k; i < k + 4; ++i) y[i] = safety_curve(y[i], u, C);
+          }
+          _mm_storeu_ps(gains + k, gv);
+          pos = pos + 8 == delay_n ? 0 : pos + 8;
+          k += 4;
+          continue;
+        }
+      }
+      const StereoPair even{el[k] * D, er[k] * D}, odd{ol[k] * D, orr[k] * D};
+      if (peak_of(even) > u || peak_of(odd) > u) break;
+      const StereoPair old_even = delay[pos], old_odd = delay[pos + 1];
+      delay[pos] = even;
+      delay[pos + 1] = odd;
+      pos = pos + 2 == delay_n ? 0 : pos + 2;
+      el[k] = safety_curve(old_even.l * g, u, C);
+      er[k] = safety_curve(old_even.r * g, u, C);
+      ol[k] = safety_curve(old_odd.l * g, u, C);
+      orr[k] = safety_curve(old_odd.r * g, u, C);
+      gains[k] = g;
+      ++k;
+    }
+    if (k > 0) {
+      // What step() leaves after the same pairs.
+      const std::size_t done = 2 * k;
+      delay_pos = pos;
+      counter += done;
+      queue[q_head] = {counter - 1, target};
+      q_len = 1;
+      box_pos = (box_pos + done) % box_n;
+      box_ones = target == 1.0f ? std::min(box_ones + done, box_n) : 0;
+      gain = g;
     }
     return k;
   }
@@ -365,6 +465,21 @@ void ClipAndLimit::run(float* l, float* r, std::size_t n, float* gains) noexcept
   run.store(s);
   clip_ratio = ratio;
   if (meter_each) s.gr_db = gr_meter(s.gain);
+}
+
+std::size_t ClipAndLimit::run_quiet_phases(float* even_l, float* odd_l, float* even_r, float* odd_r, std::size_t n,
+                                           float* gains) noexcept {
+  if (n == 0 || limiter == nullptr || !lim_on || clip_on) return 0;
+  LimiterState& s = *limiter;
+  refresh_settings(s, drive_db, ceiling_db, release_ms);
+  LimiterRun run(s);
+  if (run.A == 0 || run.delay_n % 2 != 0 || run.delay_pos % 2 != 0 || !run.settled()) return 0;
+  const std::size_t k = run.settled_phases(even_l, odd_l, even_r, odd_r, gains, n);
+  if (k == 0) return 0;
+  s.at_rest = false;
+  run.store(s);
+  if (meter_each) s.gr_db = gr_meter(s.gain);
+  return k;
 }
 
 StereoPair ClipAndLimit::operator()(StereoPair x) noexcept {

@@ -108,6 +108,14 @@ struct ClipAndLimit {
   // them, in place; gains[k] gets the gain the limiter gave pair k (1 while
   // it is off).
   void run(float* l, float* r, std::size_t n, float* gains) noexcept;
+  // The start of what run() would do with both phases of base-rate samples
+  // (even, then odd, each sample), held in four arrays, while the limiter
+  // has settled (its gains no longer move while nothing is over) and
+  // neither phase is over its threshold (and the clipper is off): in place;
+  // gains[k] gets the odd phase's gain.  Returns how many samples it took;
+  // run() takes the rest.
+  std::size_t run_quiet_phases(float* even_l, float* odd_l, float* even_r, float* odd_r, std::size_t n,
+                               float* gains) noexcept;
 };
 
 struct BalanceState {

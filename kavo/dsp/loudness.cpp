@@ -143,10 +143,13 @@ void loudness_block(LoudnessMeter& m, const float* left, const float* right, std
   double sum = m.sub_sum;
   std::size_t count = m.sub_count;
   // The second stage's output (lanes 2 and 3) of one sample into the sums.
-  auto take = [&](__m128 y) noexcept {
+  auto squares = [](__m128 y) noexcept {
     const __m128 sq = _mm_mul_ps(y, y);
     const __m128 hi = _mm_movehl_ps(sq, sq);
-    sum += double(_mm_cvtss_f32(_mm_add_ss(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(1, 1, 1, 1)))));
+    return double(_mm_cvtss_f32(_mm_add_ss(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(1, 1, 1, 1)))));
+  };
+  auto take = [&](__m128 y) noexcept {
+    sum += squares(y);
     if (++count < m.sub_len) return;
     m.sub_sum = sum;
     m.sub_count = count;
@@ -163,9 +166,19 @@ void loudness_block(LoudnessMeter& m, const float* left, const float* right, std
     s1 = select(first, t1, s1);
     s2 = select(first, t2, s2);
   }
-  for (std::size_t i = 1; i < n; ++i) {
-    y = step(_mm_movelh_ps(input(i), y), s1, s2);
-    take(y);
+  for (std::size_t i = 1; i < n;) {
+    // The samples that cannot close the sub-block, without counting each.
+    const std::size_t run = std::min(n - i, m.sub_len - 1 - count);
+    for (const std::size_t end = i + run; i < end; ++i) {
+      y = step(_mm_movelh_ps(input(i), y), s1, s2);
+      sum += squares(y);
+    }
+    count += run;
+    if (i < n) {
+      y = step(_mm_movelh_ps(input(i), y), s1, s2);
+      take(y);
+      ++i;
+    }
   }
   // The last sample leaves through the second stage.
   {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include <emmintrin.h>
 
@@ -71,6 +72,171 @@ void deinterleave(const float* both, float* even, float* odd, std::size_t n) noe
     even[j] = both[2 * j];
     odd[j] = both[2 * j + 1];
   }
+}
+
+// Whether every sample of both arrays is a finite number.
+bool all_finite(const float* l, const float* r, std::size_t n) noexcept {
+  const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  const __m128 biggest = _mm_set1_ps(std::numeric_limits<float>::max());
+  __m128 bad = _mm_setzero_ps();
+  std::size_t j = 0;
+  // NaN fails <= as well.
+  for (; j + 4 <= n; j += 4) {
+    bad = _mm_or_ps(bad, _mm_cmpnle_ps(_mm_and_ps(_mm_loadu_ps(l + j), abs_mask), biggest));
+    bad = _mm_or_ps(bad, _mm_cmpnle_ps(_mm_and_ps(_mm_loadu_ps(r + j), abs_mask), biggest));
+  }
+  bool ok = _mm_movemask_ps(bad) == 0;
+  for (; j < n; ++j) ok = ok && std::isfinite(l[j]) && std::isfinite(r[j]);
+  return ok;
+}
+
+// finite_or(x, 0) over an array, four at a time; `peak` rises to the largest
+// magnitude written.
+void write_finite(const float* in, float* out, std::size_t n, float& peak) noexcept {
+  const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  const __m128 biggest = _mm_set1_ps(std::numeric_limits<float>::max());
+  __m128 m = _mm_set1_ps(peak);
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const __m128 v = _mm_loadu_ps(in + j);
+    const __m128 a = _mm_and_ps(v, abs_mask);
+    const __m128 finite = _mm_cmple_ps(a, biggest);
+    _mm_storeu_ps(out + j, _mm_and_ps(finite, v));
+    m = _mm_max_ps(_mm_and_ps(finite, a), m);
+  }
+  alignas(16) float v[4];
+  _mm_store_ps(v, m);
+  for (const float e : v) raise(peak, e);
+  for (; j < n; ++j) {
+    out[j] = finite_or(in[j], 0.0f);
+    raise(peak, out[j]);
+  }
+}
+
+// finite_or(x, 0) over an array, four at a time.
+void copy_finite(const float* in, float* out, std::size_t n) noexcept {
+  const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  const __m128 biggest = _mm_set1_ps(std::numeric_limits<float>::max());
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const __m128 v = _mm_loadu_ps(in + j);
+    _mm_storeu_ps(out + j, _mm_and_ps(_mm_cmple_ps(_mm_and_ps(v, abs_mask), biggest), v));
+  }
+  for (; j < n; ++j) out[j] = finite_or(in[j], 0.0f);
+}
+
+// raise() over an array: the largest |x| that is a number, and `peak`.
+float peak_of(const float* x, std::size_t n, float peak) noexcept {
+  const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  __m128 m = _mm_set1_ps(peak);
+  std::size_t j = 0;
+  // max(a, m) gives m when a is NaN, as raise() keeps the peak.
+  for (; j + 4 <= n; j += 4) m = _mm_max_ps(_mm_and_ps(_mm_loadu_ps(x + j), abs_mask), m);
+  alignas(16) float v[4];
+  _mm_store_ps(v, m);
+  for (const float e : v) raise(peak, e);
+  for (; j < n; ++j) raise(peak, x[j]);
+  return peak;
+}
+
+// The safety stage over an array: the curve above u when the limiter is on,
+// else the clamp to +-4 (NaN passes both).
+void safety_block(float* x, std::size_t n, bool lim_on, float u, float C) noexcept {
+  const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  std::size_t j = 0;
+  if (lim_on) {
+    const __m128 uv = _mm_set1_ps(u);
+    for (; j + 4 <= n; j += 4) {
+      // Mostly nothing is over: only then the curve runs, sample by sample.
+      if (_mm_movemask_ps(_mm_cmpgt_ps(_mm_and_ps(_mm_loadu_ps(x + j), abs_mask), uv)) == 0) continue;
+      for (std::size_t k = j; k < j + 4; ++k) x[k] = dsp::safety_curve(x[k], u, C);
+    }
+    for (; j < n; ++j) x[j] = dsp::safety_curve(x[j], u, C);
+  } else {
+    // max(lo, v) then min(hi, .) keep a NaN as std::clamp does.
+    const __m128 lo = _mm_set1_ps(-4.0f), hi = _mm_set1_ps(4.0f);
+    for (; j + 4 <= n; j += 4) _mm_storeu_ps(x + j, _mm_min_ps(hi, _mm_max_ps(lo, _mm_loadu_ps(x + j))));
+    for (; j < n; ++j) x[j] = std::clamp(x[j], -4.0f, 4.0f);
+  }
+}
+
+// Copies n samples out of a power-of-two ring from slot `from` on.
+void ring_read(const float* ring, std::size_t mask, std::size_t from, float* out, std::size_t n) noexcept {
+  const std::size_t first = std::min(n, mask + 1 - from);
+  std::copy_n(ring + from, first, out);
+  std::copy_n(ring, n - first, out + first);
+}
+
+// The dry/wet power followers of dsp::dry_wet_step_deferred over arrays of
+// dry and wet pairs, both in one register (dry low, wet high), each lane
+// with the same arithmetic.
+// kFinite: every wet sample is a finite number (the dry ones always are),
+// so no power can fail the check.
+template <bool kFinite>
+void track_powers(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl, const float* wr,
+                  std::size_t n) noexcept {
+  __m128d st = _mm_set_pd(m.wet_power, m.dry_power);
+  __m128d due = _mm_set_pd(m.due_wet, m.due_dry);
+  bool due_set = m.ratio_due;
+  const __m128d k = _mm_set1_pd(5e-5), half = _mm_set1_pd(0.5), audible = _mm_set_sd(1e-7);
+  // lefts = {dry left, wet left, ..}, rights likewise.
+  auto step = [&](__m128 lefts, __m128 rights) noexcept __attribute__((always_inline)) {
+    const __m128d a = _mm_cvtps_pd(lefts), b = _mm_cvtps_pd(rights);
+    const __m128d pw = _mm_mul_pd(half, _mm_add_pd(_mm_mul_pd(a, a), _mm_mul_pd(b, b)));
+    const __m128d moved = _mm_add_pd(st, _mm_mul_pd(_mm_sub_pd(pw, st), k));
+    if constexpr (kFinite) {
+      st = moved;
+    } else {
+      const __m128d finite = _mm_cmpeq_pd(_mm_sub_pd(pw, pw), _mm_setzero_pd());
+      st = _mm_or_pd(_mm_and_pd(finite, moved), _mm_andnot_pd(finite, st));
+    }
+    if (_mm_comigt_sd(st, audible)) {
+      due = st;
+      due_set = true;
+    }
+  };
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const __m128 d_l = _mm_loadu_ps(dl + j), d_r = _mm_loadu_ps(dr + j);
+    const __m128 w_l = _mm_loadu_ps(wl + j), w_r = _mm_loadu_ps(wr + j);
+    const __m128 lo_l = _mm_unpacklo_ps(d_l, w_l), lo_r = _mm_unpacklo_ps(d_r, w_r);
+    const __m128 hi_l = _mm_unpackhi_ps(d_l, w_l), hi_r = _mm_unpackhi_ps(d_r, w_r);
+    step(lo_l, lo_r);
+    step(_mm_movehl_ps(lo_l, lo_l), _mm_movehl_ps(lo_r, lo_r));
+    step(hi_l, hi_r);
+    step(_mm_movehl_ps(hi_l, hi_l), _mm_movehl_ps(hi_r, hi_r));
+  }
+  for (; j < n; ++j)
+    step(_mm_unpacklo_ps(_mm_set_ss(dl[j]), _mm_set_ss(wl[j])), _mm_unpacklo_ps(_mm_set_ss(dr[j]), _mm_set_ss(wr[j])));
+  m.dry_power = _mm_cvtsd_f64(st);
+  m.wet_power = _mm_cvtsd_f64(_mm_unpackhi_pd(st, st));
+  m.due_dry = _mm_cvtsd_f64(due);
+  m.due_wet = _mm_cvtsd_f64(_mm_unpackhi_pd(due, due));
+  m.ratio_due = due_set;
+}
+
+// wet := dry + (wet - dry) * mix, the mix per sample or (`mix` null) one for all.
+void crossfade(const float* dry, float* wet, const float* mix, float mix_now, std::size_t n) noexcept {
+  std::size_t j = 0;
+  const __m128 mv = _mm_set1_ps(mix_now);
+  for (; j + 4 <= n; j += 4) {
+    const __m128 d = _mm_loadu_ps(dry + j);
+    const __m128 k = mix != nullptr ? _mm_loadu_ps(mix + j) : mv;
+    _mm_storeu_ps(wet + j, _mm_add_ps(d, _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(wet + j), d), k)));
+  }
+  for (; j < n; ++j) wet[j] = dry[j] + (wet[j] - dry[j]) * (mix != nullptr ? mix[j] : mix_now);
+}
+
+// std::min(low, x) over an array (a NaN never wins).
+float lowest(const float* x, std::size_t n, float low) noexcept {
+  __m128 m = _mm_set1_ps(low);
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) m = _mm_min_ps(_mm_loadu_ps(x + j), m);
+  alignas(16) float v[4];
+  _mm_store_ps(v, m);
+  for (const float e : v) low = std::min(low, e);
+  for (; j < n; ++j) low = std::min(low, x[j]);
+  return low;
 }
 
 }  // namespace
@@ -194,13 +360,16 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
 
     // The chain's result through the hooks, the pocket and the rider, each
     // stage a pass over the chunk.
-    for (std::size_t j = 0; j < len; ++j) {
-      const std::size_t i = start + j;
-      // A non-finite chain sample would poison every filter and follower below
-      // for good; it is replaced by silence here.
-      pass_l_[j] = io.chain_left != nullptr ? finite_or(io.chain_left[i], 0.0f) : 0.0f;
-      pass_r_[j] = io.chain_right != nullptr ? finite_or(io.chain_right[i], 0.0f) : 0.0f;
-    }
+    // A non-finite chain sample would poison every filter and follower below
+    // for good; it is replaced by silence here.
+    if (io.chain_left != nullptr)
+      copy_finite(io.chain_left + start, pass_l_.data(), len);
+    else
+      std::fill_n(pass_l_.begin(), len, 0.0f);
+    if (io.chain_right != nullptr)
+      copy_finite(io.chain_right + start, pass_r_.data(), len);
+    else
+      std::fill_n(pass_r_.begin(), len, 0.0f);
     if (has_sc) {
       for (std::size_t j = 0; j < len; ++j) {
         const std::size_t i = start + j;
@@ -262,13 +431,37 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
         const bool panned = std::fabs(pan) > 1e-4f;
         const float pan_l = panned ? 1.0f - std::max(pan, 0.0f) : 1.0f;
         const float pan_r = panned ? 1.0f + std::min(pan, 0.0f) : 1.0f;
-        for (std::size_t j = 0; j < len; ++j) {
+        // Both channels' sums in one register; a square that is not finite
+        // adds 0, which leaves a sum of squares as it was.
+        __m128d sums = _mm_set_pd(sum_r, sum_l);
+        auto add_squares = [&sums](__m128 lr) noexcept {
+          const __m128d v = _mm_cvtps_pd(lr);
+          const __m128d sq = _mm_mul_pd(v, v);
+          sums = _mm_add_pd(sums, _mm_and_pd(_mm_cmpeq_pd(_mm_sub_pd(sq, sq), _mm_setzero_pd()), sq));
+        };
+        const __m128 Gv = _mm_set1_ps(G), upv = _mm_set1_ps(up);
+        const __m128 kl = _mm_set1_ps(ramp_l), kr = _mm_set1_ps(ramp_r);
+        const __m128 pl = _mm_set1_ps(pan_l), pr = _mm_set1_ps(pan_r);
+        std::size_t j = 0;
+        for (; j + 4 <= len; j += 4) {
+          const __m128 gl = _mm_mul_ps(Gv, _mm_loadu_ps(pass_l_.data() + j));
+          const __m128 gr = _mm_mul_ps(Gv, _mm_loadu_ps(pass_r_.data() + j));
+          const __m128 lo = _mm_unpacklo_ps(gl, gr), hi = _mm_unpackhi_ps(gl, gr);
+          add_squares(lo);
+          add_squares(_mm_movehl_ps(lo, lo));
+          add_squares(hi);
+          add_squares(_mm_movehl_ps(hi, hi));
+          _mm_storeu_ps(pass_l_.data() + j, _mm_mul_ps(upv, _mm_mul_ps(_mm_mul_ps(gl, kl), pl)));
+          _mm_storeu_ps(pass_r_.data() + j, _mm_mul_ps(upv, _mm_mul_ps(_mm_mul_ps(gr, kr), pr)));
+        }
+        for (; j < len; ++j) {
           const float gl = G * pass_l_[j], gr = G * pass_r_[j];
-          if (std::isfinite(gl)) sum_l += double(gl) * gl;
-          if (std::isfinite(gr)) sum_r += double(gr) * gr;
+          add_squares(_mm_unpacklo_ps(_mm_set_ss(gl), _mm_set_ss(gr)));
           pass_l_[j] = up * (gl * ramp_l * pan_l);
           pass_r_[j] = up * (gr * ramp_r * pan_r);
         }
+        sum_l = _mm_cvtsd_f64(sums);
+        sum_r = _mm_cvtsd_f64(_mm_unpackhi_pd(sums, sums));
       }
       for (std::size_t j = 0; j < len && !settled; ++j) {
         out_gain += (out_target - out_gain) * a;
@@ -302,21 +495,26 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
     if (oversampled) {
       dsp::os_upsample2_block(os_out_[0], pass_l_.data(), even_l_.data(), odd_l_.data(), len);
       dsp::os_upsample2_block(os_out_[1], pass_r_.data(), even_r_.data(), odd_r_.data(), len);
-      // Both phases of a sample, even first, in one run.
-      interleave(even_l_.data(), odd_l_.data(), fast_l_.data(), len);
-      interleave(even_r_.data(), odd_r_.data(), fast_r_.data(), len);
-      stage.run(fast_l_.data(), fast_r_.data(), 2 * len, fast_gain_.data());
-      deinterleave(fast_l_.data(), even_l_.data(), odd_l_.data(), len);
-      deinterleave(fast_r_.data(), even_r_.data(), odd_r_.data(), len);
-      for (std::size_t j = 0; j < len; ++j) {
-        lim_gain_[j] = fast_gain_[2 * j + 1];
-        lim_gain_low = std::min(lim_gain_low, lim_gain_[j]);
+      // A limiter at rest takes the phases as they are; from the first
+      // sample over its threshold on, both phases of a sample, even first,
+      // in one run.
+      const std::size_t q =
+          stage.run_quiet_phases(even_l_.data(), odd_l_.data(), even_r_.data(), odd_r_.data(), len, lim_gain_.data());
+      if (q < len) {
+        const std::size_t rest = len - q;
+        interleave(even_l_.data() + q, odd_l_.data() + q, fast_l_.data(), rest);
+        interleave(even_r_.data() + q, odd_r_.data() + q, fast_r_.data(), rest);
+        stage.run(fast_l_.data(), fast_r_.data(), 2 * rest, fast_gain_.data());
+        deinterleave(fast_l_.data(), even_l_.data() + q, odd_l_.data() + q, rest);
+        deinterleave(fast_r_.data(), even_r_.data() + q, odd_r_.data() + q, rest);
+        for (std::size_t j = 0; j < rest; ++j) lim_gain_[q + j] = fast_gain_[2 * j + 1];
       }
+      lim_gain_low = lowest(lim_gain_.data(), len, lim_gain_low);
       dsp::os_down2_block(os_out_[0], even_l_.data(), odd_l_.data(), pass_l_.data(), len);
       dsp::os_down2_block(os_out_[1], even_r_.data(), odd_r_.data(), pass_r_.data(), len);
     } else {
       stage.run(pass_l_.data(), pass_r_.data(), len, lim_gain_.data());
-      for (std::size_t j = 0; j < len; ++j) lim_gain_low = std::min(lim_gain_low, lim_gain_[j]);
+      lim_gain_low = lowest(lim_gain_.data(), len, lim_gain_low);
       if (config_.oversampling) {
         // Written, then read one slot further: 16 samples of delay, the
         // oversampled path's latency.
@@ -332,9 +530,10 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
       }
     }
 
-    // From the safety curve on, per sample.  While the editor watches, the
-    // history reads the loudness after every sample, so the meter runs in
-    // step; otherwise it takes the chunk at once before the compare.
+    // From the safety curve on.  While the editor watches, the history reads
+    // the loudness and the meters after every sample, so everything runs in
+    // step, sample by sample; otherwise each stage is a pass over the chunk
+    // (each follows only its own input) with the block's decisions taken once.
     // The pass's moving state in locals, written back after it: the arrays
     // it writes could alias the members as far as the compiler knows.
     float mix_now = mix_now_, duck_now = bus_duck_now_, level_env = bus_level_env_, presence_env = bus_presence_env_;
@@ -345,76 +544,74 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
     std::size_t dry_pos = dry_pos_;
     float* const dry_l = dry_rings_[0].data();
     float* const dry_r = dry_rings_[1].data();
-    auto finish = [&](std::size_t j, dsp::StereoPair x) noexcept __attribute__((always_inline)) {
-      const std::size_t i = start + j;
-      x = dsp::compare_step(cmp, x, p.cmp_ref, bound);
+    if (monitored) {
+      auto finish = [&](std::size_t j, dsp::StereoPair x) noexcept __attribute__((always_inline)) {
+        const std::size_t i = start + j;
+        x = dsp::compare_step(cmp, x, p.cmp_ref, bound);
 
-      // Nothing that is not a number leaves the plug-in.
-      x.l = finite_or(x.l, 0.0f);
-      x.r = finite_or(x.r, 0.0f);
-      raise(m.final_peak, x.l);
-      raise(m.final_peak, x.r);
+        // Nothing that is not a number leaves the plug-in.
+        x.l = finite_or(x.l, 0.0f);
+        x.r = finite_or(x.r, 0.0f);
+        raise(m.final_peak, x.l);
+        raise(m.final_peak, x.r);
 
-      if (monitored) {
         analysis::write_output_rings(*an.shared, *an.cursors, x.l, x.r);
         analysis::history_output_sample(*an.history, *an.shared, rider_on, loudness_.short_term);
-      }
-      io.left[i] = x.l;
-      io.right[i] = x.r;
-    };
-    for (std::size_t j = 0; j < len; ++j) {
-      const std::size_t i = start + j;
-      mix_now += (mix_target - mix_now) * a;
+        io.left[i] = x.l;
+        io.right[i] = x.r;
+      };
+      for (std::size_t j = 0; j < len; ++j) {
+        const std::size_t i = start + j;
+        mix_now += (mix_target - mix_now) * a;
 
-      // Raw input into the dry rings, every sample, so mix and bypass changes
-      // are click-free and aligned.
-      dry_l[dry_pos] = finite_or(io.left[i], 0.0f);
-      dry_r[dry_pos] = finite_or(io.right[i], 0.0f);
-      dry_pos = (dry_pos + 1) & dry_mask_;
+        // Raw input into the dry rings, every sample, so mix and bypass changes
+        // are click-free and aligned.
+        dry_l[dry_pos] = finite_or(io.left[i], 0.0f);
+        dry_r[dry_pos] = finite_or(io.right[i], 0.0f);
+        dry_pos = (dry_pos + 1) & dry_mask_;
 
-      dsp::StereoPair x{pass_l_[j], pass_r_[j]};
+        dsp::StereoPair x{pass_l_[j], pass_r_[j]};
 
-      // Safety.
-      if (p.lim_on) {
-        x.l = dsp::safety_curve(x.l, u, C);
-        x.r = dsp::safety_curve(x.r, u, C);
-      } else {
-        x.l = std::clamp(x.l, -4.0f, 4.0f);
-        x.r = std::clamp(x.r, -4.0f, 4.0f);
-      }
+        // Safety.
+        if (p.lim_on) {
+          x.l = dsp::safety_curve(x.l, u, C);
+          x.r = dsp::safety_curve(x.r, u, C);
+        } else {
+          x.l = std::clamp(x.l, -4.0f, 4.0f);
+          x.r = std::clamp(x.r, -4.0f, 4.0f);
+        }
 
-      // Dry/wet against the raw input, read the engine's latency back.
-      const std::size_t back = (dry_pos - 1 - dry_delay) & dry_mask_;
-      const dsp::StereoPair dry{dry_l[back], dry_r[back]};
-      x = dsp::dry_wet_step_deferred(match, dry, x, mix_now, p.bypass, p.lmatch);
+        // Dry/wet against the raw input, read the engine's latency back.
+        const std::size_t back = (dry_pos - 1 - dry_delay) & dry_mask_;
+        const dsp::StereoPair dry{dry_l[back], dry_r[back]};
+        x = dsp::dry_wet_step_deferred(match, dry, x, mix_now, p.bypass, p.lmatch);
 
-      x = dsp::monitor_mode(x, p.out_mode);
+        x = dsp::monitor_mode(x, p.out_mode);
 
-      // Bus ducking and carving.
-      if (duck_target < 0.9999f || duck_now < 0.9999f) {
-        duck_now += (duck_target - duck_now) * (duck_target < duck_now ? duck_fall : duck_rise);
-        x.l *= duck_now;
-        x.r *= duck_now;
-      }
-      if (bus_carve_db_ < -0.05f) {
-        x.l = dsp::biquad_tick(carve[0], x.l);
-        x.r = dsp::biquad_tick(carve[1], x.r);
-      }
+        // Bus ducking and carving.
+        if (duck_target < 0.9999f || duck_now < 0.9999f) {
+          duck_now += (duck_target - duck_now) * (duck_target < duck_now ? duck_fall : duck_rise);
+          x.l *= duck_now;
+          x.r *= duck_now;
+        }
+        if (bus_carve_db_ < -0.05f) {
+          x.l = dsp::biquad_tick(carve[0], x.l);
+          x.r = dsp::biquad_tick(carve[1], x.r);
+        }
 
-      // Bus level followers and output peaks.
-      const float mid = 0.5f * (x.l + x.r);
-      if (std::isfinite(mid)) {
-        const float lv = std::fabs(mid);
-        level_env += (lv - level_env) * (lv > level_env ? env_rise : env_fall);
-        const float pv = std::fabs(dsp::biquad_tick(presence_band, mid));
-        presence_env += (pv - presence_env) * (pv > presence_env ? env_rise : env_fall);
-      }
-      bus_level_max = std::max(bus_level_max, level_env);
-      bus_presence_max = std::max(bus_presence_max, presence_env);
-      raise(m.out_peak_l, x.l);
-      raise(m.out_peak_r, x.r);
+        // Bus level followers and output peaks.
+        const float mid = 0.5f * (x.l + x.r);
+        if (std::isfinite(mid)) {
+          const float lv = std::fabs(mid);
+          level_env += (lv - level_env) * (lv > level_env ? env_rise : env_fall);
+          const float pv = std::fabs(dsp::biquad_tick(presence_band, mid));
+          presence_env += (pv - presence_env) * (pv > presence_env ? env_rise : env_fall);
+        }
+        bus_level_max = std::max(bus_level_max, level_env);
+        bus_presence_max = std::max(bus_presence_max, presence_env);
+        raise(m.out_peak_l, x.l);
+        raise(m.out_peak_r, x.r);
 
-      if (monitored) {
         analysis::HistoryFrame& f = an.history->output;
         analysis::frame_set(f, analysis::hist::kRiderGain, rider_db_[j]);
         analysis::frame_raise(f, analysis::hist::kLimiterReduction, p.lim_on ? dsp::limiter_gr_db(lim_gain_[j]) : 0.0f);
@@ -424,14 +621,147 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
           analysis::write_tap_rings(*an.shared, *an.cursors, an.tap_in != nullptr ? an.tap_in[i] : 0.0f, mid);
         dsp::loudness_tick(loudness_, x.l, x.r);
         finish(j, x);
-      } else {
-        pass_l_[j] = x.l;
-        pass_r_[j] = x.r;
       }
-    }
-    if (!monitored) {
+    } else {
+      // Raw input into the dry rings, every sample, so mix and bypass changes
+      // are click-free and aligned; the dry pair read the engine's latency
+      // back.  Written as a run, then read as one, unless the run would reach
+      // round to slots the chunk still has to read.
+      if (dry_delay + len <= dry_mask_ + 1) {
+        const std::size_t first = std::min(len, dry_mask_ + 1 - dry_pos);
+        copy_finite(io.left + start, dry_l + dry_pos, first);
+        copy_finite(io.right + start, dry_r + dry_pos, first);
+        copy_finite(io.left + start + first, dry_l, len - first);
+        copy_finite(io.right + start + first, dry_r, len - first);
+        const std::size_t from = (dry_pos - dry_delay) & dry_mask_;
+        ring_read(dry_l, dry_mask_, from, dry_l_.data(), len);
+        ring_read(dry_r, dry_mask_, from, dry_r_.data(), len);
+        dry_pos = (dry_pos + len) & dry_mask_;
+      } else {
+        for (std::size_t j = 0; j < len; ++j) {
+          dry_l[dry_pos] = finite_or(io.left[start + j], 0.0f);
+          dry_r[dry_pos] = finite_or(io.right[start + j], 0.0f);
+          dry_pos = (dry_pos + 1) & dry_mask_;
+          const std::size_t back = (dry_pos - 1 - dry_delay) & dry_mask_;
+          dry_l_[j] = dry_l[back];
+          dry_r_[j] = dry_r[back];
+        }
+      }
+
+      // A mix at its target stays there (each step adds 0).
+      const bool mix_still = mix_now == mix_target;
+      if (!mix_still) {
+        for (std::size_t j = 0; j < len; ++j) {
+          mix_now += (mix_target - mix_now) * a;
+          mix_[j] = mix_now;
+        }
+      }
+
+      safety_block(pass_l_.data(), len, p.lim_on, u, C);
+      safety_block(pass_r_.data(), len, p.lim_on, u, C);
+
+      // Dry/wet.  The loudness ratio is only read with loudness matching at a
+      // mix below full wet; otherwise the powers it comes from are followed
+      // and the mix is a plain crossfade.
+      if (p.lmatch && !(mix_still && mix_now == 1.0f)) {
+        for (std::size_t j = 0; j < len; ++j) {
+          const dsp::StereoPair x = dsp::dry_wet_step_deferred(match, {dry_l_[j], dry_r_[j]}, {pass_l_[j], pass_r_[j]},
+                                                               mix_still ? mix_now : mix_[j], p.bypass, p.lmatch);
+          pass_l_[j] = x.l;
+          pass_r_[j] = x.r;
+        }
+      } else {
+        if (!p.bypass) {
+          if (all_finite(pass_l_.data(), pass_r_.data(), len))
+            track_powers<true>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
+          else
+            track_powers<false>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
+        }
+        crossfade(dry_l_.data(), pass_l_.data(), mix_still ? nullptr : mix_.data(), mix_now, len);
+        crossfade(dry_r_.data(), pass_r_.data(), mix_still ? nullptr : mix_.data(), mix_now, len);
+      }
+
+      if (p.out_mode != 0) {
+        for (std::size_t j = 0; j < len; ++j) {
+          const dsp::StereoPair x = dsp::monitor_mode({pass_l_[j], pass_r_[j]}, p.out_mode);
+          pass_l_[j] = x.l;
+          pass_r_[j] = x.r;
+        }
+      }
+
+      // Bus ducking and carving.  A duck at rest stays at rest for the chunk.
+      if (duck_target < 0.9999f || duck_now < 0.9999f) {
+        for (std::size_t j = 0; j < len; ++j) {
+          if (duck_target < 0.9999f || duck_now < 0.9999f) {
+            duck_now += (duck_target - duck_now) * (duck_target < duck_now ? duck_fall : duck_rise);
+            pass_l_[j] *= duck_now;
+            pass_r_[j] *= duck_now;
+          }
+        }
+      }
+      if (bus_carve_db_ < -0.05f) {
+        for (std::size_t j = 0; j < len; ++j) {
+          pass_l_[j] = dsp::biquad_tick(carve[0], pass_l_[j]);
+          pass_r_[j] = dsp::biquad_tick(carve[1], pass_r_[j]);
+        }
+      }
+
+      // The compare gain, when it has nowhere to go (no reference, and one
+      // more step would not move it) and is not applied, only follows the
+      // power; that runs with the bus followers.
+      const bool cmp_still = !(p.cmp_ref > 1e-9f) && cmp.gain + (1.0 - cmp.gain) * cmp.gain_coeff == cmp.gain &&
+                             !(std::fabs(cmp.gain - 1.0) > 1e-4);
+      // Bus level followers (level and presence in two lanes of one register).
+      __m128 env = _mm_setr_ps(level_env, presence_env, 0.0f, 0.0f);
+      __m128 env_max = _mm_setr_ps(bus_level_max, bus_presence_max, 0.0f, 0.0f);
+      const __m128 rise = _mm_set1_ps(env_rise), fall = _mm_set1_ps(env_fall);
+      double cmp_power = cmp.power;
+      const double cmp_coeff = cmp.power_coeff;
+      auto followers = [&]<bool kCompare>() noexcept {
+        for (std::size_t j = 0; j < len; ++j) {
+          const float l = pass_l_[j], r = pass_r_[j];
+          const float mid = 0.5f * (l + r);
+          if (std::isfinite(mid)) {
+            const float pv = std::fabs(dsp::biquad_tick(presence_band, mid));
+            const __m128 x = _mm_unpacklo_ps(_mm_set_ss(std::fabs(mid)), _mm_set_ss(pv));
+            const __m128 rising = _mm_cmpgt_ps(x, env);
+            const __m128 c = _mm_or_ps(_mm_and_ps(rising, rise), _mm_andnot_ps(rising, fall));
+            env = _mm_add_ps(env, _mm_mul_ps(_mm_sub_ps(x, env), c));
+          }
+          env_max = _mm_max_ps(env_max, env);
+          if constexpr (kCompare) {
+            const double pc = 0.5 * (double(l) * l + double(r) * r);
+            if (std::isfinite(pc)) cmp_power += (pc - cmp_power) * cmp_coeff;
+          }
+        }
+      };
+      if (cmp_still)
+        followers.template operator()<true>();
+      else
+        followers.template operator()<false>();
+      alignas(16) float lanes[4];
+      _mm_store_ps(lanes, env);
+      level_env = lanes[0];
+      presence_env = lanes[1];
+      _mm_store_ps(lanes, env_max);
+      bus_level_max = lanes[0];
+      bus_presence_max = lanes[1];
+      cmp.power = cmp_power;
+      m.out_peak_l = peak_of(pass_l_.data(), len, m.out_peak_l);
+      m.out_peak_r = peak_of(pass_r_.data(), len, m.out_peak_r);
+
       dsp::loudness_block(loudness_, pass_l_.data(), pass_r_.data(), len);
-      for (std::size_t j = 0; j < len; ++j) finish(j, {pass_l_[j], pass_r_[j]});
+
+      if (!cmp_still) {
+        for (std::size_t j = 0; j < len; ++j) {
+          const dsp::StereoPair x = dsp::compare_step(cmp, {pass_l_[j], pass_r_[j]}, p.cmp_ref, bound);
+          pass_l_[j] = x.l;
+          pass_r_[j] = x.r;
+        }
+      }
+      // Nothing that is not a number leaves the plug-in.
+      write_finite(pass_l_.data(), io.left + start, len, m.final_peak);
+      write_finite(pass_r_.data(), io.right + start, len, m.final_peak);
     }
 
     mix_now_ = mix_now;

@@ -196,7 +196,8 @@ class OutputStage {
   // The block is worked in passes over chunks of at most this many samples
   // that never cross a block-rate update: everything up to the gain and pan
   // per sample, then the clipper and limiter (the oversampler's filters over
-  // whole arrays), then the rest per sample.
+  // whole arrays), then the rest: per sample while the editor watches (the
+  // history reads the meters after each one), a pass per stage otherwise.
   static constexpr std::size_t kChunk = 256;
   std::array<float, kChunk> pass_l_{}, pass_r_{};
   std::array<float, kChunk> side_{}, side_level_{};  // the sidechain mono, and what the pocket and rider hear of it
@@ -204,6 +205,7 @@ class OutputStage {
   std::array<float, kChunk> even_l_{}, even_r_{}, odd_l_{}, odd_r_{};
   std::array<float, 2 * kChunk> fast_l_{}, fast_r_{}, fast_gain_{};  // both phases, in time order
   std::array<float, kChunk> rider_db_{}, lim_gain_{};                // per sample, for the history while monitored
+  std::array<float, kChunk> dry_l_{}, dry_r_{}, mix_{};              // the dry pair and the mix ramp, per sample
 };
 
 }  // namespace kavo::output

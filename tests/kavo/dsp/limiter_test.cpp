@@ -284,6 +284,121 @@ TEST(ClipAndLimit, QuietStretchesMatchPairByPairCalls) {
   }
 }
 
+// Switched off, the limiter only delays, so its ring may hold pairs far over
+// the ceiling when it is switched back on: in the block form too they leave
+// through the safety curve, as pair-by-pair calls give them.
+TEST(ClipAndLimit, SwitchedOnWithLoudPairsInTheRing) {
+  LimiterState a, b;
+  new_limiter(a, kLook, kFs);
+  new_limiter(b, kLook, kFs);
+  ClipAndLimit one{.lim_on = false, .ceiling_db = -1.0f, .limiter = &a};
+  ClipAndLimit block{.lim_on = false, .ceiling_db = -1.0f, .limiter = &b};
+  for (std::size_t k = 0; k < 2 * kLook; ++k) {
+    const StereoPair loud{1.8f, -2.5f};
+    one(loud);
+    block(loud);
+  }
+  one.lim_on = block.lim_on = true;
+  std::vector<float> l(4 * kLook, 0.1f), r(4 * kLook, -0.1f), gains(4 * kLook);
+  block.run(l.data(), r.data(), l.size(), gains.data());
+  const float ceiling = std::pow(10.0f, -1.0f / 20.0f);
+  for (std::size_t k = 0; k < l.size(); ++k) {
+    const StereoPair y = one({0.1f, -0.1f});
+    ASSERT_EQ(y.l, l[k]) << k;
+    ASSERT_EQ(y.r, r[k]) << k;
+    ASSERT_LE(std::fabs(l[k]), ceiling) << k;
+  }
+}
+
+// The oversampled path hands its two phases over apart (even and odd arrays
+// per channel): the quiet start taken in that form, and run() on the rest
+// interleaved, must give what pair-by-pair calls give on the phases in time
+// order, for rings whose length is and is not a multiple of the four-sample
+// stride, with drive, a NaN, and loud pairs in either phase, mid-stride and
+// on a chunk's first sample; after a loud pair the target settles just below
+// 1, and the stretches after it must take the short road as well.
+TEST(ClipAndLimit, PhasesHeldApartMatchPairByPairCalls) {
+  struct Case {
+    std::size_t lookahead;  // at the doubled rate
+    float drive_db;
+    bool clip_on;
+  };
+  const std::size_t samples = 6000, chunk = 256;
+  auto signal = [](std::size_t k, bool right) {  // k at the doubled rate
+    const bool loud = (k >= 2 * 1000 + 1 && k < 2 * 1003) || k == 2 * 3072 || k == 2 * 4500 + 7;
+    const float amp = loud ? 1.6f : 0.3f;
+    if (right && k == 2 * 2222 + 1) return std::numeric_limits<float>::quiet_NaN();
+    return right ? -amp * std::sin(0.011f * float(k)) : amp * std::sin(0.023f * float(k));
+  };
+  for (const Case c :
+       {Case{2 * kLook, 0.0f, false}, Case{132, -3.0f, false}, Case{2, 2.0f, false}, Case{2 * kLook, 0.0f, true}}) {
+    LimiterState a, b;
+    new_limiter(a, c.lookahead, 2.0f * kFs);
+    new_limiter(b, c.lookahead, 2.0f * kFs);
+    const ClipAndLimit proto{.clipper = make_clipper(0.0f, -1.0f, 0.5f),
+                             .clip_on = c.clip_on,
+                             .lim_on = true,
+                             .drive_db = c.drive_db,
+                             .ceiling_db = -1.0f,
+                             .release_ms = 1.0f,
+                             .meter_each = false};
+    ClipAndLimit one = proto, apart = proto;
+    one.limiter = &a;
+    apart.limiter = &b;
+    std::vector<float> el(samples), ol(samples), er(samples), orr(samples), gains(samples);
+    for (std::size_t k = 0; k < samples; ++k) {
+      el[k] = signal(2 * k, false);
+      ol[k] = signal(2 * k + 1, false);
+      er[k] = signal(2 * k, true);
+      orr[k] = signal(2 * k + 1, true);
+    }
+    std::vector<float> fl(2 * chunk), fr(2 * chunk), fg(2 * chunk);
+    std::size_t quiet = 0;
+    for (std::size_t at = 0; at < samples; at += chunk) {
+      const std::size_t len = std::min(chunk, samples - at);
+      const std::size_t q = apart.run_quiet_phases(el.data() + at, ol.data() + at, er.data() + at, orr.data() + at, len,
+                                                   gains.data() + at);
+      quiet += q;
+      for (std::size_t j = q; j < len; ++j) {
+        fl[2 * (j - q)] = el[at + j];
+        fl[2 * (j - q) + 1] = ol[at + j];
+        fr[2 * (j - q)] = er[at + j];
+        fr[2 * (j - q) + 1] = orr[at + j];
+      }
+      apart.run(fl.data(), fr.data(), 2 * (len - q), fg.data());
+      for (std::size_t j = q; j < len; ++j) {
+        el[at + j] = fl[2 * (j - q)];
+        ol[at + j] = fl[2 * (j - q) + 1];
+        er[at + j] = fr[2 * (j - q)];
+        orr[at + j] = fr[2 * (j - q) + 1];
+        gains[at + j] = fg[2 * (j - q) + 1];
+      }
+    }
+    for (std::size_t k = 0; k < samples; ++k) {
+      const StereoPair e = one({signal(2 * k, false), signal(2 * k, true)});
+      const StereoPair o = one({signal(2 * k + 1, false), signal(2 * k + 1, true)});
+      ASSERT_EQ(std::memcmp(&e.l, &el[k], sizeof(float)), 0) << c.lookahead << " " << k;
+      ASSERT_EQ(std::memcmp(&e.r, &er[k], sizeof(float)), 0) << c.lookahead << " " << k;
+      ASSERT_EQ(std::memcmp(&o.l, &ol[k], sizeof(float)), 0) << c.lookahead << " " << k;
+      ASSERT_EQ(std::memcmp(&o.r, &orr[k], sizeof(float)), 0) << c.lookahead << " " << k;
+      ASSERT_EQ(gains[k], a.gain) << c.lookahead << " " << k;
+    }
+    // Without the clipper most of it went the quiet road; with it none.
+    if (c.clip_on)
+      EXPECT_EQ(quiet, 0u);
+    else
+      EXPECT_GT(quiet, samples / 3);
+    EXPECT_EQ(a.target, b.target);
+    EXPECT_EQ(a.box_sum, b.box_sum);
+    EXPECT_EQ(a.box_pos, b.box_pos);
+    EXPECT_EQ(a.delay_pos, b.delay_pos);
+    EXPECT_EQ(a.counter, b.counter);
+    EXPECT_EQ(a.q_len, b.q_len);
+    EXPECT_EQ(a.box, b.box);
+    EXPECT_EQ(std::memcmp(a.delay.data(), b.delay.data(), a.delay.size() * sizeof(StereoPair)), 0);
+  }
+}
+
 TEST(Balance, AutoCenterSettlesAtThreeDb) {
   BalanceState b;
   const std::size_t n = 480;

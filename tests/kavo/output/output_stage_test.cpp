@@ -382,6 +382,52 @@ TEST(OutputStageBlocks, MonitoredRunWritesHistoryAndRings) {
   EXPECT_NE(cursors.tap, 0u);
 }
 
+// While the editor watches, the stage runs sample by sample; otherwise as
+// passes over chunks with the block's decisions taken once.  Both must give
+// the same sound, meters and loudness, whatever is switched on: a mix on its
+// way, loudness matching, bypass, a monitoring mode, the limiter off with a
+// gain that reaches the +-4 clamp, and everything at once.
+TEST(OutputStageBlocks, WatchedAndUnwatchedSoundTheSame) {
+  OutputParams mixed = limiter_params(-1.0f);
+  mixed.mix = 0.6f;
+  OutputParams matched = limiter_params(-3.0f);
+  matched.lmatch = true;
+  matched.mix = 0.7f;
+  matched.true_peak = true;
+  OutputParams bypassed = matched;
+  bypassed.bypass = true;
+  OutputParams side;
+  side.out_mode = 5;
+  side.output_db = 14.0f;
+  side.cmp_ref = 0.02f;
+  const OutputParams cases[] = {OutputParams{}, limiter_params(-1.0f), mixed, matched, bypassed, side, busy_params()};
+  const Signal chain = sine_with_burst();
+  const Signal dry = testing::noise(chain.size(), 0.2f, 5);
+  const std::size_t latency = output_latency(testing::studio());
+  for (std::size_t c = 0; c < std::size(cases); ++c) {
+    SCOPED_TRACE(c);
+    auto shared = analysis::new_shared_analysis();
+    shared->monitor.store(1);
+    analysis::HistoryWriter history = analysis::new_history_writer(kFs);
+    analysis::RingCursors cursors = analysis::load_ring_cursors(*shared);
+    Rig watched(testing::studio()), unwatched(testing::studio());
+    const Signal a = watched.run(chain, cases[c], 300, dry, Signal{}, latency, nullptr,
+                                 OutputAnalysis{shared.get(), &history, &cursors, nullptr});
+    const Signal b = unwatched.run(chain, cases[c], 300, dry, Signal{}, latency);
+    ASSERT_EQ(0, std::memcmp(a.l.data(), b.l.data(), a.size() * sizeof(float)));
+    ASSERT_EQ(0, std::memcmp(a.r.data(), b.r.data(), a.size() * sizeof(float)));
+    const OutputMeters& ma = watched.stage.meters();
+    const OutputMeters& mb = unwatched.stage.meters();
+    for (const auto field :
+         {&OutputMeters::out_peak_l, &OutputMeters::out_peak_r, &OutputMeters::final_peak, &OutputMeters::limiter_gr,
+          &OutputMeters::clip_gr, &OutputMeters::compare_power, &OutputMeters::compare_gain, &OutputMeters::bus_level,
+          &OutputMeters::bus_presence, &OutputMeters::bus_action_db})
+      EXPECT_EQ(ma.*field, mb.*field);
+    EXPECT_EQ(watched.stage.loudness().short_term, unwatched.stage.loudness().short_term);
+    EXPECT_EQ(watched.stage.loudness().integrated, unwatched.stage.loudness().integrated);
+  }
+}
+
 // Pink-ish noise (an economy three-pole filter over white noise).
 Signal pink(std::size_t n, float amp) {
   Signal w = testing::noise(n, 1.0f, 17);
