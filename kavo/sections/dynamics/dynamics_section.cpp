@@ -418,29 +418,34 @@ struct Peak {
 };
 
 // Samples per pass of run_lean.
-constexpr std::size_t kPass = 64;
+constexpr std::size_t kPass = 128;
 using PassBuf = std::array<float, kPass>;
 
 // A tuned split band over one pass, stage by stage: the arithmetic of
 // split_band_step with the band's state in locals.
 struct BandPass {
-  float ca, cb, pass_a, pass_b, attack, release, start, full, threshold;
-  float la, lb, env;
+  float attack, release, threshold;
+  float ca = 0.0f, cb = 0.0f, pass_a = 1.0f, pass_b = 1.0f, start = 0.0f, full = 0.0f;
+  float la = 0.0f, lb = 0.0f, env = 0.0f;
+  float last = 0.0f;  // the last sample's reduction
   PassBuf low, high, envs;
 
   BandPass(const SplitBand& b, const SplitDeesser& ds, float threshold_db) noexcept
-      : ca(b.ca),
-        cb(b.cb),
-        pass_a(1.0f - b.ca),
-        pass_b(1.0f - b.cb),
-        attack(ds.env_attack),
-        release(ds.env_release),
-        start(b.start),
-        full(b.full),
-        threshold(threshold_db),
-        la(b.la),
-        lb(b.lb),
-        env(b.env) {}
+      : attack(ds.env_attack), release(ds.env_release), threshold(threshold_db) {
+    load(b);
+  }
+
+  void load(const SplitBand& b) noexcept {
+    ca = b.ca;
+    cb = b.cb;
+    pass_a = 1.0f - b.ca;
+    pass_b = 1.0f - b.cb;
+    start = b.start;
+    full = b.full;
+    la = b.la;
+    lb = b.lb;
+    env = b.env;
+  }
 
   // The filters and the envelope of sample k.
   [[gnu::always_inline]] void filter(std::size_t k, float x) noexcept {
@@ -453,27 +458,35 @@ struct BandPass {
     envs[k] = env;
   }
 
-  // The reductions and the band's output of samples 0..m-1.
-  void finish(std::size_t m, float* out, float* reduction) const noexcept {
+  // The band's output of samples 0..m-1; returns the largest reduction
+  // (never a not-a-number, and 0 or more).  Below `start` nothing is cut, and
+  // `full` lies above it.
+  float finish(std::size_t m, float* out) noexcept {
+    float largest = 0.0f;
 #pragma GCC unroll 4
     for (std::size_t k = 0; k < m; ++k) {
-      float r = 0.0f;
-      if (envs[k] >= full) {
-        r = 18.0f;
-      } else if (envs[k] > start) {
+      if (!(envs[k] > start)) {
+        last = 0.0f;
+        out[k] = low[k] + high[k];
+        continue;
+      }
+      float r = 18.0f;
+      if (!(envs[k] >= full)) {
         const float over = dsp::level_db(envs[k]) - threshold;
         r = over > 0.0f ? std::min(0.75f * over, 18.0f) : 0.0f;
       }
-      reduction[k] = r;
+      largest = std::max(largest, r);
+      last = r;
       out[k] = r == 0.0f ? low[k] + high[k] : low[k] + high[k] * std::exp(-r * dsp::kDbToLn);
     }
+    return largest;
   }
 
-  void store(SplitBand& b, std::size_t m, const float* reduction) const noexcept {
+  void store(SplitBand& b) const noexcept {
     b.la = la;
     b.lb = lb;
     b.env = env;
-    b.reduction = reduction[m - 1];
+    b.reduction = last;
   }
 };
 
@@ -501,11 +514,14 @@ template <unsigned Kind>
   DynBlockMeters meters = d.block;
   Peak in_peak, comp1_peak, deess_peak, out_peak;
   if (dyn) dsp::compressor_filter(d.comp1, sc_hpf);
+  // The states as the last pass left them; the state record itself keeps
+  // them as they were at the start of the pass.
+  dsp::CompressorState comp = d.comp1;
+  BandPass b1(d.split.bands[0], split, thr1), b2(d.split.bands[1], split, thr2);
   for (std::size_t i = 0; i < n;) {
     const std::size_t m = std::min(kPass, n - i);
     ChainSample* const v = xs + i;
-    dsp::CompressorState comp = d.comp1;
-    PassBuf mid, level, gain_db, gain, comp_out, red1, red2, z;
+    PassBuf mid, level, gain_db, gain, comp_out, z;
     float in_max = meters.in_peak;
     Peak in_pass, comp1_pass, deess_pass, out_pass;
 
@@ -548,7 +564,6 @@ template <unsigned Kind>
 
     // The compressor's output and mix, and the first de-esser band's filters.
     const float* x = mid.data();
-    BandPass b1(d.split.bands[0], split, thr1), b2(d.split.bands[1], split, thr2);
     const bool filter1 = ds && band1_on;
     if (dyn) {
 #pragma GCC unroll 4
@@ -563,37 +578,49 @@ template <unsigned Kind>
       for (std::size_t k = 0; k < m; ++k) b1.filter(k, mid[k]);
     }
 
-    // The de-esser's output, what comes out of the section, and whether all
-    // of it is finite.
-    const float* y = x;
+    // The de-esser's output and what comes out of the section, with a sum
+    // that stays 0 while every sample is finite.
+    const float* out = x;
+    float check = 0.0f;
     if (ds) {
+      // A band's reductions are never a not-a-number nor below 0, so the
+      // larger of the two bands' largest is the largest of each sample's larger.
+      float deess = 0.0f;
+      const float* y = x;
       if (band1_on) {
-        b1.finish(m, z.data(), red1.data());
+        deess = b1.finish(m, z.data());
         y = z.data();
-      } else {
-        red1.fill(0.0f);
       }
       if (band2_on) {
 #pragma GCC unroll 4
         for (std::size_t k = 0; k < m; ++k) b2.filter(k, y[k]);
-        b2.finish(m, z.data(), red2.data());
+        deess = std::max(deess, b2.finish(m, z.data()));
         y = z.data();
-      } else {
-        red2.fill(0.0f);
       }
-    }
-    bool finite = true;
+      deess_pass.raise(deess);
+      if (listen) {
 #pragma GCC unroll 4
-    for (std::size_t k = 0; k < m; ++k) {
-      float o = x[k];
-      if (ds) {
-        o = listen ? x[k] - y[k] : x[k] + (y[k] - x[k]) * ds_mix;
-        out_pass.raise(std::fabs(o));
-        deess_pass.raise(meter_max(red1[k], red2[k]));
+        for (std::size_t k = 0; k < m; ++k) {
+          const float o = x[k] - y[k];
+          z[k] = o;
+          check += o - o;
+          out_pass.raise(std::fabs(o));
+        }
+      } else {
+#pragma GCC unroll 4
+        for (std::size_t k = 0; k < m; ++k) {
+          const float o = x[k] + (y[k] - x[k]) * ds_mix;
+          z[k] = o;
+          check += o - o;
+          out_pass.raise(std::fabs(o));
+        }
       }
-      finite = finite && std::fabs(o) <= std::numeric_limits<float>::max();
-      z[k] = o;
+      out = z.data();
+    } else {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) check += x[k] - x[k];
     }
+    const bool finite = check == 0.0f;
 
     if (!finite) {
       // Rare: the pass again through the tick, from where it started.
@@ -601,6 +628,9 @@ template <unsigned Kind>
       for (std::size_t k = 0; k < m; ++k) tick_with<Kind, true>(d, v[k], sink);
       meters = d.block;
       if (dyn) dsp::compressor_filter(d.comp1, sc_hpf);
+      comp = d.comp1;
+      b1.load(d.split.bands[0]);
+      b2.load(d.split.bands[1]);
       i += m;
       continue;
     }
@@ -610,22 +640,16 @@ template <unsigned Kind>
       if (v[k].stereo) {
         const float side = v[k].l - v[k].r;
         const float half_side = (std::isfinite(side) ? side : 0.0f) * 0.5f;
-        v[k].l = z[k] + half_side;
-        v[k].r = z[k] - half_side;
+        v[k].l = out[k] + half_side;
+        v[k].r = out[k] - half_side;
       } else {
-        v[k].l = v[k].r = z[k];
+        v[k].l = v[k].r = out[k];
       }
     }
     if (dyn) d.comp1 = comp;
     if (ds) {
-      if (band1_on)
-        b1.store(d.split.bands[0], m, red1.data());
-      else
-        d.split.bands[0].reduction = 0.0f;
-      if (band2_on)
-        b2.store(d.split.bands[1], m, red2.data());
-      else
-        d.split.bands[1].reduction = 0.0f;
+      b1.store(d.split.bands[0]);
+      b2.store(d.split.bands[1]);
     }
     meters.in_peak = in_max;
     in_peak.raise(in_pass.v);

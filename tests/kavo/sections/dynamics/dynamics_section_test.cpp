@@ -541,22 +541,26 @@ TEST(DynamicsSection, StretchMatchesItsTicks) {
       {"multiband, smooth and smart de-esser",
        [](settings::DynamicsSettings& d) { d.dyn_on = d.mb_on = d.sm_on = d.ds_on = d.ds_smart = true; }},
   };
-  constexpr std::size_t kLen = 6000, kBlock = 700;
+  constexpr std::size_t kLen = 8000, kBlock = 700;
   std::vector<float> l = ct_test::lcg_noise(kLen, 0.9f, 21), r = ct_test::lcg_noise(kLen, 0.9f, 22);
   for (std::size_t i = 0; i < kLen; ++i) {
-    // Loud and quiet stretches, so the compressor and the de-esser both act and rest.
-    const float level = (i / 1500) % 2 == 0 ? 1.0f : 0.003f;
+    // Loud, then quiet for long enough that the de-esser's cut lets go and
+    // the compressor's reduction has gone.
+    const float level = i < 3000 ? 1.0f : 0.003f;
     l[i] *= level;
     r[i] *= level;
   }
   const auto stereo = [](std::size_t i) { return (i / 250) % 2 == 0; };
   l[900] = std::numeric_limits<float>::quiet_NaN();
   r[1100] = std::numeric_limits<float>::infinity();
-  // Quiet and mono, so the makeup takes them past the largest float; 1803 is
-  // the 64th sample of a long stretch, so the states start over in its middle.
-  for (std::size_t at : {1760u, 1803u, 4800u, 4801u}) {
+  // Quiet and mono, so the makeup takes them past the largest float: a run
+  // across the ends of stretches, the 128th sample of a 200-sample stretch
+  // and one more.
+  std::vector<std::size_t> blown = {7264, 7800};
+  for (std::size_t at = 6760; at <= 6850; ++at) blown.push_back(at);
+  for (std::size_t at : blown) {
     ASSERT_FALSE(stereo(at));
-    l[at] = at == 4801 ? -3e38f : 3e38f;
+    l[at] = at % 2 == 0 ? 3e38f : -3e38f;
     r[at] = 0.0f;
   }
   const std::size_t stretches[] = {1, 7, 64, 65, 200, 3, 130};
