@@ -772,7 +772,7 @@ dsp::StereoPair DynState::tick(ChainSample& x, const TickContext& /*ctx*/, Secti
   return tick_(*this, x, sink);
 }
 
-void DynState::tick_run(ChainSample* xs, std::size_t n, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
+void DynState::run(ChainSample* xs, std::size_t n, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
   if (!plan_.any) {
     for (std::size_t i = 0; i < n; ++i) off_tick(*this, xs[i], sink);
     return;
@@ -782,7 +782,7 @@ void DynState::tick_run(ChainSample* xs, std::size_t n, const TickContext& /*ctx
 
 void dynamics_tick_run(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink, bool wide) noexcept {
   if (!d.plan_.any) {
-    d.tick_run(xs, n, TickContext{}, sink);
+    d.run(xs, n, TickContext{}, sink);
     return;
   }
   (wide && has_avx2() ? kRunsAvx2 : kRuns)[d.entry_](d, xs, n, sink);

@@ -130,7 +130,7 @@ struct DynState {
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
   // The ticks of n samples in a row, for a walk that needs no dry pair back;
   // what the history frame gets is raised once, at the end.
-  void tick_run(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept;
+  void run(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept;
   // Off, a block hands every sample back and only reports its input level.
   bool resting() const noexcept { return !plan_.any; }
   void rest(const RestInput& in, SectionTaps& sink) noexcept;
@@ -164,8 +164,8 @@ DynOut dynamics_tick(DynState& d, const settings::DynamicsSettings& s, float l, 
 DynOut dynamics_run(DynState& d, const DynPlan& p, float l, float r, bool stereo) noexcept;
 DynPublished dynamics_take_published(DynState& d) noexcept;
 
-// tick_run built for the plain x86-64 set (wide false) or, on a machine that
-// has it, for AVX2 (tick_run picks that one there); both give the same bits.
+// run built for the plain x86-64 set (wide false) or, on a machine that
+// has it, for AVX2 (run picks that one there); both give the same bits.
 void dynamics_tick_run(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink, bool wide) noexcept;
 bool dynamics_wide_available() noexcept;
 

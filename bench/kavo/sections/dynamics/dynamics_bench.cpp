@@ -99,7 +99,7 @@ void BM_DynamicsChain(benchmark::State& state) {
     for (std::size_t i = 0; i < kBlock; ++i) xs[i] = {.l = x[i], .r = x[i]};
     if (stretches) {
       for (std::size_t i = 0; i < kBlock; i += 192)
-        d.tick_run(xs.data() + i, std::min<std::size_t>(192, kBlock - i), ctx, taps);
+        d.run(xs.data() + i, std::min<std::size_t>(192, kBlock - i), ctx, taps);
     } else {
       for (auto& v : xs) d.tick(v, ctx, taps);
     }
