@@ -109,64 +109,84 @@ inline float env_step(float env, float level, float attack_coeff, float release_
 
 }  // namespace detail
 
-// compressor_run for a character known where it is called, so a section
-// that plans its compressor once per block walks no switch per sample.
-// With kTimesSet the caller has run compressor_time for this plan since the
-// state was built, and the per-sample path leaves the coefficients alone.
-template <unsigned Kind, bool kTimesSet = false>
-[[gnu::always_inline]] inline float compressor_step(CompressorState& s, const CompPlan& c, float x,
-                                                    float sc_hpf) noexcept {
-  using namespace detail;
-  constexpr unsigned kind = Kind;
-  const float fs = s.sample_rate;
-
-  // 1. Detector input, optionally high-passed so lows do not pump the gain.
+// One compressor sample in stages, for a caller that runs each stage over a
+// stretch of samples, so that the library's logarithm and exponential run in
+// loops of their own with nothing else held across them; compressor_step
+// strings the stages together for one sample.  With kTimesSet the caller has
+// run compressor_time for this plan since the state was built; with
+// kFilterSet it has run compressor_filter for this sc_hpf since then.
+//
+// 1. The detector: what the level's logarithm is taken of.  The detector
+//    high-pass and Clean's mean square move here.  Feedback listens to its
+//    last output, so its stages cannot run ahead of the whole sample.
+template <unsigned Kind, bool kTimesSet = false, bool kFilterSet = false>
+[[gnu::always_inline]] inline float compressor_detect(CompressorState& s, float x, float sc_hpf) noexcept {
   float d = x;
   if (sc_hpf > 1.0f) {
-    if (std::fabs(sc_hpf - s.sc_hz) > 0.5f) {
-      one_pole_coeff(s.sc_coeff, fs, sc_hpf);
-      s.sc_hz = sc_hpf;
+    if constexpr (!kFilterSet) {
+      if (std::fabs(sc_hpf - s.sc_hz) > 0.5f) {
+        one_pole_coeff(s.sc_coeff, s.sample_rate, sc_hpf);
+        s.sc_hz = sc_hpf;
+      }
     }
     s.sc_lp = s.sc_coeff * s.sc_lp + (1.0f - s.sc_coeff) * x;
     d = x - s.sc_lp;
   }
+  if constexpr (Kind == kCompClean) {
+    if constexpr (!kTimesSet) detail::time_coeff(s.rms_window, s.rms_coeff, 8.0f, s.sample_rate);
+    s.mean_square += (d * d - s.mean_square) * (1.0f - s.rms_coeff);
+    return std::max(std::sqrt(std::max(s.mean_square, 1e-12f)), 1e-9f);
+  } else if constexpr (Kind == kCompFeedback) {
+    return std::max(std::fabs(s.last_out), 1e-9f);
+  } else {
+    return std::max(std::fabs(d), 1e-9f);
+  }
+}
 
-  // 2. Level, and the timing that follows the held reduction (Opto).
-  float level;
+// What the detector stage leaves out of the per-sample path under
+// kFilterSet: the high-pass coefficient for sc_hpf.
+inline void compressor_filter(CompressorState& s, float sc_hpf) noexcept {
+  if (sc_hpf > 1.0f && std::fabs(sc_hpf - s.sc_hz) > 0.5f) {
+    one_pole_coeff(s.sc_coeff, s.sample_rate, sc_hpf);
+    s.sc_hz = sc_hpf;
+  }
+}
+
+// 2. The level in dB of what the detector gave.
+template <unsigned Kind>
+[[gnu::always_inline]] inline float compressor_level(float detected) noexcept {
+  const float level = kLnToDb * std::log(detected);
+  if constexpr (Kind == kCompClean) return level + 3.0f;
+  return level;
+}
+
+// 3. Envelope and gain computer: the gain this sample asks for in dB
+//    (minus the reduction; for Upward its boost plus makeup).  gr_db is set.
+template <unsigned Kind, bool kTimesSet = false>
+[[gnu::always_inline]] inline float compressor_gain_db(CompressorState& s, const CompPlan& c, float level) noexcept {
+  using namespace detail;
+  constexpr unsigned kind = Kind;
+  const float fs = s.sample_rate;
+
+  // The timing that follows the held reduction (Opto).
   float release = c.release;
-  switch (kind) {
-    case kCompOpto:
-      level = level_db(d);
-      s.program_gr += (s.gr_db - s.program_gr) / (0.5f * fs);
-      release = (s.program_gr / 6.0f + 1.0f) * c.base_release;
-      break;
-    case kCompClean:
-      if constexpr (!kTimesSet) time_coeff(s.rms_window, s.rms_coeff, 8.0f, fs);
-      s.mean_square += (d * d - s.mean_square) * (1.0f - s.rms_coeff);
-      level = kLnToDb * std::log(std::max(std::sqrt(std::max(s.mean_square, 1e-12f)), 1e-9f)) + 3.0f;
-      break;
-    case kCompFeedback:
-      level = level_db(s.last_out);
-      break;
-    default:
-      level = level_db(d);
-      break;
+  if constexpr (kind == kCompOpto) {
+    s.program_gr += (s.gr_db - s.program_gr) / (0.5f * fs);
+    release = (s.program_gr / 6.0f + 1.0f) * c.base_release;
   }
 
-  // 3. Envelope.
   if constexpr (!kTimesSet) time_coeff(s.attack_ms, s.attack_coeff, c.attack, fs);
   if constexpr (!kTimesSet || kind == kCompOpto) time_coeff(s.release_ms, s.release_coeff, release, fs);
   s.env_db = env_step(s.env_db, level, s.attack_coeff, s.release_coeff);
   float env = s.env_db;
 
-  // 4. A slow envelope keeps Clean and Glue from letting go between words.
+  // A slow envelope keeps Clean and Glue from letting go between words.
   if constexpr (kind == kCompClean || kind == kCompGlue) {
     if constexpr (!kTimesSet) time_coeff(s.slow_ms, s.slow_coeff, 5.0f * release, fs);
     s.slow_db = level + (s.slow_db - level) * (level > s.slow_db ? s.attack_coeff : s.slow_coeff);
     env = std::max(env, s.slow_db - 3.0f);
   }
 
-  // 5. Gain computer.
   const float T = c.threshold;
   float g = c.slope;
   const float over = env - T;
@@ -174,8 +194,7 @@ template <unsigned Kind, bool kTimesSet = false>
   if constexpr (kind == kCompUpward) {
     const float boost = std::min(std::max(T - env, 0.0f) * g, 12.0f) * std::clamp((env + 60.0f) / 10.0f, 0.0f, 1.0f);
     s.gr_db = boost;
-    const float total = boost + c.makeup;
-    return total == 0.0f ? x : x * db_gain(total);
+    return boost + c.makeup;
   }
   float r;
   if (over <= -c.half_knee)
@@ -185,13 +204,34 @@ template <unsigned Kind, bool kTimesSet = false>
   else
     r = g * (over + c.half_knee) * (over + c.half_knee) / c.twice_knee;
   s.gr_db = r;
-  float y = r == 0.0f ? x : x * db_gain(-r);
+  return -r;
+}
 
-  // 6. Feedback hears its own output before makeup.
+// 4. The gain factor of stage 3's dB (1 where it is 0 and nothing is done).
+[[gnu::always_inline]] inline float compressor_gain(float gain_db) noexcept {
+  return gain_db == 0.0f ? 1.0f : detail::db_gain(gain_db);
+}
+
+// 5. The gain applied to x, makeup and the character's colour.  With
+//    kFinite the caller vouches that x is finite and gain is stage 4's, so
+//    multiplying by a gain or makeup of exactly 1 gives x's own bits and
+//    needs no test.
+template <unsigned Kind, bool kFinite = false>
+[[gnu::always_inline]] inline float compressor_apply(CompressorState& s, const CompPlan& c, float x, float gain_db,
+                                                     float gain) noexcept {
+  constexpr unsigned kind = Kind;
+  if constexpr (kind == kCompUpward) return kFinite ? x * gain : (gain_db == 0.0f ? x : x * gain);
+  const float r = -gain_db;
+  float y = kFinite ? x * gain : (gain_db == 0.0f ? x : x * gain);
+
+  // Feedback hears its own output before makeup.
   if constexpr (kind == kCompFeedback) s.last_out = y;
-  if (c.makeup != 0.0f) y *= c.makeup_gain;
+  if constexpr (kFinite)
+    y *= c.makeup_gain;
+  else if (c.makeup != 0.0f)
+    y *= c.makeup_gain;
 
-  // 7. Colour: only the distortion the character adds, with its slow part
+  // Colour: only the distortion the character adds, with its slow part
   // removed so the colour does not shift the low end.
   float J;
   switch (kind) {
@@ -220,6 +260,16 @@ template <unsigned Kind, bool kTimesSet = false>
   }
   s.colour_lp = s.colour_coeff * s.colour_lp + (1.0f - s.colour_coeff) * J;
   return y + (J - s.colour_lp);
+}
+
+// compressor_run for a character known where it is called, so a section
+// that plans its compressor once per block walks no switch per sample.
+template <unsigned Kind, bool kTimesSet = false, bool kFilterSet = false>
+[[gnu::always_inline]] inline float compressor_step(CompressorState& s, const CompPlan& c, float x,
+                                                    float sc_hpf) noexcept {
+  const float detected = compressor_detect<Kind, kTimesSet, kFilterSet>(s, x, sc_hpf);
+  const float gain_db = compressor_gain_db<Kind, kTimesSet>(s, c, compressor_level<Kind>(detected));
+  return compressor_apply<Kind>(s, c, x, gain_db, compressor_gain(gain_db));
 }
 inline float compressor_tick(CompressorState& s, const CompParams& p, unsigned kind, float x, float sc_hpf) noexcept {
   return compressor_run(s, plan_compressor(p, kind), x, sc_hpf);

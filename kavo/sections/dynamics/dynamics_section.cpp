@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace kavo::sections::dynamics {
@@ -391,16 +392,339 @@ dsp::StereoPair tick_with(DynState& d, ChainSample& x, SectionTaps& sink) noexce
   return in;
 }
 
+// A sample of a block whose section is off: only the input level moves, as
+// every other channel would be raised by 0 and a frame's peaks never sit
+// below 0.
+void off_tick(DynState& d, ChainSample& x, SectionTaps& sink) noexcept {
+  const float in_abs = pass_through(d, x.l, x.r, x.stereo);
+  x.l = std::isfinite(x.l) ? x.l : 0.0f;
+  x.r = std::isfinite(x.r) ? x.r : 0.0f;
+  sink.raise(dsp::hist::kDynamicsIn, in_abs);
+}
+
+template <unsigned Kind, bool kLean>
+void run_ticks(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  for (std::size_t i = 0; i < n; ++i) tick_with<Kind, kLean>(d, xs[i], sink);
+}
+
+// The largest of the values raised into one history channel or block
+// meter, kept apart and raised once: the same as raising each, since a raise
+// keeps the largest and never takes a not-a-number.
+struct Peak {
+  float v = -std::numeric_limits<float>::infinity();
+  void raise(float x) noexcept {
+    if (x > v) v = x;
+  }
+};
+
+// Samples per pass of run_lean.
+constexpr std::size_t kPass = 128;
+using PassBuf = std::array<float, kPass>;
+
+// A tuned split band over one pass, stage by stage: the arithmetic of
+// split_band_step with the band's state in locals.
+struct BandPass {
+  float attack, release, threshold;
+  float ca = 0.0f, cb = 0.0f, pass_a = 1.0f, pass_b = 1.0f, start = 0.0f, full = 0.0f;
+  float la = 0.0f, lb = 0.0f, env = 0.0f;
+  float last = 0.0f;  // the last sample's reduction
+  PassBuf low, high, envs;
+
+  BandPass(const SplitBand& b, const SplitDeesser& ds, float threshold_db) noexcept
+      : attack(ds.env_attack), release(ds.env_release), threshold(threshold_db) {
+    load(b);
+  }
+
+  void load(const SplitBand& b) noexcept {
+    ca = b.ca;
+    cb = b.cb;
+    pass_a = 1.0f - b.ca;
+    pass_b = 1.0f - b.cb;
+    start = b.start;
+    full = b.full;
+    la = b.la;
+    lb = b.lb;
+    env = b.env;
+  }
+
+  // The filters and the envelope of sample k.
+  [[gnu::always_inline]] void filter(std::size_t k, float x) noexcept {
+    la = pass_a * x + ca * la;
+    low[k] = la;
+    high[k] = x - la;
+    lb = pass_b * x + cb * lb;
+    const float e = std::fabs(x - lb);
+    env = e + (env - e) * (e > env ? attack : release);
+    envs[k] = env;
+  }
+
+  // The band's output of samples 0..m-1; returns the largest reduction
+  // (never a not-a-number, and 0 or more).  Below `start` nothing is cut, and
+  // `full` lies above it.
+  float finish(std::size_t m, float* out) noexcept {
+    float largest = 0.0f;
+#pragma GCC unroll 4
+    for (std::size_t k = 0; k < m; ++k) {
+      if (!(envs[k] > start)) {
+        last = 0.0f;
+        out[k] = low[k] + high[k];
+        continue;
+      }
+      float r = 18.0f;
+      if (!(envs[k] >= full)) {
+        const float over = dsp::level_db(envs[k]) - threshold;
+        r = over > 0.0f ? std::min(0.75f * over, 18.0f) : 0.0f;
+      }
+      largest = std::max(largest, r);
+      last = r;
+      out[k] = r == 0.0f ? low[k] + high[k] : low[k] + high[k] * std::exp(-r * dsp::kDbToLn);
+    }
+    return largest;
+  }
+
+  void store(SplitBand& b) const noexcept {
+    b.la = la;
+    b.lb = lb;
+    b.env = env;
+    b.reduction = last;
+  }
+};
+
+// A stretch through a plan with neither the second compressor, the
+// multiband, SMOOTH nor the smart de-esser, the first compressor's character
+// fixed (any but Feedback, whose detector hears its own last output).  Each
+// pass takes up to kPass samples through the stages in turn, so that the
+// library's logarithm and exponential run in loops with nothing else held
+// across them.  A pass in which the mid turns non-finite is taken again
+// through tick_with, whose states start over at that sample; what comes out
+// is always what tick_with gives, sample for sample.
+template <unsigned Kind>
+[[gnu::always_inline]] inline void run_lean_body(DynState& d, ChainSample* xs, std::size_t n,
+                                                 SectionTaps& sink) noexcept {
+  namespace hist = dsp::hist;
+  const DynPlan& p = d.plan_;
+  // Kept apart from the state so that writing a sample cannot change them.
+  const bool dyn = p.dyn, ds = p.ds, listen = p.ds_listen;
+  const bool band1_on = p.amount1 > 0.001f, band2_on = p.amount2 > 0.001f;
+  const float sc_hpf = p.sc_hpf, comp_mix = p.comp_mix, ds_mix = p.ds_mix;
+  const dsp::CompPlan plan = p.comp1;
+  const SplitDeesser split{d.split.sample_rate, d.split.env_attack, d.split.env_release, {}};
+  const float thr1 = p.thr1, thr2 = p.thr2;
+
+  DynBlockMeters meters = d.block;
+  Peak in_peak, comp1_peak, deess_peak, out_peak;
+  if (dyn) dsp::compressor_filter(d.comp1, sc_hpf);
+  // The states as the last pass left them; the state record itself keeps
+  // them as they were at the start of the pass.
+  dsp::CompressorState comp = d.comp1;
+  BandPass b1(d.split.bands[0], split, thr1), b2(d.split.bands[1], split, thr2);
+  for (std::size_t i = 0; i < n;) {
+    const std::size_t m = std::min(kPass, n - i);
+    ChainSample* const v = xs + i;
+    PassBuf mid, level, gain_db, gain, comp_out, z;
+    float in_max = meters.in_peak;
+    Peak in_pass, comp1_pass, deess_pass, out_pass;
+
+    // The mid (a non-finite one enters as silence), and what the first
+    // compressor's detector makes of it.
+    if (!dyn || !(sc_hpf > 1.0f)) {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) {
+        const float m_in = v[k].stereo ? (v[k].l + v[k].r) * 0.5f : v[k].l;
+        const bool finite = std::isfinite(m_in);
+        const float in_abs = finite ? std::fabs(m_in) : 0.0f;
+        in_max = std::max(in_max, in_abs);
+        in_pass.raise(in_abs);
+        mid[k] = finite ? m_in : 0.0f;
+        if (dyn) level[k] = dsp::compressor_detect<Kind, true, true>(comp, mid[k], 0.0f);
+      }
+    } else {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) {
+        const float m_in = v[k].stereo ? (v[k].l + v[k].r) * 0.5f : v[k].l;
+        const bool finite = std::isfinite(m_in);
+        const float in_abs = finite ? std::fabs(m_in) : 0.0f;
+        in_max = std::max(in_max, in_abs);
+        in_pass.raise(in_abs);
+        mid[k] = finite ? m_in : 0.0f;
+        level[k] = dsp::compressor_detect<Kind, true, true>(comp, mid[k], sc_hpf);
+      }
+    }
+    if (dyn) {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) level[k] = dsp::compressor_level<Kind>(level[k]);
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) {
+        gain_db[k] = dsp::compressor_gain_db<Kind, true>(comp, plan, level[k]);
+        comp1_pass.raise(comp.gr_db);
+      }
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) gain[k] = dsp::compressor_gain(gain_db[k]);
+    }
+
+    // The compressor's output and mix, and the first de-esser band's filters.
+    const float* x = mid.data();
+    const bool filter1 = ds && band1_on;
+    if (dyn) {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) {
+        const float y = dsp::compressor_apply<Kind, true>(comp, plan, mid[k], gain_db[k], gain[k]);
+        comp_out[k] = mid[k] + (y - mid[k]) * comp_mix;
+        if (filter1) b1.filter(k, comp_out[k]);
+      }
+      x = comp_out.data();
+    } else if (filter1) {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) b1.filter(k, mid[k]);
+    }
+
+    // The de-esser's output and what comes out of the section, with a sum
+    // that stays 0 while every sample is finite.
+    const float* out = x;
+    float check = 0.0f;
+    if (ds) {
+      // A band's reductions are never a not-a-number nor below 0, so the
+      // larger of the two bands' largest is the largest of each sample's larger.
+      float deess = 0.0f;
+      const float* y = x;
+      if (band1_on) {
+        deess = b1.finish(m, z.data());
+        y = z.data();
+      }
+      if (band2_on) {
+#pragma GCC unroll 4
+        for (std::size_t k = 0; k < m; ++k) b2.filter(k, y[k]);
+        deess = std::max(deess, b2.finish(m, z.data()));
+        y = z.data();
+      }
+      deess_pass.raise(deess);
+      if (listen) {
+#pragma GCC unroll 4
+        for (std::size_t k = 0; k < m; ++k) {
+          const float o = x[k] - y[k];
+          z[k] = o;
+          check += o - o;
+          out_pass.raise(std::fabs(o));
+        }
+      } else {
+#pragma GCC unroll 4
+        for (std::size_t k = 0; k < m; ++k) {
+          const float o = x[k] + (y[k] - x[k]) * ds_mix;
+          z[k] = o;
+          check += o - o;
+          out_pass.raise(std::fabs(o));
+        }
+      }
+      out = z.data();
+    } else {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) check += x[k] - x[k];
+    }
+    const bool finite = check == 0.0f;
+
+    if (!finite) {
+      // Rare: the pass again through the tick, from where it started.
+      d.block = meters;
+      for (std::size_t k = 0; k < m; ++k) tick_with<Kind, true>(d, v[k], sink);
+      meters = d.block;
+      if (dyn) dsp::compressor_filter(d.comp1, sc_hpf);
+      comp = d.comp1;
+      b1.load(d.split.bands[0]);
+      b2.load(d.split.bands[1]);
+      i += m;
+      continue;
+    }
+
+#pragma GCC unroll 4
+    for (std::size_t k = 0; k < m; ++k) {
+      if (v[k].stereo) {
+        const float side = v[k].l - v[k].r;
+        const float half_side = (std::isfinite(side) ? side : 0.0f) * 0.5f;
+        v[k].l = out[k] + half_side;
+        v[k].r = out[k] - half_side;
+      } else {
+        v[k].l = v[k].r = out[k];
+      }
+    }
+    if (dyn) d.comp1 = comp;
+    if (ds) {
+      b1.store(d.split.bands[0]);
+      b2.store(d.split.bands[1]);
+    }
+    meters.in_peak = in_max;
+    in_peak.raise(in_pass.v);
+    if (dyn) {
+      comp1_peak.raise(comp1_pass.v);
+      meters.comp1_gr = meter_max(meters.comp1_gr, comp1_pass.v);
+    }
+    if (ds) {
+      deess_peak.raise(deess_pass.v);
+      out_peak.raise(out_pass.v);
+      meters.deess_gr = meter_max(meters.deess_gr, deess_pass.v);
+      meters.ds_out_peak = std::max(meters.ds_out_peak, out_pass.v);
+    }
+    i += m;
+  }
+  d.block = meters;
+  sink.raise(hist::kDynamicsIn, in_peak.v);
+  if (dyn) {
+    sink.raise(hist::kComp1Reduction, comp1_peak.v);
+    if (n != 0) sink.raise(hist::kComp2Reduction, 0.0f);
+  }
+  if (ds) {
+    sink.raise(hist::kDeesserReduction, deess_peak.v);
+    sink.raise(hist::kDeesserOut, out_peak.v);
+  }
+}
+
+template <unsigned Kind>
+void run_lean(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  run_lean_body<Kind>(d, xs, n, sink);
+}
+
+// The same for machines with AVX2: the same operations in the same order
+// (no fused multiply-add), in fewer instructions.
+template <unsigned Kind>
+[[gnu::target("avx2")]] void run_lean_avx2(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  run_lean_body<Kind>(d, xs, n, sink);
+}
+
+bool has_avx2() noexcept {
+  static const bool avx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return avx2;
+}
+
 template <std::size_t... K>
 constexpr std::array<DynState::TickFn, 2 * sizeof...(K)> make_ticks(std::index_sequence<K...> /*kinds*/) noexcept {
   return {&tick_with<K, false>..., &tick_with<K, true>...};
 }
 constexpr auto kTicks = make_ticks(std::make_index_sequence<dsp::kCompKindCount>{});
 
-// plan_compressor keeps the kind within the table.
-DynState::TickFn tick_for(const DynPlan& p) noexcept {
+template <std::size_t K, bool kAvx2>
+constexpr DynState::RunFn lean_run() noexcept {
+  if constexpr (K == dsp::kCompFeedback)
+    return &run_ticks<K, true>;
+  else if constexpr (kAvx2)
+    return &run_lean_avx2<K>;
+  else
+    return &run_lean<K>;
+}
+
+template <bool kAvx2, std::size_t... K>
+constexpr std::array<DynState::RunFn, 2 * sizeof...(K)> make_runs(std::index_sequence<K...> /*kinds*/) noexcept {
+  return {&run_ticks<K, false>..., lean_run<K, kAvx2>()...};
+}
+constexpr auto kRuns = make_runs<false>(std::make_index_sequence<dsp::kCompKindCount>{});
+constexpr auto kRunsAvx2 = make_runs<true>(std::make_index_sequence<dsp::kCompKindCount>{});
+
+// Where the block's plan sits in kTicks and kRuns; plan_compressor keeps the
+// kind within the table.
+std::size_t entry_for(const DynPlan& p) noexcept {
   const bool lean = !p.comp2 && !p.mb && !p.sm && !p.ds_smart;
-  return kTicks[(lean ? dsp::kCompKindCount : 0) + std::min(p.comp1.kind, dsp::kCompKindCount - 1)];
+  return (lean ? dsp::kCompKindCount : 0) + std::min(p.comp1.kind, dsp::kCompKindCount - 1);
 }
 
 }  // namespace
@@ -424,7 +748,9 @@ void DynState::prepare(const Slice& s) noexcept {
     }
     split_fresh_ = false;
   }
-  tick_ = tick_for(plan_);
+  entry_ = entry_for(plan_);
+  tick_ = kTicks[entry_];
+  run_ = has_avx2() ? kRunsAvx2[entry_] : kRuns[entry_];
   prime(*this);
   dynamics_begin_block(*this);
 }
@@ -439,17 +765,30 @@ void DynState::reset() noexcept {
 
 dsp::StereoPair DynState::tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
   if (!plan_.any) {
-    // Only the input level moves while the section is off: every other
-    // channel would be raised by 0, and a frame's peaks never sit below 0.
     const dsp::StereoPair in{x.l, x.r};
-    const float in_abs = pass_through(*this, x.l, x.r, x.stereo);
-    x.l = std::isfinite(x.l) ? x.l : 0.0f;
-    x.r = std::isfinite(x.r) ? x.r : 0.0f;
-    sink.raise(dsp::hist::kDynamicsIn, in_abs);
+    off_tick(*this, x, sink);
     return in;
   }
   return tick_(*this, x, sink);
 }
+
+void DynState::run(ChainSample* xs, std::size_t n, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
+  if (!plan_.any) {
+    for (std::size_t i = 0; i < n; ++i) off_tick(*this, xs[i], sink);
+    return;
+  }
+  run_(*this, xs, n, sink);
+}
+
+void dynamics_tick_run(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink, bool wide) noexcept {
+  if (!d.plan_.any) {
+    d.run(xs, n, TickContext{}, sink);
+    return;
+  }
+  (wide && has_avx2() ? kRunsAvx2 : kRuns)[d.entry_](d, xs, n, sink);
+}
+
+bool dynamics_wide_available() noexcept { return has_avx2(); }
 
 void DynState::rest(const RestInput& in, SectionTaps& sink) noexcept {
   float peak = 0.0f;

@@ -115,6 +115,10 @@ struct DynState {
   // The tick for this block's first compressor character (prepare picks it).
   using TickFn = dsp::StereoPair (*)(DynState&, ChainSample&, SectionTaps&) noexcept;
   TickFn tick_ = nullptr;
+  // And the same over a stretch of samples.
+  using RunFn = void (*)(DynState&, ChainSample*, std::size_t, SectionTaps&) noexcept;
+  RunFn run_ = nullptr;
+  std::size_t entry_ = 0;     // of this block's plan in the tables of both
   bool split_fresh_ = false;  // reset since the last prepare
 
   // The chain's view of the section.
@@ -124,6 +128,9 @@ struct DynState {
   void prepare(const Slice& s) noexcept;
   void reset() noexcept;
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
+  // The ticks of n samples in a row, for a walk that needs no dry pair back;
+  // what the history frame gets is raised once, at the end.
+  void run(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept;
   // Off, a block hands every sample back and only reports its input level.
   bool resting() const noexcept { return !plan_.any; }
   void rest(const RestInput& in, SectionTaps& sink) noexcept;
@@ -156,6 +163,11 @@ DynOut dynamics_tick(DynState& d, const settings::DynamicsSettings& s, float l, 
 // The same with the settings already planned (the engine's path).
 DynOut dynamics_run(DynState& d, const DynPlan& p, float l, float r, bool stereo) noexcept;
 DynPublished dynamics_take_published(DynState& d) noexcept;
+
+// run built for the plain x86-64 set (wide false) or, on a machine that
+// has it, for AVX2 (run picks that one there); both give the same bits.
+void dynamics_tick_run(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink, bool wide) noexcept;
+bool dynamics_wide_available() noexcept;
 
 static_assert(ChainSection<DynState> && RestsReporting<DynState>);
 

@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -75,6 +77,37 @@ BENCHMARK(BM_DynamicsSmoothOnly)->Arg(0)->Arg(1)->ArgName("mode");
 
 void BM_DynamicsOff(benchmark::State& state) { run(state, base()); }
 BENCHMARK(BM_DynamicsOff);
+
+// The default chain's plan (compressor and split de-esser) as the chain runs
+// it: sample by sample, or in stretches of a history frame (192 samples).
+void BM_DynamicsChain(benchmark::State& state) {
+  Settings s = base();
+  s.dynamics.dyn_on = s.dynamics.ds_on = true;
+  s.dynamics.deess2 = 0.0f;
+  const bool stretches = state.range(0) != 0;
+  DynState d = new_dyn_state(kFs);
+  const auto x = voice();
+  std::vector<kavo::sections::ChainSample> xs(kBlock);
+  std::array<float, kavo::dsp::hist::kCount> frame{};
+  kavo::sections::SectionMeters meters{};
+  kavo::sections::SectionTaps taps;
+  taps.frame = frame.data();
+  taps.meters = &meters;
+  const kavo::sections::TickContext ctx;
+  for (auto _ : state) {
+    d.prepare(DynState::slice(s));
+    for (std::size_t i = 0; i < kBlock; ++i) xs[i] = {.l = x[i], .r = x[i]};
+    if (stretches) {
+      for (std::size_t i = 0; i < kBlock; i += 192)
+        d.run(xs.data() + i, std::min<std::size_t>(192, kBlock - i), ctx, taps);
+    } else {
+      for (auto& v : xs) d.tick(v, ctx, taps);
+    }
+    benchmark::DoNotOptimize(xs.data());
+  }
+  state.SetItemsProcessed(state.iterations() * std::int64_t(kBlock));
+}
+BENCHMARK(BM_DynamicsChain)->Arg(0)->Arg(1)->ArgName("stretches");
 
 void BM_StereoWidth(benchmark::State& state) {
   kavo::dsp::StereoWidth w = kavo::dsp::new_stereo_width(kFs);

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -485,6 +488,143 @@ TEST(DynamicsSection, ChainTickMatchesThePerSampleProcedure) {
         ASSERT_EQ(x.l, o.l) << "sample " << i;
         ASSERT_EQ(x.r, o.r) << "sample " << i;
         ASSERT_EQ(chain.comp1.gr_db, literal.comp1.gr_db) << "sample " << i;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kavo::sections::dynamics
+
+namespace kavo::sections::dynamics {
+namespace {
+
+// The chain's stretch entry stands for the ticks of its samples: the same
+// pair out, history frame, block meters and states, for plans it takes
+// through its passes (every character but Feedback, without the second
+// compressor, the multiband, SMOOTH or the smart de-esser) and plans it does
+// not; for stretches shorter and longer than a pass, across a reset, and with
+// samples that are not finite or so far beyond full scale that the states
+// start over.  Its plain and wide builds must agree as well.
+TEST(DynamicsSection, StretchMatchesItsTicks) {
+  struct Case {
+    const char* name;
+    void (*set)(settings::DynamicsSettings&);
+  };
+  const Case cases[] = {
+      {"compressor and de-esser", [](settings::DynamicsSettings& d) { d.dyn_on = d.ds_on = true; }},
+      {"compressor without sidechain filter or makeup",
+       [](settings::DynamicsSettings& d) {
+         d.dyn_on = true;
+         d.sc_hpf = 0.0f;
+         d.comp_makeup = 0.0f;
+       }},
+      {"de-esser alone, both bands, listening",
+       [](settings::DynamicsSettings& d) {
+         d.ds_on = d.ds_listen = true;
+         d.deess2 = 0.5f;
+       }},
+      {"mixes, first band bypassed",
+       [](settings::DynamicsSettings& d) {
+         d.dyn_on = d.ds_on = true;
+         d.comp_mix = 0.6f;
+         d.ds_mix = 0.7f;
+         d.deess = 0.0005f;
+         d.deess2 = 0.8f;
+         d.ds_freq2 = 3000.0f;
+       }},
+      {"second compressor",
+       [](settings::DynamicsSettings& d) {
+         d.dyn_on = d.comp2_on = d.ds_on = true;
+         d.comp2_kind = dsp::kCompClean;
+       }},
+      {"multiband, smooth and smart de-esser",
+       [](settings::DynamicsSettings& d) { d.dyn_on = d.mb_on = d.sm_on = d.ds_on = d.ds_smart = true; }},
+  };
+  constexpr std::size_t kLen = 8000, kBlock = 700;
+  std::vector<float> l = ct_test::lcg_noise(kLen, 0.9f, 21), r = ct_test::lcg_noise(kLen, 0.9f, 22);
+  for (std::size_t i = 0; i < kLen; ++i) {
+    // Loud, then quiet for long enough that the de-esser's cut lets go and
+    // the compressor's reduction has gone.
+    const float level = i < 3000 ? 1.0f : 0.003f;
+    l[i] *= level;
+    r[i] *= level;
+  }
+  const auto stereo = [](std::size_t i) { return (i / 250) % 2 == 0; };
+  l[900] = std::numeric_limits<float>::quiet_NaN();
+  r[1100] = std::numeric_limits<float>::infinity();
+  // Quiet and mono, so the makeup takes them past the largest float: a run
+  // across the ends of stretches, the 128th sample of a 200-sample stretch
+  // and one more.
+  std::vector<std::size_t> blown = {7264, 7800};
+  for (std::size_t at = 6760; at <= 6850; ++at) blown.push_back(at);
+  for (std::size_t at : blown) {
+    ASSERT_FALSE(stereo(at));
+    l[at] = at % 2 == 0 ? 3e38f : -3e38f;
+    r[at] = 0.0f;
+  }
+  const std::size_t stretches[] = {1, 7, 64, 65, 200, 3, 130};
+  const bool wide = dynamics_wide_available();
+
+  for (const Case& c : cases) {
+    for (unsigned kind = 0; kind < dsp::kCompKindCount; ++kind) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", " << dsp::comp_kind_name(kind));
+      Settings a = dyn_defaults();
+      a.dynamics.comp_makeup = 3.0f;
+      a.dynamics.sc_hpf = 80.0f;
+      c.set(a.dynamics);
+      a.dynamics.comp_kind = kind;
+      Settings b = a;  // the next blocks move the times, the threshold and a band
+      b.dynamics.comp_attack = 1.0f;
+      b.dynamics.comp_release = 60.0f;
+      b.dynamics.comp_thresh -= 6.0f;
+      b.dynamics.ds_freq += 0.5f;
+
+      struct Copy {
+        DynState d = new_dyn_state(kFs);
+        sections::testing::RestSink sink;
+        SectionTaps taps = sink.taps();
+      };
+      Copy ticked, plain, wider;
+      for (std::size_t start = 0, block = 0; start < kLen; start += kBlock, ++block) {
+        const std::size_t n = std::min(kBlock, kLen - start);
+        const Settings& s = block % 3 == 1 ? b : a;
+        for (Copy* copy : {&ticked, &plain, &wider}) {
+          if (block == 4) copy->d.reset();
+          copy->d.prepare(DynState::slice(s));
+          copy->sink.frame.fill(0.0f);
+        }
+        std::vector<ChainSample> xs(n);
+        for (std::size_t k = 0; k < n; ++k) {
+          xs[k].l = l[start + k];
+          xs[k].r = r[start + k];
+          xs[k].stereo = stereo(start + k);
+        }
+        std::vector<ChainSample> ys = xs, zs = xs;
+        for (ChainSample& x : xs) ticked.d.tick(x, TickContext{}, ticked.taps);
+        for (std::size_t k = 0, s_i = 0; k < n; k += stretches[s_i++ % std::size(stretches)]) {
+          const std::size_t len = std::min(stretches[s_i % std::size(stretches)], n - k);
+          dynamics_tick_run(plain.d, ys.data() + k, len, plain.taps, false);
+          dynamics_tick_run(wider.d, zs.data() + k, len, wider.taps, wide);
+        }
+        for (Copy* copy : {&ticked, &plain, &wider}) copy->d.write_meters(copy->taps);
+        for (std::size_t k = 0; k < n; ++k) {
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(xs[k].l), std::bit_cast<std::uint32_t>(ys[k].l)) << start + k;
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(xs[k].r), std::bit_cast<std::uint32_t>(ys[k].r)) << start + k;
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(xs[k].l), std::bit_cast<std::uint32_t>(zs[k].l)) << start + k;
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(xs[k].r), std::bit_cast<std::uint32_t>(zs[k].r)) << start + k;
+        }
+        for (const Copy* copy : {&plain, &wider}) {
+          ASSERT_EQ(std::memcmp(ticked.sink.frame.data(), copy->sink.frame.data(), sizeof ticked.sink.frame), 0)
+              << "history frame, block " << block;
+          ASSERT_EQ(std::memcmp(&ticked.sink.meters, &copy->sink.meters, sizeof(SectionMeters)), 0)
+              << "meters, block " << block;
+          ASSERT_EQ(std::memcmp(&ticked.d.block, &copy->d.block, sizeof(DynBlockMeters)), 0) << "block " << block;
+          ASSERT_EQ(std::memcmp(&ticked.d.comp1, &copy->d.comp1, sizeof(dsp::CompressorState)), 0)
+              << "first compressor, block " << block;
+          ASSERT_EQ(std::memcmp(&ticked.d.split, &copy->d.split, sizeof(SplitDeesser)), 0)
+              << "de-esser, block " << block;
+        }
       }
     }
   }
