@@ -150,12 +150,13 @@ bool is_tone_kind(const ReverbType& r) noexcept { return r.tone_hz != 0.0f; }
 // The left and right tails of one sample.  The sixteen combs run as four
 // SSE registers (see TailLanes); each channel's comb sum is still taken in
 // comb order, so the result is the same as one comb after the other.
-dsp::StereoPair tail_pair(ReverbNet& net, float in_l, float in_r, float g, float f) noexcept {
+[[gnu::always_inline]] inline dsp::StereoPair tail_pair(ReverbNet& net, float in_l, float in_r, float g, float f,
+                                                        float f_rest) noexcept {
   TailLanes& z = net.tail;
   float* const s = net.lines.data() + z.t;
   const std::size_t* at = z.at.data();
   const __m128 vf = _mm_set1_ps(f);
-  const __m128 vh = _mm_set1_ps(1.0f - f);
+  const __m128 vh = _mm_set1_ps(f_rest);
   const __m128 vg = _mm_set1_ps(g);
   const __m128 vin = _mm_setr_ps(in_l, in_r, in_l, in_r);
   __m128 o[4];  // NOLINT(modernize-avoid-c-arrays): std::array drops the vector attribute
@@ -175,6 +176,7 @@ dsp::StereoPair tail_pair(ReverbNet& net, float in_l, float in_r, float g, float
   }
   // Lanes 0 and 1: combs 0..3 of each channel in order, then 4..7 one by one.
   __m128 sum = _mm_add_ps(_mm_add_ps(_mm_add_ps(o[0], o[1]), o[2]), o[3]);
+#pragma GCC unroll 4
   for (std::size_t q = 0; q < 4; ++q) sum = _mm_add_ps(sum, _mm_movehl_ps(o[q], o[q]));
   float a = _mm_cvtss_f32(sum);
   float b = _mm_cvtss_f32(_mm_shuffle_ps(sum, sum, 1));
@@ -190,6 +192,10 @@ dsp::StereoPair tail_pair(ReverbNet& net, float in_l, float in_r, float g, float
   }
   if (++z.t == z.run) wrap_lines(net);
   return {a, b};
+}
+
+dsp::StereoPair tail_pair(ReverbNet& net, float in_l, float in_r, float g, float f) noexcept {
+  return tail_pair(net, in_l, in_r, g, f, 1.0f - f);
 }
 
 float spring_tick(SpringLine& s, float pd, float fb) noexcept {
@@ -427,6 +433,51 @@ dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, const NetCon
     yr = reverse_tick(net.rev_r, yr, reverse, fs);
   }
   return {yl, yr};
+}
+
+NetStretch net_stretch(ReverbNet& net, const NetControls& c) noexcept {
+  const ReverbType& r = kTypes[net.kind];
+  NetStretch k;
+  k.lean = !is_early_kind(r) && net.kind != kKindSpring && net.kind != kKindGated && net.kind != kKindBloom &&
+           !(c.shimmer > 0.001f) && !(c.reverse > 0.001f);
+  k.tone = is_tone_kind(r);
+  k.in_rest = 1.0f - net.in_coeff;
+  k.g = std::min(r.fb_base + r.fb_per_size * c.size, 0.985f);
+  k.f = std::min(c.damp * 0.4f * r.damp_scale, 0.95f);
+  k.f_rest = 1.0f - k.f;
+  // Shimmer off leaves the feedback where it was, so its share holds too.
+  k.shim_l = net.shim_fb_l * c.shimmer * 0.012f;
+  k.shim_r = net.shim_fb_r * c.shimmer * 0.012f;
+  k.tail = 3.0f * r.tail;
+  k.tone_rest_l = 1.0f - net.tone_coeff_l;
+  k.tone_rest_r = 1.0f - net.tone_coeff_r;
+  k.out_gain = r.out_gain;
+  const float fs = net.fs;
+  const float pd_age = std::min(0.249f * fs, std::max(1.0f, (c.pre_ms + r.extra_pre_ms) * 0.001f * fs));
+  if (pd_age != net.pd_age) split_age(net, pd_age);
+  return k;
+}
+
+// space_process for a lean stretch (see NetStretch), step for step.
+dsp::StereoPair space_process_lean(ReverbNet& net, float x, const NetStretch& k) noexcept {
+  x = finite_or_zero(x);
+  net.in_state = net.in_coeff * net.in_state + k.in_rest * x;
+  const float u = x - net.in_state;
+  dsp::delay_push(net.predelay, u);
+  const float pd = cubic_at(net.predelay, net.pd_whole, net.pd_frac);
+  const float inject = 0.015f * pd;
+  net.lines_dirty = true;
+  const dsp::StereoPair t = tail_pair(net, inject + k.shim_l, inject + k.shim_r, k.g, k.f, k.f_rest);
+  // No early reflections: they add a zero.
+  float wl = 0.0f + k.tail * t.l;
+  float wr = 0.0f + k.tail * t.r;
+  if (k.tone) {
+    net.tone_l = net.tone_coeff_l * net.tone_l + k.tone_rest_l * wl;
+    net.tone_r = net.tone_coeff_r * net.tone_r + k.tone_rest_r * wr;
+    wl = net.tone_l;
+    wr = net.tone_r;
+  }
+  return {k.out_gain * wl, k.out_gain * wr};
 }
 
 }  // namespace kavo::sections::reverb
