@@ -131,8 +131,24 @@ bool Reverb::plain_block() noexcept {
   return true;
 }
 
+dsp::StereoPair Reverb::full_step(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
+  const dsp::StereoPair in{x.l, x.r};
+  const space::SpacePair o =
+      plan_.on && rest_.space_on
+          ? step(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, plan_, *space_)
+          : off_tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, *space_);
+  x.l = o.l;
+  x.r = o.r;
+  if (o.stereo) x.stereo = true;
+  sink.raise(dsp::hist::kReverbWet, taps_.wet_peak);
+  sink.raise(dsp::hist::kReturnDucking, taps_.duck_db);
+  return in;
+}
+
 // Per sample what step, run and reverbs do in a plain block, in their order.
-[[gnu::flatten]] void Reverb::plain_step(ChainSample& x, const TickContext& ctx) noexcept {
+[[gnu::flatten]] dsp::StereoPair Reverb::plain_step(ChainSample& x, const TickContext& ctx,
+                                                    SectionTaps& sink) noexcept {
+  const dsp::StereoPair in{x.l, x.r};
   space::SpaceSample& sv = x.space;
   const float l = finite_or(x.l, 0.0f);
   const float r = finite_or(x.r, 0.0f);
@@ -179,6 +195,9 @@ bool Reverb::plain_block() noexcept {
   x.l = l + w.l;
   x.r = r + w.r;
   if (w.l != 0.0f || w.r != 0.0f) x.stereo = true;
+  sink.raise(dsp::hist::kReverbWet, taps_.wet_peak);
+  sink.raise(dsp::hist::kReturnDucking, 0.0f);
+  return in;
 }
 
 Reverb::Reverb(float fs) : nets_{new_reverb_net(fs), new_reverb_net(fs), new_reverb_net(fs)} { fs_ = nets_[0].fs; }

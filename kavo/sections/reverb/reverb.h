@@ -86,24 +86,9 @@ class Reverb {
     plan_ = plan(v.reverb);
     plain_ = plain_block();
   }
+  // Two calls the walk jumps straight into, so the usual block pays nothing for the other.
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
-    const dsp::StereoPair in{x.l, x.r};
-    if (plain_) {
-      plain_step(x, ctx);
-      sink.raise(dsp::hist::kReverbWet, taps_.wet_peak);
-      sink.raise(dsp::hist::kReturnDucking, 0.0f);
-      return in;
-    }
-    const space::SpacePair o =
-        plan_.on && rest_.space_on
-            ? step(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, plan_, *space_)
-            : off_tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, *space_);
-    x.l = o.l;
-    x.r = o.r;
-    if (o.stereo) x.stereo = true;
-    sink.raise(dsp::hist::kReverbWet, taps_.wet_peak);
-    sink.raise(dsp::hist::kReturnDucking, taps_.duck_db);
-    return in;
+    return plain_ ? plain_step(x, ctx, sink) : full_step(x, ctx, sink);
   }
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& /*sink*/) const noexcept {}
@@ -151,7 +136,7 @@ class Reverb {
     std::array<LayerPlan, 2> layers{};
   };
   Plan plan(const settings::ReverbSettings& s) const noexcept;
-  // The tick while the wet is off or `space_on` is off: small enough for the chain walk to inline.
+  // The tick while the wet is off or `space_on` is off.
   space::SpacePair off_tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                             dsp::StereoWidth& width_rec, float width_now, float pan_now,
                             const settings::ReverbSettings& s, const settings::SpaceSettings& space) noexcept {
@@ -177,7 +162,8 @@ class Reverb {
   // lean.  Whatever the step would decide alike on every sample of such a
   // block is done there, so the sample pays only for the sound.
   bool plain_block() noexcept;
-  void plain_step(ChainSample& x, const TickContext& ctx) noexcept;
+  dsp::StereoPair full_step(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
+  dsp::StereoPair plain_step(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
   dsp::StereoPair run(float v, float duck, float sc_level, float delay_sum, const settings::ReverbSettings& s,
                       const Plan& p) noexcept;
   dsp::StereoPair reverbs(float v, float duck, float sc_level, float delay_sum, const settings::ReverbSettings& s,
