@@ -1,5 +1,7 @@
 #include "kavo/sections/reverb/reverb.h"
 
+#include "kavo/sections/reverb/reverb_tail.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -187,6 +187,6 @@ struct NetStretch {
   float out_gain = 0.0f;
 };
 NetStretch net_stretch(ReverbNet& net, const NetControls& c) noexcept;
-dsp::StereoPair space_process_lean(ReverbNet& net, float x, const NetStretch& k) noexcept;
+// space_process_lean itself is in reverb_tail.h.
 
 }  // namespace kavo::sections::reverb

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fixture.h"
+#include "kavo/sections/reverb/reverb_tail.h"
 
 namespace kavo::sections::reverb {
 namespace {
