@@ -1,7 +1,11 @@
 #include "kavo/sections/reverb/reverb.h"
 
+#include "kavo/sections/reverb/reverb_tail.h"
+
 #include <algorithm>
 #include <cmath>
+
+#include <xmmintrin.h>
 
 namespace kavo::sections::reverb {
 
@@ -106,6 +110,96 @@ space::SpacePair Reverb::step(float l, float r, space::SpaceSample& sv, space::S
   sv.acc_l += w.l;
   sv.acc_r += w.r;
   return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
+}
+
+bool Reverb::plain_block() noexcept {
+  const Plan& p = plan_;
+  // The fade moves no more once it is where it settles (0, or a value too
+  // small to move by its own step).
+  const bool fade_rests = fade_ + (0.0f - fade_) * 0.0005f == fade_;
+  if (!rest_.space_on || !p.on || p.layers[0].on || p.layers[1].on || s_->freeze || !fade_rests || p.duck_a != 0.0f)
+    return false;
+  // What every step of the block would do first, and alike.
+  set_reverb_type(nets_[0], s_->rev_kind);
+  plain_net_ = net_stretch(nets_[0], p.net_a);
+  if (!plain_net_.lean) return false;
+  update_filter(filters_[0], p.lc_a, p.hc_a);
+  // Freeze off: never frozen, no capture, the quiet flag clear; with no
+  // ducking the gain is the mix, raised by the resting fade as every step would.
+  frozen_ = false;
+  quiet_ = false;
+  for (ReverbNet& n : nets_) n.capture = false;
+  plain_gain_ = return_gain(p.mix_a, p.duck_a, 0.0f, p.floor, fade_);
+  return true;
+}
+
+dsp::StereoPair Reverb::full_step(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
+  const dsp::StereoPair in{x.l, x.r};
+  const space::SpacePair o =
+      plan_.on && rest_.space_on
+          ? step(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, plan_, *space_)
+          : off_tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, *space_);
+  x.l = o.l;
+  x.r = o.r;
+  if (o.stereo) x.stereo = true;
+  sink.raise(dsp::hist::kReverbWet, taps_.wet_peak);
+  sink.raise(dsp::hist::kReturnDucking, taps_.duck_db);
+  return in;
+}
+
+// Per sample what step, run and reverbs do in a plain block, in their order.
+[[gnu::flatten]] dsp::StereoPair Reverb::plain_step(ChainSample& x, const TickContext& ctx,
+                                                    SectionTaps& sink) noexcept {
+  const dsp::StereoPair in{x.l, x.r};
+  space::SpaceSample& sv = x.space;
+  const float l = finite_or(x.l, 0.0f);
+  const float r = finite_or(x.r, 0.0f);
+  rest_.duck = ctx.duck;
+  float v = space::space_dry_voice(l, r, sv);
+  // No reverb here ducks, so the level (a logarithm) is left to a later
+  // space section of the sample that wants it; the envelope moves as ever.
+  if (space::space_duck_unfollowed(sv)) space::space_duck_follow(*ctx.duck, sv, v, *space_);
+  const float sc_level = std::fabs(finite_or(sv.has_sidechain ? sv.sc_level : 0.0f, 0.0f));
+  const float delay_sum = finite_or(sv.delay_wet, 0.0f);
+  v = finite_or(v, 0.0f);
+
+  // The freeze detector follows the voice and the sidechain while freeze is
+  // off (a level the envelope already has moves it no more).
+  const float av = std::fabs(v);
+  env_v_ += (av - env_v_) * (av > env_v_ ? 0.02f : 0.0004f);
+  if (sc_level != env_s_) env_s_ += (sc_level - env_s_) * (sc_level > env_s_ ? 0.3f : 0.002f);
+  if (hold_ > 0) --hold_;
+
+  const dsp::StereoPair y = space_process_lean(nets_[0], v + 0.3f * delay_sum, plain_net_);
+  // The low cut, then the high cut, both channels at once (run_filter's arithmetic).
+  OutFilter& f = filters_[0];
+  const __m128 c_lc = _mm_set1_ps(f.c_lc), c_hc = _mm_set1_ps(f.c_hc);
+  const __m128 one = _mm_set1_ps(1.0f);
+  const __m128 yy = _mm_setr_ps(y.l, y.r, 0.0f, 0.0f);
+  __m128 lc = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&f.lc_l));
+  __m128 hc = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&f.hc_l));
+  lc = _mm_add_ps(_mm_mul_ps(c_lc, lc), _mm_mul_ps(_mm_sub_ps(one, c_lc), yy));
+  hc = _mm_add_ps(_mm_mul_ps(c_hc, hc), _mm_mul_ps(_mm_sub_ps(one, c_hc), _mm_sub_ps(yy, lc)));
+  _mm_storel_pi(reinterpret_cast<__m64*>(&f.lc_l), lc);
+  _mm_storel_pi(reinterpret_cast<__m64*>(&f.hc_l), hc);
+  const dsp::StereoPair a{_mm_cvtss_f32(hc), _mm_cvtss_f32(_mm_shuffle_ps(hc, hc, 1))};
+
+  dsp::StereoPair wet{};
+  add_wide(wet, a, plain_gain_, plan_.width_a);
+  taps_.wet_peak = std::max(std::fabs(wet.l), std::fabs(wet.r));
+  taps_.duck_db = 0.0f;
+
+  const dsp::StereoPair w =
+      dsp::stereo_width_tick(*ctx.width_state, wet.l, wet.r, finite_or(ctx.width, 1.0f), finite_or(ctx.pan, 0.0f));
+  rest_.note_width(*ctx.width_state);
+  sv.acc_l += w.l;
+  sv.acc_r += w.r;
+  x.l = l + w.l;
+  x.r = r + w.r;
+  if (w.l != 0.0f || w.r != 0.0f) x.stereo = true;
+  sink.raise(dsp::hist::kReverbWet, taps_.wet_peak);
+  sink.raise(dsp::hist::kReturnDucking, 0.0f);
+  return in;
 }
 
 Reverb::Reverb(float fs) : nets_{new_reverb_net(fs), new_reverb_net(fs), new_reverb_net(fs)} { fs_ = nets_[0].fs; }

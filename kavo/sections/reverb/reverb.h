@@ -84,19 +84,11 @@ class Reverb {
     space_ = &v.space;
     rest_.plan(v.space, v.wets_off);
     plan_ = plan(v.reverb);
+    plain_ = plain_block();
   }
+  // Two calls the walk jumps straight into, so the usual block pays nothing for the other.
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
-    const dsp::StereoPair in{x.l, x.r};
-    const space::SpacePair o =
-        plan_.on && rest_.space_on
-            ? step(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, plan_, *space_)
-            : off_tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, *space_);
-    x.l = o.l;
-    x.r = o.r;
-    if (o.stereo) x.stereo = true;
-    sink.raise(dsp::hist::kReverbWet, taps_.wet_peak);
-    sink.raise(dsp::hist::kReturnDucking, taps_.duck_db);
-    return in;
+    return plain_ ? plain_step(x, ctx, sink) : full_step(x, ctx, sink);
   }
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& /*sink*/) const noexcept {}
@@ -144,7 +136,7 @@ class Reverb {
     std::array<LayerPlan, 2> layers{};
   };
   Plan plan(const settings::ReverbSettings& s) const noexcept;
-  // The tick while the wet is off or `space_on` is off: small enough for the chain walk to inline.
+  // The tick while the wet is off or `space_on` is off.
   space::SpacePair off_tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                             dsp::StereoWidth& width_rec, float width_now, float pan_now,
                             const settings::ReverbSettings& s, const settings::SpaceSettings& space) noexcept {
@@ -165,6 +157,13 @@ class Reverb {
   space::SpacePair step(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck, dsp::StereoWidth& width_rec,
                         float width_now, float pan_now, const settings::ReverbSettings& s, const Plan& p,
                         const settings::SpaceSettings& space) noexcept;
+  // The usual block, decided once in prepare: the main reverb alone, freeze
+  // off with its fade at rest, no ducking, and a network kind that runs
+  // lean.  Whatever the step would decide alike on every sample of such a
+  // block is done there, so the sample pays only for the sound.
+  bool plain_block() noexcept;
+  dsp::StereoPair full_step(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
+  dsp::StereoPair plain_step(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
   dsp::StereoPair run(float v, float duck, float sc_level, float delay_sum, const settings::ReverbSettings& s,
                       const Plan& p) noexcept;
   dsp::StereoPair reverbs(float v, float duck, float sc_level, float delay_sum, const settings::ReverbSettings& s,
@@ -173,8 +172,12 @@ class Reverb {
   const settings::ReverbSettings* s_ = nullptr;  // this block's settings
   const settings::SpaceSettings* space_ = nullptr;
   Plan plan_{};
+  bool plain_ = false;       // this block runs plain_step
+  float plain_gain_ = 0.0f;  // A's return gain through such a block
+  NetStretch plain_net_{};
   struct OutFilter {
     float c_lc = 0.0f, c_hc = 0.0f;
+    // Each pair side by side: plain_step runs both channels in one register.
     float lc_l = 0.0f, lc_r = 0.0f, hc_l = 0.0f, hc_r = 0.0f;
     float set_lc = -1.0f, set_hc = -1.0f;  // -1 forces the first design
   };

@@ -1,4 +1,5 @@
 #include "kavo/sections/reverb/reverb_net.h"
+#include "kavo/sections/reverb/reverb_tail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,21 +103,6 @@ void rewind_lines(ReverbNet& net) noexcept {
   });
 }
 
-// Writes the common step back into each line's position, wrapping the lines
-// that reached their end, and finds how far all lines can step again.
-[[gnu::noinline]] void wrap_lines(ReverbNet& net) noexcept {
-  TailLanes& z = net.tail;
-  std::size_t run = std::numeric_limits<std::size_t>::max();
-  for_each_line(net, [&](const CombLine& line, std::size_t lane) {
-    std::size_t pos = z.at[lane] - line.start + z.t;
-    if (pos >= line.len) pos = 0;
-    z.at[lane] = line.start + pos;
-    run = std::min(run, line.len - pos);
-  });
-  z.t = 0;
-  z.run = run;
-}
-
 // The pre-delay age as DelayRing::read_cubic splits it; the age holds for
 // a block, so the split is made once.
 void split_age(ReverbNet& net, float age) noexcept {
@@ -128,16 +114,6 @@ void split_age(ReverbNet& net, float age) noexcept {
   net.pd_frac = d - float(net.pd_whole);
 }
 
-// DelayRing::read_cubic at an age already split, the same arithmetic.
-inline float cubic_at(const dsp::DelayRing& ring, std::size_t i, float t) noexcept {
-  const float ym1 = ring.read(i - 1), y0 = ring.read(i), y1 = ring.read(i + 1), y2 = ring.read(i + 2);
-  const float c0 = y0;
-  const float c1 = (y1 - ym1) * 0.5f;
-  const float c2 = ym1 - 2.5f * y0 + 2.0f * y1 - 0.5f * y2;
-  const float c3 = 1.5f * (y0 - y1) + 0.5f * (y2 - ym1);
-  return ((c3 * t + c2) * t + c1) * t + c0;
-}
-
 ReverseBuffer new_reverse_buffer(float fs) {
   ReverseBuffer b;
   b.buf = dsp::ZeroedVector<float>(2 * to_count(std::trunc(0.6 * double(fs))) + 4);
@@ -147,49 +123,8 @@ ReverseBuffer new_reverse_buffer(float fs) {
 bool is_early_kind(const ReverbType& r) noexcept { return r.early != 0.0f; }
 bool is_tone_kind(const ReverbType& r) noexcept { return r.tone_hz != 0.0f; }
 
-// The left and right tails of one sample.  The sixteen combs run as four
-// SSE registers (see TailLanes); each channel's comb sum is still taken in
-// comb order, so the result is the same as one comb after the other.
 dsp::StereoPair tail_pair(ReverbNet& net, float in_l, float in_r, float g, float f) noexcept {
-  TailLanes& z = net.tail;
-  float* const s = net.lines.data() + z.t;
-  const std::size_t* at = z.at.data();
-  const __m128 vf = _mm_set1_ps(f);
-  const __m128 vh = _mm_set1_ps(1.0f - f);
-  const __m128 vg = _mm_set1_ps(g);
-  const __m128 vin = _mm_setr_ps(in_l, in_r, in_l, in_r);
-  __m128 o[4];  // NOLINT(modernize-avoid-c-arrays): std::array drops the vector attribute
-#pragma GCC unroll 4
-  for (std::size_t q = 0; q < 4; ++q) {
-    const std::size_t* a = at + 4 * q;
-    const __m128 v = _mm_setr_ps(s[a[0]], s[a[1]], s[a[2]], s[a[3]]);
-    __m128 d = _mm_load_ps(z.damp.data() + 4 * q);
-    d = _mm_add_ps(_mm_mul_ps(d, vf), _mm_mul_ps(vh, v));
-    _mm_store_ps(z.damp.data() + 4 * q, d);
-    const __m128 w = _mm_add_ps(_mm_mul_ps(d, vg), vin);
-    s[a[0]] = _mm_cvtss_f32(w);
-    s[a[1]] = _mm_cvtss_f32(_mm_shuffle_ps(w, w, 1));
-    s[a[2]] = _mm_cvtss_f32(_mm_movehl_ps(w, w));
-    s[a[3]] = _mm_cvtss_f32(_mm_shuffle_ps(w, w, 3));
-    o[q] = v;
-  }
-  // Lanes 0 and 1: combs 0..3 of each channel in order, then 4..7 one by one.
-  __m128 sum = _mm_add_ps(_mm_add_ps(_mm_add_ps(o[0], o[1]), o[2]), o[3]);
-  for (std::size_t q = 0; q < 4; ++q) sum = _mm_add_ps(sum, _mm_movehl_ps(o[q], o[q]));
-  float a = _mm_cvtss_f32(sum);
-  float b = _mm_cvtss_f32(_mm_shuffle_ps(sum, sum, 1));
-#pragma GCC unroll 4
-  for (std::size_t i = 0; i < 4; ++i) {
-    float& pl = s[at[allpass_lane(0, i)]];
-    float& pr = s[at[allpass_lane(1, i)]];
-    const float dl = pl, dr = pr;
-    pl = 0.5f * dl + a;
-    pr = 0.5f * dr + b;
-    a = dl - a;
-    b = dr - b;
-  }
-  if (++z.t == z.run) wrap_lines(net);
-  return {a, b};
+  return tail_pair(net, in_l, in_r, g, f, 1.0f - f);
 }
 
 float spring_tick(SpringLine& s, float pd, float fb) noexcept {
@@ -226,6 +161,19 @@ float reverse_tick(ReverseBuffer& b, float y, float amount, float fs) noexcept {
 }
 
 }  // namespace
+
+void wrap_lines(ReverbNet& net) noexcept {
+  TailLanes& z = net.tail;
+  std::size_t run = std::numeric_limits<std::size_t>::max();
+  for_each_line(net, [&](const CombLine& line, std::size_t lane) {
+    std::size_t pos = z.at[lane] - line.start + z.t;
+    if (pos >= line.len) pos = 0;
+    z.at[lane] = line.start + pos;
+    run = std::min(run, line.len - pos);
+  });
+  z.t = 0;
+  z.run = run;
+}
 
 const char* reverb_type_name(unsigned kind) noexcept { return kNames[std::min(kind, kReverbKinds - 1)]; }
 
@@ -427,6 +375,29 @@ dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, const NetCon
     yr = reverse_tick(net.rev_r, yr, reverse, fs);
   }
   return {yl, yr};
+}
+
+NetStretch net_stretch(ReverbNet& net, const NetControls& c) noexcept {
+  const ReverbType& r = kTypes[net.kind];
+  NetStretch k;
+  k.lean = !is_early_kind(r) && net.kind != kKindSpring && net.kind != kKindGated && net.kind != kKindBloom &&
+           !(c.shimmer > 0.001f) && !(c.reverse > 0.001f);
+  k.tone = is_tone_kind(r);
+  k.in_rest = 1.0f - net.in_coeff;
+  k.g = std::min(r.fb_base + r.fb_per_size * c.size, 0.985f);
+  k.f = std::min(c.damp * 0.4f * r.damp_scale, 0.95f);
+  k.f_rest = 1.0f - k.f;
+  // Shimmer off leaves the feedback where it was, so its share holds too.
+  k.shim_l = net.shim_fb_l * c.shimmer * 0.012f;
+  k.shim_r = net.shim_fb_r * c.shimmer * 0.012f;
+  k.tail = 3.0f * r.tail;
+  k.tone_rest_l = 1.0f - net.tone_coeff_l;
+  k.tone_rest_r = 1.0f - net.tone_coeff_r;
+  k.out_gain = r.out_gain;
+  const float fs = net.fs;
+  const float pd_age = std::min(0.249f * fs, std::max(1.0f, (c.pre_ms + r.extra_pre_ms) * 0.001f * fs));
+  if (pd_age != net.pd_age) split_age(net, pd_age);
+  return k;
 }
 
 }  // namespace kavo::sections::reverb

@@ -170,4 +170,23 @@ struct NetControls {
 NetControls net_controls(float size, float damp, float pre_ms, float shimmer, float reverse) noexcept;
 dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, const NetControls& c) noexcept;
 
+// For a caller whose kind and controls hold for a stretch of samples and
+// whose network is not frozen: what every sample of the stretch would derive
+// alike, made once.  `lean` says whether the stretch may use
+// space_process_lean, which is for the kinds with neither early reflections,
+// springs, gate nor swell, with shimmer and reverse off; it gives exactly
+// what space_process gives.  Made after the stretch's set_reverb_type.
+struct NetStretch {
+  bool lean = false;
+  bool tone = false;
+  float in_rest = 0.0f;  // 1 - the input coefficient
+  float g = 0.0f, f = 0.0f, f_rest = 0.0f;
+  float shim_l = 0.0f, shim_r = 0.0f;  // the held shimmer feedback's share of the comb input
+  float tail = 0.0f;                   // 3 x the kind's tail level
+  float tone_rest_l = 0.0f, tone_rest_r = 0.0f;
+  float out_gain = 0.0f;
+};
+NetStretch net_stretch(ReverbNet& net, const NetControls& c) noexcept;
+// space_process_lean itself is in reverb_tail.h.
+
 }  // namespace kavo::sections::reverb

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
 #include "fixture.h"
+#include "kavo/sections/reverb/reverb_tail.h"
 
 namespace kavo::sections::reverb {
 namespace {
@@ -257,6 +260,44 @@ TEST(ReverbNet, ShimmerAddsAnOctaveAboveToTheTail) {
     return acc / std::max(all, 1e-30);
   };
   EXPECT_GT(tail_hf(1.0f), 1.2 * tail_hf(0.0f));
+}
+
+// A stretch whose kind and controls hold runs lean exactly where nothing but
+// the combs, allpasses and tone act, and there gives what space_process gives,
+// bit for bit, including a shimmer feedback held from an earlier stretch.
+TEST(ReverbNet, LeanStretchMatchesTheFullStep) {
+  struct Case {
+    unsigned kind;
+    float shimmer, reverse;
+    bool lean;
+  };
+  const Case cases[] = {
+      {0, 0.0f, 0.0f, true},  {1, 0.0f, 0.0f, true},  {7, 0.0f, 0.0f, true},  {15, 0.0005f, 0.0f, true},
+      {2, 0.0f, 0.0f, false}, {6, 0.0f, 0.0f, false}, {8, 0.0f, 0.0f, false}, {13, 0.0f, 0.0f, false},
+      {0, 0.5f, 0.0f, false}, {0, 0.0f, 0.5f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " shimmer " << c.shimmer << " reverse " << c.reverse);
+    ReverbNet full = new_reverb_net(kFs), lean = new_reverb_net(kFs);
+    Noise n;
+    // Shimmer on first, so its feedback is held when it drops below the switch.
+    for (ReverbNet* net : {&full, &lean}) {
+      Noise warm;
+      set_reverb_type(*net, std::uint64_t{c.kind});
+      for (int i = 0; i < 3000; ++i) space_process(*net, false, 0.3f * warm.next(), 0.6f, 0.4f, 12.5f, 0.8f, 0.0f);
+    }
+    const NetControls k = net_controls(0.6f, 0.4f, 12.5f, c.shimmer, c.reverse);
+    const NetStretch stretch = net_stretch(lean, k);
+    EXPECT_EQ(stretch.lean, c.lean);
+    if (!stretch.lean) continue;
+    for (int i = 0; i < 6000; ++i) {
+      const float x = i % 1000 == 7 ? NAN : 0.3f * n.next();
+      const dsp::StereoPair a = space_process(full, false, x, k);
+      const dsp::StereoPair b = space_process_lean(lean, x, stretch);
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(a.l), std::bit_cast<std::uint32_t>(b.l)) << i;
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(a.r), std::bit_cast<std::uint32_t>(b.r)) << i;
+    }
+  }
 }
 
 TEST(ReverbNet, NonFiniteInputAndControlsStayFinite) {

@@ -1,0 +1,100 @@
+#pragma once
+// The per-sample heart of the reverb network, inline so that a caller running
+// the lean stretch (see NetStretch) takes it into its own step: the pre-delay
+// read and the comb and allpass tails.  Only the network and the REVERB
+// section include this.
+
+#include <cmath>
+#include <cstddef>
+
+#include <xmmintrin.h>
+
+#include "kavo/sections/reverb/reverb_net.h"
+
+namespace kavo::sections::reverb {
+
+// Writes the common step back into each line's position, wrapping the lines
+// that reached their end, and finds how far all lines can step again.
+[[gnu::noinline]] void wrap_lines(ReverbNet& net) noexcept;
+
+// DelayRing::read_cubic at an age already split, the same arithmetic.
+[[gnu::always_inline]] inline float cubic_at(const dsp::DelayRing& ring, std::size_t i, float t) noexcept {
+  const float ym1 = ring.read(i - 1), y0 = ring.read(i), y1 = ring.read(i + 1), y2 = ring.read(i + 2);
+  const float c0 = y0;
+  const float c1 = (y1 - ym1) * 0.5f;
+  const float c2 = ym1 - 2.5f * y0 + 2.0f * y1 - 0.5f * y2;
+  const float c3 = 1.5f * (y0 - y1) + 0.5f * (y2 - ym1);
+  return ((c3 * t + c2) * t + c1) * t + c0;
+}
+
+// The left and right tails of one sample.  The sixteen combs run as four
+// SSE registers (see TailLanes); each channel's comb sum is still taken in
+// comb order, so the result is the same as one comb after the other.
+[[gnu::always_inline]] inline dsp::StereoPair tail_pair(ReverbNet& net, float in_l, float in_r, float g, float f,
+                                                        float f_rest) noexcept {
+  TailLanes& z = net.tail;
+  float* const s = net.lines.data() + z.t;
+  const std::size_t* at = z.at.data();
+  const __m128 vf = _mm_set1_ps(f);
+  const __m128 vh = _mm_set1_ps(f_rest);
+  const __m128 vg = _mm_set1_ps(g);
+  const __m128 vin = _mm_setr_ps(in_l, in_r, in_l, in_r);
+  __m128 o[4];  // NOLINT(modernize-avoid-c-arrays): std::array drops the vector attribute
+#pragma GCC unroll 4
+  for (std::size_t q = 0; q < 4; ++q) {
+    const std::size_t* a = at + 4 * q;
+    const __m128 v = _mm_setr_ps(s[a[0]], s[a[1]], s[a[2]], s[a[3]]);
+    __m128 d = _mm_load_ps(z.damp.data() + 4 * q);
+    d = _mm_add_ps(_mm_mul_ps(d, vf), _mm_mul_ps(vh, v));
+    _mm_store_ps(z.damp.data() + 4 * q, d);
+    const __m128 w = _mm_add_ps(_mm_mul_ps(d, vg), vin);
+    s[a[0]] = _mm_cvtss_f32(w);
+    s[a[1]] = _mm_cvtss_f32(_mm_shuffle_ps(w, w, 1));
+    s[a[2]] = _mm_cvtss_f32(_mm_movehl_ps(w, w));
+    s[a[3]] = _mm_cvtss_f32(_mm_shuffle_ps(w, w, 3));
+    o[q] = v;
+  }
+  // Lanes 0 and 1: combs 0..3 of each channel in order, then 4..7 one by one.
+  __m128 sum = _mm_add_ps(_mm_add_ps(_mm_add_ps(o[0], o[1]), o[2]), o[3]);
+#pragma GCC unroll 4
+  for (std::size_t q = 0; q < 4; ++q) sum = _mm_add_ps(sum, _mm_movehl_ps(o[q], o[q]));
+  float a = _mm_cvtss_f32(sum);
+  float b = _mm_cvtss_f32(_mm_shuffle_ps(sum, sum, 1));
+#pragma GCC unroll 4
+  for (std::size_t i = 0; i < 4; ++i) {
+    float& pl = s[at[allpass_lane(0, i)]];
+    float& pr = s[at[allpass_lane(1, i)]];
+    const float dl = pl, dr = pr;
+    pl = 0.5f * dl + a;
+    pr = 0.5f * dr + b;
+    a = dl - a;
+    b = dr - b;
+  }
+  if (++z.t == z.run) wrap_lines(net);
+  return {a, b};
+}
+
+// space_process for a lean stretch (see NetStretch), step for step.
+[[gnu::always_inline]] inline dsp::StereoPair space_process_lean(ReverbNet& net, float x,
+                                                                 const NetStretch& k) noexcept {
+  x = std::isfinite(x) ? x : 0.0f;
+  net.in_state = net.in_coeff * net.in_state + k.in_rest * x;
+  const float u = x - net.in_state;
+  dsp::delay_push(net.predelay, u);
+  const float pd = cubic_at(net.predelay, net.pd_whole, net.pd_frac);
+  const float inject = 0.015f * pd;
+  net.lines_dirty = true;
+  const dsp::StereoPair t = tail_pair(net, inject + k.shim_l, inject + k.shim_r, k.g, k.f, k.f_rest);
+  // No early reflections: they add a zero.
+  float wl = 0.0f + k.tail * t.l;
+  float wr = 0.0f + k.tail * t.r;
+  if (k.tone) {
+    net.tone_l = net.tone_coeff_l * net.tone_l + k.tone_rest_l * wl;
+    net.tone_r = net.tone_coeff_r * net.tone_r + k.tone_rest_r * wr;
+    wl = net.tone_l;
+    wr = net.tone_r;
+  }
+  return {k.out_gain * wl, k.out_gain * wr};
+}
+
+}  // namespace kavo::sections::reverb
