@@ -6,13 +6,13 @@
 
 namespace ctclap {
 
-ParamEventQueue::ParamEventQueue() : slots_(kCapacity) {}
+ParamEventQueue::ParamEventQueue() : slots_(std::make_unique_for_overwrite<Slot[]>(kCapacity)) {}
 
 bool ParamEventQueue::push(const QueuedParamEvent& e) {
   const std::uint32_t t = tail_.load(std::memory_order_relaxed);
   const std::uint32_t h = head_.load(std::memory_order_acquire);
   if (t - h >= kCapacity) return false;  // full: the value is already set, only the host hears later
-  slots_[t % kCapacity] = e;
+  slots_[t % kCapacity] = {e.type, e.index, e.host_value};
   tail_.store(t + 1, std::memory_order_release);
   return true;
 }
@@ -21,7 +21,10 @@ bool ParamEventQueue::pop(QueuedParamEvent& e) {
   const std::uint32_t h = head_.load(std::memory_order_relaxed);
   const std::uint32_t t = tail_.load(std::memory_order_acquire);
   if (h == t) return false;
-  e = slots_[h % kCapacity];
+  const Slot& s = slots_[h % kCapacity];
+  e.type = s.type;
+  e.index = s.index;
+  e.host_value = s.host_value;
   head_.store(h + 1, std::memory_order_release);
   return true;
 }

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ctclap {
@@ -39,7 +40,13 @@ class ParamEventQueue {
   bool pop(QueuedParamEvent& e);
 
  private:
-  std::vector<QueuedParamEvent> slots_;
+  // Left unwritten until used: the room is large and most of it stays untouched.
+  struct Slot {
+    QueuedParamEvent::Type type;
+    std::uint32_t index;
+    double host_value;
+  };
+  std::unique_ptr<Slot[]> slots_;
   std::atomic<std::uint32_t> head_{0};  // next to read
   std::atomic<std::uint32_t> tail_{0};  // next to write
 };

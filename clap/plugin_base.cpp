@@ -332,6 +332,7 @@ clap_process_status PluginBase::do_process(const clap_process_t* p) {
   block.outputs = std::span<const AudioBus>(out_buses_.data(), out_buses_.size());
 
   clap_process_status status = CLAP_PROCESS_CONTINUE;
+  bool bound_finite = true;  // every stretch's product left its bound outputs finite
   std::uint32_t cursor = 0;
   std::uint32_t ei = 0;
   do {
@@ -367,7 +368,9 @@ clap_process_status PluginBase::do_process(const clap_process_t* p) {
       block.frames = seg_end - cursor;
       block.event_begin = seg_begin_event;
       block.event_end = ej;
+      block.outputs_finite = false;
       const clap_process_status s = process(block);
+      bound_finite = bound_finite && block.outputs_finite;
       if (s == CLAP_PROCESS_ERROR)
         status = CLAP_PROCESS_ERROR;
       else if (status != CLAP_PROCESS_ERROR)
@@ -382,10 +385,12 @@ clap_process_status PluginBase::do_process(const clap_process_t* p) {
     if (ProcessBlock::is_param_event(e)) apply_param_event(e);
   }
 
-  // Whatever the product did, the host gets finite samples.
+  // Whatever the product did, the host gets finite samples; channels the product
+  // cleaned itself in every stretch are not scanned twice.
   for (std::uint32_t o = 0; o < p->audio_outputs_count && p->audio_outputs != nullptr; ++o) {
     const auto& b = p->audio_outputs[o];
-    for (std::uint32_t c = 0; c < b.channel_count && b.data32 != nullptr; ++c) {
+    const std::uint32_t clean = bound_finite && o < out_buses_.size() ? out_buses_[o].channel_count : 0;
+    for (std::uint32_t c = clean; c < b.channel_count && b.data32 != nullptr; ++c) {
       if (float* d = b.data32[c]) zero_non_finite(d, frames);
     }
   }

@@ -117,6 +117,9 @@ struct ProcessBlock {
   // Tells the host the plug-in changed a parameter itself (audio thread).
   void send_param_value(const Param& p) const;
   PluginBase* plugin = nullptr;
+  // The product sets this when it has left every channel of `outputs` finite for this
+  // stretch (it cleans them itself); the framework then does not scan them again.
+  mutable bool outputs_finite = false;
 };
 
 class PluginBase {

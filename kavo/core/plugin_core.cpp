@@ -154,12 +154,17 @@ void PluginCore::restore_pitch_edits() {
 
   auto& a = *shared_->analysis;
   constexpr std::size_t n = analysis::kTakeFrames;
-  for (std::size_t i = 0; i < n; ++i) {
-    a.take_pitch_offset[i].store(kNaN, std::memory_order_relaxed);
-    a.take_pitch[i].store(0.0f, std::memory_order_relaxed);
-    a.take_level_edit[i].store(kNaN, std::memory_order_relaxed);
-    a.take_breaks[i].store(0, std::memory_order_relaxed);
-    a.take_word_fx[i].store(0, std::memory_order_relaxed);
+  // Before the first restore nothing has written the tracks (only this and a running
+  // engine do): they hold the record's start values, and rewriting them would only
+  // touch a megabyte of pages that read zero for free.
+  if (pitch_edit_cache_) {
+    for (std::size_t i = 0; i < n; ++i) {
+      a.take_pitch_offset[i].store(kNaN, std::memory_order_relaxed);
+      a.take_pitch[i].store(0.0f, std::memory_order_relaxed);
+      a.take_level_edit[i].store(kNaN, std::memory_order_relaxed);
+      a.take_breaks[i].store(0, std::memory_order_relaxed);
+      a.take_word_fx[i].store(0, std::memory_order_relaxed);
+    }
   }
   for (const auto& [slot, v] : now.edits)
     if (slot < n) a.take_pitch_offset[slot].store(v, std::memory_order_relaxed);
@@ -489,6 +494,7 @@ void PluginCore::clean_outputs(const ctclap::ProcessBlock& block) {
       if (float* d = bus.channel(c)) copy_clean(d, d, block.frames);
     }
   }
+  block.outputs_finite = true;
 }
 
 void PluginCore::queue_note_output(std::uint32_t n) {

@@ -4,9 +4,9 @@
 // building the buffer writes nothing more: a long delay line that is never
 // used costs address space, not memory or time.
 //
-// Large buffers are mapped straight from the system: calloc would clear them
-// with a memset once the allocator has raised its mapping threshold (it does
-// after the first large free), touching every page of every ring at once.
+// Buffers of four pages and more are mapped straight from the system: calloc
+// clears most chunks below its mapping threshold with a memset, touching
+// every page of every ring at once, used or not.
 //
 // Only a freshly built buffer is known to be zero: grow one by building a new
 // one (or with assign), never with resize, which would hand back old values.
@@ -31,7 +31,7 @@ struct ZeroedAllocator {
   template <class U>
   ZeroedAllocator(const ZeroedAllocator<U>& /*other*/) noexcept {}
 
-  static constexpr std::size_t kMapFrom = 64 * 1024;  // bytes
+  static constexpr std::size_t kMapFrom = 16 * 1024;  // bytes
 
   T* allocate(std::size_t n) {
     if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();

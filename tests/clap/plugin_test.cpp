@@ -32,6 +32,8 @@ class GainPlugin : public ctclap::PluginBase {
   bool last_offline = false;
   bool refuse_filter = false;
   std::string filtered_version;
+  uint32_t nan_from = UINT32_MAX;    // the product writes not-a-number from this frame of the block
+  uint32_t finite_claim_before = 0;  // ... and says it cleaned the stretches that start before this
   static inline std::unique_ptr<ctclap::Editor> (*editor_factory)() = nullptr;
 
   std::vector<ctclap::AudioPortConfig> audio_port_configs() const override {
@@ -90,8 +92,11 @@ class GainPlugin : public ctclap::PluginBase {
         float* d = b.outputs[o].channel(c);
         const float* s = o == 0 && in.channel_count ? in.channel(std::min(c, in.channel_count - 1)) : nullptr;
         for (std::uint32_t i = 0; i < b.frames; ++i) d[i] = s ? s[i] * g : 0.0f;
+        for (std::uint32_t i = 0; i < b.frames; ++i)
+          if (b.offset + i >= nan_from) d[i] = std::nanf("");
       }
     }
+    b.outputs_finite = b.offset < finite_claim_before;
     return status;
   }
 };
@@ -448,6 +453,40 @@ TEST(Plugin, OutputStaysFiniteForNonFiniteInput) {
   input[100] = INFINITY;
   const auto out = render(input, {17}, 10000);
   for (float x : out) EXPECT_TRUE(std::isfinite(x));
+}
+
+// A product may clean its own outputs and say so; the framework then skips only what the
+// product covered: every stretch of the block, and only the channels bound to its ports.
+TEST(Plugin, OutputsTheProductDidNotCleanAreStillCleaned) {
+  struct Case {
+    const char* what;
+    uint32_t nan_from;
+    uint32_t claim_before;
+    uint32_t host_channels;  // on the main output; 2 are declared
+    uint32_t split_at;       // a parameter change cuts the block here (64: none)
+  };
+  const Case cases[] = {
+      {"a channel the host added beyond the declared two", UINT32_MAX, UINT32_MAX, 3, 64},
+      {"a later stretch the product did not claim", 40, 32, 2, 32},
+      {"no claim at all", 0, 0, 2, 64},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Instance in;
+    ASSERT_TRUE(in.plugin->activate(in.plugin, 48000, 1, 64));
+    in.impl().nan_from = c.nan_from;
+    in.impl().finite_claim_before = c.claim_before;
+    cttest::Buffers b({2, 2}, {c.host_channels, 2}, 64);
+    b.in[0][0].assign(64, 0.5f);
+    b.in[0][1].assign(64, 0.5f);
+    for (auto& ch : b.out[0]) ch.assign(64, INFINITY);
+    cttest::EventList ev;
+    if (c.split_at < 64) ev.add_param(c.split_at, ctclap::param_clap_id("gain"), 1.0);
+    cttest::run_process(in.plugin, b, 0, 64, &ev);
+    for (const auto& ch : b.out[0])
+      for (float x : ch) ASSERT_TRUE(std::isfinite(x));
+    in.plugin->deactivate(in.plugin);
+  }
 }
 
 TEST(Plugin, MissingPortsAreHandled) {

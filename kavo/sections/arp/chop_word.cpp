@@ -9,21 +9,26 @@ namespace kavo::sections::arp {
 ChopWord ChopWord::create(float fs) {
   ChopWord c;
   c.fs_ = fs;
-  c.ring_.assign(std::size_t(1.5f * fs) + 4, 0.0f);
-  c.word_.assign(std::size_t(fs) + 4, 0.0f);
+  // Fresh buffers read zero already; they cost nothing until a word is sung.
+  c.ring_ = dsp::ZeroedVector<float>(std::size_t(1.5f * fs) + 4);
+  c.word_ = dsp::ZeroedVector<float>(std::size_t(fs) + 4);
   c.attack_ = 1.0f - std::exp(-1.0f / (0.002f * fs));
   c.release_ = 1.0f - std::exp(-1.0f / (0.03f * fs));
   c.pre_roll_ = std::size_t(0.01f * fs);
   c.min_word_ = std::size_t(0.06f * fs);
   c.hold_off_ = std::size_t(0.5f * fs);
   c.fade_ = 0.005f * fs;
-  c.reset();
+  c.restart();
   return c;
 }
 
 void ChopWord::reset() noexcept {
   std::fill(ring_.begin(), ring_.end(), 0.0f);
   std::fill(word_.begin(), word_.end(), 0.0f);
+  restart();
+}
+
+void ChopWord::restart() noexcept {
   write_ = 0;
   captured_ = 0;
   in_word_ = false;

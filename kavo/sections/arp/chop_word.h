@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "kavo/dsp/zeroed_buffer.h"
+
 namespace kavo::sections::arp {
 
 class ChopWord {
@@ -32,10 +34,13 @@ class ChopWord {
   bool pitch_known() const noexcept { return pitch_known_; }
 
  private:
+  // Everything but the buffers back to its start value.
+  void restart() noexcept;
+
   float fs_ = 48000.0f;
-  std::vector<float> ring_;
+  dsp::ZeroedVector<float> ring_;
   std::size_t write_ = 0;
-  std::vector<float> word_;
+  dsp::ZeroedVector<float> word_;
   std::size_t captured_ = 0;
 
   bool in_word_ = false;

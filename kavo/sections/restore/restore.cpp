@@ -39,21 +39,25 @@ Restore::Restore(float sample_rate) {
   plan_full_ = dsp::fft_plan(big_).value_or(dsp::FftPlan{});
   plan_half_ = dsp::fft_plan(big_ / 2).value_or(dsp::FftPlan{});
   const std::size_t nb = bins_of(big_);
-  for (auto* v : {&window_, &in_ring_, &out_acc_, &out_hop_, &fft_re_, &fft_im_, &dry_delay_}) v->assign(big_, 0.0f);
+  for (auto* v : {&window_, &fft_re_, &fft_im_}) v->assign(big_, 0.0f);
+  for (auto* v : {&in_ring_, &out_acc_, &out_hop_, &dry_delay_}) *v = dsp::ZeroedVector<float>(big_);
   for (auto* v : {&psd_fast_, &psd_slow_, &noise_psd_, &prior_gain_, &post_snr_, &noise_gain_, &room_gain_,
                   &spread_gain_, &bin_gain_})
     v->assign(nb, 1.0f);
-  psd_history_.assign(kHistoryRows * nb, 0.0f);
-  reset(false);
+  psd_history_ = dsp::ZeroedVector<float>(kHistoryRows * nb);
+  restart(false, true);
 }
 
-void Restore::reset(bool fast) noexcept {
+void Restore::reset(bool fast) noexcept { restart(fast, false); }
+
+void Restore::restart(bool fast, bool fresh) noexcept {
   n_ = size_for(fast);
   hop_ = n_ / 4;
   const float nf = static_cast<float>(n_);
   for (std::size_t i = 0; i < n_; ++i) window_[i] = std::sin((static_cast<float>(i) * 3.1415927f) / nf);
-  for (auto* v : {&noise_psd_, &psd_fast_, &psd_slow_, &psd_history_, &in_ring_, &out_acc_, &out_hop_, &dry_delay_})
-    std::fill(v->begin(), v->end(), 0.0f);
+  for (auto* v : {&noise_psd_, &psd_fast_, &psd_slow_}) std::fill(v->begin(), v->end(), 0.0f);
+  if (!fresh)
+    for (auto* v : {&psd_history_, &in_ring_, &out_acc_, &out_hop_, &dry_delay_}) std::fill(v->begin(), v->end(), 0.0f);
   for (auto* v : {&prior_gain_, &post_snr_, &noise_gain_, &room_gain_, &bin_gain_})
     std::fill(v->begin(), v->end(), 1.0f);
   in_pos_ = out_pos_ = hop_count_ = hist_idx_ = dry_pos_ = 0;

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "kavo/dsp/fft.h"
+#include "kavo/dsp/zeroed_buffer.h"
 #include "kavo/settings/settings.h"
 
 namespace kavo::sections::restore {
@@ -79,13 +80,16 @@ class Restore {
 
  private:
   void process(const settings::RestoreSettings& s) noexcept;
+  // reset, where `fresh` says the rings and the history were just built (and read zero).
+  void restart(bool fast, bool fresh) noexcept;
 
   dsp::FftPlan plan_full_, plan_half_;
   std::size_t big_ = 0;
-  std::vector<float> window_, in_ring_, out_acc_, out_hop_, fft_re_, fft_im_, dry_delay_;
+  std::vector<float> window_, fft_re_, fft_im_;
+  dsp::ZeroedVector<float> in_ring_, out_acc_, out_hop_, dry_delay_;
   std::vector<float> psd_fast_, psd_slow_, noise_psd_, prior_gain_, post_snr_;
   std::vector<float> noise_gain_, room_gain_, spread_gain_, bin_gain_;
-  std::vector<float> psd_history_;  // kHistoryRows rows, stride B + 1
+  dsp::ZeroedVector<float> psd_history_;  // kHistoryRows rows, stride B + 1
   std::size_t n_ = 0, hop_ = 0;
   std::size_t in_pos_ = 0, out_pos_ = 0, hop_count_ = 0, hist_idx_ = 0, dry_pos_ = 0;
   std::uint64_t frame_count_ = 0;
