@@ -19,7 +19,6 @@
 
 #include "kavo/analysis/profile.h"
 #include "kavo/dsp/history_channels.h"
-#include "kavo/dsp/zero_pages.h"
 
 namespace kavo::analysis {
 
@@ -48,33 +47,8 @@ inline constexpr std::size_t kTapSlots = 10;  // stage slots 0..9 can be tapped
 // Which signal feeds the voice analyzer.
 enum class AnalysisTap : std::uint8_t { off = 0, main_input = 1, sidechain = 2, output = 3 };
 
-// A fixed array of atomics that its own construction leaves untouched. The
-// records below are megabytes and live in fresh zero pages
-// (dsp::make_shared_in_zero_pages), where every element already reads 0:
-// building them stores only the start values that are not zero, so the
-// pages nobody writes are never touched.
 template <typename T, std::size_t N>
-class AtomicArray {
- public:
-  AtomicArray() noexcept {}
-  AtomicArray(const AtomicArray&) = delete;
-  AtomicArray& operator=(const AtomicArray&) = delete;
-
-  std::atomic<T>& operator[](std::size_t i) noexcept { return v_[i]; }
-  const std::atomic<T>& operator[](std::size_t i) const noexcept { return v_[i]; }
-  std::atomic<T>* data() noexcept { return v_; }
-  const std::atomic<T>* data() const noexcept { return v_; }
-  std::atomic<T>* begin() noexcept { return v_; }
-  std::atomic<T>* end() noexcept { return v_ + N; }
-  const std::atomic<T>* begin() const noexcept { return v_; }
-  const std::atomic<T>* end() const noexcept { return v_ + N; }
-  static constexpr std::size_t size() noexcept { return N; }
-
- private:
-  union {
-    std::atomic<T> v_[N];
-  };
-};
+using AtomicArray = std::array<std::atomic<T>, N>;
 
 // The offline render of the take reports how far it got here; the editor
 // sets `cancel` to stop it.
@@ -84,7 +58,7 @@ struct TakeRenderProgress {
 };
 
 struct SharedAnalysis {
-  explicit SharedAnalysis(dsp::ZeroPages);
+  SharedAnalysis();
   ~SharedAnalysis();
   SharedAnalysis(const SharedAnalysis&) = delete;
   SharedAnalysis& operator=(const SharedAnalysis&) = delete;
@@ -106,7 +80,7 @@ struct SharedAnalysis {
   // Captured take audio: pages of interleaved stereo, created on first write
   // and owned by this record. A page whose stamp is not the current
   // generation belongs to an older take and reads as silence.
-  AtomicArray<std::atomic<float>*, kTakePages> take_pages;
+  std::array<std::atomic<std::atomic<float>*>, kTakePages> take_pages{};
   AtomicArray<std::uint32_t, kTakePages> take_page_stamps;
   std::atomic<std::uint64_t> take_start;
   std::atomic<std::uint64_t> take_end;
@@ -153,7 +127,7 @@ struct SharedAnalysis {
 // One section-copy engine's history and EQ ring. The copy writes nothing
 // while `active` is clear.
 struct CopyHistory {
-  explicit CopyHistory(dsp::ZeroPages);
+  CopyHistory();
   CopyHistory(const CopyHistory&) = delete;
   CopyHistory& operator=(const CopyHistory&) = delete;
 

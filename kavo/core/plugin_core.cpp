@@ -156,7 +156,7 @@ void PluginCore::restore_pitch_edits() {
   constexpr std::size_t n = analysis::kTakeFrames;
   // Before the first restore nothing has written the tracks (only this and a running
   // engine do): they hold the record's start values, and rewriting them would only
-  // touch a megabyte of pages that read zero for free.
+  // cost a pass over a megabyte while the plug-in loads.
   if (pitch_edit_cache_) {
     for (std::size_t i = 0; i < n; ++i) {
       a.take_pitch_offset[i].store(kNaN, std::memory_order_relaxed);
