@@ -514,6 +514,16 @@ void Cleanup::run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) no
   const auto cut = [](float& v, float tiny) {
     if (std::fabs(v) < tiny) v = 0.0f;
   };
+  const auto store_states = [&] {
+    lc1_.s1 = s11;
+    lc1_.s2 = s12;
+    lc2_.s1 = s21;
+    lc2_.s2 = s22;
+    plos_lp_ = plos_lp;
+    plos_env_ = plos_env;
+    voice_ms_ = voice_ms;
+    gate_env_ = gate_env;
+  };
   for (std::size_t i = 0; i < n; ++i) {
     ChainSample& x = xs[i];
     const bool stereo = x.stereo;
@@ -551,14 +561,7 @@ void Cleanup::run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) no
     in_tap = am;
     if (!std::isfinite(v) || !std::isfinite(voice_ms)) [[unlikely]] {
       // Start over as the tick does (see recover), from the stored states.
-      lc1_.s1 = s11;
-      lc1_.s2 = s12;
-      lc2_.s1 = s21;
-      lc2_.s2 = s22;
-      plos_lp_ = plos_lp;
-      plos_env_ = plos_env;
-      voice_ms_ = voice_ms;
-      gate_env_ = gate_env;
+      store_states();
       recover();  // clears the taps and the block's meters, this input's too
       s11 = lc1_.s1;
       s12 = lc1_.s2;
@@ -591,14 +594,7 @@ void Cleanup::run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) no
       x.l = x.r = out;
     }
   }
-  lc1_.s1 = s11;
-  lc1_.s2 = s12;
-  lc2_.s1 = s21;
-  lc2_.s2 = s22;
-  plos_lp_ = plos_lp;
-  plos_env_ = plos_env;
-  voice_ms_ = voice_ms;
-  gate_env_ = gate_env;
+  store_states();
   gate_gain_ = 1.0f;
   blk_in_peak_ = std::max(base_in, top_in);
   blk_out_peak_ = std::max(base_out, top_out);

@@ -527,28 +527,24 @@ template <unsigned Kind>
 
     // The mid (a non-finite one enters as silence), and what the first
     // compressor's detector makes of it.
+    // The mids, and their detector levels where the compressor runs; built apart for a
+    // detector behind its side-chain filter.
+    const auto mids = [&]<bool Filtered>(bool detect, float hpf) {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) {
+        const float m_in = v[k].stereo ? (v[k].l + v[k].r) * 0.5f : v[k].l;
+        const bool finite = std::isfinite(m_in);
+        const float in_abs = finite ? std::fabs(m_in) : 0.0f;
+        in_max = std::max(in_max, in_abs);
+        in_pass.raise(in_abs);
+        mid[k] = finite ? m_in : 0.0f;
+        if (Filtered || detect) level[k] = dsp::compressor_detect<Kind, true, true>(comp, mid[k], hpf);
+      }
+    };
     if (!dyn || !(sc_hpf > 1.0f)) {
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) {
-        const float m_in = v[k].stereo ? (v[k].l + v[k].r) * 0.5f : v[k].l;
-        const bool finite = std::isfinite(m_in);
-        const float in_abs = finite ? std::fabs(m_in) : 0.0f;
-        in_max = std::max(in_max, in_abs);
-        in_pass.raise(in_abs);
-        mid[k] = finite ? m_in : 0.0f;
-        if (dyn) level[k] = dsp::compressor_detect<Kind, true, true>(comp, mid[k], 0.0f);
-      }
+      mids.template operator()<false>(dyn, 0.0f);
     } else {
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) {
-        const float m_in = v[k].stereo ? (v[k].l + v[k].r) * 0.5f : v[k].l;
-        const bool finite = std::isfinite(m_in);
-        const float in_abs = finite ? std::fabs(m_in) : 0.0f;
-        in_max = std::max(in_max, in_abs);
-        in_pass.raise(in_abs);
-        mid[k] = finite ? m_in : 0.0f;
-        level[k] = dsp::compressor_detect<Kind, true, true>(comp, mid[k], sc_hpf);
-      }
+      mids.template operator()<true>(true, sc_hpf);
     }
     if (dyn) {
 #pragma GCC unroll 4

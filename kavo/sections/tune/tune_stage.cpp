@@ -166,18 +166,9 @@ TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, 
   }
 
   out.harmony_on = f.harmony_on;
-  if (lead_gain_ != f.lead_goal) lead_gain_ += 0.002f * (f.lead_goal - lead_gain_);
-  v *= lead_gain_;
-  if (!std::isfinite(v)) v = 0.0f;
-
-  if (in.stereo) {
-    side_.push(side);
-    const float sd = side_.read(t.lookahead);
-    out.l = v + sd;
-    out.r = v - sd;
-  } else {
-    out.l = out.r = v;
-  }
+  const dsp::StereoPair o = lead_out(v, side, in.stereo, f.lead_goal);
+  out.l = o.l;
+  out.r = o.r;
   return out;
 }
 

@@ -130,6 +130,8 @@ class TuneStage {
   // The tracker's lead y mixed with the dry voice at the edit gain 1, under
   // the lead level, with the side in time, into x.
   [[gnu::always_inline]] inline void mix_lead(ChainSample& x, float y, float side) noexcept;
+  // The lead's level following its goal, kept finite, with the voice's side put back.
+  [[gnu::always_inline]] inline dsp::StereoPair lead_out(float v, float side, bool stereo, float goal) noexcept;
   // The flags that follow the edit gain.
   void settle_flags() noexcept;
   void design_character(float throat, float nasal) noexcept;
@@ -163,18 +165,19 @@ inline void TuneStage::mix_lead(ChainSample& x, float y, float side) noexcept {
   const PitchTracker& t = *tracker_;
   const float dry = tracker_dry(t);
   // The edit gain is 1 here: run()'s product with it changes nothing.
-  float v = dry + (y - dry) * facts_.tune_mix;
-  if (lead_gain_ != facts_.lead_goal) lead_gain_ += 0.002f * (facts_.lead_goal - lead_gain_);
+  const dsp::StereoPair o = lead_out(dry + (y - dry) * facts_.tune_mix, side, x.stereo, facts_.lead_goal);
+  x.l = o.l;
+  x.r = o.r;
+}
+
+inline dsp::StereoPair TuneStage::lead_out(float v, float side, bool stereo, float goal) noexcept {
+  if (lead_gain_ != goal) lead_gain_ += 0.002f * (goal - lead_gain_);
   v *= lead_gain_;
   if (!std::isfinite(v)) v = 0.0f;
-  if (x.stereo) {
-    side_.push(side);
-    const float sd = side_.read(t.lookahead);
-    x.l = v + sd;
-    x.r = v - sd;
-  } else {
-    x.l = x.r = v;
-  }
+  if (!stereo) return {v, v};
+  side_.push(side);
+  const float sd = side_.read(tracker_->lookahead);
+  return {v + sd, v - sd};
 }
 
 inline bool TuneStage::tick_lead_alone(ChainSample& x) noexcept {
