@@ -15,6 +15,17 @@ namespace {
 constexpr float kFs = 48000.0f;
 constexpr std::size_t kLook = 72;  // 1.5 ms at 48 kHz
 
+// Two limiters that took the same pairs, one pair at a time and in a block form, hold the same state.
+void expect_same_state(const LimiterState& a, const LimiterState& b) {
+  EXPECT_EQ(a.target, b.target);
+  EXPECT_EQ(a.box_sum, b.box_sum);
+  EXPECT_EQ(a.box_pos, b.box_pos);
+  EXPECT_EQ(a.delay_pos, b.delay_pos);
+  EXPECT_EQ(a.counter, b.counter);
+  EXPECT_EQ(a.q_len, b.q_len);
+  EXPECT_EQ(a.box, b.box);
+}
+
 TEST(Clipper, UnityAndHardCeiling) {
   const auto c = make_clipper(0.0f, 0.0f, 0.0f);
   for (float x : {-1.0f, -0.3f, 0.0f, 0.999f, 1.0f}) EXPECT_EQ(clip_sample(c, x), x);
@@ -271,14 +282,8 @@ TEST(ClipAndLimit, QuietStretchesMatchPairByPairCalls) {
       ASSERT_EQ(gains[k], a.gain) << c.lookahead << " " << k;
     }
     EXPECT_EQ(one.clip_ratio, block.clip_ratio);
-    EXPECT_EQ(a.target, b.target);
+    expect_same_state(a, b);
     EXPECT_EQ(a.smoothed, b.smoothed);
-    EXPECT_EQ(a.box_sum, b.box_sum);
-    EXPECT_EQ(a.box_pos, b.box_pos);
-    EXPECT_EQ(a.delay_pos, b.delay_pos);
-    EXPECT_EQ(a.counter, b.counter);
-    EXPECT_EQ(a.q_len, b.q_len);
-    EXPECT_EQ(a.box, b.box);
     // The loud pair at 15000 must have pulled the gain down in both.
     EXPECT_LT(*std::min_element(gains.begin() + 15000, gains.begin() + 15000 + 2 * kLook), 1.0f);
   }
@@ -388,13 +393,7 @@ TEST(ClipAndLimit, PhasesHeldApartMatchPairByPairCalls) {
       EXPECT_EQ(quiet, 0u);
     else
       EXPECT_GT(quiet, samples / 3);
-    EXPECT_EQ(a.target, b.target);
-    EXPECT_EQ(a.box_sum, b.box_sum);
-    EXPECT_EQ(a.box_pos, b.box_pos);
-    EXPECT_EQ(a.delay_pos, b.delay_pos);
-    EXPECT_EQ(a.counter, b.counter);
-    EXPECT_EQ(a.q_len, b.q_len);
-    EXPECT_EQ(a.box, b.box);
+    expect_same_state(a, b);
     EXPECT_EQ(std::memcmp(a.delay.data(), b.delay.data(), a.delay.size() * sizeof(StereoPair)), 0);
   }
 }
