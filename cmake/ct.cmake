@@ -5,12 +5,16 @@ if(NOT EXISTS "${CT_CLAP_HEADERS}/clap/entry.h")
   message(FATAL_ERROR "CLAP headers not found under ${CT_CLAP_HEADERS} (install Debian's dpf-source)")
 endif()
 
-# Warnings are errors in our own code only.
+# Our own code is warned about in every build; warnings stop the build only with CT_WERROR
+# (CI turns it on), so a newer compiler or a packager's flags cannot break a user's build.
 function(ct_warnings target)
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-      -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Werror>
-    $<$<COMPILE_LANGUAGE:C>:-Wall -Wextra -Werror>)
+      -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough>
+    $<$<COMPILE_LANGUAGE:C>:-Wall -Wextra>)
+  if(CT_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   # GCC 12 at -O3 reports impossible overlaps inside libstdc++'s own string code
   # (GCC bug 105329), so that check is off for this compiler.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -65,6 +69,59 @@ function(ct_defer_offline_tests)
   endif()
 endfunction()
 
+# Line tables only, in the RelWithDebInfo build, for code whose full debug information costs most
+# to build and link and is seldom stepped through: tests, benchmarks and the editor's template-heavy
+# pages. Backtraces and sanitizer reports still name files and lines.
+function(ct_light_debug target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+endfunction()
+
+# Tests and benchmarks link with lld where it is installed: it links the large test programs in a
+# fraction of the time. The plug-ins keep the toolchain's own linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" CT_HAVE_LLD)
+function(ct_fast_link target)
+  if(CT_HAVE_LLD)
+    target_link_options(${target} PRIVATE -fuse-ld=lld)
+  endif()
+endfunction()
+
+# One precompiled header (GoogleTest and the standard library) built once and shared by every
+# GoogleTest program: most of a test file's compile time is spent reading those headers.
+option(CT_TEST_PCH "Share one precompiled header among the GoogleTest programs" ON)
+function(ct_test_pch_target)
+  if(TARGET ct_test_pch OR NOT CT_TEST_PCH)
+    return()
+  endif()
+  add_library(ct_test_pch OBJECT ${PROJECT_SOURCE_DIR}/tests/support/pch_anchor.cpp)
+  target_include_directories(ct_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
+  target_include_directories(ct_test_pch SYSTEM PRIVATE ${CT_CLAP_HEADERS})
+  target_link_libraries(ct_test_pch PRIVATE GTest::gtest)
+  ct_test_flags(ct_test_pch)
+  # Compiled as the programs' own code is (position-independent executable code), or GCC
+  # refuses to use the header.
+  set_target_properties(ct_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(ct_test_pch PRIVATE -fPIE)
+  target_precompile_headers(ct_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_pch.h)
+endfunction()
+
+# What every GoogleTest program and the shared header are compiled with (the header is only used
+# where the flags agree).
+function(ct_test_flags target)
+  ct_warnings(${target})
+  # At -O3 GCC's flow-based null check fires inside GoogleTest's own assertion macros.
+  target_compile_options(${target} PRIVATE -Wno-null-dereference)
+  ct_sanitize(${target})
+  ct_light_debug(${target})
+  # GCC 12 forgets that the standard library's inlined bodies come from system headers once they
+  # are read through a precompiled header, and then reports its known false alarms inside
+  # std::string's operator+ (a copy "out of bounds" or "overflowing" the string's small buffer)
+  # in test files. Only those two checks, only for that compiler and only with the shared header.
+  if(CT_TEST_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  endif()
+endfunction()
+
 # ct_test(name SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT s] [FILTER gtest-filter]): a GoogleTest
 # program registered with CTest (only the tests FILTER selects, when given).
 function(ct_test name)
@@ -73,10 +130,12 @@ function(ct_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_include_directories(${name} SYSTEM PRIVATE ${CT_CLAP_HEADERS})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
-  ct_warnings(${name})
-  # At -O3 GCC's flow-based null check fires inside GoogleTest's own assertion macros.
-  target_compile_options(${name} PRIVATE -Wno-null-dereference)
-  ct_sanitize(${name})
+  ct_test_flags(${name})
+  ct_fast_link(${name})
+  if(CT_TEST_PCH)
+    ct_test_pch_target()
+    target_precompile_headers(${name} REUSE_FROM ct_test_pch)
+  endif()
   ct_defer_offline_tests()
   include(GoogleTest)
   if(NOT A_TIMEOUT)
@@ -94,14 +153,17 @@ function(ct_test name)
 endfunction()
 
 # ct_bench(name SOURCES ... [DEPS ...]): a Google Benchmark program (run by hand or by the bench label).
+# Its sources register benchmarks only: the library's own main runs them.
 function(ct_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main Threads::Threads)
   ct_warnings(${name})
   # Benchmarks link the same instrumented libraries as the tests, so they need the same flags.
   ct_sanitize(${name})
+  ct_light_debug(${name})
+  ct_fast_link(${name})
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.05)
   ct_defer_offline_tests()
   set_tests_properties(${name} PROPERTIES LABELS bench TIMEOUT 600)

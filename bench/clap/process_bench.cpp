@@ -69,5 +69,3 @@ void BM_Process(benchmark::State& state) {
 BENCHMARK(BM_Process)->Args({64, 0})->Args({512, 0})->Args({512, 8})->Args({4096, 0})->Args({4096, 64});
 
 }  // namespace
-
-BENCHMARK_MAIN();

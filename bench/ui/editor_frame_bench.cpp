@@ -55,5 +55,3 @@ void BM_PaintedTextReadback(benchmark::State& state) {
 BENCHMARK(BM_PaintedTextReadback)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

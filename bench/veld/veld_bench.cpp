@@ -89,5 +89,3 @@ void BM_ProcessWhileTiltMoves(benchmark::State& state) {
 BENCHMARK(BM_ProcessWhileTiltMoves)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -42,6 +42,10 @@ clihost::Audio vowel() {
 
 // A format-0 file holding `keys` from the start for `seconds` at 120 BPM (480 ticks a
 // quarter).
+// GCC 12 at -O3 reports an overflow inside std::vector's own insert of a short list here, which
+// cannot happen (a known false alarm of that compiler): silenced for this one function.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 std::vector<std::uint8_t> held_chord(const std::vector<int>& keys, double seconds) {
   std::vector<std::uint8_t> track;
   const auto vlq = [&track](std::uint32_t v) {
@@ -71,6 +75,7 @@ std::vector<std::uint8_t> held_chord(const std::vector<int>& keys, double second
   file.insert(file.end(), track.begin(), track.end());
   return file;
 }
+#pragma GCC diagnostic pop
 
 class VoiceRender : public ::testing::Test {
  protected:

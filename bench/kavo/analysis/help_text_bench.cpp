@@ -32,5 +32,3 @@ BENCHMARK(BM_HelpTextNone);
 BENCHMARK(BM_RackKnobHelp);
 
 }  // namespace
-
-BENCHMARK_MAIN();

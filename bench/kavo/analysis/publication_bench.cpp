@@ -56,5 +56,3 @@ BENCHMARK(BM_HistoryColumns);
 
 }  // namespace
 }  // namespace kavo::analysis
-
-BENCHMARK_MAIN();

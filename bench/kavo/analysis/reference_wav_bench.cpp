@@ -67,5 +67,3 @@ BENCHMARK(BM_AnalyzeReferenceOneMinute)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kavo::analysis
-
-BENCHMARK_MAIN();

@@ -62,5 +62,3 @@ BENCHMARK(BM_AnalyzerNotePitch);
 
 }  // namespace
 }  // namespace kavo::analysis
-
-BENCHMARK_MAIN();

@@ -69,4 +69,3 @@ void BM_CoreBlockWithRoutes(benchmark::State& state) {
 BENCHMARK(BM_CoreBlockWithRoutes)->Arg(0)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

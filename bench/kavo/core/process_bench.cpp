@@ -78,4 +78,3 @@ void BM_ControllerMessage(benchmark::State& state) {
 BENCHMARK(BM_ControllerMessage);
 
 }  // namespace
-BENCHMARK_MAIN();

@@ -77,5 +77,3 @@ void BM_ChainMorphMovingEveryBlock(benchmark::State& state) {
 BENCHMARK(BM_ChainMorphMovingEveryBlock)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -122,5 +122,3 @@ void BM_LoadLargestState(benchmark::State& st) {
 BENCHMARK(BM_LoadLargestState)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -163,5 +163,3 @@ void BM_PitchShift(benchmark::State& state) {
 BENCHMARK(BM_PitchShift);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -72,4 +72,3 @@ void BM_HistoryPageWithFiftySteps(benchmark::State& state) {
 BENCHMARK(BM_HistoryPageWithFiftySteps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

@@ -107,5 +107,3 @@ void BM_AssistPageFrame(benchmark::State& state) {
 BENCHMARK(BM_AssistPageFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -59,4 +59,3 @@ void BM_DynamicsPage(benchmark::State& state) {
 BENCHMARK(BM_DynamicsPage)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

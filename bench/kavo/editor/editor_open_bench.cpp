@@ -70,4 +70,3 @@ void BM_FirstFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_FirstFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

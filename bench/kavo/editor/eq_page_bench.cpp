@@ -55,4 +55,3 @@ void BM_EqPageFrame(benchmark::State& state) {
 BENCHMARK(BM_EqPageFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

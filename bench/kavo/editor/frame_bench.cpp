@@ -56,4 +56,3 @@ void BM_WholeFrameWithTourStep(benchmark::State& state) { run_frames(state, fals
 BENCHMARK(BM_WholeFrameWithTourStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

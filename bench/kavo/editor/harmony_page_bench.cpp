@@ -42,4 +42,3 @@ void BM_HarmonyPage(benchmark::State& state) {
 BENCHMARK(BM_HarmonyPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

@@ -68,4 +68,3 @@ void BM_CleanupPage(benchmark::State& state) {
 BENCHMARK(BM_CleanupPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

@@ -73,4 +73,3 @@ void BM_SixtyRotaryAndSixtyCompactKnobs(benchmark::State& state) {
 BENCHMARK(BM_SixtyRotaryAndSixtyCompactKnobs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

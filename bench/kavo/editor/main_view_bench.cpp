@@ -73,4 +73,3 @@ void BM_StripWithAMenuOpen(benchmark::State& state) {
 BENCHMARK(BM_StripWithAMenuOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

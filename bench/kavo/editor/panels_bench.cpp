@@ -43,4 +43,3 @@ void BM_PanelsAndSceneBar(benchmark::State& state) {
 BENCHMARK(BM_PanelsAndSceneBar)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

@@ -45,4 +45,3 @@ void BM_PitchStrip(benchmark::State& state) {
 BENCHMARK(BM_PitchStrip)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

@@ -51,5 +51,3 @@ void BM_ApplyFactoryPreset(benchmark::State& state) {
 BENCHMARK(BM_ApplyFactoryPreset)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -64,4 +64,3 @@ void BM_RankSimilarPresets(benchmark::State& state) {
 BENCHMARK(BM_RankSimilarPresets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-BENCHMARK_MAIN();

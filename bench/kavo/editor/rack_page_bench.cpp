@@ -53,4 +53,3 @@ BENCHMARK(BM_RackPageThreeCards)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RackPageWithBrowser)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

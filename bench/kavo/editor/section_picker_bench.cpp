@@ -82,4 +82,3 @@ void BM_PopupWithRackGrid(benchmark::State& state) {
 BENCHMARK(BM_PopupWithRackGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

@@ -71,5 +71,3 @@ void BM_FortySelectorsAndAnOpenPicker(benchmark::State& state) {
 BENCHMARK(BM_FortySelectorsAndAnOpenPicker)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -50,4 +50,3 @@ void BM_CustomColorsPageFrame(benchmark::State& state) {
 BENCHMARK(BM_CustomColorsPageFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

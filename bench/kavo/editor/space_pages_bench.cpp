@@ -65,4 +65,3 @@ void BM_ReverbPage(benchmark::State& state) { run_page(state, ke::SectionKind::r
 BENCHMARK(BM_ReverbPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

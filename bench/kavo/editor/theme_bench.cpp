@@ -35,4 +35,3 @@ void BM_ThemePaletteCustom(benchmark::State& state) {
 BENCHMARK(BM_ThemePaletteCustom);
 
 }  // namespace
-BENCHMARK_MAIN();

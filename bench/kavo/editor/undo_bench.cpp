@@ -70,5 +70,3 @@ void BM_UndoOfEveryParameter(benchmark::State& state) {
 BENCHMARK(BM_UndoOfEveryParameter)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -67,5 +67,3 @@ void BM_CaptionsAndButtonsFrame(benchmark::State& state) {
 BENCHMARK(BM_CaptionsAndButtonsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -111,5 +111,3 @@ BENCHMARK(chain_stages)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -170,5 +170,3 @@ void engine_copies(benchmark::State& state) {
 BENCHMARK(engine_copies)->ArgNames({"block", "copies"})->Args({64, 0})->Args({64, 2})->Args({512, 0})->Args({512, 2});
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -77,5 +77,3 @@ void BM_PointPresets(benchmark::State& state) {
 BENCHMARK(BM_PointPresets)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -92,5 +92,3 @@ void BM_SixtyFourCurvedRoutes(benchmark::State& state) {
 BENCHMARK(BM_SixtyFourCurvedRoutes);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -79,5 +79,3 @@ void BM_OutputStage(benchmark::State& state) {
 BENCHMARK(BM_OutputStage)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -25,4 +25,3 @@ void BM_ParamMap(benchmark::State& state) {
 BENCHMARK(BM_ParamMap)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

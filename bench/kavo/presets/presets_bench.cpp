@@ -106,5 +106,3 @@ void BM_AppliedValuesFullRows(benchmark::State& state) {
 BENCHMARK(BM_AppliedValuesFullRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

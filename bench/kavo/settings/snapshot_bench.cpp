@@ -70,5 +70,3 @@ void BM_SettingsText(benchmark::State& state) {
 BENCHMARK(BM_SettingsText);
 
 }  // namespace
-
-BENCHMARK_MAIN();

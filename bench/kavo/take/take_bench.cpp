@@ -68,5 +68,3 @@ BENCHMARK(BM_RenderVocalOnlyEngine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFullChain)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -80,5 +80,3 @@ void BM_ArpProcess48k(benchmark::State& state) {
 BENCHMARK(BM_ArpProcess48k);
 
 }  // namespace
-
-BENCHMARK_MAIN();

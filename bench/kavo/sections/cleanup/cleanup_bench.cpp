@@ -66,4 +66,3 @@ BENCHMARK(BM_CleanupAllStages);
 BENCHMARK(BM_CleanupLowCutOnly);
 BENCHMARK(BM_CleanupAfterVoiceSilence);
 BENCHMARK(BM_CleanupOff);
-BENCHMARK_MAIN();

@@ -66,5 +66,3 @@ BENCHMARK(run<sections::ToneSection>)->Name("tone")->Arg(0)->Arg(1)->ArgName("of
 BENCHMARK(run<sections::FxSection>)->Name("fx")->Arg(0)->Arg(1)->ArgName("off");
 
 }  // namespace
-
-BENCHMARK_MAIN();

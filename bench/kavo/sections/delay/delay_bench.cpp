@@ -69,5 +69,3 @@ BENCHMARK(BM_DelayEchoSweepDrivePitch);
 BENCHMARK(BM_DelaySixTapsAndEcho);
 
 }  // namespace
-
-BENCHMARK_MAIN();

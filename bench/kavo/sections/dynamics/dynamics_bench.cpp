@@ -129,5 +129,3 @@ void BM_VoicePlacement(benchmark::State& state) {
 BENCHMARK(BM_VoicePlacement)->Arg(0)->Arg(1)->ArgName("3d");
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -80,4 +80,3 @@ BENCHMARK(BM_EqFourStatic);
 BENCHMARK(BM_EqLinearPhase);
 BENCHMARK(BM_MatchEq);
 BENCHMARK(BM_LinearRedesign);
-BENCHMARK_MAIN();

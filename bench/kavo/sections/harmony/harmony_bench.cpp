@@ -53,5 +53,3 @@ void BM_HarmonyPosition(benchmark::State& state) {
 BENCHMARK(BM_HarmonyPosition);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -33,5 +33,3 @@ void BM_MicTickBlock(benchmark::State& state) {
 BENCHMARK(BM_MicTickBlock)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -78,5 +78,3 @@ BENCHMARK(BM_RackOneSlot)
     ->Arg(static_cast<int>(rk::kKindOttMultiband));
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -44,5 +44,3 @@ BENCHMARK(BM_RestoreNoiseOnly);
 BENCHMARK(BM_RestoreRoomOnly);
 
 }  // namespace
-
-BENCHMARK_MAIN();

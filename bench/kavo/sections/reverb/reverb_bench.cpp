@@ -103,5 +103,3 @@ BENCHMARK(BM_NetHallShimmerReverse);
 BENCHMARK(BM_NetSpring);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -124,5 +124,3 @@ void BM_StereoWidth(benchmark::State& st) {
 BENCHMARK(BM_StereoWidth)->Arg(100)->Arg(60)->Arg(180);
 
 }  // namespace
-
-BENCHMARK_MAIN();

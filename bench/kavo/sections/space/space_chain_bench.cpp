@@ -110,5 +110,3 @@ BENCHMARK(BM_ChainReverb)->ArgName("setup")->Arg(kDefault)->Arg(kWet)->Arg(kAllO
 BENCHMARK(BM_ChainImager)->ArgName("setup")->Arg(kDefault)->Arg(kWet)->Arg(kAllOff);
 
 }  // namespace
-
-BENCHMARK_MAIN();

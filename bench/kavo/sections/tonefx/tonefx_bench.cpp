@@ -107,5 +107,3 @@ void BM_Fx(benchmark::State& state) {
 BENCHMARK(BM_Fx)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 }  // namespace
-
-BENCHMARK_MAIN();

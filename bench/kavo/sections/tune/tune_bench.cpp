@@ -97,5 +97,3 @@ void BM_LagSums(benchmark::State& state) {
 BENCHMARK(BM_LagSums)->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,0 +1,1 @@
+// Compiles the GoogleTest programs' shared precompiled header; holds no code of its own.
