@@ -30,7 +30,7 @@ std::optional<T> decode_field(std::string_view text) {
 }  // namespace kavo::detail
 
 // A field type's text and normaliser; its reader too where the field set decodes it.
-#define KAVO_FIELD_CODEC(T)                                                    \
-  template std::string kavo::detail::field_text<T>(const T&);                  \
+#define KAVO_FIELD_CODEC(T)                                   \
+  template std::string kavo::detail::field_text<T>(const T&); \
   template std::optional<std::string> kavo::detail::normalize_text<T>(std::string_view, std::size_t)
 #define KAVO_FIELD_DECODE(T) template std::optional<T> kavo::detail::decode_field<T>(std::string_view)

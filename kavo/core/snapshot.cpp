@@ -90,7 +90,8 @@ inline constexpr bool kReadable =
 // The rows are constants where the table calls this, so once inlined each compiles to the
 // one read it needs, as if written out by hand.
 template <class Rec, class T, class Mid>
-inline void read_field(const Reader& r, std::size_t k, Rec& rec, const fields::Field<Rec, T, Mid>& f) {
+[[gnu::always_inline]] inline void read_field(const Reader& r, std::size_t k, Rec& rec,
+                                              const fields::Field<Rec, T, Mid>& f) {
   T& m = f.of(rec);
   if (f.rule.read == Read::Derived) return;
   if (f.rule.read == Read::Zero) {
@@ -112,11 +113,24 @@ inline void read_field(const Reader& r, std::size_t k, Rec& rec, const fields::F
   }
 }
 
+// The visitor of a record's rows. It holds the reader and the element by value, so that
+// they stay in registers across the reads of a whole table.
+template <class Rec>
+struct RowReader {
+  Reader r;
+  std::size_t k;
+  Rec& rec;
+  template <class T, class Mid>
+  [[gnu::always_inline]] void operator()(const fields::Field<Rec, T, Mid>& f) const {
+    read_field(r, k, rec, f);
+  }
+};
+
 // Every field of a record with a table, as element `k` of its array (0 when it is none).
 // Derived fields are left to their rules.
 template <class Rec>
 void read_record(const Reader& r, std::size_t k, Rec& rec) {
-  fields::Table<Rec>::each([&](const auto& f) { read_field(r, k, rec, f); });
+  fields::Table<Rec>::each(RowReader<Rec>{r, k, rec});
 }
 
 float nan_safe_upper(float upper, float lower) {

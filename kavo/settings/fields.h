@@ -123,7 +123,7 @@ template <>
 struct Table<Band> {
   static constexpr std::string_view name = "Band";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("on", &Band::on, boolean, E(Group::EqBand, "on")));
     v(row("kind", &Band::kind, index, E(Group::EqBand, "t")));
     v(row("freq", &Band::freq, plain, E(Group::EqBand, "f")));
@@ -139,7 +139,7 @@ template <>
 struct Table<HarmVoice> {
   static constexpr std::string_view name = "HarmVoice";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("on", &HarmVoice::on, derived));  // the harmony switch and the voice's own
     v(row("interval", &HarmVoice::interval, integer, E(Group::HarmonyVoice, "hint")));
     v(row("formant", &HarmVoice::formant, derived));  // with the gender shift
@@ -152,7 +152,7 @@ template <>
 struct Table<TuneSettings> {
   static constexpr std::string_view name = "TuneSettings";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("enabled", &TuneSettings::enabled, boolean, P("t_on")));
     v(row("harm_enabled", &TuneSettings::harm_enabled, derived));
     v(row("mask", &TuneSettings::mask, derived));
@@ -185,7 +185,7 @@ template <>
 struct Table<ArpStep> {
   static constexpr std::string_view name = "ArpStep";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("on", &ArpStep::on, derived));
     v(row("vel", &ArpStep::vel, derived));
     v(row("oct", &ArpStep::oct, derived));
@@ -199,7 +199,7 @@ template <>
 struct Table<ArpSettings> {
   static constexpr std::string_view name = "ArpSettings";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("on", &ArpSettings::on, boolean, P("arp_on")));
     v(row("source", &ArpSettings::source, clamped(0, 3), P("arpsrc")));
     v(row("root", &ArpSettings::root, clamped(0, 11), P("arprt")));
@@ -242,7 +242,7 @@ template <>
 struct Table<DblVoice> {
   static constexpr std::string_view name = "DblVoice";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("on", &DblVoice::on, boolean, E(Group::DoublerVoice, "von")));
     v(row("gain_db", &DblVoice::gain_db, plain, E(Group::DoublerVoice, "vgain")));
     v(row("pan", &DblVoice::pan, percent, E(Group::DoublerVoice, "vpan")));
@@ -262,7 +262,7 @@ template <>
 struct Table<Tap> {
   static constexpr std::string_view name = "Tap";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("on", &Tap::on, boolean, E(Group::DelayTap, "pon")));
     v(row("sixteenths", &Tap::sixteenths, plain, E(Group::DelayTap, "ptime")));
     v(row("level", &Tap::level, percent, E(Group::DelayTap, "plev")));
@@ -277,7 +277,7 @@ template <>
 struct Table<RevLayer> {
   static constexpr std::string_view name = "RevLayer";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("on", &RevLayer::on, boolean, P("rb_on", 6)));
     v(row("kind", &RevLayer::kind, index, P("rbk", 6)));
     v(row("level", &RevLayer::level, percent, P("rbl", 6)));
@@ -297,7 +297,7 @@ template <>
 struct Table<SlotSettings> {
   static constexpr std::string_view name = "SlotSettings";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("kind", &SlotSettings::kind, index, E(Group::RackSlot, "rkk")));
     v(row("on", &SlotSettings::on, boolean, E(Group::RackSlot, "rko")));
     v(row("mix", &SlotSettings::mix, percent, E(Group::RackSlot, "rkm")));
@@ -316,7 +316,7 @@ template <>
 struct Table<MbBand> {
   static constexpr std::string_view name = "MbBand";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("thresh", &MbBand::thresh, plain, P("mbt1", 3)));
     v(row("ratio", &MbBand::ratio, plain, P("mbr1", 3)));
     v(row("gain", &MbBand::gain, plain, P("mbg1", 3)));
@@ -327,7 +327,7 @@ template <>
 struct Table<SmoothSettings> {
   static constexpr std::string_view name = "SmoothSettings";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("amount", &SmoothSettings::amount, percent, P("sm_amt")));
     v(row("mode", &SmoothSettings::mode, index, P("sm_mode")));
     v(row("regions", &SmoothSettings::regions, percent, P("sm_lo")));  // "sm_lo", "sm_mid", "sm_hi"
@@ -340,7 +340,7 @@ template <>
 struct Table<RestoreSettings> {
   static constexpr std::string_view name = "RestoreSettings";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("noise", &RestoreSettings::noise, boolean, P("rnoise")));
     v(row("noise_amt", &RestoreSettings::noise_amt, percent, P("rnamt")));
     v(row("room", &RestoreSettings::room, boolean, P("rroom")));
@@ -355,7 +355,7 @@ template <>
 struct Table<PadFx> {
   static constexpr std::string_view name = "PadFx";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("effect", &PadFx::effect, derived));
     v(row("a", &PadFx::a, derived));
     v(row("b", &PadFx::b, derived));
@@ -368,7 +368,7 @@ template <>
 struct Table<CopyOpt> {
   static constexpr std::string_view name = "CopyOpt";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("parallel", &CopyOpt::parallel, derived));
     v(row("level", &CopyOpt::level, derived));
     v(row("chan", &CopyOpt::chan, derived));
@@ -388,7 +388,7 @@ template <>
 struct Table<Settings> {
   static constexpr std::string_view name = "Settings";
   template <class Visit>
-  static constexpr void each(Visit&& v) {
+  static constexpr void each(Visit v) {
     v(row("input_db", &S::input_db, plain, P("in")));
     v(row("output_db", &S::output_db, plain, P("out")));
     v(row("out_pan", &S::out_pan, percent, P("outpan")));
