@@ -1,190 +1,25 @@
 #include "kavo/core/persisted_fields.h"
 
-#include "clap/editor_state.h"
-
-#include "kavo/analysis/profile_json.h"
-#include "kavo/editor/custom_theme.h"
-#include "kavo/modulation/mod_config.h"
-#include "kavo/modulation/mod_json.h"
-#include "kavo/params/user_settings.h"
-#include "kavo/presets/ab_records.h"
-#include "kavo/presets/chain_records.h"
-#include "kavo/presets/value_list.h"
-#include "records/record.h"
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <string>
-#include <tuple>
 #include <vector>
+
+#include "kavo/core/field_codecs.h"
+#include "records/json.h"
 
 namespace kavo {
 namespace {
 
 using presets::SceneSlots;
-using presets::ValueList;
 using u8 = std::uint8_t;
 using u32 = std::uint32_t;
 
-using Normalize = std::function<std::optional<std::string>(std::string_view, std::size_t)>;
-using MakeDefault = std::function<std::string()>;
-
-struct FieldDef {
-  std::string_view key;
-  MakeDefault make_default;
-  Normalize normalize;
-};
-
-// Read and written back in one pass that holds one list element at a time. A number beyond
-// the float range (it would be written as null, which no longer reads) and a text whose
-// written form is longer than `max_size` are refused like any other that does not read.
-template <class T>
-std::optional<std::string> reread(std::string_view text, std::size_t max_size) {
-  auto out = ct::records::normalize_json<T>(text, max_size);
-  if (!out) return std::nullopt;
-  return std::move(*out);
-}
-
-std::optional<std::string> within(std::string out, std::size_t max_size) {
-  if (out.size() > max_size) return std::nullopt;
-  return out;
-}
-
-template <class T>
-FieldDef typed(std::string_view key, std::function<T()> make) {
-  return {key, [make] { return ct::records::to_compact(make()); }, &reread<T>};
-}
-
-template <class T>
-FieldDef typed(std::string_view key) {
-  return typed<T>(key, [] { return T{}; });
-}
-
-std::vector<modulation::ArpStep> default_arp_grid() {
-  std::vector<modulation::ArpStep> steps(32);
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    steps[i] = modulation::ArpStep{};
-    steps[i].on = true;
-    steps[i].vel = i % 4 == 0 ? 1.0f : 0.75f;
-  }
-  return steps;
-}
-
-std::string default_theme_custom() {
-  std::string out;
-  editor::serialize_theme_custom(params::load_custom_theme(), out);
-  return out;
-}
-
-std::optional<std::string> normalize_theme_custom(std::string_view text, std::size_t max_size) {
-  auto t = editor::deserialize_theme_custom(text);
-  if (!t) return std::nullopt;
-  std::string out;
-  editor::serialize_theme_custom(*t, out);
-  return within(std::move(out), max_size);
-}
-
-std::optional<std::string> normalize_editor_state(std::string_view text, std::size_t max_size) {
-  auto size = ctclap::read_editor_state(text);
-  if (!size) return std::nullopt;
-  return within(ctclap::editor_state_text(*size), max_size);
-}
-
-std::optional<std::string> normalize_match_ref(std::string_view text, std::size_t max_size) {
-  auto r = analysis::deserialize_match_ref(text);
-  if (!r) return std::nullopt;
-  std::string out;
-  analysis::serialize_match_ref(*r, out);
-  return within(std::move(out), max_size);
-}
-
-const std::array<FieldDef, kFieldCount>& defs() {
-  static const std::array<FieldDef, kFieldCount> table = {
-      FieldDef{"editor-state",
-               [] {
-                 return ctclap::editor_state_text({1240, 954});
-               },
-               &normalize_editor_state},
-      typed<std::string>("preset-name", [] { return std::string("Init"); }),
-      typed<std::uint64_t>("theme", [] { return params::load_theme_index(); }),
-      FieldDef{"theme-custom", &default_theme_custom, &normalize_theme_custom},
-      typed<float>("ui-scale", [] { return 0.9f; }),
-      typed<presets::AbState>("ab-slots"),
-      typed<SceneSlots>("harm-snaps", [] { return SceneSlots(5); }),
-      typed<std::vector<presets::MacroDef>>("macros", [] { return presets::default_macros(); }),
-      typed<std::vector<std::tuple<u8, std::string>>>("midi-map"),
-      typed<std::vector<std::tuple<u8, float, float, u8>>>("midi-map-opts"),
-      typed<u8>("midi-takeover", [] { return u8{2}; }),
-      typed<SceneSlots>("scenes", [] { return SceneSlots(4); }),
-      typed<modulation::ModConfig>("mod-cfg", [] { return modulation::default_mod_config(); }),
-      typed<std::vector<presets::PadConfig>>("pad-cfg", [] { return presets::default_pads(); }),
-      typed<std::vector<std::string>>("locks"),
-      typed<std::vector<std::tuple<u32, float>>>("pitch-edits"),
-      typed<std::vector<std::tuple<u32, float>>>("pitch-capture"),
-      typed<std::vector<std::tuple<u32, float>>>("pitch-gains"),
-      typed<std::vector<u32>>("pitch-cuts"),
-      typed<std::vector<std::tuple<u32, std::uint16_t>>>("pitch-fx"),
-      typed<std::vector<std::tuple<u32, float>>>("pitch-shifts"),
-      typed<bool>("dbl-mirror"),
-      typed<bool>("harm-mirror"),
-      typed<std::vector<std::tuple<u8, u8>>>("section-copies"),
-      typed<std::vector<std::tuple<u8, u8, u8>>>("section-copies-at"),
-      typed<std::vector<std::tuple<u8, u8, presets::CopyOpt>>>("section-copies-opts"),
-      typed<std::vector<std::tuple<u8, u8, std::string, u8>>>("section-copies-names"),
-      typed<bool>("chain-locked"),
-      typed<std::vector<presets::SectionOpt>>("section-opts"),
-      typed<presets::ChainMorph>("chain-morph"),
-      typed<presets::SceneChains>("scene-chains"),
-      typed<std::vector<std::tuple<u8, u8, ValueList>>>("copy-frozen"),
-      typed<u8>("harm-anchor", [] { return u8{3}; }),
-      typed<std::vector<modulation::ArpStep>>("arp-grid", &default_arp_grid),
-      typed<std::vector<std::tuple<float, float>>>("morph-path"),
-      typed<u8>("pe-capture-at", [] { return u8{255}; }),
-      typed<std::uint64_t>("pe-out"),
-      typed<std::vector<u8>>("chain-order", [] { return std::vector<u8>{0, 1, 2, 3, 12, 4, 13, 5, 6, 7, 8, 9, 10}; }),
-      typed<std::vector<std::tuple<std::string, std::int32_t>>>("ms-sync"),
-      typed<u32>("place-off"),
-      typed<std::vector<std::tuple<std::string, std::string>>>("section-names"),
-      typed<ValueList>("preset-base"),
-      FieldDef{"match-ref", [] { return std::string("null"); }, &normalize_match_ref},
-  };
-  return table;
-}
-
 }  // namespace
-
-const std::array<std::string_view, kFieldCount>& field_keys() {
-  static const std::array<std::string_view, kFieldCount> keys = [] {
-    std::array<std::string_view, kFieldCount> k{};
-    for (std::size_t i = 0; i < kFieldCount; ++i) k[i] = defs()[i].key;
-    return k;
-  }();
-  return keys;
-}
-
-std::optional<std::size_t> field_index(std::string_view key) {
-  const auto& keys = field_keys();
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i] == key) return i;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> normalize_field(std::size_t index, std::string_view text, std::size_t max_size) {
-  if (index >= kFieldCount) return std::nullopt;
-  try {
-    return defs()[index].normalize(text, max_size);
-  } catch (const std::exception&) {
-    return std::nullopt;  // a reader that throws counts as a text that does not read
-  }
-}
-
-std::string default_field_text(std::size_t index) { return defs()[index].make_default(); }
 
 namespace {
 
@@ -196,14 +31,14 @@ void feed(FieldCell& cell, const std::shared_ptr<Owner>& owner, ctclap::LockedCe
           FieldSync& sync) {
   std::shared_ptr<ctclap::LockedCell<T>> target(owner, &typed);
   sync = [target](std::string_view text) {
-    auto v = ct::records::read_json<T>(text);
+    auto v = detail::decode_field<T>(text);
     return v && target->try_write(std::move(*v));
   };
   cell.set_listener(
       [target = std::move(target), fallback = std::move(fallback)](const std::string& text, bool poisoned) {
         std::optional<T> value;
         if (!poisoned) {
-          if (auto v = ct::records::read_json<T>(text)) value = std::move(*v);
+          if (auto v = detail::decode_field<T>(text)) value = std::move(*v);
         }
         // Decoded before the write, so the audio thread's read lock waits for a move only.
         target->write(value ? std::move(*value) : fallback);
@@ -217,13 +52,13 @@ void feed_optional(FieldCell& cell, const std::shared_ptr<Owner>& owner, ctclap:
                    FieldSync& sync, Decode decode = {}) {
   std::shared_ptr<ctclap::LockedCell<std::optional<T>>> target(owner, &typed);
   sync = [target, decode](std::string_view text) {
-    auto v = ct::records::read_json<Form>(text);
+    auto v = detail::decode_field<Form>(text);
     return v && target->try_write(std::optional<T>(decode(std::move(*v))));
   };
   cell.set_listener([target = std::move(target), decode](const std::string& text, bool poisoned) {
     std::optional<T> value;
     if (!poisoned) {
-      if (auto v = ct::records::read_json<Form>(text)) value = decode(std::move(*v));
+      if (auto v = detail::decode_field<Form>(text)) value = decode(std::move(*v));
     }
     target->write(std::move(value));
   });
@@ -237,7 +72,7 @@ FieldSet::FieldSet()
       mod_(std::make_shared<ModFields>()),
       scene_(std::make_shared<core::SceneFields>()) {
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    cells_[i] = std::make_shared<FieldCell>(std::string(defs()[i].key), default_field_text(i));
+    cells_[i] = std::make_shared<FieldCell>(std::string(field_keys()[i]), default_field_text(i));
   }
   auto sync = [&](std::string_view key) -> FieldSync& { return sync_[*field_index(key)]; };
   auto& t = *typed_;

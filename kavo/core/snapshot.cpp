@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -80,43 +79,58 @@ inline void read_value(const Reader& r, std::size_t idx, fields::Rule rule, T& o
 template <class Rec>
 void read_record(const Reader& r, std::size_t k, Rec& rec);
 
-// Field `I` of a record's table. The row is a constant here, so each field compiles to the
+// The scalars a rule can read a parameter into; the fields of any other type are all
+// derived or zeroed (the tables are checked for that).
+template <class V>
+inline constexpr bool kReadable =
+    std::is_same_v<V, bool> || std::is_same_v<V, float> || std::is_same_v<V, double> || std::is_same_v<V, Index> ||
+    std::is_same_v<V, std::uint8_t> || std::is_same_v<V, std::int32_t>;
+
+// One row of a record's table, for element `k` of the record's array (0 when it is none).
+// The rows are constants where the table calls this, so once inlined each compiles to the
 // one read it needs, as if written out by hand.
-template <class Rec, std::size_t I>
-void read_field(const Reader& r, std::size_t k, Rec& rec) {
-  constexpr auto f = std::get<I>(fields::Table<Rec>::fields);
-  using T = typename decltype(f)::Type;
+template <class Rec, class T, class Mid>
+[[gnu::always_inline]] inline void read_field(const Reader& r, std::size_t k, Rec& rec,
+                                              const fields::Field<Rec, T, Mid>& f) {
   T& m = f.of(rec);
-  if constexpr (f.rule.read == Read::Derived) {
-    return;
-  } else if constexpr (f.rule.read == Read::Zero) {
+  if (f.rule.read == Read::Derived) return;
+  if (f.rule.read == Read::Zero) {
     m = T{};
-  } else if constexpr (fields::Tabled<T>) {
+    return;
+  }
+  if constexpr (fields::Tabled<T>) {
     read_record(r, 0, m);
   } else if constexpr (!std::is_void_v<typename fields::ArrayOf<T>::Element>) {
     using U = typename fields::ArrayOf<T>::Element;
     for (std::size_t j = 0; j < m.size(); ++j) {
       if constexpr (fields::Tabled<U>)
         read_record(r, j, m[j]);
-      else
+      else if constexpr (kReadable<U>)
         read_value(r, f.src.at(j), f.rule, m[j]);
     }
-  } else {
+  } else if constexpr (kReadable<T>) {
     read_value(r, f.src.at(k), f.rule, m);
   }
 }
 
-template <class Rec, std::size_t... I>
-void read_fields(const Reader& r, std::size_t k, Rec& rec, std::index_sequence<I...>) {
-  (read_field<Rec, I>(r, k, rec), ...);
-}
+// The visitor of a record's rows. It holds the reader and the element by value, so that
+// they stay in registers across the reads of a whole table.
+template <class Rec>
+struct RowReader {
+  Reader r;
+  std::size_t k;
+  Rec& rec;
+  template <class T, class Mid>
+  [[gnu::always_inline]] void operator()(const fields::Field<Rec, T, Mid>& f) const {
+    read_field(r, k, rec, f);
+  }
+};
 
 // Every field of a record with a table, as element `k` of its array (0 when it is none).
 // Derived fields are left to their rules.
 template <class Rec>
 void read_record(const Reader& r, std::size_t k, Rec& rec) {
-  constexpr std::size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(fields::Table<Rec>::fields)>>;
-  read_fields(r, k, rec, std::make_index_sequence<n>{});
+  fields::Table<Rec>::each(RowReader<Rec>{r, k, rec});
 }
 
 float nan_safe_upper(float upper, float lower) {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <iterator>
 #include <string_view>
-#include <tuple>
 
 #include "kavo/settings/fields.h"
 
@@ -90,7 +89,7 @@ class Writer {
   template <fields::Tabled R>
   void value(const R& r) {
     open(fields::Table<R>::name);
-    std::apply([&](const auto&... f) { (field(f.name, f.of(r)), ...); }, fields::Table<R>::fields);
+    fields::Table<R>::each([&](const auto& f) { field(f.name, f.of(r)); });
     close();
   }
 
