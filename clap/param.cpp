@@ -8,6 +8,7 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -102,12 +103,14 @@ int decimals_for_step(float step) {
 std::string fixed_text(float v, int decimals) {
   if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v < 0 ? "-inf" : "inf");
   std::string s = fmt::format("{:.{}f}", v, std::max(0, decimals));
-  if (v < 0.0f && s.front() != '-') s.insert(s.begin(), '-');
+  // A value that rounds to zero shows plain zero, never "-0.0".
+  if (s.front() == '-' && s.find_first_of("123456789") == std::string::npos) s.erase(0, 1);
   return s;
 }
 
 std::string shortest_text(float v) {
   if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v < 0 ? "-inf" : "inf");
+  if (v == 0.0f) return "0";  // negative zero too
   std::string s = fmt::format("{}", v);
   const auto e = s.find_first_of("eE");
   if (e == std::string::npos) return s;
@@ -227,7 +230,21 @@ Param::Param(Param&& o) noexcept
 std::optional<double> Param::host_from_text(std::string_view text) const {
   auto p = plain_from_text(text);
   if (!p) return std::nullopt;
-  return plain_to_host(*p);
+  const double host = plain_to_host(*p);
+  // The host sets the value through its own view, and a skewed range may bring it back a
+  // hair off (999.99994 for 1000), which can show another text ("1000 Hz" for "1.0k Hz").
+  // The nearest host value either side that shows what the value shows is taken then.
+  const std::string shown = plain_text(*p);
+  if (host_stepped() || host_text(host) == shown) return host;
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  float up = static_cast<float>(host), down = up;
+  for (int i = 0; i < 16; ++i) {
+    up = std::nextafter(up, kInf);
+    if (up <= host_max() && host_text(up) == shown) return up;
+    down = std::nextafter(down, -kInf);
+    if (down >= host_min() && host_text(down) == shown) return down;
+  }
+  return host;
 }
 
 double Param::modulated_normalized() const {
@@ -432,7 +449,9 @@ bool is_shown(std::string_view typed, const std::string& with_unit, std::size_t 
 template <typename Try>
 bool try_numbers_in(std::string_view text, Try&& attempt) {
   static constexpr double kScales[] = {1.0, -1.0, 1000.0, -1000.0, 0.01, -0.01};
-  static constexpr double kNudges[] = {0.0, -0.25, 0.25, -0.45, 0.45};
+  // Half a place last: a value exactly on a rounding tie ("0.2" for 0.25, ties to even)
+  // that sits on a threshold of its own text may show that text and nothing nearer.
+  static constexpr double kNudges[] = {0.0, -0.25, 0.25, -0.45, 0.45, 0.5, -0.5};
   for (const auto& n : numbers_in_text(text))
     for (const double scale : kScales)
       for (const double nudge : kNudges)

@@ -344,9 +344,9 @@ class BoolParam final : public Param {
 
 // Decimal places for a step size: 0 for >= 1, 1 for >= 0.1, ... 5 for >= 0.00001, else 0.
 int decimals_for_step(float step);
-// Fixed notation with `decimals` digits, "-" kept on negative values rounding to zero.
+// Fixed notation with `decimals` digits; a value that rounds to zero shows plain zero.
 std::string fixed_text(float v, int decimals);
-// Shortest text that reads back as the same float, never with an exponent.
+// Shortest text that reads back as the same float, never with an exponent ("0" for -0.0).
 std::string shortest_text(float v);
 // Trims ASCII white space at both ends.
 std::string_view trim(std::string_view s);

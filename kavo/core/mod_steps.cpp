@@ -3,6 +3,8 @@
 // exist. Members of PluginCore, kept apart from the rest of the block.
 #include "kavo/core/plugin_core.h"
 
+#include "kavo/engine/voice_sections.h"
+
 #include <algorithm>
 #include <span>
 
@@ -68,6 +70,10 @@ modulation::ModInputs PluginCore::chunk_mod_inputs(const MainChannels& main, std
   // The engine's readings of the chunk before: its last call left them behind.
   in.pitch = engine_->voice_pitch;
   in.pitch_valid = engine_->voiced;
+  // The arpeggiator's gate as heard, and its (first voice's) note from 24 to 96 as 0 to 1.
+  const engine::ArpReading arp = engine::arp_reading(*engine_);
+  in.arp_gate = arp.level;
+  in.arp_note = std::clamp((arp.notes[0] - 24.0f) / 72.0f, 0.0f, 1.0f);
   return in;
 }
 

@@ -49,6 +49,12 @@ float one_pole_hp(float& lp, float pole, float x) noexcept {
   return x - lp;
 }
 
+// A custom pad plays a rack kind; a code past the last kind is an empty pad, which is not
+// run at all, so the sound passes it untouched to the bit (negative zeros included).
+bool plays_rack_kind(std::uint64_t effect) noexcept {
+  return effect >= kPadFirstRackCode && effect - 8 < rk::kRackKindCount;  // kinds 1 to 32
+}
+
 bool idle(const PadBank& b, const std::array<bool, kPadBuiltins>& held) noexcept {
   const float tail_end = 8.0f * b.fs;
   return std::none_of(held.begin(), held.end(), [](bool h) { return h; }) &&
@@ -201,14 +207,14 @@ dsp::StereoPair pad_step(PadBank& b, dsp::StereoPair x, const settings::Settings
   for (std::size_t k = 0; k < s.pad_fx.size(); ++k) {
     const settings::PadFx& fx = s.pad_fx[k];
     float& gate = b.custom_gates[k];
-    if (fx.effect < kPadFirstRackCode) {
+    if (!plays_rack_kind(fx.effect)) {
       gate = 0.0f;
       continue;
     }
     gate += ((s.pads[k] ? 1.0f : 0.0f) - gate) * b.gate_c;
     if (gate <= kOpen) continue;
     rk::RackSlot& slot = b.custom[k];
-    const rk::RackKind kind = fx.effect - 8;  // above 32 the slot plays nothing
+    const rk::RackKind kind = fx.effect - 8;
     if (slot.kind != kind) rk::reset_rack_slot(slot, kind);
     const dsp::StereoPair y = run_slot(slot, fx.a, fx.b, fx.c, x, tempo, beat);
     x = blend(x, y, std::clamp(fx.mix, 0.0f, 1.0f) * gate);
@@ -225,7 +231,7 @@ bool pads_at_rest(const PadBank& b, const settings::Settings& s, bool words) noe
 void pads_rest_block(PadBank& b, const settings::Settings& s, std::size_t n) noexcept {
   for (std::size_t k = 0; k < s.pad_fx.size(); ++k) {
     float& gate = b.custom_gates[k];
-    if (s.pad_fx[k].effect < kPadFirstRackCode) {
+    if (!plays_rack_kind(s.pad_fx[k].effect)) {
       gate = 0.0f;
       continue;
     }

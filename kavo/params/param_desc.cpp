@@ -233,8 +233,8 @@ std::optional<double> parse_value(const ParamDesc& p, std::string_view text) {
   }
   if (!v) return std::nullopt;
   // Amounts shown with a minus sign ("-40 dB" for a gate range of 40) read back the way
-  // they are shown; their ranges hold no negative values, so nothing else is lost. "-0.0"
-  // counts too, or the amount would come back as -0 and show "0.0" instead.
+  // they are shown; their ranges hold no negative values, so nothing else is lost. An
+  // older "-0.0" counts too: it is the amount 0.
   if (p.parse == nullptr && std::signbit(*v) &&
       (p.text == ValueText(minus_whole_text) || p.text == ValueText(minus_db_text)))
     v = -*v;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -13,15 +14,30 @@ namespace kavo::params {
 
 // ---- number forms -------------------------------------------------------------------
 
+namespace {
+
+// Whether a number text holds no digit but zeros ("-0.00" once rounded).
+bool all_zero(std::string_view digits) { return digits.find_first_of("123456789") == std::string_view::npos; }
+
+}  // namespace
+
 std::string fixed(float x, int decimals) {
-  // {fmt} converts the exact binary value with correct rounding (ties to even) and keeps
-  // the sign of values that round to zero, which is what the texts need.
-  return fmt::format("{:.{}f}", x, decimals);
+  // {fmt} converts the exact binary value with correct rounding (ties to even). A value
+  // that rounds to zero shows plain zero: "-0.0" would read back as the zero that shows
+  // without the sign.
+  std::string s = fmt::format("{:.{}f}", x, decimals);
+  if (s.front() == '-' && all_zero(s)) s.erase(0, 1);
+  return s;
 }
 
-std::string signed_fixed(float x, int decimals) { return fmt::format("{:+.{}f}", x, decimals); }
+std::string signed_fixed(float x, int decimals) {
+  std::string s = fmt::format("{:+.{}f}", x, decimals);
+  if (s.front() == '-' && all_zero(s)) s.front() = '+';
+  return s;
+}
 
 std::string shortest(float x) {
+  if (x == 0.0f) return "0";  // negative zero too
   std::string s = fmt::format("{}", x);
   const auto e = s.find_first_of("eE");
   if (e == std::string::npos) return s;

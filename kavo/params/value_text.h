@@ -18,12 +18,14 @@ namespace kavo::params {
 // ---- number forms -------------------------------------------------------------------
 
 // Decimal text with exactly `decimals` digits after the point, correctly rounded from the
-// exact float value (ties to even); "-" kept on values that round to zero ("-0.0").
+// exact float value (ties to even); a value that rounds to zero shows plain zero ("0.0",
+// never "-0.0").
 std::string fixed(float x, int decimals);
-// As `fixed`, with "+" in front of values that are not negative ("+0.0").
+// As `fixed`, with "+" in front of values that are not negative and of those that round
+// to zero ("+0.0").
 std::string signed_fixed(float x, int decimals);
 // Shortest text that reads back as the same float, never with an exponent, no fraction
-// for whole values (16 -> "16", 1.6 -> "1.6", 1e-5 -> "0.00001").
+// for whole values (16 -> "16", 1.6 -> "1.6", 1e-5 -> "0.00001", -0.0 -> "0").
 std::string shortest(float x);
 // Decimal integer; the signed form puts "+" before zero and positive numbers.
 std::string whole_number(std::int32_t v);

@@ -230,9 +230,11 @@ TEST(ParamText, StepSnapsHalvesAwayFromZero) {
   EXPECT_EQ(p.value(), -0.5f);  // NaN is ignored
 }
 
-TEST(ParamText, FixedKeepsMinusOnRoundedZero) {
-  EXPECT_EQ(ctclap::fixed_text(-0.04f, 1), "-0.0");
-  EXPECT_EQ(ctclap::fixed_text(-0.0f, 1), "-0.0");
+TEST(ParamText, FixedShowsPlainZeroForValuesRoundingToZero) {
+  EXPECT_EQ(ctclap::fixed_text(-0.04f, 1), "0.0");
+  EXPECT_EQ(ctclap::fixed_text(-0.0f, 1), "0.0");
+  EXPECT_EQ(ctclap::fixed_text(-0.06f, 1), "-0.1");
+  EXPECT_EQ(ctclap::shortest_text(-0.0f), "0");
   EXPECT_EQ(ctclap::fixed_text(999.6f, 0), "1000");
   EXPECT_EQ(ctclap::decimals_for_step(0.041666668f), 2);
   EXPECT_EQ(ctclap::shortest_text(1.5e20f), "150000000000000000000");

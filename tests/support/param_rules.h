@@ -11,8 +11,10 @@
 namespace ct_test {
 
 // Hosts offer typed entry of the texts they show: the text at the default, the minimum,
-// the maximum and five values between must be taken back to a value that shows the same
-// text.
+// the maximum and five values between, and at the values just either side of the rounding
+// edges next to those, to points along the travel and to plain zero, must be taken back to
+// a value that shows the same text. No text shows a negative zero ("-0.0 dB"): a value that
+// rounds to zero shows the parameter's zero text.
 std::vector<std::string> shown_texts_read_back(const ctclap::ParamMap& map);
 
 // A value a host writes reads back as written, within 1 % of the host range, across the

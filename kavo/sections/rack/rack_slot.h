@@ -101,7 +101,7 @@ inline constexpr std::array<float, 4> kHilbertB = {0.16175847f, 0.7330289f, 0.94
 struct HilbertPair {
   std::array<AllpassSection, 4> a{{{kHilbertA[0]}, {kHilbertA[1]}, {kHilbertA[2]}, {kHilbertA[3]}}};
   std::array<AllpassSection, 4> b{{{kHilbertB[0]}, {kHilbertB[1]}, {kHilbertB[2]}, {kHilbertB[3]}}};
-  float b_delayed = 0.0f;  // chain B's output, used one sample late
+  float a_delayed = 0.0f;  // chain A's output, used one sample late
 };
 
 // Everything of a slot but its buffers; a kind change puts it back to these

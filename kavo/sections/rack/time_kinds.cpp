@@ -166,11 +166,14 @@ StereoPair freq_shifter(RackSlot& s, const Frame& k, float l, float r) noexcept 
       echo = std::copysign(1.0f, q) * delay_read_cubic(line, std::max(std::fabs(q) * 0.3f * k.fs, 1.0f));
     const float v = x + echo * k.b * 0.8f;
     HilbertPair& hp = st.hilbert[c];
-    const float i = run_hilbert_chain(hp.a, v);
-    const float qv = hp.b_delayed;
-    hp.b_delayed = run_hilbert_chain(hp.b, v);
+    // Chain A taken one sample late lags chain B by a quarter turn over the whole
+    // band (taken in time it differs by a quarter turn only in the bass). Adding
+    // the sine product then keeps the upper sideband: a positive shift moves up.
+    const float i = hp.a_delayed;
+    hp.a_delayed = run_hilbert_chain(hp.a, v);
+    const float qv = run_hilbert_chain(hp.b, v);
     const float ph = kTwoPi * st.shift_phase[c];
-    const float y = i * std::cos(ph) - qv * std::sin(ph);
+    const float y = i * std::cos(ph) + qv * std::sin(ph);
     st.prev_out[c] = y;
     delay_push(line, y);
     return y;

@@ -2,6 +2,7 @@
 // counter, and the chunked engine run that applies the routes.
 #include "kavo/core/mod_handoff.h"
 #include "kavo/core/mod_routes.h"
+#include "kavo/engine/voice_sections.h"
 
 #include "kavo/modulation/mod_json.h"
 #include "records/record.h"
@@ -10,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <future>
 #include <limits>
+#include <set>
 #include <thread>
 
 namespace {
@@ -310,6 +313,14 @@ struct ChunkHarness : Harness {
     run(in, out, n);
   }
   void publish(const ModConfig& c) { kavo::core::publish_config(fields.main(), core.shared()->mod_change_counter, c); }
+  void note_on(int note) {
+    clap_event_midi_t m{};
+    m.header = {sizeof(m), 0, CLAP_CORE_EVENT_SPACE_ID, CLAP_EVENT_MIDI, 0};
+    m.data[0] = 0x90;
+    m.data[1] = static_cast<std::uint8_t>(note);
+    m.data[2] = 100;
+    events.push(&m.header);
+  }
   void play(double beats, double tempo) {
     clap_event_transport_t t{};
     t.flags = CLAP_TRANSPORT_IS_PLAYING | CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_BEATS_TIMELINE;
@@ -470,6 +481,43 @@ TEST(ChunkedRun, ALockedSetupKeepsTheOffsetsAndStillRunsInChunks) {
   h.block(320);
   EXPECT_NE(out->modulation(), offset);
   out->set_modulation(0.0f);
+}
+
+// The arpeggiator's sources follow what the engine's arpeggiator left after the chunk
+// before: its gate level, and its note from 24 to 96 as 0 to 1. A chord held over MIDI
+// with the arpeggiator running free opens and closes the gate step by step.
+TEST(ChunkedRun, ArpSourcesFollowTheArpeggiatorsGateAndNote) {
+  struct Case {
+    std::uint8_t src;
+    float (*expected)(const kavo::engine::ArpReading&);
+  };
+  const Case cases[] = {
+      {22, [](const kavo::engine::ArpReading& r) { return std::clamp(r.level, 0.0f, 1.0f); }},
+      {23, [](const kavo::engine::ArpReading& r) { return std::clamp((r.notes[0] - 24.0f) / 72.0f, 0.0f, 1.0f); }},
+  };
+  for (const Case& c : cases) {
+    Restore r{{"arp_on", "arpfree", "arpsrc"}};
+    set("arp_on", 1);
+    set("arpfree", 1);
+    set("arpsrc", 0);  // the notes held over MIDI
+    ChunkHarness h;
+    ctclap::Param* out = shared_params()->find("out");
+    h.publish(setup_with({{"out", c.src, 0.5f, {}}}));
+    for (const int note : {48, 55, 64}) h.note_on(note);
+    kavo::engine::ArpReading before = kavo::engine::arp_reading(*h.core.engine());
+    std::set<float> seen;
+    for (int b = 0; b < 400; ++b) {  // over three arpeggio steps
+      h.block(64);
+      const float v = c.expected(before);
+      seen.insert(v);
+      ASSERT_EQ(out->modulation(), 0.5f * v) << "source " << int(c.src) << " block " << b;
+      before = kavo::engine::arp_reading(*h.core.engine());
+    }
+    // The gate opened at both step levels and closed between; the note moved up the chord.
+    EXPECT_GE(seen.size(), c.src == 22 ? 3u : 2u) << int(c.src);
+    EXPECT_GT(*seen.rbegin(), 0.3f) << int(c.src);
+    out->set_modulation(0.0f);
+  }
 }
 
 TEST(ChunkedRun, RoutesAndGesturesAllocateNothing) {

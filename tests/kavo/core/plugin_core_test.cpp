@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -369,6 +371,48 @@ TEST(PluginCore, MonitoringFollowsTheEditorWindow) {
 
 // The framework resets the product right after every activation: the engine must still be
 // the one whose latency activation reported, not a rebuilt one that forgot its set-up.
+// A stored pad whose effect code lies past the rack's kinds plays nothing: held or not,
+// the output is the one of the plug-in without it, to the bit.
+TEST(PluginCore, APadPastTheRackKindsLeavesTheSoundAlone) {
+  Restore r{{"pad3"}};
+  const auto render = [](std::optional<std::uint64_t> code, bool held) {
+    Harness h;
+    if (code) {
+      std::vector<kavo::presets::PadConfig> pads = kavo::presets::default_pads();
+      pads[2].effect = *code;
+      pads[2].a = pads[2].b = pads[2].c = pads[2].mix = 1.0f;
+      h.fields.main().cell("pad-cfg")->write(ct::records::to_compact(pads));
+    }
+    set("pad3", held ? 1 : 0);
+    h.activate();
+    std::vector<float> all;
+    constexpr std::uint32_t n = 512;
+    for (std::uint32_t b = 0; b < 40; ++b) {
+      auto in = ports({2}, n, 0.0f);
+      for (std::uint32_t i = 0; i < n; ++i)
+        in[0][0][i] = in[0][1][i] =
+            0.1f * static_cast<float>(std::sin(2.0 * M_PI * 440.0 * static_cast<double>(b * n + i) / 48000.0));
+      auto out = ports({2}, n, 0.0f);
+      h.run(in, out, n);
+      for (const auto& ch : out[0]) all.insert(all.end(), ch.begin(), ch.end());
+    }
+    return all;
+  };
+  const std::vector<float> plain = render(std::nullopt, false);
+  // The first sample whose bits differ from the plain render's; the length when none does.
+  const auto first_change = [&plain](const std::vector<float>& v) {
+    std::size_t i = 0;
+    while (i < v.size() && std::memcmp(&v[i], &plain[i], sizeof(float)) == 0) ++i;
+    return i;
+  };
+  for (const std::uint64_t code : {41ull, 42ull, 1000ull, ~0ull}) {
+    for (const bool held : {true, false})
+      EXPECT_EQ(first_change(render(code, held)), plain.size()) << "effect " << code << (held ? " held" : " not held");
+  }
+  // A rack kind on the same pad does play while held.
+  EXPECT_LT(first_change(render(9, true)), plain.size());
+}
+
 TEST(PluginCore, ResetAfterActivationKeepsTheReportedLatency) {
   Restore r{{"rnoise"}};
   set("rnoise", 1);

@@ -181,7 +181,7 @@ TEST(PerformPads, CustomPadsOnRackKinds) {
     ASSERT_EQ(y.l, tone(i));
     ASSERT_EQ(y.r, -tone(i));
   }
-  EXPECT_EQ(empty.bank.custom[4].kind, 33u);
+  EXPECT_EQ(empty.bank.custom_gates[4], 0.0f);  // not even run
 }
 
 TEST(PerformPads, WordEffectsPlayWithPitchEditsOn) {

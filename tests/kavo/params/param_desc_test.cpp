@@ -165,7 +165,8 @@ TEST(Parse, TypedInputThroughTheDescription) {
   const auto duck = kp::float_param("Duck", 4.0f, kp::RowRange::linear(0.0f, 12.0f), 0.1f, " dB", kp::minus_db_text);
   EXPECT_NEAR(*kp::parse_value(duck, kp::format_value(duck, 4.0)), 4.0, 1e-6);
   EXPECT_EQ(kp::parse_value(duck, "-0.0 dB"), 0.0);
-  EXPECT_EQ(kp::format_value(duck, *kp::parse_value(duck, "-0.0 dB")), "-0.0 dB");
+  EXPECT_EQ(kp::format_value(duck, 0.0), "0.0 dB");
+  EXPECT_EQ(kp::parse_value(duck, "0.0 dB"), 0.0);
 
   const auto on = kp::bool_param("On", false);
   EXPECT_EQ(kp::parse_value(on, "On"), 1.0);

@@ -28,14 +28,14 @@ INSTANTIATE_TEST_SUITE_P(
     Computed, FloatTextTest,
     ::testing::Values(
         FloatCase{"db", kp::db_text, 0.0f, "+0.0"}, FloatCase{"db", kp::db_text, -6.5f, "-6.5"},
-        FloatCase{"db", kp::db_text, -0.04f, "-0.0"}, FloatCase{"db", kp::db_text, 0.25f, "+0.2"},
+        FloatCase{"db", kp::db_text, -0.04f, "+0.0"}, FloatCase{"db", kp::db_text, 0.25f, "+0.2"},
         FloatCase{"level_db", kp::level_db_text, -40.0f, "-inf"},
         FloatCase{"level_db", kp::level_db_text, -39.9f, "-inf"},
         FloatCase{"level_db", kp::level_db_text, -39.8f, "-39.8"},
         FloatCase{"level_db", kp::level_db_text, 3.0f, "+3.0"},
         FloatCase{"lead_level", kp::lead_level_text, -59.9f, "off"},
         FloatCase{"lead_level", kp::lead_level_text, -12.0f, "-12.0"},
-        FloatCase{"minus_db", kp::minus_db_text, 4.0f, "-4.0"}, FloatCase{"minus_db", kp::minus_db_text, 0.0f, "-0.0"},
+        FloatCase{"minus_db", kp::minus_db_text, 4.0f, "-4.0"}, FloatCase{"minus_db", kp::minus_db_text, 0.0f, "0.0"},
         FloatCase{"minus_whole", kp::minus_whole_text, 40.0f, "-40"}, FloatCase{"whole", kp::whole_text, 0.5f, "0"},
         FloatCase{"whole", kp::whole_text, 2.5f, "2"}, FloatCase{"whole", kp::whole_text, 99.96f, "100"},
         FloatCase{"tenths", kp::tenths_text, 5.5f, "5.5"}, FloatCase{"hundredths", kp::hundredths_text, 0.125f, "0.12"},
@@ -87,11 +87,14 @@ TEST(NumberForms, FixedRoundsExactValueTiesToEven) {
   EXPECT_EQ(kp::fixed(0.5f, 0), "0");
   EXPECT_EQ(kp::fixed(1.5f, 0), "2");
   EXPECT_EQ(kp::fixed(2.675f, 2), "2.67");  // the float lies just below 2.675
-  EXPECT_EQ(kp::fixed(-0.0f, 1), "-0.0");
-  EXPECT_EQ(kp::fixed(-0.4f, 0), "-0");
+  EXPECT_EQ(kp::fixed(-0.0f, 1), "0.0");
+  EXPECT_EQ(kp::fixed(-0.4f, 0), "0");
+  EXPECT_EQ(kp::fixed(-0.5f, 0), "0");  // ties to even
+  EXPECT_EQ(kp::fixed(-0.51f, 0), "-1");
   EXPECT_EQ(kp::fixed(1e20f, 0), "100000002004087734272");
   EXPECT_EQ(kp::signed_fixed(0.0f, 1), "+0.0");
-  EXPECT_EQ(kp::signed_fixed(-0.01f, 1), "-0.0");
+  EXPECT_EQ(kp::signed_fixed(-0.01f, 1), "+0.0");
+  EXPECT_EQ(kp::signed_fixed(-0.06f, 1), "-0.1");
 }
 
 TEST(NumberForms, ShortestNeverUsesExponent) {

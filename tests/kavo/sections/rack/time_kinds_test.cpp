@@ -91,6 +91,41 @@ TEST(RackKinds, PhaserStagesFromKnobD) {
   }
 }
 
+// A positive Shift moves every partial up by the shown hertz, a negative one
+// down; Spread turns the right side's shift from the same to the opposite
+// way. The mirror image on the other side of the input stays far below.
+TEST(RackKinds, FreqShifterMovesPartialsTheShownWay) {
+  struct Case {
+    float a, c;
+    double left_hz, right_hz;
+  };
+  const Case cases[] = {
+      {0.75f, 0.0f, 1150.0, 1150.0},  // "+150 Hz", the right side too
+      {0.75f, 1.0f, 1150.0, 850.0},   // the right side shifted the other way
+      {0.25f, 0.5f, 850.0, 1000.0},   // "-150 Hz", the right side not at all
+      {1.0f, 0.0f, 1600.0, 1600.0},
+  };
+  const auto sine = ct_test::sine(1000.0, 0.5f, 8192, kFs);
+  constexpr std::size_t kFrom = 4000, kLen = 4096;
+  for (const Case& t : cases) {
+    SlotSettings s = centred(kKindFreqShifter);
+    s.a = t.a;
+    s.b = 0.0f;  // no feedback: one pass through the shifter
+    s.c = t.c;
+    RackSlot slot = slot_of(kKindFreqShifter);
+    const SlotRun out = run(slot, s, sine);
+    for (const auto& [side, hz] : {std::pair{&out.l, t.left_hz}, std::pair{&out.r, t.right_hz}}) {
+      const bool left = side == &out.l;
+      EXPECT_NEAR(ct_test::peak_line_hz(*side, kFrom, kLen, kFs, hz - 200.0, hz + 200.0), hz, 1.0)
+          << "a " << t.a << " c " << t.c << (left ? " left" : " right");
+      if (hz == 1000.0) continue;
+      const double image = 2000.0 - hz;
+      EXPECT_GT(ct_test::line_db(*side, kFrom, kLen, hz, kFs) - ct_test::line_db(*side, kFrom, kLen, image, kFs), 30.0)
+          << "a " << t.a << " c " << t.c << (left ? " left" : " right");
+    }
+  }
+}
+
 struct TapeMarks {
   std::size_t full_speed = 0, live = 0, faded_in = 0;
 };
