@@ -36,7 +36,7 @@ rec::Result<std::optional<CustomTheme>> read_optional_custom_theme(std::string_v
   return deserialize_theme_custom(text);
 }
 
-std::string saved_themes_path() { return fmt::format("{}/themes.json", library::user_data_dir()); }
+std::string saved_themes_path() { return library::user_data_file("themes.json").string(); }
 
 namespace {
 

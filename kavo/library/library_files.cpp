@@ -24,7 +24,7 @@ constexpr std::string_view kArtistsFile = "artists.json";
 constexpr std::string_view kFavoritesFile = "favorites.json";
 constexpr std::string_view kSectionPresetsFile = "section_presets.json";
 
-fs::path data_file(std::string_view name) { return fs::path(user_data_dir()) / name; }
+fs::path data_file(std::string_view name) { return user_data_file(name); }
 
 // The whole list, or an empty one for anything short of a file that reads as a list of
 // these records: the loaders never report, and one refused record refuses the list.
@@ -132,7 +132,9 @@ std::string pack_file_name(std::string_view pack_name) {
 }
 
 std::expected<std::string, std::string> write_pack_file(const presets::Pack& pack) {
-  const fs::path folder = packs_dir();
+  const auto dir = packs_dir();
+  if (!dir) return std::unexpected(std::string(kNoUserFolder));
+  const fs::path folder = *dir;
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return std::unexpected(ec.message());

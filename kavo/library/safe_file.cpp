@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include "kavo/library/user_folder.h"
+
 namespace kavo::library {
 
 namespace fs = std::filesystem;
@@ -151,6 +153,8 @@ std::expected<fs::path, std::string> keep_aside(const fs::path& file) {
 
 std::expected<void, std::string> safe_write(const fs::path& target, std::string_view bytes,
                                             const ParseCheck& reads_ok) {
+  // The path of a file in a folder that does not exist (user_data_file).
+  if (target.empty()) return std::unexpected(std::string(kNoUserFolder));
   const auto resolved = resolve_links(target);
   if (!resolved) return std::unexpected(resolved.error());
   const fs::path& path = *resolved;

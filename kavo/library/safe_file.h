@@ -43,7 +43,8 @@ std::expected<std::string, ReadFailure> read_whole_file(const std::filesystem::p
 using ParseCheck = std::function<bool(std::string_view)>;
 
 // Writes `bytes` as the whole content of `target` (steps above), creating its folder with
-// every missing parent. `reads_ok` decides whether an existing target is kept aside first;
+// every missing parent. An empty target (a file of a user data folder that does not exist,
+// see user_data_file) is refused with kNoUserFolder. `reads_ok` decides whether an existing target is kept aside first;
 // an existing target that cannot be read, or is over the cap, is kept aside as well.
 // Success only once the rename has happened; on failure the old file is left as it was and
 // no temporary file remains.

@@ -107,7 +107,7 @@ std::string pack_import_parts(std::size_t presets, std::size_t artists, std::siz
 }
 
 library::SaveResult import_chain_presets(std::span<const presets::ChainPreset> chains) {
-  const fs::path file = fs::path(library::user_data_dir()) / kChainPresetsFile;
+  const fs::path file = library::user_data_file(kChainPresetsFile);
   const auto reads = [](std::string_view text) {
     return ct::records::read_json<std::vector<presets::ChainPreset>>(text).has_value();
   };

@@ -253,6 +253,33 @@ TEST_F(LibraryFiles, ASaveOverAFolderReportsAndLeavesIt) {
   EXPECT_EQ(names_in(data_dir()), std::vector<std::string>{"artists.json"});
 }
 
+// No HOME and no APPDATA or USERPROFILE: no folder for the user's files. Every save says so
+// the way a failed write does, and nothing lands in the host's working folder.
+TEST_F(LibraryFiles, WithNoUserFolderEverySaveFailsAndWritesNothing) {
+  const fs::path host = dir_ / "host";
+  fs::create_directories(host);
+  const fs::path before = fs::current_path();
+  fs::current_path(host);
+  for (const char* name : kVars) ::unsetenv(name);
+
+  std::vector<std::pair<std::string, kl::SaveResult>> saves;
+  for (const auto& s : savers()) saves.emplace_back(s.file, s.save());
+  saves.emplace_back("user_presets.json", kl::save_user_presets({{"Mine", {{"hp", 80.0f}}, 25, std::nullopt}}));
+  const auto pack = kl::export_chain_file("Mine", {}, {}, std::nullopt);
+  saves.emplace_back("pack", pack ? kl::SaveResult{} : std::unexpected(pack.error()));
+  EXPECT_TRUE(kl::load_artists().empty());
+  EXPECT_TRUE(kl::load_user_presets().empty());
+  fs::current_path(before);
+
+  for (const auto& [what, saved] : saves) {
+    ASSERT_FALSE(saved) << what;
+    EXPECT_EQ(kl::write_failed_text(saved.error()),
+              "Couldn't write the file (HOME is not set, so there is no folder to save it in).")
+        << what;
+  }
+  EXPECT_TRUE(fs::is_empty(host));
+}
+
 TEST_F(LibraryFiles, TwoThreadsSavingTheSameListLeaveOneWholeFile) {
   std::vector<kp::Artist> many;
   for (int i = 0; i < 2000; ++i) many.push_back(artist("Artist " + std::to_string(i)));
