@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <system_error>
@@ -91,15 +93,55 @@ int rename_no_replace(const fs::path& from, const fs::path& to) {
   return 0;
 }
 
+// Cropped so that a target whose own name is near the file-system limit (a long pack name)
+// still gets a temporary name that fits beside it.
+std::string temp_prefix(const fs::path& target) {
+  const std::string name = target.filename().string();
+  return fmt::format(".{}.tmp-", std::string_view(name).substr(0, 200));
+}
+
 std::string temp_name(const fs::path& target) {
   static std::atomic<unsigned> counter{0};
   thread_local std::minstd_rand rng{std::random_device{}()};
-  // Cropped so that a target whose own name is near the file-system limit (a long pack
-  // name) still gets a temporary name that fits beside it.
-  const std::string name = target.filename().string();
-  const std::string_view stem = std::string_view(name).substr(0, 200);
-  return fmt::format(".{}.tmp-{}-{}-{:08x}", stem, ::getpid(), counter.fetch_add(1, std::memory_order_relaxed),
+  return fmt::format("{}{}-{}-{:08x}", temp_prefix(target), ::getpid(), counter.fetch_add(1, std::memory_order_relaxed),
                      static_cast<unsigned>(rng()));
+}
+
+// Whether `rest` is what temp_name puts after the prefix: "<pid>-<count>-<8 hex digits>".
+bool temp_suffix(std::string_view rest) {
+  const auto digits = [&rest](bool hex) {
+    std::size_t n = 0;
+    while (n < rest.size() &&
+           (hex ? std::isxdigit(static_cast<unsigned char>(rest[n])) != 0 : rest[n] >= '0' && rest[n] <= '9'))
+      ++n;
+    rest.remove_prefix(n);
+    return n;
+  };
+  const auto dash = [&rest] {
+    if (!rest.starts_with('-')) return false;
+    rest.remove_prefix(1);
+    return true;
+  };
+  return digits(false) > 0 && dash() && digits(false) > 0 && dash() && digits(true) == 8 && rest.empty();
+}
+
+// A save killed between creating its temporary file and the rename (a crash, a host killed
+// while saving) leaves that file for ever; the next save of the same target takes such files
+// away. Only regular files of exactly that name pattern in that folder, and only ones
+// untouched for over a minute: a younger one may belong to a save another instance is
+// writing right now. Failures change nothing for the save that has just succeeded.
+void remove_stale_temps(const fs::path& folder, const fs::path& target) {
+  const std::string prefix = temp_prefix(target);
+  const auto cutoff = std::chrono::system_clock::now() - std::chrono::minutes(1);
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || !temp_suffix(std::string_view(name).substr(prefix.size()))) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (std::chrono::system_clock::from_time_t(st.st_mtime) >= cutoff) continue;
+    ::unlink(it->path().c_str());
+  }
 }
 
 }  // namespace
@@ -204,6 +246,7 @@ std::expected<void, std::string> safe_write(const fs::path& target, std::string_
   if (fd.close() != 0) return fail(errno);
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
   sync_folder(folder);
+  remove_stale_temps(folder, path);
   return {};
 }
 

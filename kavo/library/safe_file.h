@@ -13,6 +13,8 @@
 // symbolic link is written through the link. A target that exists but does not read as
 // what is being saved is first kept aside as "<name>.unreadable-<UTC yyyymmdd-hhmmss>"
 // (never over an earlier kept copy), so one bad byte never costs the user the old file.
+// A save killed before its rename leaves its temporary file (".<name>.tmp-..."); the next
+// successful save of that target removes such leftovers once they are over a minute old.
 // Nothing runs on the audio thread; errors are values carrying the system's description.
 #pragma once
 
@@ -47,7 +49,8 @@ using ParseCheck = std::function<bool(std::string_view)>;
 // see user_data_file) is refused with kNoUserFolder. `reads_ok` decides whether an existing target is kept aside first;
 // an existing target that cannot be read, or is over the cap, is kept aside as well.
 // Success only once the rename has happened; on failure the old file is left as it was and
-// no temporary file remains.
+// no temporary file remains. After success, temporaries that killed saves of the same
+// target left in its folder, untouched for over a minute, are removed.
 std::expected<void, std::string> safe_write(const std::filesystem::path& target, std::string_view bytes,
                                             const ParseCheck& reads_ok);
 
