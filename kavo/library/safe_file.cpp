@@ -182,8 +182,8 @@ std::string utc_stamp(std::time_t t) {
                      tm.tm_min, tm.tm_sec);
 }
 
-std::expected<fs::path, std::string> keep_aside(const fs::path& file) {
-  const std::string base = fmt::format("{}.unreadable-{}", file.filename().string(), utc_stamp(std::time(nullptr)));
+std::expected<fs::path, std::string> keep_aside(const fs::path& file, std::string_view why) {
+  const std::string base = fmt::format("{}.{}-{}", file.filename().string(), why, utc_stamp(std::time(nullptr)));
   for (int n = 1; n < 10000; ++n) {
     const fs::path aside = file.parent_path() / (n == 1 ? base : fmt::format("{}-{}", base, n));
     const int err = rename_no_replace(file, aside);
@@ -195,6 +195,12 @@ std::expected<fs::path, std::string> keep_aside(const fs::path& file) {
 
 std::expected<void, std::string> safe_write(const fs::path& target, std::string_view bytes,
                                             const ParseCheck& reads_ok) {
+  return safe_write(target, bytes, ContentCheck([&reads_ok](std::string_view old) {
+                      return !reads_ok || reads_ok(old) ? OldFile::reads : OldFile::unreadable;
+                    }));
+}
+
+std::expected<void, std::string> safe_write(const fs::path& target, std::string_view bytes, const ContentCheck& check) {
   // The path of a file in a folder that does not exist (user_data_file).
   if (target.empty()) return std::unexpected(std::string(kNoUserFolder));
   const auto resolved = resolve_links(target);
@@ -216,10 +222,11 @@ std::expected<void, std::string> safe_write(const fs::path& target, std::string_
     mode = st.st_mode & 07777;
     if (S_ISREG(st.st_mode)) {
       const auto old = read_whole_file(path);
-      const bool good = old && (!reads_ok || reads_ok(*old));
       const bool gone = !old && old.error() == ReadFailure::missing;  // removed meanwhile
-      if (!good && !gone) {
-        if (auto kept = keep_aside(path); !kept) return std::unexpected(kept.error());
+      const OldFile content = old ? (check ? check(*old) : OldFile::reads) : OldFile::unreadable;
+      if (content != OldFile::reads && !gone) {
+        const auto kept = keep_aside(path, content == OldFile::newer ? "newer" : "unreadable");
+        if (!kept) return std::unexpected(kept.error());
         existed = false;  // the kept copy has the old permission bits; the new file starts afresh
       }
     }
