@@ -51,7 +51,7 @@ std::filesystem::path home_folder() { return env_absolute("HOME"); }
 std::filesystem::path user_data_folder() {
   if (auto p = env_absolute("XDG_DATA_HOME"); !p.empty()) return p;
   if (auto h = home_folder(); !h.empty()) return h / ".local" / "share";
-  return std::filesystem::path(".");
+  return {};
 }
 
 std::filesystem::path documents_folder() {
@@ -59,7 +59,7 @@ std::filesystem::path documents_folder() {
   const auto home = home_folder();
   if (auto p = documents_from_user_dirs(home); !p.empty()) return p;
   if (!home.empty()) return home / "Documents";
-  return std::filesystem::path(".");
+  return {};
 }
 
 }  // namespace ctplatform

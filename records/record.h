@@ -67,6 +67,13 @@ class Cursor {
     return cur_;
   }
   std::size_t pos() const { return pos_; }
+  // Object members that no field of their record names, stepped over so far: what a newer
+  // version added, which a writer of this version would leave out.
+  std::size_t skipped_members() const { return skipped_members_; }
+  void skip_member_value() {
+    ++skipped_members_;
+    skip_value();
+  }
   // Steps over one whole value, containers included.
   void skip_value() {
     const Token& t = peek();
@@ -100,6 +107,7 @@ class Cursor {
   Token cur_;             // text: the token at pos_ once peeked
   std::size_t next_ = 0;  // text: the offset after cur_
   bool have_ = false;
+  std::size_t skipped_members_ = 0;
 };
 
 template <class T>
@@ -511,7 +519,7 @@ struct Codec<R> {
       const std::string& key = c.take().text;
       const std::size_t idx = field_index<R>(key);
       if (idx == N) {
-        c.skip_value();
+        c.skip_member_value();
         continue;
       }
       if (seen & (std::uint64_t{1} << idx)) return std::unexpected(duplicate_field(key));
@@ -590,6 +598,20 @@ Result<T> read_json(std::string_view text) {
   Cursor c(text);
   T v{};
   if (auto s = Codec<T>::read(c, v); !s) return std::unexpected(std::move(s.error()));
+  return v;
+}
+
+// As read_json, and also gives in `skipped` how many object members no field named: the
+// reader steps over them, so a file holding any was written by a newer version and loses
+// them when this version writes it again.
+template <class T>
+Result<T> read_json(std::string_view text, std::size_t& skipped) {
+  skipped = 0;
+  if (auto ok = validate(text); !ok) return std::unexpected(std::move(ok.error()));
+  Cursor c(text);
+  T v{};
+  if (auto s = Codec<T>::read(c, v); !s) return std::unexpected(std::move(s.error()));
+  skipped = c.skipped_members();
   return v;
 }
 

@@ -36,7 +36,7 @@ rec::Result<std::optional<CustomTheme>> read_optional_custom_theme(std::string_v
   return deserialize_theme_custom(text);
 }
 
-std::string saved_themes_path() { return fmt::format("{}/themes.json", library::user_data_dir()); }
+std::string saved_themes_path() { return library::user_data_file("themes.json").string(); }
 
 namespace {
 
@@ -56,8 +56,7 @@ std::vector<CustomTheme> load_saved_themes() {
 std::expected<void, std::string> save_saved_themes(const std::vector<CustomTheme>& themes) {
   std::string text;
   rec::write_pretty(themes, text);
-  return library::safe_write(saved_themes_path(), text,
-                             [](std::string_view old) { return read_library(old).has_value(); });
+  return library::safe_write(saved_themes_path(), text, &library::stored_records<std::vector<CustomTheme>>);
 }
 
 void save_in_library(std::vector<CustomTheme>& themes, CustomTheme theme) {

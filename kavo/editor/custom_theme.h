@@ -54,7 +54,8 @@ std::string saved_themes_path();
 // are ignored).
 std::vector<CustomTheme> load_saved_themes();
 // Rewrites the whole library, pretty with two spaces per level ("[]" when empty), through
-// the safe write: a file that no longer reads as a library is kept aside first.
+// the safe write: a file that no longer reads as a library, or holds members of a newer
+// version's themes, is kept aside first.
 std::expected<void, std::string> save_saved_themes(const std::vector<CustomTheme>& themes);
 
 // Saving a look under a name replaces every theme of exactly that name and puts it last.

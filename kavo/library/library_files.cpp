@@ -24,7 +24,7 @@ constexpr std::string_view kArtistsFile = "artists.json";
 constexpr std::string_view kFavoritesFile = "favorites.json";
 constexpr std::string_view kSectionPresetsFile = "section_presets.json";
 
-fs::path data_file(std::string_view name) { return fs::path(user_data_dir()) / name; }
+fs::path data_file(std::string_view name) { return user_data_file(name); }
 
 // The whole list, or an empty one for anything short of a file that reads as a list of
 // these records: the loaders never report, and one refused record refuses the list.
@@ -59,8 +59,7 @@ std::vector<presets::Artist> load_artists() {
 SaveResult save_artists(const std::vector<presets::Artist>& artists) {
   std::string out;
   presets::serialize_artists(artists, out);
-  return safe_write(data_file(kArtistsFile), out,
-                    [](std::string_view old) { return presets::deserialize_artists(old).has_value(); });
+  return safe_write(data_file(kArtistsFile), out, &stored_records<std::vector<presets::Artist>>);
 }
 
 void sort_user_presets(std::vector<presets::UserPreset>& list) {
@@ -82,8 +81,7 @@ std::vector<presets::UserPreset> load_user_presets() {
 SaveResult save_user_presets(const std::vector<presets::UserPreset>& list) {
   std::string out;
   presets::serialize_user_presets(list, out);
-  return safe_write(fs::path(user_presets_path()), out,
-                    [](std::string_view old) { return presets::deserialize_user_presets(old).has_value(); });
+  return safe_write(fs::path(user_presets_path()), out, &stored_records<std::vector<presets::UserPreset>>);
 }
 
 std::vector<std::string> load_favorites(std::span<const presets::StyleAlias> aliases) {
@@ -113,8 +111,7 @@ std::vector<presets::SectionPreset> load_section_presets() {
 SaveResult save_section_presets(const std::vector<presets::SectionPreset>& list) {
   std::string out;
   presets::serialize_section_presets(list, out);
-  return safe_write(data_file(kSectionPresetsFile), out,
-                    [](std::string_view old) { return presets::deserialize_section_presets(old).has_value(); });
+  return safe_write(data_file(kSectionPresetsFile), out, &stored_records<std::vector<presets::SectionPreset>>);
 }
 
 std::string pack_file_name(std::string_view pack_name) {
@@ -132,16 +129,16 @@ std::string pack_file_name(std::string_view pack_name) {
 }
 
 std::expected<std::string, std::string> write_pack_file(const presets::Pack& pack) {
-  const fs::path folder = packs_dir();
+  const auto dir = packs_dir();
+  if (!dir) return std::unexpected(std::string(kNoUserFolder));
+  const fs::path folder = *dir;
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return std::unexpected(ec.message());
   const fs::path path = folder / pack_file_name(pack.name);
   std::string out;
   presets::serialize_pack(pack, out);
-  if (auto written =
-          safe_write(path, out, [](std::string_view old) { return presets::deserialize_pack(old).has_value(); });
-      !written) {
+  if (auto written = safe_write(path, out, &stored_records<presets::Pack>); !written) {
     return std::unexpected(std::move(written.error()));
   }
   return path.string();

@@ -6,8 +6,9 @@
 // never reports anything: a missing, unreadable, malformed or oversized file is an empty
 // list and nothing is created. Records of older layouts are brought up to date on load and
 // reach the file only with the next save. Every save goes through safe_write, so a file
-// that does not parse is kept aside rather than lost, and success means the new file is in
-// place. Editor thread only; nothing here runs on the audio thread.
+// that does not parse is kept aside rather than lost, and so is one whose records hold
+// members a newer version added (the readers skip them, the writers would drop them);
+// success means the new file is in place. Editor thread only; nothing here runs on the audio thread.
 //
 // The loaders apply the generation upgrades of the plug-in core, so this sits above it in
 // the build (as the editor state, its caller, already does), while the path rules and the

@@ -5,12 +5,16 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <system_error>
 
 #include <fmt/format.h>
+
+#include "kavo/library/user_folder.h"
 
 namespace kavo::library {
 
@@ -89,15 +93,55 @@ int rename_no_replace(const fs::path& from, const fs::path& to) {
   return 0;
 }
 
+// Cropped so that a target whose own name is near the file-system limit (a long pack name)
+// still gets a temporary name that fits beside it.
+std::string temp_prefix(const fs::path& target) {
+  const std::string name = target.filename().string();
+  return fmt::format(".{}.tmp-", std::string_view(name).substr(0, 200));
+}
+
 std::string temp_name(const fs::path& target) {
   static std::atomic<unsigned> counter{0};
   thread_local std::minstd_rand rng{std::random_device{}()};
-  // Cropped so that a target whose own name is near the file-system limit (a long pack
-  // name) still gets a temporary name that fits beside it.
-  const std::string name = target.filename().string();
-  const std::string_view stem = std::string_view(name).substr(0, 200);
-  return fmt::format(".{}.tmp-{}-{}-{:08x}", stem, ::getpid(), counter.fetch_add(1, std::memory_order_relaxed),
+  return fmt::format("{}{}-{}-{:08x}", temp_prefix(target), ::getpid(), counter.fetch_add(1, std::memory_order_relaxed),
                      static_cast<unsigned>(rng()));
+}
+
+// Whether `rest` is what temp_name puts after the prefix: "<pid>-<count>-<8 hex digits>".
+bool temp_suffix(std::string_view rest) {
+  const auto digits = [&rest](bool hex) {
+    std::size_t n = 0;
+    while (n < rest.size() &&
+           (hex ? std::isxdigit(static_cast<unsigned char>(rest[n])) != 0 : rest[n] >= '0' && rest[n] <= '9'))
+      ++n;
+    rest.remove_prefix(n);
+    return n;
+  };
+  const auto dash = [&rest] {
+    if (!rest.starts_with('-')) return false;
+    rest.remove_prefix(1);
+    return true;
+  };
+  return digits(false) > 0 && dash() && digits(false) > 0 && dash() && digits(true) == 8 && rest.empty();
+}
+
+// A save killed between creating its temporary file and the rename (a crash, a host killed
+// while saving) leaves that file for ever; the next save of the same target takes such files
+// away. Only regular files of exactly that name pattern in that folder, and only ones
+// untouched for over a minute: a younger one may belong to a save another instance is
+// writing right now. Failures change nothing for the save that has just succeeded.
+void remove_stale_temps(const fs::path& folder, const fs::path& target) {
+  const std::string prefix = temp_prefix(target);
+  const auto cutoff = std::chrono::system_clock::now() - std::chrono::minutes(1);
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || !temp_suffix(std::string_view(name).substr(prefix.size()))) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (std::chrono::system_clock::from_time_t(st.st_mtime) >= cutoff) continue;
+    ::unlink(it->path().c_str());
+  }
 }
 
 }  // namespace
@@ -138,8 +182,8 @@ std::string utc_stamp(std::time_t t) {
                      tm.tm_min, tm.tm_sec);
 }
 
-std::expected<fs::path, std::string> keep_aside(const fs::path& file) {
-  const std::string base = fmt::format("{}.unreadable-{}", file.filename().string(), utc_stamp(std::time(nullptr)));
+std::expected<fs::path, std::string> keep_aside(const fs::path& file, std::string_view why) {
+  const std::string base = fmt::format("{}.{}-{}", file.filename().string(), why, utc_stamp(std::time(nullptr)));
   for (int n = 1; n < 10000; ++n) {
     const fs::path aside = file.parent_path() / (n == 1 ? base : fmt::format("{}-{}", base, n));
     const int err = rename_no_replace(file, aside);
@@ -151,6 +195,14 @@ std::expected<fs::path, std::string> keep_aside(const fs::path& file) {
 
 std::expected<void, std::string> safe_write(const fs::path& target, std::string_view bytes,
                                             const ParseCheck& reads_ok) {
+  return safe_write(target, bytes, ContentCheck([&reads_ok](std::string_view old) {
+                      return !reads_ok || reads_ok(old) ? OldFile::reads : OldFile::unreadable;
+                    }));
+}
+
+std::expected<void, std::string> safe_write(const fs::path& target, std::string_view bytes, const ContentCheck& check) {
+  // The path of a file in a folder that does not exist (user_data_file).
+  if (target.empty()) return std::unexpected(std::string(kNoUserFolder));
   const auto resolved = resolve_links(target);
   if (!resolved) return std::unexpected(resolved.error());
   const fs::path& path = *resolved;
@@ -170,10 +222,11 @@ std::expected<void, std::string> safe_write(const fs::path& target, std::string_
     mode = st.st_mode & 07777;
     if (S_ISREG(st.st_mode)) {
       const auto old = read_whole_file(path);
-      const bool good = old && (!reads_ok || reads_ok(*old));
       const bool gone = !old && old.error() == ReadFailure::missing;  // removed meanwhile
-      if (!good && !gone) {
-        if (auto kept = keep_aside(path); !kept) return std::unexpected(kept.error());
+      const OldFile content = old ? (check ? check(*old) : OldFile::reads) : OldFile::unreadable;
+      if (content != OldFile::reads && !gone) {
+        const auto kept = keep_aside(path, content == OldFile::newer ? "newer" : "unreadable");
+        if (!kept) return std::unexpected(kept.error());
         existed = false;  // the kept copy has the old permission bits; the new file starts afresh
       }
     }
@@ -200,6 +253,7 @@ std::expected<void, std::string> safe_write(const fs::path& target, std::string_
   if (fd.close() != 0) return fail(errno);
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
   sync_folder(folder);
+  remove_stale_temps(folder, path);
   return {};
 }
 

@@ -13,6 +13,10 @@
 // symbolic link is written through the link. A target that exists but does not read as
 // what is being saved is first kept aside as "<name>.unreadable-<UTC yyyymmdd-hhmmss>"
 // (never over an earlier kept copy), so one bad byte never costs the user the old file.
+// Likewise a target that reads but holds members this version does not know (a newer
+// version wrote it; the save would drop them) is kept aside as "<name>.newer-<UTC time>".
+// A save killed before its rename leaves its temporary file (".<name>.tmp-..."); the next
+// successful save of that target removes such leftovers once they are over a minute old.
 // Nothing runs on the audio thread; errors are values carrying the system's description.
 #pragma once
 
@@ -23,6 +27,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "records/record.h"
 
 namespace kavo::library {
 
@@ -39,20 +45,41 @@ enum class ReadFailure {
 std::expected<std::string, ReadFailure> read_whole_file(const std::filesystem::path& path,
                                                         std::size_t cap = kMaxFileBytes);
 
-// Whether the bytes of an existing target read as what is being saved.
+// What the bytes of an existing target are to the saver.
+enum class OldFile {
+  reads,       // replaced
+  unreadable,  // kept aside as "<name>.unreadable-<UTC time>" first
+  newer,       // reads, but with members the save would drop: kept aside as "<name>.newer-<UTC time>" first
+};
+using ContentCheck = std::function<OldFile(std::string_view)>;
+// Whether the bytes of an existing target read as what is being saved (a file no newer
+// version can have added anything to).
 using ParseCheck = std::function<bool(std::string_view)>;
 
+// The check of a file holding one stored record value of type T (a list of records, a pack).
+template <class T>
+OldFile stored_records(std::string_view bytes) {
+  std::size_t skipped = 0;
+  if (!ct::records::read_json<T>(bytes, skipped)) return OldFile::unreadable;
+  return skipped == 0 ? OldFile::reads : OldFile::newer;
+}
+
 // Writes `bytes` as the whole content of `target` (steps above), creating its folder with
-// every missing parent. `reads_ok` decides whether an existing target is kept aside first;
-// an existing target that cannot be read, or is over the cap, is kept aside as well.
-// Success only once the rename has happened; on failure the old file is left as it was and
-// no temporary file remains.
+// every missing parent. An empty target (a file of a user data folder that does not exist,
+// see user_data_file) is refused with kNoUserFolder. `check` decides whether an existing
+// target is kept aside first; one that cannot be read, or is over the cap, is kept aside as
+// unreadable. Success only once the rename has happened; on failure the old file is left as
+// it was and no temporary file remains. After success, temporaries that killed saves of the
+// same target left in its folder, untouched for over a minute, are removed.
+std::expected<void, std::string> safe_write(const std::filesystem::path& target, std::string_view bytes,
+                                            const ContentCheck& check);
 std::expected<void, std::string> safe_write(const std::filesystem::path& target, std::string_view bytes,
                                             const ParseCheck& reads_ok);
 
-// Renames an existing file to "<name>.unreadable-<UTC time>" beside it (a "-2", "-3", ...
-// after the time when that name is taken) and gives the new path.
-std::expected<std::filesystem::path, std::string> keep_aside(const std::filesystem::path& file);
+// Renames an existing file to "<name>.<why>-<UTC time>" beside it (a "-2", "-3", ... after
+// the time when that name is taken) and gives the new path.
+std::expected<std::filesystem::path, std::string> keep_aside(const std::filesystem::path& file,
+                                                             std::string_view why = "unreadable");
 
 // "yyyymmdd-hhmmss" of a time in UTC.
 std::string utc_stamp(std::time_t t);

@@ -45,7 +45,7 @@ namespace {
 
 std::optional<std::string> env(const char* name) {
   const char* v = std::getenv(name);
-  if (v == nullptr || !valid_utf8(v)) return std::nullopt;
+  if (v == nullptr || *v == '\0' || !valid_utf8(v)) return std::nullopt;
   return std::string(v);
 }
 
@@ -56,24 +56,34 @@ std::string joined(std::string_view base, std::string_view rest) {
 
 }  // namespace
 
-std::string user_data_dir() {
-  std::string base(1, '.');
+std::optional<std::string> user_data_dir() {
+  std::string base;
   if (auto a = env("APPDATA")) {
     base = std::move(*a);
   } else if (auto h = env("HOME")) {
     base = joined(*h, ".config");
+  } else {
+    return std::nullopt;
   }
   return joined(base, "Corvane Tide/CT KAVO");
 }
 
-std::string user_presets_path() { return joined(user_data_dir(), "user_presets.json"); }
+std::filesystem::path user_data_file(std::string_view name) {
+  const auto dir = user_data_dir();
+  if (!dir) return {};
+  return joined(*dir, name);
+}
 
-std::string packs_dir() {
-  std::string base(1, '.');
+std::string user_presets_path() { return user_data_file("user_presets.json").string(); }
+
+std::optional<std::string> packs_dir() {
+  std::string base;
   if (auto u = env("USERPROFILE")) {
     base = std::move(*u);
   } else if (auto h = env("HOME")) {
     base = std::move(*h);
+  } else {
+    return std::nullopt;
   }
   return joined(base, "Documents/CT KAVO Packs");
 }

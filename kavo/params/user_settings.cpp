@@ -31,7 +31,7 @@ std::string dump(const json& v) {
 
 }  // namespace
 
-std::string settings_file_path() { return fmt::format("{}/settings.json", library::user_data_dir()); }
+std::string settings_file_path() { return library::user_data_file("settings.json").string(); }
 
 UiSettings load_ui_settings() {
   const auto text = library::read_whole_file(settings_file_path(), kMaxSettingsBytes);

@@ -30,7 +30,7 @@ std::vector<std::string> vendor_data_dir() {
   constexpr std::string_view kVendor = "Corvane Tide Kavo";
   const auto env = [](const char* name) -> std::optional<std::string> {
     const char* v = std::getenv(name);
-    if (v == nullptr || !library::valid_utf8(v)) return std::nullopt;
+    if (v == nullptr || *v == '\0' || !library::valid_utf8(v)) return std::nullopt;
     return std::string(v);
   };
   const auto join = [](std::string_view base, std::string_view rest) {

@@ -30,7 +30,8 @@ std::string update_cache_text(const UpdateCache& cache);
 
 // The candidate folders, in order: $APPDATA, $LOCALAPPDATA, $HOME/Library/Application
 // Support, each with "Corvane Tide Kavo"; the system's temporary folder only when none of
-// the three is set. A variable counts only when it holds valid UTF-8. Never empty.
+// the three is set. A variable counts only when it holds non-empty, valid UTF-8 (an empty one
+// would put the folder at the root of the disk). Never empty.
 std::vector<std::string> vendor_data_dir();
 // "updates-<product>.json" in the first candidate.
 std::string update_cache_path(std::string_view product);

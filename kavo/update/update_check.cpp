@@ -1,7 +1,14 @@
 #include "kavo/update/update_check.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -42,6 +49,35 @@ std::optional<UpdateCache> read_cache(const std::string& path) {
 void write_cache(const std::string& path, const UpdateCache& cache) {
   (void)library::safe_write(path, update_cache_text(cache), [](std::string_view) { return true; });
 }
+
+// Held around every read-change-write of the cache, so that a hide and a check finishing at
+// the same time (on two threads of one host, or in two hosts) are merged rather than one
+// undoing the other. The lock is on the cache's folder (the cache itself is replaced by a
+// rename, and a lock file would be one more file in the user's folder); each holder keeps it
+// for one small read and write. A holder that never lets go (a stopped process) is waited
+// for two seconds at most, then the cache is written as if unlocked: the editor thread must
+// not hang on it. Without the folder there is nothing to lock, and nothing to merge with.
+class CacheLock {
+ public:
+  explicit CacheLock(const std::string& cache_path) {
+    const std::filesystem::path folder = std::filesystem::path(cache_path).parent_path();
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    for (int wait = 0; wait < 200; ++wait) {
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+      if (errno != EWOULDBLOCK && errno != EINTR) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  ~CacheLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+  }
+  CacheLock(const CacheLock&) = delete;
+  CacheLock& operator=(const CacheLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 // The text under `key` of the product's member, or empty.
 std::string document_text(const nlohmann::json& doc, std::string_view product, const char* key) {
@@ -97,7 +133,12 @@ void update_check(std::string_view product, const std::string& cache_path, const
   fresh.note = clean_update_text(document_text(*doc, product, "note"), kMaxNoteChars);
   const std::int64_t done = clock();
   fresh.checked_at = done < 0 ? 0 : static_cast<std::uint64_t>(done);
-  fresh.dismissed = old.dismissed;
+  // The request may have taken seconds, and the user may have hidden the notice meanwhile:
+  // the hide as the cache holds it now, not as it was before the request.
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(cache_path).parent_path(), ec);
+  const CacheLock lock(cache_path);
+  fresh.dismissed = read_cache(cache_path).value_or(old).dismissed;
   write_cache(cache_path, fresh);
 }
 
@@ -120,6 +161,7 @@ std::optional<PendingUpdate> pending_update(std::string_view product, std::strin
 
 void dismiss_update(std::string_view product) {
   const std::string path = update_cache_path(product);
+  const CacheLock lock(path);
   auto cache = read_cache(path);
   if (!cache) return;
   cache->dismissed = cache->latest;

@@ -48,9 +48,15 @@ TEST(Folders, UserDataFollowsXdgThenHome) {
   env.set("XDG_DATA_HOME", "relative/ignored");
   env.set("HOME", "/home/someone");
   EXPECT_EQ(ctplatform::user_data_folder(), "/home/someone/.local/share");
-  env.set("XDG_DATA_HOME", nullptr);
-  env.set("HOME", nullptr);
-  EXPECT_EQ(ctplatform::user_data_folder(), ".");
+  // No home: no folder at all, rather than the working folder (often the root of the disk).
+  for (const char* xdg : {static_cast<const char*>(nullptr), ""}) {
+    for (const char* home : {static_cast<const char*>(nullptr), ""}) {
+      env.set("XDG_DATA_HOME", xdg);
+      env.set("HOME", home);
+      EXPECT_EQ(ctplatform::user_data_folder(), "");
+      EXPECT_EQ(ctplatform::home_folder(), "");
+    }
+  }
 }
 
 TEST(Folders, DocumentsFromUserDirsFileOrHome) {
@@ -69,6 +75,10 @@ TEST(Folders, DocumentsFromUserDirsFileOrHome) {
   EXPECT_EQ(ctplatform::documents_folder(), dir / "Documents");
   env.set("XDG_DOCUMENTS_DIR", "/srv/docs");
   EXPECT_EQ(ctplatform::documents_folder(), "/srv/docs");
+  env.set("XDG_DOCUMENTS_DIR", "");
+  env.set("XDG_CONFIG_HOME", "");
+  env.set("HOME", "");
+  EXPECT_EQ(ctplatform::documents_folder(), "");
   std::filesystem::remove_all(dir);
 }
 

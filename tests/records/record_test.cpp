@@ -132,6 +132,30 @@ TEST(RecordReader, RecordDefaultsNullableFieldsAndNesting) {
   EXPECT_FALSE(h->side.has_value());
 }
 
+// Members no field names are stepped over, and counted at every depth: a file holding any was
+// written by a newer version, and a writer of this one would drop them.
+TEST(RecordReader, CountsTheMembersItSkips) {
+  const std::pair<std::string, std::size_t> cases[] = {
+      {R"({"points":[{"x":1,"y":2}],"extra":[3,4]})", 0},
+      {R"([ "n", 1, false, [[1,2]], null, null ])", 0},
+      {R"({"points":[],"mood":{"deep":[1,{"a":null}]}})", 1},
+      {R"({"points":[{"x":1,"y":2,"tilt":0},{"x":1,"y":2,"tilt":0,"spin":1}],"extra":{"x":1,"y":2,"z":3}})", 4},
+      {R"([ "n", 1, false, [{"x":1,"y":2,"z":3}], null, null ])", 1},
+  };
+  for (const auto& [text, want] : cases) {
+    std::size_t skipped = 99;
+    ASSERT_TRUE(read_json<Holder>(text, skipped)) << text;
+    EXPECT_EQ(skipped, want) << text;
+  }
+  // A map keeps every key it is given: nothing is skipped.
+  std::size_t skipped = 99;
+  ASSERT_TRUE((read_json<std::map<std::string, float>>(R"({"a":1,"b":2})", skipped)));
+  EXPECT_EQ(skipped, 0u);
+  // A refusal counts nothing.
+  EXPECT_FALSE(read_json<Holder>(R"({"mood":1})", skipped));
+  EXPECT_EQ(skipped, 0u);
+}
+
 TEST(RecordReader, IntegerRanges) {
   struct Case {
     const char* text;

@@ -163,6 +163,9 @@ void LoopbackServer::serve(int fd) {
     std::lock_guard lock(mutex_);
     requests_.push_back(head);
   }
+  if (options_.hold_reply) {
+    while (!released_.load() && !stop_.load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   std::size_t sent = 0;
   while (sent < options_.response.size()) {
     const char* p = options_.response.data() + sent;

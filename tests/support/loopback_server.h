@@ -29,6 +29,7 @@ std::string http_response(int status, std::string_view body, bool with_length = 
 struct ServerOptions {
   const TestCert* tls = nullptr;  // plain TCP when none
   bool stall = false;             // accept connections and never send a byte
+  bool hold_reply = false;        // read each request, then answer only once released
   std::string response;           // sent after each request's head
   int max_connections = 4;
   std::chrono::milliseconds lifetime{20000};
@@ -47,6 +48,8 @@ class LoopbackServer {
   int connections() const { return connections_.load(); }
   // The request heads read so far.
   std::vector<std::string> requests() const;
+  // Lets a held reply go (and every later one).
+  void release() { released_.store(true); }
 
  private:
   void run();
@@ -57,6 +60,7 @@ class LoopbackServer {
   int port_ = 0;
   void* ssl_ctx_ = nullptr;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> released_{false};
   std::atomic<int> connections_{0};
   mutable std::mutex mutex_;
   std::vector<std::string> requests_;

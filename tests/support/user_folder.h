@@ -70,9 +70,11 @@ class UserFolder : public ::testing::Test {
       if (e.path().filename() != name) out.push_back(e.path().filename().string());
     return out;
   }
-  // "<file>.unreadable-yyyymmdd-hhmmss", with an optional "-N" after it.
-  static bool is_kept_aside_name(const std::string& name, const std::string& file) {
-    const std::string prefix = file + ".unreadable-";
+  // "<file>.<why>-yyyymmdd-hhmmss", with an optional "-N" after it; `why` is "unreadable" for
+  // a file that did not read, "newer" for one holding members this version does not know.
+  static bool is_kept_aside_name(const std::string& name, const std::string& file,
+                                 const std::string& why = "unreadable") {
+    const std::string prefix = file + "." + why + "-";
     if (name.rfind(prefix, 0) != 0) return false;
     const std::string rest = name.substr(prefix.size());
     if (rest.size() < 15 || rest[8] != '-') return false;

@@ -70,8 +70,9 @@ int run_library_command(std::span<const std::string_view> args, const std::funct
   const std::string_view command = args.empty() ? std::string_view{} : args[0];
   const auto input = [&] { return read_input ? read_input() : std::string{}; };
   if (command == "paths" && args.size() == 1) {
-    out += fmt::format("user_data_dir\t{}\nuser_presets_path\t{}\npacks_dir\t{}\n", library::user_data_dir(),
-                       library::user_presets_path(), library::packs_dir());
+    out +=
+        fmt::format("user_data_dir\t{}\nuser_presets_path\t{}\npacks_dir\t{}\n", library::user_data_dir().value_or(""),
+                    library::user_presets_path(), library::packs_dir().value_or(""));
     return 0;
   }
   if ((command == "load" || command == "save") && args.size() == 2) {

@@ -107,10 +107,7 @@ std::string pack_import_parts(std::size_t presets, std::size_t artists, std::siz
 }
 
 library::SaveResult import_chain_presets(std::span<const presets::ChainPreset> chains) {
-  const fs::path file = fs::path(library::user_data_dir()) / kChainPresetsFile;
-  const auto reads = [](std::string_view text) {
-    return ct::records::read_json<std::vector<presets::ChainPreset>>(text).has_value();
-  };
+  const fs::path file = library::user_data_file(kChainPresetsFile);
   std::vector<presets::ChainPreset> list;
   if (const auto text = library::read_whole_file(file)) {
     if (auto old = ct::records::read_json<std::vector<presets::ChainPreset>>(*text)) list = std::move(*old);
@@ -118,7 +115,7 @@ library::SaveResult import_chain_presets(std::span<const presets::ChainPreset> c
   list.insert(list.end(), chains.begin(), chains.end());
   std::string out;
   ct::records::write_compact(list, out);
-  return library::safe_write(file, out, reads);
+  return library::safe_write(file, out, &library::stored_records<std::vector<presets::ChainPreset>>);
 }
 
 void import_pack_file(EditorState& st, const fs::path& path) {

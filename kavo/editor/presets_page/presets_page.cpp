@@ -228,7 +228,7 @@ void artists_view(const PageCall& c, float y, CellRequests& req) {
 void packs_view(const PageCall& c, float y, CellRequests& req) {
   EditorState& st = c.st;
   const StoredRect& r = c.rect;
-  const std::string folder = library::packs_dir();
+  const std::optional<std::string> folder = library::packs_dir();
   text_box("##newpack", rect_at(r.min_x + 16.0f, y, 260.0f, 32.0f), "Pack name\u2026", st.presets_page.new_pack_name,
            8.0f, 6.0f);
   if (rect_button(rect_at(r.min_x + 284.0f, y, 230.0f, 32.0f), "EXPORT MY PRESETS + ARTISTS", true,
@@ -237,8 +237,8 @@ void packs_view(const PageCall& c, float y, CellRequests& req) {
     export_user_pack(st);
   paint_text_fmt(window_painter(), kLeftCentre, FontId{11.0f}, slot_colour(Slot::text_dim),
                  v2(r.min_x + 16.0f, y + 48.0f), "Pack folder: {}  \u00b7  drop .ctkavo files here to import them",
-                 folder);
-  const std::vector<std::filesystem::path> files = pack_files(folder);
+                 folder.value_or("none (HOME is not set)"));
+  const std::vector<std::filesystem::path> files = folder ? pack_files(*folder) : std::vector<std::filesystem::path>{};
   const StoredRect list{r.min_x + 16.0f, y + 64.0f, r.max_x - 16.0f, r.max_y - 16.0f};
   if (files.empty()) {
     centred_text(list, kNoPacks);

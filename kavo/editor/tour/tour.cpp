@@ -31,9 +31,7 @@ void close_tour_settings(EditorState& st) {
   st.settings_open = false;
 }
 
-std::filesystem::path data_file(std::string_view name) {
-  return std::filesystem::path(library::user_data_dir()) / std::filesystem::path(name);
-}
+std::filesystem::path data_file(std::string_view name) { return library::user_data_file(name); }
 
 // Whatever is readable text counts as the file; anything else is kept aside before a save.
 bool reads_as_text(std::string_view bytes) { return library::valid_utf8(bytes); }

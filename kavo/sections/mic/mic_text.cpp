@@ -219,7 +219,7 @@ std::vector<MicTip> mic_advice(const MicChoice& from, float distance_cm) {
   return tips;
 }
 
-std::string my_mic_path() { return fmt::format("{}/my_mic.txt", library::user_data_dir()); }
+std::string my_mic_path() { return library::user_data_file("my_mic.txt").string(); }
 
 std::optional<MicChoice> parse_my_mic(std::string_view text) {
   if (!library::valid_utf8(text)) return std::nullopt;

@@ -124,13 +124,21 @@ TEST_F(SavedThemes, ForeignOrDamagedFilesReadEmptyAndAreKeptAsideOnSave) {
     EXPECT_EQ(load_saved_themes().size(), c.count) << c.text;
   }
 
-  // A record with a member of its own reads as the theme and loses the member on the next write.
-  write_file("themes.json", R"([{"name":"A","slots":[[1,2,3]],"note":"mine"}])");
+  // A record with a member this version does not know (a newer version's) reads as the
+  // theme; the next write drops the member, so the file is first kept aside as it was.
+  const std::string newer = R"([{"name":"A","slots":[[1,2,3]],"note":"mine"}])";
+  write_file("themes.json", newer);
   auto lib = load_saved_themes();
   save_in_library(lib, look("B", 2));
   ASSERT_TRUE(save_saved_themes(lib));
   EXPECT_EQ(read_file("themes.json")->find("note"), std::string::npos);
-  EXPECT_TRUE(others("themes.json").empty());
+  auto kept = others("themes.json");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(is_kept_aside_name(kept[0], "themes.json", "newer")) << kept[0];
+  EXPECT_EQ(read_file(kept[0]), newer);
+  ASSERT_TRUE(save_saved_themes(lib));
+  EXPECT_EQ(others("themes.json").size(), 1u);
+  std::filesystem::remove(data_dir() / kept[0]);
 
   // One stray byte no longer costs the library: the damaged file is kept as it was.
   const std::string damaged = R"([{"name":"A","slots":[[1,2,300]]},{"name":"B","slots":[]}])";
@@ -140,7 +148,7 @@ TEST_F(SavedThemes, ForeignOrDamagedFilesReadEmptyAndAreKeptAsideOnSave) {
   save_in_library(lib, look("New", 7));
   ASSERT_TRUE(save_saved_themes(lib));
   EXPECT_EQ(load_saved_themes(), lib);
-  const auto kept = others("themes.json");
+  kept = others("themes.json");
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_TRUE(is_kept_aside_name(kept[0], "themes.json")) << kept[0];
   EXPECT_EQ(read_file(kept[0]), damaged);

@@ -491,6 +491,27 @@ TEST_F(PresetsPage, ImportReportsWhatCameAndKeepsTheUsersMorph) {
   EXPECT_EQ(pack_import_parts(0, 0, 0), "nothing new");
 }
 
+// Stored chains a newer version wrote, with a member this version does not know: the first
+// import that rewrites the file keeps it aside as it was.
+TEST_F(PresetsPage, ChainPresetsOfANewerVersionAreKeptAsideBeforeAnImportRewritesThem) {
+  const std::string newer = R"([{"name":"Old","order":[1,0],"colour":"teal"}])";
+  write_file("chain_presets.json", newer);
+  presets::ChainPreset chain;
+  chain.name = "New";
+  for (int import = 0; import < 2; ++import) {
+    ASSERT_TRUE(import_chain_presets(std::span(&chain, 1)));
+    std::vector<std::string> kept;
+    for (const auto& name : others("chain_presets.json"))
+      if (name.starts_with("chain_presets.json.")) kept.push_back(name);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(is_kept_aside_name(kept[0], "chain_presets.json", "newer")) << kept[0];
+    EXPECT_EQ(read_file(kept[0]), newer);
+  }
+  const auto now = read_file("chain_presets.json").value_or("");
+  EXPECT_EQ(now.find("colour"), std::string::npos);
+  EXPECT_NE(now.find("\"Old\""), std::string::npos);
+}
+
 TEST_F(PresetsPage, UnreadableLibraryFilesGiveEmptyListsAndStayOnDisk) {
   write_file("favorites.json", "{oops");
   write_file("artists.json", "[1,2");

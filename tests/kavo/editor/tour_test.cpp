@@ -12,7 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "kavo/editor/custom_theme.h"
 #include "kavo/editor/editor_open.h"
+#include "kavo/editor/presets_page/packs.h"
+#include "kavo/library/user_folder.h"
+#include "kavo/params/user_settings.h"
+#include "kavo/sections/mic/mic_text.h"
 #include "kavo/editor/tour_anchors.h"
 #include "tests/kavo/editor/editor_instance.h"
 #include "tests/support/user_folder.h"
@@ -124,6 +129,34 @@ TEST_F(Tour, SaveWritesTheBareWordIntoAFreshFolder) {
   save_tour_at_start(true);
   EXPECT_EQ(read_file("tour_at_start.txt"), "on");
   EXPECT_EQ(others("tour_at_start.txt"), std::vector<std::string>{});
+}
+
+// With no folder for the user's files the answer, and every other file the editor saves, is
+// written nowhere: not in the host's working folder, which is often the root of the disk.
+TEST_F(Tour, WithNoUserFolderNothingIsWrittenAnywhere) {
+  const std::filesystem::path host = dir_ / "host";
+  std::filesystem::create_directories(host);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(host);
+  for (const char* name : kVars) ::unsetenv(name);
+
+  save_tour_at_start(false);
+  EXPECT_TRUE(load_tour_at_start());
+  st->tour_position = 0;
+  frame(finish_it());
+  params::set_ui_setting("theme", 3);
+  const auto theme = save_saved_themes({CustomTheme{"Mine", {}}});
+  presets::ChainPreset chain;
+  chain.name = "Mine";
+  const auto chains = import_chain_presets(std::span(&chain, 1));
+  const auto mic = sections::mic::save_my_mic(sections::mic::MicChoice{1, 0, 0});
+
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(std::filesystem::is_empty(host));
+  for (const auto& failed : {theme, chains, mic}) {
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error(), library::kNoUserFolder);
+  }
 }
 
 TEST_F(Tour, UnwritableFolderLeavesTheTourWorking) {

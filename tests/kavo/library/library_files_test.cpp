@@ -253,6 +253,82 @@ TEST_F(LibraryFiles, ASaveOverAFolderReportsAndLeavesIt) {
   EXPECT_EQ(names_in(data_dir()), std::vector<std::string>{"artists.json"});
 }
 
+// A file a newer version wrote holds members this version skips when it reads and would drop
+// when it saves. The first save over it keeps it aside byte for byte as "<file>.newer-<UTC
+// time>"; the new file holds only what this version knows, so later saves keep nothing more.
+TEST_F(LibraryFiles, AFileWithMembersOfANewerVersionIsKeptAsideBeforeTheFirstSave) {
+  struct Case {
+    const char* what;
+    fs::path file;
+    std::string text;
+    std::function<kl::SaveResult()> save;
+  };
+  const auto save_pack = [] {
+    const auto path = kl::export_chain_file("Mine", {{"Warm", {{"hp", 80.0f}}}}, {}, std::nullopt);
+    return path ? kl::SaveResult{} : std::unexpected(path.error());
+  };
+  const std::string pack_head = R"({"format":"ctkavo-pack-2","name":"Mine",)";
+  const Case cases[] = {
+      {"artists", data_dir() / "artists.json",
+       R"([{"name":"A","values":[["thr",0.5]],"scenes":[],"ver":49,"mood":"dark"},{"name":"B","values":[],"scenes":[]}])",
+       [] { return kl::save_artists(kl::load_artists()); }},
+      {"user presets", data_dir() / "user_presets.json",
+       "[\n  {\n    \"name\": \"A\",\n    \"values\": {\"hp\": 80},\n    \"ver\": 25,\n    \"tags\": [\"x\"]\n  }\n]",
+       [] { return kl::save_user_presets(kl::load_user_presets()); }},
+      {"section presets", data_dir() / "section_presets.json",
+       R"([["EQ","Old",[["eqg_1",0.5]],49],{"section":"EQ","name":"A","values":[],"ver":49,"by":{"me":1}}])",
+       [] { return kl::save_section_presets(kl::load_section_presets()); }},
+      {"pack", packs_dir() / "Mine.ctkavo",
+       pack_head + R"("presets":[],"artists":[],"chains":[],"morph":null,"cover":"x.png"})", save_pack},
+      {"user preset data in a pack", packs_dir() / "Mine.ctkavo",
+       pack_head + R"("presets":[{"name":"A","values":{"hp":80},"mood":1}],"artists":[],"chains":[],"morph":null})",
+       save_pack},
+      {"artist in a pack", packs_dir() / "Mine.ctkavo",
+       pack_head + R"("presets":[],"artists":[{"name":"A","values":[],"scenes":[],"ver":49,"mood":""}]})", save_pack},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir_);
+    fs::create_directories(c.file.parent_path());
+    std::ofstream(c.file, std::ios::binary) << c.text;
+    for (int save = 0; save < 2; ++save) {
+      ASSERT_TRUE(c.save()) << c.what;
+      const std::string name = c.file.filename().string();
+      const auto names = names_in(c.file.parent_path());
+      ASSERT_EQ(names.size(), 2u) << c.what;
+      EXPECT_EQ(names[0], name) << c.what;
+      EXPECT_TRUE(is_kept_aside_name(names[1], name, "newer")) << c.what << ": " << names[1];
+      EXPECT_EQ(kl::read_whole_file(c.file.parent_path() / names[1]).value(), c.text) << c.what;
+    }
+  }
+}
+
+// No HOME and no APPDATA or USERPROFILE: no folder for the user's files. Every save says so
+// the way a failed write does, and nothing lands in the host's working folder.
+TEST_F(LibraryFiles, WithNoUserFolderEverySaveFailsAndWritesNothing) {
+  const fs::path host = dir_ / "host";
+  fs::create_directories(host);
+  const fs::path before = fs::current_path();
+  fs::current_path(host);
+  for (const char* name : kVars) ::unsetenv(name);
+
+  std::vector<std::pair<std::string, kl::SaveResult>> saves;
+  for (const auto& s : savers()) saves.emplace_back(s.file, s.save());
+  saves.emplace_back("user_presets.json", kl::save_user_presets({{"Mine", {{"hp", 80.0f}}, 25, std::nullopt}}));
+  const auto pack = kl::export_chain_file("Mine", {}, {}, std::nullopt);
+  saves.emplace_back("pack", pack ? kl::SaveResult{} : std::unexpected(pack.error()));
+  EXPECT_TRUE(kl::load_artists().empty());
+  EXPECT_TRUE(kl::load_user_presets().empty());
+  fs::current_path(before);
+
+  for (const auto& [what, saved] : saves) {
+    ASSERT_FALSE(saved) << what;
+    EXPECT_EQ(kl::write_failed_text(saved.error()),
+              "Couldn't write the file (HOME is not set, so there is no folder to save it in).")
+        << what;
+  }
+  EXPECT_TRUE(fs::is_empty(host));
+}
+
 TEST_F(LibraryFiles, TwoThreadsSavingTheSameListLeaveOneWholeFile) {
   std::vector<kp::Artist> many;
   for (int i = 0; i < 2000; ++i) many.push_back(artist("Artist " + std::to_string(i)));

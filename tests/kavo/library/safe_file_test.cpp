@@ -1,7 +1,12 @@
 #include "kavo/library/safe_file.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
@@ -150,6 +155,59 @@ TEST_F(SafeWrite, TwoThreadsSavingAtOnceLeaveOneWholeFile) {
   const std::string got = slurp(file());
   EXPECT_TRUE(got == a || got == b);
   EXPECT_EQ(names_in(data_dir()), std::vector<std::string>{"favorites.json"});
+}
+
+// A save killed mid-write leaves its temporary file beside the target. The next save of that
+// file takes away the ones an earlier save of it left, once they are over a minute old (a
+// younger one may belong to a save still writing in another instance), and nothing else.
+TEST_F(SafeWrite, ASaveRemovesTemporariesThatKilledSavesOfTheFileLeft) {
+  ASSERT_TRUE(kl::safe_write(file(), "[0]", is_list));
+  // A real leftover: a save whose write runs past the file-size limit is killed by SIGXFSZ.
+  const std::string big = "[" + std::string(100000, '1') + "]";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const rlimit no_core{0, 0};
+    const rlimit small{4096, 4096};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);
+    (void)kl::safe_write(file(), big, is_list);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  std::vector<std::string> left = names_in(data_dir());
+  ASSERT_EQ(left.size(), 2u);
+  const std::string killed = left[0];
+  ASSERT_TRUE(killed.starts_with(".favorites.json.tmp-")) << killed;
+  EXPECT_EQ(slurp(data_dir() / killed), big.substr(0, 4096));
+
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+  const auto put = [&](const std::string& name, bool stale) {
+    spit(data_dir() / name, "x");
+    if (stale) fs::last_write_time(data_dir() / name, old);
+  };
+  fs::last_write_time(data_dir() / killed, old);
+  put(".favorites.json.tmp-1-0-0a1b2c3d", true);
+  put(".favorites.json.tmp-77-3-deadbeef", false);  // younger than a minute
+  put(".artists.json.tmp-1-0-0a1b2c3d", true);      // another file's
+  put(".favorites.json.tmp-notes", true);           // not a temporary's name
+  put("favorites.json.tmp-1-0-0a1b2c3d", true);
+  put(".favorites.json.tmp-1-0-0a1b2c3dx", true);
+  fs::create_directories(data_dir() / ".favorites.json.tmp-2-0-0a1b2c3d");
+  fs::last_write_time(data_dir() / ".favorites.json.tmp-2-0-0a1b2c3d", old);
+  fs::create_directories(data_dir() / "sub");
+  put("sub/.favorites.json.tmp-1-0-0a1b2c3d", true);
+
+  ASSERT_TRUE(kl::safe_write(file(), "[2]", is_list));
+  EXPECT_EQ(slurp(file()), "[2]");
+  EXPECT_EQ(names_in(data_dir()),
+            (std::vector<std::string>{".artists.json.tmp-1-0-0a1b2c3d", ".favorites.json.tmp-1-0-0a1b2c3dx",
+                                      ".favorites.json.tmp-2-0-0a1b2c3d", ".favorites.json.tmp-77-3-deadbeef",
+                                      ".favorites.json.tmp-notes", "favorites.json", "favorites.json.tmp-1-0-0a1b2c3d",
+                                      "sub"}));
+  EXPECT_EQ(names_in(data_dir() / "sub"), std::vector<std::string>{".favorites.json.tmp-1-0-0a1b2c3d"});
 }
 
 TEST_F(SafeWrite, WholeFileReadsWithinTheCap) {

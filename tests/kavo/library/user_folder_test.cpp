@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -13,71 +15,86 @@ namespace {
 
 using UserDataDir = kavo_test::UserFolder;
 
-TEST_F(UserDataDir, AppDataElseHomeConfigElseWorkingFolder) {
-  struct Case {
-    const char* appdata;  // nullptr: unset
-    const char* home;
-    const char* want;
-  };
-  const Case cases[] = {
-      {nullptr, "/h", "/h/.config/Corvane Tide/CT KAVO"},
-      {"/a", "/h", "/a/Corvane Tide/CT KAVO"},
-      {"/a/", "/h", "/a/Corvane Tide/CT KAVO"},
-      {nullptr, "/h\xff", "./Corvane Tide/CT KAVO"},            // not UTF-8: counts as unset
-      {"/a\xc0\xaf", "/h", "/h/.config/Corvane Tide/CT KAVO"},  // overlong form
-      {nullptr, nullptr, "./Corvane Tide/CT KAVO"},
-      {nullptr, "/h\xc3\xa9", "/h\xc3\xa9/.config/Corvane Tide/CT KAVO"},
-  };
-  for (const auto& c : cases) {
-    if (c.appdata) {
-      ::setenv("APPDATA", c.appdata, 1);
-    } else {
-      ::unsetenv("APPDATA");
-    }
-    if (c.home) {
-      ::setenv("HOME", c.home, 1);
-    } else {
-      ::unsetenv("HOME");
-    }
-    EXPECT_EQ(kl::user_data_dir(), c.want) << (c.appdata ? c.appdata : "-") << " " << (c.home ? c.home : "-");
+void set(const char* name, const char* value) {
+  if (value) {
+    ::setenv(name, value, 1);
+  } else {
+    ::unsetenv(name);
   }
 }
 
-TEST_F(UserDataDir, PresetFileAndPacksFolder) {
+const char* shown(const char* value) { return value == nullptr ? "(unset)" : value; }
+
+// An empty variable counts as unset: taken as a base, it put the folder at the root of the
+// disk. With no base at all there is no folder, never the host's working folder.
+TEST_F(UserDataDir, AppDataElseHomeConfigElseNone) {
   struct Case {
     const char* appdata;  // nullptr: unset
-    const char* userprofile;
     const char* home;
-    const char* presets;
-    const char* packs;
+    std::optional<std::string> want;
   };
   const Case cases[] = {
-      {nullptr, nullptr, "/h", "/h/.config/Corvane Tide/CT KAVO/user_presets.json", "/h/Documents/CT KAVO Packs"},
-      {"/a", "/u", "/h", "/a/Corvane Tide/CT KAVO/user_presets.json", "/u/Documents/CT KAVO Packs"},
-      {nullptr, "/u\xff", "/h", "/h/.config/Corvane Tide/CT KAVO/user_presets.json", "/h/Documents/CT KAVO Packs"},
-      {nullptr, nullptr, "/h\xff", "./Corvane Tide/CT KAVO/user_presets.json", "./Documents/CT KAVO Packs"},
-      {nullptr, nullptr, nullptr, "./Corvane Tide/CT KAVO/user_presets.json", "./Documents/CT KAVO Packs"},
-  };
-  const auto set = [](const char* name, const char* value) {
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
+      {nullptr, nullptr, std::nullopt},
+      {nullptr, "", std::nullopt},
+      {nullptr, "/h", "/h/.config/Corvane Tide/CT KAVO"},
+      {"", nullptr, std::nullopt},
+      {"", "", std::nullopt},
+      {"", "/h", "/h/.config/Corvane Tide/CT KAVO"},
+      {"/a", nullptr, "/a/Corvane Tide/CT KAVO"},
+      {"/a", "", "/a/Corvane Tide/CT KAVO"},
+      {"/a", "/h", "/a/Corvane Tide/CT KAVO"},
+      {"/a/", "/h", "/a/Corvane Tide/CT KAVO"},
+      {nullptr, "/h\xff", std::nullopt},                        // not UTF-8: counts as unset
+      {"/a\xc0\xaf", "/h", "/h/.config/Corvane Tide/CT KAVO"},  // overlong form
+      {nullptr, "/h\xc3\xa9", "/h\xc3\xa9/.config/Corvane Tide/CT KAVO"},
   };
   for (const auto& c : cases) {
     set("APPDATA", c.appdata);
+    set("HOME", c.home);
+    EXPECT_EQ(kl::user_data_dir(), c.want) << shown(c.appdata) << " " << shown(c.home);
+    const std::string file = c.want ? *c.want + "/user_presets.json" : std::string();
+    EXPECT_EQ(kl::user_presets_path(), file) << shown(c.appdata) << " " << shown(c.home);
+    EXPECT_EQ(kl::user_data_file("user_presets.json").string(), file);
+  }
+}
+
+TEST_F(UserDataDir, PacksFolderFromUserProfileElseHomeElseNone) {
+  struct Case {
+    const char* userprofile;  // nullptr: unset
+    const char* home;
+    std::optional<std::string> want;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, std::nullopt},
+      {nullptr, "", std::nullopt},
+      {nullptr, "/h", "/h/Documents/CT KAVO Packs"},
+      {"", nullptr, std::nullopt},
+      {"", "", std::nullopt},
+      {"", "/h", "/h/Documents/CT KAVO Packs"},
+      {"/u", nullptr, "/u/Documents/CT KAVO Packs"},
+      {"/u", "", "/u/Documents/CT KAVO Packs"},
+      {"/u", "/h", "/u/Documents/CT KAVO Packs"},
+      {"/u\xff", "/h", "/h/Documents/CT KAVO Packs"},
+      {nullptr, "/h\xff", std::nullopt},
+  };
+  for (const auto& c : cases) {
     set("USERPROFILE", c.userprofile);
     set("HOME", c.home);
-    EXPECT_EQ(kl::user_presets_path(), c.presets) << (c.home ? c.home : "-");
-    EXPECT_EQ(kl::packs_dir(), c.packs) << (c.userprofile ? c.userprofile : "-") << " " << (c.home ? c.home : "-");
+    EXPECT_EQ(kl::packs_dir(), c.want) << shown(c.userprofile) << " " << shown(c.home);
   }
+  // The two folders follow their own variables.
+  set("APPDATA", "/a");
+  set("USERPROFILE", nullptr);
+  set("HOME", nullptr);
+  EXPECT_EQ(kl::user_data_dir(), "/a/Corvane Tide/CT KAVO");
+  EXPECT_EQ(kl::packs_dir(), std::nullopt);
 }
 
 TEST_F(UserDataDir, ComputingThePathsCreatesNothing) {
   EXPECT_EQ(kl::user_data_dir(), data_dir().string());
   EXPECT_EQ(kl::user_presets_path(), (data_dir() / "user_presets.json").string());
   EXPECT_EQ(kl::packs_dir(), packs_dir().string());
+  EXPECT_EQ(kl::user_data_file("settings.json"), data_dir() / "settings.json");
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 

@@ -118,6 +118,33 @@ TEST_F(CurlTransport, ErrorsCapsAndRedirects) {
   }
 }
 
+// The user hides the notice while the daily check waits for a server that answers late: the
+// cache the check writes afterwards still holds the hide, so the notice stays hidden.
+TEST_F(CurlTransport, AHideWhileTheCheckWaitsForALateAnswerSurvivesIt) {
+  const std::uint64_t two_days_ago = static_cast<std::uint64_t>(ku::system_seconds()) - 2 * 86400;
+  write_cache(ku::update_cache_text({two_days_ago, "0.58.0", "Faster tuning", ""}));
+  ASSERT_EQ(ku::pending_update("ctkavo", "0.57.0"), (ku::PendingUpdate{"0.58.0", "Faster tuning"}));
+
+  ServerOptions late = tls(http_response(200, kDoc));
+  late.hold_reply = true;
+  LoopbackServer server(late);
+  auto checked = std::async(std::launch::async, [&] { check(server.url(), true); });
+  for (int i = 0; i < 500 && server.requests().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_EQ(server.requests().size(), 1u);  // the request is out, its answer not yet in
+
+  ku::dismiss_update("ctkavo");
+  EXPECT_EQ(ku::pending_update("ctkavo", "0.57.0"), std::nullopt);
+  server.release();
+  checked.get();
+
+  const auto cache = ku::load_update_cache(read_cache().value_or(""));
+  ASSERT_TRUE(cache) << cache.error();
+  EXPECT_GT(cache->checked_at, two_days_ago);  // the check did write its cache
+  EXPECT_EQ(cache->latest, "0.58.0");
+  EXPECT_EQ(cache->dismissed, "0.58.0");
+  EXPECT_EQ(ku::pending_update("ctkavo", "0.57.0"), std::nullopt);
+}
+
 TEST_F(CurlTransport, AnAbortCutsOffAStalledServer) {
   ServerOptions stall;
   stall.stall = true;

@@ -102,6 +102,38 @@ TEST_F(VendorFolders, FollowTheVariablesThatHoldUtf8) {
   EXPECT_EQ(ku::update_cache_path("ctkavo"), "/a/Corvane Tide Kavo/updates-ctkavo.json");
 }
 
+// An empty variable counts as unset: taken as a base, it put the cache at the root of the
+// disk. Every combination of set, empty and unset (nullptr) of the three.
+TEST_F(VendorFolders, EmptyVariablesCountAsUnset) {
+  const std::string tmp = (std::filesystem::temp_directory_path() / "Corvane Tide Kavo").string();
+  const std::string kA = "/a/Corvane Tide Kavo", kL = "/l/Corvane Tide Kavo",
+                    kH = "/h/Library/Application Support/Corvane Tide Kavo";
+  struct Case {
+    const char* appdata;
+    const char* local;
+    const char* home;
+    std::vector<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {nullptr, nullptr, nullptr, {tmp}}, {nullptr, nullptr, "", {tmp}}, {nullptr, nullptr, "/h", {kH}},
+      {nullptr, "", nullptr, {tmp}},      {nullptr, "", "", {tmp}},      {nullptr, "", "/h", {kH}},
+      {nullptr, "/l", nullptr, {kL}},     {nullptr, "/l", "", {kL}},     {nullptr, "/l", "/h", {kL, kH}},
+      {"", nullptr, nullptr, {tmp}},      {"", nullptr, "", {tmp}},      {"", nullptr, "/h", {kH}},
+      {"", "", nullptr, {tmp}},           {"", "", "", {tmp}},           {"", "", "/h", {kH}},
+      {"", "/l", nullptr, {kL}},          {"", "/l", "", {kL}},          {"", "/l", "/h", {kL, kH}},
+      {"/a", nullptr, nullptr, {kA}},     {"/a", nullptr, "", {kA}},     {"/a", nullptr, "/h", {kA, kH}},
+      {"/a", "", nullptr, {kA}},          {"/a", "", "", {kA}},          {"/a", "", "/h", {kA, kH}},
+      {"/a", "/l", nullptr, {kA, kL}},    {"/a", "/l", "", {kA, kL}},    {"/a", "/l", "/h", {kA, kL, kH}},
+  };
+  const auto shown = [](const char* v) { return v == nullptr ? "(unset)" : *v == '\0' ? "(empty)" : v; };
+  for (const auto& c : cases) {
+    set_env("APPDATA", c.appdata);
+    set_env("LOCALAPPDATA", c.local);
+    set_env("HOME", c.home);
+    EXPECT_EQ(ku::vendor_data_dir(), c.want) << shown(c.appdata) << " " << shown(c.local) << " " << shown(c.home);
+  }
+}
+
 // ---- texts -----------------------------------------------------------------------------
 
 TEST(UpdateTexts, NoticeInBothForms) {

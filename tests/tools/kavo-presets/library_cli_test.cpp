@@ -69,6 +69,24 @@ TEST_F(LibraryCli, SaveThenLoadEachList) {
   }
 }
 
+// Profiles a newer version saved with a "mood": loading and saving them again drops it, so
+// the save keeps the old file aside as it was.
+TEST_F(LibraryCli, LoadThenSaveKeepsANewerArtistsFileAside) {
+  const std::string newer = R"([{"name":"A","values":[["thr",0.5]],"scenes":[],"ver":49,"mood":"dark"}])";
+  write_file("artists.json", newer);
+  const auto loaded = run({"load", "artists"});
+  ASSERT_EQ(loaded.status, 0);
+  EXPECT_EQ(loaded.out, R"([{"name":"A","values":[["thr",0.5]],"scenes":[],"ver":49}])"
+                        "\n");
+  const auto saved = run({"save", "artists"}, loaded.out);
+  EXPECT_EQ(saved.status, 0) << saved.err;
+  EXPECT_EQ(read_file("artists.json"), R"([{"name":"A","values":[["thr",0.5]],"scenes":[],"ver":49}])");
+  const auto kept = others("artists.json");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(is_kept_aside_name(kept[0], "artists.json", "newer")) << kept[0];
+  EXPECT_EQ(read_file(kept[0]), newer);
+}
+
 TEST_F(LibraryCli, RefusedInputAndFailedWritesExitWithOne) {
   const auto refused = run({"save", "favorites"}, "[1]");
   EXPECT_EQ(refused.status, 1);
