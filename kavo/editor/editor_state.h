@@ -110,7 +110,8 @@ struct CopyRef {
 };
 
 // One section's A / B compare (main view): which version is active (0 A, 1 B) and the
-// (identifier, normalised value) pairs of each; both start empty.
+// (identifier, plain value) pairs of each, so a flip puts back exactly what was set; both
+// start empty.
 struct SectionAbState {
   std::uint8_t active = 0;
   std::vector<std::pair<std::string, float>> a;

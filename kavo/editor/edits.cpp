@@ -55,6 +55,24 @@ void set_param_normalized(EditorState& st, ctclap::ParamSetter& setter, ctclap::
   setter.end(p);
 }
 
+bool restore_plain(EditorState& st, ctclap::ParamSetter& setter, ctclap::Param& p, double plain) {
+  if (std::isnan(plain) || p.plain() == plain) return false;
+  setter.begin(p);
+  setter.set(p, plain);
+  setter.end(p);
+  // Logged as it now reads, for what a running preset apply keeps.
+  if (st.write_log.entries) st.write_log.entries->emplace_back(&p, static_cast<float>(p.normalized()));
+  return true;
+}
+
+bool restore_normalized(EditorState& st, ctclap::ParamSetter& setter, ctclap::Param& p, float normalized) {
+  if (std::isnan(normalized)) return false;
+  // Compared as stored: a float taken from the parameter's own reading.
+  if (static_cast<float>(p.normalized()) == std::clamp(normalized, 0.0f, 1.0f)) return false;
+  set_param_normalized(st, setter, p, normalized);
+  return true;
+}
+
 double default_normalized(const ctclap::Param& p) {
   switch (p.kind()) {
     case ctclap::ParamKind::Float: {

@@ -41,6 +41,14 @@ struct PresetApply {
 // value: nothing is written or logged.
 void set_param_normalized(EditorState& st, ctclap::ParamSetter& setter, ctclap::Param& p, float normalized);
 
+// Puts back a value kept earlier (an undo step, a compare version, an A / B slot, a scene, a
+// copied section), writing nothing to a parameter that already holds it, so the host hears no
+// edit and the saved project does not change. The plain form is exact: the parameter takes
+// that very value. The normalised form writes the value that reads back as `normalized` (a
+// NaN names none). Each returns whether it wrote.
+bool restore_plain(EditorState& st, ctclap::ParamSetter& setter, ctclap::Param& p, double plain);
+bool restore_normalized(EditorState& st, ctclap::ParamSetter& setter, ctclap::Param& p, float normalized);
+
 // The parameter's default on its 0..1 travel.
 double default_normalized(const ctclap::Param& p);
 

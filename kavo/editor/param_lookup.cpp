@@ -85,14 +85,9 @@ void apply_scene_values(EditorState& st, ctclap::ParamSetter& setter, const pres
   const LockView locks = read_locks(st);
   for (const presets::ParamValue& v : values) {
     if (presets::is_non_preset_key(v.id) || is_scene_key(v.id) || locks.locked(v.id)) continue;
-    if (std::isnan(v.value)) continue;
-    ctclap::Param* p = st.params->find(v.id);
-    if (p == nullptr) continue;
-    const float n = std::clamp(v.value, 0.0f, 1.0f);
     // A value the parameter already holds sends no gesture: a scene switch would otherwise
     // flood the host with a thousand edits that change nothing.
-    if (std::fabs(p->normalized() - static_cast<double>(n)) < 1e-6) continue;
-    set_param_normalized(st, setter, *p, n);
+    if (ctclap::Param* p = st.params->find(v.id)) restore_normalized(st, setter, *p, v.value);
   }
 }
 

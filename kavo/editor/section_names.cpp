@@ -218,7 +218,7 @@ void reset_section_copy(ctclap::ParamSetter& setter, EditorState& st, std::uint8
   for (const auto& [id, p] : st.param_list) {
     if (p == nullptr || !id.starts_with(prefix)) continue;
     if (section_of_param(std::string_view(id).substr(prefix.size())) != section) continue;
-    set_param_normalized(st, setter, *p, static_cast<float>(default_normalized(*p)));
+    restore_plain(st, setter, *p, p->default_plain());
   }
 }
 

@@ -9,6 +9,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/mod_handoff.h"
+#include "kavo/editor/value_entry.h"
 #include "kavo/presets/list_order.h"
 
 namespace kavo::editor {
@@ -50,12 +51,14 @@ void read_cached(const EditorState& st, std::string_view key, std::optional<std:
   }
 }
 
-// Labels cut or filled with empty texts, extras cut or filled with `present`.
+// Labels cut or filled with empty texts, extras cut or filled with `present`, plain values cut
+// or filled with none.
 void fit_lists(UndoHistory& h, const HistoryExtra& present) {
   const std::size_t n = h.snapshots.size();
   h.labels.resize(n);
   if (h.extras.size() > n) h.extras.resize(n);
   while (h.extras.size() < n) h.extras.push_back(present);
+  h.plains.resize(n);
 }
 
 // Appends the present as a step unless it equals the newest. Returns how many of the oldest
@@ -72,6 +75,7 @@ std::size_t record_present(EditorState& st) {
   h.snapshots.push_back(std::move(snap));
   h.labels.emplace_back();
   h.extras.push_back(std::move(extra));
+  h.plains.push_back(snapshot_plains(st));
   const std::size_t before = h.snapshots.size();
   trim_history(h);
   return before - h.snapshots.size();
@@ -131,6 +135,13 @@ std::vector<float> snapshot_values(const EditorState& st) {
   return v;
 }
 
+std::vector<double> snapshot_plains(const EditorState& st) {
+  std::vector<double> v;
+  v.reserve(st.param_list.size());
+  for (const auto& entry : st.param_list) v.push_back(entry.second != nullptr ? entry.second->plain() : 0.0);
+  return v;
+}
+
 HistoryExtra capture_history_extra(const EditorState& st) {
   UndoHistory::ReadCache& c = st.history.read_cache;
   read_cached(st, "mod-cfg", c.texts[0], c.extra.mod_cfg, [] { return modulation::default_mod_config(); });
@@ -161,6 +172,7 @@ void trim_history(UndoHistory& h) {
   cut(h.snapshots);
   cut(h.labels);
   cut(h.extras);
+  cut(h.plains);
   if (h.position) *h.position = *h.position > drop ? *h.position - drop : 0;
 }
 
@@ -182,11 +194,12 @@ void undo_redo(EditorState& st, ctclap::ParamSetter& setter, std::size_t target)
     target = target > trimmed ? target - trimmed : 0;
   }
   if (h.snapshots.empty()) return;
-  if (h.labels.size() != h.snapshots.size() || h.extras.size() != h.snapshots.size())
+  if (h.labels.size() != h.snapshots.size() || h.extras.size() != h.snapshots.size() ||
+      h.plains.size() != h.snapshots.size())
     fit_lists(h, capture_history_extra(st));
 
   const std::size_t index = std::min(target, h.snapshots.size() - 1);
-  apply_snapshot(st, setter, h.snapshots[index]);
+  apply_snapshot(st, setter, h.snapshots[index], h.plains[index]);
   restore_extra(st, h.extras[index]);
 
   if (index + 1 >= h.snapshots.size()) {
@@ -194,13 +207,15 @@ void undo_redo(EditorState& st, ctclap::ParamSetter& setter, std::size_t target)
     h.snapshots.pop_back();
     h.labels.resize(h.snapshots.size());
     h.extras.resize(h.snapshots.size());
+    h.plains.resize(h.snapshots.size());
     h.position.reset();
   } else {
     h.position = index;
   }
 }
 
-void apply_snapshot(EditorState& st, ctclap::ParamSetter& setter, const std::vector<float>& values) {
+void apply_snapshot(EditorState& st, ctclap::ParamSetter& setter, const std::vector<float>& values,
+                    const std::vector<double>& plains) {
   const std::size_t n = values.size();
   const std::size_t count = st.param_list.size();
 
@@ -219,7 +234,14 @@ void apply_snapshot(EditorState& st, ctclap::ParamSetter& setter, const std::vec
   const std::size_t m = std::min(count, n);
   for (std::size_t i = 0; i < m; ++i) {
     ctclap::Param* p = st.param_list[i].second;
-    if (p != nullptr) set_param_normalized(st, setter, *p, values[i]);
+    if (p == nullptr) continue;
+    // The exact value when it is the one the normalised value was read from.
+    if (i < plains.size() && !std::isnan(values[i]) &&
+        static_cast<float>(plain_to_normalized(*p, plains[i])) == std::clamp(values[i], 0.0f, 1.0f)) {
+      restore_plain(st, setter, *p, plains[i]);
+    } else {
+      restore_normalized(st, setter, *p, values[i]);
+    }
   }
 
   // Only a whole snapshot carries a chain order; a damaged one is repaired, not refused.

@@ -39,6 +39,10 @@ struct UndoHistory {
   std::vector<std::vector<float>> snapshots;  // oldest first
   std::vector<std::string> labels;            // "" for an unlabelled step
   std::vector<HistoryExtra> extras;
+  // Each step's parameters as their plain values, so a move puts back exactly what was set:
+  // a normalised float names more than one plain value of a wide range. A step without them
+  // (empty) is put back from its normalised values.
+  std::vector<std::vector<double>> plains;
   std::optional<std::size_t> position;  // the step shown while browsing; none at the present
   std::uint64_t last_recorded_frame = 0;
 
@@ -62,6 +66,8 @@ modulation::ModConfig copy_mod_config(const modulation::ModConfig& c);
 // The present: each listed parameter's normalised value without modulation, then the 13
 // chain codes as floats.
 std::vector<float> snapshot_values(const EditorState& st);
+// The present's parameters as plain values, in list order.
+std::vector<double> snapshot_plains(const EditorState& st);
 // The present's extra record; a poisoned or unreadable cell reads as the default modulation
 // setup or an empty list.
 HistoryExtra capture_history_extra(const EditorState& st);
@@ -77,8 +83,10 @@ void name_history_step_str(EditorState& st, std::string_view label);
 // present, so REDO can return to it; when that trims the oldest step, the target moves down
 // with it, so UNDO from the present still lands one step back.
 void undo_redo(EditorState& st, ctclap::ParamSetter& setter, std::size_t target);
-// Sets the instance from a snapshot: the scene request, each parameter as one gesture (a NaN
-// leaves its parameter alone), and the chain order when the snapshot carries one.
-void apply_snapshot(EditorState& st, ctclap::ParamSetter& setter, const std::vector<float>& values);
+// Sets the instance from a snapshot: the scene request, each parameter that does not hold its
+// value as one gesture (a NaN leaves its parameter alone), and the chain order when the
+// snapshot carries one. `plains`, when they are the same step's, give the exact values.
+void apply_snapshot(EditorState& st, ctclap::ParamSetter& setter, const std::vector<float>& values,
+                    const std::vector<double>& plains = {});
 
 }  // namespace kavo::editor

@@ -7,6 +7,7 @@
 #include "kavo/presets/style_groups.h"
 #include "tools/kavo-presets/library_cli.h"
 #include "tools/kavo-presets/record_cli.h"
+#include "tools/kavo-presets/state_cli.h"
 #include "kavo/update/curl_transport.h"
 #include "kavo/update/update_cache.h"
 #include "kavo/update/update_check.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: kavo-presets index | table | aliases | find NAME | value NAME KEY... | applied NAME\n"
-    "                    | style NAME | scenes NAME | set-args NAME | record KIND ...\n"
+    "                    | style NAME | scenes NAME | set-args NAME | state NAME OUT | record KIND ...\n"
     "                    | paths | load LIST | save LIST | export NAME\n"
     "                    | update-check [--ca FILE] | update-pending [VERSION] | update-dismiss\n"
     "  index     the sorted index, one preset a line: name, tab, category\n"
@@ -36,6 +37,8 @@ constexpr std::string_view kUsage =
     "  style     the preset's finishing list as a JSON array of [key, value], or null\n"
     "  scenes    the preset's four scenes (Verse, Hook, Bridge, Ad-Lib) as JSON lists of [key, value]\n"
     "  set-args  identifier=value for each applied value that is not the default, as clap-host --set takes it\n"
+    "  state     the preset as the plug-in holds it once its editor loaded it (modulation, scenes and\n"
+    "            chain too), saved to OUT for clap-host render --state-in\n"
     "  record    read a stored library record on standard input and write it back\n"
     "  paths     where the files live: name, tab, path\n"
     "  update-check    one update check now, with the configured address; --ca trusts only that\n"
@@ -45,7 +48,7 @@ constexpr std::string_view kUsage =
 
 constexpr std::string_view kCommands[] = {
     "index", "table",        "aliases",        "find",           "value",  "applied", "style", "scenes", "set-args",
-    "paths", "update-check", "update-pending", "update-dismiss", "record", "load",    "save",  "export"};
+    "paths", "update-check", "update-pending", "update-dismiss", "record", "load",    "save",  "export", "state"};
 
 // The update commands; -1 when the arguments are not theirs.
 int run_update_command(std::span<const std::string_view> args, std::string& out) {
@@ -240,6 +243,10 @@ int run_presets_cli(std::span<const std::string_view> args, std::string& out, st
     // The update cache lives in the vendor folder, apart from the library files.
     if (status == 0 && command == "paths")
       out += fmt::format("update_cache\t{}\n", update::update_cache_path(update::kProduct));
+    if (status != 2) return status;
+  }
+  if (command == "state") {
+    const int status = run_state_command(args, out, err);
     if (status != 2) return status;
   }
   const bool one_preset = command == "applied" || command == "style" || command == "scenes" || command == "set-args";

@@ -84,7 +84,7 @@ void start_compare(EditorState& st) {
 
 void apply_list(EditorState& st, ctclap::ParamSetter& setter, const ValueList& list) {
   for (const presets::ParamValue& v : list) {
-    if (ctclap::Param* p = param_by_id(st, v.id)) set_param_normalized(st, setter, *p, v.value);
+    if (ctclap::Param* p = param_by_id(st, v.id)) restore_normalized(st, setter, *p, v.value);
   }
 }
 

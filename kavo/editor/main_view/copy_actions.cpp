@@ -14,6 +14,7 @@
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/undo_history.h"
+#include "kavo/editor/value_entry.h"
 #include "kavo/presets/chain_records.h"
 #include "kavo/text/caseless.h"
 #include "kavo/text/char_class.h"
@@ -210,9 +211,20 @@ void duplicate_section(ctclap::ParamSetter& setter, EditorState& st, const Dupli
   const bool source_valid = !r.source || r.source->copy_number < kCopyNumbers;
   if (source_valid) {
     const std::string_view from = r.source ? copy_param_prefix(r.source->copy_number) : std::string_view{};
-    for (const auto& [id, value] :
-         copy_section_values(st.param_list, from, added->copy_kind, copy_param_prefix(added->copy_number)))
-      write(setter, st, id, value);
+    const std::string_view to = copy_param_prefix(added->copy_number);
+    for (const auto& [id, p] : st.param_list) {
+      if (p == nullptr || !is_section_param(from, section, id)) continue;
+      ctclap::Param* copy = param_by_id(st, fmt::format("{}{}", to, std::string_view(id).substr(from.size())));
+      if (copy == nullptr) continue;
+      // On the same travel the copy takes the source's very value; through the normalised
+      // position a wide range would hand it a neighbour (89.999985 Hz for 90 Hz).
+      const auto n = static_cast<float>(p->normalized());
+      if (static_cast<float>(plain_to_normalized(*copy, p->plain())) == n) {
+        restore_plain(st, setter, *copy, p->plain());
+      } else {
+        restore_normalized(st, setter, *copy, n);
+      }
+    }
   }
   if (r.source) {
     const auto opts = st.read_field<CopyOpts>("section-copies-opts").value_or(CopyOpts{});

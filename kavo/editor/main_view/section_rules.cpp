@@ -169,7 +169,7 @@ void section_ab_click(EditorState& st, ctclap::ParamSetter& setter, SectionKind 
   std::vector<std::pair<std::string, float>> current;
   for (const auto& [id, p] : st.param_list)
     if (p != nullptr && is_section_param(st.copy_prefix, row.param_section, id))
-      current.emplace_back(id, static_cast<float>(p->normalized()));
+      current.emplace_back(id, static_cast<float>(p->plain()));
 
   SectionAbState& rec = st.section_ab[key];
   const bool b_created = version == 1 && rec.b.empty();
@@ -179,9 +179,7 @@ void section_ab_click(EditorState& st, ctclap::ParamSetter& setter, SectionKind 
   rec.active = version;
   record_history_step(st);
   for (const auto& [id, v] : values) {
-    ctclap::Param* p = param_by_id(st, id);
-    if (p == nullptr) continue;
-    set_param_normalized(st, setter, *p, std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f));
+    if (ctclap::Param* p = param_by_id(st, id)) restore_plain(st, setter, *p, v);
   }
   st.assistant_chat.push_back(
       {0, fmt::format("{} {}: {}", row.param_section, version == 0 ? "A" : "B",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include <fmt/format.h>
@@ -28,6 +29,26 @@ constexpr std::string_view kChainPresetsFile = "chain_presets.json";
 
 std::string plural(std::size_t n, std::string_view word, std::string_view tail = "") {
   return fmt::format("{} {}{}{}", n, word, n == 1 ? "" : "s", tail);
+}
+
+// Every record of `list` named like one of `incoming` goes, then the incoming ones are appended
+// in their order, a later one of the same name replacing an earlier one. Names compare exactly.
+// One pass over each list: a pack may carry tens of thousands of presets, and a search of the
+// whole library per record would freeze the editor for minutes.
+template <class Record, class Incoming, class Make>
+void replace_by_name(std::vector<Record>& list, std::vector<Incoming>& incoming, Make make) {
+  if (incoming.empty()) return;
+  std::unordered_map<std::string_view, std::size_t> last;  // name -> its last place in `incoming`
+  last.reserve(incoming.size());
+  for (std::size_t i = 0; i < incoming.size(); ++i) last.insert_or_assign(incoming[i].name, i);
+  std::erase_if(list, [&](const Record& r) { return last.contains(r.name); });
+  // Every look-up is done before a record is moved from: the keys view the incoming names.
+  std::vector<bool> kept(incoming.size());
+  for (std::size_t i = 0; i < incoming.size(); ++i) kept[i] = last.at(incoming[i].name) == i;
+  list.reserve(list.size() + last.size());
+  for (std::size_t i = 0; i < incoming.size(); ++i) {
+    if (kept[i]) list.push_back(make(incoming[i]));
+  }
 }
 
 }  // namespace
@@ -128,18 +149,14 @@ void import_pack_file(EditorState& st, const fs::path& path) {
   presets::Pack pack = std::move(*parsed);
   migrate_pack(pack);  // older formats' preset values, and every profile by its own generation
 
-  for (presets::UserPresetData& p : pack.presets) {
-    std::erase_if(st.user_presets, [&](const presets::UserPreset& u) { return u.name == p.name; });
-    st.user_presets.push_back({p.name, p.values, presets::kUserPresetVer, std::nullopt});
-  }
+  replace_by_name(st.user_presets, pack.presets, [](presets::UserPresetData& p) {
+    return presets::UserPreset{std::move(p.name), std::move(p.values), presets::kUserPresetVer, std::nullopt};
+  });
   if (!pack.presets.empty()) {
     library::sort_user_presets(st.user_presets);
     (void)library::save_user_presets(st.user_presets);
   }
-  for (const presets::Artist& a : pack.artists) {
-    std::erase_if(st.artists, [&](const presets::Artist& x) { return x.name == a.name; });
-    st.artists.push_back(a);
-  }
+  replace_by_name(st.artists, pack.artists, [](presets::Artist& a) { return std::move(a); });
   if (!pack.artists.empty()) {
     library::sort_artists(st.artists);
     (void)library::save_artists(st.artists);

@@ -5,12 +5,22 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cmath>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "kavo/editor/ab/ab_compare.h"
 #include "kavo/editor/chain_edits.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/builders/builders.h"
 #include "kavo/editor/history/history_rules.h"
+#include "kavo/editor/main_view/copy_actions.h"
+#include "kavo/editor/main_view/section_kinds.h"
+#include "kavo/editor/main_view/section_rules.h"
+#include "kavo/editor/param_lookup.h"
+#include "kavo/editor/section_names.h"
 #include "kavo/editor/text_fit.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/widget_context.h"
@@ -51,6 +61,98 @@ class HistoryPage : public kavo_test::UserFolder {
   std::unique_ptr<kavo_test::EditorInstance> inst;
   std::shared_ptr<EditorState> st;
 };
+
+// What a saved project holds of the instance: every parameter's value and every persisted
+// field's text.
+struct Saved {
+  std::vector<double> values;
+  std::map<std::string, std::string> fields;
+  bool operator==(const Saved&) const = default;
+};
+
+class RestoreExactly : public HistoryPage {
+ protected:
+  Saved saved() const {
+    Saved s;
+    for (std::size_t i = 0; i < inst->table.size(); ++i) s.values.push_back(inst->table.param(i).plain());
+    s.fields = inst->fields->serialize_fields();
+    return s;
+  }
+  // Runs `move` and fails for every value event of a parameter the move left as it was.
+  void only_changes_heard(const std::string& what, const std::function<void()>& move) {
+    inst->events();
+    const Saved before = saved();
+    move();
+    const Saved after = saved();
+    for (const auto& e : inst->events()) {
+      if (e.type != ctclap::QueuedParamEvent::Type::Value) continue;
+      const auto i = static_cast<std::size_t>(inst->table.index_of(e.id));
+      EXPECT_NE(before.values[i], after.values[i]) << what << ": " << e.id << " was written unchanged";
+    }
+  }
+};
+
+TEST_F(RestoreExactly, DuplicatedSectionsAndHistoryJumpsKeepEveryValueAsSet) {
+  // Every copyable section away from its defaults, at positions whose plain values a
+  // normalised float does not name alone.
+  std::size_t n = 0;
+  for (std::uint8_t kind = 0; kind < kCopyableKinds; ++kind) {
+    for (const auto& [id, p] : st->param_list) {
+      if (p == nullptr || !is_section_param("", kCopyableNames[kind], id)) continue;
+      p->set_normalized(0.2 + 0.6 * std::fmod(0.618034 * static_cast<double>(++n), 1.0));
+    }
+  }
+  for (std::uint8_t kind = 0; kind < kCopyableKinds; ++kind) {
+    ++st->frame_counter;
+    duplicate_section(inst->setter, *st, DuplicateRequest{kind, std::nullopt});
+    for (const auto& [id, p] : st->param_list) {
+      if (p == nullptr || !is_section_param("", kCopyableNames[kind], id)) continue;
+      EXPECT_EQ(inst->param("x2_" + id).plain(), p->plain()) << id;
+    }
+  }
+  ASSERT_EQ(st->history.snapshots.size(), kCopyableKinds);
+
+  const Saved present = saved();
+  for (const std::size_t target : {0u, 4u, 2u, 99u, 3u, 99u}) {
+    only_changes_heard("jump to " + std::to_string(target), [&] { undo_redo(*st, inst->setter, target); });
+  }
+  EXPECT_FALSE(st->history.position);
+  EXPECT_TRUE(saved() == present);
+}
+
+TEST_F(RestoreExactly, CompareVersionsSlotsAndScenesWriteOnlyWhatDiffers) {
+  ctclap::Param& g3 = inst->param("g_3");
+  g3.set_normalized(0.3137);
+  const double set = g3.plain();
+  const Saved start = saved();
+  only_changes_heard("section B as a copy of A", [&] { section_ab_click(*st, inst->setter, SectionKind::eq, 1); });
+  EXPECT_TRUE(saved() == start);
+  g3.set_normalized(0.77);
+  only_changes_heard("section back to A", [&] { section_ab_click(*st, inst->setter, SectionKind::eq, 0); });
+  EXPECT_EQ(g3.plain(), set);
+
+  only_changes_heard("slot B", [&] { ab_click_slot(*st, inst->setter, kCellB); });
+  g3.set_normalized(0.41);
+  ++st->frame_counter;
+  only_changes_heard("slot A", [&] { ab_click_slot(*st, inst->setter, kCellA); });
+  // The first time a slot's modulation setup comes back it is completed; from then on the
+  // project stays as it is, however often the slots are flipped.
+  Saved at_a;
+  for (int round = 0; round < 4; ++round) {
+    ++st->frame_counter;
+    only_changes_heard("slot B again", [&] { ab_click_slot(*st, inst->setter, kCellB); });
+    ++st->frame_counter;
+    only_changes_heard("slot A again", [&] { ab_click_slot(*st, inst->setter, kCellA); });
+    if (round == 0) at_a = saved();
+  }
+  EXPECT_TRUE(saved() == at_a);
+
+  presets::ValueList scene;
+  for (const auto& [id, p] : st->param_list)
+    if (p != nullptr) scene.push_back({id, static_cast<float>(p->normalized())});
+  only_changes_heard("a scene of the present", [&] { apply_scene_values(*st, inst->setter, scene); });
+  EXPECT_TRUE(saved() == at_a);
+}
 
 TEST_F(HistoryPage, DescribeChangeNamesWhatMoved) {
   const std::vector<float> base = snapshot_values(*st);

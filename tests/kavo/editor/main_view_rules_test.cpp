@@ -80,13 +80,8 @@ TEST_F(MainViewRules, SectionAbKeepsBothVersions) {
     EXPECT_EQ(section_of_param(id), "EQ") << id;
     EXPECT_FALSE(id.starts_with("x2_") || id.starts_with("x3_") || id.starts_with("x4_") || id.starts_with("x5_"));
   }
-  // B starts as a copy: every write repeats the current value.
-  const auto events = inst.events();
-  EXPECT_EQ(events.size(), 3 * it->second.a.size());
-  for (const auto& e : events) {
-    if (e.type != EventType::Value) continue;
-    EXPECT_DOUBLE_EQ(e.host_value, inst.param(e.id).host_value()) << e.id;
-  }
+  // B starts as a copy: every parameter already holds its value, so the host hears nothing.
+  EXPECT_TRUE(inst.events().empty());
   EXPECT_EQ(st->history.snapshots.size(), 1u);
   EXPECT_EQ(st->assistant_chat.back().text, "EQ B: B starts as a copy of A; change it, then flip between A and B");
 
@@ -118,6 +113,7 @@ TEST_F(MainViewRules, SectionAbOnACopyAndAMissingIdentifier) {
   inst.events();
   section_ab_click(*st, inst.setter, SectionKind::delay, 1);
   EXPECT_TRUE(inst.events().empty());
+  inst.param("x3_dly").set_normalized(0.9);
   section_ab_click(*st, inst.setter, SectionKind::delay, 0);
   const auto events = inst.events();
   ASSERT_FALSE(events.empty());

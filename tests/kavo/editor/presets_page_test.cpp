@@ -512,6 +512,33 @@ TEST_F(PresetsPage, ChainPresetsOfANewerVersionAreKeptAsideBeforeAnImportRewrite
   EXPECT_NE(now.find("\"Old\""), std::string::npos);
 }
 
+TEST_F(PresetsPage, ImportReplacesRecordsOfExactlyTheSameNameAndTheLastOfAPacksTwinsWins) {
+  st->user_presets = {user("Keep", {{"dly", 1.0f}}), user("Same", {{"dly", 2.0f}}), user("same", {{"dly", 3.0f}})};
+  st->artists = {{"Ada", {{"dly", 0.1f}}, {}, 49}, {"ada", {{"dly", 0.2f}}, {}, 49}};
+  presets::Pack pack;
+  pack.format = "ctkavo-pack-2";
+  pack.name = "P";
+  pack.presets = {{"Same", {{"dly", 4.0f}}}, {"New", {{"dly", 5.0f}}}, {"Same", {{"dly", 6.0f}}}};
+  pack.artists = {{"Ada", {{"dly", 0.3f}}, {}, 49}, {"Ada", {{"dly", 0.4f}}, {}, 49}};
+  std::string text;
+  presets::serialize_pack(pack, text);
+  write_pack("p.ctkavo", text);
+  import_pack_file(*st, packs_dir() / "p.ctkavo");
+  EXPECT_EQ(last_line(), "Imported \"P\": 3 presets, 2 artist profiles.");
+
+  std::vector<std::tuple<std::string, float>> presets_now;
+  for (const UserPreset& u : st->user_presets) presets_now.emplace_back(u.name, u.values.at("dly"));
+  const std::vector<std::tuple<std::string, float>> presets_want{
+      {"Keep", 1.0f}, {"New", 5.0f}, {"Same", 6.0f}, {"same", 3.0f}};
+  EXPECT_EQ(presets_now, presets_want);
+  std::vector<std::tuple<std::string, float>> artists_now;
+  for (const presets::Artist& a : st->artists) artists_now.emplace_back(a.name, a.values.at(0).value);
+  const std::vector<std::tuple<std::string, float>> artists_want{{"Ada", 0.4f}, {"ada", 0.2f}};
+  EXPECT_EQ(artists_now, artists_want);
+  EXPECT_EQ(library::load_user_presets().size(), 4u);
+  EXPECT_EQ(library::load_artists().size(), 2u);
+}
+
 TEST_F(PresetsPage, UnreadableLibraryFilesGiveEmptyListsAndStayOnDisk) {
   write_file("favorites.json", "{oops");
   write_file("artists.json", "[1,2");

@@ -424,17 +424,19 @@ TEST_F(Undo, DamagedSnapshotsSetWhatTheyCan) {
   apply_snapshot(*st, inst.setter, s);
   EXPECT_EQ(g3(), 0.4f);
   EXPECT_EQ(param("dly").normalized(), 1.0);
+  // Only the one that changed is heard: every other parameter already holds its value.
   const auto ev = inst.events();
-  EXPECT_EQ(ev.size(), 3 * (kParamCount - 1));
-  EXPECT_TRUE(std::none_of(ev.begin(), ev.end(), [](const auto& e) { return e.id == "g_3"; }));
+  EXPECT_EQ(ev.size(), 3u);
+  EXPECT_TRUE(std::all_of(ev.begin(), ev.end(), [](const auto& e) { return e.id == "dly"; }));
   // A short one sets its length and leaves the chain order.
   std::vector<float> shorter(s.begin(), s.begin() + 10);
   std::fill(shorter.begin(), shorter.end(), 0.0f);
   apply_snapshot(*st, inst.setter, shorter);
-  EXPECT_EQ(inst.events().size(), 30u);
-  EXPECT_EQ(st->param_list[9].second->normalized(), 0.0);
+  for (const auto& e : inst.events()) EXPECT_LT(static_cast<std::size_t>(index_of(e.id)), 10u) << e.id;
+  for (std::size_t k = 0; k < 10; ++k) EXPECT_EQ(st->param_list[k].second->normalized(), 0.0) << k;
   EXPECT_EQ(chain_order(*st), moved);
   // While a preset apply records, the writes are logged.
+  std::fill(shorter.begin(), shorter.end(), 0.5f);
   start_write_log(*st, PresetApply{PresetApply::Kind::whole, {}});
   apply_snapshot(*st, inst.setter, shorter);
   EXPECT_EQ(st->write_log.entries->size(), 10u);
@@ -459,7 +461,14 @@ TEST(UndoHost, AnUndoAndARedoReachTheHostCompleteBeforeItAsks) {
 
   st->frame_counter = 1;
   record_history_step(*st);
-  set_param_normalized(*st, setter, *impl.vocal_params()->find("byp"), 1.0f);
+  // Every parameter moved, so that the undo and the redo each write the whole set.
+  std::size_t moved = 0;
+  for (const auto& [id, p] : st->param_list) {
+    const double before = p->plain();
+    set_param_normalized(*st, setter, *p, p->normalized() < 0.5 ? 1.0f : 0.0f);
+    moved += p->plain() != before ? 1 : 0;
+  }
+  EXPECT_GT(moved, kParamCount * 9 / 10);
   params->flush(plugin, &none.in, &out.out);
   out.clear();
 
@@ -488,9 +497,9 @@ TEST(UndoHost, AnUndoAndARedoReachTheHostCompleteBeforeItAsks) {
       ++values;
     }
   }
-  EXPECT_EQ(begins, 2 * kParamCount);
-  EXPECT_EQ(values, 2 * kParamCount);
-  EXPECT_EQ(ends, 2 * kParamCount);
+  EXPECT_EQ(begins, 2 * moved);
+  EXPECT_EQ(values, 2 * moved);
+  EXPECT_EQ(ends, 2 * moved);
   for (const auto& [id, n] : open) EXPECT_EQ(n, 0) << id;
   plugin->destroy(plugin);
 }
