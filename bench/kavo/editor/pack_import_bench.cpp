@@ -34,7 +34,8 @@ std::filesystem::path write_big_pack(int count) {
     pack.presets.push_back({preset_name(i), {{"dly", static_cast<float>(i % 100)}, {"rev", 30.0f}}});
   std::string text;
   presets::serialize_pack(pack, text);
-  const std::filesystem::path dir = kavo::library::packs_dir();
+  // The benchmark's own HOME always gives a packs folder.
+  const std::filesystem::path dir = kavo::library::packs_dir().value_or("");
   std::filesystem::create_directories(dir);
   const auto path = dir / "Big.ctkavo";
   std::ofstream(path, std::ios::binary) << text;
