@@ -13,7 +13,21 @@
 
 namespace {
 
-enum class Kind { good, nan, denormal, lax_state, bad_text, rude, wide, only_48k, no_rates, deaf, sloppy, unordered };
+enum class Kind {
+  good,
+  nan,
+  denormal,
+  lax_state,
+  bad_text,
+  rude,
+  wide,
+  only_48k,
+  no_rates,
+  deaf,
+  sloppy,
+  unordered,
+  echo
+};
 
 struct Def {
   Kind kind;
@@ -42,6 +56,9 @@ const Def kDefs[] = {
     // unnamed configuration, mode texts it will not take back.
     {Kind::sloppy, describe("test.sloppy", "Tolerable")},
     {Kind::unordered, describe("test.unordered", "Sends notes out of time order")},
+    // Takes CLAP notes and MIDI, prefers CLAP, and sends every note and MIDI message it gets
+    // straight back out at the same sample, so a host's timing and dialect can be read back.
+    {Kind::echo, describe("test.echo", "Echoes its notes")},
 };
 
 // FNV-1a, as the plug-ins under test derive their parameter ids.
@@ -230,6 +247,28 @@ uint32_t CLAP_ABI notes_count(const clap_plugin_t*, bool) { return 1u << 30; }  
 bool CLAP_ABI notes_get(const clap_plugin_t*, uint32_t, bool, clap_note_port_info_t*) { return false; }
 const clap_plugin_note_ports_t kNotes{notes_count, notes_get};
 
+uint32_t CLAP_ABI echo_notes_count(const clap_plugin_t*, bool is_input) { return is_input ? 1 : 0; }
+bool CLAP_ABI echo_notes_get(const clap_plugin_t*, uint32_t i, bool is_input, clap_note_port_info_t* info) {
+  if (!is_input || i != 0 || !info) return false;
+  *info = {};
+  info->id = 1;
+  info->supported_dialects = CLAP_NOTE_DIALECT_CLAP | CLAP_NOTE_DIALECT_MIDI;
+  info->preferred_dialect = CLAP_NOTE_DIALECT_CLAP;
+  std::snprintf(info->name, sizeof info->name, "%s", "Notes");
+  return true;
+}
+const clap_plugin_note_ports_t kEchoNotes{echo_notes_count, echo_notes_get};
+
+void echo(const clap_input_events_t* in, const clap_output_events_t* out) {
+  if (!in || !out) return;
+  for (uint32_t i = 0; i < in->size(in); ++i) {
+    const clap_event_header_t* e = in->get(in, i);
+    if (e && e->space_id == CLAP_CORE_EVENT_SPACE_ID &&
+        (e->type == CLAP_EVENT_NOTE_ON || e->type == CLAP_EVENT_NOTE_OFF || e->type == CLAP_EVENT_MIDI))
+      out->try_push(out, e);
+  }
+}
+
 // --- plug-in
 bool CLAP_ABI init(const clap_plugin_t*) { return true; }
 void CLAP_ABI destroy(const clap_plugin_t* p) { delete &self(p); }
@@ -248,6 +287,7 @@ clap_process_status CLAP_ABI process(const clap_plugin_t* p, const clap_process_
   Fake* f = &self(p);
   if (!pr) return CLAP_PROCESS_ERROR;
   apply(f, pr->in_events);
+  if (f->kind == Kind::echo) echo(pr->in_events, pr->out_events);
   if (f->kind == Kind::unordered && pr->out_events != nullptr && pr->frames_count >= 2) {
     // A note-on at sample 1 pushed ahead of a note-off at sample 0.
     for (const auto& [type, time] : {std::pair{CLAP_EVENT_NOTE_ON, 1u}, std::pair{CLAP_EVENT_NOTE_OFF, 0u}}) {
@@ -281,6 +321,7 @@ const void* CLAP_ABI get_extension(const clap_plugin_t* p, const char* id) {
   if (e == CLAP_EXT_AUDIO_PORTS) return &kPorts;
   if (e == clihost::abi::ext_audio_ports_config && self(p).kind != Kind::wide) return &kConfigs;
   if (e == CLAP_EXT_NOTE_PORTS && self(p).kind == Kind::rude) return &kNotes;
+  if (e == CLAP_EXT_NOTE_PORTS && self(p).kind == Kind::echo) return &kEchoNotes;
   return nullptr;
 }
 void CLAP_ABI on_main_thread(const clap_plugin_t*) {}

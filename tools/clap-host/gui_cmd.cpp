@@ -360,7 +360,7 @@ int run_gui_command(int argc, char** argv) {
   if (a.all("play").size() > 1) return bad_play("--play is given more than once");
   if (const auto p = a.get("play")) {
     auto audio = read_wav(*p);
-    if (!audio) return bad_play(fmt::format("--play \"{}\": {}", *p, audio.error()));
+    if (!audio) return bad_play(fmt::format("--play: {}", audio.error()));  // the error names the file
     if (audio->frames() == 0 || audio->channels.empty())
       return bad_play(fmt::format("--play \"{}\": no audio in the file", *p));
     play_audio = std::move(*audio);

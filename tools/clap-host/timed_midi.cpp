@@ -68,8 +68,7 @@ std::expected<std::vector<TimedMidi>, std::string> parse_note(std::string_view a
   if (*velocity < 1 || *velocity > 127) return bad("note", arg, "the velocity must be 1..127");
   if (*length < 1) return bad("note", arg, "the length must be at least 1 sample");
   const auto key = static_cast<uint8_t>(*note);
-  return std::vector<TimedMidi>{{*frame, 0x90, key, static_cast<uint8_t>(*velocity)},
-                                {*frame + *length, 0x80, key, 0}};
+  return std::vector<TimedMidi>{{*frame, 0x90, key, static_cast<uint8_t>(*velocity)}, {*frame + *length, 0x80, key, 0}};
 }
 
 std::expected<std::vector<TimedMidi>, std::string> read_timed_midi(const std::vector<std::string>& ccs,
@@ -107,7 +106,7 @@ void MidiSchedule::add_block(EventList& events, uint64_t pos, uint32_t n) noexce
 }
 
 std::expected<void, std::string> connect_note_input(const Instance& inst, MidiSchedule& schedule,
-                                                     bool has_controllers) {
+                                                    bool has_controllers) {
   const auto ports = inst.notes(true);
   if (ports.empty()) return std::unexpected("the plug-in has no note input");
   const NotePortInfo& np = ports.front();
@@ -115,8 +114,8 @@ std::expected<void, std::string> connect_note_input(const Instance& inst, MidiSc
   if (has_controllers && !midi)
     return std::unexpected(fmt::format("the note input \"{}\" takes no MIDI messages, so no controller", np.name));
   schedule.port = 0;
-  schedule.notes_as_midi = np.preferred_dialect == CLAP_NOTE_DIALECT_MIDI ||
-                           ((np.supported_dialects & CLAP_NOTE_DIALECT_CLAP) == 0 && midi);
+  schedule.notes_as_midi =
+      np.preferred_dialect == CLAP_NOTE_DIALECT_MIDI || ((np.supported_dialects & CLAP_NOTE_DIALECT_CLAP) == 0 && midi);
   return {};
 }
 

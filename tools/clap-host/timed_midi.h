@@ -65,7 +65,6 @@ class MidiSchedule {
 // Aims the schedule at the plug-in's first note input, in the dialect it prefers (CLAP notes
 // when it prefers one this host cannot write). An error when it has no note input, or when
 // controllers are due and the input takes no MIDI.
-std::expected<void, std::string> connect_note_input(const Instance& inst, MidiSchedule& schedule,
-                                                     bool has_controllers);
+std::expected<void, std::string> connect_note_input(const Instance& inst, MidiSchedule& schedule, bool has_controllers);
 
 }  // namespace clihost
