@@ -1,7 +1,8 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DZAM=<a third-party .clap> -DWORK=folder
 #       -P expect_gui_play.cmake
 # The editor open while the host plays a file on its audio thread: the run ends cleanly after
-# its frames, and controller messages reach the plug-in while it plays. CT KAVO gets a project
+# its frames, or later if a controller message is still to be sent, and the messages reach the
+# plug-in while it plays. CT KAVO gets a project
 # whose MIDI map links CC 74 to Tune Mix; 64 then 0 on CC 74 must leave Tune Mix at 0 % in the
 # state saved afterwards. Every run starts its own Xvfb display.
 cmake_minimum_required(VERSION 3.25)
@@ -31,8 +32,9 @@ math(EXPR d0 "${n} % 8")
 execute_process(COMMAND printf "\\${d2}${d1}${d0}\\0\\0\\0\\0\\0\\0\\0" OUTPUT_FILE "${WORK}/map.state")
 file(APPEND "${WORK}/map.state" "${json}")
 
-run_ok("CT KAVO playing" sh "${XVFB_RUN}" "${HOST}" gui "${KAVO}" --frames 40 --play "${WORK}/in.wav"
-  --state-in "${WORK}/map.state" --cc 74=64@0 --cc 74=0@4800 --state-out "${WORK}/out.state")
+# Five window frames take less than the second of audio before the last message: the run waits.
+run_ok("CT KAVO playing" sh "${XVFB_RUN}" "${HOST}" gui "${KAVO}" --frames 5 --play "${WORK}/in.wav"
+  --state-in "${WORK}/map.state" --cc 74=64@0 --cc 74=0@48000 --state-out "${WORK}/out.state")
 if(NOT out MATCHES "played [0-9.]+ s \\([0-9]+ frames at 48000 Hz, [0-9]+ blocks late\\), 2 of 2 MIDI messages sent")
   message(FATAL_ERROR "CT KAVO playing: ${out}")
 endif()

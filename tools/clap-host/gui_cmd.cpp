@@ -478,7 +478,13 @@ int run_gui_command(int argc, char** argv) {
     }
     bool quit = false;
     std::size_t next_event = 0;
-    for (long frame = 0; !quit && (frames < 0 || frame < frames); ++frame) {
+    // The window frames and the audio frames of --cc and --note run on separate clocks, so the
+    // last frame waits for every scheduled message, then gives the editor a few frames to show
+    // what they did: a script is then as sure of its MIDI on a slow machine as on a fast one.
+    constexpr long kSettleFrames = 3;
+    long end = frames;
+    bool waited = false;
+    for (long frame = 0; !quit && (frames < 0 || frame < end); ++frame) {
       while (XPending(display) > 0) {
         XEvent ev;
         XNextEvent(display, &ev);
@@ -510,6 +516,14 @@ int run_gui_command(int argc, char** argv) {
         } else if (player->failed()) {
           status = fail(fmt::format("--play: the plug-in reported a processing error at frame {}", player->frames()));
           quit = true;
+        } else if (frames >= 0 && frame + 1 == end) {
+          if (player->midi_sent() < player->midi_total()) {
+            end = frame + 2;
+            waited = true;
+          } else if (waited) {
+            end = frame + 1 + kSettleFrames;
+            waited = false;
+          }
         }
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(16));
