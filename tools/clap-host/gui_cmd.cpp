@@ -404,6 +404,9 @@ int run_gui_command(int argc, char** argv) {
         return fail(fmt::format("--{}: {}", controllers ? "cc" : "note", r.error()));
     }
     player.emplace(**inst, *play_audio, std::move(schedule));
+    // Activated before the window opens, so a refused sample rate never shows an editor.
+    if (auto r = (*inst)->activate(play_audio->rate, 1, Player::kBlock); !r)
+      return fail(fmt::format("--play: {}", r.error()));
   }
   const clap_plugin_t* plugin = (*inst)->plugin();
   const clap_plugin_gui_t* gui = (*inst)->gui;

@@ -31,7 +31,7 @@ class Player {
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
-  // Activates the plug-in at the file's rate and starts the audio thread.
+  // Activates the plug-in at the file's rate unless it is active, and starts the audio thread.
   std::expected<void, std::string> start();
   // Main-thread duties while playing: a restart the plug-in asked for (the audio thread is
   // stopped, the plug-in deactivated and activated again, and play goes on where it was).
