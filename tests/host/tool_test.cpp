@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <numeric>
+#include <thread>
 
 #include <fmt/format.h>
 
 #include "tools/clap-host/event_list.h"
 #include "tools/clap-host/instance.h"
+#include "tools/clap-host/library.h"
 #include "tools/clap-host/midi_file.h"
 #include "tools/clap-host/params_cli.h"
+#include "tools/clap-host/player.h"
 #include "tools/clap-host/streams.h"
 #include "tools/clap-host/timed_midi.h"
 #include "tools/clap-host/vocal.h"
@@ -299,6 +303,43 @@ TEST(TimedMidi, AFloodWaitsForTheNextBlocksStart) {
   ASSERT_EQ(got.size(), ccs.size());
   EXPECT_EQ(got[MidiSchedule::kMaxPerBlock - 1], "0+5 midi B0 1 1");
   EXPECT_EQ(got[MidiSchedule::kMaxPerBlock], "32+0 midi B0 1 1");
+}
+
+// A plug-in that watches its threads plays through the player: start_processing, process and
+// stop_processing on the player's own thread, activation on this one, and the restart it asks for
+// from its eighth block honoured by stopping the audio, deactivating and activating again.
+TEST(Player, KeepsTheAudioDutiesOnItsThreadAndHonoursARestart) {
+  auto lib = Library::open(CT_FAKE_CLAP);
+  ASSERT_TRUE(lib) << lib.error();
+  auto inst = Instance::create(**lib, "test.threaded");
+  ASSERT_TRUE(inst) << inst.error();
+  Host& host = (*inst)->host();
+  host.print_severity = abi::log_fatal + 1;  // the complaints are read from the log below
+  Audio audio;
+  audio.rate = 48000;
+  audio.channels.assign(2, std::vector<float>(1000, 0.25f));  // shorter than a block: it loops
+  Player player(**inst, audio, MidiSchedule{});
+  ASSERT_TRUE(player.start());
+  // Sixteen blocks at real-time pace take a third of a second; the bound only stops a hang.
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (player.frames() < 16 * Player::kBlock && !player.failed() && std::chrono::steady_clock::now() < give_up) {
+    host.pump();
+    ASSERT_TRUE(player.service());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  player.stop();
+  EXPECT_FALSE(player.failed());
+  EXPECT_GE(player.frames(), 16 * Player::kBlock);
+  EXPECT_EQ(player.non_finite(), 0u);
+  EXPECT_FALSE((*inst)->active());
+  std::vector<std::string> complaints;
+  int activations = 0;
+  for (const LogLine& l : host.log_lines()) {
+    if (l.severity == abi::log_host_misbehaving) complaints.push_back(l.text);
+    if (l.text == "activated") ++activations;
+  }
+  EXPECT_TRUE(complaints.empty()) << complaints.front();
+  EXPECT_EQ(activations, 2);
 }
 
 }  // namespace

@@ -3,9 +3,26 @@
 #include <chrono>
 #include <cmath>
 
-#include "tools/clap-host/tool_util.h"
-
 namespace clihost {
+
+clap_event_transport_t make_transport(int64_t sample_pos, double rate) {
+  clap_event_transport_t t{};
+  t.header.size = sizeof(t);
+  t.header.type = CLAP_EVENT_TRANSPORT;
+  t.header.space_id = CLAP_CORE_EVENT_SPACE_ID;
+  t.flags = CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_BEATS_TIMELINE | CLAP_TRANSPORT_HAS_SECONDS_TIMELINE |
+            CLAP_TRANSPORT_HAS_TIME_SIGNATURE | CLAP_TRANSPORT_IS_PLAYING;
+  const double seconds = rate > 0 ? static_cast<double>(sample_pos) / rate : 0.0;
+  t.tempo = 120.0;
+  const double beats = seconds * t.tempo / 60.0;
+  t.song_pos_beats = static_cast<clap_beattime>(std::llround(beats * static_cast<double>(CLAP_BEATTIME_FACTOR)));
+  t.song_pos_seconds = static_cast<clap_sectime>(std::llround(seconds * static_cast<double>(CLAP_SECTIME_FACTOR)));
+  t.bar_start = static_cast<clap_beattime>(std::floor(beats / 4.0) * 4.0 * static_cast<double>(CLAP_BEATTIME_FACTOR));
+  t.bar_number = static_cast<int32_t>(std::floor(beats / 4.0));
+  t.tsig_num = 4;
+  t.tsig_denom = 4;
+  return t;
+}
 
 Player::Player(Instance& inst, const Audio& audio, MidiSchedule midi)
     : inst_(inst), audio_(audio), midi_(std::move(midi)) {}

@@ -21,6 +21,9 @@
 
 namespace clihost {
 
+// A playing 4/4 transport at 120 BPM, positioned at `sample_pos`.
+clap_event_transport_t make_transport(int64_t sample_pos, double rate);
+
 class Player {
  public:
   static constexpr uint32_t kBlock = 512;
