@@ -69,6 +69,8 @@ if(EXISTS "${ZAM}")
   expect_failure("cannot open" render "${ZAM}" "${WORK}/missing.wav" "${WORK}/o.wav")
   expect_failure("not a Standard MIDI File" render "${ZAM}" "${WORK}/good.wav" "${WORK}/o.wav" --notes "${WORK}/text.wav")
   expect_failure("cannot open" render "${ZAM}" "${WORK}/good.wav" "${WORK}/o.wav" --notes "${WORK}/missing.mid")
+  expect_failure("render: --note: the plug-in has no note input" render "${ZAM}" "${WORK}/good.wav" "${WORK}/o.wav"
+    --note 60@0)
 endif()
 
 if(failures)
