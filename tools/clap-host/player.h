@@ -28,7 +28,8 @@ class Player {
  public:
   static constexpr uint32_t kBlock = 512;
 
-  // `audio` must have frames and outlive the player; `inst` must be inactive.
+  // `audio` must outlive the player; `inst` may be active already (at the file's rate, blocks of
+  // at most kBlock) or is activated by start().
   Player(Instance& inst, const Audio& audio, MidiSchedule midi);
   ~Player();
   Player(const Player&) = delete;
