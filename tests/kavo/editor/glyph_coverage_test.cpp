@@ -17,6 +17,7 @@
 #include "kavo/editor/main_view/section_kinds.h"
 #include "kavo/editor/pages/rack/rack_catalogue.h"
 #include "kavo/editor/section_presets/library.h"
+#include "kavo/editor/theme.h"
 #include "kavo/editor/tour/tour.h"
 #include "kavo/presets/factory.h"
 #include "tests/kavo/editor/editor_instance.h"
@@ -136,6 +137,7 @@ TEST_F(GlyphCoverage, EveryCharacterOfEveryTextIsInEveryFontAtEverySize) {
   for (const std::string_view t : {kAbSlotHover, kBlendNeedsBoth, kMeterHoverFormat, kSaveAsHover})
     chars.add("notice", t);
   for (const std::uint8_t cell : {kCellAB, kCellBA}) chars.add("A/B", blend_cell_caption(cell));
+  for (const Theme& t : builtin_themes()) chars.add("theme", t.name);
 
   ctui::Session session;
   ctui::ContextScope scope(session.context());
