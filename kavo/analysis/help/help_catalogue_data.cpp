@@ -53,7 +53,7 @@ constexpr std::string_view kDoublerAmount = "How loud the doubled copies of your
 constexpr std::string_view k3dHeadphones = "For headphone listening: places the voices around your head in 3D, so a voice set behind you really sounds behind you. Switch it off when you mix for speakers.";
 constexpr std::string_view kMotion = "Moves the voices around the ROOM on their own: Still, Orbit, Orbit Back, Sweep L-R, Front-Back, Rise & Fall, Figure 8, Spiral or Drift. Still keeps them where you placed them.";
 constexpr std::string_view kMotionSize = "How far your voices travel along their motion path, 0-100%. 30-50% gives a gentle, living movement; 100% sweeps across the whole room.";
-constexpr std::string_view kMotionSpeed = "How long one trip along the motion path takes, in song time: 1/4, 1/2 Bar, then 1 to 16 Bars. 2-4 Bars feels slow and natural to you; short values make an obvious effect.";
+constexpr std::string_view kMotionSpeed = "How long one trip along the motion path takes, in song time: 1/4, 1/2 Bar, then 1 to 16 Bars. 2-4 Bars feels slow and natural; short values make an obvious effect on your voices.";
 constexpr std::string_view kRoom = "The shape of the room the voices stand in: Off, Open Space, Circle, Square, Rectangle, Triangle or Star. Its early reflections tell your ear where each voice stands; Off keeps them dry.";
 constexpr std::string_view kRoomSize = "How big that room is, 3 to 40 m across. Small rooms (5-10 m) keep the voices close around you; large ones spread them out and push them further away.";
 constexpr std::string_view kOversampling = "Runs this section at a higher internal sample rate so hard drive on your vocal stays free of harsh, grainy aliasing. AUTO follows the global OVERSAMPLING switch; OFF saves CPU; 2x and 4x force it (4x only for heavy distortion).";
@@ -76,7 +76,7 @@ constexpr std::string_view kReverbLayer = "Adds an extra reverb layer with its o
 constexpr std::array<HelpEntry, 419> kCatalogue = {{
     {"Air", "A high shelf at 11 kHz, -12 to +12 dB: the breathy shine on top of your voice. +2 to +4 dB makes a vocal sound open and expensive; too much brings out hiss and harsh esses."},
     {"Arp Adaptive Guard", "For the Adaptive direction: how far (0-7 semitones) your sung note must move from the middle of the chord before the arpeggio turns to follow it up or down. Small values follow every move; 2 st is a calm start."},
-    {"Arp Attack", "How quickly each arpeggio note fades in for you, 0.5 to 500 ms. A few ms gives you crisp, plucky notes; 50 ms and more makes them swell like a pad."},
+    {"Arp Attack", "How quickly each note of your arpeggio fades in, 0.5 to 500 ms. A few ms gives you crisp, plucky notes; 50 ms and more makes them swell like a pad."},
     {"Arp Auto Chord", "With notes from MIDI: on = a single key you hold plays the whole ARP CHORD built on it; off = the arpeggio plays exactly the keys you hold."},
     {"Arp Character", "Moves the formants of your arpeggio voices, -6 to +6 semitones, without changing their notes. Down sounds bigger and darker, up smaller and brighter."},
     {"Arp Chop Hold", "For the Chop engine: on = it keeps replaying the last word you sang after you stop; off = the chops stop half a second after your voice does."},
@@ -130,7 +130,7 @@ constexpr std::array<HelpEntry, 419> kCatalogue = {{
     {"Bus Follow Lead Sound", "On a backing instance: moves its tone, reverb, delay and doubler settings toward your lead's, 0-100%. Higher values give your whole vocal bus one consistent sound."},
     {"Bus Follow Lead Tempo", "On a backing instance: takes the tempo from your lead instance, so synced echoes and effects line up across your vocal bus."},
     {"Bypass", "Switches all processing off so you hear your raw vocal. With LEVEL-MATCHED BYPASS on, both are played at the same loudness for a fair comparison."},
-    {"Ceiling", "The highest level your output may reach, -12 to 0 dB. -1 dB leaves room for streaming conversions; the limiter holds every peak of yours below it."},
+    {"Ceiling", "The highest level your output may reach, -12 to 0 dB. -1 dB leaves room for streaming conversions; the limiter holds every peak below it."},
     {"Chain Morph", "Blends between the two complete chains A and B as you turn it: 0 = A, 1 = B, in between their settings mix and the section order switches halfway. Automate it to move from a verse sound to a hook sound."},
     {"Chorus", "Adds a moving, slightly detuned copy of your vocal, 0-100%, for a wider, shimmering sound. 10-25% thickens; more gives the classic 80s chorus."},
     {"Chorus Depth", "How far the chorus copies of your vocal are detuned and moved, 0-100%. 30-50% is lush; at higher values you hear the pitch wobble."},
@@ -145,7 +145,7 @@ constexpr std::array<HelpEntry, 419> kCatalogue = {{
     {"Clipper Push", "How hard your vocal is pushed into the clipper, 0 to 12 dB. 1-3 dB adds loudness and bite; more adds audible distortion."},
     {"Clipper Softness", "How gently the clipper rounds off your peaks, 0-100%. Soft (60-100%) sounds warmer and smoother; hard (0-30%) is louder and edgier."},
     {"Comp Attack", "How fast this compressor grabs a loud note of yours, 0.1 to 100 ms. Slower attacks (10-30 ms) keep the punch of your words; fast ones catch every peak."},
-    {"Comp Knee", "How gently this compressor starts working around its threshold, 0 to 24 dB. A soft knee (6-12 dB) sounds smooth and natural to you; 0 is a hard, obvious knee."},
+    {"Comp Knee", "How gently this compressor starts working around its threshold, 0 to 24 dB. A soft knee (6-12 dB) keeps your vocal smooth and natural; 0 is a hard, obvious knee."},
     {"Comp Makeup", "Turns this compressor's output back up, 0 to 24 dB, to make up for the level it took away. Match the bypassed loudness so you judge the sound, not the volume."},
     {"Comp On", "Switches the second compressor on. A second, gentler stage after the first (for example an Opto at 2:1) smooths your vocal more naturally than one hard compressor."},
     {"Comp Ratio", "How hard this compressor squeezes above its threshold, 1:1 to 20:1. 2:1-4:1 for natural control; 8:1 and more for an in-your-face, flat vocal."},
@@ -191,7 +191,7 @@ constexpr std::array<HelpEntry, 419> kCatalogue = {{
     {"Double Octave", "Moves this double of your voice up or down by octaves: -2 Oct to +2 Oct. An octave down under a hook adds weight; an octave up adds sparkle."},
     {"Double On", "Switches this double of your voice on or off."},
     {"Double Pan", "Where this double of your voice sits left to right, -100 to +100. Doubles panned opposite each other (for example -60 and +60) widen your vocal while your lead stays centered."},
-    {"Double Rate", "How fast this double's timing wobble moves, 0.05 to 5 Hz. Slow rates (0.2-1 Hz) sound natural to you; fast ones add a vibrato-like shimmer."},
+    {"Double Rate", "How fast this double's timing wobble moves, 0.05 to 5 Hz. Slow rates (0.2-1 Hz) sound natural on your voice; fast ones add a vibrato-like shimmer."},
     {"Doubler", kDoublerAmount},
     {"Doubler 3D Headphones", k3dHeadphones},
     {"Doubler High Cut", "Removes highs from the doubles above the set frequency, 20 Hz to 20 kHz. 8-12 kHz keeps the doubles softer than your lead so the esses do not stack."},
