@@ -1,6 +1,10 @@
 #include "ui/fonts.h"
 
+#include <imgui_internal.h>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -56,6 +60,79 @@ void add_one(ImFontAtlas& atlas, const unsigned char* data, std::size_t size, fl
   atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(data), static_cast<int>(size), px, &cfg);
 }
 
+// Thin strokes (a minus, a dash, the bar of a plus, a colon's width) bake as glyphs one or two
+// texels thick. Drawn at a size below the baked one, such a quad is less than a pixel across and,
+// at most offsets, covers no pixel centre: the GPU draws nothing and "-6" reads "6". A glyph less
+// than two pixels thick along an axis gets one blank texel on both sides of that axis, so its
+// quad stays over a pixel down to half the baked size (the pages draw no text below 6.5 points,
+// the smallest face is 10). Other glyphs keep their quads, so where text starts stays put. The
+// atlas keeps two texels of padding between glyphs; a side is grown only when the two texels
+// beyond it are blank, so the filtered edge samples nothing but the glyph.
+constexpr int kGlyphPadding = 2;
+constexpr float kThinGlyph = 2.0f;  // in pixels of the baked size
+
+// Whether the atlas pixels in [x0, x1) x [y0, y1) are all blank; false when any lies outside.
+bool blank(const ImFontAtlas& atlas, int x0, int y0, int x1, int y1) {
+  if (x0 < 0 || y0 < 0 || x1 > atlas.TexWidth || y1 > atlas.TexHeight) return false;
+  for (int y = y0; y < y1; ++y) {
+    const unsigned char* row = atlas.TexPixelsAlpha8 + static_cast<std::ptrdiff_t>(y) * atlas.TexWidth;
+    for (int x = x0; x < x1; ++x) {
+      if (row[x] != 0) return false;
+    }
+  }
+  return true;
+}
+
+void grow_glyph_quads(ImFontAtlas& atlas) {
+  if (atlas.TexPixelsAlpha8 == nullptr || atlas.TexWidth <= 0 || atlas.TexHeight <= 0) return;
+  const auto w = static_cast<float>(atlas.TexWidth);
+  const auto h = static_cast<float>(atlas.TexHeight);
+  for (ImFont* font : atlas.Fonts) {
+    for (ImFontGlyph& g : font->Glyphs) {
+      const int left = static_cast<int>(std::lround(g.U0 * w));
+      const int right = static_cast<int>(std::lround(g.U1 * w));
+      const int top = static_cast<int>(std::lround(g.V0 * h));
+      const int bottom = static_cast<int>(std::lround(g.V1 * h));
+      if (!g.Visible || right <= left || bottom <= top) continue;
+      // Glyph units per texel (the faces are oversampled across, not down).
+      const float unit_x = (g.X1 - g.X0) / static_cast<float>(right - left);
+      const float unit_y = (g.Y1 - g.Y0) / static_cast<float>(bottom - top);
+      const int p = kGlyphPadding;
+      if (g.Y1 - g.Y0 < kThinGlyph) {
+        if (blank(atlas, left - p, top - p, right + p, top)) {
+          g.V0 -= 1.0f / h;
+          g.Y0 -= unit_y;
+        }
+        if (blank(atlas, left - p, bottom, right + p, bottom + p)) {
+          g.V1 += 1.0f / h;
+          g.Y1 += unit_y;
+        }
+      }
+      if (g.X1 - g.X0 < kThinGlyph) {
+        const int grown_top = static_cast<int>(std::lround(g.V0 * h));
+        const int grown_bottom = static_cast<int>(std::lround(g.V1 * h));
+        if (blank(atlas, left - p, grown_top, left, grown_bottom)) {
+          g.U0 -= 1.0f / w;
+          g.X0 -= unit_x;
+        }
+        if (blank(atlas, right, grown_top, right + p, grown_bottom)) {
+          g.U1 += 1.0f / w;
+          g.X1 += unit_x;
+        }
+      }
+    }
+  }
+}
+
+bool build_atlas(ImFontAtlas* atlas) {
+  if (!ImFontAtlasGetBuilderForStbTruetype()->FontBuilder_Build(atlas)) return false;
+  grow_glyph_quads(*atlas);
+  return true;
+}
+
+// Every build of the atlas goes through it, a rebuild after the pixels were released included.
+const ImFontBuilderIO kBuilder{build_atlas};
+
 bool is_family(const ImFont& font, FontFamily family) {
   if (font.ConfigData == nullptr) return false;
   return std::strcmp(font.ConfigData->Name, family == FontFamily::sans ? kSansName : kMonoName) == 0;
@@ -69,6 +146,8 @@ const ImWchar* glyph_ranges() { return kRanges; }
 
 void add_fonts(ImFontAtlas& atlas, float pixel_scale) {
   if (!(pixel_scale >= 0.5f && pixel_scale <= 4.0f)) pixel_scale = 1.0f;
+  atlas.TexGlyphPadding = kGlyphPadding;
+  atlas.FontBuilderIO = &kBuilder;
   // Default font first: ImGui uses the atlas's first font for widgets.
   std::array<float, kSizes.size()> order = kSizes;
   for (std::size_t i = 0; i < order.size(); ++i) {

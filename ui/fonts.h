@@ -25,7 +25,8 @@ const ImWchar* glyph_ranges();
 
 // Adds both families at every baked size to `atlas`, glyphs rasterised at `pixel_scale` times the
 // point size (HiDPI). The embedded data stays owned by the library. The first font added is the
-// default sans at kDefaultFontSize.
+// default sans at kDefaultFontSize. The atlas is set to build through our builder, which keeps
+// every glyph's quad over a pixel tall when a face draws text smaller than its baked size.
 void add_fonts(ImFontAtlas& atlas, float pixel_scale = 1.0f);
 
 // The baked font of `family` best suited to draw text of `size` points in the current ImGui

@@ -37,6 +37,25 @@ TEST(Fonts, EveryFamilyAndSizeHasEverySymbol) {
   }
 }
 
+// A glyph quad under a pixel tall or wide covers no pixel centre at most offsets and is not drawn
+// at all: a minus drawn at 9 points from the 10-point face vanished that way.
+TEST(Fonts, EveryGlyphStaysOverAPixelAtEverySizeTextIsDrawnAt) {
+  ctui::Session session;
+  ctui::ContextScope scope(session.context());
+  for (const ctui::FontFamily family : {ctui::FontFamily::sans, ctui::FontFamily::mono}) {
+    for (float size = 6.0f; size <= 30.0f; size += 0.25f) {
+      const ImFont* font = ctui::font_for(family, size);
+      ASSERT_NE(font, nullptr);
+      const float scale = size / font->FontSize;
+      for (const ImFontGlyph& g : font->Glyphs) {
+        if (!g.Visible) continue;
+        EXPECT_GE((g.Y1 - g.Y0) * scale, 1.0f) << "U+" << std::hex << g.Codepoint << std::dec << " at " << size;
+        EXPECT_GE((g.X1 - g.X0) * scale, 1.0f) << "U+" << std::hex << g.Codepoint << std::dec << " at " << size;
+      }
+    }
+  }
+}
+
 TEST(Fonts, SizesBetweenBakedOnesUseTheNextLargerFace) {
   ctui::Session session;
   ctui::ContextScope scope(session.context());

@@ -39,8 +39,13 @@ void blend_cell(const PageCall& c, std::uint8_t cell) {
   const ButtonResponse b = register_help(r, caption, button_behaviour(numbered_id("abblend", cell), r));
   const Colour colour = cell_colour(cell);
 
-  const float dx = ImGui::GetIO().MouseDelta.x;
-  if (b.held && dx != 0.0f) ab_drag_blend(st, c.setter, cell, dx, r.width());
+  // Only a drag moves the share. The press frame's delta is the pointer's way onto the cell, and a
+  // click's jitter below the drag threshold is no drag: either would start a click's blend at
+  // ONLY A instead of half-way.
+  const bool dragging =
+      b.held && !ImGui::IsMouseClicked(ImGuiMouseButton_Left) && ImGui::IsMouseDragPastThreshold(ImGuiMouseButton_Left);
+  const float dx = dragging ? ImGui::GetIO().MouseDelta.x : 0.0f;
+  if (dx != 0.0f) ab_drag_blend(st, c.setter, cell, dx, r.width());
   // A release that ends a drag is not a click.
   if (b.clicked && !ImGui::IsMouseDragPastThreshold(ImGuiMouseButton_Left)) ab_click_blend(st, c.setter, cell);
 

@@ -278,5 +278,57 @@ TEST_F(AbCompare, TheStripSwitchesWhenItsCellsAreClicked) {
   EXPECT_FALSE(st->ab_popup_open);
 }
 
+// The pointer of a real window arrives with its press: the way onto the cell is in the press
+// frame's movement, and a hand's jitter follows it. Neither is a drag; only a drag moves the share.
+TEST_F(AbCompare, AClickFromAfarStartsTheBlendHalfWayAndADragStillMovesIt) {
+  st->frame_counter = 1;
+  param("eq_on").set_normalized(1.0);
+  param("eqmix").set_normalized(1.0);
+  ab_click_slot(*st, inst->setter, kCellB);
+  next_frame();
+  param("eq_on").set_normalized(0.0);
+  next_frame();
+  ab_click_slot(*st, inst->setter, kCellA);  // EQ on only in A
+
+  constexpr StoredRect strip{300, 10, 466, 48};
+  ctui::Headless ed(
+      [&](ctui::Frame& frame) {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(800, 300));
+        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+        begin_fit_frame(st->text_fit, 1.0f);
+        {
+          const WidgetScope scope(&st->text_fit, &st->help_registry);
+          ++st->frame_counter;
+          ab_compare_panel(PageCall{frame, inst->setter, *st, strip});
+        }
+        ImGui::End();
+      },
+      {800, 300});
+  ed.move(20.0f, 250.0f);
+  const StoredRect cell = ab_cell_rect(strip, kCellAB);
+  const float cx = (cell.min_x + cell.max_x) * 0.5f;
+  const float cy = (cell.min_y + cell.max_y) * 0.5f;
+  ctui::InputQueue& in = ed.session().input();
+  in.move(cx, cy);
+  in.button(0, true);
+  ed.frames(1);
+  in.move(cx + 2.0f, cy + 1.0f);  // jitter below the drag threshold
+  ed.frames(1);
+  in.button(0, false);
+  ed.frames(1);
+  const AbState s = slots();
+  EXPECT_EQ(s.active, 2u);
+  EXPECT_FLOAT_EQ(s.share, 0.5f);
+  EXPECT_FLOAT_EQ(norm("eq_on"), 1.0f);
+  EXPECT_FLOAT_EQ(norm("eqmix"), 0.5f);
+  EXPECT_TRUE(ed.shows("A 50 % + B 50 %"));
+
+  ed.drag(ImVec2(cx, cy), ImVec2(cx + cell.width() * 0.5f, cy));
+  EXPECT_GT(slots().share, 0.6f);
+  EXPECT_LT(slots().share, 0.76f);
+  EXPECT_GT(norm("eqmix"), 0.6f);
+}
+
 }  // namespace
 }  // namespace kavo::editor

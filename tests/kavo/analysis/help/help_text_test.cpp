@@ -228,6 +228,35 @@ TEST(HelpCatalogue, ExactlyTheListedGroupsShareAParagraph) {
   EXPECT_EQ(help::kPadHelp.back().name, "ROBOT");
 }
 
+// A word of `text` (letters only, any case) is one that speaks to the reader.
+bool speaks_to_reader(std::string_view text) {
+  std::string word;
+  const auto is_reader = [&] { return word == "you" || word == "your" || word == "yours" || word == "yourself"; };
+  for (const char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+      word += static_cast<char>(c | 0x20);
+      continue;
+    }
+    if (is_reader()) return true;
+    word.clear();
+  }
+  return is_reader();
+}
+
+TEST(HelpCatalogue, EveryParagraphSpeaksToTheSinger) {
+  EXPECT_TRUE(speaks_to_reader("Keeps YOUR vocal centered."));
+  EXPECT_TRUE(speaks_to_reader("Turn it down if you"));
+  EXPECT_FALSE(speaks_to_reader("The youthful layout of the tour."));
+  // These keep the wording other documents quote word for word.
+  const std::set<std::string_view> quoted{kRackSlot, kMixWidth, kKey, "Volume of this echo tap."};
+  std::set<std::string_view> paragraphs;
+  for (const auto& e : help::help_catalogue()) {
+    paragraphs.insert(e.text);
+    if (!quoted.contains(e.text)) { EXPECT_TRUE(speaks_to_reader(e.text)) << e.key << ": " << e.text; }
+  }
+  for (const std::string_view q : quoted) EXPECT_TRUE(paragraphs.contains(q)) << q;
+}
+
 TEST(HelpCatalogue, EveryParameterAndPageSwitchHasHelp) {
   const auto p = params::new_params(false);
   std::size_t copies = 0;
