@@ -5,10 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include <emmintrin.h>
+#include "kavo/dsp/lanes.h"
 
 namespace kavo::output {
 namespace {
+
+namespace lanes = dsp::lanes;
 
 inline float finite_or(float x, float fallback) noexcept { return std::isfinite(x) ? x : fallback; }
 
@@ -47,117 +49,21 @@ void clear_limiter(dsp::LimiterState& s) noexcept {
   s.at_rest = true;
 }
 
-// Both phases of each sample, even first, in one run of 2n.
-void interleave(const float* even, const float* odd, float* both, std::size_t n) noexcept {
-  std::size_t j = 0;
-  for (; j + 4 <= n; j += 4) {
-    const __m128 e = _mm_loadu_ps(even + j), o = _mm_loadu_ps(odd + j);
-    _mm_storeu_ps(both + 2 * j, _mm_unpacklo_ps(e, o));
-    _mm_storeu_ps(both + 2 * j + 4, _mm_unpackhi_ps(e, o));
-  }
-  for (; j < n; ++j) {
-    both[2 * j] = even[j];
-    both[2 * j + 1] = odd[j];
-  }
-}
-
-void deinterleave(const float* both, float* even, float* odd, std::size_t n) noexcept {
-  std::size_t j = 0;
-  for (; j + 4 <= n; j += 4) {
-    const __m128 a = _mm_loadu_ps(both + 2 * j), b = _mm_loadu_ps(both + 2 * j + 4);
-    _mm_storeu_ps(even + j, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
-    _mm_storeu_ps(odd + j, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
-  }
-  for (; j < n; ++j) {
-    even[j] = both[2 * j];
-    odd[j] = both[2 * j + 1];
-  }
-}
-
-// Whether every sample of both arrays is a finite number.
-bool all_finite(const float* l, const float* r, std::size_t n) noexcept {
-  const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-  const __m128 biggest = _mm_set1_ps(std::numeric_limits<float>::max());
-  __m128 bad = _mm_setzero_ps();
-  std::size_t j = 0;
-  // NaN fails <= as well.
-  for (; j + 4 <= n; j += 4) {
-    bad = _mm_or_ps(bad, _mm_cmpnle_ps(_mm_and_ps(_mm_loadu_ps(l + j), abs_mask), biggest));
-    bad = _mm_or_ps(bad, _mm_cmpnle_ps(_mm_and_ps(_mm_loadu_ps(r + j), abs_mask), biggest));
-  }
-  bool ok = _mm_movemask_ps(bad) == 0;
-  for (; j < n; ++j) ok = ok && std::isfinite(l[j]) && std::isfinite(r[j]);
-  return ok;
-}
-
-// finite_or(x, 0) over an array, four at a time; `peak` rises to the largest
-// magnitude written.
-void write_finite(const float* in, float* out, std::size_t n, float& peak) noexcept {
-  const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-  const __m128 biggest = _mm_set1_ps(std::numeric_limits<float>::max());
-  __m128 m = _mm_set1_ps(peak);
-  std::size_t j = 0;
-  for (; j + 4 <= n; j += 4) {
-    const __m128 v = _mm_loadu_ps(in + j);
-    const __m128 a = _mm_and_ps(v, abs_mask);
-    const __m128 finite = _mm_cmple_ps(a, biggest);
-    _mm_storeu_ps(out + j, _mm_and_ps(finite, v));
-    m = _mm_max_ps(_mm_and_ps(finite, a), m);
-  }
-  alignas(16) float v[4];
-  _mm_store_ps(v, m);
-  for (const float e : v) raise(peak, e);
-  for (; j < n; ++j) {
-    out[j] = finite_or(in[j], 0.0f);
-    raise(peak, out[j]);
-  }
-}
-
-// finite_or(x, 0) over an array, four at a time.
-void copy_finite(const float* in, float* out, std::size_t n) noexcept {
-  const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-  const __m128 biggest = _mm_set1_ps(std::numeric_limits<float>::max());
-  std::size_t j = 0;
-  for (; j + 4 <= n; j += 4) {
-    const __m128 v = _mm_loadu_ps(in + j);
-    _mm_storeu_ps(out + j, _mm_and_ps(_mm_cmple_ps(_mm_and_ps(v, abs_mask), biggest), v));
-  }
-  for (; j < n; ++j) out[j] = finite_or(in[j], 0.0f);
-}
-
-// raise() over an array: the largest |x| that is a number, and `peak`.
-float peak_of(const float* x, std::size_t n, float peak) noexcept {
-  const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-  __m128 m = _mm_set1_ps(peak);
-  std::size_t j = 0;
-  // max(a, m) gives m when a is NaN, as raise() keeps the peak.
-  for (; j + 4 <= n; j += 4) m = _mm_max_ps(_mm_and_ps(_mm_loadu_ps(x + j), abs_mask), m);
-  alignas(16) float v[4];
-  _mm_store_ps(v, m);
-  for (const float e : v) raise(peak, e);
-  for (; j < n; ++j) raise(peak, x[j]);
-  return peak;
-}
-
 // The safety stage over an array: the curve above u when the limiter is on,
 // else the clamp to +-4 (NaN passes both).
 void safety_block(float* x, std::size_t n, bool lim_on, float u, float C) noexcept {
-  const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-  std::size_t j = 0;
-  if (lim_on) {
-    const __m128 uv = _mm_set1_ps(u);
-    for (; j + 4 <= n; j += 4) {
-      // Mostly nothing is over: only then the curve runs, sample by sample.
-      if (_mm_movemask_ps(_mm_cmpgt_ps(_mm_and_ps(_mm_loadu_ps(x + j), abs_mask), uv)) == 0) continue;
-      for (std::size_t k = j; k < j + 4; ++k) x[k] = dsp::safety_curve(x[k], u, C);
-    }
-    for (; j < n; ++j) x[j] = dsp::safety_curve(x[j], u, C);
-  } else {
-    // max(lo, v) then min(hi, .) keep a NaN as std::clamp does.
-    const __m128 lo = _mm_set1_ps(-4.0f), hi = _mm_set1_ps(4.0f);
-    for (; j + 4 <= n; j += 4) _mm_storeu_ps(x + j, _mm_min_ps(hi, _mm_max_ps(lo, _mm_loadu_ps(x + j))));
-    for (; j < n; ++j) x[j] = std::clamp(x[j], -4.0f, 4.0f);
+  if (!lim_on) {
+    lanes::clamp(x, n, 4.0f);
+    return;
   }
+  std::size_t j = 0;
+  const lanes::F4 uv = lanes::splat4(u);
+  for (; j + 4 <= n; j += 4) {
+    // Mostly nothing is over: only then the curve runs, sample by sample.
+    if (!lanes::any4(lanes::over4(lanes::load4(x + j), uv))) continue;
+    for (std::size_t k = j; k < j + 4; ++k) x[k] = dsp::safety_curve(x[k], u, C);
+  }
+  for (; j < n; ++j) x[j] = dsp::safety_curve(x[j], u, C);
 }
 
 // Copies n samples out of a power-of-two ring from slot `from` on.
@@ -175,68 +81,56 @@ void ring_read(const float* ring, std::size_t mask, std::size_t from, float* out
 template <bool kFinite>
 void track_powers(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl, const float* wr,
                   std::size_t n) noexcept {
-  __m128d st = _mm_set_pd(m.wet_power, m.dry_power);
-  __m128d due = _mm_set_pd(m.due_wet, m.due_dry);
+  using lanes::D2;
+  using lanes::F4;
+  D2 st = {m.dry_power, m.wet_power};
+  D2 due = {m.due_dry, m.due_wet};
   bool due_set = m.ratio_due;
-  const __m128d k = _mm_set1_pd(5e-5), half = _mm_set1_pd(0.5), audible = _mm_set_sd(1e-7);
+  const D2 k = {5e-5, 5e-5}, half = {0.5, 0.5};
   // lefts = {dry left, wet left, ..}, rights likewise.
-  auto step = [&](__m128 lefts, __m128 rights) noexcept __attribute__((always_inline)) {
-    const __m128d a = _mm_cvtps_pd(lefts), b = _mm_cvtps_pd(rights);
-    const __m128d pw = _mm_mul_pd(half, _mm_add_pd(_mm_mul_pd(a, a), _mm_mul_pd(b, b)));
-    const __m128d moved = _mm_add_pd(st, _mm_mul_pd(_mm_sub_pd(pw, st), k));
+  auto step = [&](F4 lefts, F4 rights) noexcept __attribute__((always_inline)) {
+    const D2 a = lanes::widen2(lefts), b = lanes::widen2(rights);
+    const D2 pw = half * (a * a + b * b);
+    const D2 moved = st + (pw - st) * k;
     if constexpr (kFinite) {
       st = moved;
     } else {
-      const __m128d finite = _mm_cmpeq_pd(_mm_sub_pd(pw, pw), _mm_setzero_pd());
-      st = _mm_or_pd(_mm_and_pd(finite, moved), _mm_andnot_pd(finite, st));
+      st = lanes::select2(lanes::finite2(pw), moved, st);
     }
-    if (_mm_comigt_sd(st, audible)) {
+    if (st[0] > 1e-7) {
       due = st;
       due_set = true;
     }
   };
   std::size_t j = 0;
   for (; j + 4 <= n; j += 4) {
-    const __m128 d_l = _mm_loadu_ps(dl + j), d_r = _mm_loadu_ps(dr + j);
-    const __m128 w_l = _mm_loadu_ps(wl + j), w_r = _mm_loadu_ps(wr + j);
-    const __m128 lo_l = _mm_unpacklo_ps(d_l, w_l), lo_r = _mm_unpacklo_ps(d_r, w_r);
-    const __m128 hi_l = _mm_unpackhi_ps(d_l, w_l), hi_r = _mm_unpackhi_ps(d_r, w_r);
+    const F4 d_l = lanes::load4(dl + j), d_r = lanes::load4(dr + j);
+    const F4 w_l = lanes::load4(wl + j), w_r = lanes::load4(wr + j);
+    const F4 lo_l = lanes::interleave_lo4(d_l, w_l), lo_r = lanes::interleave_lo4(d_r, w_r);
+    const F4 hi_l = lanes::interleave_hi4(d_l, w_l), hi_r = lanes::interleave_hi4(d_r, w_r);
     step(lo_l, lo_r);
-    step(_mm_movehl_ps(lo_l, lo_l), _mm_movehl_ps(lo_r, lo_r));
+    step(lanes::high_half4(lo_l), lanes::high_half4(lo_r));
     step(hi_l, hi_r);
-    step(_mm_movehl_ps(hi_l, hi_l), _mm_movehl_ps(hi_r, hi_r));
+    step(lanes::high_half4(hi_l), lanes::high_half4(hi_r));
   }
-  for (; j < n; ++j)
-    step(_mm_unpacklo_ps(_mm_set_ss(dl[j]), _mm_set_ss(wl[j])), _mm_unpacklo_ps(_mm_set_ss(dr[j]), _mm_set_ss(wr[j])));
-  m.dry_power = _mm_cvtsd_f64(st);
-  m.wet_power = _mm_cvtsd_f64(_mm_unpackhi_pd(st, st));
-  m.due_dry = _mm_cvtsd_f64(due);
-  m.due_wet = _mm_cvtsd_f64(_mm_unpackhi_pd(due, due));
+  for (; j < n; ++j) step(F4{dl[j], wl[j], 0.0f, 0.0f}, F4{dr[j], wr[j], 0.0f, 0.0f});
+  m.dry_power = st[0];
+  m.wet_power = st[1];
+  m.due_dry = due[0];
+  m.due_wet = due[1];
   m.ratio_due = due_set;
 }
 
 // wet := dry + (wet - dry) * mix, the mix per sample or (`mix` null) one for all.
 void crossfade(const float* dry, float* wet, const float* mix, float mix_now, std::size_t n) noexcept {
   std::size_t j = 0;
-  const __m128 mv = _mm_set1_ps(mix_now);
+  const lanes::F4 mv = lanes::splat4(mix_now);
   for (; j + 4 <= n; j += 4) {
-    const __m128 d = _mm_loadu_ps(dry + j);
-    const __m128 k = mix != nullptr ? _mm_loadu_ps(mix + j) : mv;
-    _mm_storeu_ps(wet + j, _mm_add_ps(d, _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(wet + j), d), k)));
+    const lanes::F4 d = lanes::load4(dry + j);
+    const lanes::F4 k = mix != nullptr ? lanes::load4(mix + j) : mv;
+    lanes::store4(wet + j, d + (lanes::load4(wet + j) - d) * k);
   }
   for (; j < n; ++j) wet[j] = dry[j] + (wet[j] - dry[j]) * (mix != nullptr ? mix[j] : mix_now);
-}
-
-// std::min(low, x) over an array (a NaN never wins).
-float lowest(const float* x, std::size_t n, float low) noexcept {
-  __m128 m = _mm_set1_ps(low);
-  std::size_t j = 0;
-  for (; j + 4 <= n; j += 4) m = _mm_min_ps(_mm_loadu_ps(x + j), m);
-  alignas(16) float v[4];
-  _mm_store_ps(v, m);
-  for (const float e : v) low = std::min(low, e);
-  for (; j < n; ++j) low = std::min(low, x[j]);
-  return low;
 }
 
 }  // namespace
@@ -363,11 +257,11 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
     // A non-finite chain sample would poison every filter and follower below
     // for good; it is replaced by silence here.
     if (io.chain_left != nullptr)
-      copy_finite(io.chain_left + start, pass_l_.data(), len);
+      lanes::copy_finite(io.chain_left + start, pass_l_.data(), len);
     else
       std::fill_n(pass_l_.begin(), len, 0.0f);
     if (io.chain_right != nullptr)
-      copy_finite(io.chain_right + start, pass_r_.data(), len);
+      lanes::copy_finite(io.chain_right + start, pass_r_.data(), len);
     else
       std::fill_n(pass_r_.begin(), len, 0.0f);
     if (has_sc) {
@@ -433,35 +327,35 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
         const float pan_r = panned ? 1.0f + std::min(pan, 0.0f) : 1.0f;
         // Both channels' sums in one register; a square that is not finite
         // adds 0, which leaves a sum of squares as it was.
-        __m128d sums = _mm_set_pd(sum_r, sum_l);
-        auto add_squares = [&sums](__m128 lr) noexcept {
-          const __m128d v = _mm_cvtps_pd(lr);
-          const __m128d sq = _mm_mul_pd(v, v);
-          sums = _mm_add_pd(sums, _mm_and_pd(_mm_cmpeq_pd(_mm_sub_pd(sq, sq), _mm_setzero_pd()), sq));
+        lanes::D2 sums = {sum_l, sum_r};
+        auto add_squares = [&sums](lanes::F4 lr) noexcept {
+          const lanes::D2 v = lanes::widen2(lr);
+          const lanes::D2 sq = v * v;
+          sums += lanes::keep2(lanes::finite2(sq), sq);
         };
-        const __m128 Gv = _mm_set1_ps(G), upv = _mm_set1_ps(up);
-        const __m128 kl = _mm_set1_ps(ramp_l), kr = _mm_set1_ps(ramp_r);
-        const __m128 pl = _mm_set1_ps(pan_l), pr = _mm_set1_ps(pan_r);
+        const lanes::F4 Gv = lanes::splat4(G), upv = lanes::splat4(up);
+        const lanes::F4 kl = lanes::splat4(ramp_l), kr = lanes::splat4(ramp_r);
+        const lanes::F4 pl = lanes::splat4(pan_l), pr = lanes::splat4(pan_r);
         std::size_t j = 0;
         for (; j + 4 <= len; j += 4) {
-          const __m128 gl = _mm_mul_ps(Gv, _mm_loadu_ps(pass_l_.data() + j));
-          const __m128 gr = _mm_mul_ps(Gv, _mm_loadu_ps(pass_r_.data() + j));
-          const __m128 lo = _mm_unpacklo_ps(gl, gr), hi = _mm_unpackhi_ps(gl, gr);
+          const lanes::F4 gl = Gv * lanes::load4(pass_l_.data() + j);
+          const lanes::F4 gr = Gv * lanes::load4(pass_r_.data() + j);
+          const lanes::F4 lo = lanes::interleave_lo4(gl, gr), hi = lanes::interleave_hi4(gl, gr);
           add_squares(lo);
-          add_squares(_mm_movehl_ps(lo, lo));
+          add_squares(lanes::high_half4(lo));
           add_squares(hi);
-          add_squares(_mm_movehl_ps(hi, hi));
-          _mm_storeu_ps(pass_l_.data() + j, _mm_mul_ps(upv, _mm_mul_ps(_mm_mul_ps(gl, kl), pl)));
-          _mm_storeu_ps(pass_r_.data() + j, _mm_mul_ps(upv, _mm_mul_ps(_mm_mul_ps(gr, kr), pr)));
+          add_squares(lanes::high_half4(hi));
+          lanes::store4(pass_l_.data() + j, upv * (gl * kl * pl));
+          lanes::store4(pass_r_.data() + j, upv * (gr * kr * pr));
         }
         for (; j < len; ++j) {
           const float gl = G * pass_l_[j], gr = G * pass_r_[j];
-          add_squares(_mm_unpacklo_ps(_mm_set_ss(gl), _mm_set_ss(gr)));
+          add_squares(lanes::F4{gl, gr, 0.0f, 0.0f});
           pass_l_[j] = up * (gl * ramp_l * pan_l);
           pass_r_[j] = up * (gr * ramp_r * pan_r);
         }
-        sum_l = _mm_cvtsd_f64(sums);
-        sum_r = _mm_cvtsd_f64(_mm_unpackhi_pd(sums, sums));
+        sum_l = sums[0];
+        sum_r = sums[1];
       }
       for (std::size_t j = 0; j < len && !settled; ++j) {
         out_gain += (out_target - out_gain) * a;
@@ -502,19 +396,19 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
           stage.run_quiet_phases(even_l_.data(), odd_l_.data(), even_r_.data(), odd_r_.data(), len, lim_gain_.data());
       if (q < len) {
         const std::size_t rest = len - q;
-        interleave(even_l_.data() + q, odd_l_.data() + q, fast_l_.data(), rest);
-        interleave(even_r_.data() + q, odd_r_.data() + q, fast_r_.data(), rest);
+        lanes::interleave(even_l_.data() + q, odd_l_.data() + q, fast_l_.data(), rest);
+        lanes::interleave(even_r_.data() + q, odd_r_.data() + q, fast_r_.data(), rest);
         stage.run(fast_l_.data(), fast_r_.data(), 2 * rest, fast_gain_.data());
-        deinterleave(fast_l_.data(), even_l_.data() + q, odd_l_.data() + q, rest);
-        deinterleave(fast_r_.data(), even_r_.data() + q, odd_r_.data() + q, rest);
+        lanes::deinterleave(fast_l_.data(), even_l_.data() + q, odd_l_.data() + q, rest);
+        lanes::deinterleave(fast_r_.data(), even_r_.data() + q, odd_r_.data() + q, rest);
         for (std::size_t j = 0; j < rest; ++j) lim_gain_[q + j] = fast_gain_[2 * j + 1];
       }
-      lim_gain_low = lowest(lim_gain_.data(), len, lim_gain_low);
+      lim_gain_low = lanes::lowest(lim_gain_.data(), len, lim_gain_low);
       dsp::os_down2_block(os_out_[0], even_l_.data(), odd_l_.data(), pass_l_.data(), len);
       dsp::os_down2_block(os_out_[1], even_r_.data(), odd_r_.data(), pass_r_.data(), len);
     } else {
       stage.run(pass_l_.data(), pass_r_.data(), len, lim_gain_.data());
-      lim_gain_low = lowest(lim_gain_.data(), len, lim_gain_low);
+      lim_gain_low = lanes::lowest(lim_gain_.data(), len, lim_gain_low);
       if (config_.oversampling) {
         // Written, then read one slot further: 16 samples of delay, the
         // oversampled path's latency.
@@ -629,10 +523,10 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
       // round to slots the chunk still has to read.
       if (dry_delay + len <= dry_mask_ + 1) {
         const std::size_t first = std::min(len, dry_mask_ + 1 - dry_pos);
-        copy_finite(io.left + start, dry_l + dry_pos, first);
-        copy_finite(io.right + start, dry_r + dry_pos, first);
-        copy_finite(io.left + start + first, dry_l, len - first);
-        copy_finite(io.right + start + first, dry_r, len - first);
+        lanes::copy_finite(io.left + start, dry_l + dry_pos, first);
+        lanes::copy_finite(io.right + start, dry_r + dry_pos, first);
+        lanes::copy_finite(io.left + start + first, dry_l, len - first);
+        lanes::copy_finite(io.right + start + first, dry_r, len - first);
         const std::size_t from = (dry_pos - dry_delay) & dry_mask_;
         ring_read(dry_l, dry_mask_, from, dry_l_.data(), len);
         ring_read(dry_r, dry_mask_, from, dry_r_.data(), len);
@@ -672,7 +566,7 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
         }
       } else {
         if (!p.bypass) {
-          if (all_finite(pass_l_.data(), pass_r_.data(), len))
+          if (lanes::all_finite(pass_l_.data(), len) && lanes::all_finite(pass_r_.data(), len))
             track_powers<true>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
           else
             track_powers<false>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
@@ -712,9 +606,9 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
       const bool cmp_still = !(p.cmp_ref > 1e-9f) && cmp.gain + (1.0 - cmp.gain) * cmp.gain_coeff == cmp.gain &&
                              !(std::fabs(cmp.gain - 1.0) > 1e-4);
       // Bus level followers (level and presence in two lanes of one register).
-      __m128 env = _mm_setr_ps(level_env, presence_env, 0.0f, 0.0f);
-      __m128 env_max = _mm_setr_ps(bus_level_max, bus_presence_max, 0.0f, 0.0f);
-      const __m128 rise = _mm_set1_ps(env_rise), fall = _mm_set1_ps(env_fall);
+      lanes::F4 env = {level_env, presence_env, 0.0f, 0.0f};
+      lanes::F4 env_max = {bus_level_max, bus_presence_max, 0.0f, 0.0f};
+      const lanes::F4 rise = lanes::splat4(env_rise), fall = lanes::splat4(env_fall);
       double cmp_power = cmp.power;
       const double cmp_coeff = cmp.power_coeff;
       auto followers = [&]<bool kCompare>() noexcept {
@@ -723,12 +617,10 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
           const float mid = 0.5f * (l + r);
           if (std::isfinite(mid)) {
             const float pv = std::fabs(dsp::biquad_tick(presence_band, mid));
-            const __m128 x = _mm_unpacklo_ps(_mm_set_ss(std::fabs(mid)), _mm_set_ss(pv));
-            const __m128 rising = _mm_cmpgt_ps(x, env);
-            const __m128 c = _mm_or_ps(_mm_and_ps(rising, rise), _mm_andnot_ps(rising, fall));
-            env = _mm_add_ps(env, _mm_mul_ps(_mm_sub_ps(x, env), c));
+            const lanes::F4 x = {std::fabs(mid), pv, 0.0f, 0.0f};
+            env += (x - env) * lanes::select4(lanes::greater4(x, env), rise, fall);
           }
-          env_max = _mm_max_ps(env_max, env);
+          env_max = lanes::max4(env_max, env);
           if constexpr (kCompare) {
             const double pc = 0.5 * (double(l) * l + double(r) * r);
             if (std::isfinite(pc)) cmp_power += (pc - cmp_power) * cmp_coeff;
@@ -739,16 +631,13 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
         followers.template operator()<true>();
       else
         followers.template operator()<false>();
-      alignas(16) float lanes[4];
-      _mm_store_ps(lanes, env);
-      level_env = lanes[0];
-      presence_env = lanes[1];
-      _mm_store_ps(lanes, env_max);
-      bus_level_max = lanes[0];
-      bus_presence_max = lanes[1];
+      level_env = env[0];
+      presence_env = env[1];
+      bus_level_max = env_max[0];
+      bus_presence_max = env_max[1];
       cmp.power = cmp_power;
-      m.out_peak_l = peak_of(pass_l_.data(), len, m.out_peak_l);
-      m.out_peak_r = peak_of(pass_r_.data(), len, m.out_peak_r);
+      m.out_peak_l = lanes::block_peak(pass_l_.data(), len, m.out_peak_l);
+      m.out_peak_r = lanes::block_peak(pass_r_.data(), len, m.out_peak_r);
 
       dsp::loudness_block(loudness_, pass_l_.data(), pass_r_.data(), len);
 
@@ -760,8 +649,8 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
         }
       }
       // Nothing that is not a number leaves the plug-in.
-      write_finite(pass_l_.data(), io.left + start, len, m.final_peak);
-      write_finite(pass_r_.data(), io.right + start, len, m.final_peak);
+      m.final_peak = lanes::copy_finite_peak(pass_l_.data(), io.left + start, len, m.final_peak);
+      m.final_peak = lanes::copy_finite_peak(pass_r_.data(), io.right + start, len, m.final_peak);
     }
 
     mix_now_ = mix_now;

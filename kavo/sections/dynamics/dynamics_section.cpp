@@ -1,5 +1,7 @@
 #include "kavo/sections/dynamics/dynamics_section.h"
 
+#include "kavo/dsp/lanes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -681,16 +683,8 @@ void run_lean(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink) no
 // The same for machines with AVX2: the same operations in the same order
 // (no fused multiply-add), in fewer instructions.
 template <unsigned Kind>
-[[gnu::target("avx2")]] void run_lean_avx2(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+KAVO_WIDE void run_lean_avx2(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
   run_lean_body<Kind>(d, xs, n, sink);
-}
-
-bool has_avx2() noexcept {
-  static const bool avx2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return avx2;
 }
 
 template <std::size_t... K>
@@ -746,7 +740,7 @@ void DynState::prepare(const Slice& s) noexcept {
   }
   entry_ = entry_for(plan_);
   tick_ = kTicks[entry_];
-  run_ = has_avx2() ? kRunsAvx2[entry_] : kRuns[entry_];
+  run_ = dsp::lanes::wide() ? kRunsAvx2[entry_] : kRuns[entry_];
   prime(*this);
   dynamics_begin_block(*this);
 }
@@ -781,10 +775,10 @@ void dynamics_tick_run(DynState& d, ChainSample* xs, std::size_t n, SectionTaps&
     d.run(xs, n, TickContext{}, sink);
     return;
   }
-  (wide && has_avx2() ? kRunsAvx2 : kRuns)[d.entry_](d, xs, n, sink);
+  (wide && dsp::lanes::wide() ? kRunsAvx2 : kRuns)[d.entry_](d, xs, n, sink);
 }
 
-bool dynamics_wide_available() noexcept { return has_avx2(); }
+bool dynamics_wide_available() noexcept { return dsp::lanes::wide(); }
 
 void DynState::rest(const RestInput& in, SectionTaps& sink) noexcept {
   float peak = 0.0f;
