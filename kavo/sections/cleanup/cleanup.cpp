@@ -471,8 +471,10 @@ void Cleanup::run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) no
   const float c_att = c_gate_att_, c_rel = c_gate_rel_, mix = plan_.mix;
   float raised_in = -1.0f, raised_out = -1.0f, in_tap = 0.0f, aout = 0.0f;
   const auto store_states = [&] {
-    lc1_ = lc1;
-    lc2_ = lc2;
+    lc1_.s1 = lc1.s1;
+    lc1_.s2 = lc1.s2;
+    lc2_.s1 = lc2.s1;
+    lc2_.s2 = lc2.s2;
     plos_lp_ = plos_lp;
     plos_env_ = plos_env;
     voice_ms_ = voice_ms;
@@ -491,9 +493,11 @@ void Cleanup::run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) no
     if (!std::isfinite(v) || !std::isfinite(voice_ms)) [[unlikely]] {
       // Start over as the tick does (see recover), from the stored states.
       store_states();
-      recover();  // clears the taps and the block's meters, this input's too
-      lc1 = lc1_;
-      lc2 = lc2_;
+      recover();         // clears the taps and the block's meters, this input's too
+      lc1.s1 = lc1_.s1;  // the start over keeps the designs
+      lc1.s2 = lc1_.s2;
+      lc2.s1 = lc2_.s1;
+      lc2.s2 = lc2_.s2;
       plos_lp = plos_lp_;
       plos_env = plos_env_;
       voice_ms = voice_ms_;
