@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace kavo::sections::dynamics {
@@ -250,8 +251,13 @@ struct BandPass {
 // the mid turns non-finite can be taken back and run again a sample at a
 // time; any other plan moves states in place and so runs a sample at a time
 // throughout.  A sample whose mid turns non-finite starts the states over.
-template <unsigned Kind, bool kLean>
+// kOne: the run is of one sample (the tick), which needs no copies to take
+// back either.
+template <unsigned Kind, bool kLean, bool kOne = false>
 class DynRun {
+  // Passes of one sample move the first compressor in place.
+  static constexpr bool kInPlace = kOne || !kLean;
+
  public:
   explicit DynRun(DynState& d) noexcept
       : d_(d),
@@ -269,12 +275,10 @@ class DynRun {
         comp_mix_(p_.comp_mix),
         ds_mix_(p_.ds_mix),
         plan_(p_.comp1),
-        split_{d.split.sample_rate, d.split.env_attack, d.split.env_release, {}},
         meters_(d.block),
-        b1_(d.split.bands[0], split_, p_.thr1),
-        b2_(d.split.bands[1], split_, p_.thr2) {
-    reload();
-  }
+        comp_(filtered(d)),
+        b1_(d.split.bands[0], d.split, p_.thr1),
+        b2_(d.split.bands[1], d.split, p_.thr2) {}
 
   [[gnu::always_inline]] void run(ChainSample* xs, std::size_t n) noexcept {
     constexpr std::size_t kStep = kLean ? kPass : 1;
@@ -308,10 +312,16 @@ class DynRun {
   }
 
  private:
+  // The first compressor with its side-chain filter set for the plan.
+  static dsp::CompressorState& filtered(DynState& d) noexcept {
+    if (d.plan_.dyn) dsp::compressor_filter(d.comp1, d.plan_.sc_hpf);
+    return d.comp1;
+  }
+
   // The per-pass copies of the states, as the state record holds them.
   void reload() noexcept {
-    if (dyn_) dsp::compressor_filter(d_.comp1, sc_hpf_);
-    comp_ = d_.comp1;
+    dsp::CompressorState& c = filtered(d_);
+    if constexpr (!kInPlace) comp_ = c;
     b1_.load(d_.split.bands[0]);
     b2_.load(d_.split.bands[1]);
   }
@@ -532,7 +542,9 @@ class DynRun {
   [[gnu::always_inline]] void commit(float in_max, const Peak& in_pass, const Peak& comp1_pass, const Peak& comp2_pass,
                                      const std::array<Peak, 3>& mb_pass, const Peak& deess_pass,
                                      const Peak& out_pass) noexcept {
-    if (dyn_) d_.comp1 = comp_;
+    if constexpr (!kInPlace) {
+      if (dyn_) d_.comp1 = comp_;
+    }
     if (ds_ && !smart_) {
       b1_.store(d_.split.bands[0]);
       b2_.store(d_.split.bands[1]);
@@ -565,17 +577,16 @@ class DynRun {
   const bool dyn_, ds_, listen_, comp2_, mb_, sm_, smart_, band1_on_, band2_on_;
   const float sc_hpf_, comp_mix_, ds_mix_;
   const dsp::CompPlan plan_;
-  const SplitDeesser split_;
   DynBlockMeters meters_;
-  dsp::CompressorState comp_;
+  std::conditional_t<kInPlace, dsp::CompressorState&, dsp::CompressorState> comp_;
   BandPass b1_, b2_;
   Peak in_, comp1_, comp2_peak_, deess_, out_;
   std::array<Peak, 3> mb_peak_;
 };
 
-template <unsigned Kind, bool kLean>
+template <unsigned Kind, bool kLean, bool kOne = false>
 [[gnu::always_inline]] inline void run_body(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
-  DynRun<Kind, kLean> run(d);
+  DynRun<Kind, kLean, kOne> run(d);
   run.run(xs, n);
   run.report(sink);
 }
@@ -584,7 +595,7 @@ template <unsigned Kind, bool kLean>
 template <unsigned Kind, bool kLean>
 dsp::StereoPair tick_one(DynState& d, ChainSample& x, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
-  run_body<Kind, kLean>(d, &x, 1, sink);
+  run_body<Kind, kLean, true>(d, &x, 1, sink);
   return in;
 }
 
