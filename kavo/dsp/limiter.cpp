@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <emmintrin.h>
+#include "kavo/dsp/lanes.h"
 
 namespace kavo::dsp {
 namespace {
@@ -157,38 +157,35 @@ struct LimiterRun {
     // Four pairs at a time where none of them is over, the clipper is off
     // and the delay does not wrap inside the four; one pair at a time
     // elsewhere.
-    const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-    const __m128 dv = _mm_set1_ps(D), uv = _mm_set1_ps(u), gv = _mm_set1_ps(g);
+    using lanes::F4;
+    const F4 dv = lanes::splat4(D), uv = lanes::splat4(u), gv = lanes::splat4(g);
     while (k < n) {
       if (clip == nullptr && k + 4 <= n && (A == 0 || pos + 4 <= delay_n)) {
-        const __m128 xl = _mm_mul_ps(_mm_loadu_ps(l + k), dv);
-        const __m128 xr = _mm_mul_ps(_mm_loadu_ps(r + k), dv);
+        const F4 xl = lanes::load4(l + k) * dv;
+        const F4 xr = lanes::load4(r + k) * dv;
         // NaN compares false: it is not over, as peak_of ignores it.
-        const __m128 over =
-            _mm_or_ps(_mm_cmpgt_ps(_mm_and_ps(xl, abs_mask), uv), _mm_cmpgt_ps(_mm_and_ps(xr, abs_mask), uv));
-        if (_mm_movemask_ps(over) == 0) {
+        if (!lanes::any4(lanes::either4(lanes::over4(xl, uv), lanes::over4(xr, uv)))) {
           if (A > 0) {
             float* const ring = reinterpret_cast<float*>(delay + pos);
-            const __m128 old01 = _mm_loadu_ps(ring), old23 = _mm_loadu_ps(ring + 4);
-            _mm_storeu_ps(ring, _mm_unpacklo_ps(xl, xr));
-            _mm_storeu_ps(ring + 4, _mm_unpackhi_ps(xl, xr));
+            const F4 old01 = lanes::load4(ring), old23 = lanes::load4(ring + 4);
+            lanes::store4(ring, lanes::interleave_lo4(xl, xr));
+            lanes::store4(ring + 4, lanes::interleave_hi4(xl, xr));
             pos = pos + 4 == delay_n ? 0 : pos + 4;
-            const __m128 yl = _mm_mul_ps(_mm_shuffle_ps(old01, old23, _MM_SHUFFLE(2, 0, 2, 0)), gv);
-            const __m128 yr = _mm_mul_ps(_mm_shuffle_ps(old01, old23, _MM_SHUFFLE(3, 1, 3, 1)), gv);
-            _mm_storeu_ps(l + k, yl);
-            _mm_storeu_ps(r + k, yr);
-            if (_mm_movemask_ps(_mm_or_ps(_mm_cmpgt_ps(_mm_and_ps(yl, abs_mask), uv),
-                                          _mm_cmpgt_ps(_mm_and_ps(yr, abs_mask), uv))) != 0) {
+            const F4 yl = lanes::evens4(old01, old23) * gv;
+            const F4 yr = lanes::odds4(old01, old23) * gv;
+            lanes::store4(l + k, yl);
+            lanes::store4(r + k, yr);
+            if (lanes::any4(lanes::either4(lanes::over4(yl, uv), lanes::over4(yr, uv)))) {
               for (std::size_t i = k; i < k + 4; ++i) {
                 l[i] = safety_curve(l[i], u, C);
                 r[i] = safety_curve(r[i], u, C);
               }
             }
           } else {
-            _mm_storeu_ps(l + k, xl);
-            _mm_storeu_ps(r + k, xr);
+            lanes::store4(l + k, xl);
+            lanes::store4(r + k, xr);
           }
-          _mm_storeu_ps(gains + k, gv);
+          lanes::store4(gains + k, gv);
           k += 4;
           continue;
         }
@@ -255,39 +252,39 @@ struct LimiterRun {
   std::size_t settled_phases(float* el, float* ol, float* er, float* orr, float* gains, std::size_t n) noexcept {
     const float g = std::min(float(box_sum / double(A)), 1.0f);
     std::size_t pos = delay_pos;
-    const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-    const __m128 dv = _mm_set1_ps(D), uv = _mm_set1_ps(u), gv = _mm_set1_ps(g);
-    auto over = [&](__m128 v) noexcept { return _mm_cmpgt_ps(_mm_and_ps(v, abs_mask), uv); };
+    using lanes::F4;
+    const F4 dv = lanes::splat4(D), uv = lanes::splat4(u), gv = lanes::splat4(g);
+    auto over = [&](F4 p, F4 q, F4 r, F4 t) noexcept {
+      return lanes::any4(lanes::either4(lanes::either4(lanes::over4(p, uv), lanes::over4(q, uv)),
+                                        lanes::either4(lanes::over4(r, uv), lanes::over4(t, uv))));
+    };
     std::size_t k = 0;
     while (k < n) {
       if (k + 4 <= n && pos + 8 <= delay_n) {
-        const __m128 a = _mm_mul_ps(_mm_loadu_ps(el + k), dv), b = _mm_mul_ps(_mm_loadu_ps(er + k), dv);
-        const __m128 c = _mm_mul_ps(_mm_loadu_ps(ol + k), dv), d = _mm_mul_ps(_mm_loadu_ps(orr + k), dv);
-        if (_mm_movemask_ps(_mm_or_ps(_mm_or_ps(over(a), over(b)), _mm_or_ps(over(c), over(d)))) == 0) {
+        F4 a = lanes::load4(el + k) * dv, b = lanes::load4(er + k) * dv;
+        F4 c = lanes::load4(ol + k) * dv, d = lanes::load4(orr + k) * dv;
+        if (!over(a, b, c, d)) {
           // The ring holds (left, right) pairs in time order: per base-rate
           // sample even left, even right, odd left, odd right.
           float* const ring = reinterpret_cast<float*>(delay + pos);
-          const __m128 o0 = _mm_loadu_ps(ring), o1 = _mm_loadu_ps(ring + 4);
-          const __m128 o2 = _mm_loadu_ps(ring + 8), o3 = _mm_loadu_ps(ring + 12);
-          const __m128 t0 = _mm_unpacklo_ps(a, b), t1 = _mm_unpacklo_ps(c, d);
-          const __m128 t2 = _mm_unpackhi_ps(a, b), t3 = _mm_unpackhi_ps(c, d);
-          _mm_storeu_ps(ring, _mm_movelh_ps(t0, t1));
-          _mm_storeu_ps(ring + 4, _mm_movehl_ps(t1, t0));
-          _mm_storeu_ps(ring + 8, _mm_movelh_ps(t2, t3));
-          _mm_storeu_ps(ring + 12, _mm_movehl_ps(t3, t2));
-          const __m128 u0 = _mm_unpacklo_ps(o0, o1), u1 = _mm_unpacklo_ps(o2, o3);
-          const __m128 u2 = _mm_unpackhi_ps(o0, o1), u3 = _mm_unpackhi_ps(o2, o3);
-          const __m128 yel = _mm_mul_ps(_mm_movelh_ps(u0, u1), gv), yer = _mm_mul_ps(_mm_movehl_ps(u1, u0), gv);
-          const __m128 yol = _mm_mul_ps(_mm_movelh_ps(u2, u3), gv), yor = _mm_mul_ps(_mm_movehl_ps(u3, u2), gv);
-          _mm_storeu_ps(el + k, yel);
-          _mm_storeu_ps(er + k, yer);
-          _mm_storeu_ps(ol + k, yol);
-          _mm_storeu_ps(orr + k, yor);
-          if (_mm_movemask_ps(_mm_or_ps(_mm_or_ps(over(yel), over(yer)), _mm_or_ps(over(yol), over(yor)))) != 0) {
+          F4 o0 = lanes::load4(ring), o1 = lanes::load4(ring + 4);
+          F4 o2 = lanes::load4(ring + 8), o3 = lanes::load4(ring + 12);
+          lanes::transpose4(a, b, c, d);
+          lanes::store4(ring, a);
+          lanes::store4(ring + 4, b);
+          lanes::store4(ring + 8, c);
+          lanes::store4(ring + 12, d);
+          lanes::transpose4(o0, o1, o2, o3);
+          const F4 yel = o0 * gv, yer = o1 * gv, yol = o2 * gv, yor = o3 * gv;
+          lanes::store4(el + k, yel);
+          lanes::store4(er + k, yer);
+          lanes::store4(ol + k, yol);
+          lanes::store4(orr + k, yor);
+          if (over(yel, yer, yol, yor)) {
             for (float* y : {el, er, ol, orr})
               for (std::size_t i = k; i < k + 4; ++i) y[i] = safety_curve(y[i], u, C);
           }
-          _mm_storeu_ps(gains + k, gv);
+          lanes::store4(gains + k, gv);
           pos = pos + 8 == delay_n ? 0 : pos + 8;
           k += 4;
           continue;

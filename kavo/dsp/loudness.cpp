@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <emmintrin.h>
+#include "kavo/dsp/lanes.h"
 
 #include <fmt/format.h>
 
@@ -123,32 +123,28 @@ void loudness_block(LoudnessMeter& m, const float* left, const float* right, std
   // it as far as the compiler knows.
   const auto& kl = m.k_weight[0];
   const auto& kr = m.k_weight[1];
-  auto quad = [&](float Biquad::*f) noexcept { return _mm_setr_ps(kl[0].*f, kr[0].*f, kl[1].*f, kr[1].*f); };
-  const __m128 b0 = quad(&Biquad::b0), b1 = quad(&Biquad::b1), b2 = quad(&Biquad::b2);
-  const __m128 a1 = quad(&Biquad::a1), a2 = quad(&Biquad::a2);
-  __m128 s1 = quad(&Biquad::s1), s2 = quad(&Biquad::s2);
-  auto step = [&](__m128 x, __m128& t1, __m128& t2) noexcept {
-    const __m128 y = _mm_add_ps(_mm_mul_ps(b0, x), t1);
-    t1 = _mm_add_ps(_mm_sub_ps(_mm_mul_ps(b1, x), _mm_mul_ps(a1, y)), t2);
-    t2 = _mm_sub_ps(_mm_mul_ps(b2, x), _mm_mul_ps(a2, y));
+  using lanes::F4;
+  auto quad = [&](float Biquad::*f) noexcept { return F4{kl[0].*f, kr[0].*f, kl[1].*f, kr[1].*f}; };
+  const F4 b0 = quad(&Biquad::b0), b1 = quad(&Biquad::b1), b2 = quad(&Biquad::b2);
+  const F4 a1 = quad(&Biquad::a1), a2 = quad(&Biquad::a2);
+  F4 s1 = quad(&Biquad::s1), s2 = quad(&Biquad::s2);
+  auto step = [&](F4 x, F4& t1, F4& t2) noexcept {
+    const F4 y = b0 * x + t1;
+    t1 = (b1 * x - a1 * y) + t2;
+    t2 = b2 * x - a2 * y;
     return y;
   };
-  // Keeps lanes of `fresh` where `mask` is set and of `old` elsewhere.
-  auto select = [](__m128 mask, __m128 fresh, __m128 old) noexcept {
-    return _mm_or_ps(_mm_and_ps(mask, fresh), _mm_andnot_ps(mask, old));
-  };
-  const __m128 first = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, 0, 0));
-  auto input = [&](std::size_t i) noexcept { return _mm_unpacklo_ps(_mm_load_ss(left + i), _mm_load_ss(right + i)); };
+  const F4 first = lanes::greater4(F4{1.0f, 1.0f, 0.0f, 0.0f}, F4{});
+  auto input = [&](std::size_t i) noexcept { return F4{left[i], right[i], 0.0f, 0.0f}; };
 
   double sum = m.sub_sum;
   std::size_t count = m.sub_count;
   // The second stage's output (lanes 2 and 3) of one sample into the sums.
-  auto squares = [](__m128 y) noexcept {
-    const __m128 sq = _mm_mul_ps(y, y);
-    const __m128 hi = _mm_movehl_ps(sq, sq);
-    return double(_mm_cvtss_f32(_mm_add_ss(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(1, 1, 1, 1)))));
+  auto squares = [](F4 y) noexcept {
+    const F4 sq = y * y;
+    return double(sq[2] + sq[3]);
   };
-  auto take = [&](__m128 y) noexcept {
+  auto take = [&](F4 y) noexcept {
     sum += squares(y);
     if (++count < m.sub_len) return;
     m.sub_sum = sum;
@@ -159,44 +155,41 @@ void loudness_block(LoudnessMeter& m, const float* left, const float* right, std
   };
 
   // The first sample enters the first stage only.
-  __m128 y;
+  F4 y;
   {
-    __m128 t1 = s1, t2 = s2;
+    F4 t1 = s1, t2 = s2;
     y = step(input(0), t1, t2);
-    s1 = select(first, t1, s1);
-    s2 = select(first, t2, s2);
+    s1 = lanes::select4(first, t1, s1);
+    s2 = lanes::select4(first, t2, s2);
   }
   for (std::size_t i = 1; i < n;) {
     // The samples that cannot close the sub-block, without counting each.
     const std::size_t run = std::min(n - i, m.sub_len - 1 - count);
     for (const std::size_t end = i + run; i < end; ++i) {
-      y = step(_mm_movelh_ps(input(i), y), s1, s2);
+      y = step(lanes::low_halves4(input(i), y), s1, s2);
       sum += squares(y);
     }
     count += run;
     if (i < n) {
-      y = step(_mm_movelh_ps(input(i), y), s1, s2);
+      y = step(lanes::low_halves4(input(i), y), s1, s2);
       take(y);
       ++i;
     }
   }
   // The last sample leaves through the second stage.
   {
-    __m128 t1 = s1, t2 = s2;
-    y = step(_mm_movelh_ps(_mm_setzero_ps(), y), t1, t2);
-    s1 = select(first, s1, t1);
-    s2 = select(first, s2, t2);
+    F4 t1 = s1, t2 = s2;
+    y = step(lanes::low_halves4(F4{}, y), t1, t2);
+    s1 = lanes::select4(first, s1, t1);
+    s2 = lanes::select4(first, s2, t2);
     take(y);
   }
 
-  alignas(16) float v1[4], v2[4];
-  _mm_store_ps(v1, s1);
-  _mm_store_ps(v2, s2);
   for (std::size_t st = 0; st < 2; ++st) {
-    m.k_weight[0][st].s1 = v1[2 * st];
-    m.k_weight[1][st].s1 = v1[2 * st + 1];
-    m.k_weight[0][st].s2 = v2[2 * st];
-    m.k_weight[1][st].s2 = v2[2 * st + 1];
+    m.k_weight[0][st].s1 = s1[2 * st];
+    m.k_weight[1][st].s1 = s1[2 * st + 1];
+    m.k_weight[0][st].s2 = s2[2 * st];
+    m.k_weight[1][st].s2 = s2[2 * st + 1];
   }
   m.sub_sum = sum;
   m.sub_count = count;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+
+#include "kavo/dsp/lanes.h"
 
 namespace kavo::dsp {
 namespace {
@@ -30,15 +31,12 @@ constexpr float kPi = 3.14159265f;
 // Four output samples side by side.  Each lane runs the arithmetic of dot()
 // for its own sample, operation for operation, so the result is the same to
 // the bit (no fused multiply-add: the baseline target has none).
-using Lanes = float __attribute__((vector_size(16)));
-
-inline Lanes load4(const float* p) noexcept {
-  Lanes v;
-  __builtin_memcpy(&v, p, sizeof v);
-  return v;
-}
-
-inline void store4(float* p, Lanes v) noexcept { __builtin_memcpy(p, &v, sizeof v); }
+using lanes::F4;
+using lanes::F8;
+using lanes::load4;
+using lanes::load8;
+using lanes::store4;
+using lanes::store8;
 
 // Base-rate samples per pass of the block forms; the history of the filters
 // sits in front of them.
@@ -47,9 +45,9 @@ constexpr std::size_t kOsHist = 16;
 
 // y[t] = dot(x + t - k ..., taps) over k = 0..16 as dot<17> sums it, with
 // x[t - k] = src[kOsHist + t - k].
-inline Lanes up_lanes(const float* src, std::size_t t, const std::array<float, 17>& h) noexcept {
+inline F4 up_lanes(const float* src, std::size_t t, const std::array<float, 17>& h) noexcept {
   const float* a = src + kOsHist + t;
-  Lanes s0{}, s1{}, s2{}, s3{};
+  F4 s0{}, s1{}, s2{}, s3{};
 #pragma GCC unroll 8
   for (std::size_t k = 0; k + 4 <= 17; k += 4) {
     s0 += load4(a - k) * h[k];
@@ -77,10 +75,10 @@ inline float up_one(const float* src, std::size_t t, const std::array<float, 17>
 // The decimator at the even phase of base sample t: doubled-rate sample
 // 2t - k is the even sample t - k/2 for even k and the odd sample
 // t - (k + 1)/2 for odd k; the partial sums follow dot<33>.
-inline Lanes down_lanes(const float* ev, const float* od, std::size_t t, const std::array<float, kOsTaps>& h) noexcept {
+inline F4 down_lanes(const float* ev, const float* od, std::size_t t, const std::array<float, kOsTaps>& h) noexcept {
   const float* e = ev + kOsHist + t;
   const float* o = od + kOsHist + t;
-  Lanes s0{}, s1{}, s2{}, s3{};
+  F4 s0{}, s1{}, s2{}, s3{};
 #pragma GCC unroll 8
   for (std::size_t k = 0; k + 4 <= kOsTaps; k += 4) {
     const std::size_t j = k / 2;
@@ -108,25 +106,18 @@ inline float down_one(const float* ev, const float* od, std::size_t t, const std
   return (s0 + s1) + (s2 + s3);
 }
 
-// Eight samples side by side where the processor has AVX (without fused
+// Eight samples side by side where the processor has AVX2 (without fused
 // multiply-add, so every lane still does dot()'s arithmetic exactly).  Both
 // return how many samples they did, a multiple of eight.
-__attribute__((target("avx"))) std::size_t up_pass_wide(const float* src, std::size_t m,
-                                                        const std::array<float, 17>& he,
-                                                        const std::array<float, 17>& ho, float* even,
-                                                        float* odd) noexcept {
-  using V8 = float __attribute__((vector_size(32)));
+KAVO_WIDE std::size_t up_pass_wide(const float* src, std::size_t m, const std::array<float, 17>& he,
+                                   const std::array<float, 17>& ho, float* even, float* odd) noexcept {
   std::size_t t = 0;
   for (; t + 8 <= m; t += 8) {
     const float* a = src + kOsHist + t;
-    V8 e0{}, e1{}, e2{}, e3{}, o0{}, o1{}, o2{}, o3{};
+    F8 e0{}, e1{}, e2{}, e3{}, o0{}, o1{}, o2{}, o3{};
 #pragma GCC unroll 8
     for (std::size_t k = 0; k + 4 <= 17; k += 4) {
-      V8 x0, x1, x2, x3;
-      std::memcpy(&x0, a - k, sizeof x0);
-      std::memcpy(&x1, a - k - 1, sizeof x1);
-      std::memcpy(&x2, a - k - 2, sizeof x2);
-      std::memcpy(&x3, a - k - 3, sizeof x3);
+      const F8 x0 = load8(a - k), x1 = load8(a - k - 1), x2 = load8(a - k - 2), x3 = load8(a - k - 3);
       e0 += x0 * he[k];
       e1 += x1 * he[k + 1];
       e2 += x2 * he[k + 2];
@@ -136,54 +127,39 @@ __attribute__((target("avx"))) std::size_t up_pass_wide(const float* src, std::s
       o2 += x2 * ho[k + 2];
       o3 += x3 * ho[k + 3];
     }
-    V8 x16;
-    std::memcpy(&x16, a - 16, sizeof x16);
+    const F8 x16 = load8(a - 16);
     e0 += x16 * he[16];
     o0 += x16 * ho[16];
-    const V8 ev = (e0 + e1) + (e2 + e3);
-    const V8 ov = (o0 + o1) + (o2 + o3);
-    std::memcpy(even + t, &ev, sizeof ev);
-    std::memcpy(odd + t, &ov, sizeof ov);
+    const F8 ev = (e0 + e1) + (e2 + e3);
+    const F8 ov = (o0 + o1) + (o2 + o3);
+    store8(even + t, ev);
+    store8(odd + t, ov);
   }
   return t;
 }
 
-__attribute__((target("avx"))) std::size_t down_pass_wide(const float* ev, const float* od, std::size_t m,
-                                                          const std::array<float, kOsTaps>& h, float* out) noexcept {
-  using V8 = float __attribute__((vector_size(32)));
+KAVO_WIDE std::size_t down_pass_wide(const float* ev, const float* od, std::size_t m,
+                                     const std::array<float, kOsTaps>& h, float* out) noexcept {
   std::size_t t = 0;
   for (; t + 8 <= m; t += 8) {
     const float* e = ev + kOsHist + t;
     const float* o = od + kOsHist + t;
-    V8 s0{}, s1{}, s2{}, s3{};
+    F8 s0{}, s1{}, s2{}, s3{};
 #pragma GCC unroll 8
     for (std::size_t k = 0; k + 4 <= kOsTaps; k += 4) {
       const std::size_t j = k / 2;
-      V8 x0, x1, x2, x3;
-      std::memcpy(&x0, e - j, sizeof x0);
-      std::memcpy(&x1, o - j - 1, sizeof x1);
-      std::memcpy(&x2, e - j - 1, sizeof x2);
-      std::memcpy(&x3, o - j - 2, sizeof x3);
+      const F8 x0 = load8(e - j), x1 = load8(o - j - 1), x2 = load8(e - j - 1), x3 = load8(o - j - 2);
       s0 += x0 * h[k];
       s1 += x1 * h[k + 1];
       s2 += x2 * h[k + 2];
       s3 += x3 * h[k + 3];
     }
-    V8 x32;
-    std::memcpy(&x32, e - 16, sizeof x32);
+    const F8 x32 = load8(e - 16);
     s0 += x32 * h[32];
-    const V8 y = (s0 + s1) + (s2 + s3);
-    std::memcpy(out + t, &y, sizeof y);
+    const F8 y = (s0 + s1) + (s2 + s3);
+    store8(out + t, y);
   }
   return t;
-}
-
-bool wide_filters() noexcept {
-  static const bool wide = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx") != 0;
-  }();
-  return wide;
 }
 
 }  // namespace
@@ -254,7 +230,7 @@ void os_upsample2_block(Oversampler2x& o, const float* in, float* even, float* o
     // after it.
     for (std::size_t j = 0; j < kOsHist; ++j) buf[kOsHist - 1 - j] = o.up_ring[o.up_pos + j];
     std::copy(in, in + m, buf + kOsHist);
-    std::size_t t = wide_filters() ? up_pass_wide(buf, m, o.even_taps, o.odd_taps, even, odd) : 0;
+    std::size_t t = lanes::wide() ? up_pass_wide(buf, m, o.even_taps, o.odd_taps, even, odd) : 0;
     for (; t + 4 <= m; t += 4) {
       store4(even + t, up_lanes(buf, t, o.even_taps));
       store4(odd + t, up_lanes(buf, t, o.odd_taps));
@@ -291,7 +267,7 @@ void os_down2_block(Oversampler2x& o, const float* even, const float* odd, float
     }
     std::copy(even, even + m, ev + kOsHist);
     std::copy(odd, odd + m, od + kOsHist);
-    std::size_t t = wide_filters() ? down_pass_wide(ev, od, m, o.down_taps, out) : 0;
+    std::size_t t = lanes::wide() ? down_pass_wide(ev, od, m, o.down_taps, out) : 0;
     for (; t + 4 <= m; t += 4) store4(out + t, down_lanes(ev, od, t, o.down_taps));
     for (; t < m; ++t) out[t] = down_one(ev, od, t, o.down_taps);
     o.down_pos = (o.down_pos + 33 - (2 * m) % 33) % 33;

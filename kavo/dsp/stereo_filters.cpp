@@ -1,6 +1,6 @@
 #include "kavo/dsp/stereo_filters.h"
 
-#include <emmintrin.h>
+#include "kavo/dsp/lanes.h"
 
 #include <algorithm>
 #include <bit>
@@ -230,12 +230,12 @@ void allpass_batch(DelayRing& ring, std::size_t d, float* u, std::size_t n) noex
   ring.read_run(d, v, n);
   if (n % kLanes != 0)
     for (std::size_t j = n; j < kPadded; ++j) v[j] = 0.0f;
-  const __m128 g = _mm_set1_ps(0.6f);
+  const lanes::F4 g = lanes::splat4(0.6f);
   for (std::size_t j = 0; j < n; j += kLanes) {
-    const __m128 vv = _mm_load_ps(v + j);
-    const __m128 xx = _mm_sub_ps(_mm_load_ps(u + j), _mm_mul_ps(g, vv));
-    _mm_store_ps(x + j, xx);
-    _mm_store_ps(u + j, _mm_add_ps(vv, _mm_mul_ps(g, xx)));
+    const lanes::F4 vv = lanes::load4(v + j);
+    const lanes::F4 xx = lanes::load4(u + j) - g * vv;
+    lanes::store4(x + j, xx);
+    lanes::store4(u + j, vv + g * xx);
   }
   ring.push_run(x, n);
 }
@@ -260,13 +260,7 @@ void allpass_batch(DelayRing& ring, std::size_t d, float* u, std::size_t n) noex
   allpass_batch(w.ring1, w.d1, u, n);
   allpass_batch(w.ring2, w.d2, u, n);
   allpass_batch(w.ring3, w.d3, u, n);
-  // x - x is a NaN exactly where x is not finite.
-  __m128 odd = _mm_setzero_ps();
-  for (std::size_t j = 0; j < n; j += kLanes) {
-    const __m128 y = _mm_load_ps(u + j);
-    odd = _mm_or_ps(odd, _mm_cmpunord_ps(_mm_sub_ps(y, y), _mm_sub_ps(y, y)));
-  }
-  if (_mm_movemask_ps(odd) == 0) return;
+  if (lanes::all_finite(u, n)) return;
   // A sample whose diffused mid overflowed cleared the state: clear it there
   // and run the samples after it one by one.
   std::size_t bad = 0;

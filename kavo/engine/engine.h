@@ -64,7 +64,13 @@ inline constexpr EngineMode kModeTracking = 3;
 inline constexpr EngineMode kModeTrackingNoTune = 4;
 
 inline constexpr std::size_t kMaxPiece = 2048;
+// One entry per section code (dsp::SectionCode, up to kSecArp): kSecNone has
+// its entry though it names no section, so a chain order (dsp::kChainLength
+// codes, every one but kSecNone) is one shorter.
 inline constexpr std::size_t kSectionCodes = 14;
+static_assert(kSectionCodes == std::size_t{dsp::kSecArp} + 1 && kSectionCodes == dsp::kChainLength + 1);
+// The stages the CPU meters and the analysis taps tell apart; kStageSlot
+// below gives each section code its stage.
 inline constexpr std::size_t kStageSlots = 11;
 inline constexpr std::size_t kCpuMeters = 40;
 inline constexpr std::size_t kLineqLatency = 3072;
@@ -75,10 +81,16 @@ inline constexpr float kMinSampleRate = 16000.0f;
 inline constexpr float kMaxSampleRate = 384000.0f;
 bool sample_rate_supported(float fs) noexcept;
 
-// Stage slot of each section code (11 shares TUNE's slot); slot 9 is the
-// chain's output.
+// Stage slot (of kStageSlots) of each section code: DOUBLER, DELAY and REVERB
+// share slot 7, HARMONY (and kSecNone) TUNE's slot 3, ARP has slot 10; slot 9
+// is the chain's output.
 inline constexpr std::array<std::uint8_t, kSectionCodes> kStageSlot = {0, 1, 2, 3, 4, 5, 6, 7, 7, 7, 8, 3, 3, 10};
 inline constexpr std::uint8_t kChainOutSlot = 9;
+static_assert(kChainOutSlot < kStageSlots && [] {
+  for (const std::uint8_t slot : kStageSlot)
+    if (slot >= kStageSlots || slot == kChainOutSlot) return false;
+  return true;
+}());
 
 // Copy placement bytes.
 inline constexpr std::uint8_t kPlaceChainStart = 0xFD;
@@ -107,8 +119,10 @@ struct SegmentCarry {
   std::array<float, kMaxPiece> left{}, right{};
   std::array<std::uint8_t, kMaxPiece> stereo{};
   std::array<float, kMaxPiece> tap_in{}, tap_out{};
-  std::array<float, kMaxPiece> layer0{}, layer1{}, layer2{};
-  std::array<float, kMaxPiece> layer_level{}, layer_env{};
+  // The space sections' shared sample (ChainSample::space): their wet sums,
+  // DELAY's wet and the duck level and envelope.
+  std::array<float, kMaxPiece> space_acc_l{}, space_acc_r{}, delay_wet{};
+  std::array<float, kMaxPiece> duck{}, duck_env{};
   std::array<std::uint8_t, kMaxPiece> pending{};
   std::array<float, kMaxPiece> pending_l{}, pending_r{};
   std::array<double, kMaxPiece> host_beat{}, fx_beat{};
@@ -116,7 +130,7 @@ struct SegmentCarry {
   SegmentCarry() {
     frame_a.fill(-1);
     frame_b.fill(-1);
-    layer_level.fill(-1.0f);
+    duck.fill(-1.0f);
   }
 };
 

@@ -9,8 +9,7 @@
 #include <limits>
 #include <span>
 
-#include <emmintrin.h>
-
+#include "kavo/dsp/lanes.h"
 #include "kavo/engine/copies.h"
 #include "kavo/engine/engine.h"
 #include "kavo/engine/take_capture.h"
@@ -216,19 +215,7 @@ void move_voices(DspEngine& e, const Settings& s, double beat) noexcept {
 // The output stage's per-sample extension points that the engine serves.
 // sections::eq::clean_sample over an array, four at a time: a finite sample
 // clamped to the EQ's range, anything else 0.
-void clean_block(float* x, std::size_t n) noexcept {
-  const __m128 abs_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-  const __m128 biggest = _mm_set1_ps(std::numeric_limits<float>::max());
-  const __m128 hi = _mm_set1_ps(sections::eq::kMaxSample);
-  const __m128 lo = _mm_set1_ps(-sections::eq::kMaxSample);
-  std::size_t j = 0;
-  for (; j + 4 <= n; j += 4) {
-    const __m128 v = _mm_loadu_ps(x + j);
-    const __m128 finite = _mm_cmple_ps(_mm_and_ps(v, abs_mask), biggest);
-    _mm_storeu_ps(x + j, _mm_and_ps(finite, _mm_min_ps(_mm_max_ps(v, lo), hi)));
-  }
-  for (; j < n; ++j) x[j] = sections::eq::clean_sample(x[j]);
-}
+void clean_block(float* x, std::size_t n) noexcept { dsp::lanes::finite_clamp(x, n, sections::eq::kMaxSample); }
 
 class EngineOutputHooks final : public output::OutputHooks {
  public:
@@ -631,11 +618,11 @@ void load_carry(const SegmentCarry& c, std::size_t i, ChainSample& v) noexcept {
   v.fx_beat = c.fx_beat[i];
   v.frame_a = c.frame_a[i];
   v.frame_b = c.frame_b[i];
-  v.space.acc_l = c.layer0[i];
-  v.space.acc_r = c.layer1[i];
-  v.space.delay_wet = c.layer2[i];
-  v.space.duck = c.layer_level[i];
-  v.space.duck_env = c.layer_env[i];
+  v.space.acc_l = c.space_acc_l[i];
+  v.space.acc_r = c.space_acc_r[i];
+  v.space.delay_wet = c.delay_wet[i];
+  v.space.duck = c.duck[i];
+  v.space.duck_env = c.duck_env[i];
   v.pending = c.pending[i] != 0;
   v.pending_l = c.pending_l[i];
   v.pending_r = c.pending_r[i];
@@ -651,11 +638,11 @@ void store_carry(SegmentCarry& c, std::size_t i, const ChainSample& v) noexcept 
   c.fx_beat[i] = v.fx_beat;
   c.frame_a[i] = v.frame_a;
   c.frame_b[i] = v.frame_b;
-  c.layer0[i] = v.space.acc_l;
-  c.layer1[i] = v.space.acc_r;
-  c.layer2[i] = v.space.delay_wet;
-  c.layer_level[i] = v.space.duck;
-  c.layer_env[i] = v.space.duck_env;
+  c.space_acc_l[i] = v.space.acc_l;
+  c.space_acc_r[i] = v.space.acc_r;
+  c.delay_wet[i] = v.space.delay_wet;
+  c.duck[i] = v.space.duck;
+  c.duck_env[i] = v.space.duck_env;
   c.pending[i] = v.pending ? 1 : 0;
   c.pending_l[i] = v.pending_l;
   c.pending_r[i] = v.pending_r;

@@ -156,6 +156,20 @@ class OutputStage {
   OutputStage() = default;
   void block_update(const OutputParams& p) noexcept;
 
+  // process in parts: the block's decisions, then chunk by chunk the stages
+  // up to the gain and pan, the clipper and limiter, the rest, and while the
+  // editor watches the history; then the block's meters.
+  struct Block;
+  void begin_block(Block& b, const OutputBlock& io, const OutputAnalysis& an) noexcept;
+  void chunk_in(Block& b, const OutputBlock& io, OutputHooks* hooks, std::size_t start, std::size_t len) noexcept;
+  void chunk_gains(Block& b, std::size_t len) noexcept;
+  void chunk_limit(Block& b, std::size_t len) noexcept;
+  void chunk_out(Block& b, const OutputBlock& io, std::size_t start, std::size_t len) noexcept;
+  bool follow_bus(Block& b, dsp::CompareState& cmp, std::size_t len) noexcept;
+  void chunk_watch(Block& b, const OutputBlock& io, const OutputAnalysis& an, std::size_t start,
+                   std::size_t len) noexcept;
+  void end_block(Block& b) noexcept;
+
   OutputConfig config_{};
   float fs_ = 48000.0f;
   std::size_t update_period_ = 256;
@@ -194,10 +208,10 @@ class OutputStage {
   OutputMeters meters_{};
 
   // The block is worked in passes over chunks of at most this many samples
-  // that never cross a block-rate update: everything up to the gain and pan
-  // per sample, then the clipper and limiter (the oversampler's filters over
-  // whole arrays), then the rest: per sample while the editor watches (the
-  // history reads the meters after each one), a pass per stage otherwise.
+  // that never cross a block-rate update: everything up to the gain and pan,
+  // then the clipper and limiter (the oversampler's filters over whole
+  // arrays), then the rest, a pass per stage; while the editor watches, the
+  // history then reads the meters sample by sample.
   static constexpr std::size_t kChunk = 256;
   std::array<float, kChunk> pass_l_{}, pass_r_{};
   std::array<float, kChunk> side_{}, side_level_{};  // the sidechain mono, and what the pocket and rider hear of it
@@ -206,6 +220,7 @@ class OutputStage {
   std::array<float, 2 * kChunk> fast_l_{}, fast_r_{}, fast_gain_{};  // both phases, in time order
   std::array<float, kChunk> rider_db_{}, lim_gain_{};                // per sample, for the history while monitored
   std::array<float, kChunk> dry_l_{}, dry_r_{}, mix_{};              // the dry pair and the mix ramp, per sample
+  std::array<float, kChunk> watch_l_{}, watch_r_{};  // the pair before the compare, for the history while watched
 };
 
 }  // namespace kavo::output

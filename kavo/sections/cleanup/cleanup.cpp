@@ -56,6 +56,12 @@ inline void flush(dsp::Biquad& f) noexcept {
   flush(f.s2, kTinyAmp);
 }
 
+// The plosive press's gain, out of line: it is wanted on few samples, and a
+// call inside a stretch loop would make every state live in memory.
+[[gnu::noinline, gnu::cold]] float plosive_press_gain(float thr, float env) noexcept {
+  return std::pow(thr / env, 0.85f);
+}
+
 // Plosive control's press on one sample: only the band under 150 Hz is held
 // down, once its envelope passes the threshold.
 struct PlosiveCoeffs {
@@ -66,10 +72,30 @@ struct PlosiveCoeffs {
   const float e = std::fabs(lp);
   const float k = e > env ? c.att : c.rel;
   env = e + (env - e) * k;
-  if (env > c.thr) x = (x - lp) + lp * std::pow(c.thr / env, 0.85f);
+  if (env > c.thr) x = (x - lp) + lp * plosive_press_gain(c.thr, env);
   flush(lp, kTinyAmp);
   flush(env, kTinyAmp);
   return x;
+}
+
+// The low cut, always on while the section is: two biquad sections.
+[[gnu::always_inline]] inline float low_cut(dsp::Biquad& first, dsp::Biquad& second, float x) noexcept {
+  const float y = dsp::biquad_tick(second, dsp::biquad_tick(first, x));
+  flush(first);
+  flush(second);
+  return y;
+}
+
+// The gate's detector and the slow mean square: they run whether the gate is
+// on or not, so the meters keep showing the level at this place.
+[[gnu::always_inline]] inline void detect_level(float x, float& voice_ms, float& gate_env, float& env_max, float att,
+                                                float rel) noexcept {
+  voice_ms += (x * x - voice_ms) * 0.0005f;
+  flush(voice_ms, kTinyPow);
+  const float ax = std::fabs(x);
+  gate_env = ax + (gate_env - ax) * (ax > gate_env ? att : rel);
+  env_max = std::max(env_max, gate_env);
+  flush(gate_env, kTinyAmp);
 }
 
 }  // namespace
@@ -246,9 +272,7 @@ inline float Cleanup::run_stages(float m, const CleanupPlan& s) noexcept {
   // Low cut: always on while the section is.
   const float hpf = s.hpf;
   if (hpf != lc_for_) design_low_cut(hpf);
-  float x = dsp::biquad_tick(lc2_, dsp::biquad_tick(lc1_, m));
-  flush(lc1_);
-  flush(lc2_);
+  float x = low_cut(lc1_, lc2_, m);
 
   // Hum notches at the fundamental and three harmonics.
   const float hum = s.hum;
@@ -296,14 +320,8 @@ inline float Cleanup::run_stages(float m, const CleanupPlan& s) noexcept {
   taps_.click = click;
   blk_click_ = std::max(blk_click_, click);
 
-  // Gate.  The detector and the slow mean square run whether the gate is on
-  // or not, so the meters keep showing the level at this place.
-  voice_ms_ += (x * x - voice_ms_) * 0.0005f;
-  flush(voice_ms_, kTinyPow);
-  const float ax = std::fabs(x);
-  gate_env_ = ax + (gate_env_ - ax) * (ax > gate_env_ ? c_gate_att_ : c_gate_rel_);
-  blk_gate_env_max_ = std::max(blk_gate_env_max_, gate_env_);
-  flush(gate_env_, kTinyAmp);
+  // Gate.
+  detect_level(x, voice_ms_, gate_env_, blk_gate_env_max_, c_gate_att_, c_gate_rel_);
   const float gate_db = s.gate_db;
   if (gate_db <= -79.9f) {
     gate_gain_ = 1.0f;
@@ -431,75 +449,17 @@ CleanupPair Cleanup::process(float left, float right, bool stereo, const Cleanup
   return stereo ? CleanupPair{l_in, r_in} : CleanupPair{l_in, l_in};
 }
 
-// run_stages and process_on with the stages that are off left out: the same
-// arithmetic in the same order.  An idle stage's tap reads no action, and a
-// frame's gate minimum never sits above 1 nor its peaks below 0, so of those
-// only the leveler's state is reported; the block minimum and maximum they
-// would feed keep their values.
-dsp::StereoPair Cleanup::tick_cut_only(ChainSample& x, SectionTaps& sink) noexcept {
-  const dsp::StereoPair in{x.l, x.r};
-  const bool stereo = x.stereo;
-  const auto [l_in, r_in, m, am] = clean_input(x.l, x.r, stereo);
-  blk_in_peak_ = std::max(blk_in_peak_, am);
-
-  float v = dsp::biquad_tick(lc2_, dsp::biquad_tick(lc1_, am < 1e-15f ? 0.0f : m));
-  flush(lc1_);
-  flush(lc2_);
-
-  if (plan_.plosive > 0.001f) {
-    v = press_plosive(v, plos_lp_, plos_env_, {c_plos_lp_, c_plos_att_, c_plos_rel_, plos_thr_});
-  }
-
-  voice_ms_ += (v * v - voice_ms_) * 0.0005f;
-  flush(voice_ms_, kTinyPow);
-  const float av = std::fabs(v);
-  gate_env_ = av + (gate_env_ - av) * (av > gate_env_ ? c_gate_att_ : c_gate_rel_);
-  blk_gate_env_max_ = std::max(blk_gate_env_max_, gate_env_);
-  flush(gate_env_, kTinyAmp);
-  gate_gain_ = 1.0f;
-
-  float in_tap = am;
-  if (!std::isfinite(v) || !std::isfinite(voice_ms_)) {
-    recover();  // clears the taps and the block's meters, this input's too
-    v = m;
-    in_tap = 0.0f;
-  }
-  const float out = m + (v - m) * plan_.mix;
-  const float aout = std::fabs(out);
-  blk_out_peak_ = std::max(blk_out_peak_, aout);
-  taps_ = CleanupTaps{in_tap, aout, 0.0f, 1.0f, 0.0f, 0.0f};
-  if (stereo) {
-    const float side = (l_in - r_in) * 0.5f;
-    x.l = out + side;
-    x.r = out - side;
-  } else {
-    x.l = x.r = out;
-  }
-  namespace hist = dsp::hist;
-  sink.raise(hist::kCleanupIn, in_tap);
-  sink.raise(hist::kCleanupOut, aout);
-  sink.set(hist::kLevelerGain, 0.0f);
-  return in;
-}
-
-// The plosive press's gain, out of line: it is wanted on few samples, and a
-// call inside the stretch loop would make every state live in memory.
-namespace {
-[[gnu::noinline, gnu::cold]] float plosive_press_gain(float thr, float env) noexcept {
-  return std::pow(thr / env, 0.85f);
-}
-}  // namespace
-
-// tick_cut_only over a stretch, its arithmetic unchanged, with the states,
-// coefficients and the block's peaks held in locals.  A frame's peak raised
-// once with the stretch's largest value is where raising each sample's would
-// leave it.
+// run_stages and process_on with the stages that are off left out (the same
+// arithmetic in the same order), over a stretch with the states,
+// coefficients and the block's peaks held in locals; the tick is a stretch of
+// one.  An idle stage's tap reads no action, and a frame's gate minimum never
+// sits above 1 nor its peaks below 0, so of those only the leveler's state is
+// reported; the block minimum and maximum they would feed keep their values.
+// A frame's peak raised once with the stretch's largest value is where
+// raising each sample's would leave it.
 void Cleanup::run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
   if (n == 0) return;
-  // The low cut's two sections, as dsp::biquad_tick runs them.
-  const float b10 = lc1_.b0, b11 = lc1_.b1, b12 = lc1_.b2, a11 = lc1_.a1, a12 = lc1_.a2;
-  const float b20 = lc2_.b0, b21 = lc2_.b1, b22 = lc2_.b2, a21 = lc2_.a1, a22 = lc2_.a2;
-  float s11 = lc1_.s1, s12 = lc1_.s2, s21 = lc2_.s1, s22 = lc2_.s2;
+  dsp::Biquad lc1 = lc1_, lc2 = lc2_;
   float plos_lp = plos_lp_, plos_env = plos_env_, voice_ms = voice_ms_, gate_env = gate_env_;
   // The levels are never NaN (sane_input gives none), so the block's peaks
   // follow from the largest levels since the stretch began or the state last
@@ -507,18 +467,14 @@ void Cleanup::run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) no
   float base_in = blk_in_peak_, base_out = blk_out_peak_, env_max = blk_gate_env_max_;
   float top_in = -1.0f, top_out = -1.0f;
   const bool plosive = plan_.plosive > 0.001f;
-  const float p_lp = c_plos_lp_, p_lp1 = 1.0f - c_plos_lp_, p_att = c_plos_att_, p_rel = c_plos_rel_;
-  float p_thr = plos_thr_;
+  PlosiveCoeffs press{c_plos_lp_, c_plos_att_, c_plos_rel_, plos_thr_};
   const float c_att = c_gate_att_, c_rel = c_gate_rel_, mix = plan_.mix;
   float raised_in = -1.0f, raised_out = -1.0f, in_tap = 0.0f, aout = 0.0f;
-  const auto cut = [](float& v, float tiny) {
-    if (std::fabs(v) < tiny) v = 0.0f;
-  };
   const auto store_states = [&] {
-    lc1_.s1 = s11;
-    lc1_.s2 = s12;
-    lc2_.s1 = s21;
-    lc2_.s2 = s22;
+    lc1_.s1 = lc1.s1;
+    lc1_.s2 = lc1.s2;
+    lc2_.s1 = lc2.s1;
+    lc2_.s2 = lc2.s2;
     plos_lp_ = plos_lp;
     plos_env_ = plos_env;
     voice_ms_ = voice_ms;
@@ -529,44 +485,19 @@ void Cleanup::run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) no
     const bool stereo = x.stereo;
     const auto [l_in, r_in, m, am] = clean_input(x.l, x.r, stereo);
 
-    const float u = am < 1e-15f ? 0.0f : m;
-    const float y1 = b10 * u + s11;
-    s11 = b11 * u - a11 * y1 + s12;
-    s12 = b12 * u - a12 * y1;
-    float v = b20 * y1 + s21;
-    s21 = b21 * y1 - a21 * v + s22;
-    s22 = b22 * y1 - a22 * v;
-    cut(s11, kTinyAmp);
-    cut(s12, kTinyAmp);
-    cut(s21, kTinyAmp);
-    cut(s22, kTinyAmp);
-    if (plosive) {
-      // press_plosive's steps.
-      plos_lp = p_lp * plos_lp + p_lp1 * v;
-      const float e = std::fabs(plos_lp);
-      const float k = e > plos_env ? p_att : p_rel;
-      plos_env = e + (plos_env - e) * k;
-      if (plos_env > p_thr) v = (v - plos_lp) + plos_lp * plosive_press_gain(p_thr, plos_env);
-      cut(plos_lp, kTinyAmp);
-      cut(plos_env, kTinyAmp);
-    }
-
-    voice_ms += (v * v - voice_ms) * 0.0005f;
-    cut(voice_ms, kTinyPow);
-    const float av = std::fabs(v);
-    gate_env = av + (gate_env - av) * (av > gate_env ? c_att : c_rel);
-    env_max = std::max(env_max, gate_env);
-    cut(gate_env, kTinyAmp);
+    float v = low_cut(lc1, lc2, am < 1e-15f ? 0.0f : m);
+    if (plosive) v = press_plosive(v, plos_lp, plos_env, press);
+    detect_level(v, voice_ms, gate_env, env_max, c_att, c_rel);
 
     in_tap = am;
     if (!std::isfinite(v) || !std::isfinite(voice_ms)) [[unlikely]] {
       // Start over as the tick does (see recover), from the stored states.
       store_states();
-      recover();  // clears the taps and the block's meters, this input's too
-      s11 = lc1_.s1;
-      s12 = lc1_.s2;
-      s21 = lc2_.s1;
-      s22 = lc2_.s2;
+      recover();         // clears the taps and the block's meters, this input's too
+      lc1.s1 = lc1_.s1;  // the start over keeps the designs
+      lc1.s2 = lc1_.s2;
+      lc2.s1 = lc2_.s1;
+      lc2.s2 = lc2_.s2;
       plos_lp = plos_lp_;
       plos_env = plos_env_;
       voice_ms = voice_ms_;
@@ -577,7 +508,7 @@ void Cleanup::run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) no
       base_in = blk_in_peak_;
       base_out = blk_out_peak_;
       env_max = blk_gate_env_max_;
-      p_thr = plos_thr_;  // the start over forgot the threshold, as it does for the ticks
+      press.thr = plos_thr_;  // the start over forgot the threshold, as it does for the ticks
       v = m;
       in_tap = 0.0f;
     } else {

@@ -109,7 +109,10 @@ class Cleanup {
   // The block's choice made here, so the shorter tick is reached without the
   // full one's frame.
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
-    return cut_only_ ? tick_cut_only(x, sink) : tick_stages(x, ctx, sink);
+    if (!cut_only_) return tick_stages(x, ctx, sink);
+    const dsp::StereoPair in{x.l, x.r};
+    run_cut_only(&x, 1, sink);
+    return in;
   }
   // A stretch of ticks; the shorter tick's block keeps its states in
   // registers and raises the frame's peaks once.
@@ -157,7 +160,6 @@ class Cleanup {
                                                        const CleanupPlan& s) noexcept;
   // The tick of a block that runs only the low cut and the plosive control,
   // and that of any other block.
-  dsp::StereoPair tick_cut_only(ChainSample& x, SectionTaps& sink) noexcept;
   dsp::StereoPair tick_stages(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
   void run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept;
   void design_low_cut(float hpf) noexcept;

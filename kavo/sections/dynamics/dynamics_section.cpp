@@ -1,8 +1,11 @@
 #include "kavo/sections/dynamics/dynamics_section.h"
 
+#include "kavo/dsp/lanes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace kavo::sections::dynamics {
@@ -147,122 +150,507 @@ void prime(DynState& d) noexcept {
   }
 }
 
-// kTuned: split_band_tune has run for these values since the band was built.
-template <bool kTuned = false>
-[[gnu::always_inline]] inline float split_band_step(SplitBand& b, const SplitDeesser& ds, float x, float freq,
-                                                    float amount, float threshold_db) noexcept {
-  if constexpr (!kTuned) split_band_tune(b, ds, freq, amount, threshold_db);
-  if (!(amount > 0.001f)) {
-    b.reduction = 0.0f;
-    return x;
-  }
-  b.la = (1.0f - b.ca) * x + b.ca * b.la;
-  const float h = x - b.la;
-  b.lb = (1.0f - b.cb) * x + b.cb * b.lb;
-  const float e = std::fabs(x - b.lb);
-  b.env = e + (b.env - e) * (e > b.env ? ds.env_attack : ds.env_release);
-  float r = 0.0f;
-  if (b.env >= b.full) {
-    r = 18.0f;
-  } else if (b.env > b.start) {
-    const float over = dsp::level_db(b.env) - threshold_db;
-    r = over > 0.0f ? std::min(0.75f * over, 18.0f) : 0.0f;
-  }
-  b.reduction = r;
-  return r == 0.0f ? b.la + h : b.la + h * std::exp(-r * dsp::kDbToLn);
+// A sample of a block whose section is off: only the input level moves, as
+// every other channel would be raised by 0 and a frame's peaks never sit
+// below 0.
+void off_tick(DynState& d, ChainSample& x, SectionTaps& sink) noexcept {
+  const float in_abs = pass_through(d, x.l, x.r, x.stereo);
+  x.l = std::isfinite(x.l) ? x.l : 0.0f;
+  x.r = std::isfinite(x.r) ? x.r : 0.0f;
+  sink.raise(dsp::hist::kDynamicsIn, in_abs);
 }
 
-// The whole per-sample path with the first compressor's character fixed;
-// kTimesSet: its time coefficients were set for this plan (prepare);
-// kLean: the plan runs neither the second compressor, the multiband, SMOOTH
-// nor the smart de-esser (the usual vocal chain), so their branches go.
-template <unsigned Kind, bool kTimesSet, bool kLean = false>
-[[gnu::always_inline]] inline DynOut run_with(DynState& d, const DynPlan& s, float l, float r, bool stereo) noexcept {
-  const bool comp2 = !kLean && s.comp2, mb = !kLean && s.mb, sm = !kLean && s.sm, smart = !kLean && s.ds_smart;
-  DynOut o;
-  o.in_abs = pass_through(d, l, r, stereo);
-  const float m_in = stereo ? (l + r) * 0.5f : l;
-  if (!s.any) {
-    o.l = std::isfinite(l) ? l : 0.0f;
-    o.r = std::isfinite(r) ? r : 0.0f;
-    return o;
+// The largest of the values raised into one history channel or block
+// meter, kept apart and raised once: the same as raising each, since a raise
+// keeps the largest and never takes a not-a-number.
+struct Peak {
+  float v = -std::numeric_limits<float>::infinity();
+  void raise(float x) noexcept {
+    if (x > v) v = x;
   }
-  float m = std::isfinite(m_in) ? m_in : 0.0f;
+};
 
-  if (s.dyn) {
-    float y = dsp::compressor_step<Kind, kTimesSet>(d.comp1, s.comp1, m, s.sc_hpf);
-    o.comp1_gr = d.comp1.gr_db;
-    if (comp2) {
-      y = dsp::compressor_run(d.comp2, s.comp2_plan, y, s.sc_hpf);
-      o.comp2_gr = d.comp2.gr_db;
+// Samples per pass of a plan whose states can be taken back (see DynRun).
+constexpr std::size_t kPass = 128;
+using PassBuf = std::array<float, kPass>;
+
+// A tuned split band over one pass, stage by stage, with the band's state in
+// locals.
+struct BandPass {
+  float attack, release, threshold;
+  float ca = 0.0f, cb = 0.0f, pass_a = 1.0f, pass_b = 1.0f, start = 0.0f, full = 0.0f;
+  float la = 0.0f, lb = 0.0f, env = 0.0f;
+  float last = 0.0f;  // the last sample's reduction
+  PassBuf low, high, envs;
+
+  BandPass(const SplitBand& b, const SplitDeesser& ds, float threshold_db) noexcept
+      : attack(ds.env_attack), release(ds.env_release), threshold(threshold_db) {
+    load(b);
+  }
+
+  void load(const SplitBand& b) noexcept {
+    ca = b.ca;
+    cb = b.cb;
+    pass_a = 1.0f - b.ca;
+    pass_b = 1.0f - b.cb;
+    start = b.start;
+    full = b.full;
+    la = b.la;
+    lb = b.lb;
+    env = b.env;
+  }
+
+  // The filters and the envelope of sample k.
+  [[gnu::always_inline]] void filter(std::size_t k, float x) noexcept {
+    la = pass_a * x + ca * la;
+    low[k] = la;
+    high[k] = x - la;
+    lb = pass_b * x + cb * lb;
+    const float e = std::fabs(x - lb);
+    env = e + (env - e) * (e > env ? attack : release);
+    envs[k] = env;
+  }
+
+  // The band's output of samples 0..m-1; returns the largest reduction
+  // (never a not-a-number, and 0 or more).  Below `start` nothing is cut.
+  [[gnu::always_inline]] float finish(std::size_t m, float* out) noexcept {
+    float largest = 0.0f;
+#pragma GCC unroll 4
+    for (std::size_t k = 0; k < m; ++k) {
+      float r = 0.0f;
+      if (envs[k] >= full) {
+        r = 18.0f;
+      } else if (envs[k] > start) {
+        const float over = dsp::level_db(envs[k]) - threshold;
+        r = over > 0.0f ? std::min(0.75f * over, 18.0f) : 0.0f;
+      }
+      largest = std::max(largest, r);
+      last = r;
+      out[k] = r == 0.0f ? low[k] + high[k] : low[k] + high[k] * std::exp(-r * dsp::kDbToLn);
     }
-    if (mb) {
-      d.mb.solo = s.mb_solo;
-      y = dsp::multiband_tick(d.mb, s.mb_bands, y, s.mb_xlo, s.mb_xhi, s.mb_attack, s.mb_release, s.mb_up, s.mb_depth);
-      for (std::size_t k = 0; k < 3; ++k) o.mb_gr[k] = d.mb.bands[k].gr_db;
+    return largest;
+  }
+
+  void store(SplitBand& b) const noexcept {
+    b.la = la;
+    b.lb = lb;
+    b.env = env;
+    b.reduction = last;
+  }
+};
+
+// The section's arithmetic, once, for any number of samples: each stage
+// runs over a pass of samples before the next (the per-sample tick is a
+// pass of one), so the library's logarithm and exponential run in loops with
+// nothing else held across them.  Kind fixes the first compressor's
+// character; kLean says the plan runs neither the second compressor, the
+// multiband, SMOOTH nor the smart de-esser (the usual vocal chain).
+//
+// A lean plan keeps every state it moves (the first compressor, the split
+// bands, the meters) in locals until its pass is through, so a pass in which
+// the mid turns non-finite can be taken back and run again a sample at a
+// time; any other plan moves states in place and so runs a sample at a time
+// throughout.  A sample whose mid turns non-finite starts the states over.
+// kOne: the run is of one sample (the tick), which needs no copies to take
+// back either.
+template <unsigned Kind, bool kLean, bool kOne = false>
+class DynRun {
+  // Passes of one sample move the first compressor in place.
+  static constexpr bool kInPlace = kOne || !kLean;
+
+ public:
+  explicit DynRun(DynState& d) noexcept
+      : d_(d),
+        p_(d.plan_),
+        dyn_(p_.dyn),
+        ds_(p_.ds),
+        listen_(p_.ds_listen),
+        comp2_(!kLean && p_.dyn && p_.comp2),
+        mb_(!kLean && p_.dyn && p_.mb),
+        sm_(!kLean && p_.sm),
+        smart_(!kLean && p_.ds_smart),
+        band1_on_(p_.amount1 > 0.001f),
+        band2_on_(p_.amount2 > 0.001f),
+        sc_hpf_(p_.sc_hpf),
+        comp_mix_(p_.comp_mix),
+        ds_mix_(p_.ds_mix),
+        plan_(p_.comp1),
+        meters_(d.block),
+        comp_(filtered(d)),
+        b1_(d.split.bands[0], d.split, p_.thr1),
+        b2_(d.split.bands[1], d.split, p_.thr2) {}
+
+  [[gnu::always_inline]] void run(ChainSample* xs, std::size_t n) noexcept {
+    constexpr std::size_t kStep = kLean ? kPass : 1;
+    for (std::size_t i = 0; i < n;) {
+      const std::size_t m = std::min(kStep, n - i);
+      if (!pass(xs + i, m)) {
+        // Rare: the pass again a sample at a time, from where it started.
+        if (m > 1) reload();
+        for (std::size_t k = 0; k < m; ++k)
+          if (m == 1 || !pass(xs + i + k, 1)) start_over(xs[i + k]);
+      }
+      i += m;
     }
-    m = m + (y - m) * s.comp_mix;
+    d_.block = meters_;
   }
 
-  if (sm) {
-    const float y = smooth_tick(d.smooth, s.smooth, m);
-    m = s.sm_listen ? m - y : y;
+  // What the history frame takes, once for the whole run.
+  void report(SectionTaps& sink) const noexcept {
+    namespace hist = dsp::hist;
+    sink.raise(hist::kDynamicsIn, in_.v);
+    if (dyn_) {
+      sink.raise(hist::kComp1Reduction, comp1_.v);
+      sink.raise(hist::kComp2Reduction, comp2_peak_.v);
+      if (mb_)
+        for (std::size_t b = 0; b < mb_peak_.size(); ++b) sink.raise(hist::kMultibandReduction + b, mb_peak_[b].v);
+    }
+    if (ds_) {
+      sink.raise(hist::kDeesserReduction, deess_.v);
+      sink.raise(hist::kDeesserOut, out_.v);
+    }
   }
 
-  if (s.ds) {
-    const float x = m;
-    float z = x;
-    if (smart) {
-      z = smart_deess(d.bank, x, s.smart_freq, s.smart_amount);
-      o.deess_gr = d.bank.max_cut;
+ private:
+  // The first compressor with its side-chain filter set for the plan.
+  static dsp::CompressorState& filtered(DynState& d) noexcept {
+    if (d.plan_.dyn) dsp::compressor_filter(d.comp1, d.plan_.sc_hpf);
+    return d.comp1;
+  }
+
+  // The per-pass copies of the states, as the state record holds them.
+  void reload() noexcept {
+    dsp::CompressorState& c = filtered(d_);
+    if constexpr (!kInPlace) comp_ = c;
+    b1_.load(d_.split.bands[0]);
+    b2_.load(d_.split.bands[1]);
+  }
+
+  // A sample whose mid turned non-finite: the states start over there, and
+  // it leaves as it came (a non-finite channel as 0), reporting no unit.
+  void start_over(ChainSample& x) noexcept {
+    const float m_in = x.stereo ? (x.l + x.r) * 0.5f : x.l;
+    meters_.in_peak = std::max(meters_.in_peak, std::isfinite(m_in) ? std::fabs(m_in) : 0.0f);
+    rebuild_filters(d_);
+    prime(d_);
+    reload();
+    x.l = std::isfinite(x.l) ? x.l : 0.0f;
+    x.r = std::isfinite(x.r) ? x.r : 0.0f;
+    in_.raise(0.0f);
+    if (dyn_) {
+      comp1_.raise(0.0f);
+      comp2_peak_.raise(0.0f);
+      for (Peak& b : mb_peak_) b.raise(0.0f);
+    }
+    if (ds_) {
+      deess_.raise(0.0f);
+      out_.raise(0.0f);
+    }
+  }
+
+  // The mids (a non-finite one enters as silence) and, where the first
+  // compressor's detector can run ahead of its output, its levels.
+  [[gnu::always_inline]] void mids(const ChainSample* v, std::size_t m, float* mid, float* level, float& in_max,
+                                   Peak& in_pass) noexcept {
+    constexpr bool kAhead = Kind != dsp::kCompFeedback;
+    const auto walk = [&]<bool kFiltered>(bool detect, float hpf) {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) {
+        const float m_in = v[k].stereo ? (v[k].l + v[k].r) * 0.5f : v[k].l;
+        const bool finite = std::isfinite(m_in);
+        const float in_abs = finite ? std::fabs(m_in) : 0.0f;
+        in_max = std::max(in_max, in_abs);
+        in_pass.raise(in_abs);
+        mid[k] = finite ? m_in : 0.0f;
+        if (kFiltered || detect) level[k] = dsp::compressor_detect<Kind, true, true>(comp_, mid[k], hpf);
+      }
+    };
+    // Built apart for a detector behind its side-chain filter.
+    if (!kAhead || !dyn_ || !(sc_hpf_ > 1.0f))
+      walk.template operator()<false>(kAhead && dyn_, 0.0f);
+    else
+      walk.template operator()<true>(true, sc_hpf_);
+  }
+
+  // The first compressor's gain where its detector ran ahead (into gain_db
+  // and gain), then its output for sample k.
+  [[gnu::always_inline]] void comp1_gains(std::size_t m, float* level, float* gain_db, float* gain,
+                                          Peak& pass_gr) noexcept {
+    if constexpr (Kind != dsp::kCompFeedback) {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) level[k] = dsp::compressor_level<Kind>(level[k]);
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) {
+        gain_db[k] = dsp::compressor_gain_db<Kind, true>(comp_, plan_, level[k]);
+        pass_gr.raise(comp_.gr_db);
+      }
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) gain[k] = dsp::compressor_gain(gain_db[k]);
+    }
+  }
+  [[gnu::always_inline]] float comp1_out(float x, const float* gain_db, const float* gain, std::size_t k,
+                                         Peak& pass_gr) noexcept {
+    if constexpr (Kind == dsp::kCompFeedback) {
+      // Feedback's detector hears its own last output: the whole sample here.
+      const float db = dsp::compressor_gain_db<Kind, true>(
+          comp_, plan_, dsp::compressor_level<Kind>(dsp::compressor_detect<Kind, true, true>(comp_, x, sc_hpf_)));
+      pass_gr.raise(comp_.gr_db);
+      return dsp::compressor_apply<Kind, true>(comp_, plan_, x, db, dsp::compressor_gain(db));
     } else {
-      z = split_band_step<kTimesSet>(d.split.bands[0], d.split, z, s.freq1, s.amount1, s.thr1);
-      z = split_band_step<kTimesSet>(d.split.bands[1], d.split, z, s.freq2, s.amount2, s.thr2);
-      o.deess_gr = meter_max(d.split.bands[0].reduction, d.split.bands[1].reduction);
+      return dsp::compressor_apply<Kind, true>(comp_, plan_, x, gain_db[k], gain[k]);
     }
-    m = s.ds_listen ? x - z : x + (z - x) * s.ds_mix;
-    o.ds_out_abs = std::fabs(m);
-  }
-  if (!std::isfinite(m)) {
-    // Only an extreme input reaches here; start the states over rather than
-    // let them hold a non-finite value.
-    rebuild_filters(d);
-    if constexpr (kTimesSet) prime(d);
-    o = DynOut{};
-    o.l = std::isfinite(l) ? l : 0.0f;
-    o.r = std::isfinite(r) ? r : 0.0f;
-    return o;
   }
 
-  if (stereo) {
-    const float half_side = (std::isfinite(l - r) ? (l - r) : 0.0f) * 0.5f;
-    o.l = m + half_side;
-    o.r = m - half_side;
-  } else {
-    o.l = o.r = m;
+  // The second compressor and the multiband over y, in place.
+  void later_units(float* y, std::size_t m, Peak& comp2_pass, std::array<Peak, 3>& mb_pass) noexcept {
+    if (comp2_)
+      for (std::size_t k = 0; k < m; ++k) {
+        y[k] = dsp::compressor_run(d_.comp2, p_.comp2_plan, y[k], sc_hpf_);
+        comp2_pass.raise(d_.comp2.gr_db);
+      }
+    if (mb_) {
+      d_.mb.solo = p_.mb_solo;
+      for (std::size_t k = 0; k < m; ++k) {
+        y[k] = dsp::multiband_tick(d_.mb, p_.mb_bands, y[k], p_.mb_xlo, p_.mb_xhi, p_.mb_attack, p_.mb_release,
+                                   p_.mb_up, p_.mb_depth);
+        for (std::size_t b = 0; b < 3; ++b) mb_pass[b].raise(d_.mb.bands[b].gr_db);
+      }
+    }
   }
 
-  // A unit that did not run reports 0, which never moves a block maximum
-  // (they start at 0 and never turn into a not-a-number).
-  DynBlockMeters& b = d.block;
-  if (s.dyn) {
-    b.comp1_gr = meter_max(b.comp1_gr, o.comp1_gr);
-    if (comp2) b.comp2_gr = meter_max(b.comp2_gr, o.comp2_gr);
-    if (mb)
-      for (std::size_t k = 0; k < 3; ++k) b.mb_gr[k] = meter_max(b.mb_gr[k], o.mb_gr[k]);
+  // The de-esser over x into z; returns what comes out (x itself when it is
+  // off) and adds to `check` a sum that stays 0 while every sample is finite.
+  [[gnu::always_inline]] const float* deess(const float* x, float* z, std::size_t m, float& check, Peak& deess_pass,
+                                            Peak& out_pass) noexcept {
+    if (!ds_) {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) check += x[k] - x[k];
+      return x;
+    }
+    const float* y = x;
+    if (smart_) {
+      for (std::size_t k = 0; k < m; ++k) {
+        z[k] = smart_deess(d_.bank, x[k], p_.smart_freq, p_.smart_amount);
+        deess_pass.raise(d_.bank.max_cut);
+      }
+      y = z;
+    } else {
+      // A band's reductions are never a not-a-number nor below 0, so the
+      // larger of the two bands' largest is the largest of each sample's larger.
+      float largest = 0.0f;
+      if (band1_on_) {
+        largest = b1_.finish(m, z);
+        y = z;
+      }
+      if (band2_on_) {
+#pragma GCC unroll 4
+        for (std::size_t k = 0; k < m; ++k) b2_.filter(k, y[k]);
+        largest = std::max(largest, b2_.finish(m, z));
+        y = z;
+      }
+      deess_pass.raise(largest);
+    }
+    const auto mix = [&](auto&& f) __attribute__((always_inline)) {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) {
+        const float o = f(x[k], y[k]);
+        z[k] = o;
+        check += o - o;
+        out_pass.raise(std::fabs(o));
+      }
+    };
+    if (listen_)
+      mix([](float a, float b) { return a - b; });
+    else
+      mix([mix_k = ds_mix_](float a, float b) { return a + (b - a) * mix_k; });
+    return z;
   }
-  if (s.ds) {
-    b.deess_gr = meter_max(b.deess_gr, o.deess_gr);
-    b.ds_out_peak = std::max(b.ds_out_peak, o.ds_out_abs);
+
+  // One pass of m samples through every stage; false, with nothing moved
+  // but the in-place units of a plan that is not lean, where the mid of some
+  // sample turned non-finite.
+  [[gnu::always_inline]] bool pass(ChainSample* v, std::size_t m) noexcept {
+    PassBuf mid, level, gain_db, gain, y, z;
+    float in_max = meters_.in_peak;
+    Peak in_pass, comp1_pass, comp2_pass, deess_pass, out_pass;
+    std::array<Peak, 3> mb_pass;
+    mids(v, m, mid.data(), level.data(), in_max, in_pass);
+
+    // The compressors and their mix, and the first split band's filters
+    // where nothing stands between.
+    const bool filter1 = ds_ && !smart_ && band1_on_;
+    const bool filter_now = filter1 && !sm_;
+    const bool direct = !comp2_ && !mb_;
+    const float* x = mid.data();
+    if (dyn_) {
+      comp1_gains(m, level.data(), gain_db.data(), gain.data(), comp1_pass);
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) {
+        const float c = comp1_out(mid[k], gain_db.data(), gain.data(), k, comp1_pass);
+        if (!direct) {
+          y[k] = c;
+          continue;
+        }
+        y[k] = mid[k] + (c - mid[k]) * comp_mix_;
+        if (filter_now) b1_.filter(k, y[k]);
+      }
+      if constexpr (!kLean) {
+        if (!direct) {
+          later_units(y.data(), m, comp2_pass, mb_pass);
+          for (std::size_t k = 0; k < m; ++k) {
+            y[k] = mid[k] + (y[k] - mid[k]) * comp_mix_;
+            if (filter_now) b1_.filter(k, y[k]);
+          }
+        }
+      }
+      x = y.data();
+    } else if (filter_now) {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) b1_.filter(k, mid[k]);
+    }
+    if constexpr (!kLean) {
+      if (sm_) {
+        for (std::size_t k = 0; k < m; ++k) {
+          const float s = smooth_tick(d_.smooth, p_.smooth, x[k]);
+          y[k] = p_.sm_listen ? x[k] - s : s;
+          if (filter1) b1_.filter(k, y[k]);
+        }
+        x = y.data();
+      }
+    }
+
+    float check = 0.0f;
+    const float* out = deess(x, z.data(), m, check, deess_pass, out_pass);
+    if (!(check == 0.0f)) return false;
+
+#pragma GCC unroll 4
+    for (std::size_t k = 0; k < m; ++k) {
+      if (v[k].stereo) {
+        const float side = v[k].l - v[k].r;
+        const float half_side = (std::isfinite(side) ? side : 0.0f) * 0.5f;
+        v[k].l = out[k] + half_side;
+        v[k].r = out[k] - half_side;
+      } else {
+        v[k].l = v[k].r = out[k];
+      }
+    }
+    commit(in_max, in_pass, comp1_pass, comp2_pass, mb_pass, deess_pass, out_pass);
+    return true;
   }
-  return o;
+
+  // A pass through: the states and the meters take what it moved.
+  [[gnu::always_inline]] void commit(float in_max, const Peak& in_pass, const Peak& comp1_pass, const Peak& comp2_pass,
+                                     const std::array<Peak, 3>& mb_pass, const Peak& deess_pass,
+                                     const Peak& out_pass) noexcept {
+    if constexpr (!kInPlace) {
+      if (dyn_) d_.comp1 = comp_;
+    }
+    if (ds_ && !smart_) {
+      b1_.store(d_.split.bands[0]);
+      b2_.store(d_.split.bands[1]);
+    }
+    meters_.in_peak = in_max;
+    in_.raise(in_pass.v);
+    if (dyn_) {
+      comp1_.raise(comp1_pass.v);
+      meters_.comp1_gr = meter_max(meters_.comp1_gr, comp1_pass.v);
+      // A second compressor that does not run reports 0.
+      comp2_peak_.raise(comp2_ ? comp2_pass.v : 0.0f);
+      if (comp2_) meters_.comp2_gr = meter_max(meters_.comp2_gr, comp2_pass.v);
+      if (mb_)
+        for (std::size_t b = 0; b < 3; ++b) {
+          mb_peak_[b].raise(mb_pass[b].v);
+          meters_.mb_gr[b] = meter_max(meters_.mb_gr[b], mb_pass[b].v);
+        }
+    }
+    if (ds_) {
+      deess_.raise(deess_pass.v);
+      out_.raise(out_pass.v);
+      meters_.deess_gr = meter_max(meters_.deess_gr, deess_pass.v);
+      meters_.ds_out_peak = std::max(meters_.ds_out_peak, out_pass.v);
+    }
+  }
+
+  DynState& d_;
+  const DynPlan& p_;
+  // Kept apart from the state so that writing a sample cannot change them.
+  const bool dyn_, ds_, listen_, comp2_, mb_, sm_, smart_, band1_on_, band2_on_;
+  const float sc_hpf_, comp_mix_, ds_mix_;
+  const dsp::CompPlan plan_;
+  DynBlockMeters meters_;
+  std::conditional_t<kInPlace, dsp::CompressorState&, dsp::CompressorState> comp_;
+  BandPass b1_, b2_;
+  Peak in_, comp1_, comp2_peak_, deess_, out_;
+  std::array<Peak, 3> mb_peak_;
+};
+
+template <unsigned Kind, bool kLean, bool kOne = false>
+[[gnu::always_inline]] inline void run_body(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  DynRun<Kind, kLean, kOne> run(d);
+  run.run(xs, n);
+  run.report(sink);
+}
+
+// The chain's tick for a block whose section is on: the body over one sample.
+template <unsigned Kind, bool kLean>
+dsp::StereoPair tick_one(DynState& d, ChainSample& x, SectionTaps& sink) noexcept {
+  const dsp::StereoPair in{x.l, x.r};
+  run_body<Kind, kLean, true>(d, &x, 1, sink);
+  return in;
+}
+
+template <unsigned Kind, bool kLean>
+void run_plain(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  run_body<Kind, kLean>(d, xs, n, sink);
+}
+
+// The same for machines with AVX2: the same operations in the same order
+// (no fused multiply-add), in fewer instructions.
+template <unsigned Kind, bool kLean>
+KAVO_WIDE void run_wide(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  run_body<Kind, kLean>(d, xs, n, sink);
+}
+
+// One entry per plan shape (lean or not) and character of the first
+// compressor, picked once per block.
+template <std::size_t... K>
+constexpr std::array<DynState::TickFn, 2 * sizeof...(K)> make_ticks(std::index_sequence<K...> /*kinds*/) noexcept {
+  return {&tick_one<K, false>..., &tick_one<K, true>...};
+}
+constexpr auto kTicks = make_ticks(std::make_index_sequence<dsp::kCompKindCount>{});
+
+template <bool kWide, std::size_t... K>
+constexpr std::array<DynState::RunFn, 2 * sizeof...(K)> make_runs(std::index_sequence<K...> /*kinds*/) noexcept {
+  if constexpr (kWide)
+    return {&run_wide<K, false>..., &run_wide<K, true>...};
+  else
+    return {&run_plain<K, false>..., &run_plain<K, true>...};
+}
+constexpr auto kRuns = make_runs<false>(std::make_index_sequence<dsp::kCompKindCount>{});
+constexpr auto kRunsAvx2 = make_runs<true>(std::make_index_sequence<dsp::kCompKindCount>{});
+
+// Where the block's plan sits in kTicks and kRuns; plan_compressor keeps the
+// kind within the table.
+std::size_t entry_for(const DynPlan& p) noexcept {
+  const bool lean = !p.comp2 && !p.mb && !p.sm && !p.ds_smart;
+  return (lean ? dsp::kCompKindCount : 0) + std::min(p.comp1.kind, dsp::kCompKindCount - 1);
 }
 
 }  // namespace
 
 float split_band_tick(SplitBand& b, const SplitDeesser& ds, float x, float freq, float amount,
                       float threshold_db) noexcept {
-  return split_band_step(b, ds, x, freq, amount, threshold_db);
+  split_band_tune(b, ds, freq, amount, threshold_db);
+  if (!(amount > 0.001f)) {
+    b.reduction = 0.0f;
+    return x;
+  }
+  BandPass pass(b, ds, threshold_db);
+  pass.filter(0, x);
+  float y = 0.0f;
+  pass.finish(1, &y);
+  pass.store(b);
+  return y;
 }
 
 DynPlan plan_dynamics(const settings::DynamicsSettings& s) noexcept {
@@ -330,28 +718,31 @@ DynOut dynamics_tick(DynState& d, const settings::DynamicsSettings& s, float l, 
 }
 
 DynOut dynamics_run(DynState& d, const DynPlan& s, float l, float r, bool stereo) noexcept {
-  switch (s.comp1.kind) {
-    case dsp::kCompFet:
-      return run_with<dsp::kCompFet, false>(d, s, l, r, stereo);
-    case dsp::kCompOpto:
-      return run_with<dsp::kCompOpto, false>(d, s, l, r, stereo);
-    case dsp::kCompClean:
-      return run_with<dsp::kCompClean, false>(d, s, l, r, stereo);
-    case dsp::kCompVariMu:
-      return run_with<dsp::kCompVariMu, false>(d, s, l, r, stereo);
-    case dsp::kCompGlue:
-      return run_with<dsp::kCompGlue, false>(d, s, l, r, stereo);
-    case dsp::kCompPeak:
-      return run_with<dsp::kCompPeak, false>(d, s, l, r, stereo);
-    case dsp::kCompFeedback:
-      return run_with<dsp::kCompFeedback, false>(d, s, l, r, stereo);
-    case dsp::kCompDiode:
-      return run_with<dsp::kCompDiode, false>(d, s, l, r, stereo);
-    case dsp::kCompUpward:
-      return run_with<dsp::kCompUpward, false>(d, s, l, r, stereo);
-    default:
-      return run_with<dsp::kCompVca, false>(d, s, l, r, stereo);
-  }
+  namespace hist = dsp::hist;
+  if (&s != &d.plan_) d.plan_ = s;
+  prime(d);
+  // The sample's meter values, as a history frame of its own takes them.
+  std::array<float, hist::kCount> frame{};
+  SectionTaps taps;
+  taps.frame = frame.data();
+  ChainSample x;
+  x.l = l;
+  x.r = r;
+  x.stereo = stereo;
+  if (s.any)
+    kTicks[entry_for(s)](d, x, taps);
+  else
+    off_tick(d, x, taps);
+  DynOut o;
+  o.l = x.l;
+  o.r = x.r;
+  o.in_abs = frame[hist::kDynamicsIn];
+  o.comp1_gr = frame[hist::kComp1Reduction];
+  o.comp2_gr = frame[hist::kComp2Reduction];
+  o.deess_gr = frame[hist::kDeesserReduction];
+  for (std::size_t b = 0; b < o.mb_gr.size(); ++b) o.mb_gr[b] = frame[hist::kMultibandReduction + b];
+  o.ds_out_abs = frame[hist::kDeesserOut];
+  return o;
 }
 
 DynPublished dynamics_take_published(DynState& d) noexcept {
@@ -364,366 +755,6 @@ DynPublished dynamics_take_published(DynState& d) noexcept {
   for (float& c : d.smooth.held_cut) c *= 0.92f;
   return p;
 }
-
-namespace {
-
-// The chain's tick for a block whose section is on; one instance per
-// character of the first compressor, picked once per block.
-template <unsigned Kind, bool kLean>
-dsp::StereoPair tick_with(DynState& d, ChainSample& x, SectionTaps& sink) noexcept {
-  const dsp::StereoPair in{x.l, x.r};
-  namespace hist = dsp::hist;
-  const DynPlan& p = d.plan_;
-  const DynOut o = run_with<Kind, true, kLean>(d, p, x.l, x.r, x.stereo);
-  x.l = o.l;
-  x.r = o.r;
-  // A unit that did not run reports 0, which never raises a frame's peak.
-  sink.raise(hist::kDynamicsIn, o.in_abs);
-  if (p.dyn) {
-    sink.raise(hist::kComp1Reduction, o.comp1_gr);
-    sink.raise(hist::kComp2Reduction, o.comp2_gr);
-    if (!kLean && p.mb)
-      for (std::size_t b = 0; b < o.mb_gr.size(); ++b) sink.raise(hist::kMultibandReduction + b, o.mb_gr[b]);
-  }
-  if (p.ds) {
-    sink.raise(hist::kDeesserReduction, o.deess_gr);
-    sink.raise(hist::kDeesserOut, o.ds_out_abs);
-  }
-  return in;
-}
-
-// A sample of a block whose section is off: only the input level moves, as
-// every other channel would be raised by 0 and a frame's peaks never sit
-// below 0.
-void off_tick(DynState& d, ChainSample& x, SectionTaps& sink) noexcept {
-  const float in_abs = pass_through(d, x.l, x.r, x.stereo);
-  x.l = std::isfinite(x.l) ? x.l : 0.0f;
-  x.r = std::isfinite(x.r) ? x.r : 0.0f;
-  sink.raise(dsp::hist::kDynamicsIn, in_abs);
-}
-
-template <unsigned Kind, bool kLean>
-void run_ticks(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
-  for (std::size_t i = 0; i < n; ++i) tick_with<Kind, kLean>(d, xs[i], sink);
-}
-
-// The largest of the values raised into one history channel or block
-// meter, kept apart and raised once: the same as raising each, since a raise
-// keeps the largest and never takes a not-a-number.
-struct Peak {
-  float v = -std::numeric_limits<float>::infinity();
-  void raise(float x) noexcept {
-    if (x > v) v = x;
-  }
-};
-
-// Samples per pass of run_lean.
-constexpr std::size_t kPass = 128;
-using PassBuf = std::array<float, kPass>;
-
-// A tuned split band over one pass, stage by stage: the arithmetic of
-// split_band_step with the band's state in locals.
-struct BandPass {
-  float attack, release, threshold;
-  float ca = 0.0f, cb = 0.0f, pass_a = 1.0f, pass_b = 1.0f, start = 0.0f, full = 0.0f;
-  float la = 0.0f, lb = 0.0f, env = 0.0f;
-  float last = 0.0f;  // the last sample's reduction
-  PassBuf low, high, envs;
-
-  BandPass(const SplitBand& b, const SplitDeesser& ds, float threshold_db) noexcept
-      : attack(ds.env_attack), release(ds.env_release), threshold(threshold_db) {
-    load(b);
-  }
-
-  void load(const SplitBand& b) noexcept {
-    ca = b.ca;
-    cb = b.cb;
-    pass_a = 1.0f - b.ca;
-    pass_b = 1.0f - b.cb;
-    start = b.start;
-    full = b.full;
-    la = b.la;
-    lb = b.lb;
-    env = b.env;
-  }
-
-  // The filters and the envelope of sample k.
-  [[gnu::always_inline]] void filter(std::size_t k, float x) noexcept {
-    la = pass_a * x + ca * la;
-    low[k] = la;
-    high[k] = x - la;
-    lb = pass_b * x + cb * lb;
-    const float e = std::fabs(x - lb);
-    env = e + (env - e) * (e > env ? attack : release);
-    envs[k] = env;
-  }
-
-  // The band's output of samples 0..m-1; returns the largest reduction
-  // (never a not-a-number, and 0 or more).  Below `start` nothing is cut, and
-  // `full` lies above it.
-  float finish(std::size_t m, float* out) noexcept {
-    float largest = 0.0f;
-#pragma GCC unroll 4
-    for (std::size_t k = 0; k < m; ++k) {
-      if (!(envs[k] > start)) {
-        last = 0.0f;
-        out[k] = low[k] + high[k];
-        continue;
-      }
-      float r = 18.0f;
-      if (!(envs[k] >= full)) {
-        const float over = dsp::level_db(envs[k]) - threshold;
-        r = over > 0.0f ? std::min(0.75f * over, 18.0f) : 0.0f;
-      }
-      largest = std::max(largest, r);
-      last = r;
-      out[k] = r == 0.0f ? low[k] + high[k] : low[k] + high[k] * std::exp(-r * dsp::kDbToLn);
-    }
-    return largest;
-  }
-
-  void store(SplitBand& b) const noexcept {
-    b.la = la;
-    b.lb = lb;
-    b.env = env;
-    b.reduction = last;
-  }
-};
-
-// A stretch through a plan with neither the second compressor, the
-// multiband, SMOOTH nor the smart de-esser, the first compressor's character
-// fixed (any but Feedback, whose detector hears its own last output).  Each
-// pass takes up to kPass samples through the stages in turn, so that the
-// library's logarithm and exponential run in loops with nothing else held
-// across them.  A pass in which the mid turns non-finite is taken again
-// through tick_with, whose states start over at that sample; what comes out
-// is always what tick_with gives, sample for sample.
-template <unsigned Kind>
-[[gnu::always_inline]] inline void run_lean_body(DynState& d, ChainSample* xs, std::size_t n,
-                                                 SectionTaps& sink) noexcept {
-  namespace hist = dsp::hist;
-  const DynPlan& p = d.plan_;
-  // Kept apart from the state so that writing a sample cannot change them.
-  const bool dyn = p.dyn, ds = p.ds, listen = p.ds_listen;
-  const bool band1_on = p.amount1 > 0.001f, band2_on = p.amount2 > 0.001f;
-  const float sc_hpf = p.sc_hpf, comp_mix = p.comp_mix, ds_mix = p.ds_mix;
-  const dsp::CompPlan plan = p.comp1;
-  const SplitDeesser split{d.split.sample_rate, d.split.env_attack, d.split.env_release, {}};
-  const float thr1 = p.thr1, thr2 = p.thr2;
-
-  DynBlockMeters meters = d.block;
-  Peak in_peak, comp1_peak, deess_peak, out_peak;
-  if (dyn) dsp::compressor_filter(d.comp1, sc_hpf);
-  // The states as the last pass left them; the state record itself keeps
-  // them as they were at the start of the pass.
-  dsp::CompressorState comp = d.comp1;
-  BandPass b1(d.split.bands[0], split, thr1), b2(d.split.bands[1], split, thr2);
-  for (std::size_t i = 0; i < n;) {
-    const std::size_t m = std::min(kPass, n - i);
-    ChainSample* const v = xs + i;
-    PassBuf mid, level, gain_db, gain, comp_out, z;
-    float in_max = meters.in_peak;
-    Peak in_pass, comp1_pass, deess_pass, out_pass;
-
-    // The mid (a non-finite one enters as silence), and what the first
-    // compressor's detector makes of it.
-    // The mids, and their detector levels where the compressor runs; built apart for a
-    // detector behind its side-chain filter.
-    const auto mids = [&]<bool Filtered>(bool detect, float hpf) {
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) {
-        const float m_in = v[k].stereo ? (v[k].l + v[k].r) * 0.5f : v[k].l;
-        const bool finite = std::isfinite(m_in);
-        const float in_abs = finite ? std::fabs(m_in) : 0.0f;
-        in_max = std::max(in_max, in_abs);
-        in_pass.raise(in_abs);
-        mid[k] = finite ? m_in : 0.0f;
-        if (Filtered || detect) level[k] = dsp::compressor_detect<Kind, true, true>(comp, mid[k], hpf);
-      }
-    };
-    if (!dyn || !(sc_hpf > 1.0f)) {
-      mids.template operator()<false>(dyn, 0.0f);
-    } else {
-      mids.template operator()<true>(true, sc_hpf);
-    }
-    if (dyn) {
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) level[k] = dsp::compressor_level<Kind>(level[k]);
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) {
-        gain_db[k] = dsp::compressor_gain_db<Kind, true>(comp, plan, level[k]);
-        comp1_pass.raise(comp.gr_db);
-      }
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) gain[k] = dsp::compressor_gain(gain_db[k]);
-    }
-
-    // The compressor's output and mix, and the first de-esser band's filters.
-    const float* x = mid.data();
-    const bool filter1 = ds && band1_on;
-    if (dyn) {
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) {
-        const float y = dsp::compressor_apply<Kind, true>(comp, plan, mid[k], gain_db[k], gain[k]);
-        comp_out[k] = mid[k] + (y - mid[k]) * comp_mix;
-        if (filter1) b1.filter(k, comp_out[k]);
-      }
-      x = comp_out.data();
-    } else if (filter1) {
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) b1.filter(k, mid[k]);
-    }
-
-    // The de-esser's output and what comes out of the section, with a sum
-    // that stays 0 while every sample is finite.
-    const float* out = x;
-    float check = 0.0f;
-    if (ds) {
-      // A band's reductions are never a not-a-number nor below 0, so the
-      // larger of the two bands' largest is the largest of each sample's larger.
-      float deess = 0.0f;
-      const float* y = x;
-      if (band1_on) {
-        deess = b1.finish(m, z.data());
-        y = z.data();
-      }
-      if (band2_on) {
-#pragma GCC unroll 4
-        for (std::size_t k = 0; k < m; ++k) b2.filter(k, y[k]);
-        deess = std::max(deess, b2.finish(m, z.data()));
-        y = z.data();
-      }
-      deess_pass.raise(deess);
-      if (listen) {
-#pragma GCC unroll 4
-        for (std::size_t k = 0; k < m; ++k) {
-          const float o = x[k] - y[k];
-          z[k] = o;
-          check += o - o;
-          out_pass.raise(std::fabs(o));
-        }
-      } else {
-#pragma GCC unroll 4
-        for (std::size_t k = 0; k < m; ++k) {
-          const float o = x[k] + (y[k] - x[k]) * ds_mix;
-          z[k] = o;
-          check += o - o;
-          out_pass.raise(std::fabs(o));
-        }
-      }
-      out = z.data();
-    } else {
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) check += x[k] - x[k];
-    }
-    const bool finite = check == 0.0f;
-
-    if (!finite) {
-      // Rare: the pass again through the tick, from where it started.
-      d.block = meters;
-      for (std::size_t k = 0; k < m; ++k) tick_with<Kind, true>(d, v[k], sink);
-      meters = d.block;
-      if (dyn) dsp::compressor_filter(d.comp1, sc_hpf);
-      comp = d.comp1;
-      b1.load(d.split.bands[0]);
-      b2.load(d.split.bands[1]);
-      i += m;
-      continue;
-    }
-
-#pragma GCC unroll 4
-    for (std::size_t k = 0; k < m; ++k) {
-      if (v[k].stereo) {
-        const float side = v[k].l - v[k].r;
-        const float half_side = (std::isfinite(side) ? side : 0.0f) * 0.5f;
-        v[k].l = out[k] + half_side;
-        v[k].r = out[k] - half_side;
-      } else {
-        v[k].l = v[k].r = out[k];
-      }
-    }
-    if (dyn) d.comp1 = comp;
-    if (ds) {
-      b1.store(d.split.bands[0]);
-      b2.store(d.split.bands[1]);
-    }
-    meters.in_peak = in_max;
-    in_peak.raise(in_pass.v);
-    if (dyn) {
-      comp1_peak.raise(comp1_pass.v);
-      meters.comp1_gr = meter_max(meters.comp1_gr, comp1_pass.v);
-    }
-    if (ds) {
-      deess_peak.raise(deess_pass.v);
-      out_peak.raise(out_pass.v);
-      meters.deess_gr = meter_max(meters.deess_gr, deess_pass.v);
-      meters.ds_out_peak = std::max(meters.ds_out_peak, out_pass.v);
-    }
-    i += m;
-  }
-  d.block = meters;
-  sink.raise(hist::kDynamicsIn, in_peak.v);
-  if (dyn) {
-    sink.raise(hist::kComp1Reduction, comp1_peak.v);
-    if (n != 0) sink.raise(hist::kComp2Reduction, 0.0f);
-  }
-  if (ds) {
-    sink.raise(hist::kDeesserReduction, deess_peak.v);
-    sink.raise(hist::kDeesserOut, out_peak.v);
-  }
-}
-
-template <unsigned Kind>
-void run_lean(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
-  run_lean_body<Kind>(d, xs, n, sink);
-}
-
-// The same for machines with AVX2: the same operations in the same order
-// (no fused multiply-add), in fewer instructions.
-template <unsigned Kind>
-[[gnu::target("avx2")]] void run_lean_avx2(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
-  run_lean_body<Kind>(d, xs, n, sink);
-}
-
-bool has_avx2() noexcept {
-  static const bool avx2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return avx2;
-}
-
-template <std::size_t... K>
-constexpr std::array<DynState::TickFn, 2 * sizeof...(K)> make_ticks(std::index_sequence<K...> /*kinds*/) noexcept {
-  return {&tick_with<K, false>..., &tick_with<K, true>...};
-}
-constexpr auto kTicks = make_ticks(std::make_index_sequence<dsp::kCompKindCount>{});
-
-template <std::size_t K, bool kAvx2>
-constexpr DynState::RunFn lean_run() noexcept {
-  if constexpr (K == dsp::kCompFeedback)
-    return &run_ticks<K, true>;
-  else if constexpr (kAvx2)
-    return &run_lean_avx2<K>;
-  else
-    return &run_lean<K>;
-}
-
-template <bool kAvx2, std::size_t... K>
-constexpr std::array<DynState::RunFn, 2 * sizeof...(K)> make_runs(std::index_sequence<K...> /*kinds*/) noexcept {
-  return {&run_ticks<K, false>..., lean_run<K, kAvx2>()...};
-}
-constexpr auto kRuns = make_runs<false>(std::make_index_sequence<dsp::kCompKindCount>{});
-constexpr auto kRunsAvx2 = make_runs<true>(std::make_index_sequence<dsp::kCompKindCount>{});
-
-// Where the block's plan sits in kTicks and kRuns; plan_compressor keeps the
-// kind within the table.
-std::size_t entry_for(const DynPlan& p) noexcept {
-  const bool lean = !p.comp2 && !p.mb && !p.sm && !p.ds_smart;
-  return (lean ? dsp::kCompKindCount : 0) + std::min(p.comp1.kind, dsp::kCompKindCount - 1);
-}
-
-}  // namespace
 
 void DynState::prepare(const Slice& s) noexcept {
   s_ = &s;
@@ -746,7 +777,7 @@ void DynState::prepare(const Slice& s) noexcept {
   }
   entry_ = entry_for(plan_);
   tick_ = kTicks[entry_];
-  run_ = has_avx2() ? kRunsAvx2[entry_] : kRuns[entry_];
+  run_ = dsp::lanes::wide() ? kRunsAvx2[entry_] : kRuns[entry_];
   prime(*this);
   dynamics_begin_block(*this);
 }
@@ -781,10 +812,10 @@ void dynamics_tick_run(DynState& d, ChainSample* xs, std::size_t n, SectionTaps&
     d.run(xs, n, TickContext{}, sink);
     return;
   }
-  (wide && has_avx2() ? kRunsAvx2 : kRuns)[d.entry_](d, xs, n, sink);
+  (wide && dsp::lanes::wide() ? kRunsAvx2 : kRuns)[d.entry_](d, xs, n, sink);
 }
 
-bool dynamics_wide_available() noexcept { return has_avx2(); }
+bool dynamics_wide_available() noexcept { return dsp::lanes::wide(); }
 
 void DynState::rest(const RestInput& in, SectionTaps& sink) noexcept {
   float peak = 0.0f;

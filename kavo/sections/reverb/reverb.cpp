@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <xmmintrin.h>
-
 namespace kavo::sections::reverb {
+
+namespace lanes = dsp::lanes;
 
 namespace {
 
@@ -173,16 +173,18 @@ dsp::StereoPair Reverb::full_step(ChainSample& x, const TickContext& ctx, Sectio
   const dsp::StereoPair y = space_process_lean(nets_[0], v + 0.3f * delay_sum, plain_net_);
   // The low cut, then the high cut, both channels at once (run_filter's arithmetic).
   OutFilter& f = filters_[0];
-  const __m128 c_lc = _mm_set1_ps(f.c_lc), c_hc = _mm_set1_ps(f.c_hc);
-  const __m128 one = _mm_set1_ps(1.0f);
-  const __m128 yy = _mm_setr_ps(y.l, y.r, 0.0f, 0.0f);
-  __m128 lc = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&f.lc_l));
-  __m128 hc = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&f.hc_l));
-  lc = _mm_add_ps(_mm_mul_ps(c_lc, lc), _mm_mul_ps(_mm_sub_ps(one, c_lc), yy));
-  hc = _mm_add_ps(_mm_mul_ps(c_hc, hc), _mm_mul_ps(_mm_sub_ps(one, c_hc), _mm_sub_ps(yy, lc)));
-  _mm_storel_pi(reinterpret_cast<__m64*>(&f.lc_l), lc);
-  _mm_storel_pi(reinterpret_cast<__m64*>(&f.hc_l), hc);
-  const dsp::StereoPair a{_mm_cvtss_f32(hc), _mm_cvtss_f32(_mm_shuffle_ps(hc, hc, 1))};
+  const lanes::F4 c_lc = lanes::splat4(f.c_lc), c_hc = lanes::splat4(f.c_hc);
+  const lanes::F4 one = lanes::splat4(1.0f);
+  const lanes::F4 yy = {y.l, y.r, 0.0f, 0.0f};
+  lanes::F4 lc = {f.lc_l, f.lc_r, 0.0f, 0.0f};
+  lanes::F4 hc = {f.hc_l, f.hc_r, 0.0f, 0.0f};
+  lc = c_lc * lc + (one - c_lc) * yy;
+  hc = c_hc * hc + (one - c_hc) * (yy - lc);
+  f.lc_l = lc[0];
+  f.lc_r = lc[1];
+  f.hc_l = hc[0];
+  f.hc_r = hc[1];
+  const dsp::StereoPair a{hc[0], hc[1]};
 
   dsp::StereoPair wet{};
   add_wide(wet, a, plain_gain_, plan_.width_a);

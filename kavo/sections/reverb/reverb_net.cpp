@@ -5,8 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include <emmintrin.h>
-
 namespace kavo::sections::reverb {
 
 namespace {

@@ -7,8 +7,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include <xmmintrin.h>
-
+#include "kavo/dsp/lanes.h"
 #include "kavo/sections/reverb/reverb_net.h"
 
 namespace kavo::sections::reverb {
@@ -28,38 +27,38 @@ namespace kavo::sections::reverb {
 }
 
 // The left and right tails of one sample.  The sixteen combs run as four
-// SSE registers (see TailLanes); each channel's comb sum is still taken in
+// lanes (see TailLanes); each channel's comb sum is still taken in
 // comb order, so the result is the same as one comb after the other.
 [[gnu::always_inline]] inline dsp::StereoPair tail_pair(ReverbNet& net, float in_l, float in_r, float g, float f,
                                                         float f_rest) noexcept {
   TailLanes& z = net.tail;
   float* const s = net.lines.data() + z.t;
   const std::size_t* at = z.at.data();
-  const __m128 vf = _mm_set1_ps(f);
-  const __m128 vh = _mm_set1_ps(f_rest);
-  const __m128 vg = _mm_set1_ps(g);
-  const __m128 vin = _mm_setr_ps(in_l, in_r, in_l, in_r);
-  __m128 o[4];  // NOLINT(modernize-avoid-c-arrays): std::array drops the vector attribute
+  using dsp::lanes::F4;
+  const F4 vf = dsp::lanes::splat4(f);
+  const F4 vh = dsp::lanes::splat4(f_rest);
+  const F4 vg = dsp::lanes::splat4(g);
+  const F4 vin = {in_l, in_r, in_l, in_r};
+  F4 o[4];  // NOLINT(modernize-avoid-c-arrays): std::array drops the vector attribute
 #pragma GCC unroll 4
   for (std::size_t q = 0; q < 4; ++q) {
     const std::size_t* a = at + 4 * q;
-    const __m128 v = _mm_setr_ps(s[a[0]], s[a[1]], s[a[2]], s[a[3]]);
-    __m128 d = _mm_load_ps(z.damp.data() + 4 * q);
-    d = _mm_add_ps(_mm_mul_ps(d, vf), _mm_mul_ps(vh, v));
-    _mm_store_ps(z.damp.data() + 4 * q, d);
-    const __m128 w = _mm_add_ps(_mm_mul_ps(d, vg), vin);
-    s[a[0]] = _mm_cvtss_f32(w);
-    s[a[1]] = _mm_cvtss_f32(_mm_shuffle_ps(w, w, 1));
-    s[a[2]] = _mm_cvtss_f32(_mm_movehl_ps(w, w));
-    s[a[3]] = _mm_cvtss_f32(_mm_shuffle_ps(w, w, 3));
+    const F4 v = {s[a[0]], s[a[1]], s[a[2]], s[a[3]]};
+    const F4 d = dsp::lanes::load4(z.damp.data() + 4 * q) * vf + vh * v;
+    dsp::lanes::store4(z.damp.data() + 4 * q, d);
+    const F4 w = d * vg + vin;
+    s[a[0]] = w[0];
+    s[a[1]] = w[1];
+    s[a[2]] = w[2];
+    s[a[3]] = w[3];
     o[q] = v;
   }
   // Lanes 0 and 1: combs 0..3 of each channel in order, then 4..7 one by one.
-  __m128 sum = _mm_add_ps(_mm_add_ps(_mm_add_ps(o[0], o[1]), o[2]), o[3]);
+  F4 sum = ((o[0] + o[1]) + o[2]) + o[3];
 #pragma GCC unroll 4
-  for (std::size_t q = 0; q < 4; ++q) sum = _mm_add_ps(sum, _mm_movehl_ps(o[q], o[q]));
-  float a = _mm_cvtss_f32(sum);
-  float b = _mm_cvtss_f32(_mm_shuffle_ps(sum, sum, 1));
+  for (std::size_t q = 0; q < 4; ++q) sum += dsp::lanes::high_half4(o[q]);
+  float a = sum[0];
+  float b = sum[1];
 #pragma GCC unroll 4
   for (std::size_t i = 0; i < 4; ++i) {
     float& pl = s[at[allpass_lane(0, i)]];

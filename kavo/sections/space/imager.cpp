@@ -1,13 +1,15 @@
 #include "kavo/sections/space/imager.h"
 
-#include <emmintrin.h>
-
 #include <cmath>
 #include <numbers>
 
+#include "kavo/dsp/lanes.h"
 #include "kavo/sections/space/safe_values.h"
 
 namespace kavo::sections::space {
+
+namespace lanes = dsp::lanes;
+using lanes::F4;
 
 namespace {
 
@@ -129,149 +131,116 @@ SpacePair Imager::tick(float l, float r, const settings::ImagerSettings& s) noex
   return step(l, r, p);
 }
 
-SpacePair Imager::step(float l, float r, const Plan& p) noexcept {
-  l = finite_or(l, 0.0f);
-  r = finite_or(r, 0.0f);
-  // A default-built imager (never made by create) has no lines: pass.
-  if (!p.on || spread_ap_[0].buf.empty()) return {l, r, false};
-
-  const float low_w = p.low_w, mid_w = p.mid_w, high_w = p.high_w;
-  const float e_low = p.e_low, e_mid = p.e_mid, e_high = p.e_high;
-  const float spread = p.spread;
-
-  const float mid = (l + r) * 0.5f;
-  float side = (l - r) * 0.5f;
-  solo_ = p.solo;
-  if (spread > 0.001f) {
-    float t = mid;
-    for (auto& a : spread_ap_) t = a.tick(t);
-    z220_ = (1.0f - c220_) * t + c220_ * z220_;
-    side += (t - z220_) * spread * 1.3f;
-  }
-
-  // The side and the mid through the same two splits, in lanes 0 and 1:
-  // lo = one-pole at low_x, mi = one-pole at high_x of the rest, hi = what is left.
-  const __m128 x = _mm_setr_ps(side, mid, 0.0f, 0.0f);
-  const __m128 cl = _mm_set1_ps(c_low_), ch = _mm_set1_ps(c_high_);
-  const __m128 lo =
-      _mm_add_ps(_mm_mul_ps(cl, _mm_load_ps(split_lo_.data())), _mm_mul_ps(_mm_set1_ps(1.0f - c_low_), x));
-  _mm_store_ps(split_lo_.data(), lo);
-  const __m128 up = _mm_sub_ps(x, lo);
-  const __m128 mi =
-      _mm_add_ps(_mm_mul_ps(ch, _mm_load_ps(split_mi_.data())), _mm_mul_ps(_mm_set1_ps(1.0f - c_high_), up));
-  _mm_store_ps(split_mi_.data(), mi);
-  const __m128 hi = _mm_sub_ps(up, mi);
+// The section's arithmetic, once, over n samples with the split and meter
+// states in registers; a plain block (kPlain) leaves out the spread, the
+// width enhancement, the solo, the Haas delay and the auto-pan, which its
+// plan has off.
+template <bool kPlain>
+[[gnu::always_inline]] inline void Imager::walk(ChainSample* xs, std::size_t n, const Plan& p) noexcept {
+  solo_ = kPlain ? 0 : p.solo;
+  const bool spread = !kPlain && p.spread > 0.001f;
+  const bool enhance = !kPlain && p.e_low + p.e_mid + p.e_high > 0.001f;
+  const F4 cl = lanes::splat4(c_low_), ch = lanes::splat4(c_high_);
+  const F4 cl1 = lanes::splat4(1.0f - c_low_), ch1 = lanes::splat4(1.0f - c_high_);
   // The side bands take their widths; the mid lane is scaled by exactly 1.
-  __m128 bl = _mm_mul_ps(lo, _mm_setr_ps(low_w, 1.0f, 1.0f, 1.0f));
-  __m128 bm = _mm_mul_ps(mi, _mm_setr_ps(mid_w, 1.0f, 1.0f, 1.0f));
-  __m128 bh = _mm_mul_ps(hi, _mm_setr_ps(high_w, 1.0f, 1.0f, 1.0f));
-
-  if (e_low + e_mid + e_high > 0.001f) {
-    float u = mid;
-    for (auto& a : width_ap_) u = a.tick(u);
-    u -= lp(z150_, c150_, u);
-    const float pl = lp(wid_lo_, c_low_, u);
-    const float pm = lp(wid_mi_, c_high_, u - pl);
-    const float ph = u - pl - pm;
-    // -0 leaves the mid lane exactly as it is, signed zeros included.
-    bl = _mm_add_ps(bl, _mm_setr_ps(0.275f * e_low * pl, -0.0f, -0.0f, -0.0f));
-    bm = _mm_add_ps(bm, _mm_setr_ps(0.55f * e_mid * pm, -0.0f, -0.0f, -0.0f));
-    bh = _mm_add_ps(bh, _mm_setr_ps(0.55f * e_high * ph, -0.0f, -0.0f, -0.0f));
-  }
-
+  const F4 wl = {p.low_w, 1.0f, 1.0f, 1.0f}, wm = {p.mid_w, 1.0f, 1.0f, 1.0f};
+  const F4 wh = {p.high_w, 1.0f, 1.0f, 1.0f};
   // Meters: P = kP P + (1 - kP) x x for the three side and three mid bands.
   constexpr float kP = 0.9992f;
-  const __m128 kp = _mm_set1_ps(kP), kq = _mm_set1_ps(1.0f - kP);
-  const __m128 a = _mm_unpacklo_ps(bl, bm);  // {s_lo, s_mid, m_lo, m_mid}
-  _mm_store_ps(power_a_.data(),
-               _mm_add_ps(_mm_mul_ps(kp, _mm_load_ps(power_a_.data())), _mm_mul_ps(_mm_mul_ps(kq, a), a)));
-  _mm_store_ps(power_b_.data(),
-               _mm_add_ps(_mm_mul_ps(kp, _mm_load_ps(power_b_.data())), _mm_mul_ps(_mm_mul_ps(kq, bh), bh)));
-
-  alignas(16) float band[3][4];
-  _mm_store_ps(band[0], bl);
-  _mm_store_ps(band[1], bm);
-  _mm_store_ps(band[2], bh);
-  const float s_lo = band[0][0], s_mid = band[1][0], s_hi = band[2][0];
-
-  float ol, orr;
-  if (solo_ != 0) {
-    const float* b = band[solo_ - 1u];
-    ol = b[1] + b[0];
-    orr = b[1] - b[0];
-  } else {
-    const float sd = s_lo + s_mid + s_hi;
-    ol = mid + sd;
-    orr = mid - sd;
-    haas_.push(orr);
-    if (p.haas > 0.05f) orr = dsp::delay_read_cubic(haas_, p.haas_age);
-    const float depth = p.pan_depth;
-    if (depth > 0.001f) {
-      pan_phase_ += p.pan_step;
-      pan_phase_ -= std::floor(pan_phase_);
-      const float m = (ol + orr) * 0.5f;
-      const float sd2 = (ol - orr) * 0.5f;
-      const float theta = (static_cast<float>(std::sin(2.0 * std::numbers::pi * pan_phase_)) * depth + 1.0f) *
-                          std::numbers::pi_v<float> / 4.0f;
-      ol = std::numbers::sqrt2_v<float> * std::cos(theta) * m + sd2;
-      orr = std::numbers::sqrt2_v<float> * std::sin(theta) * m - sd2;
-    }
-    const __m128 pair = _mm_setr_ps(ol, ol, orr, 0.0f);
-    const __m128 other = _mm_setr_ps(orr, ol, orr, 0.0f);
-    _mm_store_ps(corr_.data(),
-                 _mm_add_ps(_mm_mul_ps(_mm_set1_ps(0.9995f), _mm_load_ps(corr_.data())), _mm_mul_ps(pair, other)));
-  }
-
+  const F4 kp = lanes::splat4(kP), kq = lanes::splat4(1.0f - kP), kc = lanes::splat4(0.9995f);
   const float mix = p.mix;
-  return {l + (ol - l) * mix, r + (orr - r) * mix, true};
-}
-
-// step over a stretch in a plain block: each lane does step's arithmetic
-// in the same order, the split and meter states kept in registers.
-void Imager::run_plain(ChainSample* xs, std::size_t n) noexcept {
-  if (n == 0) return;
-  solo_ = 0;
-  const Plan& p = plan_;
-  const __m128 cl = _mm_set1_ps(c_low_), ch = _mm_set1_ps(c_high_);
-  const __m128 cl1 = _mm_set1_ps(1.0f - c_low_), ch1 = _mm_set1_ps(1.0f - c_high_);
-  const __m128 wl = _mm_setr_ps(p.low_w, 1.0f, 1.0f, 1.0f), wm = _mm_setr_ps(p.mid_w, 1.0f, 1.0f, 1.0f);
-  const __m128 wh = _mm_setr_ps(p.high_w, 1.0f, 1.0f, 1.0f);
-  constexpr float kP = 0.9992f;
-  const __m128 kp = _mm_set1_ps(kP), kq = _mm_set1_ps(1.0f - kP), kc = _mm_set1_ps(0.9995f);
-  const float mix = p.mix;
-  __m128 zlo = _mm_load_ps(split_lo_.data()), zmi = _mm_load_ps(split_mi_.data());
-  __m128 pa = _mm_load_ps(power_a_.data()), pb = _mm_load_ps(power_b_.data()), corr = _mm_load_ps(corr_.data());
+  F4 zlo = lanes::load4(split_lo_.data()), zmi = lanes::load4(split_mi_.data());
+  F4 pa = lanes::load4(power_a_.data()), pb = lanes::load4(power_b_.data()), corr = lanes::load4(corr_.data());
   for (std::size_t i = 0; i < n; ++i) {
     ChainSample& v = xs[i];
     const float l = finite_or(v.l, 0.0f), r = finite_or(v.r, 0.0f);
     const float mid = (l + r) * 0.5f;
-    const float side = (l - r) * 0.5f;
-    const __m128 x = _mm_setr_ps(side, mid, 0.0f, 0.0f);
-    const __m128 lo = _mm_add_ps(_mm_mul_ps(cl, zlo), _mm_mul_ps(cl1, x));
+    float side = (l - r) * 0.5f;
+    if (spread) {
+      float t = mid;
+      for (auto& a : spread_ap_) t = a.tick(t);
+      z220_ = (1.0f - c220_) * t + c220_ * z220_;
+      side += (t - z220_) * p.spread * 1.3f;
+    }
+
+    // The side and the mid through the same two splits, in lanes 0 and 1:
+    // lo = one-pole at low_x, mi = one-pole at high_x of the rest, hi = what is left.
+    const F4 x = {side, mid, 0.0f, 0.0f};
+    const F4 lo = cl * zlo + cl1 * x;
     zlo = lo;
-    const __m128 up = _mm_sub_ps(x, lo);
-    const __m128 mi = _mm_add_ps(_mm_mul_ps(ch, zmi), _mm_mul_ps(ch1, up));
+    const F4 up = x - lo;
+    const F4 mi = ch * zmi + ch1 * up;
     zmi = mi;
-    const __m128 hi = _mm_sub_ps(up, mi);
-    const __m128 bl = _mm_mul_ps(lo, wl), bm = _mm_mul_ps(mi, wm), bh = _mm_mul_ps(hi, wh);
-    const __m128 a = _mm_unpacklo_ps(bl, bm);  // {s_lo, s_mid, m_lo, m_mid}
-    pa = _mm_add_ps(_mm_mul_ps(kp, pa), _mm_mul_ps(_mm_mul_ps(kq, a), a));
-    pb = _mm_add_ps(_mm_mul_ps(kp, pb), _mm_mul_ps(_mm_mul_ps(kq, bh), bh));
-    const float sd = (_mm_cvtss_f32(a) + _mm_cvtss_f32(_mm_shuffle_ps(a, a, 1))) + _mm_cvtss_f32(bh);
-    const float ol = mid + sd, orr = mid - sd;
-    haas_.push(orr);
-    const __m128 pair = _mm_setr_ps(ol, ol, orr, 0.0f);
-    const __m128 other = _mm_setr_ps(orr, ol, orr, 0.0f);
-    corr = _mm_add_ps(_mm_mul_ps(kc, corr), _mm_mul_ps(pair, other));
+    const F4 hi = up - mi;
+    F4 bl = lo * wl, bm = mi * wm, bh = hi * wh;
+    if (enhance) {
+      float u = mid;
+      for (auto& a : width_ap_) u = a.tick(u);
+      u -= lp(z150_, c150_, u);
+      const float pl = lp(wid_lo_, c_low_, u);
+      const float pm = lp(wid_mi_, c_high_, u - pl);
+      const float ph = u - pl - pm;
+      // -0 leaves the mid lane exactly as it is, signed zeros included.
+      bl += F4{0.275f * p.e_low * pl, -0.0f, -0.0f, -0.0f};
+      bm += F4{0.55f * p.e_mid * pm, -0.0f, -0.0f, -0.0f};
+      bh += F4{0.55f * p.e_high * ph, -0.0f, -0.0f, -0.0f};
+    }
+    const F4 a = lanes::interleave_lo4(bl, bm);  // {s_lo, s_mid, m_lo, m_mid}
+    pa = kp * pa + kq * a * a;
+    pb = kp * pb + kq * bh * bh;
+
+    float ol, orr;
+    if (!kPlain && solo_ != 0) {
+      const F4 b = solo_ == 1 ? bl : solo_ == 2 ? bm : bh;
+      ol = b[1] + b[0];
+      orr = b[1] - b[0];
+    } else {
+      const float sd = (a[0] + a[1]) + bh[0];
+      ol = mid + sd;
+      orr = mid - sd;
+      haas_.push(orr);
+      if (!kPlain) {
+        if (p.haas > 0.05f) orr = dsp::delay_read_cubic(haas_, p.haas_age);
+        const float depth = p.pan_depth;
+        if (depth > 0.001f) {
+          pan_phase_ += p.pan_step;
+          pan_phase_ -= std::floor(pan_phase_);
+          const float m = (ol + orr) * 0.5f;
+          const float sd2 = (ol - orr) * 0.5f;
+          const float theta = (static_cast<float>(std::sin(2.0 * std::numbers::pi * pan_phase_)) * depth + 1.0f) *
+                              std::numbers::pi_v<float> / 4.0f;
+          ol = std::numbers::sqrt2_v<float> * std::cos(theta) * m + sd2;
+          orr = std::numbers::sqrt2_v<float> * std::sin(theta) * m - sd2;
+        }
+      }
+      const F4 pair = {ol, ol, orr, 0.0f};
+      const F4 other = {orr, ol, orr, 0.0f};
+      corr = kc * corr + pair * other;
+    }
     v.l = l + (ol - l) * mix;
     v.r = r + (orr - r) * mix;
     v.stereo = true;
   }
-  _mm_store_ps(split_lo_.data(), zlo);
-  _mm_store_ps(split_mi_.data(), zmi);
-  _mm_store_ps(power_a_.data(), pa);
-  _mm_store_ps(power_b_.data(), pb);
-  _mm_store_ps(corr_.data(), corr);
+  lanes::store4(split_lo_.data(), zlo);
+  lanes::store4(split_mi_.data(), zmi);
+  lanes::store4(power_a_.data(), pa);
+  lanes::store4(power_b_.data(), pb);
+  lanes::store4(corr_.data(), corr);
+}
+
+SpacePair Imager::step(float l, float r, const Plan& p) noexcept {
+  // A default-built imager (never made by create) has no lines: pass.
+  if (!p.on || spread_ap_[0].buf.empty()) return {finite_or(l, 0.0f), finite_or(r, 0.0f), false};
+  ChainSample x;
+  x.l = l;
+  x.r = r;
+  walk<false>(&x, 1, p);
+  return {x.l, x.r, true};
+}
+
+void Imager::run_plain(ChainSample* xs, std::size_t n) noexcept {
+  if (n == 0) return;
+  walk<true>(xs, n, plan_);
 }
 
 bool Imager::ms_tone_active(const settings::ImagerSettings& s) noexcept {

@@ -4,13 +4,15 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <immintrin.h>
 #include <limits>
 
 #include "kavo/dsp/half_turn_cos.h"
+#include "kavo/dsp/lanes.h"
 #include "kavo/dsp/scales.h"
 
 namespace kavo::sections::tune {
+
+namespace lanes = dsp::lanes;
 
 namespace {
 
@@ -152,15 +154,14 @@ float squared_difference(const float* a, const float* b, std::size_t n) noexcept
   return sum;
 }
 
-using V4 = float __attribute__((vector_size(16)));
-using I4 = std::int32_t __attribute__((vector_size(16)));
-using D4 = double __attribute__((vector_size(32)));
-
-V4 load4(const float* p) noexcept {
-  V4 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
+using lanes::D4;
+using lanes::F4;
+using lanes::F8;
+using lanes::I4;
+using lanes::load4;
+using lanes::load8;
+using lanes::store4;
+using lanes::store8;
 
 // Takes the analysis frame, n samples of the low-passed input one every d
 // ending at the current sample, and tells whether its RMS is above the
@@ -173,7 +174,7 @@ bool gather_frame(PitchTracker& t, std::size_t n) noexcept {
   const float* lp = t.lp_history.data();
   const std::size_t start = (t.write_pos - (n - 1) * d) & kRingMask;
   std::size_t i = 0;
-  V4 lanes{};
+  F4 lanes{};
   std::size_t j = 0;  // entries whose squares are in the lanes
   if (start + (n - 1) * d + 1 < kRingSize) {
     const float* src = lp + start;
@@ -183,8 +184,8 @@ bool gather_frame(PitchTracker& t, std::size_t n) noexcept {
     } else if (d == 2) {
       // The level's lanes are summed on the way.
       for (; i + 4 <= n; i += 4) {
-        const V4 v = __builtin_shuffle(load4(src + 2 * i), load4(src + 2 * i + 4), I4{0, 2, 4, 6});
-        std::memcpy(fr + i, &v, sizeof v);
+        const F4 v = lanes::evens4(load4(src + 2 * i), load4(src + 2 * i + 4));
+        store4(fr + i, v);
         lanes += v * v;
       }
       j = i;
@@ -195,7 +196,7 @@ bool gather_frame(PitchTracker& t, std::size_t n) noexcept {
   }
 
   for (; j + 4 <= n; j += 4) {
-    const V4 v = load4(fr + j);
+    const F4 v = load4(fr + j);
     lanes += v * v;
   }
   float approx = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
@@ -236,12 +237,12 @@ void analyse(PitchTracker& t, const settings::TuneSettings& s) noexcept {
       run[q] = running;
     }
     for (std::size_t h = 0; h < 8; h += 4) {
-      const V4 sum = load4(sums + h), r = load4(run + h);
+      const F4 sum = load4(sums + h), r = load4(run + h);
       const float lag = static_cast<float>(tau + h);
-      const V4 lags = {lag, static_cast<float>(tau + h + 1), static_cast<float>(tau + h + 2),
+      const F4 lags = {lag, static_cast<float>(tau + h + 1), static_cast<float>(tau + h + 2),
                        static_cast<float>(tau + h + 3)};
-      const V4 c = r > 0.0f ? sum * lags / r : V4{} + 1.0f;
-      std::memcpy(t.cmnd.data() + tau + h, &c, sizeof c);
+      const F4 c = r > 0.0f ? sum * lags / r : F4{} + 1.0f;
+      store4(t.cmnd.data() + tau + h, c);
     }
   };
   const bool wide = detail::wide_lag_sums(), widest = detail::widest_lag_sums();
@@ -347,52 +348,35 @@ void advance_mark(PitchTracker& t, double next, double ps) noexcept {
   while (t.mark + ps <= next) t.mark += ps;
 }
 
-bool has_avx() noexcept {
-  static const bool avx = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx") != 0;
-  }();
-  return avx;
-}
-
-using V8 = float __attribute__((vector_size(32)));
-
-__attribute__((target("avx"), always_inline)) inline V8 load8(const float* p) noexcept {
-  V8 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
 // The grain of lay_grain that reads the input sample by sample (grain ratio
-// 1), eight output positions at a time for processors with AVX.  Each lane
+// 1), eight output positions at a time for processors with AVX2.  Each lane
 // forms its position, window and reading with the very operations of the
 // four-lane loop, so the sums laid are the same bits.  h holds the first
 // reading's four neighbours on, and `frac` is the fraction all readings share.
-__attribute__((target("avx"))) void lay_stepwise_grain8(float* acc, float* ws, const float* h, std::size_t n,
-                                                        std::int64_t k0, double d0, float frac,
-                                                        float half_scale) noexcept {
+KAVO_WIDE void lay_stepwise_grain8(float* acc, float* ws, const float* h, std::size_t n, std::int64_t k0, double d0,
+                                   float frac, float half_scale) noexcept {
   const D4 lanes = {0.0, 1.0, 2.0, 3.0};
-  const V8 f = V8{} + frac;
+  const F8 f = F8{} + frac;
   for (std::size_t j = 0; j < n; j += 8) {
     const D4 delta_lo = d0 + static_cast<double>(j) + lanes;
     const D4 delta_hi = d0 + static_cast<double>(j + 4) + lanes;
-    const V8 y0 = load8(h + j), y1 = load8(h + j + 1), y2 = load8(h + j + 2), y3 = load8(h + j + 3);
-    const V8 x = ((((y1 - y2) * 1.5f + (y3 - y0) * 0.5f) * f + (2.0f * y2 + y0 - 2.5f * y1 - 0.5f * y3)) * f +
+    const F8 y0 = load8(h + j), y1 = load8(h + j + 1), y2 = load8(h + j + 2), y3 = load8(h + j + 3);
+    const F8 x = ((((y1 - y2) * 1.5f + (y3 - y0) * 0.5f) * f + (2.0f * y2 + y0 - 2.5f * y1 - 0.5f * y3)) * f +
                   (y2 - y0) * 0.5f) *
                      f +
                  y1;
     // The window's cosine in two halves: its eight-lane form would be a
-    // function taking AVX vectors outside AVX code.
-    const V4 c_lo = dsp::half_turn_cos(__builtin_convertvector(delta_lo, V4) * half_scale);
-    const V4 c_hi = dsp::half_turn_cos(__builtin_convertvector(delta_hi, V4) * half_scale);
-    const V8 c_half = _mm256_set_m128(c_hi, c_lo);
-    const V8 w = c_half * c_half;
-    const V8 xw = x * w;
+    // function taking eight-lane vectors outside wide code.
+    const F4 c_lo = dsp::half_turn_cos(__builtin_convertvector(delta_lo, F4) * half_scale);
+    const F4 c_hi = dsp::half_turn_cos(__builtin_convertvector(delta_hi, F4) * half_scale);
+    const F8 c_half = lanes::join8(c_lo, c_hi);
+    const F8 w = c_half * c_half;
+    const F8 xw = x * w;
     const std::size_t at = static_cast<std::uint64_t>(k0 + static_cast<std::int64_t>(j)) & kRingMask;
     if (j + 8 <= n && at + 8 <= kRingSize) {
-      const V8 sum_acc = load8(acc + at) + xw, sum_ws = load8(ws + at) + w;
-      std::memcpy(acc + at, &sum_acc, sizeof sum_acc);
-      std::memcpy(ws + at, &sum_ws, sizeof sum_ws);
+      const F8 sum_acc = load8(acc + at) + xw, sum_ws = load8(ws + at) + w;
+      store8(acc + at, sum_acc);
+      store8(ws + at, sum_ws);
     } else {
       for (std::size_t q = 0; q < 8 && j + q < n; ++q) {
         acc[(at + q) & kRingMask] += xw[q];
@@ -437,15 +421,15 @@ void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps
   const std::size_t s_first = (base_index + static_cast<std::uint64_t>(i_first - 1)) & kRingMask;
   const bool stepwise = g == 1.0f && s_first + ((n + 3) & ~std::size_t{3}) <= kRingSize;
   const float frac_first = static_cast<float>(p_first - static_cast<double>(i_first));
-  if (stepwise && s_first + ((n + 7) & ~std::size_t{7}) <= kRingSize && has_avx()) {
+  if (stepwise && s_first + ((n + 7) & ~std::size_t{7}) <= kRingSize && lanes::wide()) {
     lay_stepwise_grain8(acc, ws, hist + s_first, n, k0, d0, frac_first, half_scale);
     return;
   }
-  const V4 f_first = V4{} + frac_first;
+  const F4 f_first = F4{} + frac_first;
   const D4 lanes = {0.0, 1.0, 2.0, 3.0};
   for (std::size_t j = 0; j < n; j += 4) {
     const D4 delta = d0 + static_cast<double>(j) + lanes;
-    V4 f, y0, y1, y2, y3;
+    F4 f, y0, y1, y2, y3;
     if (stepwise) {
       const float* h = hist + s_first + j;
       f = f_first;
@@ -456,31 +440,29 @@ void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps
     } else {
       const D4 p = a_rel + delta * gd;
       const I4 whole = __builtin_convertvector(p, I4);
-      f = __builtin_convertvector(p - __builtin_convertvector(whole, D4), V4);
-      V4 r[4];
-      for (std::size_t q = 0; q < 4; ++q)
-        r[q] = load4(hist + ((base_index + static_cast<std::uint64_t>(whole[q] - 1)) & kRingMask));
-      const I4 lo = {0, 4, 1, 5}, hi = {2, 6, 3, 7}, first = {0, 1, 4, 5}, second = {2, 3, 6, 7};
-      const V4 t0 = __builtin_shuffle(r[0], r[1], lo), t1 = __builtin_shuffle(r[2], r[3], lo);
-      const V4 t2 = __builtin_shuffle(r[0], r[1], hi), t3 = __builtin_shuffle(r[2], r[3], hi);
-      y0 = __builtin_shuffle(t0, t1, first);
-      y1 = __builtin_shuffle(t0, t1, second);
-      y2 = __builtin_shuffle(t2, t3, first);
-      y3 = __builtin_shuffle(t2, t3, second);
+      f = __builtin_convertvector(p - __builtin_convertvector(whole, D4), F4);
+      const auto read = [&](std::size_t q) noexcept {
+        return load4(hist + ((base_index + static_cast<std::uint64_t>(whole[q] - 1)) & kRingMask));
+      };
+      y0 = read(0);
+      y1 = read(1);
+      y2 = read(2);
+      y3 = read(3);
+      lanes::transpose4(y0, y1, y2, y3);
     }
-    const V4 x = ((((y1 - y2) * 1.5f + (y3 - y0) * 0.5f) * f + (2.0f * y2 + y0 - 2.5f * y1 - 0.5f * y3)) * f +
+    const F4 x = ((((y1 - y2) * 1.5f + (y3 - y0) * 0.5f) * f + (2.0f * y2 + y0 - 2.5f * y1 - 0.5f * y3)) * f +
                   (y2 - y0) * 0.5f) *
                      f +
                  y1;
 
-    const V4 c_half = dsp::half_turn_cos(__builtin_convertvector(delta, V4) * half_scale);
-    const V4 w = c_half * c_half;
-    const V4 xw = x * w;
+    const F4 c_half = dsp::half_turn_cos(__builtin_convertvector(delta, F4) * half_scale);
+    const F4 w = c_half * c_half;
+    const F4 xw = x * w;
     const std::size_t at = static_cast<std::uint64_t>(k0 + static_cast<std::int64_t>(j)) & kRingMask;
     if (j + 4 <= n && at + 4 <= kRingSize) {
-      const V4 sum_acc = load4(acc + at) + xw, sum_ws = load4(ws + at) + w;
-      std::memcpy(acc + at, &sum_acc, sizeof sum_acc);
-      std::memcpy(ws + at, &sum_ws, sizeof sum_ws);
+      const F4 sum_acc = load4(acc + at) + xw, sum_ws = load4(ws + at) + w;
+      store4(acc + at, sum_acc);
+      store4(ws + at, sum_ws);
     } else {
       for (std::size_t q = 0; q < 4 && j + q < n; ++q) {
         acc[(at + q) & kRingMask] += xw[q];
@@ -718,31 +700,24 @@ namespace detail {
 // are exactly the single-lag ones, while the four independent chains keep the
 // adder busy instead of waiting on one accumulator.
 void squared_differences4_narrow(const float* a, const float* b, std::size_t n, float (&out)[4]) noexcept {
-  using V4 = float __attribute__((vector_size(16)));
-  const auto load = [](const float* p) noexcept {
-    V4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  };
   // Written out per lag so the eight accumulators stay in registers.
-  V4 lo0{}, hi0{}, lo1{}, hi1{}, lo2{}, hi2{}, lo3{}, hi3{};  // lanes 0..3 and 4..7 of each lag
-  const auto add = [&](V4& lo, V4& hi, const V4& a_lo, const V4& a_hi, const float* bq) noexcept {
-    const V4 e_lo = a_lo - load(bq), e_hi = a_hi - load(bq + 4);
+  F4 lo0{}, hi0{}, lo1{}, hi1{}, lo2{}, hi2{}, lo3{}, hi3{};  // lanes 0..3 and 4..7 of each lag
+  const auto add = [&](F4& lo, F4& hi, const F4& a_lo, const F4& a_hi, const float* bq) noexcept {
+    const F4 e_lo = a_lo - load4(bq), e_hi = a_hi - load4(bq + 4);
     lo += e_lo * e_lo;
     hi += e_hi * e_hi;
   };
   std::size_t j = 0;
   for (; j + 8 <= n; j += 8) {
-    const V4 a_lo = load(a + j), a_hi = load(a + j + 4);
+    const F4 a_lo = load4(a + j), a_hi = load4(a + j + 4);
     add(lo0, hi0, a_lo, a_hi, b + j);
     add(lo1, hi1, a_lo, a_hi, b + 1 + j);
     add(lo2, hi2, a_lo, a_hi, b + 2 + j);
     add(lo3, hi3, a_lo, a_hi, b + 3 + j);
   }
-  const V4 lo[4] = {lo0, lo1, lo2, lo3}, hi[4] = {hi0, hi1, hi2, hi3};
+  const F4 lo[4] = {lo0, lo1, lo2, lo3}, hi[4] = {hi0, hi1, hi2, hi3};
   for (std::size_t q = 0; q < 4; ++q) {
-    const V4 l = lo[q], h = hi[q];
-    float sum = ((l[0] + h[0]) + (l[1] + h[1])) + ((l[2] + h[2]) + (l[3] + h[3]));
+    float sum = lanes::sum4x2(lo[q], hi[q]);
     for (std::size_t i = j; i < n; ++i) {
       const float e = a[i] - b[q + i];
       sum += e * e;
@@ -751,31 +726,23 @@ void squared_differences4_narrow(const float* a, const float* b, std::size_t n, 
   }
 }
 
-// The same pass in eight-lane vectors for processors with AVX: lane k adds
+// The same pass in eight-lane vectors for processors with AVX2: lane k adds
 // exactly what lane k of the two four-lane halves adds, and the lanes are
 // summed in the same order, so both paths give the same bits.
-__attribute__((target("avx"))) void squared_differences4_wide(const float* a, const float* b, std::size_t n,
-                                                              float (&out)[4]) noexcept {
-  using V8 = float __attribute__((vector_size(32)));
-  V8 acc0{}, acc1{}, acc2{}, acc3{};
+KAVO_WIDE void squared_differences4_wide(const float* a, const float* b, std::size_t n, float (&out)[4]) noexcept {
+  F8 acc0{}, acc1{}, acc2{}, acc3{};
   std::size_t j = 0;
   for (; j + 8 <= n; j += 8) {
-    V8 va, b0, b1, b2, b3;
-    std::memcpy(&va, a + j, sizeof va);
-    std::memcpy(&b0, b + j, sizeof b0);
-    std::memcpy(&b1, b + 1 + j, sizeof b1);
-    std::memcpy(&b2, b + 2 + j, sizeof b2);
-    std::memcpy(&b3, b + 3 + j, sizeof b3);
-    const V8 e0 = va - b0, e1 = va - b1, e2 = va - b2, e3 = va - b3;
+    const F8 va = load8(a + j), b0 = load8(b + j), b1 = load8(b + 1 + j), b2 = load8(b + 2 + j), b3 = load8(b + 3 + j);
+    const F8 e0 = va - b0, e1 = va - b1, e2 = va - b2, e3 = va - b3;
     acc0 += e0 * e0;
     acc1 += e1 * e1;
     acc2 += e2 * e2;
     acc3 += e3 * e3;
   }
-  const V8 acc[4] = {acc0, acc1, acc2, acc3};
+  const F8 acc[4] = {acc0, acc1, acc2, acc3};
   for (std::size_t q = 0; q < 4; ++q) {
-    const V8 l = acc[q];
-    float sum = ((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]));
+    float sum = lanes::sum8(acc[q]);
     for (std::size_t i = j; i < n; ++i) {
       const float e = a[i] - b[q + i];
       sum += e * e;
@@ -785,28 +752,20 @@ __attribute__((target("avx"))) void squared_differences4_wide(const float* a, co
 }
 
 // acc += (va - b[0..7])^2, lane by lane.
-__attribute__((target("avx"), always_inline)) inline void add_squared_difference(__m256& acc, __m256 va,
-                                                                                 const float* b) noexcept {
-  const __m256 e = _mm256_sub_ps(va, _mm256_loadu_ps(b));
-  acc = _mm256_add_ps(acc, _mm256_mul_ps(e, e));
+KAVO_WIDE_INLINE void add_squared_difference(F8& acc, F8 va, const float* b) noexcept {
+  const F8 e = va - load8(b);
+  acc += e * e;
 }
 
-// Lanes 0..3 plus lanes 4..7 of p, beside the same of q.
-__attribute__((target("avx"), always_inline)) inline __m256 add_halves(__m256 p, __m256 q) noexcept {
-  return _mm256_add_ps(_mm256_permute2f128_ps(p, q, 0x20), _mm256_permute2f128_ps(p, q, 0x31));
-}
-
-// Eight lags with AVX: lane k of lag q adds exactly what lane k of the two
+// Eight lags with AVX2: lane k of lag q adds exactly what lane k of the two
 // four-lane halves of the narrow path adds, in the same order, and the lanes
 // of every lag are summed in the same order, so the bits agree.  Eight
 // accumulators leave one load of `a` serving eight lags.
-__attribute__((target("avx"))) void squared_differences8_wide(const float* a, const float* b, std::size_t n,
-                                                              float (&out)[8]) noexcept {
+KAVO_WIDE void squared_differences8_wide(const float* a, const float* b, std::size_t n, float (&out)[8]) noexcept {
   // Written out per lag so the eight accumulators stay in registers.
-  __m256 acc0 = _mm256_setzero_ps(), acc1 = acc0, acc2 = acc0, acc3 = acc0;
-  __m256 acc4 = acc0, acc5 = acc0, acc6 = acc0, acc7 = acc0;
-  const auto step = [&](std::size_t j) __attribute__((target("avx"), always_inline)) {
-    const __m256 va = _mm256_loadu_ps(a + j);
+  F8 acc0{}, acc1{}, acc2{}, acc3{}, acc4{}, acc5{}, acc6{}, acc7{};
+  const auto step = [&](std::size_t j) KAVO_WIDE_STEP {
+    const F8 va = load8(a + j);
     add_squared_difference(acc0, va, b + j);
     add_squared_difference(acc1, va, b + 1 + j);
     add_squared_difference(acc2, va, b + 2 + j);
@@ -828,9 +787,9 @@ __attribute__((target("avx"))) void squared_differences8_wide(const float* a, co
   }
   // Lag q beside lag q + 4; two pairwise additions then give
   // ((l0 + l4) + (l1 + l5)) + ((l2 + l6) + (l3 + l7)) for all eight lags.
-  const __m256 h04 = add_halves(acc0, acc4), h15 = add_halves(acc1, acc5);
-  const __m256 h26 = add_halves(acc2, acc6), h37 = add_halves(acc3, acc7);
-  _mm256_storeu_ps(out, _mm256_hadd_ps(_mm256_hadd_ps(h04, h15), _mm256_hadd_ps(h26, h37)));
+  const F8 h04 = lanes::fold_halves8(acc0, acc4), h15 = lanes::fold_halves8(acc1, acc5);
+  const F8 h26 = lanes::fold_halves8(acc2, acc6), h37 = lanes::fold_halves8(acc3, acc7);
+  store8(out, lanes::pair_sums8(lanes::pair_sums8(h04, h15), lanes::pair_sums8(h26, h37)));
   if (j == n) return;
   for (std::size_t q = 0; q < 8; ++q)
     for (std::size_t i = j; i < n; ++i) {
@@ -839,45 +798,34 @@ __attribute__((target("avx"))) void squared_differences8_wide(const float* a, co
     }
 }
 
-// Eight floats from p in both halves of a 16-lane register.  The masked
-// forms with every lane set: the plain ones trip GCC 12's uninitialised-value
-// warning inside its own header.
-__attribute__((target("avx512f"), always_inline)) inline __m512 both_halves(const float* p) noexcept {
-  return _mm512_castpd_ps(_mm512_maskz_broadcast_f64x4(0xFF, _mm256_loadu_pd(reinterpret_cast<const double*>(p))));
-}
-
 // Eight lags in four 16-lane registers: lanes 0..7 of register p belong to
 // lag 2p and lanes 8..15 to lag 2p + 1; each lane adds exactly what the same
 // lane of the narrow path adds, in the same order, so the bits agree.  One
 // load of b serves all eight lags, each pair picking its two windows out of
 // it with one permute.
-__attribute__((target("avx512f"))) void squared_differences8_widest(const float* a, const float* b, std::size_t n,
-                                                                    float (&out)[8]) noexcept {
-  const __m512i window = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7, 8);
-  const __m512i pick0 = window, pick1 = _mm512_add_epi32(window, _mm512_set1_epi32(2));
-  const __m512i pick2 = _mm512_add_epi32(window, _mm512_set1_epi32(4));
-  const __m512i pick3 = _mm512_add_epi32(window, _mm512_set1_epi32(6));
+KAVO_WIDEST void squared_differences8_widest(const float* a, const float* b, std::size_t n, float (&out)[8]) noexcept {
+  const lanes::I16 pick0 = lanes::windows16(0), pick1 = lanes::windows16(2);
+  const lanes::I16 pick2 = lanes::windows16(4), pick3 = lanes::windows16(6);
   // Written out per pair so the four accumulators stay in registers.
-  __m512 acc0 = _mm512_setzero_ps(), acc1 = acc0, acc2 = acc0, acc3 = acc0;
+  lanes::F16 acc0{}, acc1{}, acc2{}, acc3{};
   std::size_t j = 0;
   for (; j + 8 <= n; j += 8) {
-    const __m512 va = both_halves(a + j);
-    const __m512 vb = _mm512_loadu_ps(b + j);
-    const __m512 e0 = _mm512_sub_ps(va, _mm512_maskz_permutexvar_ps(0xFFFF, pick0, vb));
-    const __m512 e1 = _mm512_sub_ps(va, _mm512_maskz_permutexvar_ps(0xFFFF, pick1, vb));
-    const __m512 e2 = _mm512_sub_ps(va, _mm512_maskz_permutexvar_ps(0xFFFF, pick2, vb));
-    const __m512 e3 = _mm512_sub_ps(va, _mm512_maskz_permutexvar_ps(0xFFFF, pick3, vb));
-    acc0 = _mm512_add_ps(acc0, _mm512_mul_ps(e0, e0));
-    acc1 = _mm512_add_ps(acc1, _mm512_mul_ps(e1, e1));
-    acc2 = _mm512_add_ps(acc2, _mm512_mul_ps(e2, e2));
-    acc3 = _mm512_add_ps(acc3, _mm512_mul_ps(e3, e3));
+    const lanes::F16 va = lanes::both_halves16(a + j);
+    const lanes::F16 vb = lanes::load16(b + j);
+    const lanes::F16 e0 = va - lanes::permute16(vb, pick0);
+    const lanes::F16 e1 = va - lanes::permute16(vb, pick1);
+    const lanes::F16 e2 = va - lanes::permute16(vb, pick2);
+    const lanes::F16 e3 = va - lanes::permute16(vb, pick3);
+    acc0 += e0 * e0;
+    acc1 += e1 * e1;
+    acc2 += e2 * e2;
+    acc3 += e3 * e3;
   }
-  const __m512 acc[4] = {acc0, acc1, acc2, acc3};
+  const lanes::F16 acc[4] = {acc0, acc1, acc2, acc3};
   for (std::size_t q = 0; q < 8; ++q) {
-    alignas(64) float l[16];
-    _mm512_store_ps(l, acc[q / 2]);
-    const float* h = l + 8 * (q % 2);
-    float sum = ((h[0] + h[4]) + (h[1] + h[5])) + ((h[2] + h[6]) + (h[3] + h[7]));
+    const lanes::F16 l = acc[q / 2];
+    const std::size_t h = 8 * (q % 2);
+    float sum = ((l[h] + l[h + 4]) + (l[h + 1] + l[h + 5])) + ((l[h + 2] + l[h + 6]) + (l[h + 3] + l[h + 7]));
     for (std::size_t i = j; i < n; ++i) {
       const float e = a[i] - b[q + i];
       sum += e * e;
@@ -886,15 +834,9 @@ __attribute__((target("avx512f"))) void squared_differences8_widest(const float*
   }
 }
 
-bool widest_lag_sums() noexcept {
-  static const bool widest = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") != 0;
-  }();
-  return widest;
-}
+bool widest_lag_sums() noexcept { return lanes::widest(); }
 
-bool wide_lag_sums() noexcept { return has_avx(); }
+bool wide_lag_sums() noexcept { return lanes::wide(); }
 
 }  // namespace detail
 

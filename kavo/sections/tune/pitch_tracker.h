@@ -27,6 +27,7 @@
 #include <optional>
 #include <vector>
 
+#include "kavo/dsp/lanes.h"
 #include "kavo/dsp/zeroed_buffer.h"
 #include "kavo/settings/settings.h"
 
@@ -202,20 +203,17 @@ inline float tracker_dry(const PitchTracker& t) noexcept {
 
 namespace detail {
 // Sums of squared differences of `a` (n samples) against b, b + 1, b + 2 and
-// b + 3, each in eight lanes summed pairwise; the wide path needs AVX
+// b + 3, each in eight lanes summed pairwise; the wide path needs AVX2
 // (wide_lag_sums() tells) and gives the same bits as the narrow one.
 void squared_differences4_narrow(const float* a, const float* b, std::size_t n, float (&out)[4]) noexcept;
-__attribute__((target("avx"))) void squared_differences4_wide(const float* a, const float* b, std::size_t n,
-                                                              float (&out)[4]) noexcept;
+KAVO_WIDE void squared_differences4_wide(const float* a, const float* b, std::size_t n, float (&out)[4]) noexcept;
 bool wide_lag_sums() noexcept;
-// The same sums for eight lags, b .. b + 7, again with AVX and the same bits;
+// The same sums for eight lags, b .. b + 7, again with AVX2 and the same bits;
 // reads b up to b[n + 6].
-__attribute__((target("avx"))) void squared_differences8_wide(const float* a, const float* b, std::size_t n,
-                                                              float (&out)[8]) noexcept;
+KAVO_WIDE void squared_differences8_wide(const float* a, const float* b, std::size_t n, float (&out)[8]) noexcept;
 // The same sums for eight lags, b .. b + 7, with AVX-512 (widest_lag_sums()
 // tells), again the same bits; reads b up to b[n + 7].
-__attribute__((target("avx512f"))) void squared_differences8_widest(const float* a, const float* b, std::size_t n,
-                                                                    float (&out)[8]) noexcept;
+KAVO_WIDEST void squared_differences8_widest(const float* a, const float* b, std::size_t n, float (&out)[8]) noexcept;
 bool widest_lag_sums() noexcept;
 
 // The parts of tune_process that most samples skip.
