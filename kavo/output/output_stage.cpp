@@ -180,7 +180,7 @@ void track_powers(dsp::DryMatch& m, const float* dl, const float* dr, const floa
   bool due_set = m.ratio_due;
   const __m128d k = _mm_set1_pd(5e-5), half = _mm_set1_pd(0.5), audible = _mm_set_sd(1e-7);
   // lefts = {dry left, wet left, ..}, rights likewise.
-  auto step = [&](__m128 lefts, __m128 rights) noexcept __attribute__((always_inline)) {
+  auto step = [&] [[gnu::always_inline]] (__m128 lefts, __m128 rights) noexcept {
     const __m128d a = _mm_cvtps_pd(lefts), b = _mm_cvtps_pd(rights);
     const __m128d pw = _mm_mul_pd(half, _mm_add_pd(_mm_mul_pd(a, a), _mm_mul_pd(b, b)));
     const __m128d moved = _mm_add_pd(st, _mm_mul_pd(_mm_sub_pd(pw, st), k));
@@ -545,7 +545,7 @@ void OutputStage::process(const OutputBlock& io, const OutputParams& p, OutputHo
     float* const dry_l = dry_rings_[0].data();
     float* const dry_r = dry_rings_[1].data();
     if (monitored) {
-      auto finish = [&](std::size_t j, dsp::StereoPair x) noexcept __attribute__((always_inline)) {
+      auto finish = [&] [[gnu::always_inline]] (std::size_t j, dsp::StereoPair x) noexcept {
         const std::size_t i = start + j;
         x = dsp::compare_step(cmp, x, p.cmp_ref, bound);
 

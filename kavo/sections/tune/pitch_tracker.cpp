@@ -183,7 +183,7 @@ bool gather_frame(PitchTracker& t, std::size_t n) noexcept {
     } else if (d == 2) {
       // The level's lanes are summed on the way.
       for (; i + 4 <= n; i += 4) {
-        const V4 v = __builtin_shuffle(load4(src + 2 * i), load4(src + 2 * i + 4), I4{0, 2, 4, 6});
+        const V4 v = __builtin_shufflevector(load4(src + 2 * i), load4(src + 2 * i + 4), 0, 2, 4, 6);
         std::memcpy(fr + i, &v, sizeof v);
         lanes += v * v;
       }
@@ -460,13 +460,14 @@ void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps
       V4 r[4];
       for (std::size_t q = 0; q < 4; ++q)
         r[q] = load4(hist + ((base_index + static_cast<std::uint64_t>(whole[q] - 1)) & kRingMask));
-      const I4 lo = {0, 4, 1, 5}, hi = {2, 6, 3, 7}, first = {0, 1, 4, 5}, second = {2, 3, 6, 7};
-      const V4 t0 = __builtin_shuffle(r[0], r[1], lo), t1 = __builtin_shuffle(r[2], r[3], lo);
-      const V4 t2 = __builtin_shuffle(r[0], r[1], hi), t3 = __builtin_shuffle(r[2], r[3], hi);
-      y0 = __builtin_shuffle(t0, t1, first);
-      y1 = __builtin_shuffle(t0, t1, second);
-      y2 = __builtin_shuffle(t2, t3, first);
-      y3 = __builtin_shuffle(t2, t3, second);
+      const V4 t0 = __builtin_shufflevector(r[0], r[1], 0, 4, 1, 5),
+               t1 = __builtin_shufflevector(r[2], r[3], 0, 4, 1, 5);
+      const V4 t2 = __builtin_shufflevector(r[0], r[1], 2, 6, 3, 7),
+               t3 = __builtin_shufflevector(r[2], r[3], 2, 6, 3, 7);
+      y0 = __builtin_shufflevector(t0, t1, 0, 1, 4, 5);
+      y1 = __builtin_shufflevector(t0, t1, 2, 3, 6, 7);
+      y2 = __builtin_shufflevector(t2, t3, 0, 1, 4, 5);
+      y3 = __builtin_shufflevector(t2, t3, 2, 3, 6, 7);
     }
     const V4 x = ((((y1 - y2) * 1.5f + (y3 - y0) * 0.5f) * f + (2.0f * y2 + y0 - 2.5f * y1 - 0.5f * y3)) * f +
                   (y2 - y0) * 0.5f) *
