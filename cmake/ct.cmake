@@ -30,6 +30,11 @@ function(ct_sanitize target)
       $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     # Public, so an executable of ours that links an instrumented library also links the runtime.
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    # In the fuzzing build every library of ours carries libFuzzer's coverage counters, so
+    # the fuzzer sees which branches of the readers an input reached.
+    if(CT_FUZZ)
+      target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
   endif()
   if(CT_TSAN)
     target_compile_options(${target} PRIVATE -fsanitize=thread)

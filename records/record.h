@@ -507,7 +507,7 @@ struct Codec<R> {
   template <std::size_t... I>
   static Status read_field_at(std::size_t idx, Cursor& c, R& r, std::index_sequence<I...>) {
     Status st;
-    ((idx == I ? (st = read_field<I>(c, r), true) : false) || ...);
+    (void)((idx == I ? (st = read_field<I>(c, r), true) : false) || ...);
     return st;
   }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the editor screenshots need.
-# Safe to run again: apt skips what is already there.
+# Safe to run again: apt skips what is already there. With --fuzz it also installs what the
+# fuzzing build needs (Debian's clang 16 and its sanitizer and libFuzzer runtime; see fuzz/).
 set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config git
@@ -10,6 +11,9 @@ pkgs=(
   libx11-dev libxext-dev libxtst-dev libxcursor-dev libxrandr-dev libgl-dev libegl-dev libgl1-mesa-dri mesa-utils
   xvfb xauth zam-plugins valgrind clang-format
 )
+if [[ ${1:-} == --fuzz ]]; then
+  pkgs+=(clang-16 libclang-rt-16-dev)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

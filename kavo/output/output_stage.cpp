@@ -82,7 +82,7 @@ void track_powers(dsp::DryMatch& m, const float* dl, const float* dr, const floa
   bool due_set = m.ratio_due;
   const D2 k = {5e-5, 5e-5}, half = {0.5, 0.5};
   // lefts = {dry left, wet left, ..}, rights likewise.
-  auto step = [&](F4 lefts, F4 rights) noexcept __attribute__((always_inline)) {
+  auto step = [&] [[gnu::always_inline]] (F4 lefts, F4 rights) noexcept {
     const D2 a = lanes::widen2(lefts), b = lanes::widen2(rights);
     const D2 pw = half * (a * a + b * b);
     const D2 moved = st + (pw - st) * k;

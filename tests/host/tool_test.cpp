@@ -182,6 +182,43 @@ TEST(MidiFile, NotesFollowTheTempoMapAcrossTracks) {
   EXPECT_DOUBLE_EQ((*notes)[2].seconds, 1.5);  // the second beat at 60 BPM
 }
 
+TEST(MidiFile, ManyTempoChangesGiveEachNoteItsTime) {
+  // Track 0 changes tempo every 7 ticks, track 1 plays a note every 5 ticks, so notes fall
+  // between changes, on them and after the last one. Expected times add up tick by tick.
+  constexpr int kChanges = 3000;
+  constexpr int kNotes = 5000;
+  std::vector<std::uint8_t> tempo_track;
+  std::vector<std::uint32_t> change_at_tick(kNotes * 5 + 1, 0);
+  for (int i = 0; i < kChanges; ++i) {
+    const std::uint32_t usec = 250000 + static_cast<std::uint32_t>(i) * 7919u % 500000u;
+    tempo_track.insert(tempo_track.end(), {static_cast<std::uint8_t>(i == 0 ? 0 : 7), 0xFF, 0x51, 0x03,
+                                           static_cast<std::uint8_t>(usec >> 16), static_cast<std::uint8_t>(usec >> 8),
+                                           static_cast<std::uint8_t>(usec)});
+    change_at_tick[static_cast<std::size_t>(i) * 7] = usec;
+  }
+  tempo_track.insert(tempo_track.end(), {0x00, 0xFF, 0x2F, 0x00});
+  std::vector<std::uint8_t> note_track = {0x00, 0x90, 60, 100};
+  for (int i = 1; i < kNotes; ++i)
+    note_track.insert(note_track.end(),
+                      {0x05, static_cast<std::uint8_t>(60 + i % 12), static_cast<std::uint8_t>(i % 2 == 0 ? 100 : 0)});
+  note_track.insert(note_track.end(), {0x00, 0xFF, 0x2F, 0x00});
+  auto notes = parse_midi_file(smf({tempo_track, note_track}));
+  ASSERT_TRUE(notes) << notes.error();
+  ASSERT_EQ(notes->size(), static_cast<std::size_t>(kNotes));
+
+  std::vector<double> seconds_at_tick(change_at_tick.size(), 0.0);
+  std::uint32_t usec = 500000;
+  for (std::size_t t = 0; t + 1 < seconds_at_tick.size(); ++t) {
+    if (change_at_tick[t] != 0) usec = change_at_tick[t];
+    seconds_at_tick[t + 1] = seconds_at_tick[t] + usec / 1e6 / 480.0;
+  }
+  for (std::size_t i = 0; i < notes->size(); ++i) {
+    const double want = seconds_at_tick[i * 5];
+    EXPECT_NEAR((*notes)[i].seconds, want, 1e-9 * (1.0 + want)) << "note " << i;
+    if (testing::Test::HasFailure()) break;
+  }
+}
+
 TEST(MidiFile, BrokenFilesAreRefusedWithAReason) {
   struct Case {
     const char* name;

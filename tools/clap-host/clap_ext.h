@@ -1,6 +1,9 @@
-// CLAP extensions the system copy of the ABI headers predates. Layouts follow the
-// published CLAP 1.2 ABI; only what this host calls is declared.
+// CLAP extensions the system copy of the ABI headers predates. Those our plug-ins implement are
+// declared once, in clap/ext_extra.h (plain C declarations from the published ABI; the host
+// still links nothing of the framework); the rest follow the published CLAP 1.2 ABI here.
 #pragma once
+
+#include "clap/ext_extra.h"
 
 #include <clap/entry.h>
 #include <clap/events.h>
@@ -31,65 +34,31 @@ inline constexpr const char ext_thread_pool[] = "clap.thread-pool";
 // Parameter flag added after 1.1: the stepped values are an enumeration.
 inline constexpr uint32_t param_is_enum = 1u << 16;
 
-extern "C" {
+// The extensions both sides of a call must name alike: a plug-in defines its functions with the
+// ABI's own C types, and a call through a pointer to a function of another type (a copy of the
+// struct under another name) is undefined, even with the same layout.
+using audio_ports_config = ::clap_audio_ports_config_t;
+using plugin_audio_ports_config = ::clap_plugin_audio_ports_config_t;
+using plugin_audio_ports_config_info = ::clap_plugin_audio_ports_config_info_t;
+using host_audio_ports_config = ::clap_host_audio_ports_config_t;
+using plugin_render = ::clap_plugin_render_t;
+using plugin_tail = ::clap_plugin_tail_t;
+using host_tail = ::clap_host_tail_t;
+using host_log = ::clap_host_log_t;
 
-struct audio_ports_config {
-  clap_id id;
-  char name[CLAP_NAME_SIZE];
-  uint32_t input_port_count;
-  uint32_t output_port_count;
-  bool has_main_input;
-  uint32_t main_input_channel_count;
-  const char* main_input_port_type;
-  bool has_main_output;
-  uint32_t main_output_channel_count;
-  const char* main_output_port_type;
-};
-
-struct plugin_audio_ports_config {
-  uint32_t(CLAP_ABI* count)(const clap_plugin_t* plugin);
-  bool(CLAP_ABI* get)(const clap_plugin_t* plugin, uint32_t index, audio_ports_config* config);
-  bool(CLAP_ABI* select)(const clap_plugin_t* plugin, clap_id config_id);
-};
-
-struct plugin_audio_ports_config_info {
-  clap_id(CLAP_ABI* current_config)(const clap_plugin_t* plugin);
-  bool(CLAP_ABI* get)(const clap_plugin_t* plugin, clap_id config_id, uint32_t port_index, bool is_input,
-                      clap_audio_port_info_t* info);
-};
-
-struct host_audio_ports_config {
-  void(CLAP_ABI* rescan)(const clap_host_t* host);
-};
-
-enum : int32_t { render_realtime = 0, render_offline = 1 };
-
-struct plugin_render {
-  bool(CLAP_ABI* has_hard_realtime_requirement)(const clap_plugin_t* plugin);
-  bool(CLAP_ABI* set)(const clap_plugin_t* plugin, int32_t mode);
-};
-
-struct plugin_tail {
-  uint32_t(CLAP_ABI* get)(const clap_plugin_t* plugin);
-};
-
-struct host_tail {
-  void(CLAP_ABI* changed)(const clap_host_t* host);
-};
+enum : int32_t { render_realtime = CLAP_RENDER_REALTIME, render_offline = CLAP_RENDER_OFFLINE };
 
 enum : int32_t {
-  log_debug = 0,
-  log_info = 1,
-  log_warning = 2,
-  log_error = 3,
-  log_fatal = 4,
-  log_host_misbehaving = 5,
-  log_plugin_misbehaving = 6,
+  log_debug = CLAP_LOG_DEBUG,
+  log_info = CLAP_LOG_INFO,
+  log_warning = CLAP_LOG_WARNING,
+  log_error = CLAP_LOG_ERROR,
+  log_fatal = CLAP_LOG_FATAL,
+  log_host_misbehaving = CLAP_LOG_HOST_MISBEHAVING,
+  log_plugin_misbehaving = CLAP_LOG_PLUGIN_MISBEHAVING,
 };
 
-struct host_log {
-  void(CLAP_ABI* log)(const clap_host_t* host, int32_t severity, const char* msg);
-};
+extern "C" {
 
 struct plugin_thread_pool {
   void(CLAP_ABI* exec)(const clap_plugin_t* plugin, uint32_t task_index);

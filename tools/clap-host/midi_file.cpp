@@ -168,35 +168,41 @@ std::expected<std::vector<MidiNote>, std::string> parse_midi_file(std::span<cons
   // map (from any track; 120 BPM until the first change) decides.
   std::stable_sort(tempi.begin(), tempi.end(),
                    [](const TempoChange& x, const TempoChange& y) { return x.tick < y.tick; });
-  const auto seconds_at = [&](uint64_t tick) {
-    if ((division & 0x8000u) != 0) {
-      const int fps = -static_cast<int8_t>(static_cast<uint8_t>(division >> 8));
-      const double per_frame = static_cast<double>(division & 0xFFu);
-      const double frame_rate = fps == 29 ? 29.97 : static_cast<double>(fps);
-      return frame_rate > 0.0 && per_frame > 0.0 ? static_cast<double>(tick) / (frame_rate * per_frame) : 0.0;
-    }
-    const double tpq = static_cast<double>(division);
-    double s = 0.0;
-    uint64_t from = 0;
-    uint32_t usec = 500000;
-    for (const TempoChange& t : tempi) {
-      if (t.tick >= tick) break;
-      s += static_cast<double>(t.tick - from) * usec / 1e6 / tpq;
-      from = t.tick;
-      usec = t.usec_per_quarter;
-    }
-    return s + static_cast<double>(tick - from) * usec / 1e6 / tpq;
-  };
   std::stable_sort(notes.begin(), notes.end(), [](const TickEvent& x, const TickEvent& y) {
     if (x.tick != y.tick) return x.tick < y.tick;
     if (x.note.on != y.note.on) return !x.note.on;
     return x.order < y.order;
   });
+  // The notes come in tick order, so one walk along the tempo map serves them all: a file with
+  // many tempo changes and many notes still loads in time proportional to its size.
+  const bool frame_based = (division & 0x8000u) != 0;
+  double per_tick_frames = 0.0;
+  if (frame_based) {
+    const int fps = -static_cast<int8_t>(static_cast<uint8_t>(division >> 8));
+    const double per_frame = static_cast<double>(division & 0xFFu);
+    const double frame_rate = fps == 29 ? 29.97 : static_cast<double>(fps);
+    per_tick_frames = frame_rate > 0.0 && per_frame > 0.0 ? frame_rate * per_frame : 0.0;
+  }
+  const double tpq = static_cast<double>(division);
+  std::size_t next_tempo = 0;
+  double seconds_at_from = 0.0;  // seconds at tick `from`, where the tempo `usec` starts
+  uint64_t from = 0;
+  uint32_t usec = 500000;
   std::vector<MidiNote> out;
   out.reserve(notes.size());
   for (const TickEvent& e : notes) {
     MidiNote n = e.note;
-    n.seconds = seconds_at(e.tick);
+    if (frame_based) {
+      n.seconds = per_tick_frames > 0.0 ? static_cast<double>(e.tick) / per_tick_frames : 0.0;
+    } else {
+      for (; next_tempo < tempi.size() && tempi[next_tempo].tick < e.tick; ++next_tempo) {
+        const TempoChange& t = tempi[next_tempo];
+        seconds_at_from += static_cast<double>(t.tick - from) * usec / 1e6 / tpq;
+        from = t.tick;
+        usec = t.usec_per_quarter;
+      }
+      n.seconds = seconds_at_from + static_cast<double>(e.tick - from) * usec / 1e6 / tpq;
+    }
     out.push_back(n);
   }
   return out;

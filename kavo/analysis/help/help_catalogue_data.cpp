@@ -7,21 +7,21 @@
 
 namespace kavo::analysis::help {
 
-const std::string_view kNoteRuleHelp =
+constexpr std::string_view kNoteRuleHelp =
     "This note's rule for the tuner. Snap = tune to this note; Off = never land here (the tuner picks a neighbor); "
     "Bypass = notes near it are left untouched.";
-const std::string_view kFrontBackHelp =
+constexpr std::string_view kFrontBackHelp =
     "Where this voice sits front to back: the voice field's Y axis. +100 = in front of you, 0 = beside you, -100 = "
     "behind you. With 3D on, behind you sounds behind your head on headphones; with 3D off, the half behind you is "
     "just a bit darker.";
-const std::string_view kHeightHelp =
+constexpr std::string_view kHeightHelp =
     "How high this voice stands in the ROOM: -100 at the floor, 0 at your ears, +100 at the ceiling. Above you "
     "sounds a little brighter, below a little duller, and the floor and ceiling reflections move with it. "
     "Shift+drag the dot on the field to change it.";
-const std::string_view kDoubleBehindHelp =
+constexpr std::string_view kDoubleBehindHelp =
     "The older behind-you switch (projects from before v0.41): on = this double is all the way behind you. "
     "Dragging the double on the field switches it off and uses FRONT/BACK instead.";
-const std::string_view kVoiceBehindHelp =
+constexpr std::string_view kVoiceBehindHelp =
     "The older behind-you switch (projects from before v0.41): on = this voice is all the way behind you. Dragging "
     "the voice on the field switches it off and uses FRONT/BACK instead.";
 
