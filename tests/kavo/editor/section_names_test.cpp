@@ -9,6 +9,7 @@
 
 #include "kavo/editor/chain_edits.h"
 #include "kavo/editor/help_source.h"
+#include "kavo/params/sections.h"
 #include "tests/kavo/editor/editor_instance.h"
 
 namespace {
@@ -43,12 +44,18 @@ TEST(SectionNames, EveryParameterOfTheSetHasAnOwnerName) {
   }
 }
 
+TEST(SectionNames, TheParameterRowsNameTheSameOwnersAsTheLists) {
+  kavo_test::EditorInstance inst;
+  for (const auto& row : inst.params->param_map())
+    EXPECT_EQ(section_of_param(row.id), kavo::params::section_of(row.id).value_or("OTHER")) << row.id;
+}
+
 TEST(SectionNames, TablesOfPagesAndChainCodes) {
   ASSERT_EQ(kSectionKinds.size(), 14u);
   EXPECT_EQ(kSectionKinds[0].name, "CLEANUP");
-  EXPECT_EQ(kSectionKinds[4].switch_id, "h_on");
+  EXPECT_EQ(kSectionKinds[4].switch_id.id(), "h_on");
   EXPECT_EQ(kSectionKinds[13].name, "PITCH EDIT");
-  EXPECT_EQ(kSectionKinds[12].switch_id, "arp_on");
+  EXPECT_EQ(kSectionKinds[12].switch_id.id(), "arp_on");
   EXPECT_EQ(chain_code_name(3), "TUNE + HARMONY");
   EXPECT_EQ(chain_code_name(11), "HARMONY");
   EXPECT_EQ(chain_code_status_name(12), "pitch edit");
