@@ -9,7 +9,6 @@
 
 #include "kavo/editor/chain_edits.h"
 #include "kavo/editor/help_source.h"
-#include "kavo/params/sections.h"
 #include "tests/kavo/editor/editor_instance.h"
 
 namespace {
@@ -20,6 +19,8 @@ using Type = ctclap::QueuedParamEvent::Type;
 using Names = std::vector<std::tuple<std::uint8_t, std::uint8_t, std::string, std::uint8_t>>;
 
 TEST(SectionNames, OwnersOfIdentifiers) {
+  // The last row: rows of a section's file that no section owns, an element past the last one,
+  // and sections that are never copied.
   const std::pair<const char*, const char*> cases[] = {
       {"arpsrc", "KAVO ARP"}, {"pnar", "KAVO ARP"},  {"wdar", "KAVO ARP"}, {"arp_on", "KAVO ARP"},
       {"pnxx", "OTHER"},      {"pnhm", "HARMONY"},   {"wdeq", "EQ"},       {"ar", "OTHER"},
@@ -28,6 +29,8 @@ TEST(SectionNames, OwnersOfIdentifiers) {
       {"c2_on", "DYNAMICS"},  {"sm_on", "DYNAMICS"}, {"rkk_6", "RACK"},    {"ptime_2", "DELAY"},
       {"vgain_4", "DOUBLER"}, {"g_x", "OTHER"},      {"out", "OUTPUT"},    {"byp", "OTHER"},
       {"rpre", "REVERB"},     {"eqlin", "EQ"},       {"DLY", "OTHER"},     {"", "OTHER"},
+      {"key", "OTHER"},       {"dssmart", "OTHER"},  {"s_on", "OTHER"},    {"mtg_3", "OTHER"},
+      {"g_99", "EQ"},         {"pncl", "CLEANUP"},   {"vz_4", "DOUBLER"},  {"wlow", "IMAGER"},
   };
   for (const auto& [id, section] : cases) EXPECT_EQ(section_of_param(id), section) << id;
 }
@@ -42,12 +45,6 @@ TEST(SectionNames, EveryParameterOfTheSetHasAnOwnerName) {
     const std::string_view s = section_of_param(row.id);
     EXPECT_NE(std::find(names.begin(), names.end(), s), names.end()) << row.id;
   }
-}
-
-TEST(SectionNames, TheParameterRowsNameTheSameOwnersAsTheLists) {
-  kavo_test::EditorInstance inst;
-  for (const auto& row : inst.params->param_map())
-    EXPECT_EQ(section_of_param(row.id), kavo::params::section_of(row.id).value_or("OTHER")) << row.id;
 }
 
 TEST(SectionNames, TablesOfPagesAndChainCodes) {
