@@ -299,13 +299,10 @@ struct EditorState {
   std::optional<modulation::ModConfig> mod_undo_load;
   // When the same-loudness compare last started (the OUTPUT panel's badge counts from it).
   std::optional<EditorClock::time_point> loudness_compare_start;
-  // Identifier to `param_list` row, first row of a text winning; built on first lookup.
+  // Own-table row and copy number to `param_list` row + 1 (0: none), first row of an
+  // identifier winning; built on first lookup.
   struct ParamIndex {
-    struct Hash {
-      using is_transparent = void;
-      std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> rows;
+    std::vector<std::uint32_t> rows;
     std::size_t built_for = static_cast<std::size_t>(-1);
   };
   mutable ParamIndex param_index;

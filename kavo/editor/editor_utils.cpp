@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "kavo/params/param_ref.h"
+
 namespace kavo::editor {
 
 void fft_in_place(std::span<float> re, std::span<float> im) noexcept {
@@ -52,8 +54,8 @@ void fft_in_place(std::span<float> re, std::span<float> im) noexcept {
 
 namespace {
 
-double plain_of(const params::VocalParams& p, const std::string& id) {
-  const ctclap::Param* q = p.find(id);
+double plain_of(const params::VocalParams& p, params::ParamRef id) {
+  const ctclap::Param* q = id.valid() ? p.param(id.row()) : nullptr;
   return q != nullptr ? q->plain() : 0.0;
 }
 
@@ -69,13 +71,13 @@ std::vector<dsp::Band> eq_band_list(const params::VocalParams& p, std::size_t fi
   for (std::size_t k = first; k < last; ++k) {
     const std::size_t n = k + 1;
     dsp::Band b;
-    const double kind = plain_of(p, fmt::format("t_{}", n));
+    const double kind = plain_of(p, params::ParamRef::element("t", static_cast<std::int32_t>(n)));
     b.kind = kind > 0.0 ? static_cast<std::uint64_t>(kind) : 0;
-    b.freq = static_cast<float>(plain_of(p, fmt::format("f_{}", n)));
-    b.gain =
-        static_cast<float>(plain_of(p, fmt::format("g_{}", n))) + (k < gain_offsets.size() ? gain_offsets[k] : 0.0f);
-    b.q = static_cast<float>(plain_of(p, fmt::format("q_{}", n)));
-    b.on = plain_of(p, fmt::format("on_{}", n)) != 0.0;
+    b.freq = static_cast<float>(plain_of(p, params::ParamRef::element("f", static_cast<std::int32_t>(n))));
+    b.gain = static_cast<float>(plain_of(p, params::ParamRef::element("g", static_cast<std::int32_t>(n)))) +
+             (k < gain_offsets.size() ? gain_offsets[k] : 0.0f);
+    b.q = static_cast<float>(plain_of(p, params::ParamRef::element("q", static_cast<std::int32_t>(n))));
+    b.on = plain_of(p, params::ParamRef::element("on", static_cast<std::int32_t>(n))) != 0.0;
     b.dyn_on = false;
     b.dyn_thr = -30.0f;
     b.dyn_range = -6.0f;

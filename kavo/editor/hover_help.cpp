@@ -10,6 +10,7 @@
 
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/help_source.h"
+#include "kavo/editor/param_lookup.h"
 
 namespace kavo::editor {
 namespace {
@@ -80,7 +81,8 @@ namespace {
 
 unsigned slot_kind(const EditorState& st, unsigned slot) {
   if (!st.params) return 0;
-  const ctclap::Param* p = st.params->find("rkk_" + std::to_string(slot));
+  const ctclap::Param* p =
+      param_by_id(st, ParamRef::element("rkk", static_cast<std::int32_t>(slot)), CopyRule::own_table);
   if (p == nullptr) return 0;
   const double v = p->plain();
   return v >= 0.0 && v < 1e6 ? static_cast<unsigned>(v) : 0u;

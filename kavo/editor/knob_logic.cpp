@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kavo/editor/main_view/section_kinds.h"
+#include "kavo/editor/param_lookup.h"
 
 namespace kavo::editor {
 
@@ -79,9 +80,9 @@ float small_text_factor(float s, float text_scale) noexcept {
 
 std::optional<std::string_view> section_mix_param(SectionKind k) noexcept {
   if (static_cast<std::size_t>(k) >= kSectionKindCount) return std::nullopt;
-  const std::string_view id = section_kind_row(k).mix_id;
-  if (id.empty()) return std::nullopt;
-  return id;
+  const params::ParamRef id = section_kind_row(k).mix_id;
+  if (!id.valid()) return std::nullopt;
+  return id.id();
 }
 
 float fader_position(float px, float x0, float x1) noexcept {

@@ -1,10 +1,12 @@
-// Parameters addressed by their identifier text, and the locks that keep parameters out of a
-// preset, a scene or a randomiser: a section named in "locks", or a harmony voice whose
-// "hlock_N" switch is on. No GUI toolkit here.
+// The editor's one lookup of a parameter object, by a reference checked when it is compiled
+// (kavo/params/param_ref.h), and the locks that keep parameters out of a preset, a scene or a
+// randomiser: a section named in "locks", or a harmony voice whose "hlock_N" switch is on. No
+// GUI toolkit here.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,16 +14,32 @@
 
 #include "clap/param.h"
 #include "clap/param_setter.h"
+#include "kavo/params/param_ref.h"
 #include "kavo/presets/value_list.h"
 
 namespace kavo::editor {
 
 struct EditorState;
 
-// While a copy's page is drawn (`copy_prefix` "x2_".."x5_"), an identifier without the prefix
-// finds the copy's parameter first; otherwise, or when the copy has no such parameter, the
-// identifier itself. Null when neither exists.
-ctclap::Param* param_by_id(const EditorState& st, std::string_view id);
+using params::ElementRef;
+using params::ParamRef;
+
+enum class CopyRule : std::uint8_t {
+  // While a copy's page is drawn (`copy_prefix` "x2_".."x5_"), a parameter without copy number
+  // finds the copy's parameter first; otherwise, or when the copy has no such parameter, the
+  // parameter itself.
+  copy_first,
+  // Only the own table of the set being drawn (`params`: a copy's set while its page is
+  // drawn): no redirect, and a copy's parameter finds nothing. For values that name whole
+  // host identifiers, such as a scene's.
+  own_table,
+};
+
+// The one way the editor finds a parameter object; null when there is none.
+ctclap::Param* param_by_id(const EditorState& st, ParamRef ref, CopyRule rule = CopyRule::copy_first);
+// The first row of `param_list` that holds exactly this parameter (no redirect); none when no
+// row does.
+std::optional<std::size_t> param_list_row(const EditorState& st, ParamRef ref);
 
 // The harmony voice 1..7 an identifier such as "hpan_3" belongs to ("h", not "hlock", then
 // after the first "_" nothing but a whole number, a "+" allowed before it); 0 for any other

@@ -166,10 +166,9 @@ void apply_factory_preset(EditorState& st, ctclap::ParamSetter& setter, const pr
     base.push_back({row, plain, kept});
     by_row[row] = plain;
   }
-  // read_locks looked parameters up, so the row index the getter reads is built.
   const presets::ValueGetter getter = [&](std::string_view key) {
-    const auto it = st.param_index.rows.find(key);
-    return it == st.param_index.rows.end() ? 0.0f : static_cast<float>(by_row[it->second]);
+    const auto row = param_list_row(st, ParamRef::parse(key));
+    return row ? static_cast<float>(by_row[*row]) : 0.0f;
   };
 
   presets::SceneSlots scenes(4);

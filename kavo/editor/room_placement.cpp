@@ -23,11 +23,11 @@ struct Reader {
   std::span<const RoomOverride> overrides;
   bool current_values;
 
-  std::optional<float> overridden(std::string_view id) const {
-    const auto it = std::ranges::find_if(overrides, [&](const RoomOverride& o) { return o.first == id; });
+  std::optional<float> overridden(ParamRef id) const {
+    const auto it = std::ranges::find_if(overrides, [&](const RoomOverride& o) { return o.first == id.id(); });
     return it == overrides.end() ? std::nullopt : std::optional<float>(it->second);
   }
-  float operator()(std::string_view id) const {
+  float operator()(ParamRef id) const {
     if (const auto v = overridden(id)) return *v;
     const ctclap::Param* p = param_by_id(st, id);
     if (p == nullptr) return 0.0f;
@@ -35,9 +35,7 @@ struct Reader {
   }
 };
 
-std::string voice_id(std::string_view prefix, int n) { return fmt::format("{}{}", prefix, n); }
-
-void write_plain(EditorState& st, ctclap::ParamSetter& setter, std::string_view id, double plain) {
+void write_plain(EditorState& st, ctclap::ParamSetter& setter, ParamRef id, double plain) {
   ctclap::Param* p = param_by_id(st, id);
   if (p == nullptr) return;
   set_param_normalized(st, setter, *p, static_cast<float>(plain_to_normalized(*p, plain)));
@@ -59,11 +57,11 @@ void room_model_picker(ctclap::ParamSetter& setter, EditorState& st, std::span<c
   };
   std::vector<Voice> voices;
   for (int n = 1; n <= 7; ++n) {
-    if (!(read(voice_id("hon_", n)) > 0.5f)) continue;
+    if (!(read(ParamRef::element("hon", n)) > 0.5f)) continue;
     // The lock is the user's current choice, never the caller's.
-    const ctclap::Param* lock = param_by_id(st, voice_id("hlock_", n));
+    const ctclap::Param* lock = param_by_id(st, ParamRef::element("hlock", n));
     if (lock != nullptr && lock->plain() > 0.5) continue;
-    voices.push_back({n, read(voice_id("hpan_", n))});
+    voices.push_back({n, read(ParamRef::element("hpan", n))});
   }
   std::ranges::stable_sort(voices, [](const Voice& a, const Voice& b) { return std::strong_order(a.pan, b.pan) < 0; });
 
@@ -71,18 +69,18 @@ void room_model_picker(ctclap::ParamSetter& setter, EditorState& st, std::span<c
   const bool writes_pan = model == 2 || model == 3 || model == 5 || model == 6;
   for (int k = 0; k < count; ++k) {
     const int n = voices[static_cast<std::size_t>(k)].n;
-    if (read.overridden(voice_id("hfb_", n)) || read.overridden(voice_id("hz_", n))) continue;
-    const float interval = read(voice_id("hint_", n));
-    float d = read(voice_id("hsm_", n));
+    if (read.overridden(ParamRef::element("hfb", n)) || read.overridden(ParamRef::element("hz", n))) continue;
+    const float interval = read(ParamRef::element("hint", n));
+    float d = read(ParamRef::element("hsm", n));
     d = std::isnan(d) ? 0.0f : std::round(d);
     const float reference = d == 1.0f ? 7.0f : d == 2.0f ? 12.0f : (mode > 0.5f ? 7.0f : 12.0f);
     const int side = interval >= reference ? 1 : interval <= -reference ? -1 : 0;
-    const float pan = read(voice_id("hpan_", n));
+    const float pan = read(ParamRef::element("hpan", n));
     const sections::space::RoomPos pos = sections::space::place_voice_in_room(model, k, count, side, pan / 100.0f);
-    write_plain(st, setter, voice_id("hback_", n), 0.0);
-    write_plain(st, setter, voice_id("hfb_", n), pos.y * 100.0);
-    write_plain(st, setter, voice_id("hz_", n), pos.z * 100.0);
-    if (writes_pan) write_plain(st, setter, voice_id("hpan_", n), pos.x * 100.0);
+    write_plain(st, setter, ParamRef::element("hback", n), 0.0);
+    write_plain(st, setter, ParamRef::element("hfb", n), pos.y * 100.0);
+    write_plain(st, setter, ParamRef::element("hz", n), pos.z * 100.0);
+    if (writes_pan) write_plain(st, setter, ParamRef::element("hpan", n), pos.x * 100.0);
   }
 }
 

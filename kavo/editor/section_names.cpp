@@ -7,110 +7,19 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "kavo/editor/chain_edits.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/undo_history.h"
+#include "kavo/params/sections.h"
 #include "kavo/params/vocal_params.h"
-#include "kavo/presets/key_vocab.h"
 
 namespace kavo::editor {
 
 namespace {
 
-struct NameGroup {
-  std::string_view section;
-  std::span<const std::string_view> ids;
-};
-
-// Parameter groups: the part before "_" of an element identifier ("g_3", "hint_7").
-constexpr std::string_view kEqParts[] = {"on", "t", "f", "g", "q", "dyn", "dthr", "drng"};
-constexpr std::string_view kHarmonyParts[] = {"hon", "hint",  "hfor",  "hpan", "hlev", "hdel",
-                                              "hsm", "hlock", "hback", "hfb",  "hz"};
-constexpr std::string_view kDoublerParts[] = {"von",   "vgain", "vpan",  "vdel",  "vdet", "vdep",
-                                              "vrate", "voct",  "vchar", "vback", "vfb",  "vz"};
-constexpr std::string_view kDelayParts[] = {"pon", "ptime", "plev", "ppan", "pcut"};
-constexpr std::string_view kRackParts[] = {"rkk", "rko", "rkm", "rka", "rkb", "rkc", "rkd", "rke", "rkf", "rkg"};
-constexpr std::string_view kTuneParts[] = {"n"};
-
-constexpr NameGroup kGroupTable[] = {
-    {"EQ", kEqParts},       {"HARMONY", kHarmonyParts}, {"DOUBLER", kDoublerParts},
-    {"DELAY", kDelayParts}, {"RACK", kRackParts},       {"TUNE", kTuneParts},
-};
-
-// Whole identifiers.
-constexpr std::string_view kCleanupIds[] = {"cmix", "grange", "grel", "breath", "dehum", "declick",
-                                            "c_on", "hpf",    "plos", "gate",   "lev",   "levt"};
-constexpr std::string_view kEqIds[] = {"eqmix", "eqlin", "eq_on"};
-constexpr std::string_view kDynamicsIds[] = {
-    "dmix",   "dsmix",  "ckind",   "schpf", "c2_on",  "c2kind", "knee",    "knee2",    "mbup",   "mbdep",  "thr2",
-    "ratio2", "atk2",   "rel2",    "mkup2", "dsfreq", "deess2", "dsfreq2", "dslisten", "mb_on",  "mbt1",   "mbr1",
-    "mbg1",   "mbt2",   "mbr2",    "mbg2",  "mbt3",   "mbr3",   "mbg3",    "mbxl",     "mbxh",   "mbatk",  "mbrel",
-    "sm_on",  "sm_amt", "sm_mode", "sm_lo", "sm_mid", "sm_hi",  "sm_xlo",  "sm_xhi",   "sm_lis", "rdmode", "rdtgt",
-    "rdrng",  "rdspd",  "rdgain",  "d_on",  "thr",    "ratio",  "atk",     "rel",      "mkup",   "ds_on",  "deess"};
-constexpr std::string_view kTuneIds[] = {"tmix",   "tmidi",  "vibd",    "vibr",  "vibdl", "trans", "octdnf",
-                                         "octupf", "throat", "nasal",   "pe_on", "t_on",  "speed", "amt",
-                                         "human",  "shift",  "formant", "octdn", "octup"};
-constexpr std::string_view kHarmonyIds[] = {"hsec",   "hlead",   "hmidi",  "hbstyle", "hbtone", "hbdist",
-                                            "hbglue", "hgender", "h_on",   "hmix",    "harm3d", "hroom",
-                                            "hrsize", "hmotion", "hmrate", "hmsize",  "hmode",  "hhum"};
-constexpr std::string_view kToneIds[] = {"emix", "os_tone", "satk",  "satk2", "satbl", "tilt", "exc",
-                                         "excf", "e_on",    "drive", "low",   "pres",  "air"};
-constexpr std::string_view kFxIds[] = {"fmix",      "os_fx",  "f_on",     "dist",    "distdrv", "disttype",
-                                       "disttype2", "distbl", "disttone", "lofi",    "cho",     "chorate",
-                                       "chosync",   "chodiv", "chodep",   "ens",     "ensrate", "enssync",
-                                       "ensdiv",    "ensdep", "pha",      "pharate", "phasync", "phadiv"};
-constexpr std::string_view kRackIds[] = {"rk_on", "rkmix"};
-constexpr std::string_view kDoublerIds[] = {"dbl_on",  "dblsec", "dblrnd", "dbl3d", "droom", "drsize",
-                                            "dmotion", "dmrate", "dmsize", "dbllc", "dblhc", "dbllcs",
-                                            "dblhcs",  "dbllcr", "dblhcr", "dbl"};
-constexpr std::string_view kDelayIds[] = {
-    "dly_on", "dlysec",   "dlyduck",  "echoms", "echot", "thrmode", "throw", "echodrv", "echoptc", "sweepd",  "sweepr",
-    "athrow", "athrowlv", "athrowev", "tapmix", "tapmr", "tapmd",   "dly",   "dlydiv",  "dlyfb",   "dlytone", "pp"};
-constexpr std::string_view kReverbIds[] = {
-    "rev_on", "revsec", "revduck", "revlc",  "revhc",    "revwid",  "revk", "shim",  "revrev", "freeze", "frzvoc",
-    "frzbt",  "rb_on",  "rbk",     "rbl",    "rbs",      "rbp",     "rbd",  "rc_on", "rck",    "rcl",    "rcs",
-    "rcp",    "rcd",    "rbw",     "rblc",   "rbhc",     "rbdu",    "rbsh", "rbrv",  "rcw",    "rclc",   "rchc",
-    "rcdu",   "rcsh",   "rcrv",    "ducksc", "duckboth", "duckoff", "rev",  "rsize", "rdamp",  "rpre"};
-constexpr std::string_view kImagerIds[] = {"imix",   "haas", "apd",  "apr",  "apsync", "apdiv",  "mslc", "msair",
-                                           "mspres", "i_on", "wlow", "wmid", "whigh",  "spread", "xlow", "xhigh"};
-constexpr std::string_view kOutputIds[] = {"out", "outpan", "ceil",  "lon",   "ldrv",  "lrel",  "omode", "os",
-                                           "tp",  "lmatch", "mt_on", "mtamt", "pk_on", "pkamt", "pkmax"};
-
-constexpr NameGroup kIdTable[] = {
-    {"CLEANUP", kCleanupIds}, {"EQ", kEqIds},           {"DYNAMICS", kDynamicsIds},
-    {"TUNE", kTuneIds},       {"HARMONY", kHarmonyIds}, {"TONE", kToneIds},
-    {"FX", kFxIds},           {"RACK", kRackIds},       {"DOUBLER", kDoublerIds},
-    {"DELAY", kDelayIds},     {"REVERB", kReverbIds},   {"IMAGER", kImagerIds},
-    {"OUTPUT", kOutputIds},
-};
-
 constexpr std::string_view kOther = "OTHER";
-
-using NameIndex = std::unordered_map<std::string_view, std::string_view>;
-
-NameIndex index_of(std::span<const NameGroup> table) {
-  NameIndex out;
-  for (const NameGroup& g : table)
-    for (const std::string_view id : g.ids) out.emplace(id, g.section);
-  return out;
-}
-
-// Looked up for every parameter of a section preset apply: hashed once.
-const NameIndex& group_index() {
-  static const NameIndex index = index_of(kGroupTable);
-  return index;
-}
-const NameIndex& id_index() {
-  static const NameIndex index = index_of(kIdTable);
-  return index;
-}
-
-bool all_digits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 bool is_blank(std::string_view s) {
   std::int32_t i = 0;
@@ -140,18 +49,7 @@ std::optional<Rgb> copy_colour(std::uint8_t index) {
   return kCopyColours[index - 1];
 }
 
-std::string_view section_of_param(std::string_view id) {
-  if (id.size() >= 3 && id.starts_with("arp")) return "KAVO ARP";
-  const bool pan_width = presets::is_section_pan_width_key(id);
-  if (pan_width) {
-    if (const auto name = presets::chain_section_name(id)) return *name;
-  } else if (const auto us = id.find('_'); us != std::string_view::npos && all_digits(id.substr(us + 1))) {
-    const auto it = group_index().find(id.substr(0, us));
-    return it != group_index().end() ? it->second : kOther;
-  }
-  const auto it = id_index().find(id);
-  return it != id_index().end() ? it->second : kOther;
-}
+std::string_view section_of_param(std::string_view id) { return params::section_of(id).value_or(kOther); }
 
 std::string joined_section_names(std::uint64_t mask) {
   std::string out;

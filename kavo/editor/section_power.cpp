@@ -9,6 +9,7 @@
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/hover_help.h"
+#include "kavo/editor/param_lookup.h"
 #include "kavo/editor/picker_layout.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/text_paint.h"
@@ -110,7 +111,7 @@ void let_go_undrawn_holds(EditorState& st) {
 void section_power_cell(const PageCall& c) {
   EditorState& st = c.st;
   if (!st.params) return;
-  ctclap::Param* on = st.params->find(section_kind_row(st.section).switch_id);
+  ctclap::Param* on = param_by_id(st, section_kind_row(st.section).switch_id, CopyRule::own_table);
   if (on == nullptr) return;
   ImGui::SetCursorScreenPos(vec(c.rect.min_x + 14.0f, c.rect.min_y + 10.0f));
   section_power_button(c.setter, st, *on);

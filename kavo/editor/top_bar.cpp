@@ -10,6 +10,7 @@
 
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/frame_rules.h"
+#include "kavo/editor/param_lookup.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/tour_anchors.h"
 
@@ -234,7 +235,7 @@ void draw_top_bar(const PageCall& c) {
   }
 
   // BYPASS: one gesture, after the undo step every change records first.
-  ctclap::Param* byp = st.params ? st.params->find("byp") : nullptr;
+  ctclap::Param* byp = param_by_id(st, "byp", CopyRule::own_table);
   const bool bypassed = byp != nullptr && byp->normalized() >= 0.5;
   if (themed_button(id_of("bypass"), l.bypass, "BYPASS", bypassed, slot_colour(Slot::accent2)).clicked &&
       byp != nullptr) {

@@ -9,6 +9,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/mod_handoff.h"
+#include "kavo/editor/param_lookup.h"
 #include "kavo/editor/value_entry.h"
 #include "kavo/presets/list_order.h"
 
@@ -220,13 +221,13 @@ void apply_snapshot(EditorState& st, ctclap::ParamSetter& setter, const std::vec
   const std::size_t count = st.param_list.size();
 
   // The scene first: the audio side switches to it when it takes the request.
-  const auto scene =
-      std::find_if(st.param_list.begin(), st.param_list.end(), [](const auto& e) { return e.first == "scene"; });
-  if (scene != st.param_list.end() && scene->second != nullptr && st.shared) {
-    const auto at = static_cast<std::size_t>(scene - st.param_list.begin());
+  const auto scene_row = param_list_row(st, "scene");
+  const ctclap::Param* scene = scene_row ? st.param_list[*scene_row].second : nullptr;
+  if (scene != nullptr && st.shared) {
+    const std::size_t at = *scene_row;
     if (at < n && !std::isnan(values[at])) {
       const double wanted = std::round(static_cast<double>(std::clamp(values[at], 0.0f, 1.0f)) * 3.0);
-      if (wanted != scene->second->plain())
+      if (wanted != scene->plain())
         st.shared->scene_switch.store(static_cast<std::uint32_t>(wanted) + 1, std::memory_order_release);
     }
   }

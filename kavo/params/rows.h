@@ -29,6 +29,10 @@ struct Row {
   // The copyable chain section the row belongs to (one of `copied_sections`, sections.h);
   // empty for the rows of sections that are never copied and the global controls.
   std::string_view section{};
+  // The section of the rows of the sections that are never copied ("CLEANUP", "TUNE",
+  // "HARMONY", "DOUBLER", "IMAGER", "KAVO ARP", "OUTPUT"); empty for the copyable sections'
+  // rows (see `section`) and for rows no section owns.
+  std::string_view owner{};
 
   constexpr Row typed(ParseFn f) const {
     Row r = *this;
@@ -38,6 +42,11 @@ struct Row {
   constexpr Row of(std::string_view copied_section) const {
     Row r = *this;
     r.section = copied_section;
+    return r;
+  }
+  constexpr Row owned_by(std::string_view section_name) const {
+    Row r = *this;
+    r.owner = section_name;
     return r;
   }
   constexpr Row in(Group g) const {

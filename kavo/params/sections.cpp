@@ -4,6 +4,7 @@
 #include <array>
 
 #include "kavo/params/ids.h"
+#include "kavo/params/param_ref.h"
 #include "kavo/params/param_set.h"
 #include "kavo/params/rows.h"
 
@@ -17,6 +18,7 @@ struct SectionOf {
   std::string_view id;
   Group array;
   std::string_view section;
+  std::string_view owner;
 };
 
 // Filled once from the rows; no allocation (the rows are constant tables). Unused
@@ -27,7 +29,8 @@ const std::array<SectionOf, own_count>& sections_by_row() {
     std::size_t n = 0;
     for (const auto rows : row_tables())
       for (const Row& row : rows())
-        if (!row.section.empty() && n < t.size()) t[n++] = {row.id, row.array, row.section};
+        if ((!row.section.empty() || !row.owner.empty()) && n < t.size())
+          t[n++] = {row.id, row.array, row.section, row.owner};
     return t;
   }();
   return table;
@@ -45,20 +48,47 @@ bool is_inner(std::string_view inner) {
   return false;
 }
 
-}  // namespace
-
-std::optional<std::string_view> copied_section_of(std::string_view id) {
-  // Element identifiers of the nested groups ("on_12") go by their inner identifier.
+// The table entry of an identifier; element identifiers of the nested groups ("on_12") go
+// by their inner identifier.
+const SectionOf* entry_of(std::string_view id) {
   const auto us = id.rfind('_');
   if (us != std::string_view::npos && us != 0 && is_element_number(id.substr(us + 1)) && is_inner(id.substr(0, us))) {
     const std::string_view inner = id.substr(0, us);
     for (const auto& e : sections_by_row())
-      if (e.array != Group::None && !e.section.empty() && e.id == inner) return e.section;
-    return std::nullopt;
+      if (e.array != Group::None && e.id == inner) return &e;
+    return nullptr;
   }
   for (const auto& e : sections_by_row())
-    if (e.array == Group::None && !e.section.empty() && e.id == id) return e.section;
-  return std::nullopt;
+    if (e.array == Group::None && e.id == id) return &e;
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string_view> copied_section_of(std::string_view id) {
+  const SectionOf* e = entry_of(id);
+  if (e == nullptr || e->section.empty()) return std::nullopt;
+  return e->section;
+}
+
+std::optional<std::string_view> section_of(std::string_view id) {
+  // Looked up for every parameter of a preset: by row position, found once.
+  static const auto by_position = [] {
+    std::array<std::string_view, own_count> t{};
+    for (const auto rows : row_tables())
+      for (const Row& row : rows())
+        for (std::int32_t n = 1; n <= row_elements(row); ++n)
+          if (const std::size_t at = row_position(row, n); at < own_count)
+            t[at] = row.section.empty() ? row.owner : row.section;
+    return t;
+  }();
+  if (const ParamRef ref = ParamRef::parse(id); ref.valid() && ref.copy() == 0) {
+    const std::string_view section = by_position[ref.row()];
+    return section.empty() ? std::nullopt : std::optional<std::string_view>(section);
+  }
+  const SectionOf* e = entry_of(id);
+  if (e == nullptr || (e->section.empty() && e->owner.empty())) return std::nullopt;
+  return e->section.empty() ? e->owner : e->section;
 }
 
 }  // namespace kavo::params

@@ -18,4 +18,11 @@ inline constexpr std::string_view copied_sections[] = {"EQ", "DYNAMICS", "TONE",
 // identifier. Pure; never allocates.
 std::optional<std::string_view> copied_section_of(std::string_view id);
 
+// The section that owns a parameter identifier, copyable or not ("c_on" -> "CLEANUP", "eqmix"
+// -> "EQ", "pnar" -> "KAVO ARP", "out" -> "OUTPUT", "hlock_3" -> "HARMONY"), or nothing for
+// the rows no section owns (the performance and bus controls, "key", ...) and unknown
+// identifiers. Element identifiers go by their inner identifier. Pure; allocates only on
+// its first call.
+std::optional<std::string_view> section_of(std::string_view id);
+
 }  // namespace kavo::params

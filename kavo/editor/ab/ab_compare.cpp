@@ -45,6 +45,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kSection
     {"rk_on", "rkmix"},
     {"arp_on", "arpmix"},
 }};
+static_assert(std::ranges::all_of(kSectionMix, [](const auto& e) {
+  return params::names_param(e.first) && params::names_param(e.second);
+}));
 
 std::optional<float> value_of(const ValueList& list, std::string_view id) {
   const auto it = std::ranges::find(list, id, &presets::ParamValue::id);
@@ -84,7 +87,7 @@ void start_compare(EditorState& st) {
 
 void apply_list(EditorState& st, ctclap::ParamSetter& setter, const ValueList& list) {
   for (const presets::ParamValue& v : list) {
-    if (ctclap::Param* p = param_by_id(st, v.id)) restore_normalized(st, setter, *p, v.value);
+    if (ctclap::Param* p = param_by_id(st, ParamRef::parse(v.id))) restore_normalized(st, setter, *p, v.value);
   }
 }
 
@@ -234,7 +237,7 @@ ValueList blend_param_lists(const EditorState& st, const ValueList& x, const Val
   for (const presets::ParamValue& v : x) {
     const auto it = ys.find(v.id);
     const float yv = it == ys.end() ? v.value : it->second;
-    const ctclap::Param* p = param_by_id(st, v.id);
+    const ctclap::Param* p = param_by_id(st, ParamRef::parse(v.id));
     float r = 0.0f;
     if (p != nullptr && p->kind() == ctclap::ParamKind::Float)
       r = yv * (1.0f - s) + s * v.value;

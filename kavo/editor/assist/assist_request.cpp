@@ -77,7 +77,7 @@ SongPart current_song_part(const EditorState& st) {
 std::string_view part_name(SongPart part) { return kSongPartNames[static_cast<std::size_t>(part)]; }
 
 std::string display_name(const EditorState& st, std::string_view key) {
-  const ctclap::Param* p = param_by_id(st, key);
+  const ctclap::Param* p = param_by_id(st, ParamRef::parse(key));
   return p != nullptr ? p->name() : std::string(key);
 }
 
@@ -251,7 +251,7 @@ void run_command(Request& r, const assistant::AssistantCommand& command, ClauseO
           if (c.mode == assistant::SetMode::By) {
             rec.mode = ChangeMode::Add;
           } else if (c.mode == assistant::SetMode::Percent) {
-            const ctclap::Param* p = param_by_id(st, c.key);
+            const ctclap::Param* p = param_by_id(st, ParamRef::parse(c.key));
             const double span = p != nullptr ? param_span(*p) : 10.0;
             rec.mode = ChangeMode::Add;
             rec.value = static_cast<float>(c.value * span / 100.0);
@@ -304,7 +304,7 @@ std::vector<std::string> apply_to_scene(Request& r, const std::vector<ChangeReco
       }
     }
     for (const ChangeRecord& rec : changes) {
-      const ctclap::Param* p = param_by_id(st, rec.key);
+      const ctclap::Param* p = param_by_id(st, ParamRef::parse(rec.key));
       if (p == nullptr || !std::isfinite(rec.value)) continue;
       auto it = std::find_if(scene->begin(), scene->end(), [&](const auto& v) { return v.id == rec.key; });
       if (it == scene->end()) {
@@ -352,7 +352,7 @@ std::vector<std::string> apply_live(Request& r, std::vector<ChangeRecord> change
 
   std::vector<std::string> descriptions;
   for (const ChangeRecord& rec : changes) {
-    ctclap::Param* p = param_by_id(st, rec.key);
+    ctclap::Param* p = param_by_id(st, ParamRef::parse(rec.key));
     if (p == nullptr || !std::isfinite(rec.value)) continue;
     const double old_plain = p->plain();
     const std::string old_text = p->text();

@@ -210,9 +210,8 @@ void copy_tab(StripFrame& f, std::size_t k, std::uint8_t copy_kind, std::uint8_t
   const SectionKind kind = kCopyKinds[kind_index];
   const SectionKindRow& row = section_kind_row(kind);
   const CopyDisplayName shown = copy_display_name(st, copy_kind, copy_number);
-  ctclap::Param* power = copy_number < kPrefixes.size()
-                             ? param_by_id(st, fmt::format("{}{}", kPrefixes[copy_number], row.switch_id))
-                             : nullptr;
+  ctclap::Param* power =
+      copy_number < kPrefixes.size() ? param_by_id(st, row.switch_id.in_copy(copy_number + 2)) : nullptr;
   const bool on = power == nullptr || power->normalized() > 0.5;
   model::CopyOpt opt;
   for (const auto& [ok, n, o] : opts)

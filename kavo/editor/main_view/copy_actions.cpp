@@ -55,7 +55,7 @@ FieldCell* copy_set_field(const EditorState& st, std::size_t copy_number, std::s
 }
 
 // One write of a switch or value as its own gesture; a missing parameter is skipped.
-void write(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, float value) {
+void write(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, float value) {
   if (ctclap::Param* p = param_by_id(st, id)) set_param_normalized(st, setter, *p, std::clamp(value, 0.0f, 1.0f));
 }
 
@@ -67,9 +67,9 @@ std::string_view copy_param_prefix(std::uint8_t copy_number) {
   return copy_number < kPrefixes.size() ? kPrefixes[copy_number] : std::string_view{};
 }
 
-std::string copy_power_id(std::uint8_t copy_kind, std::uint8_t copy_number) {
-  if (copy_number >= kPrefixes.size()) return {};
-  return fmt::format("{}{}", kPrefixes[copy_number], section_kind_row(copy_section_kind(copy_kind)).switch_id);
+params::ParamRef copy_power_id(std::uint8_t copy_kind, std::uint8_t copy_number) {
+  if (copy_number >= kPrefixes.size()) return params::ParamRef::none();
+  return section_kind_row(copy_section_kind(copy_kind)).switch_id.in_copy(copy_number + 2);
 }
 
 std::optional<CopyRef> add_section_copy(ctclap::ParamSetter& setter, EditorState& st, std::uint8_t copy_kind) {
@@ -211,10 +211,9 @@ void duplicate_section(ctclap::ParamSetter& setter, EditorState& st, const Dupli
   const bool source_valid = !r.source || r.source->copy_number < kCopyNumbers;
   if (source_valid) {
     const std::string_view from = r.source ? copy_param_prefix(r.source->copy_number) : std::string_view{};
-    const std::string_view to = copy_param_prefix(added->copy_number);
     for (const auto& [id, p] : st.param_list) {
       if (p == nullptr || !is_section_param(from, section, id)) continue;
-      ctclap::Param* copy = param_by_id(st, fmt::format("{}{}", to, std::string_view(id).substr(from.size())));
+      ctclap::Param* copy = param_by_id(st, ParamRef::parse(id).base().in_copy(added->copy_number + 2));
       if (copy == nullptr) continue;
       // On the same travel the copy takes the source's very value; through the normalised
       // position a wide range would hand it a neighbour (89.999985 Hz for 90 Hz).

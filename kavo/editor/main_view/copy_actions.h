@@ -18,6 +18,7 @@
 #include "kavo/editor/main_view/strip_rules.h"
 #include "kavo/editor/theme.h"
 #include "kavo/model/copy_opt.h"
+#include "kavo/params/param_ref.h"
 
 namespace kavo::editor {
 
@@ -25,8 +26,8 @@ namespace kavo::editor {
 SectionKind copy_section_kind(std::uint8_t copy_kind);
 // "x2_" .. "x5_"; empty for a number above 3.
 std::string_view copy_param_prefix(std::uint8_t copy_number);
-// The copy's switch ("x2_eq_on", ...); empty for a number above 3.
-std::string copy_power_id(std::uint8_t copy_kind, std::uint8_t copy_number);
+// The copy's switch ("x2_eq_on", ...); none for a number above 3.
+params::ParamRef copy_power_id(std::uint8_t copy_kind, std::uint8_t copy_number);
 
 // The lowest copy number of `copy_kind` not in use, starting the copy from defaults, switched
 // on, listed at the end of "section-copies" (its copy set forgets the section's preset name)

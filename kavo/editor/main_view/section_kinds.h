@@ -11,16 +11,17 @@
 #include <string_view>
 
 #include "kavo/editor/editor_state.h"
+#include "kavo/params/param_ref.h"
 
 namespace kavo::editor {
 
 struct SectionKindRow {
   std::string_view name;
   std::string_view description;
-  std::string_view switch_id;
-  std::string_view mix_id;    // empty: no DRY / WET
-  std::string_view pan_id;    // empty: no PAN / WIDTH
-  std::string_view width_id;  // empty: no PAN / WIDTH
+  params::ParamRef switch_id;
+  params::ParamRef mix_id;    // none: no DRY / WET
+  params::ParamRef pan_id;    // none: no PAN / WIDTH
+  params::ParamRef width_id;  // none: no PAN / WIDTH
   std::uint8_t code;
   std::uint8_t solo_bit;
   std::string_view ab_name;        // empty: no A / B

@@ -61,7 +61,7 @@ void ab_buttons(const PageCall& c, SectionKind kind, const StoredRect& a, const 
   if (rb.clicked) section_ab_click(st, c.setter, kind, 1);
 }
 
-void os_button(const PageCall& c, std::string_view id, const StoredRect& r) {
+void os_button(const PageCall& c, ParamRef id, const StoredRect& r) {
   EditorState& st = c.st;
   ctclap::Param* p = param_by_id(st, id);
   if (p == nullptr) return;
@@ -155,7 +155,7 @@ void section_panel(const PageCall& c) {
   }
   if (lay.a && lay.b) ab_buttons(c, kind, *lay.a, *lay.b);
   if (lay.os)
-    if (const auto id = os_param_id(kind)) os_button(c, *id, *lay.os);
+    if (const ParamRef id = os_param_id(kind); id.valid()) os_button(c, id, *lay.os);
   if (lay.picker) e.section_preset_picker(PageCall{c.frame, c.setter, st, *lay.picker}, row.param_section);
   section_lock_button(st, lay.lock, row.param_section);
   if (lay.mix)

@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::string_view kDot = " \u00b7 ";
 
-bool has_pan_width(SectionKind k) { return !section_kind_row(k).pan_id.empty(); }
+bool has_pan_width(SectionKind k) { return section_kind_row(k).pan_id.valid(); }
 
 float visualiser_height(SectionKind k) {
   switch (k) {
@@ -106,14 +106,14 @@ SectionHeaderLayout section_header_layout(SectionKind kind, const StoredRect& pa
     out.width = StoredRect{p + 56.0f, y0 + 15.0f, p + 108.0f, y0 + 35.0f};
     c = p + 118.0f;
   }
-  const bool mix = !row.mix_id.empty();
+  const bool mix = row.mix_id.valid();
   const float l = r - (mix ? 238.0f : 0.0f) - 220.0f;
   const bool pitch_edit = kind == SectionKind::pitch_edit || static_cast<std::size_t>(kind) >= kSectionKindCount;
   if (!pitch_edit && l > c + 52.0f) {
     out.a = StoredRect{c, y0 + 14.0f, c + 23.0f, y0 + 36.0f};
     out.b = StoredRect{c + 25.0f, y0 + 14.0f, c + 48.0f, y0 + 36.0f};
   }
-  if (os_param_id(kind) && !copy_shown && l > c + 52.0f + 70.0f)
+  if (os_param_id(kind).valid() && !copy_shown && l > c + 52.0f + 70.0f)
     out.os = StoredRect{c + 54.0f, y0 + 14.0f, c + 120.0f, y0 + 36.0f};
   if (!pitch_edit) out.picker = StoredRect{l, y0 + 12.0f, l + 196.0f, y0 + 38.0f};
   out.lock = {l + 202.0f, y0 + 12.0f, l + 226.0f, y0 + 38.0f};
@@ -179,7 +179,7 @@ void section_ab_click(EditorState& st, ctclap::ParamSetter& setter, SectionKind 
   rec.active = version;
   record_history_step(st);
   for (const auto& [id, v] : values) {
-    if (ctclap::Param* p = param_by_id(st, id)) restore_plain(st, setter, *p, v);
+    if (ctclap::Param* p = param_by_id(st, ParamRef::parse(id))) restore_plain(st, setter, *p, v);
   }
   st.assistant_chat.push_back(
       {0, fmt::format("{} {}: {}", row.param_section, version == 0 ? "A" : "B",
@@ -208,10 +208,10 @@ std::string os_help(bool quality_os_on) {
       quality_os_on ? "2x" : "OFF");
 }
 
-std::optional<std::string_view> os_param_id(SectionKind kind) {
+ParamRef os_param_id(SectionKind kind) {
   if (kind == SectionKind::tone) return "os_tone";
   if (kind == SectionKind::fx) return "os_fx";
-  return std::nullopt;
+  return ParamRef::none();
 }
 
 void os_click(EditorState& st, ctclap::ParamSetter& setter, ctclap::Param& p, bool back) {

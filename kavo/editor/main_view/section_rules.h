@@ -74,7 +74,7 @@ bool os_own_colour(int value);
 int os_after_click(int value, bool back);
 std::string os_help(bool quality_os_on);
 // The parameter of the button on that page ("os_tone", "os_fx"); none elsewhere.
-std::optional<std::string_view> os_param_id(SectionKind kind);
+params::ParamRef os_param_id(SectionKind kind);
 // A click: one undo step and one gesture to the next (or previous) mode.
 void os_click(EditorState& st, ctclap::ParamSetter& setter, ctclap::Param& p, bool back);
 

@@ -10,24 +10,24 @@
 #include "clap/param.h"
 #include "clap/param_setter.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/param_lookup.h"
 #include "kavo/editor/rect.h"
 #include "kavo/editor/theme.h"
 
 namespace kavo::editor {
 
-ctclap::FloatParam* float_param(const EditorState& st, std::string_view id);
-ctclap::IntParam* int_param(const EditorState& st, std::string_view id);
-ctclap::BoolParam* bool_param(const EditorState& st, std::string_view id);
+ctclap::FloatParam* float_param(const EditorState& st, ParamRef id);
+ctclap::IntParam* int_param(const EditorState& st, ParamRef id);
+ctclap::BoolParam* bool_param(const EditorState& st, ParamRef id);
 
 // A rotary knob at the cursor; nothing for a parameter the set lacks.
-void knob_for(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, std::string_view label, float size,
+void knob_for(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, std::string_view label, float size,
               Colour accent);
 // A selector at the cursor; nothing for a missing or non-integer parameter.
-void selector_for(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, std::string_view caption,
-                  float width);
+void selector_for(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, std::string_view caption, float width);
 // A rate cell for (rate, sync, division); nothing unless all three exist.
-void rate_cell_for(ctclap::ParamSetter& setter, EditorState& st, std::string_view rate, std::string_view sync,
-                   std::string_view division, std::string_view caption, float size, Colour accent);
+void rate_cell_for(ctclap::ParamSetter& setter, EditorState& st, ParamRef rate, ParamRef sync, ParamRef division,
+                   std::string_view caption, float size, Colour accent);
 
 // Items placed left to right; `gap` widens the space before the next one.
 class Row {

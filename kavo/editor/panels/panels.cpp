@@ -14,6 +14,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_source.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/param_lookup.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/value_entry.h"
@@ -40,15 +41,13 @@ bool hovering(const StoredRect& r) {
          ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
 }
 
-ctclap::Param* param(const EditorState& st, std::string_view id) { return st.params ? st.params->find(id) : nullptr; }
-
-bool switch_on(const EditorState& st, std::string_view id) {
-  const ctclap::Param* p = param(st, id);
+bool switch_on(const EditorState& st, ParamRef id) {
+  const ctclap::Param* p = param_by_id(st, id);
   return p != nullptr && p->plain() >= 0.5;
 }
 
-std::int32_t int_value(const EditorState& st, std::string_view id) {
-  const ctclap::Param* p = param(st, id);
+std::int32_t int_value(const EditorState& st, ParamRef id) {
+  const ctclap::Param* p = param_by_id(st, id);
   const double v = p != nullptr ? p->plain() : 0.0;
   return std::isfinite(v) ? static_cast<std::int32_t>(std::lround(v)) : 0;
 }
@@ -164,7 +163,7 @@ void auto_input_gain_button(ctclap::ParamSetter& setter, EditorState& st, const 
       break;
     case ListenStep::finished: {
       ListenResult res = auto_gain_result(levels.peak_hold);
-      ctclap::Param* in = param(st, "in");
+      ctclap::Param* in = param_by_id(st, "in");
       if (res.value && in != nullptr) {
         frame_entries(st).record_history_step(st);
         set_plain(setter, st, *in, *res.value);
@@ -196,11 +195,11 @@ void learn_noise_button(ctclap::ParamSetter& setter, EditorState& st) {
       break;
     case ListenStep::finished: {
       ListenResult res = learn_noise_result(st.listen.learn_noise_sum, st.listen.learn_noise_count);
-      ctclap::Param* gate = param(st, "gate");
+      ctclap::Param* gate = param_by_id(st, "gate");
       if (res.value && gate != nullptr) {
         frame_entries(st).record_history_step(st);
         set_plain(setter, st, *gate, *res.value);
-        if (ctclap::Param* on = param(st, "c_on"); on != nullptr && !(on->plain() >= 0.5)) {
+        if (ctclap::Param* on = param_by_id(st, "c_on"); on != nullptr && !(on->plain() >= 0.5)) {
           set_param_normalized(st, setter, *on, 1.0f);
         }
       }
@@ -244,7 +243,7 @@ void input_panel(const PageCall& c) {
   ImGui::PushID("input_panel");
   panel_frame(p, r, slot_colour(Slot::panels), 12);
   paint_text_str(p, kCentreCentre, "INPUT", FontId{12.0f}, slot_colour(Slot::text), vec(cx, y0 + 16.0f));
-  if (ctclap::Param* in = param(st, "in")) {
+  if (ctclap::Param* in = param_by_id(st, "in")) {
     knob_at({cx - 41.0f, y0 + 28.0f, cx + 41.0f, y0 + 132.0f}, "gain",
             [&] { sync_knob(c.setter, st, *in, "Gain", 1.0f, slot_colour(Slot::accent1)); });
   }
@@ -290,17 +289,18 @@ void output_panel(const PageCall& c) {
   paint_text_str(p, kCentreCentre, "OUTPUT", FontId{12.0f}, slot_colour(Slot::text), vec(cx, y0 + 16.0f));
 
   struct TopKnob {
-    std::string_view id, label;
+    ParamRef id;
+    std::string_view label;
     Slot colour;
   };
   static constexpr std::array<TopKnob, 3> kTop{
       {{"out", "Gain", Slot::accent2}, {"outpan", "Pan", Slot::accent1}, {"mix", "Mix", Slot::accent3}}};
   const float col = (w - 16.0f) / 3.0f;
   for (std::size_t i = 0; i < kTop.size(); ++i) {
-    ctclap::Param* k = param(st, kTop[i].id);
+    ctclap::Param* k = param_by_id(st, kTop[i].id);
     if (k == nullptr) continue;
     const float left = x0 + 8.0f + col * static_cast<float>(i);
-    knob_at({left, y0 + 26.0f, left + col, y0 + 106.0f}, kTop[i].id,
+    knob_at({left, y0 + 26.0f, left + col, y0 + 106.0f}, kTop[i].id.id(),
             [&] { sync_knob(setter, st, *k, kTop[i].label, 0.72f, slot_colour(kTop[i].colour)); });
   }
 
@@ -331,7 +331,7 @@ void output_panel(const PageCall& c) {
   const StoredRect auto_row{x0 + 8.0f, y0 + 358.0f, x1 - 8.0f, y0 + 380.0f};
   page_stub(PageCall{c.frame, setter, st, {auto_row.min_x, auto_row.min_y, auto_row.max_x - 64.0f, auto_row.max_y}},
             "AUTO CENTER \u00b7 AUTO LOUD");
-  if (ctclap::Param* tgt = param(st, "aut_tgt")) {
+  if (ctclap::Param* tgt = param_by_id(st, "aut_tgt")) {
     knob_at({auto_row.max_x - 60.0f, auto_row.min_y, auto_row.max_x, auto_row.max_y}, "aut_tgt",
             [&] { knob(setter, st, *tgt, slot_colour(Slot::accent2), 60.0f); });
   }
@@ -342,7 +342,7 @@ void output_panel(const PageCall& c) {
   } else {
     paint_text_str(p, kCentreCentre, "MONITOR", FontId{12.0f}, slot_colour(Slot::text), vec(cx, y0 + 398.0f));
   }
-  ctclap::Param* omode = param(st, "omode");
+  ctclap::Param* omode = param_by_id(st, "omode");
   const std::int32_t mode = int_value(st, "omode");
   const std::array<std::array<float, 2>, 3> cols{
       {{x0 + 12.0f, x0 + 46.0f}, {x0 + 50.0f, x1 - 50.0f}, {x1 - 46.0f, x1 - 12.0f}}};
@@ -358,11 +358,11 @@ void output_panel(const PageCall& c) {
   // The output stage.
   const float bx = x0 + 6.0f, by = y0 + 472.0f;
   fill({bx, by, x1 - 6.0f, y1 - 8.0f}, toolkit_colour(Slot::screens, 150), 8.0f);
-  if (ctclap::Param* lon = param(st, "lon")) {
+  if (ctclap::Param* lon = param_by_id(st, "lon")) {
     knob_at({bx + 6.0f, by + 4.0f, bx + 36.0f, by + 34.0f}, "lon", [&] { section_power_button(setter, st, *lon); });
   }
   paint_text_str(p, kLeftCentre, "LIMITER", FontId{12.0f}, slot_colour(Slot::text), vec(bx + 40.0f, by + 17.0f));
-  if (ctclap::Param* tp = param(st, "tp")) {
+  if (ctclap::Param* tp = param_by_id(st, "tp")) {
     const StoredRect tr{bx + 100.0f, by + 6.0f, bx + 130.0f, by + 28.0f};
     const bool on = tp->plain() >= 0.5;
     const ButtonResponse b = rect_button(tr, "TP", on, slot_colour(Slot::accent1));
@@ -374,7 +374,8 @@ void output_panel(const PageCall& c) {
              vec(x1 - 14.0f, by + 17.0f));
 
   struct StageKnob {
-    std::string_view id, label;
+    ParamRef id;
+    std::string_view label;
     Slot colour;
   };
   static constexpr std::array<StageKnob, 3> kStage{
@@ -383,10 +384,10 @@ void output_panel(const PageCall& c) {
   const float kw = row.width() / 3.0f;
   float lowest = row.min_y;
   for (std::size_t i = 0; i < kStage.size(); ++i) {
-    ctclap::Param* k = param(st, kStage[i].id);
+    ctclap::Param* k = param_by_id(st, kStage[i].id);
     if (k == nullptr) continue;
     const float left = row.min_x + kw * static_cast<float>(i);
-    knob_at({left, row.min_y, left + kw, row.max_y}, kStage[i].id, [&] {
+    knob_at({left, row.min_y, left + kw, row.max_y}, kStage[i].id.id(), [&] {
       sync_knob(setter, st, *k, kStage[i].label, 0.5f, slot_colour(kStage[i].colour));
       lowest = std::max(lowest, ImGui::GetItemRectMax().y);
     });
@@ -396,7 +397,7 @@ void output_panel(const PageCall& c) {
   // The clipper row.
   fill({x0 + 10.0f, yc, x1 - 10.0f, yc + 26.0f}, toolkit_colour(Slot::edges, 30), 6.0f);
   const bool clip_on = switch_on(st, "clipon");
-  if (ctclap::Param* on = param(st, "clipon")) {
+  if (ctclap::Param* on = param_by_id(st, "clipon")) {
     knob_at({x0 + 12.0f, yc + 1.0f, x0 + 36.0f, yc + 25.0f}, "clipon", [&] { section_power_button(setter, st, *on); });
   }
   const float clip = levels.clip_reduction_db;
@@ -410,11 +411,11 @@ void output_panel(const PageCall& c) {
   const float kwid = ((x1 - 10.0f) - xr - 12.0f) * 0.5f;
   const StoredRect push{xr + 6.0f, yc + 2.0f, xr + 6.0f + kwid, yc + 24.0f};
   const StoredRect soft{xr + 8.0f + kwid, yc + 2.0f, xr + 8.0f + 2.0f * kwid, yc + 24.0f};
-  if (ctclap::Param* k = param(st, "clipdrv")) {
+  if (ctclap::Param* k = param_by_id(st, "clipdrv")) {
     knob_at(push, "clipdrv", [&] { knob(setter, st, *k, slot_colour(Slot::highlight), kwid - 2.0f); });
   }
   clip_hovered = clip_hovered || hovering(push);
-  if (ctclap::Param* k = param(st, "clipsoft")) {
+  if (ctclap::Param* k = param_by_id(st, "clipsoft")) {
     knob_at(soft, "clipsoft", [&] { knob(setter, st, *k, slot_colour(Slot::accent3), kwid - 2.0f); });
   }
   if (clip_hovered) st.help_line = clip_hover(clip_on, clip);
@@ -449,7 +450,7 @@ void settings_popup(ctclap::ParamSetter& setter, EditorState& st, float x0, floa
                                          mode == static_cast<std::int32_t>(i), slot_colour(Slot::accent2));
     if (b.hovered) st.help_line = latency_hover(i);
     if (b.clicked) {
-      if (ctclap::Param* lm = param(st, "latmode")) set_plain(setter, st, *lm, static_cast<double>(i));
+      if (ctclap::Param* lm = param_by_id(st, "latmode")) set_plain(setter, st, *lm, static_cast<double>(i));
     }
   }
   settings_caption(p, "DISPLAY", x0 + 460.0f, y0 + 34.0f);
@@ -470,14 +471,15 @@ void settings_popup(ctclap::ParamSetter& setter, EditorState& st, float x0, floa
 
   settings_caption(p, "QUALITY", x0, y0 + 100.0f);
   struct Switch {
-    std::string_view id, on_text, off_text;
+    ParamRef id;
+    std::string_view on_text, off_text;
     float left, right;
   };
   static constexpr std::array<Switch, 3> kSwitches{{{"os", "OVERSAMPLE 2x", "OVERSAMPLE OFF", 70, 200},
                                                     {"lmatch", "LEVEL MATCH", "MATCH OFF", 210, 340},
                                                     {"hqexp", "EXPORT: BEST", "EXPORT: AS IS", 350, 450}}};
   for (const Switch& s : kSwitches) {
-    ctclap::Param* sp = param(st, s.id);
+    ctclap::Param* sp = param_by_id(st, s.id);
     const bool on = sp != nullptr && sp->plain() >= 0.5;
     const ButtonResponse b =
         rect_button(at(s.left, 86, s.right, 114), on ? s.on_text : s.off_text, on, slot_colour(Slot::accent1));

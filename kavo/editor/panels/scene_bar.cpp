@@ -9,6 +9,7 @@
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/panels/panels.h"
 #include "kavo/editor/panels/scene_rules.h"
+#include "kavo/editor/param_lookup.h"
 #include "kavo/editor/text_paint.h"
 
 namespace kavo::editor {
@@ -17,13 +18,13 @@ namespace {
 
 ImVec2 vec(float x, float y) { return ImVec2(x, y); }
 
-bool switch_on(const EditorState& st, std::string_view id) {
-  const ctclap::Param* p = st.params ? st.params->find(id) : nullptr;
+bool switch_on(const EditorState& st, ParamRef id) {
+  const ctclap::Param* p = param_by_id(st, id, CopyRule::own_table);
   return p != nullptr && p->plain() >= 0.5;
 }
 
 std::size_t active_scene(const EditorState& st) {
-  const ctclap::Param* p = st.params ? st.params->find("scene") : nullptr;
+  const ctclap::Param* p = param_by_id(st, "scene", CopyRule::own_table);
   const double v = p != nullptr ? p->plain() : 0.0;
   return static_cast<std::size_t>(std::clamp(std::isfinite(v) ? std::lround(v) : 0L, 0L, 3L));
 }

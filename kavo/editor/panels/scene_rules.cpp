@@ -112,18 +112,14 @@ std::string template_loaded_line(const ChainTemplatePack& p) {
 
 namespace {
 
-ctclap::Param* find_param(const EditorState& st, std::string_view id) {
-  return st.params ? st.params->find(id) : nullptr;
-}
-
-void set_plain(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, double plain) {
-  if (ctclap::Param* p = find_param(st, id)) {
+void set_plain(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, double plain) {
+  if (ctclap::Param* p = param_by_id(st, id)) {
     set_param_normalized(st, setter, *p, static_cast<float>(plain_to_normalized(*p, plain)));
   }
 }
 
-bool switch_on(const EditorState& st, std::string_view id) {
-  const ctclap::Param* p = find_param(st, id);
+bool switch_on(const EditorState& st, ParamRef id) {
+  const ctclap::Param* p = param_by_id(st, id);
   return p != nullptr && p->plain() >= 0.5;
 }
 
@@ -146,7 +142,7 @@ presets::ValueList scene_template_values(const EditorState& st, const presets::V
   presets::ValueList out;
   out.reserve(scene.size());
   for (const presets::ParamValue& v : scene) {
-    const ctclap::Param* p = find_param(st, v.id);
+    const ctclap::Param* p = param_by_id(st, ParamRef::parse(v.id), CopyRule::own_table);
     // A key that names no parameter keeps the scene's value: nothing could convert another.
     if (p == nullptr || presets::is_non_preset_key(v.id) || param_is_locked(st, v.id)) {
       out.push_back(v);
@@ -176,7 +172,7 @@ void set_scene_marker(EditorState& st, std::uint32_t value) {
 }
 
 std::size_t active_scene(const EditorState& st) {
-  const ctclap::Param* p = find_param(st, "scene");
+  const ctclap::Param* p = param_by_id(st, "scene");
   const double v = p != nullptr ? p->plain() : 0.0;
   return static_cast<std::size_t>(std::clamp(std::isfinite(v) ? std::lround(v) : 0L, 0L, 3L));
 }
@@ -204,7 +200,7 @@ bool click_scene(ctclap::ParamSetter& setter, EditorState& st, std::size_t k) {
   });
   set_scene_marker(st, static_cast<std::uint32_t>(k + 1));
   set_plain(setter, st, "scene", static_cast<double>(k));
-  const ctclap::Param* glide = find_param(st, "sglide");
+  const ctclap::Param* glide = param_by_id(st, "sglide");
   if (glide != nullptr && glide->plain() >= 5.0 && st.shared) {
     core::post_glide_list(st.shared->scenes, std::move(target));
   } else {

@@ -52,13 +52,13 @@ ImFont* font_of(Family family, float size) {
   return ctui::font_for(family == Family::monospace ? ctui::FontFamily::mono : ctui::FontFamily::sans, size);
 }
 
-double plain_of(const EditorState& st, std::string_view id, double fallback = 0.0) {
+double plain_of(const EditorState& st, ParamRef id, double fallback = 0.0) {
   const ctclap::Param* p = param_by_id(st, id);
   return p != nullptr ? p->plain() : fallback;
 }
-bool on(const EditorState& st, std::string_view id) { return plain_of(st, id) >= 0.5; }
+bool on(const EditorState& st, ParamRef id) { return plain_of(st, id) >= 0.5; }
 
-void write_plain(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, double plain) {
+void write_plain(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, double plain) {
   if (ctclap::Param* p = param_by_id(st, id))
     set_param_normalized(st, setter, *p, static_cast<float>(plain_to_normalized(*p, plain)));
 }
@@ -353,7 +353,9 @@ void vocal_bus_menu(ctclap::ParamSetter& setter, EditorState& st, ImDrawList& dl
     ImGui::EndGroup();
 
     struct Toggle {
-      std::string_view label, id, help_name;
+      std::string_view label;
+      ParamRef id;
+      std::string_view help_name;
       float x;
     };
     const Toggle toggles[] = {{"FOLLOW KEY", "buskey", "Bus Follow Lead Key", 8.0f},

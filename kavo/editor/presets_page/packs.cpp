@@ -79,7 +79,7 @@ void apply_artist_profile(EditorState& st, ctclap::ParamSetter& setter, std::siz
   const LockView locks = read_locks(st);
   for (const presets::ParamValue& v : artist.values) {
     if (v.id == "byp" || v.id == "in" || locks.locked(v.id)) continue;
-    if (ctclap::Param* p = param_by_id(st, v.id)) set_param_normalized(st, setter, *p, v.value);
+    if (ctclap::Param* p = param_by_id(st, ParamRef::parse(v.id))) set_param_normalized(st, setter, *p, v.value);
   }
   st.edit_field<presets::SceneSlots>("scenes", [&](presets::SceneSlots& slots) { slots = artist.scenes; });
   st.edit_field<std::string>("preset-name", [&](std::string& s) { s = "Artist: " + artist.name; });

@@ -110,6 +110,7 @@ constexpr std::array<sv, 25> kJitterKeys = {"speed",   "human",  "drive",  "dlyf
                                             "ratio",   "low",    "air",    "exc",   "dbl",   "dly",   "rev",
                                             "cho",     "ens",    "thr",    "pres",  "tilt",  "rpre",  "hhum",
                                             "dlytone", "spread", "revwid", "dblrnd"};
+static_assert(params::all_params(kNudgeKeys) && params::all_params(kJitterKeys));
 constexpr std::array<sv, 12> kChainSections = {"CLEANUP", "EQ",   "DYNAMICS", "TUNE",  "HARMONY", "TONE",
                                                "FX",      "RACK", "DOUBLER",  "DELAY", "REVERB",  "IMAGER"};
 
@@ -168,7 +169,7 @@ void nudge_sound(EditorState& st, ctclap::ParamSetter& setter) {
   std::size_t n = 0;
   for (const std::string_view key : kNudgeKeys) {
     if (locks.locked(key)) continue;
-    ctclap::Param* p = param_by_id(st, key);
+    ctclap::Param* p = param_by_id(st, ParamRef::parse(key));
     if (p == nullptr) continue;
     x = xorshift_next(x);
     const double u = nudge_draw(x);

@@ -46,6 +46,7 @@ constexpr std::array<PowerRow, 13> kPowerSwitches = {{
     {"IMAGER", "i_on"},
     {"KAVO ARP", "arp_on"},
 }};
+static_assert(std::ranges::all_of(kPowerSwitches, [](const PowerRow& r) { return params::names_param(r.id); }));
 
 // The doubler voices' places when a preset does not say: pan -1..1 and delay in ms.
 constexpr std::array<std::array<double, 2>, 4> kDoublerVoices = {
@@ -70,14 +71,14 @@ float factory_normalized(const ctclap::Param& p, float plain) {
   return static_cast<float>(plain_to_normalized(p, v));
 }
 
-void write_plain(EditorState& st, ctclap::ParamSetter& setter, std::string_view id, double plain) {
+void write_plain(EditorState& st, ctclap::ParamSetter& setter, ParamRef id, double plain) {
   if (ctclap::Param* p = param_by_id(st, id))
     set_param_normalized(st, setter, *p, static_cast<float>(plain_to_normalized(*p, plain)));
 }
 
 void switch_on(EditorState& st, ctclap::ParamSetter& setter, std::string_view section) {
   const std::string_view id = section_power_switch(section);
-  if (!id.empty()) write_plain(st, setter, id, 1.0);
+  if (!id.empty()) write_plain(st, setter, ParamRef::parse(id), 1.0);
 }
 
 void reply(EditorState& st, std::string_view section, std::string_view name) {
@@ -91,8 +92,9 @@ void doubler_voices(EditorState& st, ctclap::ParamSetter& setter, const SectionP
     const auto pan = value_of(preset, fmt::format("vpan_{}", k));
     const auto delay = value_of(preset, fmt::format("vdel_{}", k));
     const int fb = doubler_front_back(pan ? *pan / 100.0 : pan0, delay ? *delay : delay0);
-    write_plain(st, setter, fmt::format("vfb_{}", k), fb);
-    if (ctclap::Param* p = param_by_id(st, fmt::format("vback_{}", k))) set_param_normalized(st, setter, *p, 0.0f);
+    write_plain(st, setter, ParamRef::element("vfb", static_cast<std::int32_t>(k)), fb);
+    if (ctclap::Param* p = param_by_id(st, ParamRef::element("vback", static_cast<std::int32_t>(k))))
+      set_param_normalized(st, setter, *p, 0.0f);
   }
 }
 
@@ -221,7 +223,7 @@ void apply_user_section_preset(EditorState& st, ctclap::ParamSetter& setter, std
   record_history_step(st);
   note_section_preset_applied(st, section, p.name);
   for (const presets::ParamValue& v : p.values) {
-    ctclap::Param* param = param_by_id(st, v.id);
+    ctclap::Param* param = param_by_id(st, ParamRef::parse(v.id));
     if (param == nullptr || std::isnan(v.value)) continue;
     set_param_normalized(st, setter, *param, std::clamp(v.value, 0.0f, 1.0f));
   }

@@ -79,7 +79,7 @@ TEST_F(PresetApplyTest, ParamByIdUsesTheCopyPrefixFirst) {
   EXPECT_EQ(param_by_id(*st, "dly"), &param("x3_dly"));
   EXPECT_EQ(param_by_id(*st, "lmatch"), &param("lmatch"));
   EXPECT_EQ(param_by_id(*st, "x3_dly"), &param("x3_dly"));
-  EXPECT_EQ(param_by_id(*st, "nosuchthing"), nullptr);
+  EXPECT_EQ(param_by_id(*st, ParamRef::parse("nosuchthing")), nullptr);
   st->copy_prefix.clear();
   EXPECT_EQ(param_by_id(*st, "dly"), &param("dly"));
 }

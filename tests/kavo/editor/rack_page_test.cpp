@@ -95,7 +95,7 @@ class RackPage : public kavo_test::UserFolder {
   void put(std::size_t n, std::uint64_t kind, std::string_view name) {
     const RackEffectPreset& p = preset(kind, name);
     set("rkk", n, static_cast<double>(kind));
-    for (std::size_t i = 0; i < 6; ++i) set(kRackKnobKeys[i], n, p.knobs[i]);
+    for (std::size_t i = 0; i < 6; ++i) set(kRackKnobKeys[i].id(), n, p.knobs[i]);
     set("rkm", n, p.mix);
   }
   std::string last_chat() const { return st->assistant_chat.empty() ? "" : st->assistant_chat.back().text; }
@@ -145,8 +145,8 @@ TEST_F(RackPage, DraggingSlotThreeOntoOneShiftsOneAndTwo) {
   EXPECT_EQ(last_chat(), "Moved rack slot 3 to slot 1.");
   const auto ev = events();
   for (std::size_t n = 1; n <= 3; ++n)
-    for (std::string_view key : kRackSlotKeys) expect_one_gesture(ev.at(rack_slot_id(key, n)));
-  for (std::string_view key : kRackSlotKeys) EXPECT_EQ(ev.count(rack_slot_id(key, 4)), 0u);
+    for (const ElementRef key : kRackSlotKeys) expect_one_gesture(ev.at(rack_slot_id(key.id(), n)));
+  for (const ElementRef key : kRackSlotKeys) EXPECT_EQ(ev.count(rack_slot_id(key.id(), 4)), 0u);
 
   const std::size_t chat = st->assistant_chat.size();
   rack_move_slots(*st, inst->setter, 1, 1);

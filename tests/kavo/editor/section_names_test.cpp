@@ -19,6 +19,8 @@ using Type = ctclap::QueuedParamEvent::Type;
 using Names = std::vector<std::tuple<std::uint8_t, std::uint8_t, std::string, std::uint8_t>>;
 
 TEST(SectionNames, OwnersOfIdentifiers) {
+  // The last row: rows of a section's file that no section owns, an element past the last one,
+  // and sections that are never copied.
   const std::pair<const char*, const char*> cases[] = {
       {"arpsrc", "KAVO ARP"}, {"pnar", "KAVO ARP"},  {"wdar", "KAVO ARP"}, {"arp_on", "KAVO ARP"},
       {"pnxx", "OTHER"},      {"pnhm", "HARMONY"},   {"wdeq", "EQ"},       {"ar", "OTHER"},
@@ -27,6 +29,8 @@ TEST(SectionNames, OwnersOfIdentifiers) {
       {"c2_on", "DYNAMICS"},  {"sm_on", "DYNAMICS"}, {"rkk_6", "RACK"},    {"ptime_2", "DELAY"},
       {"vgain_4", "DOUBLER"}, {"g_x", "OTHER"},      {"out", "OUTPUT"},    {"byp", "OTHER"},
       {"rpre", "REVERB"},     {"eqlin", "EQ"},       {"DLY", "OTHER"},     {"", "OTHER"},
+      {"key", "OTHER"},       {"dssmart", "OTHER"},  {"s_on", "OTHER"},    {"mtg_3", "OTHER"},
+      {"g_99", "EQ"},         {"pncl", "CLEANUP"},   {"vz_4", "DOUBLER"},  {"wlow", "IMAGER"},
   };
   for (const auto& [id, section] : cases) EXPECT_EQ(section_of_param(id), section) << id;
 }
@@ -46,9 +50,9 @@ TEST(SectionNames, EveryParameterOfTheSetHasAnOwnerName) {
 TEST(SectionNames, TablesOfPagesAndChainCodes) {
   ASSERT_EQ(kSectionKinds.size(), 14u);
   EXPECT_EQ(kSectionKinds[0].name, "CLEANUP");
-  EXPECT_EQ(kSectionKinds[4].switch_id, "h_on");
+  EXPECT_EQ(kSectionKinds[4].switch_id.id(), "h_on");
   EXPECT_EQ(kSectionKinds[13].name, "PITCH EDIT");
-  EXPECT_EQ(kSectionKinds[12].switch_id, "arp_on");
+  EXPECT_EQ(kSectionKinds[12].switch_id.id(), "arp_on");
   EXPECT_EQ(chain_code_name(3), "TUNE + HARMONY");
   EXPECT_EQ(chain_code_name(11), "HARMONY");
   EXPECT_EQ(chain_code_status_name(12), "pitch edit");

@@ -205,7 +205,7 @@ TEST_F(SpaceRules, FreezeTurnsTheSpaceAndReverbOnAndTheFollowersOnlyThemselves) 
   EXPECT_EQ(param("s_on").plain(), 0.0);
 
   for (const char* id : {"frzvoc", "frzbt"}) {
-    press_freeze_switch(inst.setter, *st, id);
+    press_freeze_switch(inst.setter, *st, ParamRef::parse(id));
     EXPECT_EQ(ids(writes()), std::vector<std::string>{id});
     EXPECT_EQ(param(id).plain(), 1.0);
   }
@@ -214,13 +214,13 @@ TEST_F(SpaceRules, FreezeTurnsTheSpaceAndReverbOnAndTheFollowersOnlyThemselves) 
 
 TEST_F(SpaceRules, ReverbLayersNameTheirOwnParameters) {
   const ReverbLayer& c = reverb_layer(1);
-  EXPECT_EQ(c.type, "rck");
-  EXPECT_EQ(c.knobs.front(), "rcl");
-  EXPECT_EQ(c.knobs.back(), "rcrv");
-  EXPECT_EQ(reverb_layer(0).knobs.back(), "rbrv");
+  EXPECT_EQ(c.type.id(), "rck");
+  EXPECT_EQ(c.knobs.front().id(), "rcl");
+  EXPECT_EQ(c.knobs.back().id(), "rcrv");
+  EXPECT_EQ(reverb_layer(0).knobs.back().id(), "rbrv");
   EXPECT_EQ(reverb_layer(0).colour, (Colour{255, 150, 90, 255}));
   for (const ReverbLayer* l : {&reverb_layer(0), &reverb_layer(1)}) {
-    for (const auto id : l->knobs) EXPECT_NO_THROW(param(id)) << id;
+    for (const auto id : l->knobs) EXPECT_NO_THROW(param(id.id())) << id.id();
   }
 }
 

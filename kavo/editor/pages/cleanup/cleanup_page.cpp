@@ -17,7 +17,8 @@ namespace kavo::editor {
 namespace {
 
 struct K {
-  std::string_view label, id;
+  std::string_view label;
+  ParamRef id;
   Slot colour;
 };
 

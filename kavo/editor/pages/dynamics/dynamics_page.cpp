@@ -70,22 +70,22 @@ void fill(ImDrawList& dl, float x0, float y0, float x1, float y1, Slot s, float 
 
 bool is_on(const ctclap::Param* p) { return p != nullptr && p->normalized() >= 0.5; }
 
-void knob_of(const PageCall& c, std::string_view id, std::string_view label, float size, Slot colour) {
+void knob_of(const PageCall& c, ParamRef id, std::string_view label, float size, Slot colour) {
   if (ctclap::Param* p = param_by_id(c.st, id)) sync_knob(c.setter, c.st, *p, label, size, slot_colour(colour));
 }
 
-void type_selector(const PageCall& c, std::string_view id, std::string_view caption, float width) {
+void type_selector(const PageCall& c, ParamRef id, std::string_view caption, float width) {
   ctclap::Param* p = param_by_id(c.st, id);
   if (p != nullptr && p->kind() == ctclap::ParamKind::Int)
     selector(c.setter, c.st, static_cast<ctclap::IntParam&>(*p), caption, width);
 }
 
-void power_of(const PageCall& c, std::string_view id) {
+void power_of(const PageCall& c, ParamRef id) {
   if (ctclap::Param* p = param_by_id(c.st, id)) section_power_button(c.setter, c.st, *p);
 }
 
 // A section's switch and its label side by side.
-void power_header(const PageCall& c, std::string_view id, std::string_view label) {
+void power_header(const PageCall& c, ParamRef id, std::string_view label) {
   ImGui::BeginGroup();
   power_of(c, id);
   ImGui::SameLine();

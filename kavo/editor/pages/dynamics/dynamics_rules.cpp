@@ -14,13 +14,11 @@
 namespace kavo::editor {
 namespace {
 
-constexpr std::array<std::string_view, 7> kComp2Params = {"thr2", "ratio2", "atk2", "rel2", "mkup2", "knee2", "c2kind"};
-constexpr std::array<std::string_view, 15> kMultibandParams = {"mbt1", "mbr1",  "mbg1",  "mbt2", "mbr2",
-                                                               "mbg2", "mbt3",  "mbr3",  "mbg3", "mbxl",
-                                                               "mbxh", "mbatk", "mbrel", "mbup", "mbdep"};
-constexpr std::array<std::string_view, 3> kRiderParams = {"rdtgt", "rdrng", "rdspd"};
-constexpr std::array<std::string_view, 7> kSmoothParams = {"sm_amt", "sm_mode", "sm_lo", "sm_mid",
-                                                           "sm_hi",  "sm_xlo",  "sm_xhi"};
+constexpr std::array<ParamRef, 7> kComp2Params = {"thr2", "ratio2", "atk2", "rel2", "mkup2", "knee2", "c2kind"};
+constexpr std::array<ParamRef, 15> kMultibandParams = {"mbt1", "mbr1", "mbg1", "mbt2",  "mbr2",  "mbg2", "mbt3", "mbr3",
+                                                       "mbg3", "mbxl", "mbxh", "mbatk", "mbrel", "mbup", "mbdep"};
+constexpr std::array<ParamRef, 3> kRiderParams = {"rdtgt", "rdrng", "rdspd"};
+constexpr std::array<ParamRef, 7> kSmoothParams = {"sm_amt", "sm_mode", "sm_lo", "sm_mid", "sm_hi", "sm_xlo", "sm_xhi"};
 static_assert(kMultibandParams.size() == kMaxWatched);
 
 constexpr std::array<WatchedGroup, kWatchedGroups> kGroups = {{
@@ -76,7 +74,7 @@ void read_watched(const EditorState& st, WatchLists& out) {
   for (std::size_t g = 0; g < kGroups.size(); ++g) {
     WatchList& list = out.lists[g];
     list.size = 0;
-    for (const std::string_view id : kGroups[g].params) {
+    for (const ParamRef id : kGroups[g].params) {
       const ctclap::Param* p = param_by_id(st, id);
       if (p == nullptr) continue;
       list.values[list.size++] = static_cast<float>(p->normalized());

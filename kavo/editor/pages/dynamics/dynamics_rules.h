@@ -14,6 +14,7 @@
 
 #include "clap/param_setter.h"
 #include "kavo/editor/pages/dynamics/dynamics_state.h"
+#include "kavo/editor/param_lookup.h"
 #include "kavo/editor/theme.h"
 
 namespace kavo::editor {
@@ -24,8 +25,8 @@ struct EditorState;
 
 struct WatchedGroup {
   std::string_view name;  // also the name the notice uses
-  std::span<const std::string_view> params;
-  std::string_view switch_id;
+  std::span<const ParamRef> params;
+  ParamRef switch_id;
   std::int32_t on_choice;  // the choice written to switch on ("rdmode"); 1 for the switches
 };
 const std::array<WatchedGroup, kWatchedGroups>& watched_groups();
@@ -118,7 +119,7 @@ inline constexpr std::string_view kNoSidechain =
 
 struct MultibandBand {
   std::string_view name;
-  std::array<std::string_view, 3> params;  // threshold, ratio, gain
+  std::array<ParamRef, 3> params;  // threshold, ratio, gain
   Slot colour;
 };
 const std::array<MultibandBand, 3>& multiband_bands();

@@ -16,8 +16,8 @@ namespace kavo::editor::eq {
 
 namespace {
 
-ctclap::Param* band_param(const EditorState& st, std::string_view base, std::size_t band) {
-  return param_by_id(st, fmt::format("{}_{}", base, band + 1));
+ctclap::Param* band_param(const EditorState& st, ElementRef base, std::size_t band) {
+  return param_by_id(st, ParamRef::element(base, static_cast<std::int32_t>(band + 1)));
 }
 
 double plain_or(const ctclap::Param* p, double fallback) { return p != nullptr ? p->plain() : fallback; }

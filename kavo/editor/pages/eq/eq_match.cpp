@@ -23,7 +23,7 @@ namespace {
 
 void say(EditorState& st, std::string_view text) { st.assistant_chat.push_back(ChatLine{0, std::string(text)}); }
 
-float plain(const EditorState& st, const std::string& id) {
+float plain(const EditorState& st, ParamRef id) {
   const ctclap::Param* p = param_by_id(st, id);
   return p != nullptr ? static_cast<float>(p->plain()) : 0.0f;
 }
@@ -83,7 +83,7 @@ std::vector<float> profile_levels(const analysis::Profile& p, std::span<const fl
 std::vector<float> match_band_freqs(const EditorState& st) {
   std::vector<float> out;
   out.reserve(10);
-  for (int n = 2; n <= 11; ++n) out.push_back(plain(st, fmt::format("f_{}", n)));
+  for (int n = 2; n <= 11; ++n) out.push_back(plain(st, ParamRef::element("f", n)));
   return out;
 }
 
@@ -210,8 +210,8 @@ std::size_t apply_match(EditorState& st, ctclap::ParamSetter& setter) {
       locked = true;
       break;
     }
-    ctclap::Param* on = param_by_id(st, fmt::format("on_{}", n));
-    ctclap::Param* gain = param_by_id(st, fmt::format("g_{}", n));
+    ctclap::Param* on = param_by_id(st, ParamRef::element("on", static_cast<std::int32_t>(n)));
+    ctclap::Param* gain = param_by_id(st, ParamRef::element("g", static_cast<std::int32_t>(n)));
     if (on == nullptr || gain == nullptr) continue;
     set_param_normalized(st, setter, *on, 1.0f);
     const double target = std::isfinite(d) ? std::clamp(gain->plain() + d, -6.0, 6.0) : gain->plain();

@@ -33,13 +33,13 @@ Colour region_colour(std::size_t r) {
   return Colour{c[0], c[1], c[2], 255};
 }
 
-bool switch_on(const EditorState& st, std::string_view id) {
+bool switch_on(const EditorState& st, ParamRef id) {
   const ctclap::Param* p = param_by_id(st, id);
   return p != nullptr && p->plain() >= 0.5;
 }
 
-ctclap::Param* band_param(const EditorState& st, std::string_view base, std::size_t band) {
-  return param_by_id(st, fmt::format("{}_{}", base, band + 1));
+ctclap::Param* band_param(const EditorState& st, ElementRef base, std::size_t band) {
+  return param_by_id(st, ParamRef::element(base, static_cast<std::int32_t>(band + 1)));
 }
 
 // The 2048 newest samples of the ring the page shows: a copy's when a copy is edited.
@@ -307,7 +307,11 @@ void eq_band_dynamics_row(ctclap::ParamSetter& setter, EditorState& st, std::siz
 }
 
 void eq_band_knobs_row(ctclap::ParamSetter& setter, EditorState& st, std::size_t band) {
-  const std::array<std::pair<std::string_view, std::string_view>, 3> knobs{{{"f", "Freq"}, {"g", "Gain"}, {"q", "Q"}}};
+  struct BandKnob {
+    ElementRef first;
+    std::string_view second;
+  };
+  const std::array<BandKnob, 3> knobs{{{"f", "Freq"}, {"g", "Gain"}, {"q", "Q"}}};
   const std::array<Slot, 3> colours{Slot::accent1, Slot::accent2, Slot::accent3};
   for (std::size_t k = 0; k < knobs.size(); ++k) {
     ctclap::Param* p = band_param(st, knobs[k].first, band);

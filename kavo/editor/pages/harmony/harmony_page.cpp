@@ -51,7 +51,7 @@ bool contains(const StoredRect& r, ImVec2 p) {
 bool double_clicked(const ButtonResponse& r) { return r.hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left); }
 
 // A 0.72 rotary knob with no tempo switch; nothing for a parameter the set lacks.
-void voice_knob(const PageCall& c, std::string_view base, std::size_t voice, std::string_view label, Colour colour) {
+void voice_knob(const PageCall& c, ElementRef base, std::size_t voice, std::string_view label, Colour colour) {
   ctclap::Param* p = harmony_voice_param(c.st, base, voice);
   if (p == nullptr) return;
   ImGui::PushID(label.data(), label.data() + label.size());
@@ -60,7 +60,7 @@ void voice_knob(const PageCall& c, std::string_view base, std::size_t voice, std
   ImGui::SameLine();
 }
 
-void backing_knob(const PageCall& c, std::string_view id, std::string_view label, Slot colour) {
+void backing_knob(const PageCall& c, ParamRef id, std::string_view label, Slot colour) {
   ctclap::Param* p = param_by_id(c.st, id);
   if (p == nullptr) return;
   sync_knob(c.setter, c.st, *p, label, 0.72f, slot_colour(colour));
@@ -306,7 +306,8 @@ void harmony_mode_strip(const PageCall& c, const StoredRect& r) {
   }
   ImGui::SameLine(0.0f, 6.0f + 8.0f);
   struct Pair {
-    std::string_view label, id;
+    std::string_view label;
+    ParamRef id;
     float size;
     Slot colour;
   };

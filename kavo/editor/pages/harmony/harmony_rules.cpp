@@ -36,11 +36,11 @@ void set_plain(ctclap::ParamSetter& setter, EditorState& st, ctclap::Param* p, d
   if (p != nullptr) set_param_normalized(st, setter, *p, static_cast<float>(plain_to_normalized(*p, plain)));
 }
 
-void set_plain_id(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, double plain) {
+void set_plain_id(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, double plain) {
   set_plain(setter, st, param_by_id(st, id), plain);
 }
 
-void set_voice(ctclap::ParamSetter& setter, EditorState& st, std::string_view base, std::size_t voice, double plain) {
+void set_voice(ctclap::ParamSetter& setter, EditorState& st, ElementRef base, std::size_t voice, double plain) {
   set_plain(setter, st, harmony_voice_param(st, base, voice), plain);
 }
 
@@ -55,14 +55,12 @@ std::string value_text(const ctclap::Param* p) {
   return p != nullptr ? p->plain_text(p->plain(), false) : std::string();
 }
 
-constexpr std::array<std::string_view, 7> kMirrorIds{"hpan", "hlev", "hdel", "hfor", "hback", "hfb", "hz"};
+constexpr std::array<ElementRef, 7> kMirrorIds{"hpan", "hlev", "hdel", "hfor", "hback", "hfb", "hz"};
 
 }  // namespace
 
-ctclap::Param* harmony_voice_param(const EditorState& st, std::string_view base, std::size_t voice) {
-  std::array<char, 16> id{};
-  const auto n = fmt::format_to_n(id.data(), id.size() - 1, "{}_{}", base, voice + 1).size;
-  return param_by_id(st, std::string_view(id.data(), std::min(n, id.size() - 1)));
+ctclap::Param* harmony_voice_param(const EditorState& st, ElementRef base, std::size_t voice) {
+  return param_by_id(st, ParamRef::element(base, static_cast<std::int32_t>(voice + 1)));
 }
 
 std::size_t shown_harmony_voice(const EditorState& st) {
@@ -568,7 +566,7 @@ void apply_voicing(ctclap::ParamSetter& setter, EditorState& st, const VoicingEn
   for (const auto& [id, value] : v.values) {
     const int voice = harmony_voice_of(id);
     if (voice != 0 && harmony_voice_locked(st, static_cast<std::size_t>(voice - 1))) continue;
-    set_plain_id(setter, st, id, value);
+    set_plain_id(setter, st, ParamRef::parse(id), value);
   }
   for (std::size_t n = 0; n < kHarmonyVoiceCount; ++n) {
     if (!harmony_voice_locked(st, n)) set_voice(setter, st, "hsm", n, 0.0);
@@ -614,7 +612,8 @@ void recall_harmony_snapshot(ctclap::ParamSetter& setter, EditorState& st, std::
   if (!slots || slot < 1 || slot > slots->size() || !(*slots)[slot - 1]) return;
   record_history_step(st);
   for (const presets::ParamValue& v : *(*slots)[slot - 1]) {
-    if (ctclap::Param* p = param_by_id(st, v.id)) set_param_normalized(st, setter, *p, std::clamp(v.value, 0.0f, 1.0f));
+    if (ctclap::Param* p = param_by_id(st, ParamRef::parse(v.id)))
+      set_param_normalized(st, setter, *p, std::clamp(v.value, 0.0f, 1.0f));
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "clap/param.h"
 #include "clap/param_setter.h"
+#include "kavo/editor/param_lookup.h"
 #include "kavo/editor/rect.h"
 #include "kavo/editor/theme.h"
 
@@ -26,7 +27,7 @@ struct EditorState;
 inline constexpr std::size_t kHarmonyVoiceCount = 7;
 
 // Voice `voice` (0..6)'s parameter "<base>_<voice + 1>"; null when the set has none.
-ctclap::Param* harmony_voice_param(const EditorState& st, std::string_view base, std::size_t voice);
+ctclap::Param* harmony_voice_param(const EditorState& st, ElementRef base, std::size_t voice);
 // The voice shown in the panel: `selected_harmony_voice`, above 6 read as voice 7.
 std::size_t shown_harmony_voice(const EditorState& st);
 

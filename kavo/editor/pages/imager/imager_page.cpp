@@ -77,7 +77,8 @@ void imager_page(const PageCall& c) {
   const float xlow = param_by_id(st, "xlow") ? static_cast<float>(param_by_id(st, "xlow")->plain()) : 0.0f;
   const float xhigh = param_by_id(st, "xhigh") ? static_cast<float>(param_by_id(st, "xhigh")->plain()) : 0.0f;
   struct Cell {
-    std::string_view label, id;
+    std::string_view label;
+    ParamRef id;
     Slot colour;
     int band;  // -1: none
     std::string_view under;

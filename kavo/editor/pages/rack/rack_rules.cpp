@@ -20,13 +20,13 @@ namespace {
 constexpr std::string_view kDot = "\u00b7";
 
 // Writes a plain value through the setter as one gesture; a missing parameter is skipped.
-void write_plain(EditorState& st, ctclap::ParamSetter& setter, std::size_t n, std::string_view key, double plain) {
+void write_plain(EditorState& st, ctclap::ParamSetter& setter, std::size_t n, ElementRef key, double plain) {
   if (ctclap::Param* p = rack_slot_param(st, key, n)) {
     set_param_normalized(st, setter, *p, static_cast<float>(plain_to_normalized(*p, plain)));
   }
 }
 
-void write_normalized(EditorState& st, ctclap::ParamSetter& setter, std::size_t n, std::string_view key, float v) {
+void write_normalized(EditorState& st, ctclap::ParamSetter& setter, std::size_t n, ElementRef key, float v) {
   if (ctclap::Param* p = rack_slot_param(st, key, n)) set_param_normalized(st, setter, *p, v);
 }
 
@@ -35,7 +35,7 @@ void switch_rack_on(EditorState& st, ctclap::ParamSetter& setter, std::size_t n)
   if (ctclap::Param* on = param_by_id(st, "rk_on")) set_param_normalized(st, setter, *on, 1.0f);
 }
 
-float plain_of(const EditorState& st, std::string_view key, std::size_t n) {
+float plain_of(const EditorState& st, ElementRef key, std::size_t n) {
   const ctclap::Param* p = rack_slot_param(st, key, n);
   if (p == nullptr) return 0.0f;
   const double v = p->plain();
@@ -48,14 +48,14 @@ std::string rack_slot_id(std::string_view key, std::size_t slot_number) {
   return fmt::format("{}_{}", key, slot_number);
 }
 
-ctclap::Param* rack_slot_param(const EditorState& st, std::string_view key, std::size_t slot_number) {
-  return param_by_id(st, rack_slot_id(key, slot_number));
+ctclap::Param* rack_slot_param(const EditorState& st, ElementRef key, std::size_t slot_number) {
+  return param_by_id(st, ParamRef::element(key, static_cast<std::int32_t>(slot_number)));
 }
 
-std::vector<float> slot_values(const EditorState& st, std::span<const std::string_view> keys, std::size_t s) {
+std::vector<float> slot_values(const EditorState& st, std::span<const ElementRef> keys, std::size_t s) {
   std::vector<float> out;
   out.reserve(keys.size());
-  for (std::string_view key : keys) {
+  for (const ElementRef key : keys) {
     const ctclap::Param* p = rack_slot_param(st, key, s + 1);
     out.push_back(p != nullptr ? current_normalized(*p) : 0.0f);
   }
@@ -167,7 +167,7 @@ void rack_move_slots(EditorState& st, ctclap::ParamSetter& setter, std::size_t f
 void rack_swap_slots(EditorState& st, ctclap::ParamSetter& setter, std::size_t a, std::size_t b) {
   if (a >= kRackSlots || b >= kRackSlots || a == b) return;
   record_history_step(st);
-  for (std::string_view key : kRackSlotKeys) {
+  for (const ElementRef key : kRackSlotKeys) {
     ctclap::Param* pa = rack_slot_param(st, key, a + 1);
     ctclap::Param* pb = rack_slot_param(st, key, b + 1);
     if (pa == nullptr || pb == nullptr) continue;
@@ -181,7 +181,7 @@ void rack_swap_slots(EditorState& st, ctclap::ParamSetter& setter, std::size_t a
 void rack_init_none(EditorState& st, ctclap::ParamSetter& setter, std::size_t slot_number, std::uint64_t kind) {
   kind = std::min<std::uint64_t>(kind, kRackEffectCount);
   record_history_step(st);
-  for (std::string_view key : {"rka", "rkb", "rkc", "rkd", "rke", "rkf", "rkg", "rkm"}) {
+  for (const ElementRef key : std::array<ElementRef, 8>{"rka", "rkb", "rkc", "rkd", "rke", "rkf", "rkg", "rkm"}) {
     if (ctclap::Param* p = rack_slot_param(st, key, slot_number)) {
       set_param_normalized(st, setter, *p, static_cast<float>(default_normalized(*p)));
     }
@@ -208,7 +208,8 @@ void apply_rack_preset(ctclap::ParamSetter& setter, EditorState& st, std::size_t
 }
 
 void rack_kind_changed(EditorState& st, ctclap::ParamSetter& setter, std::size_t slot_number) {
-  for (std::string_view key : {"rkd", "rke", "rkf"}) write_plain(st, setter, slot_number, key, 0.5);
+  for (const ElementRef key : std::array<ElementRef, 3>{"rkd", "rke", "rkf"})
+    write_plain(st, setter, slot_number, key, 0.5);
 }
 
 std::optional<RackHoldButton> rack_hold_button(std::uint64_t kind) {

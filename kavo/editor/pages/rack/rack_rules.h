@@ -16,6 +16,7 @@
 #include "clap/param.h"
 #include "clap/param_setter.h"
 #include "kavo/editor/pages/rack/rack_catalogue.h"
+#include "kavo/editor/param_lookup.h"
 #include "kavo/editor/rect.h"
 
 namespace kavo::editor {
@@ -27,9 +28,9 @@ namespace kavo::editor::rack {
 inline constexpr std::size_t kRackSlots = 6;
 
 // The per-slot keys that travel with an effect when it moves or swaps, in writing order.
-inline constexpr std::array<std::string_view, 10> kRackSlotKeys = {"rkk", "rko", "rkm", "rka", "rkb",
-                                                                   "rkc", "rkd", "rke", "rkf", "rkg"};
-inline constexpr std::array<std::string_view, 6> kRackKnobKeys = {"rka", "rkb", "rkc", "rkd", "rke", "rkf"};
+inline constexpr std::array<ElementRef, 10> kRackSlotKeys = {"rkk", "rko", "rkm", "rka", "rkb",
+                                                             "rkc", "rkd", "rke", "rkf", "rkg"};
+inline constexpr std::array<ElementRef, 6> kRackKnobKeys = {"rka", "rkb", "rkc", "rkd", "rke", "rkf"};
 
 // The knob tolerances of the preset match (plain units: knob 0..1, mix percent).
 inline constexpr float kKnobMatchTolerance = 0.002f;
@@ -38,10 +39,10 @@ inline constexpr float kMixMatchTolerance = 0.6f;
 // "rkk_3" for key "rkk" and slot number 3.
 std::string rack_slot_id(std::string_view key, std::size_t slot_number);
 // The slot's parameter; null when the set has none.
-ctclap::Param* rack_slot_param(const EditorState& st, std::string_view key, std::size_t slot_number);
+ctclap::Param* rack_slot_param(const EditorState& st, ElementRef key, std::size_t slot_number);
 
 // The unmodulated normalised value of "<key>_<s+1>" for each key, 0 for a key without one.
-std::vector<float> slot_values(const EditorState& st, std::span<const std::string_view> keys, std::size_t s);
+std::vector<float> slot_values(const EditorState& st, std::span<const ElementRef> keys, std::size_t s);
 
 // The slot's effect kind: its plain value rounded and held to 0..32; 0 when missing.
 std::uint64_t rack_slot_kind(const EditorState& st, std::size_t slot_number);

@@ -20,6 +20,7 @@
 #include "kavo/editor/pages/space/doubler_rules.h"
 #include "kavo/editor/pages/space/room_view.h"
 #include "kavo/editor/pages/space/space_rules.h"
+#include "kavo/editor/param_lookup.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/value_entry.h"
@@ -31,12 +32,8 @@ namespace {
 ImVec2 vec(float x, float y) { return ImVec2(x, y); }
 ImVec2 vec(ViewPoint p) { return ImVec2(p.x, p.y); }
 
-ctclap::Param* param(const EditorState& st, std::string_view id) { return st.params ? st.params->find(id) : nullptr; }
-
-ctclap::Param* voice(const EditorState& st, std::string_view base, std::size_t v) {
-  std::array<char, 16> id{};
-  const auto n = fmt::format_to_n(id.data(), id.size() - 1, "{}_{}", base, v + 1).size;
-  return param(st, std::string_view(id.data(), std::min(n, id.size() - 1)));
+ctclap::Param* voice(const EditorState& st, ElementRef base, std::size_t v) {
+  return param_by_id(st, ParamRef::element(base, static_cast<std::int32_t>(v + 1)));
 }
 
 bool is_on(const ctclap::Param* p) { return p != nullptr && p->plain() >= 0.5; }
@@ -84,7 +81,7 @@ Layout layout(const StoredRect& r) {
 
 void room_panel(ctclap::ParamSetter& setter, EditorState& st, const StoredRect& p) {
   const std::array<PlacementDot, 4> dots = doubler_dots(st);
-  const std::size_t shape = clamped_choice(plain(param(st, "droom")), kRoomShapeCount);
+  const std::size_t shape = clamped_choice(plain(param_by_id(st, "droom")), kRoomShapeCount);
   if (const auto a = room_view(p, "dbl", dots, selected(st), "DRY", shape)) {
     const auto v = static_cast<std::size_t>(std::clamp(a->voice, 0, 3));
     st.selected_doubler_voice = static_cast<std::uint8_t>(v);
@@ -94,16 +91,16 @@ void room_panel(ctclap::ParamSetter& setter, EditorState& st, const StoredRect& 
   }
 
   const float w = p.width();
-  if (ctclap::Param* d3 = param(st, "dbl3d")) {
+  if (ctclap::Param* d3 = param_by_id(st, "dbl3d")) {
     room_3d_switch(setter, st, *d3, {p.min_x + 6.0f, p.min_y + 6.0f, p.min_x + 64.0f, p.min_y + 26.0f});
   }
-  auto* room = dynamic_cast<ctclap::IntParam*>(param(st, "droom"));
-  ctclap::Param* size = param(st, "drsize");
+  auto* room = dynamic_cast<ctclap::IntParam*>(param_by_id(st, "droom"));
+  ctclap::Param* size = param_by_id(st, "drsize");
   if (room != nullptr && size != nullptr) {
     room_row(setter, st, *room, *size, {p.min_x + 68.0f, p.min_y + 6.0f, p.min_x + w - 72.0f, p.min_y + 26.0f});
   }
-  auto* motion = dynamic_cast<ctclap::IntParam*>(param(st, "dmotion"));
-  auto* rate = dynamic_cast<ctclap::IntParam*>(param(st, "dmrate"));
+  auto* motion = dynamic_cast<ctclap::IntParam*>(param_by_id(st, "dmotion"));
+  auto* rate = dynamic_cast<ctclap::IntParam*>(param_by_id(st, "dmrate"));
   if (motion != nullptr && rate != nullptr) {
     motion_row(setter, st, *motion, *rate, nullptr,
                {p.min_x + 6.0f, p.min_y + 29.0f, p.min_x + w - 6.0f, p.min_y + 47.0f});
@@ -242,8 +239,8 @@ void cut_panel(ctclap::ParamSetter& setter, EditorState& st, const StoredRect& p
   for (const auto& [hz, text] : kLabels)
     paint_text_str(painter, kCentreCentre, text, small, dim, vec(v.x_of(hz), v.y1 + 9.0f));
 
-  if (ctclap::Param* lc = param(st, "dbllc")) cut_handle(setter, st, v, *lc, "L");
-  if (ctclap::Param* hc = param(st, "dblhc")) cut_handle(setter, st, v, *hc, "H");
+  if (ctclap::Param* lc = param_by_id(st, "dbllc")) cut_handle(setter, st, v, *lc, "L");
+  if (ctclap::Param* hc = param_by_id(st, "dblhc")) cut_handle(setter, st, v, *hc, "H");
 }
 
 // ---- the voice table ----
@@ -339,13 +336,13 @@ void lock_button(ctclap::ParamSetter& setter, EditorState& st, std::size_t v) {
   if (b.clicked) set_plain(setter, st, *lock, locked ? 0.0 : 1.0);
 }
 
-void slope_button(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, std::string_view cut) {
+void slope_button(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, std::string_view cut) {
   const StoredRect r = take(70.0f, 24.0f);
-  ctclap::Param* p = param(st, id);
+  ctclap::Param* p = param_by_id(st, id);
   if (p == nullptr) return;
   const std::size_t slope = clamped_slope(p->plain());
-  const ButtonResponse b = themed_button(ImGui::GetID(id.data(), id.data() + id.size()), r, slope_caption(slope),
-                                         slope > 0, slot_colour(Slot::accent1));
+  const ButtonResponse b = themed_button(ImGui::GetID(id.id().data(), id.id().data() + id.id().size()), r,
+                                         slope_caption(slope), slope > 0, slot_colour(Slot::accent1));
   frame_entries(st).midi_learn_hook(st, *p, b, r);
   if (b.hovered) st.help_line = slope_help(cut, slope);
   if (!b.clicked) return;
@@ -376,7 +373,7 @@ void voice_row(ctclap::ParamSetter& setter, EditorState& st, std::size_t v) {
   ImGui::SameLine();
   lock_button(setter, st, v);
   struct KnobCell {
-    std::string_view base;
+    ElementRef base;
     float width;
     bool integer;
   };
@@ -392,8 +389,8 @@ void voice_row(ctclap::ParamSetter& setter, EditorState& st, std::size_t v) {
   // After a gap of 12, the row's share of the cut filter.
   switch (v) {
     case 0:
-      table_knob(setter, st, param(st, "dbllc"), slot_colour(Slot::accent1), 70.0f, false, 12.0f);
-      table_knob(setter, st, param(st, "dblhc"), slot_colour(Slot::accent1), 70.0f, false);
+      table_knob(setter, st, param_by_id(st, "dbllc"), slot_colour(Slot::accent1), 70.0f, false, 12.0f);
+      table_knob(setter, st, param_by_id(st, "dblhc"), slot_colour(Slot::accent1), 70.0f, false);
       break;
     case 1:
       ImGui::SameLine(0.0f, 12.0f);
@@ -402,8 +399,8 @@ void voice_row(ctclap::ParamSetter& setter, EditorState& st, std::size_t v) {
       slope_button(setter, st, "dblhcs", "High cut");
       break;
     case 2:
-      table_knob(setter, st, param(st, "dbllcr"), slot_colour(Slot::accent3), 70.0f, false, 12.0f);
-      table_knob(setter, st, param(st, "dblhcr"), slot_colour(Slot::accent3), 70.0f, false);
+      table_knob(setter, st, param_by_id(st, "dbllcr"), slot_colour(Slot::accent3), 70.0f, false, 12.0f);
+      table_knob(setter, st, param_by_id(st, "dblhcr"), slot_colour(Slot::accent3), 70.0f, false);
       break;
     default:
       break;
@@ -427,7 +424,7 @@ void doubler_page(const PageCall& c) {
 
   const Layout l = layout(c.rect);
   // Moving doubles need every frame drawn.
-  if (const ctclap::Param* motion = param(st, "dmotion"); motion != nullptr && motion->plain() > 0.0)
+  if (const ctclap::Param* motion = param_by_id(st, "dmotion"); motion != nullptr && motion->plain() > 0.0)
     st.anim_until[0] = std::max(st.anim_until[0], c.frame.time() + 0.05);
   ImGui::PushID("dblpage");
   room_panel(setter, st, l.room);

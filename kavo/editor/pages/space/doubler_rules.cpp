@@ -13,6 +13,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/pages/space/space_rules.h"
+#include "kavo/editor/param_lookup.h"
 #include "kavo/editor/tempo_sync.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/value_entry.h"
@@ -21,13 +22,10 @@ namespace kavo::editor {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kSnapshotIds{"vpan", "vdet", "vgain", "vback", "vfb", "vz", "vdel", "vdep"};
+constexpr std::array<ElementRef, 8> kSnapshotIds{"vpan", "vdet", "vgain", "vback", "vfb", "vz", "vdel", "vdep"};
 
-ctclap::Param* voice_param(const EditorState& st, std::string_view base, std::size_t voice) {
-  if (!st.params) return nullptr;
-  std::array<char, 16> id{};
-  const auto n = fmt::format_to_n(id.data(), id.size() - 1, "{}_{}", base, voice + 1).size;
-  return st.params->find(std::string_view(id.data(), std::min(n, id.size() - 1)));
+ctclap::Param* voice_param(const EditorState& st, ElementRef base, std::size_t voice) {
+  return param_by_id(st, ParamRef::element(base, static_cast<std::int32_t>(voice + 1)));
 }
 
 double finite(double v) { return std::isfinite(v) ? v : 0.0; }
@@ -137,13 +135,13 @@ void mirror_doubler_pairs(ctclap::ParamSetter& setter, EditorState& st, bool use
 
 namespace {
 
-double plain_of(const EditorState& st, std::string_view base, std::size_t voice) {
+double plain_of(const EditorState& st, ElementRef base, std::size_t voice) {
   const ctclap::Param* p = voice_param(st, base, voice);
   return p != nullptr ? finite(p->plain()) : 0.0;
 }
 
-double plain_of(const EditorState& st, std::string_view id) {
-  const ctclap::Param* p = st.params ? st.params->find(id) : nullptr;
+double plain_of(const EditorState& st, ParamRef id) {
+  const ctclap::Param* p = param_by_id(st, id);
   return p != nullptr ? finite(p->plain()) : 0.0;
 }
 

@@ -13,6 +13,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/pages/space/space_rules.h"
+#include "kavo/editor/param_lookup.h"
 #include "kavo/editor/picker_layout.h"
 #include "kavo/editor/pitch_strip/pitch_strip.h"
 #include "kavo/editor/section_power.h"
@@ -30,10 +31,8 @@ ImVec2 vec(float x, float y) { return ImVec2(x, y); }
 
 ImDrawList& draw_list() { return *ImGui::GetWindowDrawList(); }
 
-ctclap::Param* param(const EditorState& st, std::string_view id) { return st.params ? st.params->find(id) : nullptr; }
-
-bool switch_on(const EditorState& st, std::string_view id) {
-  const ctclap::Param* p = param(st, id);
+bool switch_on(const EditorState& st, ParamRef id) {
+  const ctclap::Param* p = param_by_id(st, id);
   return p != nullptr && p->plain() >= 0.5;
 }
 
@@ -67,22 +66,21 @@ ButtonResponse as_button(const KnobResponse& k) {
   return {k.id, k.rect, k.hovered, k.held, k.clicked, k.secondary_clicked};
 }
 
-void rotary(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, std::string_view caption, float s,
-            Slot colour) {
-  if (ctclap::Param* p = param(st, id)) sync_knob(setter, st, *p, caption, s, slot_colour(colour));
+void rotary(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, std::string_view caption, float s, Slot colour) {
+  if (ctclap::Param* p = param_by_id(st, id)) sync_knob(setter, st, *p, caption, s, slot_colour(colour));
 }
 
-void rotary_in(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, std::string_view caption, float s,
+void rotary_in(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, std::string_view caption, float s,
                Colour colour) {
-  if (ctclap::Param* p = param(st, id)) sync_knob(setter, st, *p, caption, s, colour);
+  if (ctclap::Param* p = param_by_id(st, id)) sync_knob(setter, st, *p, caption, s, colour);
 }
 
-void compact(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, Colour colour, float width) {
-  if (ctclap::Param* p = param(st, id)) knob(setter, st, *p, colour, width);
+void compact(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, Colour colour, float width) {
+  if (ctclap::Param* p = param_by_id(st, id)) knob(setter, st, *p, colour, width);
 }
 
-void choice(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, std::string_view caption, float width) {
-  if (auto* p = dynamic_cast<ctclap::IntParam*>(param(st, id))) selector(setter, st, *p, caption, width);
+void choice(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, std::string_view caption, float width) {
+  if (auto* p = dynamic_cast<ctclap::IntParam*>(param_by_id(st, id))) selector(setter, st, *p, caption, width);
 }
 
 // ---- DELAY ----
@@ -172,7 +170,7 @@ void delay_knob_band(ctclap::ParamSetter& setter, EditorState& st) {
   ImGui::SameLine();
   ImGui::BeginGroup();
   ImGui::Dummy(vec(0.0f, 14.0f));
-  if (ctclap::Param* pp = param(st, "pp")) section_power_button(setter, st, *pp);
+  if (ctclap::Param* pp = param_by_id(st, "pp")) section_power_button(setter, st, *pp);
   label("PING-PONG", 9.0f, Slot::text_dim);
   ImGui::EndGroup();
   ImGui::SameLine();
@@ -181,7 +179,7 @@ void delay_knob_band(ctclap::ParamSetter& setter, EditorState& st) {
 
 void throw_button(ctclap::ParamSetter& setter, EditorState& st) {
   const StoredRect r = take(84.0f, 28.0f);
-  ctclap::Param* thr = param(st, "throw");
+  ctclap::Param* thr = param_by_id(st, "throw");
   if (thr == nullptr) return;
   const ButtonResponse b = button_behaviour(ImGui::GetID("throwbtn"), r);
   frame_entries(st).midi_learn_hook(st, *thr, b, r);
@@ -190,7 +188,7 @@ void throw_button(ctclap::ParamSetter& setter, EditorState& st) {
   st.throw_button_held = b.held;
   if (w.throw_on) set_plain(setter, st, *thr, *w.throw_on ? 1.0 : 0.0);
   if (w.hold_mode_on) {
-    if (ctclap::Param* mode = param(st, "thrmode")) set_plain(setter, st, *mode, 1.0);
+    if (ctclap::Param* mode = param_by_id(st, "thrmode")) set_plain(setter, st, *mode, 1.0);
   }
 
   const bool on = thr->plain() >= 0.5;
@@ -215,7 +213,7 @@ void delay_throw_row(ctclap::ParamSetter& setter, EditorState& st) {
   const bool ms = switch_on(st, "echoms");
   const StoredRect echo = take(64.0f, 28.0f);
   if (rect_button(echo, ms ? "ECHO ms" : "ECHO SYNC", ms, slot_colour(Slot::accent1)).clicked) {
-    if (ctclap::Param* p = param(st, "echoms")) {
+    if (ctclap::Param* p = param_by_id(st, "echoms")) {
       record_history_step(st);
       set_plain(setter, st, *p, ms ? 0.0 : 1.0);
     }
@@ -229,8 +227,9 @@ void delay_throw_row(ctclap::ParamSetter& setter, EditorState& st) {
   if (t.hovered) st.help_line = "Tap tempo: click in time (3+ taps) to set the echo time in ms";
   if (t.clicked) {
     if (const auto echo_ms = tap_tempo_click(st.tap_times, ImGui::GetTime())) {
-      if (ctclap::Param* p = param(st, "echot")) set_plain(setter, st, *p, *echo_ms);
-      if (ctclap::Param* p = param(st, "echoms"); p != nullptr && p->plain() < 0.5) set_plain(setter, st, *p, 1.0);
+      if (ctclap::Param* p = param_by_id(st, "echot")) set_plain(setter, st, *p, *echo_ms);
+      if (ctclap::Param* p = param_by_id(st, "echoms"); p != nullptr && p->plain() < 0.5)
+        set_plain(setter, st, *p, 1.0);
     }
   }
   ImGui::SameLine();
@@ -259,8 +258,8 @@ void delay_throw_row(ctclap::ParamSetter& setter, EditorState& st) {
 }
 
 void tap_lane(ctclap::ParamSetter& setter, EditorState& st, const StoredRect& g, int k) {
-  ctclap::Param* on_p = param(st, tap_param_id("pon", k));
-  ctclap::Param* time_p = param(st, tap_param_id("ptime", k));
+  ctclap::Param* on_p = param_by_id(st, ParamRef::element("pon", k));
+  ctclap::Param* time_p = param_by_id(st, ParamRef::element("ptime", k));
   if (on_p == nullptr || time_p == nullptr) return;
   ImDrawList& dl = draw_list();
   const Painter painter = window_painter();
@@ -347,11 +346,11 @@ void tap_column_knobs(ctclap::ParamSetter& setter, EditorState& st, float lane_h
   ImGui::Dummy(vec(0.0f, std::max(0.0f, to_32nd((lane_height - 24.0f) * 0.5f + 2.0f))));
   for (int k = 1; k <= kTapCount; ++k) {
     const Colour colour = kTapColours[static_cast<std::size_t>(k - 1)];
-    compact(setter, st, tap_param_id("plev", k), colour, 90.0f);
+    compact(setter, st, ParamRef::element("plev", k), colour, 90.0f);
     ImGui::SameLine();
-    compact(setter, st, tap_param_id("ppan", k), colour, 90.0f);
+    compact(setter, st, ParamRef::element("ppan", k), colour, 90.0f);
     ImGui::SameLine();
-    compact(setter, st, tap_param_id("pcut", k), colour, 90.0f);
+    compact(setter, st, ParamRef::element("pcut", k), colour, 90.0f);
     ImGui::Dummy(vec(0.0f, std::max(0.0f, to_32nd(lane_height - 24.0f))));
   }
   ImGui::PopStyleVar();
@@ -396,8 +395,8 @@ void freeze_block(ctclap::ParamSetter& setter, EditorState& st) {
   ImGui::BeginGroup();
   ImGui::Dummy(vec(0.0f, 20.0f));
   const FrameEntries& e = frame_entries(st);
-  const auto learn = [&](std::string_view id, const ButtonResponse& b, const StoredRect& r) {
-    if (ctclap::Param* p = param(st, id)) e.midi_learn_hook(st, *p, b, r);
+  const auto learn = [&](ParamRef id, const ButtonResponse& b, const StoredRect& r) {
+    if (ctclap::Param* p = param_by_id(st, id)) e.midi_learn_hook(st, *p, b, r);
   };
   const bool frozen = switch_on(st, "freeze");
   const StoredRect fr = take(112.0f, 40.0f);
@@ -434,7 +433,7 @@ void freeze_block(ctclap::ParamSetter& setter, EditorState& st) {
 void layer_tab(ctclap::ParamSetter& setter, EditorState& st, std::size_t index) {
   const ReverbLayer& layer = reverb_layer(index);
   ImGui::BeginGroup();
-  if (ctclap::Param* on = param(st, layer.on)) section_power_button(setter, st, *on);
+  if (ctclap::Param* on = param_by_id(st, layer.on)) section_power_button(setter, st, *on);
   ImGui::SameLine();
   const StoredRect r = take(78.0f, 24.0f);
   const ButtonResponse b = rect_button(r, layer.title, st.reverb_layer_shown == index, layer.colour);
@@ -451,7 +450,8 @@ void layer_tab(ctclap::ParamSetter& setter, EditorState& st, std::size_t index) 
 void sidechain_hint(ctclap::ParamSetter& setter, EditorState& st, float leading) {
   const DuckSources on = ducking_sources(switch_on(st, "duckoff"), switch_on(st, "ducksc"), switch_on(st, "duckboth"));
   const bool alive = sidechain_alive(st, ImGui::GetTime());
-  ctclap::Param* amount = param(st, st.section == SectionKind::reverb ? "revduck" : "dlyduck");
+  ctclap::Param* amount =
+      param_by_id(st, st.section == SectionKind::reverb ? ParamRef("revduck") : ParamRef("dlyduck"));
   if (amount == nullptr) return;
   ducking_source_row(setter, st, leading, on, *amount, alive);
 }
@@ -538,8 +538,8 @@ void more_reverbs_panel(const PageCall& c) {
   layer_tab(setter, st, 1);
   ImGui::Dummy(vec(0.0f, 2.0f));
   const ReverbLayer& shown = reverb_layer(st.reverb_layer_shown);
-  if (auto* type = dynamic_cast<ctclap::IntParam*>(param(st, shown.type))) {
-    ImGui::PushID(shown.type.data(), shown.type.data() + shown.type.size());
+  if (auto* type = dynamic_cast<ctclap::IntParam*>(param_by_id(st, shown.type))) {
+    ImGui::PushID(shown.type.id().data(), shown.type.id().data() + shown.type.id().size());
     selector(setter, st, *type, "", 108.0f);
     ImGui::PopID();
   }

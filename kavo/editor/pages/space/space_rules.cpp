@@ -9,6 +9,7 @@
 #include "kavo/core/plugin_core.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/param_lookup.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/value_entry.h"
 #include "kavo/params/labels.h"
@@ -85,15 +86,15 @@ DuckSources ducking_sources(bool off, bool sidechain, bool both) {
 
 namespace {
 
-ctclap::Param* find(const EditorState& st, std::string_view id) { return st.params ? st.params->find(id) : nullptr; }
-
-void set_plain(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, double plain) {
-  if (ctclap::Param* p = find(st, id))
+// The set being drawn: on a reverb copy's page FREEZE turns on that copy's own "s_on", a
+// switch its host rows do not show, never the main set's.
+void set_plain(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, double plain) {
+  if (ctclap::Param* p = param_by_id(st, id, CopyRule::own_table))
     set_param_normalized(st, setter, *p, static_cast<float>(plain_to_normalized(*p, plain)));
 }
 
-bool switch_on(const EditorState& st, std::string_view id) {
-  const ctclap::Param* p = find(st, id);
+bool switch_on(const EditorState& st, ParamRef id) {
+  const ctclap::Param* p = param_by_id(st, id, CopyRule::own_table);
   return p != nullptr && p->plain() >= 0.5;
 }
 
@@ -171,14 +172,14 @@ const std::array<ReverbLayer, 2> kLayers{{
 
 const ReverbLayer& reverb_layer(std::size_t index) { return kLayers[index == 0 ? 0 : 1]; }
 
-void press_freeze_switch(ctclap::ParamSetter& setter, EditorState& st, std::string_view id) {
-  ctclap::Param* p = find(st, id);
+void press_freeze_switch(ctclap::ParamSetter& setter, EditorState& st, ParamRef id) {
+  ctclap::Param* p = param_by_id(st, id, CopyRule::own_table);
   if (p == nullptr) return;
   record_history_step(st);
   const bool was_on = p->plain() >= 0.5;
   set_param_normalized(st, setter, *p, was_on ? 0.0f : 1.0f);
   if (id != "freeze" || was_on) return;
-  for (const std::string_view on : {std::string_view("s_on"), std::string_view("rev_on")}) {
+  for (const ParamRef on : {ParamRef("s_on"), ParamRef("rev_on")}) {
     if (!switch_on(st, on)) set_plain(setter, st, on, 1.0);
   }
 }

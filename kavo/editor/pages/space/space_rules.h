@@ -13,6 +13,7 @@
 
 #include "clap/param.h"
 #include "clap/param_setter.h"
+#include "kavo/editor/param_lookup.h"
 #include "kavo/editor/theme.h"
 
 namespace kavo::editor {
@@ -96,9 +97,9 @@ std::string beat_duck_help(bool on, double amount, bool sidechain_alive);
 // One extra reverb layer as the page shows it.
 struct ReverbLayer {
   std::string_view title;
-  std::string_view on;
-  std::string_view type;
-  std::array<std::string_view, 10> knobs;
+  ParamRef on;
+  ParamRef type;
+  std::array<ParamRef, 10> knobs;
   Colour colour;
 };
 // Layer B (0) or C (any other index).
@@ -107,7 +108,7 @@ extern const std::array<std::string_view, 10> kReverbLayerLabels;
 
 // A press on FREEZE, VOCAL or BEAT of the freeze block: one undo step, the switch flipped, and
 // a FREEZE switched on also turns on "s_on" and "rev_on" when they are off.
-void press_freeze_switch(ctclap::ParamSetter& setter, EditorState& st, std::string_view id);
+void press_freeze_switch(ctclap::ParamSetter& setter, EditorState& st, ParamRef id);
 
 // ---- the room of the DOUBLER and HARMONY voices ----
 

@@ -19,23 +19,23 @@ namespace {
 constexpr std::int32_t kSaturationOff = 5;
 constexpr std::int32_t kDistortionOff = 11;
 
-void knob(ctclap::ParamSetter& setter, EditorState& st, Row& row, std::string_view id, std::string_view label,
-          float size, Colour colour) {
+void knob(ctclap::ParamSetter& setter, EditorState& st, Row& row, ParamRef id, std::string_view label, float size,
+          Colour colour) {
   if (param_by_id(st, id) == nullptr) return;
   row.item();
   knob_for(setter, st, id, label, size, colour);
 }
 
 // A selector in its own column, `drop` points below the row's top.
-void type_column(ctclap::ParamSetter& setter, EditorState& st, Row& row, float drop, std::string_view id,
-                 std::string_view caption, float width, std::string_view amount, std::int32_t silent) {
+void type_column(ctclap::ParamSetter& setter, EditorState& st, Row& row, float drop, ParamRef id,
+                 std::string_view caption, float width, ParamRef amount, std::int32_t silent) {
   ctclap::IntParam* p = int_param(st, id);
   if (p == nullptr) return;
   row.item();
   ImGui::BeginGroup();
   vertical_gap(drop);
-  ImGui::PushID(id.data(), id.data() + id.size());
-  ctclap::Param* blend = amount.empty() ? nullptr : param_by_id(st, amount);
+  ImGui::PushID(id.id().data(), id.id().data() + id.id().size());
+  ctclap::Param* blend = amount.valid() ? param_by_id(st, amount) : nullptr;
   if (blend != nullptr)
     selector_wakes_amount(setter, st, *p, silent, *blend, caption, width);
   else
@@ -44,8 +44,8 @@ void type_column(ctclap::ParamSetter& setter, EditorState& st, Row& row, float d
   ImGui::EndGroup();
 }
 
-void rate(ctclap::ParamSetter& setter, EditorState& st, Row& row, std::string_view rate_id, std::string_view sync,
-          std::string_view division, Colour colour) {
+void rate(ctclap::ParamSetter& setter, EditorState& st, Row& row, ParamRef rate_id, ParamRef sync, ParamRef division,
+          Colour colour) {
   if (float_param(st, rate_id) == nullptr || bool_param(st, sync) == nullptr || int_param(st, division) == nullptr)
     return;
   row.item();
@@ -71,7 +71,7 @@ void tone_panels(ctclap::ParamSetter& setter, EditorState& st) {
   small_label("SATURATION");
   {
     Row row;
-    type_column(setter, st, row, 20.0f, "satk", "Type A", 92.0f, {}, 0);
+    type_column(setter, st, row, 20.0f, "satk", "Type A", 92.0f, "", 0);
     knob(setter, st, row, "drive", "Saturation", 1.15f, a2);
     type_column(setter, st, row, 20.0f, "satk2", "Type B", 92.0f, "satbl", kSaturationOff);
     knob(setter, st, row, "satbl", "Blend A \u2194 B", 1.15f, a3);
@@ -94,7 +94,7 @@ void fx_drive_row(ctclap::ParamSetter& setter, EditorState& st, Colour accent2, 
   Row row;
   knob(setter, st, row, "dist", "Distortion", 1.0f, accent2);
   knob(setter, st, row, "distdrv", "Drive", 1.0f, accent2);
-  type_column(setter, st, row, 14.0f, "disttype", "Type A", 78.0f, {}, 0);
+  type_column(setter, st, row, 14.0f, "disttype", "Type A", 78.0f, "", 0);
   type_column(setter, st, row, 14.0f, "disttype2", "Type B", 78.0f, "distbl", kDistortionOff);
   knob(setter, st, row, "distbl", "Blend A \u2194 B", 1.0f, accent3);
   knob(setter, st, row, "disttone", "Tone", 1.0f, accent2);

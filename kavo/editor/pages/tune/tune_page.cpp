@@ -51,7 +51,7 @@ StoredRect claim(float w, float h) {
   return StoredRect{at.x, at.y, at.x + w, at.y + h};
 }
 
-void learn_hook(EditorState& st, std::string_view id, const ButtonResponse& r) {
+void learn_hook(EditorState& st, ParamRef id, const ButtonResponse& r) {
   if (ctclap::Param* p = param_by_id(st, id)) frame_entries(st).midi_learn_hook(st, *p, r, r.rect);
 }
 
@@ -96,7 +96,8 @@ void tune_knob_grid(ctclap::ParamSetter& setter, EditorState& st, Colour accent2
   ImGui::EndGroup();
   row.gap(12.0f);
   struct K {
-    std::string_view label, id;
+    std::string_view label;
+    ParamRef id;
     Colour colour;
   };
   const std::array<K, 7> knobs = {K{"Retune Speed", "speed", accent2}, K{"Amount", "amt", accent2},
@@ -189,7 +190,8 @@ void tune_character_panel(ctclap::ParamSetter& setter, EditorState& st) {
   ImGui::EndGroup();
   // The character knobs in four groups.
   struct K {
-    std::string_view label, id;
+    std::string_view label;
+    ParamRef id;
     Slot colour;
     bool group_start;
   };

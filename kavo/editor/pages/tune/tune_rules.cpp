@@ -23,19 +23,19 @@ namespace {
 constexpr auto kRelaxed = std::memory_order_relaxed;
 constexpr std::size_t kChromaFft = analysis::kSidechainRingSize;
 
-std::int32_t int_of(const EditorState& st, std::string_view id, std::int32_t fallback = 0) {
+std::int32_t int_of(const EditorState& st, ParamRef id, std::int32_t fallback = 0) {
   const ctclap::Param* p = param_by_id(st, id);
   const double v = p != nullptr ? p->plain() : std::nan("");
   return std::isfinite(v) ? static_cast<std::int32_t>(std::lround(v)) : fallback;
 }
 
-bool on(const EditorState& st, std::string_view id) {
+bool on(const EditorState& st, ParamRef id) {
   const ctclap::Param* p = param_by_id(st, id);
   return p != nullptr && p->plain() >= 0.5;
 }
 
 // One gesture to a plain value; a missing parameter is skipped.
-void set_plain(ctclap::ParamSetter& setter, EditorState& st, std::string_view id, double plain) {
+void set_plain(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, double plain) {
   ctclap::Param* p = param_by_id(st, id);
   if (p == nullptr) return;
   set_param_normalized(st, setter, *p, static_cast<float>(plain_to_normalized(*p, plain)));
@@ -126,11 +126,8 @@ NoteState next_note_state(NoteState s, bool bypass) {
 
 void apply_note_pattern(ctclap::ParamSetter& setter, EditorState& st, const NotePattern& pattern) {
   record_history_step(st);
-  for (std::size_t k = 0; k < 12; ++k) {
-    std::array<char, 8> id{};
-    const auto n = fmt::format_to_n(id.data(), id.size(), "n_{}", k + 1).size;
-    set_plain(setter, st, std::string_view(id.data(), n), static_cast<double>(pattern[k]));
-  }
+  for (std::size_t k = 0; k < 12; ++k)
+    set_plain(setter, st, ParamRef::element("n", static_cast<std::int32_t>(k + 1)), static_cast<double>(pattern[k]));
   set_plain(setter, st, "scale", kCustomScale);
   st.edit_field<std::string>("preset-name", [](std::string& name) {
     if (!name.ends_with('*')) name += '*';
