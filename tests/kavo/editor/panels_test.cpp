@@ -18,7 +18,7 @@
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/value_entry.h"
 #include "kavo/editor/widget_context.h"
-#include "kavo/params/user_settings.h"
+#include "kavo/library/user_settings.h"
 #include "kavo/presets/key_vocab.h"
 #include "tests/kavo/editor/editor_instance.h"
 #include "tests/support/alloc_counter.h"
@@ -201,10 +201,10 @@ TEST_F(Panels, SettingsButtonsWriteParametersAndTheSettingsFile) {
   EXPECT_EQ(st->help_line, "Live: ~23 ms \u00b7 for tracking, voices down to ~G2");
   ed.click(settings_at(700, 34).x, settings_at(700, 34).y);
   EXPECT_TRUE(st->eco);
-  EXPECT_EQ(params::ui_setting("ui_eco"), nlohmann::json(true));
+  EXPECT_EQ(library::ui_setting("ui_eco"), nlohmann::json(true));
   ed.click(settings_at(726, 100).x, settings_at(726, 100).y);
   EXPECT_FLOAT_EQ(st->font_scale, 1.1f);
-  EXPECT_EQ(params::ui_setting("font_scale")->dump(), "1.1");
+  EXPECT_EQ(library::ui_setting("font_scale")->dump(), "1.1");
   EXPECT_EQ(st->help_line.rfind("Text size 110%", 0), 0u);
   ed.click(settings_at(135, 100).x, settings_at(135, 100).y);
   expect_one_gesture(events_of("os"), param("os").plain_to_host(param("os").plain()));
