@@ -10,7 +10,7 @@
 #include "kavo/editor/custom_theme.h"
 #include "kavo/modulation/mod_config.h"
 #include "kavo/modulation/mod_json.h"
-#include "kavo/params/user_settings.h"
+#include "kavo/library/user_settings.h"
 #include "kavo/presets/ab_records.h"
 #include "kavo/presets/chain_records.h"
 #include "kavo/presets/value_list.h"
@@ -71,7 +71,7 @@ std::vector<modulation::ArpStep> default_arp_grid() {
 
 std::string default_theme_custom() {
   std::string out;
-  editor::serialize_theme_custom(params::load_custom_theme(), out);
+  editor::serialize_theme_custom(library::load_custom_theme(), out);
   return out;
 }
 
@@ -105,7 +105,7 @@ const std::array<FieldDef, kFieldCount>& defs() {
                },
                &normalize_editor_state},
       typed<std::string, [] { return std::string("Init"); }>("preset-name"),
-      typed<std::uint64_t, [] { return params::load_theme_index(); }>("theme"),
+      typed<std::uint64_t, [] { return library::load_theme_index(); }>("theme"),
       FieldDef{"theme-custom", &default_theme_custom, &normalize_theme_custom},
       typed<float, [] { return 0.9f; }>("ui-scale"),
       typed<presets::AbState>("ab-slots"),

@@ -56,13 +56,6 @@ void copy_channel(const float* in, float* out, std::uint32_t n) {
 
 }  // namespace
 
-std::shared_ptr<CoreShared> new_core_shared() {
-  auto s = std::make_shared<CoreShared>();
-  s->analysis = analysis::new_shared_analysis();
-  s->copy_histories = analysis::new_copy_histories();
-  return s;
-}
-
 bool PitchEditLists::operator==(const PitchEditLists& o) const {
   // Floats by IEEE equality: a NaN edit never equals itself, so such lists are rewritten.
   auto pairs_equal = [](const auto& a, const auto& b) {

@@ -4,7 +4,6 @@
 #include "kavo/core/editor_factory.h"
 #include "kavo/core/passthrough.h"
 #include "kavo/core/state_filter.h"
-#include "kavo/editor/editor_open.h"
 #include "kavo/update/update_thread.h"
 
 #include <algorithm>
@@ -12,12 +11,13 @@
 
 namespace kavo {
 
-VocalPlugin::VocalPlugin(const clap_host_t* host) : ctclap::PluginBase(host) {}
+VocalPlugin::VocalPlugin(const clap_host_t* host, EditorMaker editor_maker)
+    : ctclap::PluginBase(host), editor_maker_(editor_maker) {}
 
-// A fresh editor state on every open, linked to this instance.
 std::unique_ptr<ctclap::Editor> VocalPlugin::create_editor(const clap_host_t* host) {
+  if (editor_maker_ == nullptr) return nullptr;
   core::prepare_editor_open(fields_, *core_);
-  return editor::new_editor_state(host, editor::editor_links(params_, fields_, core_->shared()), setter());
+  return editor_maker_(host, *this);
 }
 
 ctclap::ParamMap VocalPlugin::param_map() { return params_->param_map(); }

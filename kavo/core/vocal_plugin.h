@@ -12,9 +12,15 @@
 
 namespace kavo {
 
+class VocalPlugin;
+
+// Builds the editor for an instance whose editor the host opens. The plug-in is built without
+// knowing its editor; whoever assembles the two hands it this.
+using EditorMaker = std::unique_ptr<ctclap::Editor> (*)(const clap_host_t* host, VocalPlugin& plugin);
+
 class VocalPlugin : public ctclap::PluginBase {
  public:
-  explicit VocalPlugin(const clap_host_t* host);
+  explicit VocalPlugin(const clap_host_t* host, EditorMaker editor_maker = nullptr);
 
   std::vector<ctclap::AudioPortConfig> audio_port_configs() const override;
   std::vector<ctclap::NotePortSpec> note_ports(bool is_input) const override;
@@ -45,13 +51,14 @@ class VocalPlugin : public ctclap::PluginBase {
   std::shared_ptr<kavo::params::VocalParams> params_ = kavo::params::build_params();
   VocalFields fields_;
   std::unique_ptr<core::PluginCore> core_ = std::make_unique<core::PluginCore>(params_, fields_);
+  EditorMaker editor_maker_ = nullptr;
   std::atomic<std::uint32_t> tail_{480000};
   float sample_rate_ = 48000.0f;
   bool input_is_mono_ = false;
   bool offline_ = false;
 };
 
-// The constructor the framework calls once per instance.
+// An instance without an editor (the host is told there is no GUI).
 std::unique_ptr<ctclap::PluginBase> default_plugin(const clap_host_t* host);
 
 }  // namespace kavo

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "kavo/editor/editor_state.h"
-#include "kavo/params/user_settings.h"
+#include "kavo/library/user_settings.h"
 
 namespace kavo::editor {
 
@@ -155,7 +155,7 @@ void apply_look(EditorState& st, const CustomColorsState& s) {
     cell->write(std::move(text));
   }
   set_custom_palette(custom_palette(look));
-  params::save_custom_theme_setting(look);
+  library::save_custom_theme_setting(look);
   // No stored value equals this, so the next frame rebuilds the visuals.
   st.theme_applied = std::numeric_limits<std::int64_t>::min();
 }

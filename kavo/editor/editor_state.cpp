@@ -1,7 +1,7 @@
 #include "kavo/editor/editor_state.h"
 
 #include "kavo/library/library_files.h"
-#include "kavo/params/user_settings.h"
+#include "kavo/library/user_settings.h"
 #include "kavo/update/update_check.h"
 
 namespace kavo::editor {
@@ -47,7 +47,7 @@ std::shared_ptr<EditorState> open_editor_state(EditorLinks links, EditorClock::t
   // 5. The moment of opening counts as activity.
   st->last_activity = now;
   // 6 and 8. Display keys and the pads' mode, read from the settings file now.
-  const params::EditorPrefs prefs = params::load_editor_prefs();
+  const library::EditorPrefs prefs = library::load_editor_prefs();
   st->eco = prefs.ui_eco;
   st->font_scale = prefs.font_scale;
   st->out_view = prefs.out_view;

@@ -26,7 +26,7 @@
 #include "clap/param.h"
 #include "kavo/core/persisted_fields.h"
 #include "kavo/analysis/profile.h"
-#include "kavo/core/plugin_core.h"
+#include "kavo/core/core_shared.h"
 #include "kavo/editor/assist/assist_types.h"
 #include "kavo/editor/custom_colors_state.h"
 #include "kavo/editor/edits.h"

@@ -11,7 +11,7 @@
 #include "kavo/editor/frame_rules.h"
 #include "kavo/editor/settings_rules.h"
 #include "kavo/editor/text_paint.h"
-#include "kavo/params/user_settings.h"
+#include "kavo/library/user_settings.h"
 
 namespace kavo::editor {
 

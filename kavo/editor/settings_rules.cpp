@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kavo/core/plugin_core.h"
+#include "kavo/core/core_shared.h"
 #include "kavo/editor/editor_state.h"
-#include "kavo/params/user_settings.h"
+#include "kavo/library/user_settings.h"
 
 namespace kavo::editor {
 
@@ -36,7 +36,7 @@ std::string_view theme_card_status(std::size_t theme, std::uint64_t current) {
 void choose_builtin_theme(EditorState& st, std::uint64_t theme) {
   // The whole text is replaced, so even a damaged "theme" takes the choice.
   if (FieldCell* cell = st.field("theme"); cell != nullptr) cell->write(fmt::format("{}", theme));
-  params::save_theme_index(theme);
+  library::save_theme_index(theme);
 }
 
 CpuFigures published_cpu_figures(const EditorState& st) {

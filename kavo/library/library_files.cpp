@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "kavo/core/library_upgrade.h"
+#include "kavo/library/library_upgrade.h"
 #include "kavo/library/safe_file.h"
 #include "kavo/library/user_folder.h"
 #include "kavo/text/caseless.h"

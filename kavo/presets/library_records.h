@@ -5,7 +5,7 @@
 // section presets, artist profiles and their scenes hold normalized values in
 // value lists. "ver" says which layout conversions the values have been
 // through; the upgrades that bring older ones up to date live with the other
-// migrations (kavo/core/library_upgrade.h).
+// migrations (kavo/library/library_upgrade.h).
 //
 // Writers leave out every value pair whose number is not finite: such a number
 // would be written as null, which no reader takes back, and one refused pair

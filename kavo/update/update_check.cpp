@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "kavo/library/safe_file.h"
-#include "kavo/params/user_settings.h"
+#include "kavo/library/user_settings.h"
 #include "kavo/update/curl_transport.h"
 #include "kavo/update/update_cache.h"
 #include "platform/open_external.h"
@@ -31,7 +31,7 @@ constexpr std::size_t kMaxCacheBytes = 64 * 1024;
 bool https(std::string_view url) { return url.starts_with("https://"); }
 
 std::optional<std::string> string_setting(std::string_view key) {
-  const auto v = params::ui_setting(key);
+  const auto v = library::ui_setting(key);
   if (!v || !v->is_string()) return std::nullopt;
   return v->get<std::string>();
 }

@@ -1,7 +1,7 @@
 #include "tools/kavo-presets/record_cli.h"
 
 #include "kavo/analysis/profile_json.h"
-#include "kavo/core/library_upgrade.h"
+#include "kavo/library/library_upgrade.h"
 #include "kavo/editor/custom_theme.h"
 #include "kavo/presets/chain_records.h"
 #include "kavo/presets/library_records.h"

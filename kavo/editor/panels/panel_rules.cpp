@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "kavo/core/plugin_core.h"
+#include "kavo/core/core_shared.h"
 #include "kavo/params/mic.h"
 
 namespace kavo::editor {

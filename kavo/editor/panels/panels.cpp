@@ -18,7 +18,7 @@
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/value_entry.h"
-#include "kavo/params/user_settings.h"
+#include "kavo/library/user_settings.h"
 
 namespace kavo::editor {
 
@@ -462,7 +462,7 @@ void settings_popup(ctclap::ParamSetter& setter, EditorState& st, float x0, floa
     if (b.hovered) st.help_line = displays[i].second ? kEcoHelp : kSmoothHelp;
     if (b.clicked) {
       st.eco = displays[i].second;
-      params::set_ui_setting("ui_eco", st.eco);
+      library::set_ui_setting("ui_eco", st.eco);
     }
   }
   const PanelLevels levels = read_panel_levels(st.shared.get());
@@ -503,7 +503,7 @@ void settings_popup(ctclap::ParamSetter& setter, EditorState& st, float x0, floa
     if (b.clicked) {
       st.font_scale = kTextScales[i];
       // Stored as the decimal the button names, not its single-precision neighbour.
-      params::set_ui_setting("font_scale", std::round(static_cast<double>(kTextScales[i]) * 10.0) / 10.0);
+      library::set_ui_setting("font_scale", std::round(static_cast<double>(kTextScales[i]) * 10.0) / 10.0);
     }
   }
   ImGui::PopID();

@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "kavo/core/library_upgrade.h"
+#include "kavo/library/library_upgrade.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/presets_page/browser_rules.h"

@@ -19,6 +19,7 @@
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "tests/support/user_folder.h"
 #include "ui/headless.h"
 
@@ -40,25 +41,12 @@ class Widgets : public kavo_test::UserFolder {
   // Each frame draws `body` in a window over the whole 1240 x 954 canvas, bound as the editor
   // frame binds its widgets, and ends as the frame ends.
   ctui::Headless canvas() {
-    return ctui::Headless(
+    return kavo_test::page_canvas(
+        st,
         [this](ctui::Frame&) {
-          ++st->frame_counter;
-          st->help_line.clear();
-          st->help_card.reset();
-          ImGui::SetNextWindowPos(ImVec2(0, 0));
-          ImGui::SetNextWindowSize(ImVec2(1240, 954));
-          ImGui::Begin("page", nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-          begin_fit_frame(st->text_fit, 1.0f);
-          {
-            const WidgetScope scope(&st->text_fit, &st->help_registry);
-            if (body) body();
-          }
-          ImGui::End();
-          let_go_undrawn_holds(*st);
+          if (body) body();
         },
-        {1240, 954});
+        kavo_test::PageCanvas{.count_frames = true, .let_go_holds = true, .before = [this] { st->help_card.reset(); }});
   }
 
   ctclap::IntParam& int_param(std::string_view id) { return static_cast<ctclap::IntParam&>(inst->param(id)); }

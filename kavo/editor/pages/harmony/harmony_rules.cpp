@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "kavo/analysis/shared_analysis.h"
-#include "kavo/core/plugin_core.h"
+#include "kavo/core/core_shared.h"
 #include "kavo/dsp/history_channels.h"
 #include "kavo/dsp/scales.h"
 #include "kavo/editor/builders/builders.h"

@@ -12,7 +12,7 @@
 #include <fmt/format.h>
 
 #include "kavo/analysis/shared_analysis.h"
-#include "kavo/core/plugin_core.h"
+#include "kavo/core/core_shared.h"
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/builders/plots.h"
 #include "kavo/editor/edits.h"

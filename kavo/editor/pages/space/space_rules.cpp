@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "kavo/core/plugin_core.h"
+#include "kavo/core/core_shared.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/param_lookup.h"

@@ -19,6 +19,7 @@
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "tests/support/user_folder.h"
 #include "ui/headless.h"
 
@@ -69,24 +70,13 @@ class RackPage : public kavo_test::UserFolder {
   void TearDown() override { UserFolder::TearDown(); }
 
   ctui::Headless canvas() {
-    return ctui::Headless(
+    return kavo_test::page_canvas(
+        st,
         [this](ctui::Frame& frame) {
-          st->help_line.clear();
-          ImGui::SetNextWindowPos(ImVec2(0, 0));
-          ImGui::SetNextWindowSize(ImVec2(1240, 954));
-          ImGui::Begin("page", nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-          begin_fit_frame(st->text_fit, 1.0f);
-          {
-            const WidgetScope scope(&st->text_fit, &st->help_registry);
-            if (before_page) before_page();
-            rack_page(PageCall{frame, inst->setter, *st, kArea});
-          }
-          ImGui::End();
-          let_go_undrawn_holds(*st);
+          if (before_page) before_page();
+          rack_page(PageCall{frame, inst->setter, *st, kArea});
         },
-        {1240, 954});
+        kavo_test::PageCanvas{.let_go_holds = true});
   }
 
   ctclap::Param& param(std::string_view key, std::size_t n) { return inst->param(rack_slot_id(key, n)); }

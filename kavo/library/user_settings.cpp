@@ -1,4 +1,4 @@
-#include "kavo/params/user_settings.h"
+#include "kavo/library/user_settings.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,7 +10,7 @@
 #include "records/json.h"
 #include "records/record.h"
 
-namespace kavo::params {
+namespace kavo::library {
 
 namespace {
 
@@ -31,10 +31,10 @@ std::string dump(const json& v) {
 
 }  // namespace
 
-std::string settings_file_path() { return library::user_data_file("settings.json").string(); }
+std::string settings_file_path() { return user_data_file("settings.json").string(); }
 
 UiSettings load_ui_settings() {
-  const auto text = library::read_whole_file(settings_file_path(), kMaxSettingsBytes);
+  const auto text = read_whole_file(settings_file_path(), kMaxSettingsBytes);
   if (!text) return {};
   auto settings = parse_settings(*text);
   return settings ? std::move(*settings) : UiSettings{};
@@ -64,7 +64,7 @@ void set_ui_setting(std::string_view key, json value) {
   settings.insert_or_assign(std::string(key), std::move(value));
   const std::string path = settings_file_path();
   // A file that is not a settings object (or is over the cap) is kept aside before it is replaced.
-  (void)library::safe_write(path, settings_text(settings), [](std::string_view old) {
+  (void)safe_write(path, settings_text(settings), [](std::string_view old) {
     return old.size() <= kMaxSettingsBytes && parse_settings(old).has_value();
   });
 }
@@ -111,4 +111,4 @@ void save_custom_theme_setting(const editor::CustomTheme& theme) {
   set_ui_setting("custom", json{{"name", theme.name}, {"slots", std::move(slots)}});
 }
 
-}  // namespace kavo::params
+}  // namespace kavo::library

@@ -1,4 +1,4 @@
-#include "kavo/params/user_settings.h"
+#include "kavo/library/user_settings.h"
 
 #include <filesystem>
 #include <string>
@@ -7,7 +7,7 @@
 
 #include "tests/support/user_folder.h"
 
-namespace kp = kavo::params;
+namespace kl = kavo::library;
 namespace ke = kavo::editor;
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -19,10 +19,10 @@ constexpr std::uint64_t kMarker = 18446744073709551615u;
 using SettingsFile = kavo_test::UserFolder;
 
 TEST_F(SettingsFile, ThePathFollowsTheUserDataFolderAndIsNotCreated) {
-  EXPECT_EQ(kp::settings_file_path(), (data_dir() / "settings.json").string());
+  EXPECT_EQ(kl::settings_file_path(), (data_dir() / "settings.json").string());
   EXPECT_TRUE(fs::is_empty(dir_));
-  EXPECT_EQ(kp::load_theme_index(), 0u);
-  EXPECT_FALSE(kp::load_custom_theme());
+  EXPECT_EQ(kl::load_theme_index(), 0u);
+  EXPECT_FALSE(kl::load_custom_theme());
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
@@ -51,12 +51,12 @@ TEST_F(SettingsFile, SeedsTheThemeCells) {
       {R"({"custom":{"slots":[[1,2,3]],"name":"A","extra":1}})", 0, a},
       {R"({"custom":["A",[[1,2,3]]]})", 0, a},
       // Over the 4 MiB cap, though a valid object.
-      {R"({"theme":7)" + std::string(kp::kMaxSettingsBytes, ' ') + "}", 0, {}},
+      {R"({"theme":7)" + std::string(kl::kMaxSettingsBytes, ' ') + "}", 0, {}},
   };
   for (const auto& c : cases) {
     write_file("settings.json", c.text);
-    EXPECT_EQ(kp::load_theme_index(), c.theme) << c.text.substr(0, 60);
-    EXPECT_EQ(kp::load_custom_theme(), c.custom) << c.text.substr(0, 60);
+    EXPECT_EQ(kl::load_theme_index(), c.theme) << c.text.substr(0, 60);
+    EXPECT_EQ(kl::load_custom_theme(), c.custom) << c.text.substr(0, 60);
   }
   EXPECT_EQ(others("settings.json"), std::vector<std::string>{});  // reading never writes
 }
@@ -64,7 +64,7 @@ TEST_F(SettingsFile, SeedsTheThemeCells) {
 TEST_F(SettingsFile, EditorPrefsFollowTheReadingRules) {
   struct Case {
     const char* text;
-    kp::EditorPrefs want;
+    kl::EditorPrefs want;
   };
   const Case cases[] = {
       {"{}", {false, 1.0f, 1, false}},
@@ -76,63 +76,63 @@ TEST_F(SettingsFile, EditorPrefsFollowTheReadingRules) {
   };
   for (const auto& c : cases) {
     write_file("settings.json", c.text);
-    EXPECT_EQ(kp::load_editor_prefs(), c.want) << c.text;
+    EXPECT_EQ(kl::load_editor_prefs(), c.want) << c.text;
   }
 }
 
 TEST_F(SettingsFile, AMillionLevelsReadAsDefaultsAndStayUntouched) {
   const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
   write_file("settings.json", deep);
-  EXPECT_TRUE(kp::load_ui_settings().empty());
-  EXPECT_EQ(kp::load_theme_index(), 0u);
-  EXPECT_FALSE(kp::ui_setting("ui_eco"));
+  EXPECT_TRUE(kl::load_ui_settings().empty());
+  EXPECT_EQ(kl::load_theme_index(), 0u);
+  EXPECT_FALSE(kl::ui_setting("ui_eco"));
   EXPECT_EQ(read_file("settings.json"), deep);
   // The same nesting inside an object.
   std::string inner = R"({"theme":7,"deep":)" + deep + "}";
   write_file("settings.json", inner);
-  EXPECT_EQ(kp::load_theme_index(), 0u);
+  EXPECT_EQ(kl::load_theme_index(), 0u);
 }
 
 TEST_F(SettingsFile, ADamagedFileIsKeptAsideByTheFirstWrite) {
   write_file("settings.json", "42");
-  kp::set_ui_setting("ui_eco", true);
+  kl::set_ui_setting("ui_eco", true);
   EXPECT_EQ(read_file("settings.json"), R"({"ui_eco":true})");
   const auto kept = others("settings.json");
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_TRUE(is_kept_aside_name(kept[0], "settings.json")) << kept[0];
   EXPECT_EQ(read_file(kept[0]), "42");
-  EXPECT_EQ(kp::ui_setting("ui_eco"), json(true));
-  EXPECT_FALSE(kp::ui_setting("theme"));
+  EXPECT_EQ(kl::ui_setting("ui_eco"), json(true));
+  EXPECT_FALSE(kl::ui_setting("theme"));
 }
 
 TEST_F(SettingsFile, WritesCompactInByteOrderKeepingUnknownKeys) {
   write_file("settings.json", R"({ "zz": [1, {"b": 2.5}], "theme": "3" })");
-  kp::set_ui_setting("font_scale", 1.1f);
-  kp::set_ui_setting("out_view", 4);
-  kp::set_ui_setting("pad_latch", false);
-  kp::set_ui_setting("ui_eco", true);
+  kl::set_ui_setting("font_scale", 1.1f);
+  kl::set_ui_setting("out_view", 4);
+  kl::set_ui_setting("pad_latch", false);
+  kl::set_ui_setting("ui_eco", true);
   // A known key of the wrong type reads as its default and stays until written.
-  EXPECT_EQ(kp::load_theme_index(), 0u);
+  EXPECT_EQ(kl::load_theme_index(), 0u);
   EXPECT_EQ(read_file("settings.json"),
             R"({"font_scale":1.100000023841858,"out_view":4,"pad_latch":false,"theme":"3","ui_eco":true,)"
             R"("zz":[1,{"b":2.5}]})");
-  kp::save_custom_theme_setting({"Dusk", {{10, 20, 30}, {255, 0, 128}}});
+  kl::save_custom_theme_setting({"Dusk", {{10, 20, 30}, {255, 0, 128}}});
   EXPECT_EQ(read_file("settings.json"),
             R"({"custom":{"name":"Dusk","slots":[[10,20,30],[255,0,128]]},"font_scale":1.100000023841858,)"
             R"("out_view":4,"pad_latch":false,"theme":18446744073709551615,"ui_eco":true,"zz":[1,{"b":2.5}]})");
-  EXPECT_EQ(kp::load_theme_index(), kMarker);
-  EXPECT_EQ(kp::load_custom_theme(), (ke::CustomTheme{"Dusk", {{10, 20, 30}, {255, 0, 128}}}));
-  kp::save_theme_index(5);
-  EXPECT_EQ(kp::load_theme_index(), 5u);
+  EXPECT_EQ(kl::load_theme_index(), kMarker);
+  EXPECT_EQ(kl::load_custom_theme(), (ke::CustomTheme{"Dusk", {{10, 20, 30}, {255, 0, 128}}}));
+  kl::save_theme_index(5);
+  EXPECT_EQ(kl::load_theme_index(), 5u);
   EXPECT_TRUE(others("settings.json").empty());
 }
 
 TEST_F(SettingsFile, TheFirstWriteCreatesTheFolderAndAFailedWriteChangesNothing) {
-  kp::save_theme_index(3);
+  kl::save_theme_index(3);
   EXPECT_EQ(read_file("settings.json"), R"({"theme":3})");
   fs::remove(data_dir() / "settings.json");
   fs::create_directories(data_dir() / "settings.json" / "keep");
-  kp::set_ui_setting("ui_eco", true);  // not reported, and nothing thrown
+  kl::set_ui_setting("ui_eco", true);  // not reported, and nothing thrown
   EXPECT_TRUE(fs::is_directory(data_dir() / "settings.json" / "keep"));
   EXPECT_TRUE(others("settings.json").empty());
 }

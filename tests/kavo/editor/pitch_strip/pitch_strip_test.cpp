@@ -20,6 +20,7 @@
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "ui/headless.h"
 
 namespace kavo::editor {
@@ -48,28 +49,19 @@ class PitchStrip : public ::testing::Test {
   // The strip each frame, with the frame's hand-over of the hover card, a knob below it whose
   // card the column shows, and the THROW dropdown where a test asks for it.
   ctui::Headless canvas() {
-    return ctui::Headless(
+    return kavo_test::page_canvas(
+        st,
         [this](ctui::Frame& frame) {
-          st->help_line.clear();
-          st->hover_card = std::move(st->help_card);
-          st->help_card.reset();
-          ImGui::SetNextWindowPos(ImVec2(0, 0));
-          ImGui::SetNextWindowSize(ImVec2(1240, 680));
-          ImGui::Begin("page", nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-          begin_fit_frame(st->text_fit, 1.0f);
-          {
-            const WidgetScope scope(&st->text_fit, &st->help_registry);
-            pitch_strip(PageCall{frame, inst.setter, *st, kStrip});
-            ImGui::SetCursorScreenPos(ImVec2(40, 560));
-            knob(inst.setter, *st, inst.param("air"), slot_colour(Slot::accent1), 80.0f);
-            if (throw_rect) throw_menu_button(inst.setter, *st, *throw_rect);
-            if (card) st->help_card = card;
-          }
-          ImGui::End();
+          pitch_strip(PageCall{frame, inst.setter, *st, kStrip});
+          ImGui::SetCursorScreenPos(ImVec2(40, 560));
+          knob(inst.setter, *st, inst.param("air"), slot_colour(Slot::accent1), 80.0f);
+          if (throw_rect) throw_menu_button(inst.setter, *st, *throw_rect);
+          if (card) st->help_card = card;
         },
-        {1240, 680});
+        kavo_test::PageCanvas{.window = ImVec2(1240, 680), .size = {1240, 680}, .before = [this] {
+                                st->hover_card = std::move(st->help_card);
+                                st->help_card.reset();
+                              }});
   }
 
   std::vector<std::pair<std::string, double>> writes() {

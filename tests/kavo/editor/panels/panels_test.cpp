@@ -18,9 +18,10 @@
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/value_entry.h"
 #include "kavo/editor/widget_context.h"
-#include "kavo/params/user_settings.h"
+#include "kavo/library/user_settings.h"
 #include "kavo/presets/key_vocab.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "tests/support/alloc_counter.h"
 #include "tests/support/user_folder.h"
 #include "ui/headless.h"
@@ -48,28 +49,16 @@ class Panels : public kavo_test::UserFolder {
 
   // Each frame draws the two side panels, the scene bar and the settings body.
   ctui::Headless canvas() {
-    return ctui::Headless(
+    return kavo_test::page_canvas(
+        st,
         [this](ctui::Frame& frame) {
-          st->help_line.clear();
-          now = ImGui::GetTime();
-          ImGui::SetNextWindowPos(ImVec2(0, 0));
-          ImGui::SetNextWindowSize(ImVec2(1240, 954));
-          ImGui::Begin("page", nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-          begin_fit_frame(st->text_fit, 1.0f);
-          {
-            const WidgetScope scope(&st->text_fit, &st->help_registry);
-            const auto call = [&](const StoredRect& r) { return PageCall{frame, inst->setter, *st, r}; };
-            input_panel(call(kInput));
-            output_panel(call(kOutput));
-            scenes_page(call(kSceneBar));
-            settings_popup(inst->setter, *st, kSettingsX, kSettingsY);
-          }
-          ImGui::End();
-          let_go_undrawn_holds(*st);
+          const auto call = [&](const StoredRect& r) { return PageCall{frame, inst->setter, *st, r}; };
+          input_panel(call(kInput));
+          output_panel(call(kOutput));
+          scenes_page(call(kSceneBar));
+          settings_popup(inst->setter, *st, kSettingsX, kSettingsY);
         },
-        {1240, 954});
+        kavo_test::PageCanvas{.let_go_holds = true, .before = [this] { now = ImGui::GetTime(); }});
   }
 
   ctclap::Param& param(std::string_view id) { return inst->param(id); }
@@ -201,10 +190,10 @@ TEST_F(Panels, SettingsButtonsWriteParametersAndTheSettingsFile) {
   EXPECT_EQ(st->help_line, "Live: ~23 ms \u00b7 for tracking, voices down to ~G2");
   ed.click(settings_at(700, 34).x, settings_at(700, 34).y);
   EXPECT_TRUE(st->eco);
-  EXPECT_EQ(params::ui_setting("ui_eco"), nlohmann::json(true));
+  EXPECT_EQ(library::ui_setting("ui_eco"), nlohmann::json(true));
   ed.click(settings_at(726, 100).x, settings_at(726, 100).y);
   EXPECT_FLOAT_EQ(st->font_scale, 1.1f);
-  EXPECT_EQ(params::ui_setting("font_scale")->dump(), "1.1");
+  EXPECT_EQ(library::ui_setting("font_scale")->dump(), "1.1");
   EXPECT_EQ(st->help_line.rfind("Text size 110%", 0), 0u);
   ed.click(settings_at(135, 100).x, settings_at(135, 100).y);
   expect_one_gesture(events_of("os"), param("os").plain_to_host(param("os").plain()));

@@ -25,6 +25,7 @@
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "tests/support/user_folder.h"
 #include "ui/headless.h"
 
@@ -239,19 +240,16 @@ TEST_F(HistoryPage, RowsNameEachStepAndAJumpMarksWhereYouAre) {
 
 TEST_F(HistoryPage, ThePageListsStepsAndARowClickJumps) {
   constexpr StoredRect kPage{10, 10, 1010, 610};
-  ctui::Headless ed(
+  auto ed = kavo_test::page_canvas(
+      st,
       [&](ctui::Frame& frame) {
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1020, 620));
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
-        begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const WidgetScope scope(&st->text_fit, &st->help_registry);
-          history_page(PageCall{frame, inst->setter, *st, kPage});
-        }
-        ImGui::End();
+        history_page(PageCall{frame, inst->setter, *st, kPage});
       },
-      {1020, 620});
+      kavo_test::PageCanvas{.window = ImVec2(1020, 620),
+                            .size = {1020, 620},
+                            .clear_help = false,
+                            .background = true,
+                            .bring_to_front = true});
   st->history_open = true;
   ed.frames(2);
   EXPECT_TRUE(ed.shows("No changes yet."));

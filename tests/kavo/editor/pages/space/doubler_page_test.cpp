@@ -23,6 +23,7 @@
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "tests/support/alloc_counter.h"
 #include "ui/headless.h"
 
@@ -144,23 +145,12 @@ class DoublerPage : public ::testing::Test {
   }
 
   ctui::Headless canvas() {
-    return ctui::Headless(
+    return kavo_test::page_canvas(
+        st,
         [this](ctui::Frame& frame) {
-          st->help_line.clear();
-          ++st->frame_counter;
-          ImGui::SetNextWindowPos(ImVec2(0, 0));
-          ImGui::SetNextWindowSize(ImVec2(1240, 680));
-          ImGui::Begin("page", nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-          begin_fit_frame(st->text_fit, 1.0f);
-          {
-            const WidgetScope scope(&st->text_fit, &st->help_registry);
-            doubler_page(PageCall{frame, inst.setter, *st, kPage});
-          }
-          ImGui::End();
+          doubler_page(PageCall{frame, inst.setter, *st, kPage});
         },
-        {1240, 680});
+        kavo_test::PageCanvas{.window = ImVec2(1240, 680), .size = {1240, 680}, .count_frames = true});
   }
 
   ctclap::Param& param(std::string_view id) { return inst.param(id); }
@@ -400,21 +390,12 @@ TEST_F(DoublerPage, FollowAndMirrorAllocateNothing) {
 
 TEST_F(DoublerPage, TheSectionPanelDrawsItForTheDoubler) {
   constexpr StoredRect kSectionPanel{176, 240, 1064, 940};
-  auto ed = ctui::Headless(
+  auto ed = kavo_test::page_canvas(
+      st,
       [this, kSectionPanel](ctui::Frame& frame) {
-        ++st->frame_counter;
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(1240, 954));
-        ImGui::Begin("page", nullptr,
-                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
-        begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const WidgetScope scope(&st->text_fit, &st->help_registry);
-          section_panel(PageCall{frame, inst.setter, *st, kSectionPanel});
-        }
-        ImGui::End();
+        section_panel(PageCall{frame, inst.setter, *st, kSectionPanel});
       },
-      {1240, 954});
+      kavo_test::PageCanvas{.clear_help = false, .count_frames = true, .bring_to_front = true});
   ed.frames(2);
   EXPECT_TRUE(ed.shows("DETUNE \u00b1100c"));
   EXPECT_TRUE(ed.shows("MIRROR"));

@@ -17,6 +17,7 @@
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "ui/headless.h"
 
 namespace kavo::editor {
@@ -140,23 +141,9 @@ class RoomViewDrawn : public ::testing::Test {
   void SetUp() override { st = inst.open(); }
 
   ctui::Headless canvas(std::function<void()> body) {
-    return ctui::Headless(
-        [this, body](ctui::Frame&) {
-          st->help_line.clear();
-          ++st->frame_counter;
-          ImGui::SetNextWindowPos(ImVec2(0, 0));
-          ImGui::SetNextWindowSize(ImVec2(800, 600));
-          ImGui::Begin("page", nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-          begin_fit_frame(st->text_fit, 1.0f);
-          {
-            const WidgetScope scope(&st->text_fit, &st->help_registry);
-            body();
-          }
-          ImGui::End();
-        },
-        {800, 600});
+    return kavo_test::page_canvas(
+        st, [this, body](ctui::Frame&) { body(); },
+        kavo_test::PageCanvas{.window = ImVec2(800, 600), .size = {800, 600}, .count_frames = true});
   }
 
   // Runs the view every frame and keeps the actions it reported; a drag moves its dot, as a

@@ -1,4 +1,4 @@
-#include "kavo/core/library_upgrade.h"
+#include "kavo/library/library_upgrade.h"
 
 #include "kavo/core/state_filter.h"
 

@@ -16,7 +16,7 @@
 #include "kavo/editor/editor_open.h"
 #include "kavo/editor/presets_page/packs.h"
 #include "kavo/library/user_folder.h"
-#include "kavo/params/user_settings.h"
+#include "kavo/library/user_settings.h"
 #include "kavo/sections/mic/mic_text.h"
 #include "kavo/editor/tour_anchors.h"
 #include "tests/kavo/editor/editor_instance.h"
@@ -144,7 +144,7 @@ TEST_F(Tour, WithNoUserFolderNothingIsWrittenAnywhere) {
   EXPECT_TRUE(load_tour_at_start());
   st->tour_position = 0;
   frame(finish_it());
-  params::set_ui_setting("theme", 3);
+  library::set_ui_setting("theme", 3);
   const auto theme = save_saved_themes({CustomTheme{"Mine", {}}});
   presets::ChainPreset chain;
   chain.name = "Mine";

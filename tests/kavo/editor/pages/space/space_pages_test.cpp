@@ -24,6 +24,7 @@
 #include "kavo/editor/widget_context.h"
 #include "kavo/presets/value_list.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "ui/headless.h"
 
 namespace kavo::editor {
@@ -396,28 +397,17 @@ class SpacePages : public ::testing::Test {
   }
 
   ctui::Headless canvas() {
-    return ctui::Headless(
+    return kavo_test::page_canvas(
+        st,
         [this](ctui::Frame& frame) {
-          st->help_line.clear();
-          ImGui::SetNextWindowPos(ImVec2(0, 0));
-          ImGui::SetNextWindowSize(ImVec2(1240, 680));
-          ImGui::Begin("page", nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-          begin_fit_frame(st->text_fit, 1.0f);
-          {
-            const WidgetScope scope(&st->text_fit, &st->help_registry);
-            const PageCall call{frame, inst.setter, *st, kPage};
-            if (st->section == SectionKind::reverb) {
-              more_reverbs_panel(call);
-            } else {
-              delay_taps_page(call);
-            }
+          const PageCall call{frame, inst.setter, *st, kPage};
+          if (st->section == SectionKind::reverb) {
+            more_reverbs_panel(call);
+          } else {
+            delay_taps_page(call);
           }
-          ImGui::End();
-          let_go_undrawn_holds(*st);
         },
-        {1240, 680});
+        kavo_test::PageCanvas{.window = ImVec2(1240, 680), .size = {1240, 680}, .let_go_holds = true});
   }
 
   ctclap::Param& param(std::string_view id) { return inst.param(id); }

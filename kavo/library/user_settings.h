@@ -1,7 +1,7 @@
 // The editor's per-user preferences, "settings.json" in the user data folder: the colour
 // theme, the last applied custom theme, text size, display economy, the mixer's output view
-// and the pads' latch mode. The parameter set reads the theme keys when it is built, to
-// seed "theme" and "theme-custom", so this lives below the editor.
+// and the pads' latch mode. The persisted fields seed "theme" and "theme-custom" from the
+// theme keys, so this lives below both the plug-in core and the editor.
 //
 // The file is one compact JSON object, keys in byte order; keys not known here survive every
 // rewrite. It is read afresh on every call (no cache) and rewritten whole when one key
@@ -18,7 +18,7 @@
 
 #include "kavo/editor/custom_theme.h"
 
-namespace kavo::params {
+namespace kavo::library {
 
 // Key text to value, in ascending byte order.
 using UiSettings = nlohmann::json::object_t;
@@ -69,4 +69,4 @@ EditorPrefs load_editor_prefs();
 // The compact text of a settings map as the file holds it.
 std::string settings_text(const UiSettings& settings);
 
-}  // namespace kavo::params
+}  // namespace kavo::library

@@ -19,6 +19,7 @@
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "tests/support/alloc_counter.h"
 #include "tests/support/user_folder.h"
 #include "ui/headless.h"
@@ -48,25 +49,13 @@ class DynamicsPage : public kavo_test::UserFolder {
   // Each frame draws the DYNAMICS entry of the frame's table in the page area, as the section
   // panel does; `after` runs once the page is drawn.
   ctui::Headless canvas() {
-    return ctui::Headless(
+    return kavo_test::page_canvas(
+        st,
         [this](ctui::Frame& frame) {
-          ++st->frame_counter;
-          st->help_line.clear();
-          ImGui::SetNextWindowPos(ImVec2(0, 0));
-          ImGui::SetNextWindowSize(ImVec2(1240, 954));
-          ImGui::Begin("page", nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-          begin_fit_frame(st->text_fit, 1.0f);
-          {
-            const WidgetScope scope(&st->text_fit, &st->help_registry);
-            default_frame_entries().section_pages[2](PageCall{frame, inst->setter, *st, kPage});
-            if (after) after();
-          }
-          ImGui::End();
-          let_go_undrawn_holds(*st);
+          default_frame_entries().section_pages[2](PageCall{frame, inst->setter, *st, kPage});
+          if (after) after();
         },
-        {1240, 954});
+        kavo_test::PageCanvas{.count_frames = true, .let_go_holds = true});
   }
 
   ctclap::Param& param(std::string_view id) { return inst->param(id); }

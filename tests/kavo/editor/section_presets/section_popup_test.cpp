@@ -12,6 +12,7 @@
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "tests/support/user_folder.h"
 #include "ui/headless.h"
 
@@ -49,22 +50,9 @@ class SectionPopup : public kavo_test::UserFolder {
   }
 
   ctui::Headless canvas() {
-    return ctui::Headless(
-        [this](ctui::Frame& frame) {
-          st->help_line.clear();
-          ImGui::SetNextWindowPos(ImVec2(0, 0));
-          ImGui::SetNextWindowSize(ImVec2(1240, 954));
-          ImGui::Begin("page", nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-          begin_fit_frame(st->text_fit, 1.0f);
-          {
-            const WidgetScope scope(&st->text_fit, &st->help_registry);
-            section_preset_picker(PageCall{frame, inst->setter, *st, kPicker}, section);
-          }
-          ImGui::End();
-        },
-        {1240, 954});
+    return kavo_test::page_canvas(st, [this](ctui::Frame& frame) {
+      section_preset_picker(PageCall{frame, inst->setter, *st, kPicker}, section);
+    });
   }
   Names names() const { return st->read_field<Names>("section-names").value_or(Names{}); }
   bool open() const {

@@ -17,6 +17,7 @@
 #include "kavo/editor/text_fit.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "ui/headless.h"
 
 namespace kavo::editor {
@@ -321,23 +322,12 @@ inline constexpr StoredRect kWideStrip{20, 194, 1580, 230};
 class CopiesStrip : public Copies {
  protected:
   ctui::Headless canvas() {
-    return ctui::Headless(
+    return kavo_test::page_canvas(
+        st,
         [this](ctui::Frame& frame) {
-          st->help_line.clear();
-          ++st->frame_counter;
-          ImGui::SetNextWindowPos(ImVec2(0, 0));
-          ImGui::SetNextWindowSize(ImVec2(1600, 700));
-          ImGui::Begin("page", nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-          begin_fit_frame(st->text_fit, 1.0f);
-          {
-            const WidgetScope scope(&st->text_fit, &st->help_registry);
-            chain_strip(PageCall{frame, inst.setter, *st, kWideStrip});
-          }
-          ImGui::End();
+          chain_strip(PageCall{frame, inst.setter, *st, kWideStrip});
         },
-        {1600, 700});
+        kavo_test::PageCanvas{.window = ImVec2(1600, 700), .size = {1600, 700}, .count_frames = true});
   }
 
   // The centre of slot `s`, and the "+" after the last slot.

@@ -13,6 +13,7 @@
 #include "kavo/editor/text_fit.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "tests/support/user_folder.h"
 #include "ui/headless.h"
 
@@ -243,20 +244,17 @@ TEST_F(AbCompare, BadSlotsReadSafely) {
 
 TEST_F(AbCompare, TheStripSwitchesWhenItsCellsAreClicked) {
   constexpr StoredRect strip{300, 10, 466, 48};
-  ctui::Headless ed(
+  auto ed = kavo_test::page_canvas(
+      st,
       [&](ctui::Frame& frame) {
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(800, 300));
-        ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
-        begin_fit_frame(st->text_fit, 1.0f);
-        {
-          const WidgetScope scope(&st->text_fit, &st->help_registry);
-          ++st->frame_counter;
-          ab_compare_panel(PageCall{frame, inst->setter, *st, strip});
-        }
-        ImGui::End();
+        ++st->frame_counter;
+        ab_compare_panel(PageCall{frame, inst->setter, *st, strip});
       },
-      {800, 300});
+      kavo_test::PageCanvas{.window = ImVec2(800, 300),
+                            .size = {800, 300},
+                            .clear_help = false,
+                            .background = true,
+                            .bring_to_front = true});
   ed.frames(2);
   EXPECT_TRUE(ed.shows("A\u2194B"));
   const StoredRect b = ab_cell_rect(strip, kCellB);

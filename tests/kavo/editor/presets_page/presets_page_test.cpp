@@ -26,6 +26,7 @@
 #include "kavo/library/library_files.h"
 #include "kavo/presets/library_records.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "tests/support/user_folder.h"
 #include "ui/headless.h"
 
@@ -90,22 +91,9 @@ class PresetsPage : public kavo_test::UserFolder {
 
   // Each frame draws the page over a 1240 x 954 window.
   ctui::Headless canvas(StoredRect rect = {0, 0, 1240, 954}) {
-    return ctui::Headless(
-        [this, rect](ctui::Frame& frame) {
-          st->help_line.clear();
-          ImGui::SetNextWindowPos(ImVec2(0, 0));
-          ImGui::SetNextWindowSize(ImVec2(1240, 954));
-          ImGui::Begin("page", nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-          begin_fit_frame(st->text_fit, 1.0f);
-          {
-            const WidgetScope scope(&st->text_fit, &st->help_registry);
-            presets_page(PageCall{frame, inst->setter, *st, rect});
-          }
-          ImGui::End();
-        },
-        {1240, 954});
+    return kavo_test::page_canvas(st, [this, rect](ctui::Frame& frame) {
+      presets_page(PageCall{frame, inst->setter, *st, rect});
+    });
   }
 
   std::vector<const FactoryPreset*> index;

@@ -18,6 +18,7 @@
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "ui/headless.h"
 
 namespace kavo::editor {
@@ -45,24 +46,13 @@ class MainView : public ::testing::Test {
   }
 
   ctui::Headless canvas() {
-    return ctui::Headless(
+    return kavo_test::page_canvas(
+        st,
         [this](ctui::Frame& frame) {
-          st->help_line.clear();
-          ++st->frame_counter;
-          ImGui::SetNextWindowPos(ImVec2(0, 0));
-          ImGui::SetNextWindowSize(ImVec2(1240, 954));
-          ImGui::Begin("page", nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-          begin_fit_frame(st->text_fit, 1.0f);
-          {
-            const WidgetScope scope(&st->text_fit, &st->help_registry);
-            chain_strip(PageCall{frame, inst.setter, *st, kStrip});
-            section_panel(PageCall{frame, inst.setter, *st, kPanel});
-          }
-          ImGui::End();
+          chain_strip(PageCall{frame, inst.setter, *st, kStrip});
+          section_panel(PageCall{frame, inst.setter, *st, kPanel});
         },
-        {1240, 954});
+        kavo_test::PageCanvas{.count_frames = true});
   }
 
   // The centre of main tab `i` of the strip scrolled to `scroll`.

@@ -20,6 +20,7 @@
 #include "kavo/editor/widget_context.h"
 #include "kavo/presets/value_list.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/page_canvas.h"
 #include "tests/support/alloc_counter.h"
 #include "ui/headless.h"
 
@@ -462,23 +463,12 @@ constexpr float kX0 = kPage.min_x + 248.0f;
 class HarmonyPage : public HarmonyRules {
  protected:
   ctui::Headless canvas() {
-    return ctui::Headless(
+    return kavo_test::page_canvas(
+        st,
         [this](ctui::Frame& frame) {
-          st->help_line.clear();
-          ImGui::SetNextWindowPos(ImVec2(0, 0));
-          ImGui::SetNextWindowSize(ImVec2(1280, 700));
-          ImGui::Begin("page", nullptr,
-                       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-          begin_fit_frame(st->text_fit, 1.0f);
-          {
-            const WidgetScope scope(&st->text_fit, &st->help_registry);
-            harmony_placement_page(PageCall{frame, inst.setter, *st, kPage});
-          }
-          ImGui::End();
-          let_go_undrawn_holds(*st);
+          harmony_placement_page(PageCall{frame, inst.setter, *st, kPage});
         },
-        {1280, 700});
+        kavo_test::PageCanvas{.window = ImVec2(1280, 700), .size = {1280, 700}, .let_go_holds = true});
   }
   static ImVec2 centre(const ctui::PaintedText& t) {
     return ImVec2((t.min.x + t.max.x) * 0.5f, (t.min.y + t.max.y) * 0.5f);
