@@ -15,6 +15,7 @@
 #include "kavo/editor/assist/coach.h"
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/text_paint.h"
+#include "kavo/editor/page_rules.h"
 #include "ui/fonts.h"
 
 namespace kavo::editor {
@@ -299,7 +300,7 @@ void assistant_page(const PageCall& c) {
       p, kLeftCentre,
       "Ask for any change, ask what anything does, let me listen to your vocal, or let me coach you. Works offline.",
       FontId{11.5f}, slot_colour(Slot::text_dim), v2(L + 150, T + 25), r.width() - 280);
-  if (clicked(StoredRect{R - 100, T + 10, R - 14, T + 38}, "CLOSE", Slot::accent2)) c.st.assist_open = false;
+  if (clicked(StoredRect{R - 100, T + 10, R - 14, T + 38}, "CLOSE", Slot::accent2)) close_page(c.st, Page::assist);
 
   ImGui::PushID("assist_log");
   chat_log(c, p, L, T, R, B);

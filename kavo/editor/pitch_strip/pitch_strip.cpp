@@ -16,6 +16,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_source.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/page_rules.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/picker_layout.h"
 #include "kavo/editor/selectors.h"
@@ -524,10 +525,9 @@ void assistant_column(const PageCall& c, const StoredRect& inner, float cx, floa
                  v2(a + 6.0f, centre(open).y));
   if (b.hovered) st.help_line = kOpenAssistHelp;
   if (b.clicked) {
-    st.assist_open = !st.assist_open;
-    if (st.assist_open) {
-      st.presets_open = st.history_open = st.mixer_open = st.macros_open = false;
-      st.perform_open = st.match_open = st.midi_map_mode = false;
+    if (toggle_page(st, Page::assist)) {
+      close_pages(st, kAssistClosesOnOpen);
+      st.midi_map_mode = false;
     }
   }
 

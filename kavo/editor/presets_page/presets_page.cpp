@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "kavo/editor/buttons.h"
+#include "kavo/editor/page_rules.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/presets_page/packs.h"
 #include "kavo/editor/presets_page/preset_menu_rules.h"
@@ -131,7 +132,7 @@ float header(const PageCall& c) {
   if (rect_button({r.max_x - 100.0f, r.min_y + 10.0f, r.max_x - 14.0f, r.min_y + 38.0f}, "CLOSE", false,
                   slot_colour(Slot::accent1))
           .clicked)
-    st.presets_open = false;
+    close_page(st, Page::presets);
 
   const auto tabs = tab_strip_layout(r.width());
   for (std::size_t i = 0; i < tabs.size(); ++i) {
