@@ -29,10 +29,9 @@ struct RecordList {
   static constexpr bool holds = (std::is_same_v<Record, Records> || ...);
 };
 
-struct PageStates
-    : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState, HarmonyPageState,
-                 RackPage, DoublerPageState, SpacePagesState, TunePageState, PanelsState, PitchStripState,
-                 PresetsPageState, SectionPickerState> {};
+struct PageStates : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState,
+                               HarmonyPageState, RackPage, DoublerPageState, SpacePagesState, TunePageState,
+                               PanelsState, PitchStripState, PresetsPageState, SectionPickerState> {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
@@ -52,7 +51,7 @@ const Record& page_state(const EditorState& st) {
 
 // Each record's two accessors, for the pages that include only their own record's header; a
 // record missing here fails at link time, one not in the list above at compile time.
-#define KAVO_PAGE_STATE(Record)                              \
+#define KAVO_PAGE_STATE(Record)                      \
   template Record& page_state<Record>(EditorState&); \
   template const Record& page_state<Record>(const EditorState&);
 KAVO_PAGE_STATE(AbStripState)

@@ -104,11 +104,12 @@ void chat_log(const PageCall& c, const Painter& p, float L, float T, float R, fl
   const float content = y;
   const float largest = std::max(content - inner.height(), 0.0f);
 
+  AssistPageState& page = page_state<AssistPageState>(st);
   // A new entry scrolls to the newest request, so a long reply is read from its question on.
-  if (st.assistant_chat.size() != page_state<AssistPageState>(st).assistant_log_seen) {
-    page_state<AssistPageState>(st).assistant_log_seen = st.assistant_chat.size();
+  if (st.assistant_chat.size() != page.assistant_log_seen) {
+    page.assistant_log_seen = st.assistant_chat.size();
     if (tops.empty()) {
-      page_state<AssistPageState>(st).assistant_scroll = largest;
+      page.assistant_scroll = largest;
     } else {
       std::size_t at = tops.size() - 1;
       for (std::size_t i = tops.size(); i-- > 0;) {
@@ -117,30 +118,26 @@ void chat_log(const PageCall& c, const Painter& p, float L, float T, float R, fl
           break;
         }
       }
-      page_state<AssistPageState>(st).assistant_scroll = tops[at];
+      page.assistant_scroll = tops[at];
     }
   }
   if (ImGui::IsMouseHoveringRect(v2(area.min_x, area.min_y), v2(area.max_x, area.max_y)))
-    page_state<AssistPageState>(st).assistant_scroll -= ImGui::GetIO().MouseWheel * 40.0f;
-  if (!std::isfinite(page_state<AssistPageState>(st).assistant_scroll))
-    page_state<AssistPageState>(st).assistant_scroll = 0.0f;
-  page_state<AssistPageState>(st).assistant_scroll =
-      std::clamp(page_state<AssistPageState>(st).assistant_scroll, 0.0f, largest);
+    page.assistant_scroll -= ImGui::GetIO().MouseWheel * 40.0f;
+  if (!std::isfinite(page.assistant_scroll)) page.assistant_scroll = 0.0f;
+  page.assistant_scroll = std::clamp(page.assistant_scroll, 0.0f, largest);
 
   if (largest > 0.0f) {
     const StoredRect track{R - 288, T + 58, R - 283, B - 96};
     const float length = track.height();
     const float thumb_h = std::max(inner.height() * inner.height() / content, 16.0f);
-    const float thumb_top = T + 58 + page_state<AssistPageState>(st).assistant_scroll / largest * (length - thumb_h);
+    const float thumb_top = T + 58 + page.assistant_scroll / largest * (length - thumb_h);
     fill(p, track, toolkit_colour(Slot::meter_track, 120), 2);
     fill(p, StoredRect{track.min_x, thumb_top, track.max_x, thumb_top + thumb_h}, toolkit_colour(Slot::accent1), 2);
     const ButtonResponse bar =
         button_behaviour(ImGui::GetID("assist_bar"), StoredRect{R - 292, T + 58, R - 279, B - 96});
     if (bar.held) {
-      page_state<AssistPageState>(st).assistant_scroll +=
-          ImGui::GetIO().MouseDelta.y * largest / std::max(length - thumb_h, 1.0f);
-      page_state<AssistPageState>(st).assistant_scroll =
-          std::clamp(page_state<AssistPageState>(st).assistant_scroll, 0.0f, largest);
+      page.assistant_scroll += ImGui::GetIO().MouseDelta.y * largest / std::max(length - thumb_h, 1.0f);
+      page.assistant_scroll = std::clamp(page.assistant_scroll, 0.0f, largest);
     }
   }
 
@@ -151,7 +148,7 @@ void chat_log(const PageCall& c, const Painter& p, float L, float T, float R, fl
   }
   p.list->PushClipRect(v2(inner.min_x, inner.min_y), v2(inner.max_x, inner.max_y), true);
   for (std::size_t i = 0; i < st.assistant_chat.size(); ++i) {
-    const float top = inner.min_y + tops[i] - page_state<AssistPageState>(st).assistant_scroll;
+    const float top = inner.min_y + tops[i] - page.assistant_scroll;
     if (top > inner.max_y || top + heights[i] < inner.min_y) continue;
     const EntryStyle s = entry_style(st.assistant_chat[i], scale);
     if (s.font == nullptr) continue;

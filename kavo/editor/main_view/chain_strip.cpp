@@ -371,28 +371,28 @@ void chain_strip(const PageCall& c) {
   const std::size_t n = slots.size();
   const StripGeometry g = strip_geometry(r.min_x, r.max_x, n);
 
+  MainViewState& view = page_state<MainViewState>(st);
   ImGui::PushID("chain_strip");
   const ImGuiIO& io = ImGui::GetIO();
   if (!g.scrolls) {
-    page_state<MainViewState>(st).strip_scroll = 0.0f;
+    view.strip_scroll = 0.0f;
   } else {
     const StoredRect left{r.min_x, r.min_y, r.min_x + 20.0f, r.max_y};
     const StoredRect right{r.max_x - 20.0f, r.min_y, r.max_x, r.max_y};
     const ButtonResponse bl = themed_button(rect_button_id(left), left, "\u25c0", true, slot_colour(Slot::accent1));
     const ButtonResponse br = themed_button(rect_button_id(right), right, "\u25b6", true, slot_colour(Slot::accent1));
-    if (bl.clicked) page_state<MainViewState>(st).strip_scroll -= 3.0f * g.pitch;
-    if (br.clicked) page_state<MainViewState>(st).strip_scroll += 3.0f * g.pitch;
+    if (bl.clicked) view.strip_scroll -= 3.0f * g.pitch;
+    if (br.clicked) view.strip_scroll += 3.0f * g.pitch;
     if (bl.hovered || br.hovered) st.help_line = kScrollHelp;
     if (ImGui::IsMouseHoveringRect(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y))) {
       // The toolkit counts wheel lines; a line scrolls 50 points.
       const float h = io.MouseWheelH * 50.0f, v = io.MouseWheel * 50.0f;
-      page_state<MainViewState>(st).strip_scroll -= std::fabs(h) > std::fabs(v) ? h : v;
+      view.strip_scroll -= std::fabs(h) > std::fabs(v) ? h : v;
     }
-    if (std::isnan(page_state<MainViewState>(st).strip_scroll)) page_state<MainViewState>(st).strip_scroll = 0.0f;
-    page_state<MainViewState>(st).strip_scroll =
-        std::clamp(page_state<MainViewState>(st).strip_scroll, 0.0f, g.max_scroll);
+    if (std::isnan(view.strip_scroll)) view.strip_scroll = 0.0f;
+    view.strip_scroll = std::clamp(view.strip_scroll, 0.0f, g.max_scroll);
   }
-  const float origin = g.area_min_x - page_state<MainViewState>(st).strip_scroll;
+  const float origin = g.area_min_x - view.strip_scroll;
 
   StripFrame f{st, c.setter, r.min_y, r.max_y, g.tab_width, 0, false, nullptr, {}};
   f.solo = st.shared ? st.shared->solo_mask.load(std::memory_order_relaxed) : 0;
@@ -426,20 +426,18 @@ void chain_strip(const PageCall& c) {
     const float px = io.MousePos.x;
     const float p = std::clamp(px, origin, origin + g.content_width);
     const float xs = main_strip_x(slots, origin, g.pitch, px, g.content_width);
-    const DropTarget t =
-        chain_drop_target(st, order, origin, page_state<MainViewState>(st).section_drag_code, g.tab_width, 5.0f, xs);
+    const DropTarget t = chain_drop_target(st, order, origin, view.section_drag_code, g.tab_width, 5.0f, xs);
     const float mx = origin + static_cast<float>(marker_slot(slots, origin, g.pitch, t.marker_x)) * g.pitch - 2.5f;
     f.dl->AddLine(vec(mx, r.min_y - 4.0f), vec(mx, r.max_y + 4.0f), toolkit_colour(Slot::highlight), 3.0f);
     st.help_line = t.side == DropTarget::Side::left ? kDropLeftHelp : kDropHelp;
     ImDrawList* fg = ImGui::GetForegroundDrawList();
     fg->AddRectFilled(vec(p - g.tab_width * 0.5f, r.min_y - 4.0f), vec(p + g.tab_width * 0.5f, r.max_y - 4.0f),
                       toolkit_colour(Slot::accent2, 120), 8.0f);
-    paint_text_str(Painter{fg, false}, kCentreCentre, chain_code_name(page_state<MainViewState>(st).section_drag_code),
-                   FontId{10.0f}, slot_colour(Slot::text), vec(p, (r.min_y + r.max_y) * 0.5f - 4.0f));
+    paint_text_str(Painter{fg, false}, kCentreCentre, chain_code_name(view.section_drag_code), FontId{10.0f},
+                   slot_colour(Slot::text), vec(p, (r.min_y + r.max_y) * 0.5f - 4.0f));
     if (ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
       const float drop = main_strip_x(slots, origin, g.pitch, px, std::nullopt);
-      move_section_in_chain(st, order, origin, page_state<MainViewState>(st).section_drag_code, g.tab_width, 5.0f,
-                            drop);
+      move_section_in_chain(st, order, origin, view.section_drag_code, g.tab_width, 5.0f, drop);
       dropped = true;
     }
   }

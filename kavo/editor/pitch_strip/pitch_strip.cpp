@@ -438,8 +438,9 @@ void chat_log(EditorState& st, ImDrawList& dl, float a, const StoredRect& inner,
   const StoredRect log{a, cy + 16.0f, inner.max_x - 14.0f, inner.max_y - 70.0f};
   if (!(log.width() > 10.0f && log.height() > 0.0f)) return;
   const float wrap = log.width() - 10.0f;
-  std::vector<float>& tops = page_state<PitchStripState>(st).chat_tops;
-  std::vector<float>& heights = page_state<PitchStripState>(st).chat_heights;
+  PitchStripState& strip = page_state<PitchStripState>(st);
+  std::vector<float>& tops = strip.chat_tops;
+  std::vector<float>& heights = strip.chat_heights;
   tops.clear();
   heights.clear();
   float y = 0.0f;
@@ -452,36 +453,32 @@ void chat_log(EditorState& st, ImDrawList& dl, float a, const StoredRect& inner,
   const float view = log.height();
   const float largest = std::max(y - view, 0.0f);
 
-  if (st.assistant_chat.size() != page_state<PitchStripState>(st).chat_seen) {
-    page_state<PitchStripState>(st).chat_seen = st.assistant_chat.size();
-    std::vector<std::uint8_t>& kinds = page_state<PitchStripState>(st).chat_kinds;
+  if (st.assistant_chat.size() != strip.chat_seen) {
+    strip.chat_seen = st.assistant_chat.size();
+    std::vector<std::uint8_t>& kinds = strip.chat_kinds;
     kinds.clear();
     for (const ChatLine& line : st.assistant_chat) kinds.push_back(line.kind);
-    page_state<PitchStripState>(st).chat_scroll = chat_scroll_after_change(tops, kinds, largest);
+    strip.chat_scroll = chat_scroll_after_change(tops, kinds, largest);
   }
   if (ImGui::IsMouseHoveringRect(v2(log.min_x, log.min_y), v2(log.max_x, log.max_y)))
-    page_state<PitchStripState>(st).chat_scroll -= ImGui::GetIO().MouseWheel * 40.0f;
+    strip.chat_scroll -= ImGui::GetIO().MouseWheel * 40.0f;
   if (largest > 0.0f) {
     const float thumb = std::max(view * view / y, 12.0f);
     const ButtonResponse bar =
         button_behaviour(ImGui::GetID("kavo_bar"), {inner.max_x - 22.0f, log.min_y, inner.max_x - 11.0f, log.max_y});
-    if (bar.held)
-      page_state<PitchStripState>(st).chat_scroll +=
-          ImGui::GetIO().MouseDelta.y * largest / std::max(view - thumb, 1.0f);
-    const float s = std::isfinite(page_state<PitchStripState>(st).chat_scroll)
-                        ? std::clamp(page_state<PitchStripState>(st).chat_scroll / largest, 0.0f, 1.0f)
-                        : 0;
+    if (bar.held) strip.chat_scroll += ImGui::GetIO().MouseDelta.y * largest / std::max(view - thumb, 1.0f);
+    const float s = std::isfinite(strip.chat_scroll) ? std::clamp(strip.chat_scroll / largest, 0.0f, 1.0f) : 0;
     fill(dl, {inner.max_x - 19.0f, log.min_y, inner.max_x - 14.0f, log.max_y}, toolkit_colour(Slot::meter_track, 120),
          2.0f);
     const float top = log.min_y + (view - thumb) * s;
     fill(dl, {inner.max_x - 19.0f, top, inner.max_x - 14.0f, top + thumb},
          bar.hovered || bar.held ? toolkit_colour(Slot::accent1) : toolkit_colour(Slot::accent1, 150), 2.0f);
   }
-  page_state<PitchStripState>(st).chat_scroll = clamp_chat_scroll(page_state<PitchStripState>(st).chat_scroll, largest);
+  strip.chat_scroll = clamp_chat_scroll(strip.chat_scroll, largest);
 
   const ImVec4 clip(log.min_x, log.min_y, log.max_x, log.max_y);
   for (std::size_t i = 0; i < st.assistant_chat.size(); ++i) {
-    const float top = log.min_y + tops[i] - page_state<PitchStripState>(st).chat_scroll;
+    const float top = log.min_y + tops[i] - strip.chat_scroll;
     if (top > log.max_y || top + heights[i] < log.min_y) continue;
     const ChatLineLayout l = chat_line_layout(st.assistant_chat[i], wrap, false);
     ImFont* f = font_of(l.family, l.size);
