@@ -12,6 +12,7 @@
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/colour.h"
 #include "kavo/editor/custom_colors_state.h"
+#include "kavo/editor/page_rules.h"
 #include "kavo/editor/text_paint.h"
 
 namespace kavo::editor {
@@ -234,7 +235,7 @@ void custom_colors_page(const PageCall& c) {
   const StoredRect done_b{P.max_x - 100.0f, row_top, P.max_x - 14.0f, row_bottom};
   const Colour accent1 = slot_colour(Slot::accent1);
   if (rect_button(done_b, "DONE", true, slot_colour(Slot::accent2)).clicked) {
-    st.custom_colors_open = false;
+    close_page(st, Page::custom_colors);
     return;
   }
   const ButtonResponse sr = rect_button(simple_b, "SIMPLE", s.simple_mode, accent1);

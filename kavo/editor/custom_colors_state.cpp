@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/page_rules.h"
 #include "kavo/library/user_settings.h"
 
 namespace kavo::editor {
@@ -167,7 +168,7 @@ CustomColorsState& custom_colors_state(EditorState& st) {
 
 void open_custom_colors(EditorState& st) {
   st.custom_colors = new_custom_colors_state(theme_palette(), load_saved_themes());
-  st.custom_colors_open = true;
+  open_page(st, Page::custom_colors);
 }
 
 void post_assistant_note(EditorState& st, std::string text) { st.assistant_chat.push_back({0, std::move(text)}); }

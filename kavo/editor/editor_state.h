@@ -31,15 +31,8 @@
 #include "kavo/editor/custom_colors_state.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_registry.h"
-#include "kavo/editor/pages/tune/key_state.h"
-#include "kavo/editor/pages/eq/eq_graph.h"
-#include "kavo/editor/pages/eq/eq_match.h"
-#include "kavo/editor/pages/dynamics/dynamics_state.h"
-#include "kavo/editor/panels/panel_state.h"
 #include "kavo/editor/pitch_strip/pitch_rules.h"
-#include "kavo/editor/presets_page/page_state.h"
 #include "kavo/editor/rect.h"
-#include "kavo/editor/section_presets/picker_state.h"
 #include "kavo/editor/text_fit.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/widget_memory.h"
@@ -107,15 +100,6 @@ struct CopyRef {
   std::uint8_t copy_kind = 0;
   std::uint8_t copy_number = 0;
   bool operator==(const CopyRef&) const = default;
-};
-
-// One section's A / B compare (main view): which version is active (0 A, 1 B) and the
-// (identifier, plain value) pairs of each, so a flip puts back exactly what was set; both
-// start empty.
-struct SectionAbState {
-  std::uint8_t active = 0;
-  std::vector<std::pair<std::string, float>> a;
-  std::vector<std::pair<std::string, float>> b;
 };
 
 struct UpdateNotice {
@@ -226,6 +210,24 @@ bool edit_cell(FieldCell* cell, F&& change) {
   return done;
 }
 
+struct EditorState;
+
+// The one aggregate of the pages' own records, defined where it is built (page_states.cpp),
+// so that a change to one page's record recompiles that page and not the editor.
+struct PageStates;
+struct PageStatesDelete {
+  void operator()(PageStates* p) const noexcept;
+};
+using PageStatesPtr = std::unique_ptr<PageStates, PageStatesDelete>;
+PageStatesPtr new_page_states();
+
+// The record `Record` of this editor's page (EqPageState, HarmonyPageState, ...); every record
+// the aggregate holds has one.
+template <class Record>
+Record& page_state(EditorState& st);
+template <class Record>
+const Record& page_state(const EditorState& st);
+
 struct EditorState {
   // ---- links ----
   std::shared_ptr<params::VocalParams> params;
@@ -270,14 +272,6 @@ struct EditorState {
   std::optional<ValueEntry> value_entry;
   // What the knobs keep between frames.
   KnobMemory knob_memory;
-  // ---- EQ page ----
-  // The band the BAND panel edits (0..11), the resonance finder's switch and the REFERENCE
-  // MATCH captures; all forgotten when the editor closes.
-  std::uint8_t eq_selected_band = 0;
-  bool eq_show_resonances = false;
-  eq::MatchCapture match;
-  // The curve's points, kept so a frame refills them without allocating.
-  std::vector<eq::CurvePoint> eq_curve;
   // The failure message of the last frame that failed, shown until `failure_until` (toolkit time).
   std::string failure_line;
   double failure_until = -std::numeric_limits<double>::infinity();
@@ -307,10 +301,6 @@ struct EditorState {
   };
   mutable ParamIndex param_index;
 
-  // ---- PRESETS page ----
-  // Its tab, search, chip, MORE LIKE view, name boxes, genre-tag cache and preset menu; the
-  // random ideas draw from `random_state`.
-  PresetsPageState presets_page;
   // The CUSTOM COLORS page's look being edited; absent until the page is first used.
   std::optional<CustomColorsState> custom_colors;
 
@@ -326,17 +316,6 @@ struct EditorState {
   PresetApply preset_apply;
   bool section_drag = false;
 
-  // ---- the RACK page: the page shown (0: slots 1-3, 1: slots 4-6), the slot being dragged
-  // and the slot the effect browser serves (indices 0..5). Not saved.
-  struct RackPage {
-    std::uint8_t page = 0;
-    bool dragging = false;
-    std::uint8_t drag_slot = 0;
-    bool browser_open = false;
-    std::uint8_t browser_slot = 0;
-  };
-  RackPage rack;
-
   // ---- frame bookkeeping ----
   std::uint64_t frame_counter = 0;
   bool first_frame_done = false;
@@ -347,9 +326,6 @@ struct EditorState {
   // The has-a-copy answer while a copy's section page is drawn; false otherwise.
   bool has_copy = false;
   bool mic_modeler_open = false;
-  // The INPUT (0) and OUTPUT (1) meters' peak holds; AUTO GAIN and LEARN NOISE listening.
-  std::array<PeakHold, 2> peak_holds{};
-  ListenWindows listen;
   bool coach_listening = false;
   // Set when PERFORM is left through the chain strip; the scene bar reads it.
   bool left_perform = false;
@@ -365,76 +341,6 @@ struct EditorState {
   bool tour_opened_settings = false;
   // The MIDI MAP page's last-seen controller-event counter; forgotten while the mode is off.
   std::optional<std::uint32_t> midi_map_seen_events;
-  // ---- main view: chain strip and section panel ----
-  // The sections' A / B records by key (copy prefix and A / B name, "EQ", "x3_DELAY"); they
-  // live as long as the window and are never saved.
-  std::map<std::string, SectionAbState, std::less<>> section_ab;
-  // How far the strip's tabs are scrolled, in points; clamped every frame.
-  float strip_scroll = 0.0f;
-  // The chain code being dragged while `section_drag` is set, and the copy tab being dragged.
-  std::uint8_t section_drag_code = 0;
-  std::optional<std::size_t> copy_drag;
-  // ---- chain strip: section copies ----
-  // The names typed into the copy tab menus' rename fields, by the field's toolkit identity:
-  // they outlive the menu, so a name typed without Enter is still there when it reopens.
-  std::map<std::uint32_t, std::string> copy_name_drafts;
-  // ---- space pages (DELAY, REVERB) ----
-  // The DELAY page's snapping choice (index into the tap grids) and its TAP click times in
-  // seconds; whether its THROW button was held last frame, so only the button's own edges
-  // write "throw" and automation is left alone.
-  std::uint8_t tap_grid = 0;
-  std::vector<double> tap_times;
-  bool throw_button_held = false;
-  // When a sidechain sample above the silence floor was last seen (editor seconds).
-  double sidechain_heard_at = 0.0;
-  // The extra reverb layer the REVERB page shows: 0 = B, 1 = C.
-  std::uint8_t reverb_layer_shown = 0;
-  // The DOUBLER page: the double last picked, the (delay, front/back) of each double seen the
-  // frame before (front/back follows a delay the user moved), and MIRROR's last snapshot.
-  std::uint8_t selected_doubler_voice = 0;
-  std::array<std::optional<std::array<double, 2>>, 4> doubler_follow{};
-  bool doubler_mirror_valid = false;
-  std::array<double, 32> doubler_mirror_snapshot{};
-
-  // ---- the pitch strip ----
-  // The graph's view and the scratch lists its traces are built in (kept so a frame refills
-  // them without allocating); the TEMPO menu's taps, apart from the DELAY page's TAP times so
-  // a tempo tap and an echo tap never count together; the assistant column's chat scroll, the
-  // chat length it last saw and its prompt. The registry and clock the VOCAL BUS menu reads are
-  // the process-wide ones unless a test gives its own.
-  struct PitchStripState {
-    PitchViewState view;
-    std::array<std::vector<float>, 5> lists;
-    std::vector<float> sorted;
-    TraceRuns runs;
-    std::vector<double> tempo_taps;
-    float chat_scroll = 0.0f;
-    std::size_t chat_seen = 0;
-    std::string prompt;
-    std::vector<float> chat_tops, chat_heights;
-    std::vector<std::uint8_t> chat_kinds;
-    const core::InstanceRegistry* registry = nullptr;
-    std::uint64_t (*now_ms)() = nullptr;
-  };
-  PitchStripState pitch;
-
-  // ---- the HARMONY page ----
-  // The voice the panel shows (read as voice 7 above 6), MIRROR's view of the seven voices at the
-  // end of the last HARMONY frame (pan, level, delay, formant, behind, front/back, height each),
-  // and whether STORE waits for a snapshot slot. All start afresh when the editor opens.
-  std::uint8_t selected_harmony_voice = 0;
-  bool harmony_mirror_valid = false;
-  std::array<float, 49> harmony_mirror_snapshot{};
-  std::uint8_t harmony_store_armed = 0;
-
-  // ---- A / B compare strip (top bar) ----
-  // The editor shares of the "A\u2194B" and "B\u2194A" blend cells (the persisted share belongs
-  // to the active blend only), and the merge popup with the blend cell (2 or 3) it serves.
-  // Forgotten when the window closes.
-  std::array<float, 2> ab_cell_share{0.5f, 0.5f};
-  bool ab_popup_open = false;
-  std::uint8_t ab_popup_cell = 2;
-
   // The entry points the frame calls for pages and duties; null is the built-in table.
   const FrameEntries* frame_entries = nullptr;
 
@@ -452,13 +358,6 @@ struct EditorState {
   std::uint64_t listen_start_count = 0;
   std::optional<analysis::Profile> last_listen_result;
   std::optional<ListenFixBase> listen_fix_base;
-  // ---- KAVO ASSIST page: the input line, the chat's scroll position and the log length seen
-  // on the previous frame (a change scrolls to the newest request), the coach step whose
-  // section the page last showed ----
-  std::string assistant_input;
-  float assistant_scroll = 0.0f;
-  std::size_t assistant_log_seen = 0;
-  std::optional<std::uint8_t> coach_shown_step;
 
   // ---- text fitting, one-shot buttons and MIDI actions ----
   // Per editor, not per thread: a host draws every editor of the process on one thread, and
@@ -478,20 +377,10 @@ struct EditorState {
   // The held-bypass bits whose buttons this frame drew; the frame lets go of the others.
   std::uint8_t held_bypass_drawn = 0;
 
-  // ---- TUNE page: DETECT KEY's listen and the AUTO KEY follower ----
-  KeyDetectState key_detect;
-  AutoKeyState auto_key;
-  // ---- the DYNAMICS page ----
-  // The selected tab (0 COMPRESSORS, 1 MULTIBAND, 2 VOCAL RIDER, 3 SMOOTH; any other shows
-  // COMPRESSORS), the watched values and the number of the frame the page was last drawn on,
-  // and WRITE TO DAW AUTOMATION with its open "Rider Gain" gesture.
-  std::uint8_t compressor_tab = 0;
-  WatchLists compressor_snapshot;
-  std::uint64_t compressor_drawn_frame = 0;
-  RiderWriting rider_writing;
-  // ---- section presets: the header picker's positions, each section's popup and the name
-  // box the popups share ----
-  SectionPickerState section_picker;
+  // ---- the pages' own records ----
+  // Each page and panel keeps what only it uses in a record declared next to its drawing code
+  // and reached with `page_state`; this header names none of them.
+  PageStatesPtr page_states = new_page_states();
 
   // Typed access to a field of the main set by key; none for an unknown key.
   FieldCell* field(std::string_view key) const;

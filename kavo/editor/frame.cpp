@@ -134,7 +134,7 @@ void dispatch(const PageCall& c, Page page) {
     case Page::perform: {
       const StoredRect& m = c.rect;
       if (chain_strip(PageCall{c.frame, c.setter, st, {m.min_x, m.min_y, m.max_x, m.min_y + 36.0f}})) {
-        st.perform_open = false;
+        close_page(st, Page::perform);
         st.left_perform = true;
       } else {
         set_action_scope(st, action_scope(page));

@@ -10,6 +10,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/history/history_page.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/page_rules.h"
 #include "kavo/editor/pages/rack/rack_page.h"
 #include "kavo/editor/pages/cleanup/cleanup_page.h"
 #include "kavo/editor/pages/imager/imager_page.h"
@@ -66,17 +67,7 @@ void no_mod_dial(EditorState&, ctclap::Param&, const StoredRect&, bool, float, f
 
 // Until the modulation pages exist, only the page switch of opening the graph editor.
 void open_graph_editor_stub(EditorState& st, std::uint32_t /*target*/) {
-  st.presets_open = false;
-  st.settings_open = false;
-  st.history_open = false;
-  st.assist_open = false;
-  st.mixer_open = false;
-  st.perform_open = false;
-  st.match_open = false;
-  st.macros_open = false;
-  st.custom_colors_open = false;
-  st.graph_editor_open = false;
-  st.modulation_open = true;
+  open_page(st, Page::modulation, kGraphEditorCloses);
 }
 
 void reopen_graph_editor_stub(const PageCall& c) { frame_entries(c.st).open_graph_editor(c.st, 0); }

@@ -16,11 +16,6 @@
 namespace kavo::editor {
 namespace {
 
-bool any_full_page(const EditorState& st) {
-  return st.mixer_open || st.history_open || st.macros_open || st.presets_open || st.settings_open ||
-         st.custom_colors_open;
-}
-
 // The start of every UTF-8 sequence (and every stray byte) counts as one character.
 bool starts_character(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
@@ -49,39 +44,6 @@ std::string upper(std::string_view s) {
 }
 
 }  // namespace
-
-void resolve_page_flags(EditorState& st) {
-  const bool full = any_full_page(st);
-  // R1
-  if (full || st.perform_open || st.match_open) st.assist_open = false;
-  // R2
-  if ((st.modulation_open || st.graph_editor_open) && (full || st.assist_open || st.perform_open || st.match_open)) {
-    st.modulation_open = false;
-    st.graph_editor_open = false;
-  }
-  // R3
-  if (full) {
-    const bool match_was_open = st.match_open;
-    st.perform_open = false;
-    st.match_open = false;
-    if (match_was_open && st.tap_mirror != 0) switch_tap_off(st);
-  }
-}
-
-Page choose_page(const EditorState& st) {
-  if (st.custom_colors_open) return Page::custom_colors;
-  if (st.settings_open) return Page::settings;
-  if (st.presets_open) return Page::presets;
-  if (st.assist_open) return Page::assist;
-  if (st.history_open) return Page::history;
-  if (st.mixer_open) return Page::mixer;
-  if (st.macros_open) return Page::macros;
-  if (st.graph_editor_open) return Page::graph_request;
-  if (st.modulation_open) return Page::modulation;
-  if (st.perform_open) return Page::perform;
-  if (st.match_open) return Page::match;
-  return Page::main_view;
-}
 
 std::uint64_t action_scope(Page page) {
   // The full-window pages in dispatch order: 17 + 1000003 * (position + 1).
@@ -126,18 +88,9 @@ void mark_viewed_copy_histories(const EditorState& st) {
 void start_tour(EditorState& st) {
   st.tour_position = 0;
   st.tour_substate = 0;
-  st.presets_open = false;
-  st.settings_open = false;
-  st.history_open = false;
-  st.assist_open = false;
-  st.mixer_open = false;
-  st.perform_open = false;
+  close_pages(st, kTourCloses);
   st.quick_view = false;
   st.mic_modeler_open = false;
-  st.macros_open = false;
-  st.custom_colors_open = false;
-  st.modulation_open = false;
-  st.graph_editor_open = false;
 }
 
 void switch_tap_off(EditorState& st) {

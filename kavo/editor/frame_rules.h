@@ -1,7 +1,7 @@
-// The rules behind the editor frame, free of the GUI toolkit: which page owns the middle of
-// the window, the action scopes one-shot buttons mix into their MIDI codes, starting the
-// tour, switching the analysis tap off, the status line's text and cut, and the top bar's
-// small decisions (marquee, category label, UNDO and REDO targets).
+// The rules behind the editor frame, free of the GUI toolkit: the action scopes one-shot
+// buttons mix into their MIDI codes, starting the tour, switching the analysis tap off, the
+// status line's text and cut, and the top bar's small decisions (marquee, category label, UNDO
+// and REDO targets). Which page owns the middle of the window is page_rules.h's.
 #pragma once
 
 #include <cstddef>
@@ -11,32 +11,11 @@
 #include <string_view>
 
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/page_rules.h"
 #include "kavo/editor/text_fit.h"
 #include "kavo/editor/theme.h"
 
 namespace kavo::editor {
-
-// What the middle area shows, in dispatch order: the first set flag wins.
-enum class Page : std::uint8_t {
-  custom_colors,
-  settings,
-  presets,
-  assist,
-  history,
-  mixer,
-  macros,
-  graph_request,
-  modulation,
-  perform,
-  match,
-  main_view,
-};
-
-// The three rules that keep pages that cannot share the window apart. Flags no rule names
-// stay set together; the dispatch order then decides. Clearing MATCH while the tap listens
-// switches the tap off.
-void resolve_page_flags(EditorState& st);
-Page choose_page(const EditorState& st);
 
 // ---- action scopes: stored in saved MIDI maps ("act:" codes), so never renumber ----------
 

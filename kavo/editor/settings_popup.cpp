@@ -124,7 +124,7 @@ void settings_page(const PageCall& c) {
     return;
   }
   if (rect_button(close, "CLOSE", true, slot_colour(Slot::accent2)).clicked) {
-    st.settings_open = false;
+    close_page(st, Page::settings);
     return;
   }
   frame_part(c, e.chain_question_setting, {m.max_x - 338.0f, m.min_y + 44.0f, m.max_x - 172.0f, m.min_y + 66.0f});

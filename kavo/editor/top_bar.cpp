@@ -142,10 +142,7 @@ void draw_preset_name(const PageCall& c, const TopBarLayout& l, const Painter& p
     dl.AddTriangleFilled(vec(ax - 5.0f, l.cy - 3.0f), vec(ax + 5.0f, l.cy - 3.0f), vec(ax, l.cy + 3.0f), dim);
   }
 
-  if (r.clicked) {
-    st.presets_open = !st.presets_open;
-    st.settings_open = false;
-  }
+  if (r.clicked) toggle_page(st, Page::presets, pages_of(Page::settings));
   if (r.hovered) st.help_line = "Click to browse presets";
 }
 
@@ -218,10 +215,7 @@ void draw_top_bar(const PageCall& c) {
     const ButtonResponse r = themed_button(id_of("settings_gear"), l.gear, "", st.settings_open, accent1);
     draw_gear(dl, vec((l.gear.min_x + l.gear.max_x) * 0.5f, l.cy),
               toolkit_colour(st.settings_open ? Slot::accent1 : Slot::text));
-    if (r.clicked) {
-      st.settings_open = !st.settings_open;
-      st.presets_open = false;
-    }
+    if (r.clicked) toggle_page(st, Page::settings, pages_of(Page::presets));
     if (r.hovered) st.help_line = "Settings: color themes";
   }
 

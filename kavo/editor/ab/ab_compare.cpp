@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kavo/dsp/chain_order.h"
+#include "kavo/editor/ab/ab_state.h"
 #include "kavo/editor/chain_edits.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/editor_state.h"
@@ -293,7 +294,7 @@ void ab_switch(EditorState& st, ctclap::ParamSetter& setter, std::uint8_t slot) 
 
 bool ab_blend(EditorState& st, ctclap::ParamSetter& setter, std::uint8_t cell, BlendMode mode) {
   if (cell != kCellAB && cell != kCellBA) return false;
-  const float s = clamp_share(st.ab_cell_share[cell - kCellAB]);
+  const float s = clamp_share(page_state<AbStripState>(st).ab_cell_share[cell - kCellAB]);
   const bool base_a = cell == kCellAB;
   start_compare(st);
   std::optional<AbState> before = read_slots(st);
@@ -372,28 +373,28 @@ void ab_save_merge(EditorState& st, ctclap::ParamSetter& /*setter*/, std::uint8_
   });
   name_history_step(st, fmt::format("Merge saved as {}", slot_letter(target)));
   say(st, fmt::format("The merge is now slot {}.", slot_letter(target)));
-  st.ab_popup_open = false;
+  page_state<AbStripState>(st).ab_popup_open = false;
 }
 
 void ab_click_slot(EditorState& st, ctclap::ParamSetter& setter, std::uint8_t slot) {
-  st.ab_popup_open = false;
+  page_state<AbStripState>(st).ab_popup_open = false;
   if (read_ab_view(st).active != slot) ab_switch(st, setter, slot);
 }
 
 void ab_click_blend(EditorState& st, ctclap::ParamSetter& setter, std::uint8_t cell) {
   const bool active = read_ab_view(st).active == cell;
-  if (st.ab_popup_open && st.ab_popup_cell == cell && active) {
-    st.ab_popup_open = false;
+  if (page_state<AbStripState>(st).ab_popup_open && page_state<AbStripState>(st).ab_popup_cell == cell && active) {
+    page_state<AbStripState>(st).ab_popup_open = false;
   } else {
-    st.ab_popup_open = true;
-    st.ab_popup_cell = cell;
+    page_state<AbStripState>(st).ab_popup_open = true;
+    page_state<AbStripState>(st).ab_popup_cell = cell;
   }
   ab_blend(st, setter, cell, BlendMode::click);
 }
 
 void ab_drag_blend(EditorState& st, ctclap::ParamSetter& setter, std::uint8_t cell, float dx, float cell_width) {
   if (cell != kCellAB && cell != kCellBA) return;
-  float& share = st.ab_cell_share[cell - kCellAB];
+  float& share = page_state<AbStripState>(st).ab_cell_share[cell - kCellAB];
   share = dragged_share(share, dx, cell_width);
   ab_blend(st, setter, cell, BlendMode::drag);
 }
@@ -404,7 +405,7 @@ std::string_view blend_cell_caption(std::uint8_t cell) { return cell == kCellBA 
 
 float shown_share(const EditorState& st, const AbView& v, std::uint8_t cell) {
   if (v.active == cell) return v.share;
-  return clamp_share(st.ab_cell_share[cell == kCellBA ? 1 : 0]);
+  return clamp_share(page_state<AbStripState>(st).ab_cell_share[cell == kCellBA ? 1 : 0]);
 }
 
 std::string blend_cell_label(std::uint8_t cell, float share, bool with_share) {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "kavo/editor/ab/ab_compare.h"
+#include "kavo/editor/ab/ab_state.h"
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/text_paint.h"
@@ -104,16 +105,16 @@ void ab_compare_panel(const PageCall& c) {
   }
   for (const std::uint8_t cell : {kCellAB, kCellBA}) blend_cell(c, cell);
 
-  if (!st.ab_popup_open) return;
-  const std::uint8_t cell = st.ab_popup_cell == kCellBA ? kCellBA : kCellAB;
-  const float share = clamp_share(st.ab_cell_share[cell - kCellAB]);
+  if (!page_state<AbStripState>(st).ab_popup_open) return;
+  const std::uint8_t cell = page_state<AbStripState>(st).ab_popup_cell == kCellBA ? kCellBA : kCellAB;
+  const float share = clamp_share(page_state<AbStripState>(st).ab_cell_share[cell - kCellAB]);
   const MergePopupResult res = ab_merge_popup(ab_popup_rect(strip), cell, share, st.help_line);
   if (res.save) {
     ab_save_merge(st, c.setter, res.save_slot);
   } else if (res.close) {
-    st.ab_popup_open = false;
+    page_state<AbStripState>(st).ab_popup_open = false;
   } else if (res.share_changed) {
-    st.ab_cell_share[cell - kCellAB] = clamp_share(res.share);
+    page_state<AbStripState>(st).ab_cell_share[cell - kCellAB] = clamp_share(res.share);
     ab_blend(st, c.setter, cell, BlendMode::drag);
   }
 }

@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "kavo/analysis/shared_analysis.h"
+#include "kavo/editor/assist/assist_page_state.h"
 #include "kavo/editor/assist/assist_request.h"
 #include "kavo/editor/assist/coach.h"
 #include "kavo/editor/buttons.h"
+#include "kavo/editor/page_rules.h"
 #include "kavo/editor/text_paint.h"
+#include "kavo/editor/page_rules.h"
 #include "ui/fonts.h"
 
 namespace kavo::editor {
@@ -101,11 +104,12 @@ void chat_log(const PageCall& c, const Painter& p, float L, float T, float R, fl
   const float content = y;
   const float largest = std::max(content - inner.height(), 0.0f);
 
+  AssistPageState& page = page_state<AssistPageState>(st);
   // A new entry scrolls to the newest request, so a long reply is read from its question on.
-  if (st.assistant_chat.size() != st.assistant_log_seen) {
-    st.assistant_log_seen = st.assistant_chat.size();
+  if (st.assistant_chat.size() != page.assistant_log_seen) {
+    page.assistant_log_seen = st.assistant_chat.size();
     if (tops.empty()) {
-      st.assistant_scroll = largest;
+      page.assistant_scroll = largest;
     } else {
       std::size_t at = tops.size() - 1;
       for (std::size_t i = tops.size(); i-- > 0;) {
@@ -114,26 +118,26 @@ void chat_log(const PageCall& c, const Painter& p, float L, float T, float R, fl
           break;
         }
       }
-      st.assistant_scroll = tops[at];
+      page.assistant_scroll = tops[at];
     }
   }
   if (ImGui::IsMouseHoveringRect(v2(area.min_x, area.min_y), v2(area.max_x, area.max_y)))
-    st.assistant_scroll -= ImGui::GetIO().MouseWheel * 40.0f;
-  if (!std::isfinite(st.assistant_scroll)) st.assistant_scroll = 0.0f;
-  st.assistant_scroll = std::clamp(st.assistant_scroll, 0.0f, largest);
+    page.assistant_scroll -= ImGui::GetIO().MouseWheel * 40.0f;
+  if (!std::isfinite(page.assistant_scroll)) page.assistant_scroll = 0.0f;
+  page.assistant_scroll = std::clamp(page.assistant_scroll, 0.0f, largest);
 
   if (largest > 0.0f) {
     const StoredRect track{R - 288, T + 58, R - 283, B - 96};
     const float length = track.height();
     const float thumb_h = std::max(inner.height() * inner.height() / content, 16.0f);
-    const float thumb_top = T + 58 + st.assistant_scroll / largest * (length - thumb_h);
+    const float thumb_top = T + 58 + page.assistant_scroll / largest * (length - thumb_h);
     fill(p, track, toolkit_colour(Slot::meter_track, 120), 2);
     fill(p, StoredRect{track.min_x, thumb_top, track.max_x, thumb_top + thumb_h}, toolkit_colour(Slot::accent1), 2);
     const ButtonResponse bar =
         button_behaviour(ImGui::GetID("assist_bar"), StoredRect{R - 292, T + 58, R - 279, B - 96});
     if (bar.held) {
-      st.assistant_scroll += ImGui::GetIO().MouseDelta.y * largest / std::max(length - thumb_h, 1.0f);
-      st.assistant_scroll = std::clamp(st.assistant_scroll, 0.0f, largest);
+      page.assistant_scroll += ImGui::GetIO().MouseDelta.y * largest / std::max(length - thumb_h, 1.0f);
+      page.assistant_scroll = std::clamp(page.assistant_scroll, 0.0f, largest);
     }
   }
 
@@ -144,7 +148,7 @@ void chat_log(const PageCall& c, const Painter& p, float L, float T, float R, fl
   }
   p.list->PushClipRect(v2(inner.min_x, inner.min_y), v2(inner.max_x, inner.max_y), true);
   for (std::size_t i = 0; i < st.assistant_chat.size(); ++i) {
-    const float top = inner.min_y + tops[i] - st.assistant_scroll;
+    const float top = inner.min_y + tops[i] - page.assistant_scroll;
     if (top > inner.max_y || top + heights[i] < inner.min_y) continue;
     const EntryStyle s = entry_style(st.assistant_chat[i], scale);
     if (s.font == nullptr) continue;
@@ -164,17 +168,17 @@ void input_row(const PageCall& c, float L, float R, float B) {
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, v2(10.0f, 8.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
     ImGui::SetNextItemWidth(field.width());
-    go = ImGui::InputTextWithHint("##assist_input",
-                                  "Ask anything: \"darker and less reverb on the hook\", \"what does upward do?\"",
-                                  &st.assistant_input, ImGuiInputTextFlags_EnterReturnsTrue);
+    go = ImGui::InputTextWithHint(
+        "##assist_input", "Ask anything: \"darker and less reverb on the hook\", \"what does upward do?\"",
+        &page_state<AssistPageState>(st).assistant_input, ImGuiInputTextFlags_EnterReturnsTrue);
     ImGui::PopStyleVar(2);
     // Enter ends the edit; the field keeps the focus for the next line.
     if (go) ImGui::SetKeyboardFocusHere(-1);
   }
   if (clicked(StoredRect{R - 360, B - 80, R - 280, B - 48}, "SEND", Slot::accent1)) go = true;
   if (go) {
-    const std::string text = std::move(st.assistant_input);
-    st.assistant_input.clear();
+    const std::string text = std::move(page_state<AssistPageState>(st).assistant_input);
+    page_state<AssistPageState>(st).assistant_input.clear();
     send(c, text);
   }
 }
@@ -253,8 +257,9 @@ void right_column(const PageCall& c, const Painter& p, float T, float R, float B
       p.list->AddCircleFilled(v2(R - 266 + 16 + 14.0f * static_cast<float>(k), y + 72), 4.0f,
                               toolkit_colour(k <= s ? Slot::accent3 : Slot::meter_track));
     const bool last = s + 1 == kCoachStepCount;
-    if (!last && step.section != 255 && st.coach_shown_step != s) st.section = static_cast<SectionKind>(step.section);
-    st.coach_shown_step = static_cast<std::uint8_t>(s);
+    if (!last && step.section != 255 && page_state<AssistPageState>(st).coach_shown_step != s)
+      st.section = static_cast<SectionKind>(step.section);
+    page_state<AssistPageState>(st).coach_shown_step = static_cast<std::uint8_t>(s);
     const StoredRect act{X, y + 86, R - 28, y + 116};
     if (step.listens) {
       if (clicked(act, st.coach_listening ? "LISTENING\u2026" : "LISTEN", Slot::accent3) && !st.coach_listening)
@@ -299,7 +304,7 @@ void assistant_page(const PageCall& c) {
       p, kLeftCentre,
       "Ask for any change, ask what anything does, let me listen to your vocal, or let me coach you. Works offline.",
       FontId{11.5f}, slot_colour(Slot::text_dim), v2(L + 150, T + 25), r.width() - 280);
-  if (clicked(StoredRect{R - 100, T + 10, R - 14, T + 38}, "CLOSE", Slot::accent2)) c.st.assist_open = false;
+  if (clicked(StoredRect{R - 100, T + 10, R - 14, T + 38}, "CLOSE", Slot::accent2)) close_page(c.st, Page::assist);
 
   ImGui::PushID("assist_log");
   chat_log(c, p, L, T, R, B);

@@ -190,7 +190,7 @@ void run_command(Request& r, const assistant::AssistantCommand& command, ClauseO
                                 : fmt::format("My last changes:\n{}", fmt::join(st.last_changes, "\n")));
         } else if constexpr (std::is_same_v<C, cmd::CoachMe>) {
           st.coach_step = 0;
-          st.assist_open = true;
+          open_page(st, Page::assist);
           r.lines.push_back(coach_step_prompt(0));
         } else if constexpr (std::is_same_v<C, cmd::StopCoaching>) {
           st.coach_step.reset();

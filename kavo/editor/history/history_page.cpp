@@ -7,6 +7,7 @@
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/history/history_rules.h"
+#include "kavo/editor/page_rules.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/undo_history.h"
 
@@ -44,7 +45,7 @@ void history_page(const PageCall& c) {
                  vec(rect.min_x + 130.0f, rect.min_y + 25.0f));
   const StoredRect close{rect.max_x - 100.0f, rect.min_y + 10.0f, rect.max_x - 14.0f, rect.min_y + 38.0f};
   if (themed_button(ImGui::GetID("history_close"), close, "CLOSE", true, slot_colour(Slot::accent2)).clicked)
-    st.history_open = false;
+    close_page(st, Page::history);
 
   const StoredRect area{rect.min_x + 16.0f, rect.min_y + 52.0f, rect.max_x - 16.0f, rect.max_y - 16.0f};
   if (!(area.width() > 0.0f && area.height() > 0.0f)) return;

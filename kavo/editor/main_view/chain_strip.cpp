@@ -15,6 +15,7 @@
 #include "kavo/editor/help_registry.h"
 #include "kavo/editor/main_view/copy_actions.h"
 #include "kavo/editor/main_view/main_view.h"
+#include "kavo/editor/main_view/main_view_state.h"
 #include "kavo/editor/main_view/section_kinds.h"
 #include "kavo/editor/main_view/strip_rules.h"
 #include "kavo/editor/main_view/tab_menus.h"
@@ -139,10 +140,10 @@ void main_tab(StripFrame& f, SectionKind kind, const StoredRect& r, const std::v
   const ButtonResponse tab = register_help(r, fmt::format("{} tab", name), button_behaviour(id_of("tab", name), r));
   if (draggable && tab.held && !st.section_drag && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
     st.section_drag = true;
-    st.section_drag_code = code;
+    page_state<MainViewState>(st).section_drag_code = code;
   }
   const bool selected = st.section == kind && !st.editing_copy;
-  const bool dragged = st.section_drag && st.section_drag_code == code && tab.held;
+  const bool dragged = st.section_drag && page_state<MainViewState>(st).section_drag_code == code && tab.held;
   const bool soloed = f.solo != 0 && ((f.solo >> row.solo_bit) & 1u) != 0;
 
   tab_body(f, r, selected, tab.hovered || dot.hovered, dragged ? std::optional<std::uint8_t>(90) : std::nullopt);
@@ -223,7 +224,9 @@ void copy_tab(StripFrame& f, std::size_t k, std::uint8_t copy_kind, std::uint8_t
   const ButtonResponse tab = register_help(r, fmt::format("{} {} tab", kCopyableNames[kind_index], copy_number + 2),
                                            button_behaviour(copy_id("copytab", copy_kind, copy_number), r));
   const bool selected = st.editing_copy == CopyRef{copy_kind, copy_number};
-  if (!f.locked && tab.held && !st.copy_drag && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) st.copy_drag = k;
+  if (!f.locked && tab.held && !page_state<MainViewState>(st).copy_drag &&
+      ImGui::IsMouseDragging(ImGuiMouseButton_Left))
+    page_state<MainViewState>(st).copy_drag = k;
 
   tab_body(f, r, selected, tab.hovered || dot.hovered, std::nullopt);
   if (selected) {
@@ -273,27 +276,28 @@ void copy_tab(StripFrame& f, std::size_t k, std::uint8_t copy_kind, std::uint8_t
     if (asks.remove) f.requests.remove = k;
   }
   if (dot.clicked) toggle_power(f, power, shown.name);
-  if (tab.clicked && !dot.clicked && !st.copy_drag) open_copy_page(st, CopyRef{copy_kind, copy_number});
+  if (tab.clicked && !dot.clicked && !page_state<MainViewState>(st).copy_drag)
+    open_copy_page(st, CopyRef{copy_kind, copy_number});
 }
 
 // A copy tab being dragged: its marker and floating box, or its drop.
 void copy_drop(StripFrame& f, std::span<const StripSlot> slots, std::span<const SectionKind> order,
                const CopyList& copies, float origin, const StripGeometry& g, const StoredRect& r) {
   EditorState& st = f.st;
-  if (!st.copy_drag) return;
+  if (!page_state<MainViewState>(st).copy_drag) return;
   if (!ImGui::IsMousePosValid()) {
-    if (!ImGui::IsAnyMouseDown()) st.copy_drag.reset();
+    if (!ImGui::IsAnyMouseDown()) page_state<MainViewState>(st).copy_drag.reset();
     return;
   }
   const float px = ImGui::GetIO().MousePos.x;
   const std::size_t s = copy_drop_slot(slots.size(), origin, g.pitch, px);
   if (ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
-    place_copy(st, *st.copy_drag, copy_drop_placement(slots, order, s));
-    st.copy_drag.reset();
+    place_copy(st, *page_state<MainViewState>(st).copy_drag, copy_drop_placement(slots, order, s));
+    page_state<MainViewState>(st).copy_drag.reset();
     return;
   }
   if (!ImGui::IsAnyMouseDown()) {
-    st.copy_drag.reset();
+    page_state<MainViewState>(st).copy_drag.reset();
     return;
   }
   const float mx = origin + static_cast<float>(s) * g.pitch - 2.5f;
@@ -301,8 +305,8 @@ void copy_drop(StripFrame& f, std::span<const StripSlot> slots, std::span<const 
   ImDrawList* fg = ImGui::GetForegroundDrawList();
   fg->AddRectFilled(vec(px - g.tab_width * 0.5f, r.min_y - 4.0f), vec(px + g.tab_width * 0.5f, r.max_y - 4.0f),
                     toolkit_colour(Slot::accent3, 120), 8.0f);
-  if (*st.copy_drag < copies.size()) {
-    const auto [kind, number] = copies[*st.copy_drag];
+  if (*page_state<MainViewState>(st).copy_drag < copies.size()) {
+    const auto [kind, number] = copies[*page_state<MainViewState>(st).copy_drag];
     paint_text_fmt(Painter{fg, false}, kCentreCentre, FontId{10.0f}, slot_colour(Slot::text),
                    vec(px, (r.min_y + r.max_y) * 0.5f - 4.0f), "{} {}",
                    kCopyableNames[std::min<std::size_t>(kind, kCopyableKinds - 1)], number + 2);
@@ -343,7 +347,8 @@ void add_menu(const PageCall& c, const CopyList& copies, float x0, const StripGe
   ImGui::PopStyleVar(2);
   if (!open) return;
   if (const std::optional<std::uint8_t> kind = add_section_menu(kWidth, kHeight, copies)) {
-    if (add_copy_from_menu(c.setter, st, *kind)) st.strip_scroll = g.max_scroll + g.tab_width + 5.0f;
+    if (add_copy_from_menu(c.setter, st, *kind))
+      page_state<MainViewState>(st).strip_scroll = g.max_scroll + g.tab_width + 5.0f;
     ImGui::CloseCurrentPopup();
   }
   ImGui::EndPopup();
@@ -365,27 +370,28 @@ void chain_strip(const PageCall& c) {
   const std::size_t n = slots.size();
   const StripGeometry g = strip_geometry(r.min_x, r.max_x, n);
 
+  MainViewState& view = page_state<MainViewState>(st);
   ImGui::PushID("chain_strip");
   const ImGuiIO& io = ImGui::GetIO();
   if (!g.scrolls) {
-    st.strip_scroll = 0.0f;
+    view.strip_scroll = 0.0f;
   } else {
     const StoredRect left{r.min_x, r.min_y, r.min_x + 20.0f, r.max_y};
     const StoredRect right{r.max_x - 20.0f, r.min_y, r.max_x, r.max_y};
     const ButtonResponse bl = themed_button(rect_button_id(left), left, "\u25c0", true, slot_colour(Slot::accent1));
     const ButtonResponse br = themed_button(rect_button_id(right), right, "\u25b6", true, slot_colour(Slot::accent1));
-    if (bl.clicked) st.strip_scroll -= 3.0f * g.pitch;
-    if (br.clicked) st.strip_scroll += 3.0f * g.pitch;
+    if (bl.clicked) view.strip_scroll -= 3.0f * g.pitch;
+    if (br.clicked) view.strip_scroll += 3.0f * g.pitch;
     if (bl.hovered || br.hovered) st.help_line = kScrollHelp;
     if (ImGui::IsMouseHoveringRect(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y))) {
       // The toolkit counts wheel lines; a line scrolls 50 points.
       const float h = io.MouseWheelH * 50.0f, v = io.MouseWheel * 50.0f;
-      st.strip_scroll -= std::fabs(h) > std::fabs(v) ? h : v;
+      view.strip_scroll -= std::fabs(h) > std::fabs(v) ? h : v;
     }
-    if (std::isnan(st.strip_scroll)) st.strip_scroll = 0.0f;
-    st.strip_scroll = std::clamp(st.strip_scroll, 0.0f, g.max_scroll);
+    if (std::isnan(view.strip_scroll)) view.strip_scroll = 0.0f;
+    view.strip_scroll = std::clamp(view.strip_scroll, 0.0f, g.max_scroll);
   }
-  const float origin = g.area_min_x - st.strip_scroll;
+  const float origin = g.area_min_x - view.strip_scroll;
 
   StripFrame f{st, c.setter, r.min_y, r.max_y, g.tab_width, 0, false, nullptr, {}};
   f.solo = st.shared ? st.shared->solo_mask.load(std::memory_order_relaxed) : 0;
@@ -419,18 +425,18 @@ void chain_strip(const PageCall& c) {
     const float px = io.MousePos.x;
     const float p = std::clamp(px, origin, origin + g.content_width);
     const float xs = main_strip_x(slots, origin, g.pitch, px, g.content_width);
-    const DropTarget t = chain_drop_target(st, order, origin, st.section_drag_code, g.tab_width, 5.0f, xs);
+    const DropTarget t = chain_drop_target(st, order, origin, view.section_drag_code, g.tab_width, 5.0f, xs);
     const float mx = origin + static_cast<float>(marker_slot(slots, origin, g.pitch, t.marker_x)) * g.pitch - 2.5f;
     f.dl->AddLine(vec(mx, r.min_y - 4.0f), vec(mx, r.max_y + 4.0f), toolkit_colour(Slot::highlight), 3.0f);
     st.help_line = t.side == DropTarget::Side::left ? kDropLeftHelp : kDropHelp;
     ImDrawList* fg = ImGui::GetForegroundDrawList();
     fg->AddRectFilled(vec(p - g.tab_width * 0.5f, r.min_y - 4.0f), vec(p + g.tab_width * 0.5f, r.max_y - 4.0f),
                       toolkit_colour(Slot::accent2, 120), 8.0f);
-    paint_text_str(Painter{fg, false}, kCentreCentre, chain_code_name(st.section_drag_code), FontId{10.0f},
+    paint_text_str(Painter{fg, false}, kCentreCentre, chain_code_name(view.section_drag_code), FontId{10.0f},
                    slot_colour(Slot::text), vec(p, (r.min_y + r.max_y) * 0.5f - 4.0f));
     if (ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
       const float drop = main_strip_x(slots, origin, g.pitch, px, std::nullopt);
-      move_section_in_chain(st, order, origin, st.section_drag_code, g.tab_width, 5.0f, drop);
+      move_section_in_chain(st, order, origin, view.section_drag_code, g.tab_width, 5.0f, drop);
       dropped = true;
     }
   }

@@ -12,6 +12,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/main_view/main_view.h"
+#include "kavo/editor/main_view/main_view_state.h"
 #include "kavo/editor/main_view/section_rules.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/section_power.h"
@@ -51,8 +52,8 @@ void solo_button(EditorState& st, SectionKind kind, const StoredRect& r) {
 void ab_buttons(const PageCall& c, SectionKind kind, const StoredRect& a, const StoredRect& b) {
   EditorState& st = c.st;
   const std::string key = section_ab_key(st, kind);
-  const auto it = st.section_ab.find(key);
-  const SectionAbState* rec = it == st.section_ab.end() ? nullptr : &it->second;
+  const auto it = page_state<MainViewState>(st).section_ab.find(key);
+  const SectionAbState* rec = it == page_state<MainViewState>(st).section_ab.end() ? nullptr : &it->second;
   const ButtonResponse ra = rect_button(a, "A", section_ab_active(rec, 0), slot_colour(Slot::accent1));
   const ButtonResponse rb = rect_button(b, "B", section_ab_active(rec, 1), slot_colour(Slot::accent2));
   if (ra.hovered) st.help_line = section_ab_help(rec, 0);

@@ -12,6 +12,7 @@
 #include "kavo/editor/builders/builders.h"
 #include "kavo/editor/chain_edits.h"
 #include "kavo/editor/edits.h"
+#include "kavo/editor/main_view/main_view_state.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/section_names.h"
@@ -158,8 +159,9 @@ void section_ab_click(EditorState& st, ctclap::ParamSetter& setter, SectionKind 
   const SectionKindRow& row = section_kind_row(kind);
   if (row.ab_name.empty() || version > 1) return;
   const std::string key = section_ab_key(st, kind);
-  auto found = st.section_ab.find(key);
-  if (section_ab_active(found == st.section_ab.end() ? nullptr : &found->second, version)) return;
+  auto found = page_state<MainViewState>(st).section_ab.find(key);
+  if (section_ab_active(found == page_state<MainViewState>(st).section_ab.end() ? nullptr : &found->second, version))
+    return;
 
   if (const ctclap::Param* lm = param_by_id(st, "lmatch"); lm != nullptr && lm->plain() > 0.5) {
     const float level = st.shared ? st.shared->settings.lmatch_now.load(std::memory_order_relaxed) : 0.0f;
@@ -171,7 +173,7 @@ void section_ab_click(EditorState& st, ctclap::ParamSetter& setter, SectionKind 
     if (p != nullptr && is_section_param(st.copy_prefix, row.param_section, id))
       current.emplace_back(id, static_cast<float>(p->plain()));
 
-  SectionAbState& rec = st.section_ab[key];
+  SectionAbState& rec = page_state<MainViewState>(st).section_ab[key];
   const bool b_created = version == 1 && rec.b.empty();
   (rec.active == 0 ? rec.a : rec.b) = current;
   const auto& clicked = version == 0 ? rec.a : rec.b;

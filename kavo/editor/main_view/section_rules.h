@@ -12,6 +12,7 @@
 #include "clap/param_setter.h"
 #include "kavo/dsp/chain_order.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/main_view/main_view_state.h"
 #include "kavo/editor/main_view/section_kinds.h"
 #include "kavo/editor/rect.h"
 

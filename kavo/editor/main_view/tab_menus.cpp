@@ -7,6 +7,7 @@
 
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/main_view/copy_actions.h"
+#include "kavo/editor/main_view/main_view_state.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/tab_options.h"
 #include "kavo/editor/text_paint.h"
@@ -58,8 +59,9 @@ void copy_tab_menu(EditorState& st, std::string_view name, CopyRef copy, model::
   ImGui::PushID(copy.copy_kind);
   ImGui::PushID(copy.copy_number);
   const ImGuiID key = ImGui::GetID("#");
-  auto draft = st.copy_name_drafts.find(key);
-  if (draft == st.copy_name_drafts.end()) draft = st.copy_name_drafts.emplace(key, std::string(name)).first;
+  auto draft = page_state<MainViewState>(st).copy_name_drafts.find(key);
+  if (draft == page_state<MainViewState>(st).copy_name_drafts.end())
+    draft = page_state<MainViewState>(st).copy_name_drafts.emplace(key, std::string(name)).first;
   label("name");
   ImGui::SameLine();
   ImGui::SetNextItemWidth(110.0f);
@@ -81,7 +83,7 @@ void copy_tab_menu(EditorState& st, std::string_view name, CopyRef copy, model::
   ImGui::PopID();
   ImGui::PopID();
   // A name handed on is the copy's own from now: the next opening starts from it.
-  if (asks.rename) st.copy_name_drafts.erase(key);
+  if (asks.rename) page_state<MainViewState>(st).copy_name_drafts.erase(key);
 
   if (item(duplicate_item(name))) asks.duplicate = true;
   if (item(reset_item(name))) asks.reset = true;

@@ -23,4 +23,10 @@ struct ListenWindows {
   std::uint64_t learn_noise_count = 0;
 };
 
+// The INPUT (0) and OUTPUT (1) meters' peak holds; AUTO GAIN and LEARN NOISE listening.
+struct PanelsState {
+  std::array<PeakHold, 2> peak_holds{};
+  ListenWindows listen;
+};
+
 }  // namespace kavo::editor

@@ -15,6 +15,7 @@
 #include "kavo/editor/help_source.h"
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/param_lookup.h"
+#include "kavo/editor/panels/panel_state.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/value_entry.h"
@@ -116,7 +117,7 @@ void peak_meter(EditorState& st, const StoredRect& r, std::size_t index, float l
     paint_text_str(painter, kRightCentre, std::string_view(buf.data(), std::min(n, buf.size())), FontId{8.5f},
                    slot_colour(Slot::text_dim), vec(r.min_x + 20.0f, y));
   }
-  PeakHold& hold = st.peak_holds[index];
+  PeakHold& hold = page_state<PanelsState>(st).peak_holds[index];
   const std::array<float, 2> levels{finite_or_zero(left), finite_or_zero(right)};
   const std::array<StoredRect, 2> bars{StoredRect{xl, r.min_y, xm - 2.0f, r.max_y},
                                        StoredRect{xm + 2.0f, r.min_y, r.max_x, r.max_y}};
@@ -152,12 +153,12 @@ void peak_meter(EditorState& st, const StoredRect& r, std::size_t index, float l
 
 void auto_input_gain_button(ctclap::ParamSetter& setter, EditorState& st, const StoredRect& r) {
   const double now = ImGui::GetTime();
-  const bool listening = st.listen.auto_gain_end > now;
-  const ButtonResponse b =
-      themed_button(rect_button_id(r), r, auto_gain_label(st.listen, now), listening, slot_colour(Slot::highlight));
+  const bool listening = page_state<PanelsState>(st).listen.auto_gain_end > now;
+  const ButtonResponse b = themed_button(rect_button_id(r), r, auto_gain_label(page_state<PanelsState>(st).listen, now),
+                                         listening, slot_colour(Slot::highlight));
   if (b.hovered) st.help_line = kAutoGainHelp;
   const PanelLevels levels = read_panel_levels(st.shared.get());
-  switch (auto_gain_step(st.listen, b.clicked, now)) {
+  switch (auto_gain_step(page_state<PanelsState>(st).listen, b.clicked, now)) {
     case ListenStep::cancelled:
       say(st, std::string(kAutoGainCancelled));
       break;
@@ -184,17 +185,19 @@ void learn_noise_button(ctclap::ParamSetter& setter, EditorState& st) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const StoredRect r{at.x, at.y, at.x + 124.0f, at.y + 26.0f};
   ImGui::Dummy(ImVec2(124.0f, 26.0f));
-  const bool listening = st.listen.learn_noise_end > now;
+  const bool listening = page_state<PanelsState>(st).listen.learn_noise_end > now;
   const ButtonResponse b =
-      themed_button(rect_button_id(r), r, learn_noise_label(st.listen, now), listening, slot_colour(Slot::accent1));
+      themed_button(rect_button_id(r), r, learn_noise_label(page_state<PanelsState>(st).listen, now), listening,
+                    slot_colour(Slot::accent1));
   if (b.hovered) st.help_line = kLearnNoiseHelp;
   const PanelLevels levels = read_panel_levels(st.shared.get());
-  switch (learn_noise_step(st.listen, b.clicked, now, levels.level)) {
+  switch (learn_noise_step(page_state<PanelsState>(st).listen, b.clicked, now, levels.level)) {
     case ListenStep::cancelled:
       say(st, std::string(kLearnNoiseCancelled));
       break;
     case ListenStep::finished: {
-      ListenResult res = learn_noise_result(st.listen.learn_noise_sum, st.listen.learn_noise_count);
+      ListenResult res = learn_noise_result(page_state<PanelsState>(st).listen.learn_noise_sum,
+                                            page_state<PanelsState>(st).listen.learn_noise_count);
       ctclap::Param* gate = param_by_id(st, "gate");
       if (res.value && gate != nullptr) {
         frame_entries(st).record_history_step(st);

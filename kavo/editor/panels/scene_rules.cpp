@@ -8,6 +8,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/frame_entries.h"
+#include "kavo/editor/page_rules.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/value_entry.h"
@@ -31,13 +32,13 @@ PageFlags page_flags_of(const EditorState& st) {
 }
 
 void store_page_flags(EditorState& st, const PageFlags& f) {
-  st.perform_open = f.perform;
-  st.match_open = f.match;
-  st.mixer_open = f.mixer;
-  st.history_open = f.history;
-  st.macros_open = f.macros;
-  st.presets_open = f.presets;
-  st.settings_open = f.settings;
+  set_page_open(st, Page::perform, f.perform);
+  set_page_open(st, Page::match, f.match);
+  set_page_open(st, Page::mixer, f.mixer);
+  set_page_open(st, Page::history, f.history);
+  set_page_open(st, Page::macros, f.macros);
+  set_page_open(st, Page::presets, f.presets);
+  set_page_open(st, Page::settings, f.settings);
   st.left_perform = f.back_to_perform;
 }
 

@@ -16,8 +16,10 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_source.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/page_rules.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/picker_layout.h"
+#include "kavo/editor/pitch_strip/pitch_strip_state.h"
 #include "kavo/editor/selectors.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/undo_history.h"
@@ -64,10 +66,12 @@ void write_plain(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, doub
 }
 
 const core::InstanceRegistry& registry_of(const EditorState& st) {
-  return st.pitch.registry != nullptr ? *st.pitch.registry : core::instance_registry();
+  return page_state<PitchStripState>(st).registry != nullptr ? *page_state<PitchStripState>(st).registry
+                                                             : core::instance_registry();
 }
 std::uint64_t now_ms_of(const EditorState& st) {
-  return st.pitch.now_ms != nullptr ? st.pitch.now_ms() : core::registry_now_ms();
+  return page_state<PitchStripState>(st).now_ms != nullptr ? page_state<PitchStripState>(st).now_ms()
+                                                           : core::registry_now_ms();
 }
 
 struct Shared {
@@ -190,7 +194,7 @@ void tap_tempo_row(ctclap::ParamSetter& setter, EditorState& st, float shown) {
   const ButtonResponse tap = rect_button(take(44.0f, 26.0f), "TAP", false, slot_colour(Slot::highlight));
   if (tap.hovered) st.help_line = "Tap in time (3+ taps) to set the plugin tempo; switches TEMPO to OWN.";
   if (tap.clicked) {
-    if (const auto bpm = tempo_tap(st.pitch.tempo_taps, ImGui::GetTime())) set_own_tempo(*bpm);
+    if (const auto bpm = tempo_tap(page_state<PitchStripState>(st).tempo_taps, ImGui::GetTime())) set_own_tempo(*bpm);
   }
   constexpr std::string_view kHalfDouble = "{} the plugin tempo (half-time / double-time feel); switches TEMPO to OWN.";
   const ButtonResponse half = rect_button(take(36.0f, 26.0f), "\u00bd\u00d7", false, slot_colour(Slot::highlight));
@@ -421,7 +425,7 @@ void assist_prompt_field(EditorState& st, const StoredRect& prompt, bool& send) 
               13.0f * (widget_context().fit != nullptr ? std::max(widget_context().fit->text_scale, 0.1f) : 1.0f));
   if (mono != nullptr) ImGui::PushFont(mono);
   ImGui::SetNextItemWidth(prompt.width());
-  if (ImGui::InputTextWithHint("##assist_prompt", kPromptHint.data(), &st.pitch.prompt,
+  if (ImGui::InputTextWithHint("##assist_prompt", kPromptHint.data(), &page_state<PitchStripState>(st).prompt,
                                ImGuiInputTextFlags_EnterReturnsTrue)) {
     send = true;
     // Enter ends the edit; the field takes the focus back for the next request.
@@ -436,8 +440,9 @@ void chat_log(EditorState& st, ImDrawList& dl, float a, const StoredRect& inner,
   const StoredRect log{a, cy + 16.0f, inner.max_x - 14.0f, inner.max_y - 70.0f};
   if (!(log.width() > 10.0f && log.height() > 0.0f)) return;
   const float wrap = log.width() - 10.0f;
-  std::vector<float>& tops = st.pitch.chat_tops;
-  std::vector<float>& heights = st.pitch.chat_heights;
+  PitchStripState& strip = page_state<PitchStripState>(st);
+  std::vector<float>& tops = strip.chat_tops;
+  std::vector<float>& heights = strip.chat_heights;
   tops.clear();
   heights.clear();
   float y = 0.0f;
@@ -450,32 +455,32 @@ void chat_log(EditorState& st, ImDrawList& dl, float a, const StoredRect& inner,
   const float view = log.height();
   const float largest = std::max(y - view, 0.0f);
 
-  if (st.assistant_chat.size() != st.pitch.chat_seen) {
-    st.pitch.chat_seen = st.assistant_chat.size();
-    std::vector<std::uint8_t>& kinds = st.pitch.chat_kinds;
+  if (st.assistant_chat.size() != strip.chat_seen) {
+    strip.chat_seen = st.assistant_chat.size();
+    std::vector<std::uint8_t>& kinds = strip.chat_kinds;
     kinds.clear();
     for (const ChatLine& line : st.assistant_chat) kinds.push_back(line.kind);
-    st.pitch.chat_scroll = chat_scroll_after_change(tops, kinds, largest);
+    strip.chat_scroll = chat_scroll_after_change(tops, kinds, largest);
   }
   if (ImGui::IsMouseHoveringRect(v2(log.min_x, log.min_y), v2(log.max_x, log.max_y)))
-    st.pitch.chat_scroll -= ImGui::GetIO().MouseWheel * 40.0f;
+    strip.chat_scroll -= ImGui::GetIO().MouseWheel * 40.0f;
   if (largest > 0.0f) {
     const float thumb = std::max(view * view / y, 12.0f);
     const ButtonResponse bar =
         button_behaviour(ImGui::GetID("kavo_bar"), {inner.max_x - 22.0f, log.min_y, inner.max_x - 11.0f, log.max_y});
-    if (bar.held) st.pitch.chat_scroll += ImGui::GetIO().MouseDelta.y * largest / std::max(view - thumb, 1.0f);
-    const float s = std::isfinite(st.pitch.chat_scroll) ? std::clamp(st.pitch.chat_scroll / largest, 0.0f, 1.0f) : 0;
+    if (bar.held) strip.chat_scroll += ImGui::GetIO().MouseDelta.y * largest / std::max(view - thumb, 1.0f);
+    const float s = std::isfinite(strip.chat_scroll) ? std::clamp(strip.chat_scroll / largest, 0.0f, 1.0f) : 0;
     fill(dl, {inner.max_x - 19.0f, log.min_y, inner.max_x - 14.0f, log.max_y}, toolkit_colour(Slot::meter_track, 120),
          2.0f);
     const float top = log.min_y + (view - thumb) * s;
     fill(dl, {inner.max_x - 19.0f, top, inner.max_x - 14.0f, top + thumb},
          bar.hovered || bar.held ? toolkit_colour(Slot::accent1) : toolkit_colour(Slot::accent1, 150), 2.0f);
   }
-  st.pitch.chat_scroll = clamp_chat_scroll(st.pitch.chat_scroll, largest);
+  strip.chat_scroll = clamp_chat_scroll(strip.chat_scroll, largest);
 
   const ImVec4 clip(log.min_x, log.min_y, log.max_x, log.max_y);
   for (std::size_t i = 0; i < st.assistant_chat.size(); ++i) {
-    const float top = log.min_y + tops[i] - st.pitch.chat_scroll;
+    const float top = log.min_y + tops[i] - strip.chat_scroll;
     if (top > log.max_y || top + heights[i] < log.min_y) continue;
     const ChatLineLayout l = chat_line_layout(st.assistant_chat[i], wrap, false);
     ImFont* f = font_of(l.family, l.size);
@@ -526,10 +531,9 @@ void assistant_column(const PageCall& c, const StoredRect& inner, float cx, floa
                  v2(a + 6.0f, centre(open).y));
   if (b.hovered) st.help_line = kOpenAssistHelp;
   if (b.clicked) {
-    st.assist_open = !st.assist_open;
-    if (st.assist_open) {
-      st.presets_open = st.history_open = st.mixer_open = st.macros_open = false;
-      st.perform_open = st.match_open = st.midi_map_mode = false;
+    if (toggle_page(st, Page::assist)) {
+      close_pages(st, kAssistClosesOnOpen);
+      st.midi_map_mode = false;
     }
   }
 
@@ -547,8 +551,8 @@ void assistant_column(const PageCall& c, const StoredRect& inner, float cx, floa
   if (rect_button({rx - 64.0f, ry - 56.0f, rx, ry - 26.0f}, "SEND", false, slot_colour(Slot::accent1)).clicked)
     send = true;
   if (send) {
-    std::string text = std::move(st.pitch.prompt);
-    st.pitch.prompt.clear();
+    std::string text = std::move(page_state<PitchStripState>(st).prompt);
+    page_state<PitchStripState>(st).prompt.clear();
     send_request(c.setter, st, std::move(text));
   }
 
@@ -734,7 +738,7 @@ void pitch_strip(const PageCall& c) {
   const StoredRect g{cx, cy + 80.0f, cx + 300.0f, in.max_y - 10.0f};
   if (g.height() > 2.0f) {
     outline(dl, g, toolkit_colour(Slot::meter_track), 4.0f);
-    auto& lists = st.pitch.lists;
+    auto& lists = page_state<PitchStripState>(st).lists;
     const std::size_t n = st.pitch_trail.size();
     lists[0].resize(n);
     lists[1].resize(n);
@@ -750,10 +754,12 @@ void pitch_strip(const PageCall& c) {
     lists[4].insert(lists[4].end(), lists[3].begin(), lists[3].end());
     if (std::any_of(lists[4].begin(), lists[4].end(), usable_pitch)) {
       const float dt = std::clamp(ImGui::GetIO().DeltaTime, 0.0f, 0.1f);
-      const PitchViewRange view = pitch_view_range(st.pitch.view, lists[4], dt, 3.0f, 14.0f, 1.5f, st.pitch.sorted);
+      const PitchViewRange view = pitch_view_range(page_state<PitchStripState>(st).view, lists[4], dt, 3.0f, 14.0f,
+                                                   1.5f, page_state<PitchStripState>(st).sorted);
       const TraceView tv{g.min_x, g.min_y, g.width(), g.height(), n, view.centre, view.half_span};
-      draw_pitch_trace(dl, tv, lists[3], 2.0f, slot_colour(Slot::accent1), st.pitch.runs);
-      draw_pitch_trace(dl, tv, lists[2], 1.2f, faded_by_07(slot_colour(Slot::accent2)), st.pitch.runs);
+      draw_pitch_trace(dl, tv, lists[3], 2.0f, slot_colour(Slot::accent1), page_state<PitchStripState>(st).runs);
+      draw_pitch_trace(dl, tv, lists[2], 1.2f, faded_by_07(slot_colour(Slot::accent2)),
+                       page_state<PitchStripState>(st).runs);
     }
     dl.AddCircleFilled(v2(cx + 10.0f, g.max_y - 11.0f), 3.0f, toolkit_colour(Slot::accent2));
     paint_text_shrunk_str(p, {Align::start, Align::end}, "input", FontId{9.5f}, dim, v2(cx + 17.0f, g.max_y - 6.0f),

@@ -8,6 +8,7 @@
 
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/preset_apply.h"
+#include "kavo/editor/presets_page/page_state.h"
 #include "kavo/editor/value_entry.h"
 #include "kavo/library/library_files.h"
 #include "kavo/presets/list_filter.h"
@@ -184,7 +185,7 @@ bool preset_matches_genre(std::string_view name, std::string_view description, s
 bool preset_matches_filter(std::string_view query, std::string_view name, std::string_view description,
                            const EditorState& st) {
   if (!query.empty() && !contains(lower(name), query) && !contains(lower(description), query)) return false;
-  const auto& page = st.presets_page;
+  const auto& page = page_state<PresetsPageState>(st);
   if (!page.genre) return true;
   const auto& tags = page.tag_cache.tags;
   if (!tags.empty()) {
@@ -227,7 +228,7 @@ std::vector<std::uint8_t> preset_genre_tags(std::string_view name, std::string_v
 }
 
 bool refresh_genre_tags(EditorState& st) {
-  GenreTagCache& cache = st.presets_page.tag_cache;
+  GenreTagCache& cache = page_state<PresetsPageState>(st).tag_cache;
   const FactoryCatalogue& cat = factory_catalogue(st);
   const bool same_users = std::ranges::equal(cache.user_names, st.user_presets, std::equal_to<>{}, std::identity{},
                                              &presets::UserPreset::name);
@@ -335,7 +336,7 @@ std::vector<std::string> filtered_names(const EditorState& st, std::string_view 
 }
 
 std::vector<PresetRow> page_rows(const EditorState& st, std::string_view query) {
-  const PresetsPageState& page = st.presets_page;
+  const PresetsPageState& page = page_state<PresetsPageState>(st);
   std::vector<PresetRow> rows;
   if (page.more_like_target) {
     for (const PresetRow& r : page.more_like_list)
@@ -407,7 +408,7 @@ std::string word_case(std::string_view text) {
 void assistant_says(EditorState& st, std::string text) { st.assistant_chat.push_back({0, std::move(text)}); }
 
 void handle_preset_requests(EditorState& st, ctclap::ParamSetter& setter, CellRequests& req) {
-  PresetsPageState& page = st.presets_page;
+  PresetsPageState& page = page_state<PresetsPageState>(st);
   if (req.more_like) {
     page.more_like_list = rank_similar_presets(st, *req.more_like);
     page.more_like_target = std::move(*req.more_like);
@@ -430,7 +431,7 @@ std::string blank_preset_name(const EditorState& st) {
 }
 
 void save_current_sound(EditorState& st) {
-  PresetsPageState& page = st.presets_page;
+  PresetsPageState& page = page_state<PresetsPageState>(st);
   const std::string_view typed = text::trim_white_space(page.new_preset_name);
   const std::string name = typed.empty() ? blank_preset_name(st) : std::string(typed);
   (void)save_user_preset(st, name);  // a failure leaves its own notice

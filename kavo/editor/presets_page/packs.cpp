@@ -12,6 +12,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/presets_page/browser_rules.h"
+#include "kavo/editor/presets_page/page_state.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/library/library_files.h"
 #include "kavo/library/safe_file.h"
@@ -54,7 +55,7 @@ void replace_by_name(std::vector<Record>& list, std::vector<Incoming>& incoming,
 }  // namespace
 
 void save_artist_profile(EditorState& st) {
-  const std::string name(text::trim_white_space(st.presets_page.new_artist_name));
+  const std::string name(text::trim_white_space(page_state<PresetsPageState>(st).new_artist_name));
   if (name.empty()) return;
   presets::Artist artist;
   artist.name = name;
@@ -69,7 +70,7 @@ void save_artist_profile(EditorState& st) {
   library::sort_artists(st.artists);
   (void)library::save_artists(st.artists);  // the saver owns its failure
   assistant_says(st, fmt::format("Saved artist profile \"{}\" (key, chain and scenes).", name));
-  st.presets_page.new_artist_name.clear();
+  page_state<PresetsPageState>(st).new_artist_name.clear();
 }
 
 void apply_artist_profile(EditorState& st, ctclap::ParamSetter& setter, std::size_t index) {
@@ -95,7 +96,7 @@ void delete_artist_profile(EditorState& st, std::size_t index) {
 }
 
 void export_user_pack(EditorState& st) {
-  const std::string_view typed = text::trim_white_space(st.presets_page.new_pack_name);
+  const std::string_view typed = text::trim_white_space(page_state<PresetsPageState>(st).new_pack_name);
   presets::Pack pack;
   pack.format = std::string(presets::kPackFormat);
   pack.name = typed.empty() ? std::string(kDefaultPackName) : std::string(typed);
@@ -103,7 +104,7 @@ void export_user_pack(EditorState& st) {
   pack.artists = st.artists;
   const auto written = library::write_pack_file(pack);
   assistant_says(st, written ? fmt::format("Exported pack to {}", *written) : std::string(kPackWriteFailed));
-  st.presets_page.new_pack_name.clear();
+  page_state<PresetsPageState>(st).new_pack_name.clear();
 }
 
 std::vector<fs::path> pack_files(const fs::path& folder) {

@@ -12,8 +12,10 @@
 #include <fmt/format.h>
 
 #include "kavo/editor/buttons.h"
+#include "kavo/editor/page_rules.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/presets_page/packs.h"
+#include "kavo/editor/presets_page/page_state.h"
 #include "kavo/editor/presets_page/preset_menu_rules.h"
 #include "kavo/editor/selectors.h"
 #include "kavo/editor/text_paint.h"
@@ -107,7 +109,7 @@ void centred_text(const StoredRect& area, std::string_view text) {
 }
 
 std::string tag_text(const EditorState& st, std::string_view name) {
-  const auto& tags = st.presets_page.tag_cache.tags;
+  const auto& tags = page_state<PresetsPageState>(st).tag_cache.tags;
   if (tags.empty()) return {};
   const auto it = tags.find(std::string(name));
   if (it == tags.end()) return {};
@@ -122,7 +124,7 @@ std::string tag_text(const EditorState& st, std::string_view name) {
 // The header: title, CLOSE, tabs, RANDOMIZE, search and chips. Gives the running y.
 float header(const PageCall& c) {
   EditorState& st = c.st;
-  PresetsPageState& page = st.presets_page;
+  PresetsPageState& page = page_state<PresetsPageState>(st);
   const StoredRect& r = c.rect;
   const Painter p = window_painter();
   panel_frame(p, r, slot_colour(Slot::panels), 14);
@@ -131,7 +133,7 @@ float header(const PageCall& c) {
   if (rect_button({r.max_x - 100.0f, r.min_y + 10.0f, r.max_x - 14.0f, r.min_y + 38.0f}, "CLOSE", false,
                   slot_colour(Slot::accent1))
           .clicked)
-    st.presets_open = false;
+    close_page(st, Page::presets);
 
   const auto tabs = tab_strip_layout(r.width());
   for (std::size_t i = 0; i < tabs.size(); ++i) {
@@ -179,7 +181,7 @@ void grid_view(const PageCall& c, float y, std::string_view query, const std::st
   const std::vector<PresetRow> rows = page_rows(st, query);
   const StoredRect list{r.min_x + 16.0f, y, r.max_x - 16.0f, r.max_y - 16.0f};
   if (rows.empty()) {
-    centred_text(list, empty_grid_text(st.presets_page));
+    centred_text(list, empty_grid_text(page_state<PresetsPageState>(st)));
     return;
   }
   const ScrollArea area("##presetgrid", list, grid_height(rows.size(), 4));
@@ -188,7 +190,7 @@ void grid_view(const PageCall& c, float y, std::string_view query, const std::st
 
 void user_view(const PageCall& c, float y, std::string_view query, const std::string& current, CellRequests& req) {
   EditorState& st = c.st;
-  PresetsPageState& page = st.presets_page;
+  PresetsPageState& page = page_state<PresetsPageState>(st);
   const StoredRect& r = c.rect;
   text_box("##newpreset", rect_at(r.min_x + 16.0f, y, 260.0f, 32.0f), "Name your preset\u2026", page.new_preset_name,
            8.0f, 6.0f);
@@ -209,7 +211,7 @@ void artists_view(const PageCall& c, float y, CellRequests& req) {
   EditorState& st = c.st;
   const StoredRect& r = c.rect;
   text_box("##newartist", rect_at(r.min_x + 16.0f, y, 260.0f, 32.0f), "Artist name\u2026",
-           st.presets_page.new_artist_name, 8.0f, 6.0f);
+           page_state<PresetsPageState>(st).new_artist_name, 8.0f, 6.0f);
   if (rect_button(rect_at(r.min_x + 284.0f, y, 200.0f, 32.0f), "SAVE AS ARTIST PROFILE", true,
                   slot_colour(Slot::accent2))
           .clicked)
@@ -229,8 +231,8 @@ void packs_view(const PageCall& c, float y, CellRequests& req) {
   EditorState& st = c.st;
   const StoredRect& r = c.rect;
   const std::optional<std::string> folder = library::packs_dir();
-  text_box("##newpack", rect_at(r.min_x + 16.0f, y, 260.0f, 32.0f), "Pack name\u2026", st.presets_page.new_pack_name,
-           8.0f, 6.0f);
+  text_box("##newpack", rect_at(r.min_x + 16.0f, y, 260.0f, 32.0f), "Pack name\u2026",
+           page_state<PresetsPageState>(st).new_pack_name, 8.0f, 6.0f);
   if (rect_button(rect_at(r.min_x + 284.0f, y, 230.0f, 32.0f), "EXPORT MY PRESETS + ARTISTS", true,
                   slot_colour(Slot::accent2))
           .clicked)
@@ -328,8 +330,8 @@ bool user_preset_cells(EditorState& st, std::span<const PresetRow> rows, float c
     if (ImGui::IsMouseClicked(ImGuiMouseButton_Right)) {
       const ImVec2 m = ImGui::GetIO().MousePos;
       const ImVec2 at = ImGui::IsMousePosValid(&m) ? m : centre(cell);
-      st.presets_page.menu = PresetMenuState{name, {at.x, at.y}, 0};
-      st.presets_page.rename_buffer = name;
+      page_state<PresetsPageState>(st).menu = PresetMenuState{name, {at.x, at.y}, 0};
+      page_state<PresetsPageState>(st).rename_buffer = name;
       opened = true;
     }
     if (st.help_line.empty() || st.help_line.starts_with("Click"))
@@ -396,7 +398,7 @@ RandomChoice randomize_menu(float x, float y, std::string& help_line) {
 }
 
 void preset_menu(EditorState& st, bool opened_now) {
-  PresetsPageState& page = st.presets_page;
+  PresetsPageState& page = page_state<PresetsPageState>(st);
   if (!page.menu) return;
   const PresetMenuState menu = *page.menu;
   bool close = false;
@@ -462,7 +464,7 @@ void preset_menu(EditorState& st, bool opened_now) {
 
 void presets_page(const PageCall& c) {
   EditorState& st = c.st;
-  PresetsPageState& page = st.presets_page;
+  PresetsPageState& page = page_state<PresetsPageState>(st);
   float y = header(c);
   const StoredRect& r = c.rect;
 

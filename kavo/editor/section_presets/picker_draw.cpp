@@ -11,7 +11,9 @@
 #include <fmt/format.h>
 
 #include "kavo/editor/buttons.h"
+#include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/section_presets/picker_rules.h"
+#include "kavo/editor/section_presets/picker_state.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/text/caseless.h"
 
@@ -168,7 +170,7 @@ SectionPopupResponse section_preset_popup(EditorState& st, const SectionPopupInp
   out.area = popup_area(screen);
   const StoredRect& a = out.area;
   if (!(a.width() > 0.0f && a.height() > 0.0f)) return out;
-  SectionPopupMemory& memory = st.section_picker.popups[std::string(in.section)];
+  SectionPopupMemory& memory = page_state<SectionPickerState>(st).popups[std::string(in.section)];
   memory.category = clamped_category(memory.category, in.categories.size());
 
   ImGui::SetNextWindowPos(vec(a.min_x, a.min_y), ImGuiCond_Always);
@@ -196,7 +198,8 @@ SectionPopupResponse section_preset_popup(EditorState& st, const SectionPopupInp
     if (rect_button({x1 - 76.0f, y0 + 6.0f, x1 - 8.0f, y0 + 28.0f}, "CLOSE", false, slot_colour(Slot::text_dim))
             .clicked)
       out.close = true;
-    if (section_name_field({x1 - 410.0f, y0 + 5.0f, x1 - 190.0f, y0 + 29.0f}, st.section_picker.name_buffer))
+    if (section_name_field({x1 - 410.0f, y0 + 5.0f, x1 - 190.0f, y0 + 29.0f},
+                           page_state<SectionPickerState>(st).name_buffer))
       out.save = true;
     const ButtonResponse save =
         rect_button({x1 - 184.0f, y0 + 5.0f, x1 - 88.0f, y0 + 29.0f}, "SAVE", false, slot_colour(Slot::accent1));
@@ -247,13 +250,13 @@ void apply_entry(const PageCall& c, std::string_view section, const PickerEntry&
 void section_preset_picker(const PageCall& c, std::string_view section) {
   EditorState& st = c.st;
   const StoredRect& r = c.rect;
-  const auto groups = ordered_section_groups(section, st.compressor_tab);
+  const auto groups = ordered_section_groups(section, page_state<DynamicsPageState>(st).compressor_tab);
   if (groups.empty()) return;
   const std::vector<PickerEntry> list = picker_list(st, section);
   const std::size_t n = list.size();
   const std::optional<std::size_t> current = picker_position(st, section, list);
   const std::optional<std::string> recorded = recorded_section_preset(st, section);
-  SectionPopupMemory& memory = st.section_picker.popups[std::string(section)];
+  SectionPopupMemory& memory = page_state<SectionPickerState>(st).popups[std::string(section)];
   const Colour accent3 = slot_colour(Slot::accent3);
 
   ImGui::PushID("charpick");
@@ -275,7 +278,7 @@ void section_preset_picker(const PageCall& c, std::string_view section) {
 
   if (stepped) {
     apply_entry(c, section, list[*stepped]);
-    st.section_picker.positions[std::string(section)] = *stepped;
+    page_state<SectionPickerState>(st).positions[std::string(section)] = *stepped;
     memory.open = false;
   }
 
@@ -290,7 +293,7 @@ void section_preset_picker(const PageCall& c, std::string_view section) {
       case SectionPresetAction::Kind::apply_factory: {
         const auto at = popup_pick_position(list, act.factory, std::nullopt);
         apply_factory_section_preset(st, c.setter, section, *act.factory);
-        if (at) st.section_picker.positions[std::string(section)] = *at;
+        if (at) page_state<SectionPickerState>(st).positions[std::string(section)] = *at;
         memory.open = false;
         break;
       }
@@ -298,7 +301,7 @@ void section_preset_picker(const PageCall& c, std::string_view section) {
         if (act.user < st.section_presets.size()) {
           const auto at = popup_pick_position(list, nullptr, act.user);
           apply_user_section_preset(st, c.setter, section, st.section_presets[act.user]);
-          if (at) st.section_picker.positions[std::string(section)] = *at;
+          if (at) page_state<SectionPickerState>(st).positions[std::string(section)] = *at;
         }
         memory.open = false;
         break;
@@ -306,7 +309,7 @@ void section_preset_picker(const PageCall& c, std::string_view section) {
       case SectionPresetAction::Kind::remove:
         delete_section_preset(st, act.user);
         // The positions after the removed preset no longer point where they did.
-        st.section_picker.positions.erase(std::string(section));
+        page_state<SectionPickerState>(st).positions.erase(std::string(section));
         break;
       case SectionPresetAction::Kind::none: {
         const ImGuiIO& io = ImGui::GetIO();

@@ -10,10 +10,12 @@
 #include <fmt/format.h>
 
 #include "kavo/editor/edits.h"
+#include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/room_placement.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/section_presets/arp_fill.h"
+#include "kavo/editor/section_presets/picker_state.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/value_entry.h"
 #include "kavo/presets/key_vocab.h"
@@ -148,7 +150,7 @@ std::vector<UserPresetRef> section_user_presets(const EditorState& st, std::stri
 }
 
 std::vector<PickerEntry> picker_list(const EditorState& st, std::string_view section) {
-  const auto groups = ordered_section_groups(section, st.compressor_tab);
+  const auto groups = ordered_section_groups(section, page_state<DynamicsPageState>(st).compressor_tab);
   std::vector<PickerEntry> list;
   if (groups.empty()) return list;
   std::size_t total = 1;
@@ -171,7 +173,8 @@ std::optional<std::string> recorded_section_preset(const EditorState& st, std::s
 
 std::optional<std::size_t> picker_position(const EditorState& st, std::string_view section,
                                            std::span<const PickerEntry> list) {
-  if (const auto it = st.section_picker.positions.find(section); it != st.section_picker.positions.end())
+  if (const auto it = page_state<SectionPickerState>(st).positions.find(section);
+      it != page_state<SectionPickerState>(st).positions.end())
     if (it->second < list.size()) return it->second;
   const auto name = recorded_section_preset(st, section);
   if (!name) return std::nullopt;

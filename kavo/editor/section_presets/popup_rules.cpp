@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "kavo/editor/section_names.h"
+#include "kavo/editor/section_presets/picker_state.h"
 #include "kavo/library/library_files.h"
 #include "kavo/presets/key_vocab.h"
 #include "kavo/text/caseless.h"
@@ -162,7 +163,7 @@ std::string free_section_preset_name(const EditorState& st, std::string_view sec
 }
 
 bool save_section_preset(EditorState& st, std::string_view section) {
-  std::string name(text::trim_white_space(st.section_picker.name_buffer));
+  std::string name(text::trim_white_space(page_state<SectionPickerState>(st).name_buffer));
   if (name.empty()) name = free_section_preset_name(st, section);
   presets::SectionPreset preset{std::string(section), name, {}, 49};
   for (const auto& [id, p] : st.param_list) {
@@ -174,7 +175,7 @@ bool save_section_preset(EditorState& st, std::string_view section) {
                 [&](const presets::SectionPreset& p) { return p.section == section && p.name == name; });
   st.section_presets.push_back(std::move(preset));
   if (!write_or_restore(st, std::move(before))) return false;
-  st.section_picker.name_buffer.clear();
+  page_state<SectionPickerState>(st).name_buffer.clear();
   log_line(st, fmt::format("Saved {} preset \"{}\".", text::lower_case(section), name));
   return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "kavo/editor/page_rules.h"
 #include "kavo/editor/tour_anchors.h"
 #include "kavo/library/safe_file.h"
 #include "kavo/library/user_folder.h"
@@ -28,7 +29,7 @@ float clamp_low_first(float v, float lo, float hi) { return std::max(lo, std::mi
 void close_tour_settings(EditorState& st) {
   if (!st.tour_opened_settings) return;
   st.tour_opened_settings = false;
-  st.settings_open = false;
+  close_page(st, Page::settings);
 }
 
 std::filesystem::path data_file(std::string_view name) { return library::user_data_file(name); }
@@ -88,7 +89,7 @@ void apply_tour_show(EditorState& st, bool full, std::uint32_t position, const T
       st.editing_copy.reset();
       break;
     case TourShow::Kind::settings:
-      st.settings_open = true;
+      open_page(st, Page::settings);
       st.tour_opened_settings = true;
       break;
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "kavo/editor/frame_entries.h"
 #include "kavo/presets/factory.h"
 #include "tests/kavo/editor/editor_instance.h"
 #include "tests/support/user_folder.h"
@@ -131,6 +132,21 @@ TEST_F(FrameRules, TourStartsOnACleanWindowButKeepsMatchAndMidiMap) {
                s.quick_view || s.mic_modeler_open || s.macros_open || s.custom_colors_open || s.modulation_open ||
                s.graph_editor_open);
   EXPECT_TRUE(s.midi_map_mode);
+}
+
+TEST_F(FrameRules, GraphEditorOpensModulationOverEveryPageAndMidiMapStays) {
+  EditorState s;
+  s.presets_open = s.settings_open = s.history_open = s.assist_open = s.mixer_open = s.perform_open = true;
+  s.macros_open = s.custom_colors_open = s.graph_editor_open = s.match_open = s.midi_map_mode = true;
+  frame_entries(s).open_graph_editor(s, 0);
+  resolve_page_flags(s);
+  EXPECT_EQ(choose_page(s), Page::modulation);
+  EXPECT_EQ(open_pages(s), page_bit(Page::modulation));
+  EXPECT_TRUE(s.midi_map_mode);
+  // Any covering page opened later closes it again.
+  open_page(s, Page::history);
+  resolve_page_flags(s);
+  EXPECT_EQ(open_pages(s), page_bit(Page::history));
 }
 
 TEST(StatusLine, ChoosesHintSoloUpdateThenChain) {

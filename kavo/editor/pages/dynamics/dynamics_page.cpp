@@ -13,6 +13,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/pages/dynamics/dynamics_rules.h"
+#include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/panels/panel_rules.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/picker_layout.h"
@@ -304,7 +305,7 @@ void rider_tab(const PageCall& c) {
   const bool sidechain = st.shared && st.shared->analysis && st.shared->analysis->sidechain_present.load(kRelaxed) != 0;
   small_label(sidechain ? kSidechainConnected : kNoSidechain, Slot::text_dim);
   space_down(4.0f);
-  const bool writing = st.rider_writing.on();
+  const bool writing = page_state<DynamicsPageState>(st).rider_writing.on();
   const ButtonResponse b =
       rect_button(take(220.0f, 28.0f), writing ? "WRITING TO AUTOMATION" : "WRITE TO DAW AUTOMATION", writing,
                   slot_colour(Slot::highlight));
@@ -471,7 +472,7 @@ void tab_bar(EditorState& st, std::size_t shown) {
     const float x = row.min_x + 124.0f * static_cast<float>(i);
     const ButtonResponse b =
         rect_button({x, row.min_y, x + 120.0f, row.max_y}, kTabs[i], shown == i, slot_colour(Slot::accent1));
-    if (b.clicked) st.compressor_tab = static_cast<std::uint8_t>(i);
+    if (b.clicked) page_state<DynamicsPageState>(st).compressor_tab = static_cast<std::uint8_t>(i);
   }
 }
 
@@ -502,7 +503,9 @@ void compressors_page(const PageCall& c) {
     pointer_in_use = pointer_in_use || io.MouseDown[b] || io.MouseReleased[b];
   watch_dynamics_switches(st, c.setter, pointer_in_use);
 
-  const std::size_t shown = st.compressor_tab < kTabs.size() ? st.compressor_tab : 0;
+  const std::size_t shown = page_state<DynamicsPageState>(st).compressor_tab < kTabs.size()
+                                ? page_state<DynamicsPageState>(st).compressor_tab
+                                : 0;
   ImGui::PushID("dynamics_page");
   ImGui::SetCursorScreenPos(vec(area.min_x + 12.0f, area.min_y + 8.0f));
   ImGui::BeginGroup();

@@ -7,6 +7,7 @@
 
 #include "kavo/editor/edits.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/panels/panel_rules.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/picker_layout.h"
@@ -95,9 +96,10 @@ std::uint8_t watched_switch_ons(const WatchLists& snapshot, const WatchLists& cu
 void watch_dynamics_switches(EditorState& st, ctclap::ParamSetter& setter, bool pointer_in_use) {
   WatchLists current;
   read_watched(st, current);
-  const bool consecutive = st.compressor_drawn_frame + 1 == st.frame_counter;
-  st.compressor_drawn_frame = st.frame_counter;
-  const std::uint8_t edited = watched_switch_ons(st.compressor_snapshot, current, pointer_in_use, consecutive);
+  const bool consecutive = page_state<DynamicsPageState>(st).compressor_drawn_frame + 1 == st.frame_counter;
+  page_state<DynamicsPageState>(st).compressor_drawn_frame = st.frame_counter;
+  const std::uint8_t edited =
+      watched_switch_ons(page_state<DynamicsPageState>(st).compressor_snapshot, current, pointer_in_use, consecutive);
   for (std::size_t g = 0; g < kGroups.size(); ++g) {
     if ((edited & (1u << g)) == 0) continue;
     ctclap::Param* sw = param_by_id(st, kGroups[g].switch_id);
@@ -106,7 +108,7 @@ void watch_dynamics_switches(EditorState& st, ctclap::ParamSetter& setter, bool 
     set_param_normalized(st, setter, *sw, switch_on_value(*sw, kGroups[g].on_choice));
     st.assistant_chat.push_back(ChatLine{0, fmt::format(fmt::runtime(kSwitchedOnNotice), kGroups[g].name)});
   }
-  st.compressor_snapshot = current;
+  page_state<DynamicsPageState>(st).compressor_snapshot = current;
 }
 
 const std::array<CompressorType, kCompressorTypes>& compressor_types() { return kTypes; }
@@ -190,8 +192,8 @@ std::string rider_gain_text(float db) { return fmt::format("{:+.1f} dB", finite_
 float rider_dot_fraction(float db) { return std::clamp(finite_or_zero(db) / 12.0f, -1.0f, 1.0f); }
 
 void write_rider_gain(EditorState& st, ctclap::ParamSetter& setter, float rider_gain_db) {
-  ctclap::Param* gain = st.rider_writing.param();
-  if (!st.rider_writing.on() || gain == nullptr) return;
+  ctclap::Param* gain = page_state<DynamicsPageState>(st).rider_writing.param();
+  if (!page_state<DynamicsPageState>(st).rider_writing.on() || gain == nullptr) return;
   const ctclap::Param* mode = param_by_id(st, "rdmode");
   if (mode == nullptr || !rider_mode_writes(mode->plain())) return;
   // The parameter's own range turns the decibels into its travel; the gesture is the one the
@@ -200,11 +202,12 @@ void write_rider_gain(EditorState& st, ctclap::ParamSetter& setter, float rider_
 }
 
 void toggle_rider_writing(EditorState& st, ctclap::ParamSetter& setter) {
-  if (st.rider_writing.on()) {
-    st.rider_writing.stop();
+  if (page_state<DynamicsPageState>(st).rider_writing.on()) {
+    page_state<DynamicsPageState>(st).rider_writing.stop();
     return;
   }
-  if (ctclap::Param* gain = param_by_id(st, "rdgain")) st.rider_writing.start(setter, *gain);
+  if (ctclap::Param* gain = param_by_id(st, "rdgain"))
+    page_state<DynamicsPageState>(st).rider_writing.start(setter, *gain);
 }
 
 const std::array<MultibandBand, 3>& multiband_bands() { return kBands; }

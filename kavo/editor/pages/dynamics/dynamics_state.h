@@ -76,4 +76,14 @@ class RiderWriting {
   ctclap::Param* param_ = nullptr;
 };
 
+// The selected tab (0 COMPRESSORS, 1 MULTIBAND, 2 VOCAL RIDER, 3 SMOOTH; any other shows
+// COMPRESSORS), the watched values and the number of the frame the page was last drawn on,
+// and WRITE TO DAW AUTOMATION with its open "Rider Gain" gesture.
+struct DynamicsPageState {
+  std::uint8_t compressor_tab = 0;
+  WatchLists compressor_snapshot;
+  std::uint64_t compressor_drawn_frame = 0;
+  RiderWriting rider_writing;
+};
+
 }  // namespace kavo::editor

@@ -9,6 +9,7 @@
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/frame_entries.h"
+#include "kavo/editor/pages/eq/eq_page_state.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/value_entry.h"
 
@@ -112,7 +113,8 @@ void tame_resonance(EditorState& st, ctclap::ParamSetter& setter, const Resonanc
     gains[i] = static_cast<float>(plain_or(band_param(st, "g", i), 0.0));
     dyn[i] = plain_or(band_param(st, "dyn", i), 0.0) != 0.0;
   }
-  const std::size_t band = tame_target(gains, dyn, std::min<std::size_t>(st.eq_selected_band, kBands - 1));
+  const std::size_t band =
+      tame_target(gains, dyn, std::min<std::size_t>(page_state<EqPageState>(st).eq_selected_band, kBands - 1));
   frame_entries(st).record_history_step(st);
   set_plain(st, setter, band_param(st, "on", band), 1.0);
   set_plain(st, setter, band_param(st, "t", band), static_cast<double>(dsp::kBandBell));
@@ -120,7 +122,7 @@ void tame_resonance(EditorState& st, ctclap::ParamSetter& setter, const Resonanc
   set_plain(st, setter, band_param(st, "q", band), 4.0);
   set_plain(st, setter, band_param(st, "dyn", band), 1.0);
   set_plain(st, setter, band_param(st, "drng", band), tame_range_db(r.prominence));
-  st.eq_selected_band = static_cast<std::uint8_t>(band);
+  page_state<EqPageState>(st).eq_selected_band = static_cast<std::uint8_t>(band);
   st.assistant_chat.push_back(ChatLine{0, tame_message(r.hz, band + 1)});
 }
 

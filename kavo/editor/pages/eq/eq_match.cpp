@@ -13,6 +13,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/frame_entries.h"
 #include "kavo/editor/pages/eq/eq_graph.h"
+#include "kavo/editor/pages/eq/eq_page_state.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/value_entry.h"
 #include "kavo/editor/editor_utils.h"
@@ -88,7 +89,7 @@ std::vector<float> match_band_freqs(const EditorState& st) {
 }
 
 void capture_click(EditorState& st, std::uint8_t kind, double now) {
-  MatchCapture& m = st.match;
+  MatchCapture& m = page_state<EqPageState>(st).match;
   if (m.running_kind(kind, now)) {
     m.until = 0.0;
     m.sum.clear();
@@ -110,8 +111,8 @@ std::string capture_label(const MatchCapture& m, std::uint8_t kind, std::string_
 
 std::vector<float> capture_magnitudes(const EditorState& st, double now) {
   std::vector<float> out;
-  if (!st.match.running(now)) return out;
-  if (st.match.kind == kCaptureVocal) {
+  if (!page_state<EqPageState>(st).match.running(now)) return out;
+  if (page_state<EqPageState>(st).match.kind == kCaptureVocal) {
     out.reserve(st.spectrum_db.size());
     for (const float db : st.spectrum_db) out.push_back(std::pow(10.0f, (std::isfinite(db) ? db : kFloorDb) / 20.0f));
     return out;
@@ -130,7 +131,7 @@ std::vector<float> capture_magnitudes(const EditorState& st, double now) {
 }
 
 void capture_frame(EditorState& st, double now, std::span<const float> magnitudes, float sample_rate) {
-  MatchCapture& m = st.match;
+  MatchCapture& m = page_state<EqPageState>(st).match;
   if (m.running(now)) {
     if (magnitudes.empty()) return;
     const float bin_width = page_rate(sample_rate) / (2.0f * static_cast<float>(magnitudes.size()));
@@ -168,8 +169,8 @@ void capture_frame(EditorState& st, double now, std::span<const float> magnitude
 
 MatchSources match_sources(const EditorState& st) {
   MatchSources s;
-  s.reference = st.match.reference_levels;
-  s.vocal = st.match.vocal_levels;
+  s.reference = page_state<EqPageState>(st).match.reference_levels;
+  s.vocal = page_state<EqPageState>(st).match.vocal_levels;
   if (!s.reference) {
     const FieldCell* cell = st.field("match-ref");
     if (cell != nullptr && !cell->poisoned()) {
@@ -224,9 +225,9 @@ std::size_t apply_match(EditorState& st, ctclap::ParamSetter& setter) {
 }
 
 void clear_captures(EditorState& st) {
-  st.match.reference_levels.reset();
-  st.match.vocal_levels.reset();
-  st.match.until = 0.0;
+  page_state<EqPageState>(st).match.reference_levels.reset();
+  page_state<EqPageState>(st).match.vocal_levels.reset();
+  page_state<EqPageState>(st).match.until = 0.0;
 }
 
 }  // namespace kavo::editor::eq

@@ -15,6 +15,7 @@
 #include "kavo/editor/pages/eq/eq_actions.h"
 #include "kavo/editor/pages/eq/eq_graph.h"
 #include "kavo/editor/pages/eq/eq_match.h"
+#include "kavo/editor/pages/eq/eq_page_state.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/selectors.h"
@@ -100,9 +101,9 @@ void draw_spectrum(const EditorState& st, const Geometry& geo) {
 void draw_curve(EditorState& st, const Geometry& geo, std::span<const dsp::Band> bands, bool eq_on) {
   ImDrawList& dl = draw_list();
   const Painter p = window_painter();
-  eq::response_curve(geo, bands, st.eq_curve);
-  const auto& curve = st.eq_curve;
-  const std::size_t sel = std::min<std::size_t>(st.eq_selected_band, eq::kBands - 1);
+  eq::response_curve(geo, bands, page_state<EqPageState>(st).eq_curve);
+  const auto& curve = page_state<EqPageState>(st).eq_curve;
+  const std::size_t sel = std::min<std::size_t>(page_state<EqPageState>(st).eq_selected_band, eq::kBands - 1);
   if (sel < bands.size() && bands[sel].on) {
     const eq::BandResponse own(bands[sel], geo.sr);
     const ImU32 col = toolkit_colour(Slot::accent2, 30);
@@ -160,7 +161,7 @@ void draw_node(const PageCall& c, const Geometry& geo, std::size_t i, const dsp:
   ImGui::PopID();
   ImGui::PopID();
   const KnobResponse r = knob_interact(st, id, box);
-  if (r.clicked || r.drag_started) st.eq_selected_band = static_cast<std::uint8_t>(i);
+  if (r.clicked || r.drag_started) page_state<EqPageState>(st).eq_selected_band = static_cast<std::uint8_t>(i);
   if (r.double_clicked) eq::node_toggle(st, c.setter, i);
   if (r.drag_started) eq::node_drag_start(st, c.setter, i);
   if (r.dragged) {
@@ -176,7 +177,7 @@ void draw_node(const PageCall& c, const Geometry& geo, std::size_t i, const dsp:
     st.help_line = eq::node_hover(i + 1, b.kind, f != nullptr ? f->text() : std::string());
     if (std::fabs(r.scroll) > 0.1f) eq::node_wheel(st, c.setter, i, r.scroll);
   }
-  const bool selected = st.eq_selected_band == i;
+  const bool selected = page_state<EqPageState>(st).eq_selected_band == i;
   if (selected) dl.AddCircleFilled(vec(cx, cy), 13.0f, toolkit_colour(Slot::accent2, 50));
   dl.AddCircleFilled(vec(cx, cy), 9.0f, toolkit_colour(b.on ? Slot::panels : Slot::screens));
   const Slot ring = !b.on ? Slot::text_dim : selected ? Slot::accent2 : Slot::accent1;
@@ -202,9 +203,9 @@ void draw_dynamic_rings(const PageCall& c, const Geometry& geo, std::span<const 
 }
 
 void draw_match_target(const EditorState& st, const Geometry& geo) {
-  if (!st.match.reference_levels || !st.match.vocal_levels) return;
-  const auto& ref = *st.match.reference_levels;
-  const auto& voc = *st.match.vocal_levels;
+  if (!page_state<EqPageState>(st).match.reference_levels || !page_state<EqPageState>(st).match.vocal_levels) return;
+  const auto& ref = *page_state<EqPageState>(st).match.reference_levels;
+  const auto& voc = *page_state<EqPageState>(st).match.vocal_levels;
   if (ref.empty() || voc.empty()) return;
   const auto mean = [](const std::vector<float>& v) {
     double s = 0.0;
@@ -227,7 +228,7 @@ void draw_match_target(const EditorState& st, const Geometry& geo) {
 
 void draw_resonances(const PageCall& c, const Geometry& geo) {
   EditorState& st = c.st;
-  if (!st.eq_show_resonances) return;
+  if (!page_state<EqPageState>(st).eq_show_resonances) return;
   ImDrawList& dl = draw_list();
   const ImU32 col = toolkit_colour(Slot::highlight);
   for (const eq::Resonance& r : eq::find_resonances(st.spectrum_db, geo.sr)) {
@@ -253,13 +254,13 @@ void draw_band_buttons(EditorState& st, const Geometry& geo, std::span<const dsp
   ImDrawList& dl = draw_list();
   for (std::size_t i = 0; i < eq::kBands; ++i) {
     const StoredRect r = eq::band_button_rect(geo, i);
-    const bool selected = st.eq_selected_band == i;
+    const bool selected = page_state<EqPageState>(st).eq_selected_band == i;
     const ButtonResponse b = rect_button(r, fmt::format("{}", i + 1), selected, slot_colour(Slot::accent2));
     if (i < bands.size() && !bands[i].on) {
       const float y = (r.min_y + r.max_y) * 0.5f;
       dl.AddLine(vec(r.min_x + 6.0f, y), vec(r.max_x - 6.0f, y), toolkit_colour(Slot::text_dim), 1.0f);
     }
-    if (b.clicked) st.eq_selected_band = static_cast<std::uint8_t>(i);
+    if (b.clicked) page_state<EqPageState>(st).eq_selected_band = static_cast<std::uint8_t>(i);
   }
 }
 
@@ -379,7 +380,7 @@ void eq_node_editor(const PageCall& c) {
   const StoredRect panel{geo.g.max_x + 14.0f, c.rect.min_y, c.rect.max_x, c.rect.max_y};
   dl.AddRectFilled(vec(panel.min_x, panel.min_y), vec(panel.max_x, panel.max_y), toolkit_colour(Slot::screens, 160),
                    10.0f);
-  const std::size_t sel = std::min<std::size_t>(st.eq_selected_band, eq::kBands - 1);
+  const std::size_t sel = std::min<std::size_t>(page_state<EqPageState>(st).eq_selected_band, eq::kBands - 1);
   paint_text_glow(p, kLeftCentre, fmt::format("BAND {}", sel + 1), FontId{16.0f}, slot_colour(Slot::text),
                   vec(geo.g.max_x + 28.0f, c.rect.min_y + 16.0f));
   const StoredRect body{geo.g.max_x + 24.0f, c.rect.min_y + 30.0f, c.rect.max_x - 10.0f, c.rect.max_y - 30.0f};
@@ -424,9 +425,10 @@ void eq_page_body(ctclap::ParamSetter& setter, EditorState& st, std::size_t band
           "vocal in time. Adds about 64 ms of latency, which your DAW lines up for you. Dynamic bands stay at their "
           "set gain in this mode.";
   }
-  const ButtonResponse res = rect_button(right, st.eq_show_resonances ? "HIDE RESONANCES" : "FIND RESONANCES",
-                                         st.eq_show_resonances, slot_colour(Slot::accent2));
-  if (res.clicked) st.eq_show_resonances = !st.eq_show_resonances;
+  const ButtonResponse res =
+      rect_button(right, page_state<EqPageState>(st).eq_show_resonances ? "HIDE RESONANCES" : "FIND RESONANCES",
+                  page_state<EqPageState>(st).eq_show_resonances, slot_colour(Slot::accent2));
+  if (res.clicked) page_state<EqPageState>(st).eq_show_resonances = !page_state<EqPageState>(st).eq_show_resonances;
   if (res.hovered)
     st.help_line =
         "Resonance finder: marks harsh/ringy peaks in your vocal. Click a marker to tame it with a dynamic band.";
@@ -445,10 +447,10 @@ namespace {
 void capture_button(EditorState& st, std::string_view caption, std::uint8_t kind, std::string_view help, float width,
                     double now) {
   const StoredRect r = allocate(width, 24.0f);
-  const bool running = st.match.running_kind(kind, now);
-  const bool stored =
-      kind == eq::kCaptureVocal ? st.match.vocal_levels.has_value() : st.match.reference_levels.has_value();
-  const std::string text = eq::capture_label(st.match, kind, caption, now);
+  const bool running = page_state<EqPageState>(st).match.running_kind(kind, now);
+  const bool stored = kind == eq::kCaptureVocal ? page_state<EqPageState>(st).match.vocal_levels.has_value()
+                                                : page_state<EqPageState>(st).match.reference_levels.has_value();
+  const std::string text = eq::capture_label(page_state<EqPageState>(st).match, kind, caption, now);
   const ButtonResponse b = themed_button(rect_button_id(r), r, text, running || stored,
                                          running ? Colour{230, 60, 70, 255} : slot_colour(Slot::accent2));
   if (b.hovered)
@@ -466,7 +468,8 @@ void match_eq_status(ctclap::ParamSetter& setter, EditorState& st) {
 
   ImGui::BeginGroup();
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(4.0f, 0.0f));
-  const bool any = st.match.reference_levels.has_value() || st.match.vocal_levels.has_value();
+  const bool any = page_state<EqPageState>(st).match.reference_levels.has_value() ||
+                   page_state<EqPageState>(st).match.vocal_levels.has_value();
   const float n = any ? 4.0f : 3.0f;
   const float w = std::max(40.0f, (ImGui::GetContentRegionAvail().x - 4.0f * (n - 1.0f)) / n);
   capture_button(st, "REF (SC)", eq::kCaptureReference, eq::kRefHelp, w, now);

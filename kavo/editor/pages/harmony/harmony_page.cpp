@@ -13,6 +13,7 @@
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/pages/harmony/harmony_state.h"
 #include "kavo/editor/pages/page_widgets.h"
 #include "kavo/editor/pages/space/room_view.h"
 #include "kavo/editor/pages/space/space_rules.h"
@@ -176,7 +177,7 @@ void room_area(const PageCall& c, const StoredRect& room, float x0, float v, flo
   const std::string lead = harmony_lead_label(harmony_lead_note(st));
   if (const auto action = room_view(room, "harm", placed, selected, lead, room_shape)) {
     const auto voice = static_cast<std::size_t>(std::clamp(action->voice, 0, static_cast<int>(kHarmonyVoiceCount) - 1));
-    st.selected_harmony_voice = static_cast<std::uint8_t>(voice);
+    page_state<HarmonyPageState>(st).selected_harmony_voice = static_cast<std::uint8_t>(voice);
     const RoomVoice target{harmony_voice_param(st, "hon", voice),  harmony_voice_param(st, "hpan", voice),
                            harmony_voice_param(st, "hlev", voice), harmony_voice_param(st, "hback", voice),
                            harmony_voice_param(st, "hfb", voice),  harmony_voice_param(st, "hz", voice)};
@@ -502,7 +503,7 @@ void midi_chord_panel(const PageCall& c, const StoredRect& r) {
   x += 4.0f;
 
   const float slot_w = snapshot_slot_width(r.max_x - x);
-  const bool armed = st.harmony_store_armed != 0;
+  const bool armed = page_state<HarmonyPageState>(st).harmony_store_armed != 0;
   const auto slots = st.read_field<presets::SceneSlots>("harm-snaps");
   for (std::size_t n = 1; n <= kHarmonySnapshotSlots; ++n) {
     const bool filled = slots && n <= slots->size() && (*slots)[n - 1].has_value();
@@ -522,7 +523,7 @@ void midi_chord_panel(const PageCall& c, const StoredRect& r) {
     }
   }
   const ButtonResponse store = page_button(next(46.0f), "STORE", armed, hi);
-  if (store.clicked) st.harmony_store_armed = armed ? 0 : 1;
+  if (store.clicked) page_state<HarmonyPageState>(st).harmony_store_armed = armed ? 0 : 1;
 
   if (memory.flag(open_key)) {
     const auto& entries = voicing_entries();
@@ -579,7 +580,7 @@ void harmony_placement_page(const PageCall& c) {
     }
     const bool locked = harmony_voice_locked(st, i);
     if (locked) padlock_icon(dl, to_vec(b.max_x - 7.0f, b.min_y + 8.0f), slot_colour(Slot::highlight));
-    if (resp.clicked) st.selected_harmony_voice = static_cast<std::uint8_t>(i);
+    if (resp.clicked) page_state<HarmonyPageState>(st).selected_harmony_voice = static_cast<std::uint8_t>(i);
     if (double_clicked(resp)) toggle_harmony_voice(c.setter, st, i);
     if (resp.hovered) st.help_line = harmony_voice_button_help(i, locked);
   }

@@ -14,6 +14,7 @@
 #include "kavo/editor/builders/builders.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/pages/harmony/harmony_state.h"
 #include "kavo/editor/pages/space/space_rules.h"
 #include "kavo/editor/pages/tune/tune_rules.h"
 #include "kavo/editor/param_lookup.h"
@@ -64,7 +65,7 @@ ctclap::Param* harmony_voice_param(const EditorState& st, ElementRef base, std::
 }
 
 std::size_t shown_harmony_voice(const EditorState& st) {
-  return std::min<std::size_t>(st.selected_harmony_voice, kHarmonyVoiceCount - 1);
+  return std::min<std::size_t>(page_state<HarmonyPageState>(st).selected_harmony_voice, kHarmonyVoiceCount - 1);
 }
 
 // ---- texts ----
@@ -207,7 +208,7 @@ std::string height_dot_help(std::string_view label, float z) {
 void write_harmony_height(ctclap::ParamSetter& setter, EditorState& st, std::size_t voice,
                           std::optional<float> height) {
   ctclap::Param* hz = harmony_voice_param(st, "hz", voice);
-  st.selected_harmony_voice = static_cast<std::uint8_t>(voice);
+  page_state<HarmonyPageState>(st).selected_harmony_voice = static_cast<std::uint8_t>(voice);
   if (hz == nullptr) return;
   if (!height) {
     record_history_step(st);
@@ -256,11 +257,11 @@ void flip_harmony_mirror(EditorState& st) {
 }
 
 void follow_harmony_mirror(ctclap::ParamSetter& setter, EditorState& st, bool user_acting) {
-  if (harmony_mirror_on(st) && user_acting && st.harmony_mirror_valid) {
+  if (harmony_mirror_on(st) && user_acting && page_state<HarmonyPageState>(st).harmony_mirror_valid) {
     const HarmonyMirrorSnapshot now = read_harmony_snapshot(st);
     const auto changed = [&](std::size_t v) {
       for (std::size_t i = 0; i < 7; ++i) {
-        if (now[v * 7 + i] != st.harmony_mirror_snapshot[v * 7 + i]) return true;
+        if (now[v * 7 + i] != page_state<HarmonyPageState>(st).harmony_mirror_snapshot[v * 7 + i]) return true;
       }
       return false;
     };
@@ -274,8 +275,8 @@ void follow_harmony_mirror(ctclap::ParamSetter& setter, EditorState& st, bool us
       }
     }
   }
-  st.harmony_mirror_snapshot = read_harmony_snapshot(st);
-  st.harmony_mirror_valid = true;
+  page_state<HarmonyPageState>(st).harmony_mirror_snapshot = read_harmony_snapshot(st);
+  page_state<HarmonyPageState>(st).harmony_mirror_valid = true;
 }
 
 std::string harmony_mirror_help(bool on) {
@@ -593,7 +594,7 @@ void save_harmony_snapshot(EditorState& st, std::size_t slot) {
     if (slots.size() < kHarmonySnapshotSlots) slots.resize(kHarmonySnapshotSlots);
     slots[slot - 1] = std::move(values);
   });
-  st.harmony_store_armed = 0;
+  page_state<HarmonyPageState>(st).harmony_store_armed = 0;
   if (saved) {
     st.assistant_chat.push_back(
         {0, fmt::format("Harmony snapshot {} saved: click it any time to bring this setup back.", slot)});

@@ -16,6 +16,7 @@
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/pages/rack/rack_browser.h"
 #include "kavo/editor/pages/rack/rack_catalogue.h"
+#include "kavo/editor/pages/rack/rack_page_state.h"
 #include "kavo/editor/pages/rack/rack_rules.h"
 #include "kavo/editor/pages/rack/rack_slot_panel.h"
 #include "kavo/editor/text_paint.h"
@@ -49,7 +50,7 @@ struct Pending {
 };
 
 void top_row(EditorState& st, const StoredRect& area, std::span<const std::uint64_t, kRackSlots> kinds) {
-  auto& rp = st.rack;
+  auto& rp = page_state<RackPage>(st);
   const float x = area.min_x, y = area.min_y;
   const Colour a1 = slot_colour(Slot::accent1), a3 = slot_colour(Slot::accent3);
   if (rect_button({x, y, x + 26.0f, y + 20.0f}, "<", false, a3).clicked) rp.page = 0;
@@ -72,7 +73,7 @@ void top_row(EditorState& st, const StoredRect& area, std::span<const std::uint6
 void card(const PageCall& c, const RackCardLayout& l, std::size_t i, std::size_t s, std::uint64_t kind,
           Pending& pending) {
   EditorState& st = c.st;
-  auto& rp = st.rack;
+  auto& rp = page_state<RackPage>(st);
   const float x0 = l.left(i), r = x0 + l.width, t = l.top, b = t + l.height;
   const StoredRect rect{x0, t, r, b};
   const Colour colour = slot_colour(kSlotColours[s]);
@@ -175,7 +176,7 @@ void card(const PageCall& c, const RackCardLayout& l, std::size_t i, std::size_t
 
 void browser(const PageCall& c, const Pending& pending) {
   EditorState& st = c.st;
-  auto& rp = st.rack;
+  auto& rp = page_state<RackPage>(st);
   const std::size_t s = std::min<std::size_t>(rp.browser_slot, kRackSlots - 1);
   const std::size_t n = s + 1;
   const std::uint64_t k = rack_slot_kind(st, n);
@@ -231,7 +232,7 @@ void browser(const PageCall& c, const Pending& pending) {
 
 void rack_page(const PageCall& c) {
   EditorState& st = c.st;
-  auto& rp = st.rack;
+  auto& rp = page_state<RackPage>(st);
   const StoredRect& area = c.rect;
   if (!(area.width() > 0.0f && area.height() > 0.0f)) return;
   rp.page = std::min<std::uint8_t>(rp.page, 1);

@@ -18,6 +18,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/pages/space/doubler_rules.h"
+#include "kavo/editor/pages/space/doubler_state.h"
 #include "kavo/editor/pages/space/room_view.h"
 #include "kavo/editor/pages/space/space_rules.h"
 #include "kavo/editor/param_lookup.h"
@@ -51,7 +52,9 @@ void set_during_drag(ctclap::ParamSetter& setter, ctclap::Param& p, double value
   setter.set_normalized(p, std::clamp(plain_to_normalized(p, value), 0.0, 1.0));
 }
 
-std::size_t selected(const EditorState& st) { return std::min<std::size_t>(st.selected_doubler_voice, 3); }
+std::size_t selected(const EditorState& st) {
+  return std::min<std::size_t>(page_state<DoublerPageState>(st).selected_doubler_voice, 3);
+}
 
 // Whether the user acts on the editor this frame: only then may the page move one parameter
 // because another moved, so automation and preset loads sound the same whatever page is shown.
@@ -84,7 +87,7 @@ void room_panel(ctclap::ParamSetter& setter, EditorState& st, const StoredRect& 
   const std::size_t shape = clamped_choice(plain(param_by_id(st, "droom")), kRoomShapeCount);
   if (const auto a = room_view(p, "dbl", dots, selected(st), "DRY", shape)) {
     const auto v = static_cast<std::size_t>(std::clamp(a->voice, 0, 3));
-    st.selected_doubler_voice = static_cast<std::uint8_t>(v);
+    page_state<DoublerPageState>(st).selected_doubler_voice = static_cast<std::uint8_t>(v);
     const RoomVoice rv{voice(st, "von", v),   voice(st, "vpan", v), voice(st, "vgain", v),
                        voice(st, "vback", v), voice(st, "vfb", v),  voice(st, "vz", v)};
     apply_room_action(setter, st, *a, rv);
@@ -152,7 +155,7 @@ void detune_delay_panel(ctclap::ParamSetter& setter, EditorState& st, const Stor
     const KnobResponse r = knob_interact(st, id, {at.x - 12.0f, at.y - 12.0f, at.x + 12.0f, at.y + 12.0f});
     if (r.hovered) st.help_line = detune_delay_help(k);
     if (r.drag_started) {
-      st.selected_doubler_voice = static_cast<std::uint8_t>(k);
+      page_state<DoublerPageState>(st).selected_doubler_voice = static_cast<std::uint8_t>(k);
       record_history_step(st);
       setter.begin(*del);
       setter.begin(*det);
@@ -166,7 +169,7 @@ void detune_delay_panel(ctclap::ParamSetter& setter, EditorState& st, const Stor
       setter.end(*del);
       setter.end(*det);
     }
-    if (r.clicked) st.selected_doubler_voice = static_cast<std::uint8_t>(k);
+    if (r.clicked) page_state<DoublerPageState>(st).selected_doubler_voice = static_cast<std::uint8_t>(k);
     if (r.double_clicked) {
       record_history_step(st);
       set_plain(setter, st, *del, preset_value(st, *del));
@@ -313,7 +316,7 @@ void on_off_button(ctclap::ParamSetter& setter, EditorState& st, std::size_t v, 
                     vec((r.min_x + r.max_x) * 0.5f, (r.min_y + r.max_y) * 0.5f), r.width() - 6.0f);
   if (b.hovered) st.help_line = voice_switch_help(v, lit);
   if (!b.clicked) return;
-  st.selected_doubler_voice = static_cast<std::uint8_t>(v);
+  page_state<DoublerPageState>(st).selected_doubler_voice = static_cast<std::uint8_t>(v);
   record_history_step(st);
   set_plain(setter, st, *on, lit ? 0.0 : 1.0);
 }
@@ -448,8 +451,8 @@ void doubler_page(const PageCall& c) {
   follow_doubler_front_back(setter, st, acting);
   if (mirror_clicked) {
     // Nothing is mirrored in the frame of the click, yet the snapshot stays current.
-    st.doubler_mirror_snapshot = read_doubler_snapshot(st);
-    st.doubler_mirror_valid = true;
+    page_state<DoublerPageState>(st).doubler_mirror_snapshot = read_doubler_snapshot(st);
+    page_state<DoublerPageState>(st).doubler_mirror_valid = true;
   } else {
     mirror_doubler_pairs(setter, st, acting);
   }

@@ -12,6 +12,7 @@
 #include "kavo/core/publication.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/pages/space/doubler_state.h"
 #include "kavo/editor/pages/space/space_rules.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/tempo_sync.h"
@@ -62,7 +63,7 @@ void follow_doubler_front_back(ctclap::ParamSetter& setter, EditorState& st, boo
     if (del == nullptr || fb == nullptr || pan == nullptr) continue;
     const double d = finite(del->plain());
     const double b = finite(fb->plain());
-    auto& seen = st.doubler_follow[v];
+    auto& seen = page_state<DoublerPageState>(st).doubler_follow[v];
     const bool moved = seen && std::fabs(d - (*seen)[0]) > 0.001 && std::fabs(b - (*seen)[1]) < 0.001;
     seen = std::array<double, 2>{d, b};
     if (!moved || !user_acting) continue;
@@ -110,10 +111,10 @@ bool doubler_mirror_on(const EditorState& st) {
 void mirror_doubler_pairs(ctclap::ParamSetter& setter, EditorState& st, bool user_acting) {
   const DoublerSnapshot now = read_doubler_snapshot(st);
   const bool on = doubler_mirror_on(st);
-  if (on && user_acting && st.doubler_mirror_valid) {
+  if (on && user_acting && page_state<DoublerPageState>(st).doubler_mirror_valid) {
     const auto changed = [&](std::size_t v) {
       for (std::size_t i = 0; i < 8; ++i) {
-        if (now[v * 8 + i] != st.doubler_mirror_snapshot[v * 8 + i]) return true;
+        if (now[v * 8 + i] != page_state<DoublerPageState>(st).doubler_mirror_snapshot[v * 8 + i]) return true;
       }
       return false;
     };
@@ -127,8 +128,8 @@ void mirror_doubler_pairs(ctclap::ParamSetter& setter, EditorState& st, bool use
       }
     }
   }
-  st.doubler_mirror_snapshot = read_doubler_snapshot(st);
-  st.doubler_mirror_valid = true;
+  page_state<DoublerPageState>(st).doubler_mirror_snapshot = read_doubler_snapshot(st);
+  page_state<DoublerPageState>(st).doubler_mirror_valid = true;
 }
 
 // ---- what the page shows ----

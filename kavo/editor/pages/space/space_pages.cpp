@@ -12,6 +12,7 @@
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/pages/space/space_pages_state.h"
 #include "kavo/editor/pages/space/space_rules.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/picker_layout.h"
@@ -91,7 +92,7 @@ void tap_grid_choice(EditorState& st) {
   const StoredRect box = take(96.0f, 24.0f);
   const ImGuiID popup = ImGui::GetID("tapgrid");
   const bool open = st.open_picker == popup;
-  const ButtonResponse b = dropdown_button(box, tap_grid(st.tap_grid).name, open);
+  const ButtonResponse b = dropdown_button(box, tap_grid(page_state<SpacePagesState>(st).tap_grid).name, open);
   ImGui::EndGroup();
   if (b.hovered) st.help_line = "Tap grid: where dragged taps snap to (1/16 down to 1/64 triplets, or FREE)";
   if (b.clicked) st.open_picker = open ? 0 : popup;
@@ -118,8 +119,9 @@ void tap_grid_choice(EditorState& st) {
     for (std::size_t i = 0; i < kTapGridCount; ++i) {
       const float y = panel.min_y + 4.0f + 24.0f * static_cast<float>(i);
       const StoredRect r{panel.min_x + 6.0f, y, panel.min_x + 104.0f, y + 21.0f};
-      if (rect_button(r, kTapGrids[i].name, i == st.tap_grid, slot_colour(Slot::accent1)).clicked) {
-        st.tap_grid = static_cast<std::uint8_t>(i);
+      if (rect_button(r, kTapGrids[i].name, i == page_state<SpacePagesState>(st).tap_grid, slot_colour(Slot::accent1))
+              .clicked) {
+        page_state<SpacePagesState>(st).tap_grid = static_cast<std::uint8_t>(i);
         picked = true;
       }
     }
@@ -184,8 +186,9 @@ void throw_button(ctclap::ParamSetter& setter, EditorState& st) {
   const ButtonResponse b = button_behaviour(ImGui::GetID("throwbtn"), r);
   frame_entries(st).midi_learn_hook(st, *thr, b, r);
 
-  const ThrowWrites w = throw_button_writes(st.throw_button_held, b.held, switch_on(st, "thrmode"));
-  st.throw_button_held = b.held;
+  const ThrowWrites w =
+      throw_button_writes(page_state<SpacePagesState>(st).throw_button_held, b.held, switch_on(st, "thrmode"));
+  page_state<SpacePagesState>(st).throw_button_held = b.held;
   if (w.throw_on) set_plain(setter, st, *thr, *w.throw_on ? 1.0 : 0.0);
   if (w.hold_mode_on) {
     if (ctclap::Param* mode = param_by_id(st, "thrmode")) set_plain(setter, st, *mode, 1.0);
@@ -226,10 +229,9 @@ void delay_throw_row(ctclap::ParamSetter& setter, EditorState& st) {
   const ButtonResponse t = rect_button(tap, "TAP", false, slot_colour(Slot::highlight));
   if (t.hovered) st.help_line = "Tap tempo: click in time (3+ taps) to set the echo time in ms";
   if (t.clicked) {
-    if (const auto echo_ms = tap_tempo_click(st.tap_times, ImGui::GetTime())) {
+    if (const auto echo_ms = tap_tempo_click(page_state<SpacePagesState>(st).tap_times, ImGui::GetTime())) {
       if (ctclap::Param* p = param_by_id(st, "echot")) set_plain(setter, st, *p, *echo_ms);
-      if (ctclap::Param* p = param_by_id(st, "echoms"); p != nullptr && p->plain() < 0.5)
-        set_plain(setter, st, *p, 1.0);
+      if (ctclap::Param* p = param_by_id(st, "echoms"); p != nullptr && p->plain() < 0.5) set_plain(setter, st, *p, 1.0);
     }
   }
   ImGui::SameLine();
@@ -302,7 +304,8 @@ void tap_lane(ctclap::ParamSetter& setter, EditorState& st, const StoredRect& g,
     setter.begin(*time_p);
   }
   if (r.dragged) {
-    const float v = snapped_tap_time((ImGui::GetIO().MousePos.x - g.min_x) / g.width(), st.tap_grid);
+    const float v =
+        snapped_tap_time((ImGui::GetIO().MousePos.x - g.min_x) / g.width(), page_state<SpacePagesState>(st).tap_grid);
     setter.set_normalized(*time_p, plain_to_normalized(*time_p, v));
   }
   if (r.drag_stopped) setter.end(*time_p);
@@ -436,9 +439,10 @@ void layer_tab(ctclap::ParamSetter& setter, EditorState& st, std::size_t index) 
   if (ctclap::Param* on = param_by_id(st, layer.on)) section_power_button(setter, st, *on);
   ImGui::SameLine();
   const StoredRect r = take(78.0f, 24.0f);
-  const ButtonResponse b = rect_button(r, layer.title, st.reverb_layer_shown == index, layer.colour);
+  const ButtonResponse b =
+      rect_button(r, layer.title, page_state<SpacePagesState>(st).reverb_layer_shown == index, layer.colour);
   ImGui::EndGroup();
-  if (b.clicked) st.reverb_layer_shown = static_cast<std::uint8_t>(index);
+  if (b.clicked) page_state<SpacePagesState>(st).reverb_layer_shown = static_cast<std::uint8_t>(index);
   if (b.hovered) {
     st.help_line =
         fmt::format("{}: show this reverb layer's controls (the power button turns it on / off)", layer.title);
@@ -537,7 +541,7 @@ void more_reverbs_panel(const PageCall& c) {
   ImGui::Dummy(vec(0.0f, 2.0f));
   layer_tab(setter, st, 1);
   ImGui::Dummy(vec(0.0f, 2.0f));
-  const ReverbLayer& shown = reverb_layer(st.reverb_layer_shown);
+  const ReverbLayer& shown = reverb_layer(page_state<SpacePagesState>(st).reverb_layer_shown);
   if (auto* type = dynamic_cast<ctclap::IntParam*>(param_by_id(st, shown.type))) {
     ImGui::PushID(shown.type.id().data(), shown.type.id().data() + shown.type.id().size());
     selector(setter, st, *type, "", 108.0f);

@@ -9,6 +9,7 @@
 #include "kavo/core/core_shared.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/pages/space/space_pages_state.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/value_entry.h"
@@ -118,11 +119,11 @@ bool sidechain_alive(EditorState& st, double now) {
   for (const auto& s : a->sidechain_ring) {
     // A NaN fails the comparison and counts as silence.
     if (std::fabs(s.load(std::memory_order_relaxed)) > 1e-4f) {
-      st.sidechain_heard_at = now;
+      page_state<SpacePagesState>(st).sidechain_heard_at = now;
       break;
     }
   }
-  return now - st.sidechain_heard_at < 2.0;
+  return now - page_state<SpacePagesState>(st).sidechain_heard_at < 2.0;
 }
 
 namespace {

@@ -32,4 +32,10 @@ struct AutoKeyState {
   std::string status;                   // empty while AUTO KEY is off
 };
 
+// The TUNE page's DETECT KEY listen and the AUTO KEY follower.
+struct TunePageState {
+  KeyDetectState key_detect;
+  AutoKeyState auto_key;
+};
+
 }  // namespace kavo::editor

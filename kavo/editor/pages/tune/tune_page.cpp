@@ -13,6 +13,7 @@
 
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/pages/page_widgets.h"
+#include "kavo/editor/pages/tune/key_state.h"
 #include "kavo/editor/pages/tune/tune_rules.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/text_paint.h"
@@ -117,9 +118,9 @@ void key_alternatives_row(ctclap::ParamSetter& setter, EditorState& st) {
   paint_text_str(window_painter(), kLeftCentre, "or", FontId{9.5f}, slot_colour(Slot::text_dim),
                  to_vec(word.min_x, (word.min_y + word.max_y) * 0.5f));
   std::optional<std::size_t> picked;
-  for (std::size_t i = 0; i < st.key_detect.alternatives.size(); ++i) {
+  for (std::size_t i = 0; i < page_state<TunePageState>(st).key_detect.alternatives.size(); ++i) {
     ImGui::SameLine();
-    const analysis::KeyCandidate k = st.key_detect.alternatives[i];
+    const analysis::KeyCandidate k = page_state<TunePageState>(st).key_detect.alternatives[i];
     const StoredRect r = claim(44.0f, 18.0f);
     const ButtonResponse b = rect_button(r, key_candidate_label(k), false, slot_colour(Slot::highlight));
     if (b.hovered) st.help_line = key_alternative_help(k);

@@ -12,6 +12,7 @@
 #include "kavo/dsp/history_channels.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/editor_utils.h"
+#include "kavo/editor/pages/tune/key_state.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/value_entry.h"
@@ -232,7 +233,7 @@ KeyRanking default_rank_keys(const analysis::PitchClassProfile& profile) { retur
 analysis::PitchClassProfile sidechain_chroma(EditorState& st) {
   const analysis::SharedAnalysis* sa = analysis_of(st);
   if (sa == nullptr) return {};
-  KeyDetectState& k = st.key_detect;
+  KeyDetectState& k = page_state<TunePageState>(st).key_detect;
   if (k.fft_re.size() != kChromaFft) {
     k.fft_re.assign(kChromaFft, 0.0f);
     k.fft_im.assign(kChromaFft, 0.0f);
@@ -258,7 +259,7 @@ std::optional<analysis::PitchClassProfile> combined_key_profile(const EditorStat
   if (const analysis::SharedAnalysis* sa = analysis_of(st))
     for (std::size_t i = 0; i < 12; ++i)
       shared[i] = std::max(0.0f, finite_or_zero(sa->pitch_classes[i].load(kRelaxed)));
-  const analysis::PitchClassProfile& side = st.key_detect.sidechain_sum;
+  const analysis::PitchClassProfile& side = page_state<TunePageState>(st).key_detect.sidechain_sum;
   const float sa_sum = profile_sum(side), sb_sum = profile_sum(shared);
   if (!(sa_sum + sb_sum > 0.0f)) return std::nullopt;
   analysis::PitchClassProfile out{};
@@ -269,7 +270,9 @@ std::optional<analysis::PitchClassProfile> combined_key_profile(const EditorStat
   return out;
 }
 
-bool key_detect_listening(const EditorState& st, double now) { return st.key_detect.listen_until > now; }
+bool key_detect_listening(const EditorState& st, double now) {
+  return page_state<TunePageState>(st).key_detect.listen_until > now;
+}
 
 std::string key_candidate_label(const analysis::KeyCandidate& k) {
   return fmt::format("{}{}", analysis::pitch_class_name(k.tonic), k.minor ? "m" : "");
@@ -280,11 +283,12 @@ std::string key_detect_label(const EditorState& st, double now, KeyRanker rank) 
   std::string suffix;
   if (const auto profile = combined_key_profile(st))
     suffix = fmt::format(" \u00b7 {}", key_candidate_label(rank(*profile)[0]));
-  return fmt::format("LISTENING {:.0f}{}", std::ceil(st.key_detect.listen_until - now), suffix);
+  return fmt::format("LISTENING {:.0f}{}", std::ceil(page_state<TunePageState>(st).key_detect.listen_until - now),
+                     suffix);
 }
 
 void key_detect_step(ctclap::ParamSetter& setter, EditorState& st, bool clicked, double now, KeyRanker rank) {
-  KeyDetectState& k = st.key_detect;
+  KeyDetectState& k = page_state<TunePageState>(st).key_detect;
   analysis::SharedAnalysis* sa = analysis_of(st);
   if (clicked) {
     if (key_detect_listening(st, now)) {
@@ -323,8 +327,8 @@ void key_detect_step(ctclap::ParamSetter& setter, EditorState& st, bool clicked,
 }
 
 bool key_alternatives_shown(const EditorState& st, double now) {
-  return !key_detect_listening(st, now) && now < st.key_detect.alternatives_until &&
-         !st.key_detect.alternatives.empty();
+  return !key_detect_listening(st, now) && now < page_state<TunePageState>(st).key_detect.alternatives_until &&
+         !page_state<TunePageState>(st).key_detect.alternatives.empty();
 }
 
 std::string key_alternative_help(const analysis::KeyCandidate& k) {
@@ -332,7 +336,7 @@ std::string key_alternative_help(const analysis::KeyCandidate& k) {
 }
 
 void pick_key_alternative(ctclap::ParamSetter& setter, EditorState& st, std::size_t index) {
-  auto& alts = st.key_detect.alternatives;
+  auto& alts = page_state<TunePageState>(st).key_detect.alternatives;
   if (index >= alts.size()) return;
   const analysis::KeyCandidate k = alts[index];
   set_key(setter, st, k.tonic, k.minor);
@@ -347,14 +351,14 @@ bool auto_key_on(const EditorState& st) { return on(st, "autokey"); }
 std::string_view auto_key_label(bool on) { return on ? "AUTO KEY: ON" : "AUTO KEY"; }
 
 std::string auto_key_help(const EditorState& st) {
-  if (auto_key_on(st) && !st.auto_key.status.empty())
-    return fmt::format("{} \u00b7 click to turn AUTO KEY off", st.auto_key.status);
+  if (auto_key_on(st) && !page_state<TunePageState>(st).auto_key.status.empty())
+    return fmt::format("{} \u00b7 click to turn AUTO KEY off", page_state<TunePageState>(st).auto_key.status);
   return "AUTO KEY: keeps listening to the beat in CT KAVO's sidechain, sets KEY and SCALE once it's sure, and "
          "follows key changes. Route the beat into the sidechain first (it listens while this window is open).";
 }
 
 bool auto_key_step(ctclap::ParamSetter& setter, EditorState& st, double now, KeyRanker rank) {
-  AutoKeyState& a = st.auto_key;
+  AutoKeyState& a = page_state<TunePageState>(st).auto_key;
   if (!auto_key_on(st)) {
     a.status.clear();
     return false;
@@ -403,8 +407,8 @@ void auto_key_toggle(ctclap::ParamSetter& setter, EditorState& st) {
   if (p == nullptr) return;
   record_history_step(st);
   set_param_normalized(st, setter, *p, p->plain() >= 0.5 ? 0.0f : 1.0f);
-  st.auto_key.smoothed.fill(0.0f);
-  st.auto_key.last_mode = kNoKeyMode;
+  page_state<TunePageState>(st).auto_key.smoothed.fill(0.0f);
+  page_state<TunePageState>(st).auto_key.last_mode = kNoKeyMode;
 }
 
 }  // namespace kavo::editor

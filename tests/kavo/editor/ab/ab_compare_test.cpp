@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kavo/editor/ab/ab_state.h"
 #include "kavo/editor/ab/ab_strip.h"
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/text_fit.h"
@@ -68,11 +69,11 @@ TEST_F(AbCompare, TheFirstSwitchStoresTheLiveSoundAndChangesNothing) {
   // Clicking the active slot records nothing and changes nothing.
   next_frame();
   const std::size_t steps = st->history.snapshots.size();
-  st->ab_popup_open = true;
+  page_state<AbStripState>(*st).ab_popup_open = true;
   ab_click_slot(*st, inst->setter, kCellB);
   EXPECT_EQ(st->history.snapshots.size(), steps);
   EXPECT_EQ(value_events(), 0u);
-  EXPECT_FALSE(st->ab_popup_open) << "the popup closes all the same";
+  EXPECT_FALSE(page_state<AbStripState>(*st).ab_popup_open) << "the popup closes all the same";
 }
 
 TEST_F(AbCompare, AnEditOnBComesAndGoesWithTheSlot) {
@@ -154,7 +155,7 @@ TEST_F(AbCompare, ClickingABlendRecordsOneLabelledStepAndReClickingRenamesNothin
   ab_click_slot(*st, inst->setter, kCellA);  // stores B with EQ off
   next_frame();
   ab_click_blend(*st, inst->setter, kCellAB);
-  EXPECT_TRUE(st->ab_popup_open);
+  EXPECT_TRUE(page_state<AbStripState>(*st).ab_popup_open);
   EXPECT_EQ(slots().active, 2u);
   EXPECT_FLOAT_EQ(slots().share, 0.5f);
   EXPECT_EQ(norm("eq_on"), 1.0f);
@@ -169,7 +170,7 @@ TEST_F(AbCompare, ClickingABlendRecordsOneLabelledStepAndReClickingRenamesNothin
   name_history_step(*st, "Size");
   next_frame();
   ab_click_blend(*st, inst->setter, kCellAB);
-  EXPECT_FALSE(st->ab_popup_open);
+  EXPECT_FALSE(page_state<AbStripState>(*st).ab_popup_open);
   EXPECT_EQ(newest_label(), "Size");
 }
 
@@ -197,14 +198,14 @@ TEST_F(AbCompare, SaveAsKeepsTheMergeInTheSlot) {
   ab_click_slot(*st, inst->setter, kCellB);
   next_frame();
   param("rsize").set_normalized(0.33);
-  st->ab_popup_open = true;
+  page_state<AbStripState>(*st).ab_popup_open = true;
   ab_save_merge(*st, inst->setter, kCellB);
   const AbState s = slots();
   EXPECT_EQ(s.active, 1u);
   EXPECT_EQ(s.b, ab_param_snapshot(*st));
   EXPECT_EQ(newest_label(), "Merge saved as B");
   EXPECT_EQ(st->assistant_chat.back().text, "The merge is now slot B.");
-  EXPECT_FALSE(st->ab_popup_open);
+  EXPECT_FALSE(page_state<AbStripState>(*st).ab_popup_open);
 }
 
 TEST_F(AbCompare, AnExtraReplacesOnlyWhatItHolds) {
@@ -268,12 +269,12 @@ TEST_F(AbCompare, TheStripSwitchesWhenItsCellsAreClicked) {
   EXPECT_TRUE(ed.shows("B 50 % + A 50 %")) << "spaces read back collapsed";
   const StoredRect meter = ab_meter_rect(ab_popup_rect(strip));
   ed.click(meter.min_x + 1.0f, (meter.min_y + meter.max_y) * 0.5f);
-  EXPECT_NEAR(st->ab_cell_share[1], 1.0f, 0.01f);
+  EXPECT_NEAR(page_state<AbStripState>(*st).ab_cell_share[1], 1.0f, 0.01f);
   EXPECT_EQ(slots().active, 3u);
   const StoredRect popup = ab_popup_rect(strip);
   ed.click(popup.min_x + 200.0f, popup.max_y - 16.0f);  // SAVE AS B
   EXPECT_EQ(slots().active, 1u);
-  EXPECT_FALSE(st->ab_popup_open);
+  EXPECT_FALSE(page_state<AbStripState>(*st).ab_popup_open);
 }
 
 // The pointer of a real window arrives with its press: the way onto the cell is in the press

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kavo/editor/assist/assist_page_state.h"
 #include "kavo/editor/assist/assist_request.h"
 #include "kavo/editor/editor_open.h"
 #include "kavo/editor/text_paint.h"
@@ -74,7 +75,7 @@ class AssistPage : public kavo_test::UserFolder {
 
 TEST_F(AssistPage, TypedQuestionAnswersAndFixItMakesTheWaitingChange) {
   type_line("why is it muddy?");
-  EXPECT_TRUE(st->assistant_input.empty());
+  EXPECT_TRUE(page_state<AssistPageState>(*st).assistant_input.empty());
   EXPECT_TRUE(ed->shows("Mud lives around 200-500 Hz"));
   EXPECT_TRUE(ed->shows("FIX IT (7 changes)"));
   EXPECT_TRUE(writes().empty());
@@ -115,11 +116,11 @@ TEST_F(AssistPage, LongRepliesScrollToTheNewestRequestAndTheWheelScrollsBack) {
   EXPECT_LT(requests.size(), 3u);
   EXPECT_GE(requests.back(), 80.0f);
   EXPECT_LT(requests.back(), 520.0f);
-  const float at = st->assistant_scroll;
+  const float at = page_state<AssistPageState>(*st).assistant_scroll;
   EXPECT_GT(at, 0.0f);
   ed->wheel(300, 300, 1.0f);
   ed->frames(1);
-  EXPECT_LT(st->assistant_scroll, at);
+  EXPECT_LT(page_state<AssistPageState>(*st).assistant_scroll, at);
 }
 
 TEST_F(AssistPage, EmptyLogInvitesAndEnterOnBlankSendsNothing) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kavo/editor/chain_edits.h"
+#include "kavo/editor/main_view/main_view_state.h"
 #include "kavo/editor/main_view/section_rules.h"
 #include "kavo/editor/main_view/strip_rules.h"
 #include "kavo/editor/param_lookup.h"
@@ -72,8 +73,8 @@ TEST_F(MainViewRules, SoloClicks) {
 TEST_F(MainViewRules, SectionAbKeepsBothVersions) {
   inst.events();
   section_ab_click(*st, inst.setter, SectionKind::eq, 1);
-  const auto it = st->section_ab.find("EQ");
-  ASSERT_NE(it, st->section_ab.end());
+  const auto it = page_state<MainViewState>(*st).section_ab.find("EQ");
+  ASSERT_NE(it, page_state<MainViewState>(*st).section_ab.end());
   EXPECT_EQ(it->second.active, 1);
   ASSERT_FALSE(it->second.a.empty());
   for (const auto& [id, v] : it->second.a) {
@@ -109,7 +110,7 @@ TEST_F(MainViewRules, SectionAbOnACopyAndAMissingIdentifier) {
   st->copy_prefix = "x3_";
   EXPECT_EQ(section_ab_key(*st, SectionKind::delay), "x3_DELAY");
   // A stored identifier that no longer exists is skipped.
-  st->section_ab["x3_DELAY"].b = {{"x3_gone", 0.3f}};
+  page_state<MainViewState>(*st).section_ab["x3_DELAY"].b = {{"x3_gone", 0.3f}};
   inst.events();
   section_ab_click(*st, inst.setter, SectionKind::delay, 1);
   EXPECT_TRUE(inst.events().empty());

@@ -12,6 +12,7 @@
 #include "kavo/editor/chain_edits.h"
 #include "kavo/editor/main_view/copy_actions.h"
 #include "kavo/editor/main_view/main_view.h"
+#include "kavo/editor/main_view/main_view_state.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/text_fit.h"
@@ -462,12 +463,12 @@ TEST_F(CopiesStrip, ACopyTabDraggedToTheFarLeftPlaysFirst) {
   ed.frames(1);
   EXPECT_EQ(st->read_field<CopyPlacements>("section-copies-at"), (CopyPlacements{{0, 0, kPlaceFirst}}));
   EXPECT_EQ(last_label(), "Moved EQ 2");
-  EXPECT_EQ(st->copy_drag, std::nullopt);
+  EXPECT_EQ(page_state<MainViewState>(*st).copy_drag, std::nullopt);
 
   // A drag index past the list ends with no change.
-  st->copy_drag = 7;
+  page_state<MainViewState>(*st).copy_drag = 7;
   ed.click(slot(3).x, slot(3).y);
-  EXPECT_EQ(st->copy_drag, std::nullopt);
+  EXPECT_EQ(page_state<MainViewState>(*st).copy_drag, std::nullopt);
   EXPECT_EQ(st->read_field<CopyPlacements>("section-copies-at"), (CopyPlacements{{0, 0, kPlaceFirst}}));
 }
 

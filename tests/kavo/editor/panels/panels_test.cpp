@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "kavo/editor/panels/panel_state.h"
 #include "kavo/editor/panels/scene_rules.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
@@ -127,19 +128,19 @@ TEST_F(Panels, AutoGainStartsFromAClearedPeakHold) {
   const StoredRect button{kInput.min_x + 10, kInput.min_y + 134, kInput.max_x - 10, kInput.min_y + 158};
   ed.click(centre(button).x, centre(button).y);
   EXPECT_EQ(st->shared->published.display.held_peak.load(), 0.0f);
-  EXPECT_GT(st->listen.auto_gain_end, 0.0);
+  EXPECT_GT(page_state<PanelsState>(*st).listen.auto_gain_end, 0.0);
 }
 
 TEST_F(Panels, ReadoutClickClearsOnlyItsOwnMeter) {
   auto ed = canvas();
   ed.frames(1);
-  st->peak_holds[0] = PeakHold{{0.5f, 0.7f}, {now, now}};
-  st->peak_holds[1] = PeakHold{{0.4f, 0.3f}, {now, now}};
+  page_state<PanelsState>(*st).peak_holds[0] = PeakHold{{0.5f, 0.7f}, {now, now}};
+  page_state<PanelsState>(*st).peak_holds[1] = PeakHold{{0.4f, 0.3f}, {now, now}};
   const StoredRect box{kInput.min_x + 34, kInput.min_y + 448, kInput.max_x - 10, kInput.min_y + 465};
   ed.click(centre(box).x, centre(box).y);
-  EXPECT_EQ(st->peak_holds[0].held[0], 0.0f);
-  EXPECT_EQ(st->peak_holds[0].held[1], 0.0f);
-  EXPECT_FLOAT_EQ(st->peak_holds[1].held[0], 0.4f);
+  EXPECT_EQ(page_state<PanelsState>(*st).peak_holds[0].held[0], 0.0f);
+  EXPECT_EQ(page_state<PanelsState>(*st).peak_holds[0].held[1], 0.0f);
+  EXPECT_FLOAT_EQ(page_state<PanelsState>(*st).peak_holds[1].held[0], 0.4f);
   ed.move(centre(box).x, centre(box).y);
   EXPECT_EQ(st->help_line, "Peak level in dBFS (red = clipping) \u00b7 click to reset");
 }

@@ -17,6 +17,7 @@
 #include "kavo/core/instance_registry.h"
 #include "kavo/editor/assist/assist_request.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/pitch_strip/pitch_strip_state.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
@@ -42,8 +43,8 @@ class PitchStrip : public ::testing::Test {
  protected:
   void SetUp() override {
     st = inst.open();
-    st->pitch.registry = &registry;
-    st->pitch.now_ms = &fake_now;
+    page_state<PitchStripState>(*st).registry = &registry;
+    page_state<PitchStripState>(*st).now_ms = &fake_now;
   }
 
   // The strip each frame, with the frame's hand-over of the hover card, a knob below it whose
@@ -296,9 +297,9 @@ TEST_F(PitchStrip, SendTakesThePromptAndIgnoresBlankText) {
   auto ed = canvas();
   ed.frames(1);
   const std::size_t lines = st->assistant_chat.size();
-  st->pitch.prompt = "   ";
+  page_state<PitchStripState>(*st).prompt = "   ";
   click_text(ed, "SEND");
-  EXPECT_EQ(st->pitch.prompt, "");
+  EXPECT_EQ(page_state<PitchStripState>(*st).prompt, "");
   EXPECT_EQ(st->assistant_chat.size(), lines);
 
   // Enter sends the typed request and the field keeps the focus for the next one.
@@ -308,9 +309,9 @@ TEST_F(PitchStrip, SendTakesThePromptAndIgnoresBlankText) {
   ASSERT_GT(st->assistant_chat.size(), lines);
   EXPECT_EQ(st->assistant_chat[lines].kind, kFromUser);
   EXPECT_EQ(st->assistant_chat[lines].text, "what does upward do?");
-  EXPECT_EQ(st->pitch.prompt, "");
+  EXPECT_EQ(page_state<PitchStripState>(*st).prompt, "");
   ed.type("x");
-  EXPECT_EQ(st->pitch.prompt, "x");
+  EXPECT_EQ(page_state<PitchStripState>(*st).prompt, "x");
   ed.frames(1);
   EXPECT_TRUE(ed.shows("\u203a what does upward do?"));
 }
@@ -327,15 +328,15 @@ TEST_F(PitchStrip, ChatScrollsToTheNewRequestAndStaysInRange) {
   EXPECT_NEAR(asked->min.y, kLogTop, 6.0f);  // the glyphs start a little below the line top
 
   ed.wheel(kA + 50.0f, 140.0f, -100.0f);
-  const float largest = st->pitch.chat_scroll;
+  const float largest = page_state<PitchStripState>(*st).chat_scroll;
   EXPECT_GT(largest, 0.0f);
   ed.wheel(kA + 50.0f, 140.0f, -10.0f);
-  EXPECT_EQ(st->pitch.chat_scroll, largest);
+  EXPECT_EQ(page_state<PitchStripState>(*st).chat_scroll, largest);
   ed.wheel(kA + 50.0f, 140.0f, 100.0f);
-  EXPECT_EQ(st->pitch.chat_scroll, 0.0f);
+  EXPECT_EQ(page_state<PitchStripState>(*st).chat_scroll, 0.0f);
   // The scrollbar drags within the same range.
   ed.drag(ImVec2(1022.0f - 16.0f, kLogTop + 2.0f), ImVec2(1022.0f - 16.0f, 400.0f));
-  EXPECT_EQ(st->pitch.chat_scroll, largest);
+  EXPECT_EQ(page_state<PitchStripState>(*st).chat_scroll, largest);
 }
 
 TEST_F(PitchStrip, HoveredKnobsCardCoversTheColumnForOneFrameAfter) {

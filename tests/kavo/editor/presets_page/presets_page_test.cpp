@@ -17,6 +17,7 @@
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/presets_page/packs.h"
+#include "kavo/editor/presets_page/page_state.h"
 #include "kavo/editor/presets_page/preset_menu_rules.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/theme.h"
@@ -130,7 +131,7 @@ TEST(PresetsPageLayout, TabsShortenThenShrinkAndChipsFollowThePageWidth) {
 // ---- views ---------------------------------------------------------------------------------
 
 TEST_F(PresetsPage, FactoryTabsListInitFirstAndSearchAcrossCategories) {
-  auto& page = st->presets_page;
+  auto& page = page_state<PresetsPageState>(*st);
   auto rows = page_rows(*st, "");
   ASSERT_GE(rows.size(), 3u);
   EXPECT_EQ(rows[0], (PresetRow{"Init", std::string(kInitDescription)}));
@@ -151,7 +152,7 @@ TEST_F(PresetsPage, FactoryTabsListInitFirstAndSearchAcrossCategories) {
 }
 
 TEST_F(PresetsPage, FavouritesAndEmptyTexts) {
-  auto& page = st->presets_page;
+  auto& page = page_state<PresetsPageState>(*st);
   page.category = kFavoritesTab;
   EXPECT_TRUE(page_rows(*st, "").empty());
   EXPECT_EQ(empty_grid_text(page), "No favorites yet: click the star on any preset.");
@@ -164,7 +165,7 @@ TEST_F(PresetsPage, FavouritesAndEmptyTexts) {
 }
 
 TEST_F(PresetsPage, TabsAndShowAllEndMoreLikeButChipsDoNot) {
-  auto& page = st->presets_page;
+  auto& page = page_state<PresetsPageState>(*st);
   page.more_like_target = "X";
   click_genre_chip(page, 3);
   EXPECT_TRUE(page.more_like_target);
@@ -178,11 +179,11 @@ TEST_F(PresetsPage, TabsAndShowAllEndMoreLikeButChipsDoNot) {
 
 TEST_F(PresetsPage, ABlankSaveTakesTheFirstFreeMyKavoName) {
   st->user_presets = {user("b"), user("A"), user("c")};
-  st->presets_page.new_preset_name = "   ";
+  page_state<PresetsPageState>(*st).new_preset_name = "   ";
   save_current_sound(*st);
   ASSERT_EQ(st->user_presets.size(), 4u);
   EXPECT_EQ(preset_name(), "My Kavo 4");
-  EXPECT_TRUE(st->presets_page.new_preset_name.empty());
+  EXPECT_TRUE(page_state<PresetsPageState>(*st).new_preset_name.empty());
   // After a deletion "My Kavo 4" can exist with only three presets: it is not overwritten.
   st->user_presets = {user("b"), user("My Kavo 4"), user("c")};
   save_current_sound(*st);
@@ -198,13 +199,13 @@ TEST_F(PresetsPage, ABlankSaveTakesTheFirstFreeMyKavoName) {
 // ---- filter and tags -----------------------------------------------------------------------
 
 TEST_F(PresetsPage, TheFilterUsesCachedTagsOnlyForCachedNames) {
-  st->presets_page.genre = 0;
+  page_state<PresetsPageState>(*st).genre = 0;
   // Not cached: the words decide ("hard").
   EXPECT_TRUE(preset_matches_filter("", "Hard Rock Lead", "loud", *st));
   // Cached: the tags alone decide, whatever the words say.
-  st->presets_page.tag_cache.tags["Hard Rock Lead"] = {11};
+  page_state<PresetsPageState>(*st).tag_cache.tags["Hard Rock Lead"] = {11};
   EXPECT_FALSE(preset_matches_filter("", "Hard Rock Lead", "loud", *st));
-  st->presets_page.tag_cache.tags["Plain"] = {0};
+  page_state<PresetsPageState>(*st).tag_cache.tags["Plain"] = {0};
   EXPECT_TRUE(preset_matches_filter("", "Plain", "", *st));
   EXPECT_FALSE(preset_matches_filter("zz", "Plain", "", *st));
 }
@@ -269,7 +270,7 @@ TEST_F(PresetsPage, ValueRulesAndWordsGiveAscendingUniqueTags) {
 TEST_F(PresetsPage, TheTagCacheRebuildsOnlyWhenItsKeyChanges) {
   EXPECT_TRUE(refresh_genre_tags(*st));
   EXPECT_FALSE(refresh_genre_tags(*st));
-  EXPECT_EQ(st->presets_page.tag_cache.tags.size(), kTable.size());
+  EXPECT_EQ(page_state<PresetsPageState>(*st).tag_cache.tags.size(), kTable.size());
   // A user preset carrying a factory name no longer rebuilds every frame.
   st->user_presets = {user("Natural")};
   EXPECT_TRUE(refresh_genre_tags(*st));
@@ -277,7 +278,7 @@ TEST_F(PresetsPage, TheTagCacheRebuildsOnlyWhenItsKeyChanges) {
   // A rename keeps the count but changes the key: the new name is tagged at once.
   st->user_presets = {user("Dusty Tape")};
   EXPECT_TRUE(refresh_genre_tags(*st));
-  const auto& dusty = st->presets_page.tag_cache.tags.at("Dusty Tape");
+  const auto& dusty = page_state<PresetsPageState>(*st).tag_cache.tags.at("Dusty Tape");
   EXPECT_NE(std::ranges::find(dusty, 10), dusty.end());
 }
 
@@ -380,11 +381,11 @@ TEST_F(PresetsPage, GenresWithNoneOrOnePresetFound) {
 
 TEST_F(PresetsPage, ArtistProfilesSaveTheWholeSoundAndApplyAroundLocks) {
   st->artists = {{"Ada", {}, {}, 49}, {"ada", {}, {}, 49}};
-  st->presets_page.new_artist_name = " Ada ";
+  page_state<PresetsPageState>(*st).new_artist_name = " Ada ";
   save_artist_profile(*st);
   ASSERT_EQ(st->artists.size(), 2u);
   EXPECT_EQ(last_line(), "Saved artist profile \"Ada\" (key, chain and scenes).");
-  EXPECT_TRUE(st->presets_page.new_artist_name.empty());
+  EXPECT_TRUE(page_state<PresetsPageState>(*st).new_artist_name.empty());
   const auto& saved = *std::ranges::find(st->artists, "Ada", &presets::Artist::name);
   EXPECT_EQ(saved.ver, 49u);
   EXPECT_FALSE(saved.values.empty());
@@ -408,12 +409,12 @@ TEST_F(PresetsPage, ArtistProfilesSaveTheWholeSoundAndApplyAroundLocks) {
 
 TEST_F(PresetsPage, PacksExportUnderASafeNameAndListOnlyTheirExtension) {
   st->user_presets = {user("P", {{"dly", 1.0f}})};
-  st->presets_page.new_pack_name = "Trap/Vol:1?";
+  page_state<PresetsPageState>(*st).new_pack_name = "Trap/Vol:1?";
   export_user_pack(*st);
   const auto path = packs_dir() / "Trap-Vol-1-.ctkavo";
   EXPECT_EQ(last_line(), "Exported pack to " + path.string());
   EXPECT_NE(pack_text("Trap-Vol-1-.ctkavo").find("\"format\": \"ctkavo-pack-2\""), std::string::npos);
-  EXPECT_TRUE(st->presets_page.new_pack_name.empty());
+  EXPECT_TRUE(page_state<PresetsPageState>(*st).new_pack_name.empty());
   export_user_pack(*st);
   EXPECT_TRUE(std::filesystem::exists(packs_dir() / "My CT KAVO Pack.ctkavo"));
   write_pack("Loud.CTKAVO", "{}");
@@ -629,11 +630,11 @@ TEST_F(PresetsPage, TheHqGridStarsAndLikes) {
 TEST_F(PresetsPage, SearchWithNoMatchAndTheUserTabSave) {
   auto ed = canvas();
   ed.frames(1);
-  st->presets_page.search = "zzzz";
+  page_state<PresetsPageState>(*st).search = "zzzz";
   ed.frames(2);
   EXPECT_TRUE(ed.shows("Nothing matches that search."));
-  st->presets_page.search.clear();
-  st->presets_page.category = kUserTab;
+  page_state<PresetsPageState>(*st).search.clear();
+  page_state<PresetsPageState>(*st).category = kUserTab;
   ed.frames(1);
   ed.click(284.0f + 85.0f, 82.0f + 16.0f);
   ASSERT_EQ(st->user_presets.size(), 1u);
@@ -646,26 +647,26 @@ TEST_F(PresetsPage, RandomizeMenuNudgesAndCloses) {
   auto ed = canvas();
   ed.frames(1);
   ed.click(1240.0f - 68.0f, 60.0f);
-  EXPECT_TRUE(st->presets_page.random_menu_open);
+  EXPECT_TRUE(page_state<PresetsPageState>(*st).random_menu_open);
   ed.frames(1);
   EXPECT_TRUE(ed.shows("NEW CHAIN FOR A GENRE"));
   EXPECT_TRUE(ed.shows("K-TRAP"));
   // RANDOMIZE again closes it, and a press outside it does too.
   ed.click(1240.0f - 68.0f, 60.0f);
-  EXPECT_FALSE(st->presets_page.random_menu_open);
+  EXPECT_FALSE(page_state<PresetsPageState>(*st).random_menu_open);
   ed.click(1240.0f - 68.0f, 60.0f);
   ed.click(600.0f, 600.0f);
-  EXPECT_FALSE(st->presets_page.random_menu_open);
+  EXPECT_FALSE(page_state<PresetsPageState>(*st).random_menu_open);
   ed.click(1240.0f - 68.0f, 60.0f);
   const float mx = 1240.0f - 16.0f - 230.0f;
   ed.click(mx + 100.0f, 77.0f + 20.0f);
-  EXPECT_FALSE(st->presets_page.random_menu_open);
+  EXPECT_FALSE(page_state<PresetsPageState>(*st).random_menu_open);
   EXPECT_EQ(last_line(), "Randomized 30 controls: press RANDOMIZE again for another idea, or UNDO to go back.");
 }
 
 TEST_F(PresetsPage, TheMenuOfAUserPresetRenamesAndDeletes) {
   st->user_presets = {user("Alpha"), user("Beta")};
-  st->presets_page.category = kUserTab;
+  page_state<PresetsPageState>(*st).category = kUserTab;
   auto ed = canvas();
   ed.frames(1);
   const float cell_w = (1240.0f - 32.0f - 24.0f) / 4.0f;
@@ -673,57 +674,57 @@ TEST_F(PresetsPage, TheMenuOfAUserPresetRenamesAndDeletes) {
   ed.move(alpha.x, alpha.y);
   EXPECT_EQ(st->help_line, "Alpha \u2014 User preset");
   ed.click(alpha.x, alpha.y, 1);
-  ASSERT_TRUE(st->presets_page.menu);
-  EXPECT_EQ(st->presets_page.menu->name, "Alpha");
+  ASSERT_TRUE(page_state<PresetsPageState>(*st).menu);
+  EXPECT_EQ(page_state<PresetsPageState>(*st).menu->name, "Alpha");
   ed.frames(1);
   EXPECT_TRUE(ed.shows("Rename..."));
   // A right-click on another preset moves the menu there, back in mode 0.
-  st->presets_page.menu->mode = 1;
+  page_state<PresetsPageState>(*st).menu->mode = 1;
   ed.click(16.0f + cell_w + 8.0f + 30.0f, alpha.y, 1);
-  ASSERT_TRUE(st->presets_page.menu);
-  EXPECT_EQ(st->presets_page.menu->name, "Beta");
-  EXPECT_EQ(st->presets_page.menu->mode, 0);
-  EXPECT_EQ(st->presets_page.rename_buffer, "Beta");
+  ASSERT_TRUE(page_state<PresetsPageState>(*st).menu);
+  EXPECT_EQ(page_state<PresetsPageState>(*st).menu->name, "Beta");
+  EXPECT_EQ(page_state<PresetsPageState>(*st).menu->mode, 0);
+  EXPECT_EQ(page_state<PresetsPageState>(*st).rename_buffer, "Beta");
   // Rename... then type and press Enter.
   const auto rename = ed.find("Rename...");
   ASSERT_TRUE(rename);
   ed.click(rename->min.x + 2.0f, rename->min.y + 2.0f);
-  EXPECT_EQ(st->presets_page.menu->mode, 1);
+  EXPECT_EQ(page_state<PresetsPageState>(*st).menu->mode, 1);
   ed.frames(2);
   ed.key(ctui::Key::end);
   ed.type(" 2");
   ed.key(ctui::Key::enter);
-  EXPECT_FALSE(st->presets_page.menu);
+  EXPECT_FALSE(page_state<PresetsPageState>(*st).menu);
   EXPECT_EQ(last_line(), "Renamed \"Beta\" to \"Beta 2\".");
   // A press outside closes mode 0 only; Escape closes any mode.
   ed.click(alpha.x, alpha.y, 1);
   ed.click(900.0f, 900.0f);
-  EXPECT_FALSE(st->presets_page.menu);
+  EXPECT_FALSE(page_state<PresetsPageState>(*st).menu);
   ed.click(alpha.x, alpha.y, 1);
-  st->presets_page.menu->mode = 2;
+  page_state<PresetsPageState>(*st).menu->mode = 2;
   ed.click(900.0f, 900.0f);
-  ASSERT_TRUE(st->presets_page.menu);
+  ASSERT_TRUE(page_state<PresetsPageState>(*st).menu);
   ed.frames(1);
   EXPECT_TRUE(ed.shows("Delete \"Alpha\"? This can't be undone."));
   ed.key(ctui::Key::escape);
-  EXPECT_FALSE(st->presets_page.menu);
+  EXPECT_FALSE(page_state<PresetsPageState>(*st).menu);
 }
 
 TEST_F(PresetsPage, ArtistsAndPacksTabsSaveExportAndImport) {
-  st->presets_page.category = kArtistsTab;
+  page_state<PresetsPageState>(*st).category = kArtistsTab;
   auto ed = canvas();
   ed.frames(1);
   EXPECT_TRUE(ed.shows("No artist profiles yet"));
-  st->presets_page.new_artist_name = "Cleo";
+  page_state<PresetsPageState>(*st).new_artist_name = "Cleo";
   ed.click(284.0f + 100.0f, 82.0f + 16.0f);
   ASSERT_EQ(st->artists.size(), 1u);
   ed.frames(1);
   EXPECT_TRUE(ed.shows("Cleo"));
 
-  st->presets_page.category = kPacksTab;
+  page_state<PresetsPageState>(*st).category = kPacksTab;
   ed.frames(1);
   EXPECT_TRUE(ed.shows("No packs found in the pack folder yet."));
-  st->presets_page.new_pack_name = "Mine";
+  page_state<PresetsPageState>(*st).new_pack_name = "Mine";
   ed.click(284.0f + 115.0f, 82.0f + 16.0f);
   EXPECT_TRUE(std::filesystem::exists(packs_dir() / "Mine.ctkavo"));
   ed.frames(1);

@@ -12,9 +12,11 @@
 #include <tuple>
 
 #include "kavo/editor/edits.h"
+#include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/section_presets/arp_fill.h"
+#include "kavo/editor/section_presets/picker_state.h"
 #include "kavo/editor/section_presets/popup_rules.h"
 #include "kavo/library/library_files.h"
 #include "kavo/presets/key_vocab.h"
@@ -129,8 +131,8 @@ TEST_F(SectionPicker, DynamicsTabsPutTheirGroupsFirstInOrder) {
     EXPECT_EQ(titles, c.order) << int(c.tab);
   }
   // The library's own DYNAMICS list with the RIDER tab: every RIDER group before the others.
-  st->compressor_tab = 2;
-  const auto ordered = ordered_section_groups("DYNAMICS", st->compressor_tab);
+  page_state<DynamicsPageState>(*st).compressor_tab = 2;
+  const auto ordered = ordered_section_groups("DYNAMICS", page_state<DynamicsPageState>(*st).compressor_tab);
   bool others_began = false;
   for (const auto* g : ordered) {
     const bool rider = g->title.find("RIDER") != std::string::npos;
@@ -150,12 +152,12 @@ TEST_F(SectionPicker, PositionComesFromThisEditorThenFromTheRecordedName) {
 
   st->edit_field<Names>("section-names", [](Names& n) { n = {{"EQ", "Twin"}}; });
   EXPECT_EQ(picker_position(*st, "EQ", list), first_twin) << "first entry of the name";
-  st->section_picker.positions["EQ"] = first_twin + 1;
+  page_state<SectionPickerState>(*st).positions["EQ"] = first_twin + 1;
   EXPECT_EQ(picker_position(*st, "EQ", list), first_twin + 1) << "the second twin, by position";
-  st->section_picker.positions["EQ"] = list.size();
+  page_state<SectionPickerState>(*st).positions["EQ"] = list.size();
   EXPECT_EQ(picker_position(*st, "EQ", list), first_twin) << "a position past the list counts as none";
 
-  st->section_picker.positions.clear();
+  page_state<SectionPickerState>(*st).positions.clear();
   st->edit_field<Names>("section-names", [](Names& n) { n = {{"EQ", "No Such Preset"}}; });
   EXPECT_EQ(picker_position(*st, "EQ", list), std::nullopt);
   EXPECT_EQ(recorded_section_preset(*st, "EQ"), "No Such Preset");
@@ -449,7 +451,7 @@ TEST(SectionPopupRules, LayoutAndTexts) {
 TEST_F(SectionPicker, BlankSaveTakesTheFirstFreeNumberAndStoresTheSection) {
   st->section_presets = {{"EQ", "A", {}, 49}, {"EQ", "B", {}, 49}, {"REVERB", "My eq 3", {}, 49}};
   set_plain("f_9", 1234);
-  st->section_picker.name_buffer = "   ";
+  page_state<SectionPickerState>(*st).name_buffer = "   ";
   ASSERT_TRUE(save_section_preset(*st, "EQ"));
   const SectionPreset& saved = st->section_presets.back();
   EXPECT_EQ(saved.name, "My eq 3") << "a REVERB preset of that name is another preset";
@@ -475,23 +477,23 @@ TEST_F(SectionPicker, BlankSaveTakesTheFirstFreeNumberAndStoresTheSection) {
       << "EQ's and REVERB's";
 
   // A typed name is trimmed, replaces the section's preset of that name, then the box empties.
-  st->section_picker.name_buffer = "  Warm  ";
+  page_state<SectionPickerState>(*st).name_buffer = "  Warm  ";
   ASSERT_TRUE(save_section_preset(*st, "EQ"));
   set_plain("f_9", 4000);
-  st->section_picker.name_buffer = "Warm";
+  page_state<SectionPickerState>(*st).name_buffer = "Warm";
   ASSERT_TRUE(save_section_preset(*st, "EQ"));
   EXPECT_EQ(std::ranges::count(st->section_presets, std::string("Warm"), &SectionPreset::name), 1);
-  EXPECT_TRUE(st->section_picker.name_buffer.empty());
+  EXPECT_TRUE(page_state<SectionPickerState>(*st).name_buffer.empty());
   EXPECT_EQ(library::load_section_presets(), st->section_presets);
 }
 
 TEST_F(SectionPicker, FailedWritesKeepTheListAndSaySo) {
   st->section_presets = {{"EQ", "Keep", {}, 49}};
   std::filesystem::create_directories(data_dir() / "section_presets.json" / "inside");
-  st->section_picker.name_buffer = "Lost";
+  page_state<SectionPickerState>(*st).name_buffer = "Lost";
   EXPECT_FALSE(save_section_preset(*st, "EQ"));
   EXPECT_EQ(st->section_presets, (std::vector<SectionPreset>{{"EQ", "Keep", {}, 49}}));
-  EXPECT_EQ(st->section_picker.name_buffer, "Lost") << "the name stays for another try";
+  EXPECT_EQ(page_state<SectionPickerState>(*st).name_buffer, "Lost") << "the name stays for another try";
   ASSERT_FALSE(st->assistant_chat.empty());
   EXPECT_TRUE(st->assistant_chat.back().text.starts_with("Couldn't write the file ("))
       << st->assistant_chat.back().text;

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "kavo/editor/section_presets/picker_rules.h"
+#include "kavo/editor/section_presets/picker_state.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
@@ -56,8 +57,8 @@ class SectionPopup : public kavo_test::UserFolder {
   }
   Names names() const { return st->read_field<Names>("section-names").value_or(Names{}); }
   bool open() const {
-    const auto it = st->section_picker.popups.find(section);
-    return it != st->section_picker.popups.end() && it->second.open;
+    const auto it = page_state<SectionPickerState>(*st).popups.find(section);
+    return it != page_state<SectionPickerState>(*st).popups.end() && it->second.open;
   }
 
   std::string section = "EQ";
@@ -75,19 +76,19 @@ TEST_F(SectionPopup, ArrowsStepThroughTheListAndWrap) {
   EXPECT_EQ(st->help_line, fmt::format("Next eq preset: \"INIT\" ({} of {})", 1, n));
   ed.click(kNext.x, kNext.y);
   EXPECT_EQ(names(), (Names{{"EQ", "INIT"}}));
-  EXPECT_EQ(st->section_picker.positions.at("EQ"), 0u);
+  EXPECT_EQ(page_state<SectionPickerState>(*st).positions.at("EQ"), 0u);
   ed.frames(1);
   EXPECT_TRUE(ed.shows("INIT"));
   // From INIT "◀" wraps to the last entry: the second twin, then the first, by position.
   ed.click(kPrev.x, kPrev.y);
-  EXPECT_EQ(st->section_picker.positions.at("EQ"), n - 1);
+  EXPECT_EQ(page_state<SectionPickerState>(*st).positions.at("EQ"), n - 1);
   EXPECT_FLOAT_EQ(static_cast<float>(inst->param("f_9").normalized()), 0.7f);
   ed.click(kPrev.x, kPrev.y);
-  EXPECT_EQ(st->section_picker.positions.at("EQ"), n - 2);
+  EXPECT_EQ(page_state<SectionPickerState>(*st).positions.at("EQ"), n - 2);
   EXPECT_FLOAT_EQ(static_cast<float>(inst->param("f_9").normalized()), 0.2f);
   ed.click(kNext.x, kNext.y);
   ed.click(kNext.x, kNext.y);
-  EXPECT_EQ(st->section_picker.positions.at("EQ"), 0u) << "from the last entry back to INIT";
+  EXPECT_EQ(page_state<SectionPickerState>(*st).positions.at("EQ"), 0u) << "from the last entry back to INIT";
   ed.move(kMiddle.x, kMiddle.y);
   EXPECT_EQ(st->help_line,
             "eq preset in use: \"INIT\". Click to pick another, or use the arrows to step through them.");
@@ -126,8 +127,9 @@ TEST_F(SectionPopup, PopupShowsCategoriesFindsByNameAndApplies) {
   EXPECT_EQ(names(), (Names{{"EQ", "Dynamic De-Harsh 2.5k"}}));
   EXPECT_NEAR(inst->param("f_9").plain(), 2500.0, 0.5);
   const auto list = picker_list(*st, "EQ");
-  EXPECT_EQ(list[st->section_picker.positions.at("EQ")].name, "Dynamic De-Harsh 2.5k");
-  EXPECT_EQ(st->section_picker.popups["EQ"].search, "de-harsh") << "the search stays for the next open";
+  EXPECT_EQ(list[page_state<SectionPickerState>(*st).positions.at("EQ")].name, "Dynamic De-Harsh 2.5k");
+  EXPECT_EQ(page_state<SectionPickerState>(*st).popups["EQ"].search, "de-harsh")
+      << "the search stays for the next open";
 }
 
 TEST_F(SectionPopup, SaveAndDeleteKeepThePopupOpen) {
@@ -196,10 +198,10 @@ TEST_F(SectionPopup, InitCloseAndPressesOutside) {
   EXPECT_TRUE(open()) << "a press inside keeps it";
 
   // A category stored past the list reads as the last row.
-  st->section_picker.popups["DOUBLER"].category = 99;
+  page_state<SectionPickerState>(*st).popups["DOUBLER"].category = 99;
   ed.frames(1);
   const std::size_t categories = section_categories(ordered_section_groups("DOUBLER", 0)).size();
-  EXPECT_EQ(st->section_picker.popups["DOUBLER"].category, categories + 1);
+  EXPECT_EQ(page_state<SectionPickerState>(*st).popups["DOUBLER"].category, categories + 1);
 }
 
 TEST_F(SectionPopup, SectionsWithoutPresetsDrawNothing) {

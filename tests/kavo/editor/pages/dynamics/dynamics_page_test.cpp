@@ -15,6 +15,7 @@
 
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/pages/dynamics/dynamics_rules.h"
+#include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
@@ -85,7 +86,7 @@ class DynamicsPage : public kavo_test::UserFolder {
     ASSERT_TRUE(bar);
     ed.click(kPage.min_x + 12.0f + 124.0f * static_cast<float>(tab) + 60.0f, (bar->min.y + bar->max.y) * 0.5f);
     ed.frames(1);
-    ASSERT_EQ(st->compressor_tab, tab);
+    ASSERT_EQ(page_state<DynamicsPageState>(*st).compressor_tab, tab);
   }
   // The band solo buttons also paint as one run, each caption centred on its third.
   void click_solo(ctui::Headless& ed, std::size_t band) {
@@ -392,7 +393,7 @@ TEST_F(DynamicsPage, DroppingTheEditorStateEndsAnOpenRide) {
 }
 
 TEST_F(DynamicsPage, TheSidechainLineFollowsTheInput) {
-  st->compressor_tab = 2;
+  page_state<DynamicsPageState>(*st).compressor_tab = 2;
   analysis().sidechain_present = 1;
   auto ed = canvas();
   ed.frames(2);

@@ -12,6 +12,7 @@
 #include "kavo/analysis/profile_json.h"
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/pages/eq/eq_actions.h"
+#include "kavo/editor/pages/eq/eq_page_state.h"
 #include "tests/kavo/editor/editor_instance.h"
 #include "tests/support/user_folder.h"
 
@@ -93,8 +94,8 @@ TEST_F(EqActions, ApplyMatchMovesHalfwayAndStopsAtSixDecibels) {
   // Band 11's reference stands 10 dB above its mean more than the vocal's does.
   std::vector<float> ref(10, 0.0f), voc(10, -30.0f);
   ref[9] = 100.0f / 9.0f;
-  st->match.reference_levels = ref;
-  st->match.vocal_levels = voc;
+  page_state<EqPageState>(*st).match.reference_levels = ref;
+  page_state<EqPageState>(*st).match.vocal_levels = voc;
   param("g_11").set_plain(0.0);
   param("on_11").set_plain(0.0);
   EXPECT_EQ(apply_match(*st, inst->setter), 10u);
@@ -116,9 +117,9 @@ TEST_F(EqActions, ApplyMatchMovesHalfwayAndStopsAtSixDecibels) {
 
 TEST_F(EqActions, LockedEqChangesNothingAndIsNotReportedAsMatched) {
   ASSERT_TRUE(st->edit_field<std::vector<std::string>>("locks", [](auto& v) { v = {"EQ"}; }));
-  st->match.reference_levels = std::vector<float>(10, 0.0f);
-  st->match.reference_levels->at(9) = 20.0f;
-  st->match.vocal_levels = std::vector<float>(10, 0.0f);
+  page_state<EqPageState>(*st).match.reference_levels = std::vector<float>(10, 0.0f);
+  page_state<EqPageState>(*st).match.reference_levels->at(9) = 20.0f;
+  page_state<EqPageState>(*st).match.vocal_levels = std::vector<float>(10, 0.0f);
   EXPECT_EQ(apply_match(*st, inst->setter), 0u);
   EXPECT_TRUE(inst->events().empty());
   EXPECT_FALSE(chat_starts("Matched"));
@@ -134,7 +135,7 @@ TEST_F(EqActions, MissingCapturesAreNamed) {
   EXPECT_EQ(missing_capture_text(true, false),
             "The reference is ready. Now press MY VOCAL and play / sing your vocal for 10 seconds.");
   EXPECT_EQ(missing_capture_text(true, true), "");
-  st->match.vocal_levels = std::vector<float>(10, 0.0f);
+  page_state<EqPageState>(*st).match.vocal_levels = std::vector<float>(10, 0.0f);
   EXPECT_EQ(apply_match(*st, inst->setter), 0u);
   EXPECT_EQ(st->assistant_chat.back().text, missing_capture_text(false, true));
   EXPECT_EQ(steps(), 0u);
@@ -142,7 +143,7 @@ TEST_F(EqActions, MissingCapturesAreNamed) {
 }
 
 TEST_F(EqActions, StoredReferenceStandsInForTheCapture) {
-  st->match.vocal_levels = std::vector<float>(10, 0.0f);
+  page_state<EqPageState>(*st).match.vocal_levels = std::vector<float>(10, 0.0f);
   analysis::MatchRef ref;
   ref.name = "song.wav";
   for (std::size_t k = 0; k < ref.profile.bands.size(); ++k) ref.profile.bands[k] = static_cast<float>(k);
@@ -162,28 +163,28 @@ TEST_F(EqActions, StoredReferenceStandsInForTheCapture) {
 std::vector<float> flat(float db) { return std::vector<float>(1024, std::pow(10.0f, db / 20.0f)); }
 
 TEST_F(EqActions, SilentVocalCaptureStoresNothing) {
-  st->match.vocal_levels = std::vector<float>(10, -20.0f);  // an earlier capture
+  page_state<EqPageState>(*st).match.vocal_levels = std::vector<float>(10, -20.0f);  // an earlier capture
   capture_click(*st, kCaptureVocal, 1.0);
   for (int i = 0; i < 600; ++i) capture_frame(*st, 1.0 + i / 60.0, flat(-140.0f), 48000.0f);
   capture_frame(*st, 11.0, {}, 48000.0f);
   EXPECT_EQ(st->assistant_chat.back().text, kNoVocal);
-  EXPECT_EQ(st->match.vocal_levels, std::vector<float>(10, -20.0f));
-  EXPECT_EQ(st->match.until, 0.0);
-  EXPECT_TRUE(st->match.sum.empty());
+  EXPECT_EQ(page_state<EqPageState>(*st).match.vocal_levels, std::vector<float>(10, -20.0f));
+  EXPECT_EQ(page_state<EqPageState>(*st).match.until, 0.0);
+  EXPECT_TRUE(page_state<EqPageState>(*st).match.sum.empty());
 }
 
 TEST_F(EqActions, CaptureClockStopsAndRefusesTheOtherKind) {
-  st->match.reference_levels = std::vector<float>(10, -3.0f);
+  page_state<EqPageState>(*st).match.reference_levels = std::vector<float>(10, -3.0f);
   capture_click(*st, kCaptureReference, 0.0);
-  EXPECT_EQ(capture_label(st->match, kCaptureReference, "REF (SC)", 6.8), "\u25a0 STOP 4");
-  EXPECT_EQ(capture_label(st->match, kCaptureVocal, "MY VOCAL", 6.8), "MY VOCAL");
+  EXPECT_EQ(capture_label(page_state<EqPageState>(*st).match, kCaptureReference, "REF (SC)", 6.8), "\u25a0 STOP 4");
+  EXPECT_EQ(capture_label(page_state<EqPageState>(*st).match, kCaptureVocal, "MY VOCAL", 6.8), "MY VOCAL");
   capture_click(*st, kCaptureVocal, 6.8);  // the other one counts: nothing happens
-  EXPECT_EQ(st->match.kind, kCaptureReference);
-  EXPECT_EQ(st->match.until, 10.0);
+  EXPECT_EQ(page_state<EqPageState>(*st).match.kind, kCaptureReference);
+  EXPECT_EQ(page_state<EqPageState>(*st).match.until, 10.0);
   capture_click(*st, kCaptureReference, 6.8);
   EXPECT_EQ(st->assistant_chat.back().text, kCaptureStopped);
-  EXPECT_EQ(st->match.until, 0.0);
-  EXPECT_EQ(st->match.reference_levels, std::vector<float>(10, -3.0f));
+  EXPECT_EQ(page_state<EqPageState>(*st).match.until, 0.0);
+  EXPECT_EQ(page_state<EqPageState>(*st).match.reference_levels, std::vector<float>(10, -3.0f));
   capture_frame(*st, 20.0, {}, 48000.0f);  // nothing left to finish
   EXPECT_EQ(st->assistant_chat.back().text, kCaptureStopped);
 }
@@ -192,14 +193,14 @@ TEST_F(EqActions, CaptureLeftRunningEndsWithTheFramesGatheredBefore) {
   capture_click(*st, kCaptureVocal, 0.0);
   capture_frame(*st, 0.5, flat(-40.0f), 48000.0f);
   capture_frame(*st, 1.0, flat(-20.0f), 48000.0f);
-  EXPECT_EQ(st->match.frames, 2u);
+  EXPECT_EQ(page_state<EqPageState>(*st).match.frames, 2u);
   // Another page was shown for a while; the first EQ frame back finishes it.
   capture_frame(*st, 25.0, {}, 48000.0f);
-  ASSERT_TRUE(st->match.vocal_levels.has_value());
-  for (const float v : *st->match.vocal_levels) EXPECT_NEAR(v, -30.0f, 1e-3f);
+  ASSERT_TRUE(page_state<EqPageState>(*st).match.vocal_levels.has_value());
+  for (const float v : *page_state<EqPageState>(*st).match.vocal_levels) EXPECT_NEAR(v, -30.0f, 1e-3f);
   EXPECT_EQ(st->assistant_chat.back().text, kVocalCaptured);
   clear_captures(*st);
-  EXPECT_FALSE(st->match.vocal_levels || st->match.reference_levels);
+  EXPECT_FALSE(page_state<EqPageState>(*st).match.vocal_levels || page_state<EqPageState>(*st).match.reference_levels);
   EXPECT_TRUE(inst->events().empty());
   EXPECT_EQ(steps(), 0u);
 }
@@ -213,7 +214,7 @@ TEST_F(EqActions, TameRetunesTheFirstFreeBand) {
   EXPECT_NEAR(plain("q_2"), 4.0, 0.01);
   EXPECT_EQ(plain("dyn_2"), 1.0);
   EXPECT_NEAR(plain("drng_2"), -6.0, 1e-6);
-  EXPECT_EQ(st->eq_selected_band, 1u);
+  EXPECT_EQ(page_state<EqPageState>(*st).eq_selected_band, 1u);
   EXPECT_EQ(st->assistant_chat.back().text, "Tamed the 3150 Hz resonance with dynamic band 2.");
   EXPECT_EQ(steps(), 1u);
   // Band 2 is now dynamic: the next tame goes to band 3.
@@ -225,11 +226,11 @@ TEST_F(EqActions, TameRetunesTheFirstFreeBand) {
 
 TEST_F(EqActions, TameWithEveryBandInUseRetunesTheSelectedOne) {
   for (int n = 2; n <= 11; ++n) param(fmt::format("g_{}", n)).set_plain(1.0);
-  st->eq_selected_band = 8;
+  page_state<EqPageState>(*st).eq_selected_band = 8;
   tame_resonance(*st, inst->setter, Resonance{2000.0f, 10.0f, 0});
   EXPECT_NEAR(plain("f_9"), 2000.0, 2.0);
   EXPECT_EQ(plain("dyn_9"), 1.0);
-  EXPECT_EQ(st->eq_selected_band, 8u);
+  EXPECT_EQ(page_state<EqPageState>(*st).eq_selected_band, 8u);
 }
 
 TEST_F(EqActions, FlattenResetsOnlyTheGainsInOneStep) {

@@ -12,6 +12,7 @@
 
 #include "kavo/editor/pages/eq/eq_actions.h"
 #include "kavo/editor/pages/eq/eq_graph.h"
+#include "kavo/editor/pages/eq/eq_page_state.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
@@ -177,7 +178,7 @@ TEST_F(EqPage, DraggingNodeSevenUpSetsItsGainAndMarksThePreset) {
   EXPECT_TRUE(events_of(all, "on_7").empty());  // already on
   EXPECT_NEAR(plain("g_7"), 6.0, 0.15);
   EXPECT_NEAR(plain("f_7"), 1000.0, 15.0);
-  EXPECT_EQ(st->eq_selected_band, 6u);
+  EXPECT_EQ(page_state<EqPageState>(*st).eq_selected_band, 6u);
   EXPECT_EQ(steps(), 1u);
   EXPECT_EQ(st->read_field<std::string>("preset-name"), "Pop*");
   EXPECT_TRUE(ed.shows("BAND 7"));
@@ -279,7 +280,7 @@ TEST_F(EqPage, ResonanceMarkerTamesWithADynamicBand) {
   const auto find = row_of(ed, "FIND RESONANCES");
   ASSERT_TRUE(find);
   ed.click(half_x(true), find->y);
-  EXPECT_TRUE(st->eq_show_resonances);
+  EXPECT_TRUE(page_state<EqPageState>(*st).eq_show_resonances);
   EXPECT_TRUE(inst->events().empty());
   EXPECT_EQ(steps(), 0u);
   ed.frames(1);
@@ -293,7 +294,7 @@ TEST_F(EqPage, ResonanceMarkerTamesWithADynamicBand) {
   EXPECT_EQ(st->assistant_chat.back().text, "Tamed the 3141 Hz resonance with dynamic band 2.");
   EXPECT_EQ(plain("dyn_2"), 1.0);
   EXPECT_NEAR(plain("f_2"), hz, 3.0);
-  EXPECT_EQ(st->eq_selected_band, 1u);
+  EXPECT_EQ(page_state<EqPageState>(*st).eq_selected_band, 1u);
 }
 
 TEST_F(EqPage, PanelButtons) {

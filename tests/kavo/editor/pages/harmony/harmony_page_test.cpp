@@ -13,6 +13,7 @@
 
 #include "kavo/dsp/scales.h"
 #include "kavo/editor/pages/harmony/harmony_rules.h"
+#include "kavo/editor/pages/harmony/harmony_state.h"
 #include "kavo/editor/pages/space/room_rules.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/section_presets/library.h"
@@ -110,7 +111,7 @@ TEST_F(HarmonyRules, VoiceColoursMixThePaletteAndButtonsShareTheRow) {
   EXPECT_EQ(harmony_voice_button_help(2, true),
             "Harmony voice 3 (locked: MIRROR leaves it alone) \u00b7 click = select \u00b7 double-click = on/off");
   EXPECT_EQ(harmony_voice_button_help(0, false), "Harmony voice 1 \u00b7 click = select \u00b7 double-click = on/off");
-  st->selected_harmony_voice = 9;
+  page_state<HarmonyPageState>(*st).selected_harmony_voice = 9;
   EXPECT_EQ(shown_harmony_voice(*st), 6u);
 }
 
@@ -133,7 +134,7 @@ TEST_F(HarmonyRules, MirrorMovesThePartnerOnlyWhenTheUserEditsOneVoice) {
   param("hfb_1").set_plain(-30.0);
   param("hz_1").set_plain(20.0);
   param("hback_2").set_plain(1.0);  // a partner behind comes forward with its voice
-  st->harmony_mirror_snapshot[7 + 4] = 1.0f;
+  page_state<HarmonyPageState>(*st).harmony_mirror_snapshot[7 + 4] = 1.0f;
   follow_harmony_mirror(inst.setter, *st, true);
   EXPECT_EQ(written(), (std::vector<std::string>{"hpan_2", "hlev_2", "hdel_2", "hfor_2", "hfb_2", "hz_2", "hback_2"}));
   EXPECT_EQ(plain("hpan_2"), -40.0);
@@ -148,7 +149,7 @@ TEST_F(HarmonyRules, MirrorMovesThePartnerOnlyWhenTheUserEditsOneVoice) {
   param("hpan_3").set_plain(-25.0);
   follow_harmony_mirror(inst.setter, *st, false);
   EXPECT_TRUE(written().empty());
-  EXPECT_EQ(st->harmony_mirror_snapshot[2 * 7], -25.0f);
+  EXPECT_EQ(page_state<HarmonyPageState>(*st).harmony_mirror_snapshot[2 * 7], -25.0f);
 
   // Both of a pair changed: the first voice wins.
   param("hpan_5").set_plain(30.0);
@@ -170,11 +171,11 @@ TEST_F(HarmonyRules, MirrorOffOrInvalidSnapshotWritesNothing) {
   param("hpan_1").set_plain(50.0);
   follow_harmony_mirror(inst.setter, *st, true);  // MIRROR off
   ASSERT_TRUE(st->edit_field<bool>("harm-mirror", [](bool& b) { b = true; }));
-  st->harmony_mirror_valid = false;  // as on the first HARMONY frame after opening
+  page_state<HarmonyPageState>(*st).harmony_mirror_valid = false;  // as on the first HARMONY frame after opening
   param("hpan_1").set_plain(60.0);
   follow_harmony_mirror(inst.setter, *st, true);
   EXPECT_TRUE(written().empty());
-  EXPECT_TRUE(st->harmony_mirror_valid);
+  EXPECT_TRUE(page_state<HarmonyPageState>(*st).harmony_mirror_valid);
 }
 
 TEST_F(HarmonyRules, MirrorAndStyleOrderAllocateNothingPerFrame) {
@@ -227,7 +228,7 @@ TEST_F(HarmonyRules, DotsTakeTheVoicesPlacesOrTheLivePositions) {
 TEST_F(HarmonyRules, HeightWritesAndResetsThroughThePresetValue) {
   write_harmony_height(inst.setter, *st, 2, 1.0f);
   EXPECT_EQ(plain("hz_3"), 100.0);
-  EXPECT_EQ(st->selected_harmony_voice, 2);
+  EXPECT_EQ(page_state<HarmonyPageState>(*st).selected_harmony_voice, 2);
   EXPECT_EQ(steps(), 0u);
   write_harmony_height(inst.setter, *st, 2, std::nullopt);
   EXPECT_EQ(plain("hz_3"), 0.0);  // no "preset-base" entry: the default
@@ -408,10 +409,10 @@ TEST_F(HarmonyRules, SnapshotsSaveEmptyAndRecallTheHarmonyKeys) {
   EXPECT_FLOAT_EQ(snapshot_slot_width(10.0f), 14.0f);
 
   ASSERT_TRUE(st->edit_field<presets::SceneSlots>("harm-snaps", [](presets::SceneSlots& s) { s.clear(); }));
-  st->harmony_store_armed = 1;
+  page_state<HarmonyPageState>(*st).harmony_store_armed = 1;
   param("hmix").set_plain(42.0);
   save_harmony_snapshot(*st, 3);
-  EXPECT_EQ(st->harmony_store_armed, 0);
+  EXPECT_EQ(page_state<HarmonyPageState>(*st).harmony_store_armed, 0);
   EXPECT_EQ(st->assistant_chat.back().text, "Harmony snapshot 3 saved: click it any time to bring this setup back.");
   auto slots = st->read_field<presets::SceneSlots>("harm-snaps");
   ASSERT_TRUE(slots);
@@ -543,12 +544,12 @@ TEST_F(HarmonyPage, RoomDotsMoveAndSwitchTheirVoice) {
   ed.click(at(2).x, at(2).y, 1);
   ed.frames(1);
   EXPECT_NE(plain("hon_3"), on);
-  EXPECT_EQ(st->selected_harmony_voice, 2);
+  EXPECT_EQ(page_state<HarmonyPageState>(*st).selected_harmony_voice, 2);
   const double pan = plain("hpan_1");
   ed.drag(at(0), ImVec2(at(0).x + 60.0f, at(0).y));
   ed.frames(1);
   EXPECT_GT(plain("hpan_1"), pan + 5.0);
-  EXPECT_EQ(st->selected_harmony_voice, 0);
+  EXPECT_EQ(page_state<HarmonyPageState>(*st).selected_harmony_voice, 0);
 }
 
 TEST_F(HarmonyPage, VoiceButtonsSelectAndDoubleClickSwitchesWithoutUndo) {
@@ -556,7 +557,7 @@ TEST_F(HarmonyPage, VoiceButtonsSelectAndDoubleClickSwitchesWithoutUndo) {
   ed.frames(2);
   ed.click(voice_button(3).x, voice_button(3).y);
   ed.frames(1);
-  EXPECT_EQ(st->selected_harmony_voice, 3);
+  EXPECT_EQ(page_state<HarmonyPageState>(*st).selected_harmony_voice, 3);
   EXPECT_TRUE(ed.shows("VOICE 4"));
   const double before = plain("hon_3");
   ed.double_click(voice_button(2).x, voice_button(2).y);
@@ -572,7 +573,7 @@ TEST_F(HarmonyPage, VoiceButtonsSelectAndDoubleClickSwitchesWithoutUndo) {
 
 TEST_F(HarmonyPage, HeightViewDragsAndDoubleClicksTheSelectedVoice) {
   param("harm3d").set_plain(1.0);
-  st->selected_harmony_voice = 1;
+  page_state<HarmonyPageState>(*st).selected_harmony_voice = 1;
   auto ed = canvas();
   ed.frames(2);
   EXPECT_TRUE(ed.shows("(side view)"));

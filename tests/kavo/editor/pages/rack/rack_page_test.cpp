@@ -14,6 +14,7 @@
 
 #include "kavo/editor/edits.h"
 #include "kavo/editor/pages/rack/rack_catalogue.h"
+#include "kavo/editor/pages/rack/rack_page_state.h"
 #include "kavo/editor/pages/rack/rack_rules.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
@@ -210,7 +211,7 @@ TEST_F(RackPage, EmptyRackShowsThePageAndTheEmptyCards) {
   ed.move(kArea.min_x + 90, kArea.min_y + 10);
   EXPECT_EQ(st->help_line, "Show rack slots 1-3 (used: - - -)");
   ed.click(kArea.min_x + 200, kArea.min_y + 10);
-  EXPECT_EQ(st->rack.page, 1);
+  EXPECT_EQ(page_state<editor::RackPage>(*st).page, 1);
   EXPECT_TRUE(ed.shows("1: empty \u00b7 2: empty \u00b7 3: empty"));
 }
 
@@ -329,8 +330,8 @@ TEST_F(RackPage, BrowserOpensTogglesMovesAndCloses) {
   auto ed = canvas();
   ed.frames(1);
   ed.click(preset_button(0).x, preset_button(0).y);
-  EXPECT_TRUE(st->rack.browser_open);
-  EXPECT_EQ(st->rack.browser_slot, 0);
+  EXPECT_TRUE(page_state<editor::RackPage>(*st).browser_open);
+  EXPECT_EQ(page_state<editor::RackPage>(*st).browser_slot, 0);
   ed.frames(1);
   EXPECT_TRUE(ed.shows("SLOT 1 PRESETS \u00b7 now: Flanger"));
   EXPECT_TRUE(ed.shows("Flanger \u2022"));
@@ -338,11 +339,11 @@ TEST_F(RackPage, BrowserOpensTogglesMovesAndCloses) {
   EXPECT_TRUE(ed.shows("FLANGER \u00b7 Rate / Depth / Feedback / Stereo / Manual / Tone"));
   // The same button again closes it; on another card it moves there.
   ed.click(preset_button(0).x, preset_button(0).y);
-  EXPECT_FALSE(st->rack.browser_open);
+  EXPECT_FALSE(page_state<editor::RackPage>(*st).browser_open);
   ed.click(preset_button(0).x, preset_button(0).y);
   ed.click(preset_button(1).x, preset_button(1).y);
-  EXPECT_TRUE(st->rack.browser_open);
-  EXPECT_EQ(st->rack.browser_slot, 1);
+  EXPECT_TRUE(page_state<editor::RackPage>(*st).browser_open);
+  EXPECT_EQ(page_state<editor::RackPage>(*st).browser_slot, 1);
   ed.frames(1);
   EXPECT_TRUE(ed.shows("SLOT 2 PRESETS \u00b7 now: Tape Stop"));
   // A Tape Stop preset's hover lists knobs A and B and the mix only.
@@ -351,9 +352,9 @@ TEST_F(RackPage, BrowserOpensTogglesMovesAndCloses) {
             "Classic Stop: 1 s power-down, quick restart  (Stop Time 1.00 s \u00b7 Start Time 0.30 s \u00b7 mix 100%)");
   // A press outside the popup closes it; one inside does not.
   ed.click(kPopX + 400, kPopY + 40);
-  EXPECT_TRUE(st->rack.browser_open);
+  EXPECT_TRUE(page_state<editor::RackPage>(*st).browser_open);
   ed.click(1100, 300);
-  EXPECT_FALSE(st->rack.browser_open);
+  EXPECT_FALSE(page_state<editor::RackPage>(*st).browser_open);
 }
 
 TEST_F(RackPage, BrowserPicksAPresetInitAndNone) {
@@ -362,8 +363,8 @@ TEST_F(RackPage, BrowserPicksAPresetInitAndNone) {
     // An empty slot 3 whose cursor memory holds a stale value outside 1..32.
     ImGui::GetStateStorage()->SetInt(rack_browser_cursor_key(2), 40);
   };
-  st->rack.browser_open = true;
-  st->rack.browser_slot = 2;
+  page_state<editor::RackPage>(*st).browser_open = true;
+  page_state<editor::RackPage>(*st).browser_slot = 2;
   auto ed = canvas();
   ed.frames(1);
   before_page = nullptr;
@@ -375,21 +376,21 @@ TEST_F(RackPage, BrowserPicksAPresetInitAndNone) {
   ed.frames(1);
   EXPECT_TRUE(ed.shows("INIT (Flanger defaults)"));
   ed.click(preset_cell(1, "Jet Sweep").x, preset_cell(1, "Jet Sweep").y);
-  EXPECT_FALSE(st->rack.browser_open);
+  EXPECT_FALSE(page_state<editor::RackPage>(*st).browser_open);
   EXPECT_EQ(plain("rkk", 3), 1.0);
   EXPECT_NEAR(plain("rkb", 3), 0.8, 1e-6);
   EXPECT_NEAR(plain("rkm", 3), 50.0, 1e-4);
   EXPECT_EQ(last_chat().rfind("Rack slot 3: Flanger \u00b7 \"Jet Sweep\"", 0), 0u);
 
-  st->rack.browser_open = true;
+  page_state<editor::RackPage>(*st).browser_open = true;
   ed.frames(1);
   EXPECT_TRUE(ed.shows("INIT (Flanger defaults)"));
   ed.click(kPopX + 272.0f, kPopY + 67.0f);
-  EXPECT_FALSE(st->rack.browser_open);
+  EXPECT_FALSE(page_state<editor::RackPage>(*st).browser_open);
   EXPECT_NEAR(plain("rkb", 3), 0.5, 1e-6);
   EXPECT_EQ(last_chat(), "Rack slot 3: Flanger at its defaults.");
 
-  st->rack.browser_open = true;
+  page_state<editor::RackPage>(*st).browser_open = true;
   ed.frames(1);
   ed.click(kPopX + 453.0f, kPopY + 67.0f);
   EXPECT_EQ(plain("rkk", 3), 0.0);
@@ -404,7 +405,7 @@ TEST_F(RackPage, DragACardOntoAnotherAndOverTheTopRow) {
   ed.move(handle(2).x, handle(2).y);
   EXPECT_EQ(st->help_line.rfind("Slot 3: drag the number or the dots onto another slot", 0), 0u);
   ed.drag(handle(2), card_middle(0));
-  EXPECT_FALSE(st->rack.dragging);
+  EXPECT_FALSE(page_state<editor::RackPage>(*st).dragging);
   EXPECT_EQ(plain("rkk", 1), 27.0);
   EXPECT_EQ(plain("rkk", 2), 1.0);
   EXPECT_EQ(plain("rkk", 3), 0.0);
@@ -420,10 +421,10 @@ TEST_F(RackPage, DragACardOntoAnotherAndOverTheTopRow) {
   // Over the top row's right half the page flips to slots 4-6 (released there, nothing moves);
   // back over its left half it flips to slots 1-3.
   ed.drag(handle(0), ImVec2(kArea.min_x + 200, kArea.min_y + 10), 6);
-  EXPECT_EQ(st->rack.page, 1);
+  EXPECT_EQ(page_state<editor::RackPage>(*st).page, 1);
   EXPECT_EQ(st->assistant_chat.size(), chat);
   ed.drag(handle(0), ImVec2(kArea.min_x + 100, kArea.min_y + 10), 6);
-  EXPECT_EQ(st->rack.page, 0);
+  EXPECT_EQ(page_state<editor::RackPage>(*st).page, 0);
   // The move across pages the flip allows.
   rack_move_slots(*st, inst->setter, 0, 4);
   EXPECT_EQ(plain("rkk", 5), 27.0);

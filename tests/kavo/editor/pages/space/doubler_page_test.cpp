@@ -17,6 +17,7 @@
 #include "kavo/editor/builders/plots.h"
 #include "kavo/editor/main_view/main_view.h"
 #include "kavo/editor/pages/space/doubler_rules.h"
+#include "kavo/editor/pages/space/doubler_state.h"
 #include "kavo/editor/pages/space/room_rules.h"
 #include "kavo/editor/pages/space/space_rules.h"
 #include "kavo/editor/tempo_sync.h"
@@ -237,7 +238,7 @@ TEST_F(DoublerPage, FieldDragsAndDoubleClicksInOneUndoStepEach) {
   EXPECT_NEAR(param("vdel_2").plain(), 100.0, 1e-3);
   EXPECT_NEAR(param("vdet_2").plain(), 100.0, 1e-3);
   EXPECT_EQ(st->history.snapshots.size(), steps + 1);
-  EXPECT_EQ(st->selected_doubler_voice, 1);
+  EXPECT_EQ(page_state<DoublerPageState>(*st).selected_doubler_voice, 1);
 
   // No preset applied: a double-click gives double 1 its defaults back.
   param("vdel_1").set_plain(60.0);
@@ -248,7 +249,7 @@ TEST_F(DoublerPage, FieldDragsAndDoubleClicksInOneUndoStepEach) {
   EXPECT_NEAR(param("vdel_1").plain(), 12.0, 1e-3);
   EXPECT_NEAR(param("vdet_1").plain(), -8.0, 1e-3);
   EXPECT_EQ(st->history.snapshots.size(), steps + 2);
-  EXPECT_EQ(st->selected_doubler_voice, 0);
+  EXPECT_EQ(page_state<DoublerPageState>(*st).selected_doubler_voice, 0);
 }
 
 TEST_F(DoublerPage, FrontBackFollowsOnlyWhatTheUserDoes) {
@@ -294,7 +295,7 @@ TEST_F(DoublerPage, RoomDotsSwitchSelectAndMoveTheirDouble) {
   ed.click(room_dot(2).x, room_dot(2).y);
   ed.frames(1);
   EXPECT_EQ(param("von_3").plain(), 1.0);
-  EXPECT_EQ(st->selected_doubler_voice, 2);
+  EXPECT_EQ(page_state<DoublerPageState>(*st).selected_doubler_voice, 2);
 
   param("vback_4").set_plain(1.0);
   ed.frames(1);

@@ -17,6 +17,8 @@
 #include "kavo/analysis/shared_analysis.h"
 #include "kavo/core/plugin_core.h"
 #include "kavo/editor/pages/space/doubler_rules.h"
+#include "kavo/editor/pages/space/doubler_state.h"
+#include "kavo/editor/pages/space/space_pages_state.h"
 #include "kavo/editor/pages/space/space_rules.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
@@ -181,7 +183,7 @@ TEST_F(SpaceRules, SidechainStaysAliveTwoSecondsAfterTheLastAudibleSample) {
   EXPECT_FALSE(sidechain_alive(*st, 5.0));
   a.sidechain_ring[100] = 2e-4f;
   EXPECT_TRUE(sidechain_alive(*st, 5.0));
-  EXPECT_EQ(st->sidechain_heard_at, 5.0);
+  EXPECT_EQ(page_state<SpacePagesState>(*st).sidechain_heard_at, 5.0);
   a.sidechain_ring[100] = 0.0f;
   EXPECT_TRUE(sidechain_alive(*st, 6.9));
   EXPECT_FALSE(sidechain_alive(*st, 7.0));
@@ -189,7 +191,7 @@ TEST_F(SpaceRules, SidechainStaysAliveTwoSecondsAfterTheLastAudibleSample) {
   a.sidechain_ring[3] = -0.5f;
   a.sidechain_present = 0;
   EXPECT_FALSE(sidechain_alive(*st, 7.1));
-  EXPECT_EQ(st->sidechain_heard_at, 5.0);
+  EXPECT_EQ(page_state<SpacePagesState>(*st).sidechain_heard_at, 5.0);
 }
 
 TEST_F(SpaceRules, FreezeTurnsTheSpaceAndReverbOnAndTheFollowersOnlyThemselves) {
@@ -336,7 +338,7 @@ TEST_F(SpaceRules, FrontBackFollowsADelayTheUserMoves) {
       {"no user action (automation, preset load)", 17.0, false, false, 17.0},
   };
   for (const Case& c : cases) {
-    st->doubler_follow = {};
+    page_state<DoublerPageState>(*st).doubler_follow = {};
     param("vpan_1").set_plain(-80.0);
     param("vdel_1").set_plain(12.0);
     param("vfb_1").set_plain(c.fb_before);
@@ -354,7 +356,7 @@ TEST_F(SpaceRules, MirrorMovesThePartnerOfAnEditedDouble) {
   param("vpan_2").set_plain(0.0);
   param("vdet_2").set_plain(12.0);
   mirror_doubler_pairs(inst.setter, *st, true);  // MIRROR off: only the snapshot
-  EXPECT_TRUE(st->doubler_mirror_valid);
+  EXPECT_TRUE(page_state<DoublerPageState>(*st).doubler_mirror_valid);
   set_mirror(true);
   inst.events();
   mirror_doubler_pairs(inst.setter, *st, true);  // turning it on moves nothing
@@ -363,7 +365,7 @@ TEST_F(SpaceRules, MirrorMovesThePartnerOfAnEditedDouble) {
   param("vpan_2").set_plain(-30.0);
   mirror_doubler_pairs(inst.setter, *st, false);  // automation alone
   EXPECT_TRUE(writes().empty());
-  EXPECT_EQ(st->doubler_mirror_snapshot[8], -30.0);  // yet the snapshot follows
+  EXPECT_EQ(page_state<DoublerPageState>(*st).doubler_mirror_snapshot[8], -30.0);  // yet the snapshot follows
 
   param("vpan_2").set_plain(-40.0);
   mirror_doubler_pairs(inst.setter, *st, true);
@@ -480,7 +482,7 @@ TEST_F(SpacePages, HandlesSnapToTheGridAndStopAtTheEdges) {
   EXPECT_NEAR(param("ptime_2").plain(), 32.0, 1e-6);
 
   // An off tap keeps a draggable handle; with FREE it reaches a quarter sixteenth.
-  st->tap_grid = 6;
+  page_state<SpacePagesState>(*st).tap_grid = 6;
   param("pon_6").set_plain(0.0);
   ed.frames(1);
   ed.drag(handle(6), ImVec2(kGrid.min_x - 40, handle(6).y));
@@ -503,7 +505,7 @@ TEST_F(SpacePages, GridMenuPicksAChoiceAndTapTempoSetsTheEchoTime) {
   ASSERT_TRUE(third);
   ed.click(centre(*third).x, centre(*third).y);
   ed.frames(1);
-  EXPECT_EQ(st->tap_grid, 3);
+  EXPECT_EQ(page_state<SpacePagesState>(*st).tap_grid, 3);
   EXPECT_FALSE(ed.shows("1/64T"));  // closed
 
   const auto tap = ed.find("TAP");
@@ -566,7 +568,7 @@ TEST_F(SpacePages, ReverbFreezesAndShowsTheChosenLayer) {
   ASSERT_TRUE(layer_c);
   ed.click(centre(*layer_c).x, centre(*layer_c).y);
   ed.frames(1);
-  EXPECT_EQ(st->reverb_layer_shown, 1);
+  EXPECT_EQ(page_state<SpacePagesState>(*st).reverb_layer_shown, 1);
   // The shown layer's selector steps "rck".
   const int before = static_cast<int>(param("rck").plain());
   const auto arrows = ed.painted();

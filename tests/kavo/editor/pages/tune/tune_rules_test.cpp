@@ -12,6 +12,7 @@
 
 #include "kavo/analysis/shared_analysis.h"
 #include "kavo/dsp/scales.h"
+#include "kavo/editor/pages/tune/key_state.h"
 #include "tests/kavo/editor/editor_instance.h"
 #include "tests/support/alloc_counter.h"
 #include "tests/support/user_folder.h"
@@ -213,7 +214,7 @@ TEST_F(TuneRules, MidiOutCyclesAndShiftTogglesOnlyKeySnap) {
 TEST_F(TuneRules, ListeningLabelCountsUpAndNamesTheLeader) {
   set_ranking({{9, true, 0.64f}});
   EXPECT_EQ(key_detect_label(*st, 100.0, &fake_rank), "DETECT KEY");
-  st->key_detect.listen_until = 103.2;
+  page_state<TunePageState>(*st).key_detect.listen_until = 103.2;
   EXPECT_EQ(key_detect_label(*st, 100.0, &fake_rank), "LISTENING 4") << "nothing to rank yet";
   sa->pitch_classes[9].store(1.0f);
   EXPECT_EQ(key_detect_label(*st, 100.0, &fake_rank), "LISTENING 4 \u00b7 Am");
@@ -221,7 +222,7 @@ TEST_F(TuneRules, ListeningLabelCountsUpAndNamesTheLeader) {
 
 TEST_F(TuneRules, AResultSetsKeyAndScaleAndOffersCloseAlternatives) {
   key_detect_step(inst->setter, *st, true, 100.0, &fake_rank);
-  EXPECT_EQ(st->key_detect.listen_until, 110.0);
+  EXPECT_EQ(page_state<TunePageState>(*st).key_detect.listen_until, 110.0);
   sa->pitch_classes[9].store(3.0f);
   sa->pitch_classes[0].store(1.0f);
   key_detect_step(inst->setter, *st, false, 105.0, &fake_rank);
@@ -230,7 +231,7 @@ TEST_F(TuneRules, AResultSetsKeyAndScaleAndOffersCloseAlternatives) {
   set_ranking({{9, true, 0.64f}, {0, false, 0.45f}, {4, true, 0.40f}});
   inst->events();
   key_detect_step(inst->setter, *st, false, 110.5, &fake_rank);
-  EXPECT_EQ(st->key_detect.listen_until, 0.0);
+  EXPECT_EQ(page_state<TunePageState>(*st).key_detect.listen_until, 0.0);
   EXPECT_EQ(plain("key"), 9);
   EXPECT_EQ(plain("scale"), 2);
   EXPECT_EQ(steps(), 1u);
@@ -239,9 +240,9 @@ TEST_F(TuneRules, AResultSetsKeyAndScaleAndOffersCloseAlternatives) {
   EXPECT_EQ(ev[0].id, "key");
   EXPECT_EQ(ev[3].id, "scale");
   EXPECT_EQ(last_line(), "Key detected: A minor (64% confidence).");
-  ASSERT_EQ(st->key_detect.alternatives.size(), 1u);
-  EXPECT_EQ(key_candidate_label(st->key_detect.alternatives[0]), "C");
-  EXPECT_EQ(key_alternative_help(st->key_detect.alternatives[0]),
+  ASSERT_EQ(page_state<TunePageState>(*st).key_detect.alternatives.size(), 1u);
+  EXPECT_EQ(key_candidate_label(page_state<TunePageState>(*st).key_detect.alternatives[0]), "C");
+  EXPECT_EQ(key_alternative_help(page_state<TunePageState>(*st).key_detect.alternatives[0]),
             "Also a close match: C major. Click to use it instead.");
   EXPECT_TRUE(key_alternatives_shown(*st, 140.0));
   EXPECT_FALSE(key_alternatives_shown(*st, 140.5));
@@ -273,7 +274,7 @@ TEST_F(TuneRules, NegativeBestNothingHeardAndCancel) {
   key_detect_step(inst->setter, *st, true, 40.0, &fake_rank);
   key_detect_step(inst->setter, *st, true, 42.0, &fake_rank);
   EXPECT_EQ(last_line(), std::string(kKeyDetectCancelled));
-  EXPECT_EQ(st->key_detect.listen_until, 0.0);
+  EXPECT_EQ(page_state<TunePageState>(*st).key_detect.listen_until, 0.0);
   EXPECT_EQ(steps(), before);
 }
 
@@ -282,12 +283,12 @@ TEST_F(TuneRules, LeavingThePageStopsGatheringAndTheResultWaitsForTheReturn) {
   set_ranking({{7, false, 0.8f}});
   key_detect_step(inst->setter, *st, true, 0.0, &fake_rank);
   key_detect_step(inst->setter, *st, false, 1.0, &fake_rank);
-  const auto gathered = st->key_detect.sidechain_sum;
+  const auto gathered = page_state<TunePageState>(*st).key_detect.sidechain_sum;
   float sum = 0.0f;
   for (const float v : gathered) sum += v;
   EXPECT_GT(sum, 0.0f);
   // The page is away for 20 s: no frame gathers, nothing is decided.
-  EXPECT_EQ(st->key_detect.sidechain_sum, gathered);
+  EXPECT_EQ(page_state<TunePageState>(*st).key_detect.sidechain_sum, gathered);
   EXPECT_EQ(steps(), 0u);
   key_detect_step(inst->setter, *st, false, 21.0, &fake_rank);
   EXPECT_EQ(plain("key"), 7);
@@ -313,20 +314,20 @@ TEST_F(TuneRules, AutoKeyWaitsForTheBeatAndIgnoresSilence) {
   EXPECT_FALSE(auto_key_step(inst->setter, *st, 1.0, &fake_rank));
   set("autokey", 1);
   auto_key_step(inst->setter, *st, 1.0, &fake_rank);
-  EXPECT_EQ(st->auto_key.status, "AUTO KEY: waiting for the beat in the sidechain");
-  EXPECT_EQ(st->auto_key.next_check, 1.5);
+  EXPECT_EQ(page_state<TunePageState>(*st).auto_key.status, "AUTO KEY: waiting for the beat in the sidechain");
+  EXPECT_EQ(page_state<TunePageState>(*st).auto_key.next_check, 1.5);
   EXPECT_EQ(auto_key_help(*st), "AUTO KEY: waiting for the beat in the sidechain \u00b7 click to turn AUTO KEY off");
 
   sa->sidechain_present.store(1);
-  st->auto_key.smoothed[3] = 0.25f;
-  const auto before = st->auto_key.smoothed;
+  page_state<TunePageState>(*st).auto_key.smoothed[3] = 0.25f;
+  const auto before = page_state<TunePageState>(*st).auto_key.smoothed;
   auto_key_step(inst->setter, *st, 2.0, &fake_rank);
-  EXPECT_EQ(st->auto_key.status, "AUTO KEY: the beat is quiet");
-  EXPECT_EQ(st->auto_key.smoothed, before);
+  EXPECT_EQ(page_state<TunePageState>(*st).auto_key.status, "AUTO KEY: the beat is quiet");
+  EXPECT_EQ(page_state<TunePageState>(*st).auto_key.smoothed, before);
 
   set("autokey", 0);
   auto_key_step(inst->setter, *st, 3.0, &fake_rank);
-  EXPECT_EQ(st->auto_key.status, "");
+  EXPECT_EQ(page_state<TunePageState>(*st).auto_key.status, "");
 }
 
 TEST_F(TuneRules, AutoKeyNeedsThreeConfidentRankingsInARow) {
@@ -334,20 +335,20 @@ TEST_F(TuneRules, AutoKeyNeedsThreeConfidentRankingsInARow) {
   beat_in_sidechain();
   set_ranking({{9, true, 0.50f}, {0, false, 0.48f}});
   auto_key_step(inst->setter, *st, 2.0, &fake_rank);
-  EXPECT_EQ(st->auto_key.status, "AUTO KEY: listening...");
-  EXPECT_EQ(st->auto_key.count, 0);
+  EXPECT_EQ(page_state<TunePageState>(*st).auto_key.status, "AUTO KEY: listening...");
+  EXPECT_EQ(page_state<TunePageState>(*st).auto_key.count, 0);
 
   set_ranking({{9, true, 0.64f}, {0, false, 0.5f}});
   auto_key_step(inst->setter, *st, 3.0, &fake_rank);  // round(12) is not a multiple of 8: no ranking
-  EXPECT_EQ(st->auto_key.count, 0);
+  EXPECT_EQ(page_state<TunePageState>(*st).auto_key.count, 0);
   auto_key_step(inst->setter, *st, 4.0, &fake_rank);
-  EXPECT_EQ(st->auto_key.status, "AUTO KEY: hearing A minor");
+  EXPECT_EQ(page_state<TunePageState>(*st).auto_key.status, "AUTO KEY: hearing A minor");
   next_frame();
   auto_key_step(inst->setter, *st, 6.0, &fake_rank);
   EXPECT_EQ(steps(), 0u);
   next_frame();
   auto_key_step(inst->setter, *st, 8.0, &fake_rank);
-  EXPECT_EQ(st->auto_key.count, 3);
+  EXPECT_EQ(page_state<TunePageState>(*st).auto_key.count, 3);
   EXPECT_EQ(plain("key"), 9);
   EXPECT_EQ(plain("scale"), 2);
   EXPECT_EQ(steps(), 1u);
@@ -368,16 +369,16 @@ TEST_F(TuneRules, AutoKeyNeedsThreeConfidentRankingsInARow) {
   auto_key_step(inst->setter, *st, 16.0, &fake_rank);
   EXPECT_EQ(plain("key"), 9);
 
-  st->auto_key.count = 255;
+  page_state<TunePageState>(*st).auto_key.count = 255;
   auto_key_step(inst->setter, *st, 18.0, &fake_rank);
-  EXPECT_EQ(st->auto_key.count, 255);
+  EXPECT_EQ(page_state<TunePageState>(*st).auto_key.count, 255);
 
   // The button clears the follower and turns it off.
   next_frame();
   auto_key_toggle(inst->setter, *st);
   EXPECT_EQ(plain("autokey"), 0);
-  EXPECT_EQ(st->auto_key.smoothed, analysis::PitchClassProfile{});
-  EXPECT_EQ(st->auto_key.last_mode, kNoKeyMode);
+  EXPECT_EQ(page_state<TunePageState>(*st).auto_key.smoothed, analysis::PitchClassProfile{});
+  EXPECT_EQ(page_state<TunePageState>(*st).auto_key.last_mode, kNoKeyMode);
   EXPECT_EQ(auto_key_label(false), "AUTO KEY");
   EXPECT_EQ(auto_key_label(true), "AUTO KEY: ON");
 }
