@@ -28,6 +28,7 @@
 #include "kavo/analysis/profile.h"
 #include "kavo/core/plugin_core.h"
 #include "kavo/editor/assist/assist_types.h"
+#include "kavo/editor/control_menu/control_menu_state.h"
 #include "kavo/editor/custom_colors_state.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_registry.h"
@@ -346,7 +347,6 @@ struct EditorState {
   StoredRects rects;
   std::uint8_t tap_mirror = 0;
   std::uint64_t last_publication = 0;
-  std::optional<std::uint32_t> pending_graph_target;
   // The has-a-copy answer while a copy's section page is drawn; false otherwise.
   bool has_copy = false;
   bool mic_modeler_open = false;
@@ -492,6 +492,8 @@ struct EditorState {
   WatchLists compressor_snapshot;
   std::uint64_t compressor_drawn_frame = 0;
   RiderWriting rider_writing;
+  // ---- the right-click control menu, modulation ring, MIDI learn marks and graph target ----
+  ControlMenuState control_menu;
   // ---- section presets: the header picker's positions, each section's popup and the name
   // box the popups share ----
   SectionPickerState section_picker;
