@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/selectors.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
 #include "kavo/modulation/mod_sources.h"
@@ -300,6 +301,44 @@ TEST_F(ControlWidgets, ChoicesCannotBeModulatedAndBadIndexesClose) {
   st->control_menu.pending_menu.control = st->param_list.size();
   ed->frames(1);
   EXPECT_EQ(menu_state(), 2);
+}
+
+TEST_F(ControlWidgets, CustomControlsAndSelectorArrowsOpenTheMenu) {
+  // A custom-drawn control: a right-click inside its rectangle, edges included, opens its menu.
+  ctclap::Param* speed = &inst->param("speed");
+  const StoredRect r{300.0f, 300.0f, 360.0f, 330.0f};
+  body = [this, speed, r] { open_menu_on_right_press(*st, *speed, r); };
+  right_click(370, 310);
+  EXPECT_EQ(menu_state(), 2);
+  right_click(360, 330);
+  EXPECT_EQ(menu_state(), 0);
+  EXPECT_EQ(st->control_menu.pending_menu.control, index_of("speed"));
+
+  // The arrows of an integer selector open its parameter's menu.
+  st->control_menu.pending_menu.state = 2;
+  auto& satk = dynamic_cast<ctclap::IntParam&>(inst->param("satk"));
+  body = [this, &satk] {
+    ImGui::SetCursorScreenPos(ImVec2(100, 100));
+    selector(inst->setter, *st, satk, "", 120.0f);
+  };
+  const std::int32_t before = satk.value();
+  right_click(113, 113);
+  EXPECT_EQ(menu_state(), 0);
+  EXPECT_EQ(st->control_menu.pending_menu.control, index_of("satk"));
+  EXPECT_EQ(satk.value(), before);
+}
+
+TEST_F(ControlWidgets, NumberBoxDragsWithinItsRange) {
+  float value = 40.0f;
+  std::vector<float> changes;
+  body = [&] {
+    if (number_box({100.0f, 100.0f, 180.0f, 122.0f}, value, "%", 1, 0.0f, 50.0f, 0.5f)) changes.push_back(value);
+  };
+  ed->frames(1);
+  EXPECT_TRUE(ed->shows("40.0%"));
+  ed->drag({140.0f, 111.0f}, {160.0f, 111.0f}, 4);
+  ASSERT_FALSE(changes.empty());
+  EXPECT_NEAR(value, 50.0f, 1e-4f);  // 20 points at 0.5 each, stopped at the top
 }
 
 TEST_F(ControlWidgets, LearnHookTagsAndRegistersControls) {
