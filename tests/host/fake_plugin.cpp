@@ -2,18 +2,35 @@
 // host tests can show that `clap-host check` finds each fault and that nothing a
 // plug-in does wrong makes the host crash. Written straight on the CLAP ABI.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "tools/clap-host/clap_ext.h"
 
 namespace {
 
-enum class Kind { good, nan, denormal, lax_state, bad_text, rude, wide, only_48k, no_rates, deaf, sloppy, unordered };
+enum class Kind {
+  good,
+  nan,
+  denormal,
+  lax_state,
+  bad_text,
+  rude,
+  wide,
+  only_48k,
+  no_rates,
+  deaf,
+  sloppy,
+  unordered,
+  echo,
+  threaded
+};
 
 struct Def {
   Kind kind;
@@ -42,6 +59,13 @@ const Def kDefs[] = {
     // unnamed configuration, mode texts it will not take back.
     {Kind::sloppy, describe("test.sloppy", "Tolerable")},
     {Kind::unordered, describe("test.unordered", "Sends notes out of time order")},
+    // Takes CLAP notes and MIDI, prefers CLAP, and sends every note and MIDI message it gets
+    // straight back out at the same sample, so a host's timing and dialect can be read back.
+    {Kind::echo, describe("test.echo", "Echoes its notes")},
+    // Reports every call made on the wrong thread or out of the life cycle's order to the host's
+    // log as host misbehaviour, logs "activated" at each activation, and asks for a restart from
+    // its eighth block.
+    {Kind::threaded, describe("test.threaded", "Watches the host's threads")},
 };
 
 // FNV-1a, as the plug-ins under test derive their parameter ids.
@@ -64,6 +88,12 @@ struct Fake {
   double mode = 0;
   uint32_t config = 0;  // 0 stereo, 1 mono
   uint64_t samples = 0;
+  // What the threaded kind watches; the audio thread reads and writes these too.
+  std::thread::id main_thread;
+  std::atomic<bool> active{false};
+  std::atomic<bool> processing{false};
+  std::atomic<int> blocks{0};
+  std::atomic<bool> restart_asked{false};
 };
 
 // The host under test never passes a null plug-in pointer; a crash here would be its fault.
@@ -230,24 +260,93 @@ uint32_t CLAP_ABI notes_count(const clap_plugin_t*, bool) { return 1u << 30; }  
 bool CLAP_ABI notes_get(const clap_plugin_t*, uint32_t, bool, clap_note_port_info_t*) { return false; }
 const clap_plugin_note_ports_t kNotes{notes_count, notes_get};
 
+uint32_t CLAP_ABI echo_notes_count(const clap_plugin_t*, bool is_input) { return is_input ? 1 : 0; }
+bool CLAP_ABI echo_notes_get(const clap_plugin_t*, uint32_t i, bool is_input, clap_note_port_info_t* info) {
+  if (!is_input || i != 0 || !info) return false;
+  *info = {};
+  info->id = 1;
+  info->supported_dialects = CLAP_NOTE_DIALECT_CLAP | CLAP_NOTE_DIALECT_MIDI;
+  info->preferred_dialect = CLAP_NOTE_DIALECT_CLAP;
+  std::snprintf(info->name, sizeof info->name, "%s", "Notes");
+  return true;
+}
+const clap_plugin_note_ports_t kEchoNotes{echo_notes_count, echo_notes_get};
+
+void echo(const clap_input_events_t* in, const clap_output_events_t* out) {
+  if (!in || !out) return;
+  for (uint32_t i = 0; i < in->size(in); ++i) {
+    const clap_event_header_t* e = in->get(in, i);
+    if (e && e->space_id == CLAP_CORE_EVENT_SPACE_ID &&
+        (e->type == CLAP_EVENT_NOTE_ON || e->type == CLAP_EVENT_NOTE_OFF || e->type == CLAP_EVENT_MIDI))
+      out->try_push(out, e);
+  }
+}
+
+// --- the threaded kind's watch: the main thread is the one that created the plug-in; the audio
+// thread is any other, and the host must say so through its thread check too.
+void host_log(const Fake* f, int32_t severity, const char* msg) {
+  const auto* log = static_cast<const clihost::abi::host_log*>(f->host->get_extension(f->host, clihost::abi::ext_log));
+  if (log && log->log) log->log(f->host, severity, msg);
+}
+void expect(const Fake* f, bool ok, const char* complaint) {
+  if (f->kind == Kind::threaded && !ok) host_log(f, clihost::abi::log_host_misbehaving, complaint);
+}
+bool on_main(const Fake* f) {
+  const auto* tc = static_cast<const clap_host_thread_check_t*>(f->host->get_extension(f->host, CLAP_EXT_THREAD_CHECK));
+  return std::this_thread::get_id() == f->main_thread && tc && tc->is_main_thread(f->host) &&
+         !tc->is_audio_thread(f->host);
+}
+bool on_audio(const Fake* f) {
+  const auto* tc = static_cast<const clap_host_thread_check_t*>(f->host->get_extension(f->host, CLAP_EXT_THREAD_CHECK));
+  return std::this_thread::get_id() != f->main_thread && tc && tc->is_audio_thread(f->host) &&
+         !tc->is_main_thread(f->host);
+}
+
 // --- plug-in
 bool CLAP_ABI init(const clap_plugin_t*) { return true; }
 void CLAP_ABI destroy(const clap_plugin_t* p) { delete &self(p); }
 bool CLAP_ABI activate(const clap_plugin_t* p, double rate, uint32_t, uint32_t) {
-  const Kind k = self(p).kind;
+  Fake* f = &self(p);
+  const Kind k = f->kind;
   if (k == Kind::no_rates) return false;
   if (k == Kind::only_48k && rate != 48000.0) return false;
-  self(p).samples = 0;
+  expect(f, on_main(f), "activate off the main thread");
+  expect(f, !f->active, "activate while active");
+  f->active = true;
+  if (k == Kind::threaded) host_log(f, clihost::abi::log_info, "activated");
+  f->samples = 0;
   return true;
 }
-void CLAP_ABI deactivate(const clap_plugin_t*) {}
-bool CLAP_ABI start(const clap_plugin_t*) { return true; }
-void CLAP_ABI stop(const clap_plugin_t*) {}
+void CLAP_ABI deactivate(const clap_plugin_t* p) {
+  Fake* f = &self(p);
+  expect(f, on_main(f), "deactivate off the main thread");
+  expect(f, !f->processing, "deactivate while processing");
+  f->active = false;
+}
+bool CLAP_ABI start(const clap_plugin_t* p) {
+  Fake* f = &self(p);
+  expect(f, on_audio(f), "start_processing off the audio thread");
+  expect(f, f->active && !f->processing, "start_processing while inactive or processing");
+  f->processing = true;
+  return true;
+}
+void CLAP_ABI stop(const clap_plugin_t* p) {
+  Fake* f = &self(p);
+  expect(f, on_audio(f), "stop_processing off the audio thread");
+  expect(f, f->processing, "stop_processing while not processing");
+  f->processing = false;
+}
 void CLAP_ABI reset(const clap_plugin_t*) {}
 clap_process_status CLAP_ABI process(const clap_plugin_t* p, const clap_process_t* pr) {
   Fake* f = &self(p);
   if (!pr) return CLAP_PROCESS_ERROR;
+  if (f->kind == Kind::threaded) {
+    expect(f, on_audio(f), "process off the audio thread");
+    expect(f, f->processing, "process outside start_processing and stop_processing");
+    if (++f->blocks >= 8 && !f->restart_asked.exchange(true)) f->host->request_restart(f->host);
+  }
   apply(f, pr->in_events);
+  if (f->kind == Kind::echo) echo(pr->in_events, pr->out_events);
   if (f->kind == Kind::unordered && pr->out_events != nullptr && pr->frames_count >= 2) {
     // A note-on at sample 1 pushed ahead of a note-off at sample 0.
     for (const auto& [type, time] : {std::pair{CLAP_EVENT_NOTE_ON, 1u}, std::pair{CLAP_EVENT_NOTE_OFF, 0u}}) {
@@ -281,6 +380,7 @@ const void* CLAP_ABI get_extension(const clap_plugin_t* p, const char* id) {
   if (e == CLAP_EXT_AUDIO_PORTS) return &kPorts;
   if (e == clihost::abi::ext_audio_ports_config && self(p).kind != Kind::wide) return &kConfigs;
   if (e == CLAP_EXT_NOTE_PORTS && self(p).kind == Kind::rude) return &kNotes;
+  if (e == CLAP_EXT_NOTE_PORTS && self(p).kind == Kind::echo) return &kEchoNotes;
   return nullptr;
 }
 void CLAP_ABI on_main_thread(const clap_plugin_t*) {}
@@ -297,6 +397,7 @@ const clap_plugin_t* CLAP_ABI create(const clap_plugin_factory_t*, const clap_ho
     auto* f = new Fake();
     f->host = host;
     f->kind = d.kind;
+    f->main_thread = std::this_thread::get_id();
     f->plugin = {&d.desc, f,    init,  destroy, activate,      deactivate,
                  start,   stop, reset, process, get_extension, on_main_thread};
     return &f->plugin;

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <numeric>
+#include <thread>
+
+#include <fmt/format.h>
 
 #include "tools/clap-host/event_list.h"
 #include "tools/clap-host/instance.h"
+#include "tools/clap-host/library.h"
 #include "tools/clap-host/midi_file.h"
 #include "tools/clap-host/params_cli.h"
+#include "tools/clap-host/player.h"
 #include "tools/clap-host/streams.h"
+#include "tools/clap-host/timed_midi.h"
 #include "tools/clap-host/vocal.h"
 
 namespace clihost {
@@ -196,6 +203,143 @@ TEST(MidiFile, BrokenFilesAreRefusedWithAReason) {
     ASSERT_FALSE(r) << c.name;
     EXPECT_NE(r.error().find(c.says), std::string::npos) << c.name << ": " << r.error();
   }
+}
+
+TEST(TimedMidi, CommandLineFormsAndTheirMistakes) {
+  using M = std::vector<TimedMidi>;
+  struct Case {
+    const char* opt;  // "cc" or "note"
+    const char* arg;
+    M want;            // the messages, when the form is good
+    const char* says;  // part of the message, when it is not
+  };
+  const Case cases[] = {
+      {"cc", "74=64@0", M{{0, 0xB0, 74, 64}}, nullptr},
+      {"cc", "0=127@123456789012", M{{123456789012, 0xB0, 0, 127}}, nullptr},
+      {"note", "60@10", M{{10, 0x90, 60, kDefaultVelocity}, {10 + kDefaultNoteLength, 0x80, 60, 0}}, nullptr},
+      {"note", "127:1@0+1", M{{0, 0x90, 127, 1}, {1, 0x80, 127, 0}}, nullptr},
+      {"cc", "74=64", {}, "the @FRAME is missing"},
+      {"cc", "74@0", {}, "want NUM=VALUE@FRAME"},
+      {"cc", "=64@0", {}, "want NUM=VALUE@FRAME"},
+      {"cc", "74=64@", {}, "want NUM=VALUE@FRAME"},
+      {"cc", "74=6x@0", {}, "want NUM=VALUE@FRAME"},
+      {"cc", "74=-1@0", {}, "want NUM=VALUE@FRAME"},
+      {"cc", "74=64@1.5", {}, "want NUM=VALUE@FRAME"},
+      {"cc", "74=64@1234567890123", {}, "want NUM=VALUE@FRAME"},
+      {"cc", "128=0@0", {}, "controller number must be 0..127"},
+      {"cc", "74=128@0", {}, "value must be 0..127"},
+      {"note", "60", {}, "the @FRAME is missing"},
+      {"note", "C4@0", {}, "want NOTE[:VELOCITY]@FRAME[+LENGTH]"},
+      {"note", "60:@0", {}, "want NOTE[:VELOCITY]@FRAME[+LENGTH]"},
+      {"note", "60@0+", {}, "want NOTE[:VELOCITY]@FRAME[+LENGTH]"},
+      {"note", "60@+5", {}, "want NOTE[:VELOCITY]@FRAME[+LENGTH]"},
+      {"note", "128@0", {}, "note must be 0..127"},
+      {"note", "60:0@0", {}, "velocity must be 1..127"},
+      {"note", "60:128@0", {}, "velocity must be 1..127"},
+      {"note", "60@0+0", {}, "length must be at least 1 sample"},
+  };
+  for (const Case& c : cases) {
+    const bool cc = std::string_view(c.opt) == "cc";
+    auto got = read_timed_midi(cc ? std::vector<std::string>{c.arg} : std::vector<std::string>{},
+                               cc ? std::vector<std::string>{} : std::vector<std::string>{c.arg});
+    if (c.says == nullptr) {
+      ASSERT_TRUE(got) << c.arg << ": " << got.error();
+      EXPECT_EQ(*got, c.want) << c.arg;
+    } else {
+      ASSERT_FALSE(got) << c.arg;
+      // The message names the option and the argument as given.
+      EXPECT_NE(got.error().find(fmt::format("--{} \"{}\"", c.opt, c.arg)), std::string::npos) << got.error();
+      EXPECT_NE(got.error().find(c.says), std::string::npos) << c.arg << ": " << got.error();
+    }
+  }
+}
+
+// What the plug-in is handed, block by block: kind, offset in the block and the three bytes.
+std::vector<std::string> blocks_of(MidiSchedule& schedule, uint64_t frames, uint32_t block) {
+  std::vector<std::string> out;
+  EventList events;
+  for (uint64_t pos = 0; pos < frames; pos += block) {
+    events.clear();
+    schedule.add_block(events, pos, block);
+    for (uint32_t i = 0; i < events.size(); ++i) {
+      const auto* e = events.at(i);
+      if (e->type == CLAP_EVENT_MIDI) {
+        const auto* m = reinterpret_cast<const clap_event_midi_t*>(e);
+        out.push_back(fmt::format("{}+{} midi {:02X} {} {}", pos, e->time, m->data[0], m->data[1], m->data[2]));
+      } else {
+        const auto* n = reinterpret_cast<const clap_event_note_t*>(e);
+        out.push_back(fmt::format("{}+{} {} {} {:.3f}", pos, e->time, e->type == CLAP_EVENT_NOTE_ON ? "on" : "off",
+                                  n->key, n->velocity));
+      }
+    }
+  }
+  return out;
+}
+
+TEST(TimedMidi, EachMessageLandsAtItsFrameInTheBlockThatHoldsIt) {
+  // A key released where it is struck again goes off first; otherwise the order given holds.
+  auto midi = read_timed_midi({"74=64@99", "74=0@100"}, {"60:127@100+50", "62@0+150", "62:64@150+1"});
+  ASSERT_TRUE(midi) << midi.error();
+  MidiSchedule as_clap(*midi);
+  EXPECT_EQ(blocks_of(as_clap, 400, 100),
+            (std::vector<std::string>{"0+0 on 62 0.787", "0+99 midi B0 74 64", "100+0 midi B0 74 0",
+                                      "100+0 on 60 1.000", "100+50 off 60 0.000", "100+50 off 62 0.000",
+                                      "100+50 on 62 0.504", "100+51 off 62 0.000"}));
+  EXPECT_EQ(as_clap.sent(), as_clap.size());
+  // A plug-in that prefers MIDI gets the notes as MIDI too.
+  MidiSchedule as_midi(*midi);
+  as_midi.notes_as_midi = true;
+  const auto got = blocks_of(as_midi, 400, 64);
+  EXPECT_EQ(got.front(), "0+0 midi 90 62 100");
+  EXPECT_EQ(got.back(), "128+23 midi 80 62 0");
+}
+
+TEST(TimedMidi, AFloodWaitsForTheNextBlocksStart) {
+  std::vector<std::string> ccs(MidiSchedule::kMaxPerBlock + 2, "1=1@5");
+  auto midi = read_timed_midi(ccs, {});
+  ASSERT_TRUE(midi) << midi.error();
+  MidiSchedule schedule(*midi);
+  const auto got = blocks_of(schedule, 64, 32);
+  ASSERT_EQ(got.size(), ccs.size());
+  EXPECT_EQ(got[MidiSchedule::kMaxPerBlock - 1], "0+5 midi B0 1 1");
+  EXPECT_EQ(got[MidiSchedule::kMaxPerBlock], "32+0 midi B0 1 1");
+}
+
+// A plug-in that watches its threads plays through the player: start_processing, process and
+// stop_processing on the player's own thread, activation on this one, and the restart it asks for
+// from its eighth block honoured by stopping the audio, deactivating and activating again.
+TEST(Player, KeepsTheAudioDutiesOnItsThreadAndHonoursARestart) {
+  auto lib = Library::open(CT_FAKE_CLAP);
+  ASSERT_TRUE(lib) << lib.error();
+  auto inst = Instance::create(**lib, "test.threaded");
+  ASSERT_TRUE(inst) << inst.error();
+  Host& host = (*inst)->host();
+  host.print_severity = abi::log_fatal + 1;  // the complaints are read from the log below
+  Audio audio;
+  audio.rate = 48000;
+  audio.channels.assign(2, std::vector<float>(1000, 0.25f));  // shorter than a block: it loops
+  Player player(**inst, audio, MidiSchedule{});
+  ASSERT_TRUE(player.start());
+  // Sixteen blocks at real-time pace take a third of a second; the bound only stops a hang.
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (player.frames() < 16 * Player::kBlock && !player.failed() && std::chrono::steady_clock::now() < give_up) {
+    host.pump();
+    ASSERT_TRUE(player.service());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  player.stop();
+  EXPECT_FALSE(player.failed());
+  EXPECT_GE(player.frames(), 16 * Player::kBlock);
+  EXPECT_EQ(player.non_finite(), 0u);
+  EXPECT_FALSE((*inst)->active());
+  std::vector<std::string> complaints;
+  int activations = 0;
+  for (const LogLine& l : host.log_lines()) {
+    if (l.severity == abi::log_host_misbehaving) complaints.push_back(l.text);
+    if (l.text == "activated") ++activations;
+  }
+  EXPECT_TRUE(complaints.empty()) << complaints.front();
+  EXPECT_EQ(activations, 2);
 }
 
 }  // namespace

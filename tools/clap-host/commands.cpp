@@ -16,6 +16,7 @@
 #include "tools/clap-host/library.h"
 #include "tools/clap-host/midi_file.h"
 #include "tools/clap-host/params_cli.h"
+#include "tools/clap-host/timed_midi.h"
 #include "tools/clap-host/tool_util.h"
 #include "tools/clap-host/vocal.h"
 #include "tools/clap-host/wav.h"
@@ -393,25 +394,6 @@ int run_describe(int argc, char** argv) {
 // ---------------------------------------------------------------------------
 // render
 
-clap_event_transport_t make_transport(int64_t sample_pos, double rate) {
-  clap_event_transport_t t{};
-  t.header.size = sizeof(t);
-  t.header.type = CLAP_EVENT_TRANSPORT;
-  t.header.space_id = CLAP_CORE_EVENT_SPACE_ID;
-  t.flags = CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_BEATS_TIMELINE | CLAP_TRANSPORT_HAS_SECONDS_TIMELINE |
-            CLAP_TRANSPORT_HAS_TIME_SIGNATURE | CLAP_TRANSPORT_IS_PLAYING;
-  const double seconds = rate > 0 ? static_cast<double>(sample_pos) / rate : 0.0;
-  t.tempo = 120.0;
-  const double beats = seconds * t.tempo / 60.0;
-  t.song_pos_beats = static_cast<clap_beattime>(std::llround(beats * static_cast<double>(CLAP_BEATTIME_FACTOR)));
-  t.song_pos_seconds = static_cast<clap_sectime>(std::llround(seconds * static_cast<double>(CLAP_SECTIME_FACTOR)));
-  t.bar_start = static_cast<clap_beattime>(std::floor(beats / 4.0) * 4.0 * static_cast<double>(CLAP_BEATTIME_FACTOR));
-  t.bar_number = static_cast<int32_t>(std::floor(beats / 4.0));
-  t.tsig_num = 4;
-  t.tsig_denom = 4;
-  return t;
-}
-
 // A port's name as a file name in the --aux-out folder: the plug-in chooses the name,
 // so nothing in it may lead out of the folder or hide the file.
 std::string port_file_name(const std::string& name, std::size_t index) {
@@ -495,9 +477,15 @@ int run_render(int argc, char** argv) {
   const Args a = Args::parse(argc, argv, 2, {"realtime"});
   if (!check_args(a,
                   {"id", "plugin", "rate", "block", "config", "set", "state-in", "state-out", "tail", "realtime",
-                   "mid-event", "notes", "aux-out", "events-out", "set-at"},
+                   "mid-event", "notes", "aux-out", "events-out", "set-at", "cc", "note"},
                   3, 3, "render"))
     return 2;
+  auto midi = read_timed_midi(a.all("cc"), a.all("note"));
+  if (!midi) {
+    fail(fmt::format("render: {}", midi.error()));
+    return 2;
+  }
+  MidiSchedule schedule(*midi);
   const std::string& in_path = a.positional[1];
   const std::string& out_path = a.positional[2];
   auto audio = read_wav(in_path);
@@ -544,6 +532,11 @@ int run_render(int argc, char** argv) {
     feed.as_midi =
         np.preferred_dialect == CLAP_NOTE_DIALECT_MIDI || ((np.supported_dialects & CLAP_NOTE_DIALECT_CLAP) == 0 &&
                                                            (np.supported_dialects & CLAP_NOTE_DIALECT_MIDI) != 0);
+  }
+  if (!midi->empty()) {
+    const bool controllers = std::ranges::any_of(*midi, [](const TimedMidi& m) { return m.status == 0xB0; });
+    if (auto r = connect_note_input(inst, schedule, controllers); !r)
+      return fail(fmt::format("render: --{}: {}", controllers ? "cc" : "note", r.error()));
   }
   if (auto s = a.get("state-in")) {
     auto bytes = read_file(*s);
@@ -650,6 +643,7 @@ int run_render(int argc, char** argv) {
       events.param_value(static_cast<uint32_t>(t.at > pos ? t.at - pos : 0), t.change.id, t.change.value);
     }
     feed.add_block(events, pos, n, rate);
+    schedule.add_block(events, pos, n);
     const auto transport = make_transport(static_cast<int64_t>(pos), rate);
     const auto status = inst.process(n, events, out_events, &transport);
     events.clear();

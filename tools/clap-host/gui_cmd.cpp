@@ -5,6 +5,9 @@
 //
 // A script of pointer and keyboard input can be played at given frames. The events go through
 // the X server's test extension, so the plug-in receives them as it would from a user.
+//
+// With --play the plug-in also hears a looped file at real-time pace on an audio thread of its
+// own, with MIDI controllers and notes at given audio frames (--cc, --note).
 #include "tools/clap-host/gui_cmd.h"
 
 #include <X11/Xlib.h>
@@ -23,6 +26,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -37,6 +41,9 @@
 #include "tools/clap-host/instance.h"
 #include "tools/clap-host/library.h"
 #include "tools/clap-host/params_cli.h"
+#include "tools/clap-host/player.h"
+#include "tools/clap-host/timed_midi.h"
+#include "tools/clap-host/wav.h"
 
 namespace clihost {
 namespace {
@@ -314,8 +321,9 @@ void play(Display* d, Window window, const ScriptEvent& e) {
 int run_gui_command(int argc, char** argv) {
   const Args a = Args::parse(argc, argv, 2, {});
   if (!a.error.empty()) return fail(a.error);
-  if (const auto bad = a.unknown({"plugin", "id", "screenshot", "frames", "state-in", "state-out", "set", "move",
-                                  "click", "double-click", "right-click", "drag", "wheel", "type", "key"});
+  if (const auto bad =
+          a.unknown({"plugin", "id", "screenshot", "frames", "state-in", "state-out", "set", "move", "click",
+                     "double-click", "right-click", "drag", "wheel", "type", "key", "play", "cc", "note"});
       !bad.empty()) {
     return fail(fmt::format("unknown option --{}", bad.front()));
   }
@@ -324,7 +332,8 @@ int run_gui_command(int argc, char** argv) {
         "usage: clap-host gui FILE.clap [--plugin ID] [--screenshot FILE.png] [--frames N]\n"
         "       [--state-in F] [--set ident=value]... [--state-out F]\n"
         "       [--move X,Y@F] [--click X,Y@F] [--double-click X,Y@F] [--right-click X,Y@F]\n"
-        "       [--drag X1,Y1:X2,Y2@F] [--wheel X,Y,LINES@F] [--type TEXT@F] [--key NAME@F]\n",
+        "       [--drag X1,Y1:X2,Y2@F] [--wheel X,Y,LINES@F] [--type TEXT@F] [--key NAME@F]\n"
+        "       [--play IN.wav [--cc NUM=VALUE@F]... [--note NOTE[:VEL]@F[+LEN]]...]\n",
         stderr);
     return 2;
   }
@@ -341,6 +350,27 @@ int run_gui_command(int argc, char** argv) {
   if (!script) {
     std::fprintf(stderr, "clap-host gui: %s\n", script.error().c_str());
     return 2;
+  }
+  // Playback is read in full before anything is loaded, so a bad option never opens a window.
+  auto bad_play = [](const std::string& msg) {
+    std::fprintf(stderr, "clap-host gui: %s\n", msg.c_str());
+    return 2;
+  };
+  std::optional<Audio> play_audio;
+  if (a.all("play").size() > 1) return bad_play("--play is given more than once");
+  if (const auto p = a.get("play")) {
+    auto audio = read_wav(*p);
+    if (!audio) return bad_play(fmt::format("--play: {}", audio.error()));  // the error names the file
+    if (audio->frames() == 0 || audio->channels.empty())
+      return bad_play(fmt::format("--play \"{}\": no audio in the file", *p));
+    play_audio = std::move(*audio);
+  }
+  auto midi = read_timed_midi(a.all("cc"), a.all("note"));
+  if (!midi) return bad_play(midi.error());
+  if (!play_audio && !midi->empty()) {
+    // The frames of --cc and --note are counted by the audio thread, which only --play runs.
+    return bad_play(fmt::format("--{} needs --play IN.wav: MIDI reaches the plug-in in its audio blocks",
+                                a.has("cc") ? "cc" : "note"));
   }
 
   auto lib = Library::open(a.positional[0]);
@@ -364,6 +394,19 @@ int run_gui_command(int argc, char** argv) {
       changes.push_back(*c);
     }
     if (!changes.empty()) (*inst)->flush(changes);
+  }
+  std::optional<Player> player;
+  if (play_audio) {
+    MidiSchedule schedule(*midi);
+    if (!midi->empty()) {
+      const bool controllers = std::ranges::any_of(*midi, [](const TimedMidi& m) { return m.status == 0xB0; });
+      if (auto r = connect_note_input(**inst, schedule, controllers); !r)
+        return fail(fmt::format("--{}: {}", controllers ? "cc" : "note", r.error()));
+    }
+    player.emplace(**inst, *play_audio, std::move(schedule));
+    // Activated before the window opens, so a refused sample rate never shows an editor.
+    if (auto r = (*inst)->activate(play_audio->rate, 1, Player::kBlock); !r)
+      return fail(fmt::format("--play: {}", r.error()));
   }
   const clap_plugin_t* plugin = (*inst)->plugin();
   const clap_plugin_gui_t* gui = (*inst)->gui;
@@ -430,9 +473,21 @@ int run_gui_command(int argc, char** argv) {
     if ((*inst)->host().timers().empty()) {
       std::fputs("clap-host gui: note: the plug-in registered no timer\n", stderr);
     }
+    if (player) {
+      if (auto r = player->start(); !r) {
+        status = fail(fmt::format("--play: {}", r.error()));
+        break;
+      }
+    }
     bool quit = false;
     std::size_t next_event = 0;
-    for (long frame = 0; !quit && (frames < 0 || frame < frames); ++frame) {
+    // The window frames and the audio frames of --cc and --note run on separate clocks, so the
+    // last frame waits for every scheduled message, then gives the editor a few frames to show
+    // what they did: a script is then as sure of its MIDI on a slow machine as on a fast one.
+    constexpr long kSettleFrames = 3;
+    long end = frames;
+    bool waited = false;
+    for (long frame = 0; !quit && (frames < 0 || frame < end); ++frame) {
       while (XPending(display) > 0) {
         XEvent ev;
         XNextEvent(display, &ev);
@@ -457,6 +512,23 @@ int run_gui_command(int argc, char** argv) {
       // Every frame is a timer tick, so N frames mean N chances to draw whatever the period.
       (*inst)->host().fire_timers();
       (*inst)->host().pump();
+      if (player) {
+        if (auto r = player->service(); !r) {
+          status = fail(fmt::format("--play: {}", r.error()));
+          quit = true;
+        } else if (player->failed()) {
+          status = fail(fmt::format("--play: the plug-in reported a processing error at frame {}", player->frames()));
+          quit = true;
+        } else if (frames >= 0 && frame + 1 == end) {
+          if (player->midi_sent() < player->midi_total()) {
+            end = frame + 2;
+            waited = true;
+          } else if (waited) {
+            end = frame + 1 + kSettleFrames;
+            waited = false;
+          }
+        }
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     if (shot) {
@@ -469,6 +541,16 @@ int run_gui_command(int argc, char** argv) {
     }
     gui->hide(plugin);
   } while (false);
+  if (player) {
+    // The audio stops before the editor goes, as a host stops its engine before closing a project.
+    player->stop();
+    std::printf("played %.2f s (%llu frames at %u Hz, %llu blocks late), %zu of %zu MIDI messages sent\n",
+                static_cast<double>(player->frames()) / play_audio->rate,
+                static_cast<unsigned long long>(player->frames()), play_audio->rate,
+                static_cast<unsigned long long>(player->late_blocks()), player->midi_sent(), player->midi_total());
+    if (player->non_finite() != 0 && status == 0)
+      status = fail(fmt::format("the plug-in produced {} non-finite samples", player->non_finite()));
+  }
   if (created) gui->destroy(plugin);
   (*inst)->host().on_request_resize = nullptr;
   if (window != 0) XDestroyWindow(display, window);

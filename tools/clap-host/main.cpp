@@ -18,6 +18,7 @@ void usage(std::FILE* to) {
       "                   [--set ident=value | --set ident=text:TEXT | --set #id=value]...\n"
       "                   [--state-in F] [--state-out F] [--tail SECONDS] [--realtime] [--mid-event IDENT]\n"
       "                   [--notes FILE.mid] [--aux-out DIR] [--events-out FILE] [--set-at IDENT=VALUE@SECONDS]...\n"
+      "                   [--cc NUM=VALUE@SAMPLE]... [--note NOTE[:VEL]@SAMPLE[+LEN]]...\n"
       "  clap-host save-state FILE.clap OUT [--id ID] [--set ...]...\n"
       "  clap-host load-state FILE.clap IN [OUT] [--id ID] [--save OUT]\n"
       "  clap-host check FILE.clap [--id ID] [--quick] [--seed N] [--strict]\n"
@@ -25,7 +26,7 @@ void usage(std::FILE* to) {
       "  clap-host gui FILE.clap [--plugin ID] [--screenshot FILE.png] [--frames N]\n"
       "                 [--state-in F] [--set ...]... [--state-out F] [--move|--click|--double-click|\n"
       "                 --right-click X,Y@F] [--drag X1,Y1:X2,Y2@F] [--wheel X,Y,LINES@F] [--type TEXT@F]\n"
-      "                 [--key NAME@F]\n"
+      "                 [--key NAME@F] [--play IN.wav [--cc NUM=VALUE@F]... [--note NOTE[:VEL]@F[+LEN]]...]\n"
       "--plugin is accepted as another spelling of --id. check --strict adds what hosts tolerate but\n"
       "careful plug-ins promise: an exact factory id match, coping with unconnected ports, named\n"
       "port configurations, every shown text taken back as typed input, and written values read\n"
@@ -35,7 +36,11 @@ void usage(std::FILE* to) {
       "render --notes plays a Standard MIDI File's notes into the first note input at their sample\n"
       "positions; --aux-out writes every auxiliary output to DIR/<port name>.wav; --events-out\n"
       "writes the plug-in's output notes and MIDI messages to FILE, one a line, in the order\n"
-      "pushed: sample, kind, channel, key or controller, value.\n",
+      "pushed: sample, kind, channel, key or controller, value.\n"
+      "render --cc and --note send MIDI controllers and notes (velocity 1..127, default 100; length\n"
+      "in samples, default 24000) to the first note input at that sample of the input.\n"
+      "gui --play loops IN.wav through the plug-in on an audio thread at real-time pace with a\n"
+      "playing 120 BPM transport; gui --cc and --note then count F in audio frames since play began.\n",
       to);
 }
 

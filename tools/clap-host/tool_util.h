@@ -12,6 +12,7 @@
 #include "tools/clap-host/commands.h"
 #include "tools/clap-host/instance.h"
 #include "tools/clap-host/library.h"
+#include "tools/clap-host/player.h"
 
 namespace clihost {
 
@@ -32,8 +33,5 @@ int fail(const std::string& message);
 // Reports a parse error, an unknown option or a wrong positional count; false when so.
 bool check_args(const Args& a, const std::vector<std::string>& known, std::size_t min_pos, std::size_t max_pos,
                 const char* cmd);
-
-// A playing 4/4 transport at 120 BPM, positioned at `sample_pos`.
-clap_event_transport_t make_transport(int64_t sample_pos, double rate);
 
 }  // namespace clihost
