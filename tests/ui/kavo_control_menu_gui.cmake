@@ -29,3 +29,12 @@ has("pick LFO 1" "${state}" [=["mod-cfg":"{\"routes\":[{\"target\":\"tmix\",\"sr
 # Reset to default (y 553) puts the fader back at 100 %.
 window("reset to default" --frames 10 --set tmix=text:40 --right-click 900,350@2 --click 950,553@5)
 has("reset to default" "${state}" [=["tmix":{"f32":100.0}]=])
+
+# MIDI Learn (y 496) arms the fader; while the host plays, CC 74 at 64 and then at 0 links it and
+# moves it: "tmix" is saved at 0 and the fader carries the tag CC74. The controller comes 5 s into
+# the audio, well after the window's fifth frame on a loaded machine.
+run_ok("gen-vocal" "${HOST}" gen-vocal "${WORK}/in.wav" --seconds 0.5 --rate 48000)
+window("learn CC 74" --frames 12 --play "${WORK}/in.wav" --right-click 900,350@2 --click 950,496@5
+       --cc 74=64@240000 --cc 74=0@264000)
+has("learn CC 74" "${state}" [=["tmix":{"f32":0.0}]=])
+has("learn CC 74" "${text}" "\tCC74\n")

@@ -180,11 +180,12 @@ std::span<const ModRoute> stored_routes(EditorState& st) {
   const FieldCell* cell = st.field("mod-cfg");
   bool same = false;
   const bool visited = cell != nullptr && cell->visit([&](const std::string& text) {
-    same = c.readable && text == c.text;
+    // An unreadable text is kept too, so it is not read again every frame.
+    same = c.read && text == c.text;
     if (same) return;
+    c.read = true;
     c.text = text;
     auto cfg = ct::records::read_json<ModConfig>(text);
-    c.readable = static_cast<bool>(cfg);
     if (cfg) {
       c.routes = std::move(cfg->routes);
     } else {
@@ -193,7 +194,7 @@ std::span<const ModRoute> stored_routes(EditorState& st) {
   });
   if (!visited) {
     // Poisoned or missing: no routes, and the next readable text is read afresh.
-    c.readable = false;
+    c.read = false;
     c.text.clear();
     c.routes.clear();
   }

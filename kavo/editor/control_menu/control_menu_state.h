@@ -54,7 +54,7 @@ inline constexpr std::size_t kMostMapControls = 512;
 struct RouteCache {
   std::string text;
   std::vector<modulation::ModRoute> routes;
-  bool readable = false;
+  bool read = false;
 };
 
 struct ControlMenuState {
