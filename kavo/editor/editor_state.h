@@ -28,6 +28,7 @@
 #include "kavo/analysis/profile.h"
 #include "kavo/core/core_shared.h"
 #include "kavo/editor/assist/assist_types.h"
+#include "kavo/editor/control_menu/control_menu_state.h"
 #include "kavo/editor/custom_colors_state.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_registry.h"
@@ -322,7 +323,6 @@ struct EditorState {
   StoredRects rects;
   std::uint8_t tap_mirror = 0;
   std::uint64_t last_publication = 0;
-  std::optional<std::uint32_t> pending_graph_target;
   // The has-a-copy answer while a copy's section page is drawn; false otherwise.
   bool has_copy = false;
   bool mic_modeler_open = false;
@@ -381,6 +381,8 @@ struct EditorState {
   // Each page and panel keeps what only it uses in a record declared next to its drawing code
   // and reached with `page_state`; this header names none of them.
   PageStatesPtr page_states = new_page_states();
+  // ---- the right-click control menu, modulation ring, MIDI learn marks and graph target ----
+  ControlMenuState control_menu;
 
   // Typed access to a field of the main set by key; none for an unknown key.
   FieldCell* field(std::string_view key) const;

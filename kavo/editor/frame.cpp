@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "kavo/editor/frame_entries.h"
 #include "kavo/editor/frame_rules.h"
@@ -181,6 +182,7 @@ void draw_editor_frame(ctui::Frame& frame, ImVec2 panel_min, ImVec2 panel_max, c
   st.help_card.reset();
   // 8. The anchors describe this frame only.
   clear_tour_anchors();
+  st.control_menu.map_targets.clear();
   e.flush_recorded_param_writes(st);
   // 9-10. Top bar and the side panels' places.
   st.rects.top_bar = {x0 + 14.0f, y0 + 14.0f, x1 - 14.0f, y0 + 74.0f};
@@ -229,9 +231,9 @@ void draw_editor_frame(ctui::Frame& frame, ImVec2 panel_min, ImVec2 panel_max, c
   // 17.
   if (!st.midi_map_mode) st.midi_map_seen_events.reset();
   // 18.
-  if (st.pending_graph_target) {
-    const std::uint32_t target = *st.pending_graph_target;
-    st.pending_graph_target.reset();
+  if (auto& pending = st.control_menu.pending_graph_target) {
+    const GraphTarget target = std::move(*pending);
+    pending.reset();
     e.open_graph_editor(st, target);
   }
   // 19-21.

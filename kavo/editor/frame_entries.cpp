@@ -6,6 +6,8 @@
 #include "kavo/editor/ab/ab_strip.h"
 #include "kavo/editor/assist/assist_page.h"
 #include "kavo/editor/assist/coach.h"
+#include "kavo/editor/control_menu/control_menu_logic.h"
+#include "kavo/editor/control_menu/control_widgets.h"
 #include "kavo/editor/custom_colors_page.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/history/history_page.h"
@@ -63,21 +65,11 @@ void nothing(const PageCall&) {}
 
 void no_note_box_learn(EditorState&, ctclap::Param&, const StoredRect&) {}
 void no_macro_link(EditorState&, ctclap::Param&) {}
-void no_mod_dial(EditorState&, ctclap::Param&, const StoredRect&, bool, float, float, float, float) {}
-
-// Until the modulation pages exist, only the page switch of opening the graph editor.
-void open_graph_editor_stub(EditorState& st, std::uint32_t /*target*/) {
-  open_page(st, Page::modulation, kGraphEditorCloses);
-}
-
-void reopen_graph_editor_stub(const PageCall& c) { frame_entries(c.st).open_graph_editor(c.st, 0); }
 
 void dismiss_notice() { update::dismiss_update(update::kProduct); }
 void no_chain_question(EditorState&, ctclap::ParamSetter&, std::string_view) {}
 UndoPosition history_position(const EditorState& st) { return {st.history.position, st.history.snapshots.size()}; }
-void no_learn(EditorState&, ctclap::Param&, const ButtonResponse&, const StoredRect&) {}
 void no_button_menu(EditorState&, const ButtonResponse&, std::uint32_t, std::string_view) {}
-void no_badges(EditorState&, ctclap::Param&, const StoredRect&) {}
 
 constexpr FrameEntries kDefaults{
     .custom_colors_page = &custom_colors_page,
@@ -87,7 +79,7 @@ constexpr FrameEntries kDefaults{
     .history_page = &history_page,
     .mixer_page = &named_stub<kMixer>,
     .macros_panel = &named_stub<kMacros>,
-    .reopen_graph_editor = &reopen_graph_editor_stub,
+    .reopen_graph_editor = &reopen_graph_editor_page,
     .modulation_panel = &named_stub<kModulation>,
     .perform_page = &named_stub<kPerform>,
     .match_page = &named_stub<kMatch>,
@@ -127,7 +119,7 @@ constexpr FrameEntries kDefaults{
     .midi_learn_cancel_bar = &nothing,
     .sync_midi_map = &nothing,
     .midi_map_page = &nothing,
-    .knob_context_menu = &nothing,
+    .knob_context_menu = &knob_context_menu,
     .button_learn_popup = &nothing,
     .commit_hook_scene = &nothing,
     .auto_key_tick = &auto_key_tick,
@@ -138,7 +130,7 @@ constexpr FrameEntries kDefaults{
     .settings_popup_body = &settings_popup_body,
     .chain_question_setting = &nothing,
     .tour_at_start_toggle = &tour_at_start_toggle,
-    .open_graph_editor = &open_graph_editor_stub,
+    .open_graph_editor = &open_graph_editor,
     .flush_recorded_param_writes = &flush_recorded_param_writes,
     .load_tour_at_start = &load_tour_at_start,
     .dismiss_update = &dismiss_notice,
@@ -150,12 +142,12 @@ constexpr FrameEntries kDefaults{
     .undo_position = &history_position,
     .joined_section_names = &joined_section_names,
     .chain_order_text = &chain_order_text,
-    .midi_learn_hook = &no_learn,
+    .midi_learn_hook = &midi_learn_hook,
     .note_box_learn = &no_note_box_learn,
     .macro_link_hook = &no_macro_link,
-    .mod_dial = &no_mod_dial,
+    .mod_dial = &mod_dial,
     .open_button_menu = &no_button_menu,
-    .mod_badges = &no_badges,
+    .mod_badges = &mod_badges,
 };
 
 }  // namespace

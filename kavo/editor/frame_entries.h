@@ -96,7 +96,7 @@ struct FrameEntries {
   PageEntry tour_at_start_toggle;
 
   // Services.
-  void (*open_graph_editor)(EditorState& st, std::uint32_t target);
+  void (*open_graph_editor)(EditorState& st, const GraphTarget& target);
   void (*flush_recorded_param_writes)(EditorState& st);
   bool (*load_tour_at_start)();
   void (*dismiss_update)();

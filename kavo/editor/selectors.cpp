@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kavo/editor/control_menu/control_widgets.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/frame_entries.h"
 #include "kavo/editor/knobs.h"
@@ -138,6 +139,7 @@ SelectorResult selector(ctclap::ParamSetter& setter, EditorState& st, ctclap::In
   const std::string value_text = choice_text(p, current, text);
   const auto step = [&](const ButtonResponse& r, int direction) {
     e.open_button_menu(st, r, action_code(st.help_registry.scope, r.id), caption);
+    open_button_menu(st, p, r);
     if (!r.clicked) return;
     const std::int32_t v = step_choice(p.value(), p.min(), p.max(), direction);
     set_choice(setter, st, p, v);

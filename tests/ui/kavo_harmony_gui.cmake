@@ -24,7 +24,7 @@ window("page" --screenshot "${WORK}/page.png" --frames 10 --click 450,298@3)
 matches("page" "${text}" "\tVOICE 1" "LOCK" "\tInterval \\(scale\\)" "\tThis voice" "\tLevel" "\tPan" "\tFormant"
     "\tDelay" "\tFront/Back" "\tHeight" "\tBACKING SINGERS" "\t0/30 NONE \\(as set\\)" "\tTone" "\tDistance" "\tGlue"
     "\tIN SCALE" "\tLEVEL" "\tLEAD" "\tHUMANIZE" "\tGENDER" "\tC Min" "MIDI: OFF 1-3-5 3rds 1-4-6" "\tOctaves"
-    "\tGospel" "Power VOICINGS" "\tSTORE" "\t3D: OFF" "\tOFF [^ ]+ STILL" "\tMIRROR L/R" "\tFRONT" "\tBEHIND"
+    "\tGospel" "Power VOICINGS" "\tSTORE" "\t3D: OFF" "\tOFF\n" "\tSTILL\n" "\tMIRROR L/R" "\tFRONT" "\tBEHIND"
     "\tL R\n" "\tLEAD\n" "\t1 \\+3rd")
 # The voice buttons' colour strips: accent 1, accent 2, highlight, accent 3 and the three means.
 run_ok("voice colours" "${CHECK}" "${WORK}/page.png" 1240 954 450,436=2DE2E6/8 536,436=FF3CAC/8 620,436=FFB347/8

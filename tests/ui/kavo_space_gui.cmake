@@ -7,8 +7,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The strip's DOUBLER tab (806, 298) opens the page; its panels start at (158, 372).
 window("doubler page" --frames 8 --click 806,298@3)
-has("doubler page" "${text}" "\tFRONT" "\tBEHIND" "\tL R" "\tDRY" "\t1" "\t2" "\t3 4" "\t3D: OFF" "\tOFF ▾"
-    "\tSTILL ▾" "\tMIRROR" "\tDETUNE ±100c · DELAY ms" "\tbright = kept · dim = cut" "\t62 250 1k 4k" "\tL H"
+has("doubler page" "${text}" "\tFRONT" "\tBEHIND" "\tL R" "\tDRY" "\t1" "\t2" "\t3 4" "\t3D: OFF" "\tOFF\n"
+    "\tSTILL\n" "\tMIRROR" "\tDETUNE ±100c · DELAY ms" "\tbright = kept · dim = cut" "\t62 250 1k 4k" "\tL H"
     "\tON/OFF GAIN PAN" "\tDELAY · MS" "\tDETUNE OCT CHAR DEPTH RATE LOW CUT HIGH CUT" "\t6 dB/oct 6 dB/oct"
     "\t1 ON")
 

@@ -349,11 +349,11 @@ TEST_F(Frame, TapGoesOffWhenNothingListens) {
 }
 
 TEST_F(Frame, PendingGraphTargetOpensModulation) {
-  st->pending_graph_target = 4;
+  st->control_menu.pending_graph_target = GraphTarget::lfo(4);
   st->presets_open = true;
   auto ed = editor();
   ed.frames(1);
-  EXPECT_FALSE(st->pending_graph_target);
+  EXPECT_FALSE(st->control_menu.pending_graph_target);
   EXPECT_TRUE(st->modulation_open);
   EXPECT_FALSE(st->presets_open);
   ed.frames(1);

@@ -13,9 +13,11 @@
 
 #include "kavo/dsp/timing.h"
 #include "kavo/editor/buttons.h"
+#include "kavo/editor/control_menu/control_widgets.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/frame_entries.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/picker_layout.h"
 #include "kavo/editor/selectors.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/undo_history.h"
@@ -160,38 +162,21 @@ DotPointer dot_pointer(ImGuiID id, const StoredRect& hit, bool hovered) {
 
 // ---- the pickers of the rows ----
 
-// A box showing the choice's name that opens the list picker; the picker writes the new
-// choice with one undo step. Registered for MIDI learn, the control menu and the badges.
-SelectorResult value_picker(ctclap::ParamSetter& setter, EditorState& st, ctclap::IntParam& p, const StoredRect& box,
-                            const std::vector<std::string>& names, std::size_t index, Colour colour) {
+// The compact picker over a choice parameter, registered for MIDI learn, the control menu and
+// the badges; a pick writes the new choice with one undo step.
+void value_picker(ctclap::ParamSetter& setter, EditorState& st, ctclap::IntParam& p, const StoredRect& box,
+                  const std::vector<std::string>& names, std::size_t index, Colour colour) {
   const FrameEntries& entries = frame_entries(st);
-  ImGui::PushID(&p);
-  const ImGuiID popup = ImGui::GetID("picker");
-  ImGui::PopID();
-  const bool open = st.open_picker == popup;
   const std::string_view shown =
       names.empty() ? std::string_view() : std::string_view(names[std::min(index, names.size() - 1)]);
-  const ButtonResponse b = register_help(box, shown, button_behaviour(popup, box));
-  entries.midi_learn_hook(st, p, b, box);
-
-  ImDrawList& dl = *ImGui::GetWindowDrawList();
-  const ImU32 fill = open || b.hovered ? toolkit_colour(Slot::hover) : toolkit_colour(Slot::panels_raised);
-  dl.AddRectFilled(vec(box.min_x, box.min_y), vec(box.max_x, box.max_y), fill, 5.0f);
-  dl.AddRect(vec(box.min_x + 0.5f, box.min_y + 0.5f), vec(box.max_x - 0.5f, box.max_y - 0.5f), imgui_colour(colour),
-             5.0f, 0, 1.5f);
-  const float mid_y = (box.min_y + box.max_y) * 0.5f;
-  paint_text_shrunk_str(window_painter(), kCentreCentre, shown, FontId{10.0f}, slot_colour(Slot::text),
-                        vec((box.min_x + box.max_x) * 0.5f - 5.0f, mid_y), box.width() - 20.0f);
-  paint_text_str(window_painter(), kRightCentre, "\u25BE", FontId{10.0f}, colour, vec(box.max_x - 5.0f, mid_y));
+  ImGui::PushID(&p);
+  const PickerResult r = editor::value_picker(box, shown, names, index, colour);
+  ImGui::PopID();
+  entries.midi_learn_hook(st, p, r.field, box);
   entries.mod_badges(st, p, box);
-
-  if (b.clicked) st.open_picker = open ? 0 : popup;
-  if (st.open_picker != popup) return {};
-  const ChoiceText text = [&names](std::int32_t v) {
-    if (names.empty()) return std::string();
-    return names[std::min(static_cast<std::size_t>(std::max(v, 0)), names.size() - 1)];
-  };
-  return picker_popup(setter, st, p, box, popup, b.clicked, text);
+  if (!r.changed) return;
+  entries.record_history_step(st);
+  set_param_normalized(st, setter, p, choice_normalized(static_cast<std::int32_t>(r.index), p.min(), p.max()));
 }
 
 bool pointer_over(const StoredRect& r) {

@@ -231,7 +231,8 @@ void delay_throw_row(ctclap::ParamSetter& setter, EditorState& st) {
   if (t.clicked) {
     if (const auto echo_ms = tap_tempo_click(page_state<SpacePagesState>(st).tap_times, ImGui::GetTime())) {
       if (ctclap::Param* p = param_by_id(st, "echot")) set_plain(setter, st, *p, *echo_ms);
-      if (ctclap::Param* p = param_by_id(st, "echoms"); p != nullptr && p->plain() < 0.5) set_plain(setter, st, *p, 1.0);
+      if (ctclap::Param* p = param_by_id(st, "echoms"); p != nullptr && p->plain() < 0.5)
+        set_plain(setter, st, *p, 1.0);
     }
   }
   ImGui::SameLine();

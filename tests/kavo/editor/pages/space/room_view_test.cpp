@@ -263,10 +263,11 @@ TEST_F(RoomViewDrawn, RowsWriteTheirParametersWithOneUndoStep) {
   ed.move(40, 30);
   EXPECT_TRUE(st->help_line.starts_with("3D headphones ON: "));
 
-  // The ROOM picker opens its list; CIRCLE is written and the size knob appears beside it.
-  ed.move(100, 30);
+  // The ROOM picker's caption (between its arrows) opens its list; CIRCLE is written and the
+  // size knob appears beside it.
+  ed.move(140, 30);
   EXPECT_EQ(st->help_line, kRoomHelp);
-  ed.click(100, 30);
+  ed.click(140, 30);
   ed.frames(1);
   const auto circle = ed.find("CIRCLE");
   ASSERT_TRUE(circle);
