@@ -138,7 +138,7 @@ TEST_F(FrameRules, GraphEditorOpensModulationOverEveryPageAndMidiMapStays) {
   EditorState s;
   s.presets_open = s.settings_open = s.history_open = s.assist_open = s.mixer_open = s.perform_open = true;
   s.macros_open = s.custom_colors_open = s.graph_editor_open = s.match_open = s.midi_map_mode = true;
-  frame_entries(s).open_graph_editor(s, 0);
+  frame_entries(s).open_graph_editor(s, GraphTarget::lfo(0));
   resolve_page_flags(s);
   EXPECT_EQ(choose_page(s), Page::modulation);
   EXPECT_EQ(open_pages(s), page_bit(Page::modulation));
