@@ -1,6 +1,6 @@
 // A ".ctkavo" pack file as the import reads it: the record, then its older layouts brought up.
 #include "fuzz/fuzz.h"
-#include "kavo/core/library_upgrade.h"
+#include "kavo/library/library_upgrade.h"
 #include "kavo/presets/library_records.h"
 
 CT_FUZZ_ALLOWANCE_MB(16)

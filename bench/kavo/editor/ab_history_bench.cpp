@@ -10,6 +10,7 @@
 #include "bench/kavo/editor/bench_instance.h"
 #include "kavo/editor/ab/ab_compare.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/ab/ab_state.h"
 #include "kavo/editor/history/history_page.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/widget_context.h"
@@ -40,7 +41,9 @@ void BM_BlendDragOfTwoFullSlots(benchmark::State& state) {
   float dx = 1.0f;
   for (auto _ : state) {
     ke::ab_drag_blend(*st, inst.setter, ke::kCellAB, dx, 38.5f);
-    if (st->ab_cell_share[0] >= 1.0f || st->ab_cell_share[0] <= 0.5f) dx = -dx;
+    if (ke::page_state<ke::AbStripState>(*st).ab_cell_share[0] >= 1.0f ||
+        ke::page_state<ke::AbStripState>(*st).ab_cell_share[0] <= 0.5f)
+      dx = -dx;
     state.PauseTiming();
     drain(inst);
     state.ResumeTiming();

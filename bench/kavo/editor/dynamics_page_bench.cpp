@@ -14,6 +14,7 @@
 #include "kavo/core/persisted_fields.h"
 #include "kavo/core/plugin_core.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/pages/dynamics/dynamics_page.h"
 #include "kavo/editor/widget_context.h"
 #include "kavo/params/vocal_params.h"
@@ -45,7 +46,7 @@ void BM_DynamicsPage(benchmark::State& state) {
   d.mb_band_gr[0] = 3.0f;
   auto st = ke::open_editor_state(ke::editor_links(inst.params, inst.fields, inst.shared));
   st->section = ke::SectionKind::dynamics;
-  st->compressor_tab = static_cast<std::uint8_t>(state.range(0));
+  ke::page_state<ke::DynamicsPageState>(*st).compressor_tab = static_cast<std::uint8_t>(state.range(0));
   ctui::Headless ed = kavo_bench::page_window(*st, {1240, 954}, [&](ctui::Frame& frame) {
     ++st->frame_counter;
     ke::compressors_page(ke::PageCall{frame, inst.setter, *st, {150, 300, 1030, 900}});

@@ -18,6 +18,7 @@
 #include "kavo/core/persisted_fields.h"
 #include "kavo/core/plugin_core.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/pages/eq/eq_page_state.h"
 #include "kavo/editor/pages/eq/eq_page.h"
 #include "kavo/editor/widget_context.h"
 #include "kavo/params/vocal_params.h"
@@ -43,7 +44,7 @@ void BM_EqPageFrame(benchmark::State& state) {
   }
   for (int n = 1; n <= 12; ++n) inst.params->find(fmt::format("on_{}", n))->set_plain(1.0);
   auto st = ke::open_editor_state(ke::editor_links(inst.params, inst.fields, inst.shared));
-  st->eq_show_resonances = true;
+  ke::page_state<ke::EqPageState>(*st).eq_show_resonances = true;
   ctui::Headless ed = kavo_bench::page_window(*st, {1240, 954}, [&](ctui::Frame& frame) {
     // The section panel's page area in the full view: a graph about 560 points wide.
     ke::eq_node_editor(ke::PageCall{frame, inst.setter, *st, {150, 330, 1010, 900}});

@@ -19,6 +19,7 @@
 #include "kavo/core/persisted_fields.h"
 #include "kavo/core/plugin_core.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/pages/tune/key_state.h"
 #include "kavo/editor/pages/cleanup/cleanup_page.h"
 #include "kavo/editor/pages/tune/tune_page.h"
 #include "kavo/editor/widget_context.h"
@@ -54,7 +55,7 @@ void BM_TunePageListening(benchmark::State& state) {
       sa.sidechain_ring[i].store(
           static_cast<float>(std::sin(2.0 * std::numbers::pi * 220.0 * static_cast<double>(i) / 48000.0)));
     // Listening for far longer than the run lasts: every frame gathers and ranks.
-    st.key_detect.listen_until = 1e9;
+    ke::page_state<ke::TunePageState>(st).key_detect.listen_until = 1e9;
   });
 }
 BENCHMARK(BM_TunePageListening)->Unit(benchmark::kMicrosecond);

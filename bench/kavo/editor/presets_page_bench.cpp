@@ -17,6 +17,7 @@
 #include "kavo/core/plugin_core.h"
 #include "kavo/editor/editor_open.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/presets_page/page_state.h"
 #include "kavo/editor/presets_page/browser_rules.h"
 #include "kavo/params/vocal_params.h"
 #include "ui/headless.h"
@@ -50,7 +51,7 @@ void BM_GenreTagRebuild(benchmark::State& state) {
   Instance inst;
   auto st = with_user_presets(inst);
   for (auto _ : state) {
-    st->presets_page.tag_cache.factory_count.reset();
+    kavo::editor::page_state<kavo::editor::PresetsPageState>(*st).tag_cache.factory_count.reset();
     benchmark::DoNotOptimize(ke::refresh_genre_tags(*st));
   }
 }

@@ -15,6 +15,7 @@
 #include "kavo/core/persisted_fields.h"
 #include "kavo/core/plugin_core.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/pages/rack/rack_page_state.h"
 #include "kavo/editor/pages/rack/rack_catalogue.h"
 #include "kavo/editor/pages/rack/rack_page.h"
 #include "kavo/editor/pages/rack/rack_rules.h"
@@ -38,7 +39,7 @@ void rack_frames(benchmark::State& state, bool browser) {
     const ke::rack::RackEffectPreset& p = kr::rack_stored_presets(kinds[n - 1])[0];
     kr::apply_rack_preset(inst.setter, *st, n, kinds[n - 1], p);
   }
-  st->rack.browser_open = browser;
+  ke::page_state<ke::RackPage>(*st).browser_open = browser;
   ctui::Headless ed = kavo_bench::page_window(*st, {1240, 954}, [&](ctui::Frame& frame) {
     kr::rack_page(ke::PageCall{frame, inst.setter, *st, {10, 610, 1230, 950}});
   });
