@@ -31,28 +31,28 @@ struct PageCanvas {
 // `state` is the test's pointer to its editor state, read afresh each frame, so a test may
 // open a new state after building the canvas.
 inline ctui::Headless page_canvas(const std::shared_ptr<kavo::editor::EditorState>& state,
-                                  std::function<void(ctui::Frame&)> body, PageCanvas spec = {}) {
+                                  std::function<void(ctui::Frame&)> body, PageCanvas opts = {}) {
   return ctui::Headless(
-      [&state, body = std::move(body), spec](ctui::Frame& frame) {
+      [&state, body = std::move(body), opts](ctui::Frame& frame) {
         kavo::editor::EditorState& st = *state;
-        if (spec.clear_help) st.help_line.clear();
-        if (spec.count_frames) ++st.frame_counter;
-        if (spec.before) spec.before();
+        if (opts.clear_help) st.help_line.clear();
+        if (opts.count_frames) ++st.frame_counter;
+        if (opts.before) opts.before();
         ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(spec.window);
+        ImGui::SetNextWindowSize(opts.window);
         ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings;
-        if (!spec.background) flags |= ImGuiWindowFlags_NoBackground;
-        if (!spec.bring_to_front) flags |= ImGuiWindowFlags_NoBringToFrontOnFocus;
-        ImGui::Begin(spec.name, nullptr, flags);
+        if (!opts.background) flags |= ImGuiWindowFlags_NoBackground;
+        if (!opts.bring_to_front) flags |= ImGuiWindowFlags_NoBringToFrontOnFocus;
+        ImGui::Begin(opts.name, nullptr, flags);
         kavo::editor::begin_fit_frame(st.text_fit, 1.0f);
         {
           const kavo::editor::WidgetScope scope(&st.text_fit, &st.help_registry);
           body(frame);
         }
         ImGui::End();
-        if (spec.let_go_holds) kavo::editor::let_go_undrawn_holds(st);
+        if (opts.let_go_holds) kavo::editor::let_go_undrawn_holds(st);
       },
-      spec.size);
+      opts.size);
 }
 
 }  // namespace kavo_test
