@@ -4,6 +4,7 @@
 #include "kavo/core/editor_factory.h"
 #include "kavo/core/passthrough.h"
 #include "kavo/core/state_filter.h"
+#include "kavo/library/my_mic.h"
 #include "kavo/update/update_thread.h"
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 namespace kavo {
 
 VocalPlugin::VocalPlugin(const clap_host_t* host, EditorMaker editor_maker)
-    : ctclap::PluginBase(host), editor_maker_(editor_maker) {}
+    : ctclap::PluginBase(host),
+      params_(params::build_params(params::saved_mic(library::load_my_mic()))),
+      editor_maker_(editor_maker) {}
 
 std::unique_ptr<ctclap::Editor> VocalPlugin::create_editor(const clap_host_t* host) {
   if (editor_maker_ == nullptr) return nullptr;

@@ -48,7 +48,8 @@ class VocalPlugin : public ctclap::PluginBase {
   const core::PluginCore& core() const { return *core_; }
 
  private:
-  std::shared_ptr<kavo::params::VocalParams> params_ = kavo::params::build_params();
+  // A new instance starts from the user's saved recording microphone.
+  std::shared_ptr<kavo::params::VocalParams> params_;
   VocalFields fields_;
   std::unique_ptr<core::PluginCore> core_ = std::make_unique<core::PluginCore>(params_, fields_);
   EditorMaker editor_maker_ = nullptr;

@@ -1,15 +1,10 @@
 #include "kavo/params/mic.h"
 
-#include "kavo/sections/mic/catalogue.h"
-#include "kavo/sections/mic/mic_text.h"
-
 namespace kavo::params {
 
-namespace km = sections::mic;
+namespace km = mic_data;
 
-namespace {
-
-std::optional<SavedMic> saved(const std::optional<km::MicChoice>& c) {
+std::optional<SavedMic> saved_mic(const std::optional<km::MicChoice>& c) {
   if (!c) return std::nullopt;
   SavedMic m;
   if (c->db == 0) {
@@ -22,8 +17,6 @@ std::optional<SavedMic> saved(const std::optional<km::MicChoice>& c) {
   }
   return m;
 }
-
-}  // namespace
 
 std::optional<MicEntry> mic_list_entry(std::int32_t number) {
   if (number < 1) return std::nullopt;
@@ -39,11 +32,5 @@ std::optional<std::int32_t> find_mic(std::string_view maker, std::string_view mo
   if (const auto p = km::find_mic(maker, model)) return static_cast<std::int32_t>(*p);
   return std::nullopt;
 }
-
-std::optional<SavedMic> parse_my_mic(std::string_view text) { return saved(km::parse_my_mic(text)); }
-
-std::string my_mic_path() { return km::my_mic_path(); }
-
-std::optional<SavedMic> load_my_mic() { return saved(km::load_my_mic()); }
 
 }  // namespace kavo::params

@@ -1,14 +1,17 @@
 // Microphone names as the mic-modeler parameters show them, and the user's saved
 // recording microphone.
 //
-// The parameter set's view of the mic modeller's catalogue and "my_mic.txt" reader
-// (kavo/sections/mic). Everything here is callable from any thread and never fails.
+// The parameter set's view of the microphone catalogue (mic_catalogue.h). The saved mic is
+// handed in by whoever builds the set; nothing here reads a file. Everything here is
+// callable from any thread and never fails.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "kavo/params/mic_catalogue.h"
 
 namespace kavo::params {
 
@@ -28,7 +31,7 @@ std::optional<MicEntry> mic_list_entry(std::int32_t number);
 // "slot <v> (empty)".
 std::string mic_name(std::int32_t v);
 
-// The user's saved recording microphone ("my_mic.txt" in the user data folder).
+// The user's saved recording microphone, as the parameter defaults take it.
 struct SavedMic {
   enum class Kind : std::uint8_t { Generic, Listed };
   Kind kind = Kind::Generic;
@@ -41,16 +44,8 @@ struct SavedMic {
 // ASCII letters compared without regard to case; nothing when none does.
 std::optional<std::int32_t> find_mic(std::string_view maker, std::string_view model);
 
-// Reads the text of "my_mic.txt": "generic:<g>" with g in 0..7, or
-// "mic:<maker>|<model>[|<setting>]" naming an entry of the microphone list. Anything else
-// (including text that is not UTF-8) gives nothing. White space around the text is ignored.
-std::optional<SavedMic> parse_my_mic(std::string_view text);
-
-// "my_mic.txt" in the user data folder (kavo/library/user_folder.h).
-std::string my_mic_path();
-
-// Reads and parses "my_mic.txt" from the user data folder; nothing when there is no such
-// file or it cannot be read. Never reports an error.
-std::optional<SavedMic> load_my_mic();
+// The saved pick of the recording microphone as the parameter defaults take it: a catalogue
+// row (with its switch setting) or a generic class.
+std::optional<SavedMic> saved_mic(const std::optional<mic_data::MicChoice>& choice);
 
 }  // namespace kavo::params

@@ -167,17 +167,19 @@ CopyParams new_copy_params(const std::optional<SavedMic>& mic) {
   return out;
 }
 
-VocalParams new_params(bool copy) { return VocalParams(copy, load_my_mic()); }
+VocalParams new_params(bool copy, const std::optional<SavedMic>& mic) { return VocalParams(copy, mic); }
 
-std::shared_ptr<VocalParams> params_thread_main() { return std::make_shared<VocalParams>(new_params(false)); }
+std::shared_ptr<VocalParams> params_thread_main(const std::optional<SavedMic>& mic) {
+  return std::make_shared<VocalParams>(new_params(false, mic));
+}
 
-std::shared_ptr<VocalParams> build_params(const ThreadRunner& runner) {
+std::shared_ptr<VocalParams> build_params(const std::optional<SavedMic>& mic, const ThreadRunner& runner) {
   std::shared_ptr<VocalParams> out;
-  const auto body = [&out] { out = params_thread_main(); };
+  const auto body = [&out, &mic] { out = params_thread_main(mic); };
   const bool ran = runner ? runner(params_thread_name, params_thread_stack, body)
                           : ctplatform::run_on_thread_and_join(params_thread_name, params_thread_stack, body);
   // A thread that could not start (or failed) leaves the work to the calling thread.
-  if (!ran || !out) out = params_thread_main();
+  if (!ran || !out) out = params_thread_main(mic);
   return out;
 }
 

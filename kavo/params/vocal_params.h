@@ -84,12 +84,13 @@ CopyParams new_copy_params(const std::optional<SavedMic>& mic);
 // A framework parameter object made from a description.
 std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d);
 
-// The set as the constructor makes it: the saved recording microphone is read once from
-// the user data folder. `copy` builds a copy set (no copy sets of its own).
-VocalParams new_params(bool copy);
+// The set as the constructor makes it, its recording-microphone defaults from the user's
+// saved mic (the plug-in reads it; nothing here touches a file). `copy` builds a copy set
+// (no copy sets of its own).
+VocalParams new_params(bool copy, const std::optional<SavedMic>& mic = std::nullopt);
 
 // Body of the construction thread: the main set in a new shared cell.
-std::shared_ptr<VocalParams> params_thread_main();
+std::shared_ptr<VocalParams> params_thread_main(const std::optional<SavedMic>& mic);
 
 // Runs `body` on a thread with the given name and stack size and joins it; false when the
 // thread could not be made or the body failed.
@@ -101,7 +102,9 @@ inline constexpr const char* params_thread_name = "ctkavo-params";
 
 // Builds the main set on the "ctkavo-params" thread (64 MiB of stack) and joins it at once;
 // when that thread cannot run, builds it on the calling thread. `runner` replaces the
-// platform's thread start (tests use it to force the fallback).
-std::shared_ptr<VocalParams> build_params(const ThreadRunner& runner = {});
+// platform's thread start (tests use it to force the fallback). `mic` is the user's saved
+// recording microphone, as for `new_params`.
+std::shared_ptr<VocalParams> build_params(const std::optional<SavedMic>& mic = std::nullopt,
+                                          const ThreadRunner& runner = {});
 
 }  // namespace kavo::params

@@ -150,11 +150,6 @@ double biquad_db(double b0, double b1, double b2, double a1, double a2, double w
 
 }  // namespace
 
-const MicEntry* catalogue_row(std::uint64_t db) {
-  if (db < 1 || db > kCatalogueSize) return nullptr;
-  return &catalogue()[db - 1];
-}
-
 std::span<const MicType> mic_types() { return kTypes; }
 const MicType& mic_type(std::uint8_t type) { return kTypes[std::min<std::size_t>(type, kTypeCount - 1)]; }
 std::span<const GenericMic> generic_mics() { return kGeneric; }

@@ -1,4 +1,4 @@
-// The mic modeller's built-in data: the catalogue of outside makers' microphones, the
+// The mic modeller's built-in data beside the microphone catalogue it models: the
 // mic types with their family responses, the generic classes the user may have recorded
 // with and the styles the voice may be made to sound like; and what the correction
 // filters need of a pick: its response on the third-octave grid and how much of it is a
@@ -16,11 +16,22 @@
 #include <span>
 #include <string_view>
 
+#include "kavo/params/mic_catalogue.h"
+
 namespace kavo::sections::mic {
+
+// The catalogue itself is data below the parameters; the modeller reads it as such.
+using params::mic_data::catalogue;
+using params::mic_data::catalogue_row;
+using params::mic_data::kCatalogueSize;
+using params::mic_data::mic_variants;
+using params::mic_data::MicChoice;
+using params::mic_data::MicEntry;
+using params::mic_data::MicSheet;
+using params::mic_data::MicVariant;
 
 inline constexpr std::size_t kGridPoints = 31;
 inline constexpr std::size_t kIndex1k = 17;
-inline constexpr std::uint64_t kCatalogueSize = 939;
 inline constexpr std::size_t kTypeCount = 29;
 inline constexpr std::size_t kGenericCount = 8;
 inline constexpr std::size_t kStyleCount = 10;
@@ -40,42 +51,11 @@ struct MicCurve {
 
 enum class Side : std::uint8_t { recorded_with, sound_like };
 
-// One pick of either list. `db` 1..939 names a catalogue row; anything else means the
-// generic class (recorded-with) or the style (sound-like) in `generic`.
-struct MicChoice {
-  std::uint64_t generic = 0;
-  std::uint64_t db = 0;
-  std::uint64_t sw = 0;
-  friend bool operator==(const MicChoice&, const MicChoice&) = default;
-};
-
 struct CurveFilter {
   float freq = 1000.0f;
   float gain_db = 0.0f;
   std::uint8_t kind = 1;  // 0 low shelf, 2 high shelf, anything else a peak
   float q = 0.7f;
-};
-
-struct MicSheet {
-  float sensitivity;  // dBV/Pa
-  float self_noise;   // dBA
-  float max_spl;      // dB SPL
-  float impedance;    // ohm
-};
-
-struct MicEntry {
-  std::string_view maker;
-  std::string_view model;
-  std::string_view pattern;
-  std::uint8_t mic_class;  // 0 condenser, 1 dynamic, 2 ribbon
-  std::uint8_t type;       // index into the mic types
-  std::string_view response;
-  MicSheet sheet;
-};
-
-struct MicVariant {
-  std::string_view name;
-  std::string_view response;
 };
 
 struct MicType {
@@ -97,12 +77,6 @@ struct MicStyle {
   std::span<const CurveFilter> filters;
   float drive;
 };
-
-std::span<const MicEntry> catalogue();
-// Row `db` (1..939) of the catalogue, when it is one.
-const MicEntry* catalogue_row(std::uint64_t db);
-// The selectable variants of row `db`; empty for most mics.
-std::span<const MicVariant> mic_variants(std::uint64_t db);
 
 std::span<const MicType> mic_types();
 const MicType& mic_type(std::uint8_t type);  // beyond the table acts as its last row

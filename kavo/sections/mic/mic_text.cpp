@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <limits>
-#include <system_error>
 
 #include <fmt/format.h>
 
-#include "kavo/library/safe_file.h"
-#include "kavo/library/user_folder.h"
 #include "kavo/text/caseless.h"
 #include "kavo/text/search_fold.h"
 
@@ -19,26 +14,6 @@ namespace kavo::sections::mic {
 namespace {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-// An optional "+" and then digits only, within 64 bits.
-std::optional<std::uint64_t> unsigned_number(std::string_view s) {
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return std::nullopt;
-  std::uint64_t v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    const auto d = static_cast<std::uint64_t>(c - '0');
-    if (v > (std::numeric_limits<std::uint64_t>::max() - d) / 10) return std::nullopt;
-    v = v * 10 + d;
-  }
-  return v;
-}
 
 std::string_view class_text(std::uint8_t c) {
   if (c == 0) return "condenser";
@@ -82,13 +57,6 @@ constexpr std::array<std::uint8_t, kGenericCount> kGenericType{0, 6, 3, 7, 9, 14
 
 }  // namespace
 
-std::string mic_name(std::int32_t v) {
-  if (v <= 0) return "generic pick";
-  if (const MicEntry* row = catalogue_row(static_cast<std::uint64_t>(v)))
-    return fmt::format("{} {}", row->maker, row->model);
-  return fmt::format("slot {} (empty)", v);
-}
-
 std::string recorded_with_name(const MicChoice& choice) {
   if (const MicEntry* row = catalogue_row(choice.db)) return catalogued_name(*row, choice);
   return std::string(generic_mics()[std::min<std::uint64_t>(choice.generic, kGenericCount - 1)].name);
@@ -126,13 +94,6 @@ std::optional<std::string> mic_type_line(const MicChoice& choice) {
   if (!std::isnan(s.max_spl)) out += fmt::format(" · {} dB SPL max", s.max_spl);
   if (!std::isnan(s.impedance)) out += fmt::format(" · {} ohm", s.impedance);
   return out;
-}
-
-std::optional<std::size_t> find_mic(std::string_view maker, std::string_view model) {
-  const auto rows = catalogue();
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (text::eq_ignore_case(rows[i].maker, maker) && text::eq_ignore_case(rows[i].model, model)) return i;
-  return std::nullopt;
 }
 
 std::vector<std::size_t> search_mics(std::string_view query, std::size_t limit) {
@@ -219,64 +180,6 @@ std::vector<MicTip> mic_advice(const MicChoice& from, float distance_cm) {
   return tips;
 }
 
-std::string my_mic_path() { return library::user_data_file("my_mic.txt").string(); }
-
-std::optional<MicChoice> parse_my_mic(std::string_view text) {
-  if (!library::valid_utf8(text)) return std::nullopt;
-  const std::string_view t = trimmed(text);
-  if (t.starts_with("generic:")) {
-    const auto g = unsigned_number(trimmed(t.substr(8)));
-    if (!g || *g > 7) return std::nullopt;
-    return MicChoice{*g, 0, 0};
-  }
-  if (t.starts_with("mic:")) {
-    const std::string_view rest = t.substr(4);
-    const auto bar = rest.find('|');
-    if (bar == std::string_view::npos) return std::nullopt;
-    const std::string_view maker = rest.substr(0, bar);
-    std::string_view model = rest.substr(bar + 1);
-    std::uint64_t variant = 0;
-    if (const auto last = model.rfind('|'); last != std::string_view::npos) {
-      if (const auto v = unsigned_number(trimmed(model.substr(last + 1)))) {
-        variant = *v;
-        model = model.substr(0, last);
-      }
-    }
-    const auto pos = find_mic(maker, model);
-    if (!pos) return std::nullopt;
-    const std::uint64_t db = *pos + 1;
-    return MicChoice{0, db, variant < mic_variants(db).size() ? variant : 0};
-  }
-  return std::nullopt;
-}
-
-std::string my_mic_text(const MicChoice& choice) {
-  if (const MicEntry* row = catalogue_row(choice.db)) {
-    const std::uint64_t v = choice.sw < mic_variants(choice.db).size() ? choice.sw : 0;
-    return fmt::format("mic:{}|{}|{}", row->maker, row->model, v);
-  }
-  return fmt::format("generic:{}", choice.generic);
-}
-
-std::expected<void, std::string> save_my_mic(const std::optional<MicChoice>& choice) {
-  if (!choice) {
-    std::error_code ec;
-    std::filesystem::remove(my_mic_path(), ec);
-    return {};
-  }
-  // The write goes through a temporary file renamed over the old one; a file that does not
-  // read as a saved mic is kept aside rather than overwritten.
-  return library::safe_write(my_mic_path(), my_mic_text(*choice),
-                             [](std::string_view bytes) { return parse_my_mic(bytes).has_value(); });
-}
-
 std::string save_my_mic_message(std::string_view error) { return fmt::format("Couldn't save MY MIC: {}", error); }
-
-std::optional<MicChoice> load_my_mic() {
-  // The file is one short line; anything long is not ours.
-  const auto text = library::read_whole_file(my_mic_path(), 65536);
-  if (!text) return std::nullopt;
-  return parse_my_mic(*text);
-}
 
 }  // namespace kavo::sections::mic

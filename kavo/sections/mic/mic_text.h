@@ -1,14 +1,12 @@
-// What the editor shows and remembers of mic picks: display names, the sentence and detail
-// line of a pick, the catalogue search, tips for the mic the user recorded with, and the
-// user's own mic in "my_mic.txt" (which a new instance also starts from).
+// What the editor shows of mic picks: display names, the sentence and detail line of a
+// pick, the catalogue search, tips for the mic the user recorded with, and the message of
+// a failed save of the user's own mic (the file itself is kavo/library/my_mic.h).
 //
-// Everything but the file functions is pure over constant data. The file is written only
-// from the editor's thread; it is read there and while the parameter set is built.
+// Pure over constant data.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +16,9 @@
 
 namespace kavo::sections::mic {
 
-// "generic pick" for v <= 0, "<maker> <model>" for 1..939, "slot <v> (empty)" above.
-std::string mic_name(std::int32_t v);
+using params::mic_data::find_mic;
+using params::mic_data::mic_name;
+
 std::string recorded_with_name(const MicChoice& choice);
 std::string sound_like_name(const MicChoice& choice);
 std::string mic_type_text(const MicChoice& choice, Side side);
@@ -27,9 +26,6 @@ std::string mic_type_text(const MicChoice& choice, Side side);
 // only; nothing for a pick that is not a catalogue row.
 std::optional<std::string> mic_type_line(const MicChoice& choice);
 
-// Position (from 0) of the first row whose maker and model equal the texts, ASCII letters
-// compared without regard to case.
-std::optional<std::size_t> find_mic(std::string_view maker, std::string_view model);
 // Row positions (from 0), best first: exact names, then names starting with the query,
 // then models holding every word, then the rest; catalogue order within each grade.
 std::vector<std::size_t> search_mics(std::string_view query, std::size_t limit);
@@ -45,16 +41,7 @@ struct MicTip {
 
 std::vector<MicTip> mic_advice(const MicChoice& from, float distance_cm);
 
-// "my_mic.txt" in the user data folder.
-std::string my_mic_path();
-// Reads "generic:<g>" or "mic:<maker>|<model>[|<variant>]"; anything else is nothing.
-std::optional<MicChoice> parse_my_mic(std::string_view text);
-// The text a pick is saved as.
-std::string my_mic_text(const MicChoice& choice);
-// Writes the pick (or removes the file for none); the error is the file system's.
-std::expected<void, std::string> save_my_mic(const std::optional<MicChoice>& choice);
-// What the mic list shows for a failed save.
+// What the mic list shows for a failed save of the user's own mic.
 std::string save_my_mic_message(std::string_view error);
-std::optional<MicChoice> load_my_mic();
 
 }  // namespace kavo::sections::mic

@@ -1,5 +1,6 @@
-// A new instance starts with the user's last theme choice from "settings.json", and no
-// settings file, however hostile, stops an instance from being created.
+// A new instance starts with the user's last theme choice from "settings.json" and the mic
+// they record with from "my_mic.txt", and no such file, however hostile, stops an instance
+// from being created.
 #include "kavo/core/descriptor.h"
 #include "kavo/core/vocal_plugin.h"
 
@@ -8,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -16,15 +21,21 @@ const ctclap::PluginInfo kPlugins[] = {{&kavo::plugin_descriptor, &kavo::default
 
 using SettingsSeed = kavo_test::UserFolder;
 
-std::map<std::string, std::string> fresh_instance_fields() {
+// Runs `look` on a new instance made as a host makes one.
+template <class Look>
+auto with_fresh_instance(Look look) {
   cttest::TestHost host;
   ctclap::register_plugins(kPlugins);
   const clap_plugin_t* plugin =
       ctclap::plugin_factory()->create_plugin(ctclap::plugin_factory(), host.get(), kavo::kPluginId);
   EXPECT_TRUE(plugin->init(plugin));
-  auto fields = static_cast<kavo::VocalPlugin&>(*ctclap::PluginBase::from(plugin)).serialize_fields();
+  auto out = look(static_cast<kavo::VocalPlugin&>(*ctclap::PluginBase::from(plugin)));
   plugin->destroy(plugin);
-  return fields;
+  return out;
+}
+
+std::map<std::string, std::string> fresh_instance_fields() {
+  return with_fresh_instance([](kavo::VocalPlugin& p) { return p.serialize_fields(); });
 }
 
 TEST_F(SettingsSeed, ANewInstanceTakesTheSavedTheme) {
@@ -48,6 +59,32 @@ TEST_F(SettingsSeed, ANewInstanceTakesTheSavedTheme) {
     EXPECT_EQ(fields.at("theme-custom"), c.custom) << c.settings.substr(0, 40);
     EXPECT_EQ(read_file("settings.json"), c.settings);
     EXPECT_TRUE(others("settings.json").empty());
+  }
+}
+
+TEST_F(SettingsSeed, ANewInstanceStartsFromTheSavedMic) {
+  struct Case {
+    std::optional<std::string> file;
+    std::array<std::int32_t, 3> from;  // recorded-with class, catalogue row, switch setting
+  };
+  const Case cases[] = {
+      {std::nullopt, {0, 0, 0}},
+      {"generic:3", {3, 0, 0}},
+      {"mic:Advanced Audio|CM47|2", {0, 2, 2}},
+      {"generic:12", {0, 0, 0}},
+      {std::string(100000, '\xff'), {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(data_dir() / "my_mic.txt");
+    if (c.file) save_mic(*c.file);
+    const auto from = with_fresh_instance([](kavo::VocalPlugin& p) {
+      const auto& params = *p.vocal_params();
+      return std::array<std::int32_t, 3>{params.i(kavo::params::pid("micfrom")).value(),
+                                         params.i(kavo::params::pid("micfromdb")).value(),
+                                         params.i(kavo::params::pid("micfromsw")).value()};
+    });
+    EXPECT_EQ(from, c.from) << c.file.value_or("(no file)").substr(0, 40);
+    EXPECT_EQ(read_file("my_mic.txt"), c.file);
   }
 }
 

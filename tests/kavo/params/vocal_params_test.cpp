@@ -123,14 +123,19 @@ TEST_F(VocalParamsTest, FlagsReachTheFramework) {
 
 TEST_F(VocalParamsTest, SavedMicrophoneSetsRecordedWith) {
   EXPECT_EQ(kp::new_params(false).i(pid("micfrom")).default_value(), 0);
-  save_mic("generic:3");
-  const auto p = kp::new_params(false);
+  // A saved mic file is the plug-in's to read: the set alone does not look at it.
+  save_mic("generic:5");
+  EXPECT_EQ(kp::new_params(false).i(pid("micfrom")).default_value(), 0);
+  const auto p = kp::new_params(false, kp::saved_mic(kp::mic_data::MicChoice{3, 0, 0}));
   EXPECT_EQ(p.i(pid("micfrom")).default_value(), 3);
   EXPECT_EQ(p.i(pid("micfrom")).value(), 3);
   EXPECT_EQ(p.i(pid("micfromdb")).default_value(), 0);
   EXPECT_EQ(p.i(pid("micfromsw")).default_value(), 0);
-  save_mic("generic:12");
-  EXPECT_EQ(kp::new_params(false).i(pid("micfrom")).default_value(), 0);
+  // The section copies start from the same mic.
+  for (const auto& copy : p.copy_sets()) EXPECT_EQ(copy->i(pid("micfrom")).default_value(), 3);
+  const auto built = kp::build_params(kp::saved_mic(kp::mic_data::MicChoice{0, 2, 1}));
+  EXPECT_EQ(built->i(pid("micfromdb")).value(), 2);
+  EXPECT_EQ(built->i(pid("micfromsw")).value(), 1);
 }
 
 TEST_F(VocalParamsTest, MainAndCopySetsMatch) {
@@ -160,8 +165,8 @@ std::vector<std::pair<std::string, std::string>> table_of(const kp::VocalParams&
 TEST_F(VocalParamsTest, FallbackThreadBuildsTheSameTable) {
   std::string seen_name;
   std::size_t seen_stack = 0;
-  const auto named =
-      kp::build_params([&](const std::string& name, std::size_t stack, const std::function<void()>& body) {
+  const auto named = kp::build_params(
+      std::nullopt, [&](const std::string& name, std::size_t stack, const std::function<void()>& body) {
         seen_name = name;
         seen_stack = stack;
         body();
@@ -169,8 +174,8 @@ TEST_F(VocalParamsTest, FallbackThreadBuildsTheSameTable) {
       });
   EXPECT_EQ(seen_name, "ctkavo-params");
   EXPECT_EQ(seen_stack, 64u * 1024u * 1024u);
-  const auto fallback =
-      kp::build_params([](const std::string&, std::size_t, const std::function<void()>&) { return false; });
+  const auto fallback = kp::build_params(
+      std::nullopt, [](const std::string&, std::size_t, const std::function<void()>&) { return false; });
   const auto real = kp::build_params();
   ASSERT_TRUE(named && fallback && real);
   EXPECT_EQ(table_of(*named), table_of(*fallback));

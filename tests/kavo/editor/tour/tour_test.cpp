@@ -15,9 +15,9 @@
 #include "kavo/editor/custom_theme.h"
 #include "kavo/editor/editor_open.h"
 #include "kavo/editor/presets_page/packs.h"
+#include "kavo/library/my_mic.h"
 #include "kavo/library/user_folder.h"
 #include "kavo/library/user_settings.h"
-#include "kavo/sections/mic/mic_text.h"
 #include "kavo/editor/tour_anchors.h"
 #include "tests/kavo/editor/editor_instance.h"
 #include "tests/support/user_folder.h"
@@ -149,7 +149,7 @@ TEST_F(Tour, WithNoUserFolderNothingIsWrittenAnywhere) {
   presets::ChainPreset chain;
   chain.name = "Mine";
   const auto chains = import_chain_presets(std::span(&chain, 1));
-  const auto mic = sections::mic::save_my_mic(sections::mic::MicChoice{1, 0, 0});
+  const auto mic = library::save_my_mic(library::MicChoice{1, 0, 0});
 
   std::filesystem::current_path(before);
   EXPECT_TRUE(std::filesystem::is_empty(host));

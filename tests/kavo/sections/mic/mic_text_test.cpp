@@ -1,13 +1,9 @@
 #include "kavo/sections/mic/mic_text.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include "tests/support/user_folder.h"
 
 namespace km = kavo::sections::mic;
 
@@ -103,65 +99,8 @@ TEST(MicAdvice, GenericClasses) {
       "quiet parts.");
 }
 
-using MyMic = kavo_test::UserFolder;
-
-TEST_F(MyMic, Reads) {
-  struct Case {
-    const char* text;
-    std::optional<km::MicChoice> want;
-  };
-  const std::uint64_t sm7b = *km::find_mic("Shure", "SM7B") + 1;
-  for (const Case& c :
-       {Case{"  generic:+3 \n", km::MicChoice{3, 0, 0}}, Case{"generic:8", std::nullopt},
-        Case{"mic:Shure|SM7B", km::MicChoice{0, sm7b, 0}}, Case{"mic:shure|sm7b|0", km::MicChoice{0, sm7b, 0}},
-        Case{"mic:Shure|SM7B|", std::nullopt}, Case{"mic:Shure |SM7B|0", std::nullopt},
-        Case{"mic:Advanced Audio|CM47|2", km::MicChoice{0, 2, 2}},
-        Case{"mic:Advanced Audio|CM47|7", km::MicChoice{0, 2, 0}}, Case{"generic:\xff", std::nullopt},
-        Case{"hello", std::nullopt}}) {
-    save_mic(c.text);
-    EXPECT_EQ(km::load_my_mic(), c.want) << c.text;
-  }
-  std::filesystem::remove(data_dir() / "my_mic.txt");
-  EXPECT_FALSE(km::load_my_mic());
-}
-
-TEST_F(MyMic, SavesAndRemoves) {
-  ASSERT_TRUE(km::save_my_mic(km::MicChoice{3, 0, 0}));
-  EXPECT_EQ(read_file("my_mic.txt"), "generic:3");
-  ASSERT_TRUE(km::save_my_mic(km::MicChoice{0, 2, 2}));
-  EXPECT_EQ(read_file("my_mic.txt"), "mic:Advanced Audio|CM47|2");
-  ASSERT_TRUE(km::save_my_mic(km::MicChoice{0, 2, 5}));
-  EXPECT_EQ(read_file("my_mic.txt"), "mic:Advanced Audio|CM47|0");
-  EXPECT_EQ(km::load_my_mic(), (km::MicChoice{0, 2, 0}));
-  ASSERT_TRUE(km::save_my_mic(std::nullopt));
-  EXPECT_FALSE(read_file("my_mic.txt"));
-  EXPECT_TRUE(km::save_my_mic(std::nullopt));  // nothing to remove is fine
-}
-
-TEST_F(MyMic, FailedSaveReportsAndKeepsWhatWasThere) {
-  // The user data folder's parent is a plain file: the folder cannot be made.
-  std::filesystem::create_directories(dir_ / ".config");
-  { std::ofstream(dir_ / ".config" / "Corvane Tide") << "x"; }
-  const auto r = km::save_my_mic(km::MicChoice{0, 1, 0});
-  ASSERT_FALSE(r);
-  EXPECT_FALSE(r.error().empty());
-  EXPECT_EQ(km::save_my_mic_message(r.error()), "Couldn't save MY MIC: " + r.error());
-  std::filesystem::remove(dir_ / ".config" / "Corvane Tide");
-
-  // The file's place is taken by a folder: the save fails and the folder stays as it was.
-  std::filesystem::create_directories(data_dir() / "my_mic.txt" / "inside");
-  EXPECT_FALSE(km::save_my_mic(km::MicChoice{2, 0, 0}));
-  EXPECT_TRUE(std::filesystem::is_directory(data_dir() / "my_mic.txt" / "inside"));
-  EXPECT_FALSE(km::load_my_mic());
-}
-
-TEST_F(MyMic, UnreadableFileIsKeptAside) {
-  save_mic("something else");
-  ASSERT_TRUE(km::save_my_mic(km::MicChoice{1, 0, 0}));
-  EXPECT_EQ(read_file("my_mic.txt"), "generic:1");
-  const auto rest = others("my_mic.txt");
-  ASSERT_EQ(rest.size(), 1u);
-  EXPECT_TRUE(is_kept_aside_name(rest[0], "my_mic.txt"));
+TEST(MicNames, FailedSaveMessage) {
+  EXPECT_EQ(km::save_my_mic_message("No such file or directory"), "Couldn't save MY MIC: No such file or directory");
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 // those the catalogue publishes for its example rows: every other row has an empty
 // response (it is modelled with its type's family curve) and unknown (NaN) data-sheet
 // values until measured data is added. Nothing here is invented.
+#include "kavo/params/mic_catalogue.h"
+
 #include <iterator>
 #include <limits>
 
-#include "kavo/sections/mic/catalogue.h"
+#include <fmt/format.h>
 
-namespace kavo::sections::mic {
+#include "kavo/text/caseless.h"
+
+namespace kavo::params::mic_data {
 
 namespace {
 
@@ -967,10 +971,28 @@ constexpr MicVariant kKu4[] = {{"on axis (2010 one-sheet)", ""}, {"on axis (2022
 
 std::span<const MicEntry> catalogue() { return kRows; }
 
+const MicEntry* catalogue_row(std::uint64_t db) {
+  if (db < 1 || db > kCatalogueSize) return nullptr;
+  return &kRows[db - 1];
+}
+
 std::span<const MicVariant> mic_variants(std::uint64_t db) {
   if (db == 2) return kCm47;
   if (db == 8) return kKu4;
   return {};
 }
 
-}  // namespace kavo::sections::mic
+std::optional<std::size_t> find_mic(std::string_view maker, std::string_view model) {
+  for (std::size_t i = 0; i < std::size(kRows); ++i)
+    if (text::eq_ignore_case(kRows[i].maker, maker) && text::eq_ignore_case(kRows[i].model, model)) return i;
+  return std::nullopt;
+}
+
+std::string mic_name(std::int32_t v) {
+  if (v <= 0) return "generic pick";
+  if (const MicEntry* row = catalogue_row(static_cast<std::uint64_t>(v)))
+    return fmt::format("{} {}", row->maker, row->model);
+  return fmt::format("slot {} (empty)", v);
+}
+
+}  // namespace kavo::params::mic_data
