@@ -21,6 +21,7 @@
 #include "kavo/editor/pages/eq/eq_page.h"
 #include "kavo/editor/pages/harmony/harmony_page.h"
 #include "kavo/editor/main_view/main_view.h"
+#include "kavo/editor/mod_panel/mod_panel.h"
 #include "kavo/editor/pages/dynamics/dynamics_page.h"
 #include "kavo/editor/pages/space/doubler_page.h"
 #include "kavo/editor/pages/space/space_pages.h"
@@ -56,7 +57,6 @@ void named_stub(const PageCall& c) {
 
 constexpr std::string_view kMixer = "MIXER";
 constexpr std::string_view kMacros = "MACROS";
-constexpr std::string_view kModulation = "MODULATION";
 constexpr std::string_view kPerform = "PERFORM";
 constexpr std::string_view kMatch = "MATCH";
 constexpr std::string_view kQuick = "QUICK";
@@ -80,7 +80,7 @@ constexpr FrameEntries kDefaults{
     .mixer_page = &named_stub<kMixer>,
     .macros_panel = &named_stub<kMacros>,
     .reopen_graph_editor = &reopen_graph_editor_page,
-    .modulation_panel = &named_stub<kModulation>,
+    .modulation_panel = &modulation_panel,
     .perform_page = &named_stub<kPerform>,
     .match_page = &named_stub<kMatch>,
     .input_panel = &input_panel,
