@@ -130,7 +130,8 @@ void lfo_graph_editor(EditorState& st, const StoredRect& r, ModConfig& cfg, cons
     const float y = g.bottom - static_cast<float>(i) * g.height() / 4.0f;
     const bool zero = !curve && i == 2;
     dl.AddLine(vec(g.left, y), vec(g.right, y), toolkit_colour(Slot::edges, zero ? 140 : 55), 1.0f);
-    paint_text_str(p, kRightCentre, curve ? kCurveLabels[static_cast<std::size_t>(i)] : kLfoLabels[static_cast<std::size_t>(i)],
+    paint_text_str(p, kRightCentre,
+                   curve ? kCurveLabels[static_cast<std::size_t>(i)] : kLfoLabels[static_cast<std::size_t>(i)],
                    FontId{9.0f, Family::monospace}, slot_colour(Slot::text_dim), vec(g.left - 10.0f, y));
   }
   paint_text_str(p, kLeftCentre, curve ? "source low" : "start of the cycle", FontId{9.5f}, slot_colour(Slot::text_dim),
@@ -155,7 +156,8 @@ void lfo_graph_editor(EditorState& st, const StoredRect& r, ModConfig& cfg, cons
   const bool double_clicked = gr.hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
   const bool dragging = gr.held && !pressed;
   const ImGuiID kind_key = salted(gid, "what"), index_key = salted(gid, "whati");
-  const ImGuiID last_key = salted(gid, "drawlast"), lx_key = salted(gid, "drawlastx"), ly_key = salted(gid, "drawlasty");
+  const ImGuiID last_key = salted(gid, "drawlast"), lx_key = salted(gid, "drawlastx"),
+                ly_key = salted(gid, "drawlasty");
   if (ps.draw_mode) {
     if (pos_known && (pressed || gr.held || gr.clicked)) {
       if (pressed) {
@@ -213,8 +215,7 @@ void lfo_graph_editor(EditorState& st, const StoredRect& r, ModConfig& cfg, cons
   const bool builtin = builtin_unedited(cfg, target, pts);
   const float base_y = curve ? g.bottom : (g.top + g.bottom) * 0.5f;
   const auto sample = [&](float x) {
-    if (builtin)
-      return (modulation::lfo_shape_value(cfg.lfo[lfo_index].shape, std::min(x, 0.99999f)) + 1.0f) * 0.5f;
+    if (builtin) return (modulation::lfo_shape_value(cfg.lfo[lfo_index].shape, std::min(x, 0.99999f)) + 1.0f) * 0.5f;
     return modulation::graph_value(pts, x);
   };
   std::array<ImVec2, 401> line{};
@@ -234,8 +235,8 @@ void lfo_graph_editor(EditorState& st, const StoredRect& r, ModConfig& cfg, cons
       const ImVec2 c = vec(*h);
       const std::array<ImVec2, 4> d = {vec(c.x, c.y - 4.5f), vec(c.x + 4.5f, c.y), vec(c.x, c.y + 4.5f),
                                        vec(c.x - 4.5f, c.y)};
-      dl.AddConvexPolyFilled(d.data(), 4,
-                             std::abs(pts[s].bend) > 0.01f ? imgui_colour(accent) : toolkit_colour(Slot::panels_raised));
+      dl.AddConvexPolyFilled(
+          d.data(), 4, std::abs(pts[s].bend) > 0.01f ? imgui_colour(accent) : toolkit_colour(Slot::panels_raised));
       dl.AddPolyline(d.data(), 4, imgui_colour(accent), ImDrawFlags_Closed, 1.0f);
     }
   }
@@ -262,9 +263,8 @@ void lfo_graph_editor(EditorState& st, const StoredRect& r, ModConfig& cfg, cons
   const Vec2 marker = g.screen(x_now, y_now);
   dl.AddLine(vec(marker.x, g.top), vec(marker.x, g.bottom), IM_COL32(255, 255, 255, 120), 1.5f);
   dl.AddCircleFilled(vec(marker), 4.5f, IM_COL32_WHITE);
-  const std::string badge =
-      curve ? fmt::format("source now {:.0f}% -> amount {:.0f}%", x_now * 100.0f, y_now * 100.0f)
-            : fmt::format("now {:+.0f}", std::round((2.0f * y_now - 1.0f) * 100.0f) + 0.0f);
+  const std::string badge = curve ? fmt::format("source now {:.0f}% -> amount {:.0f}%", x_now * 100.0f, y_now * 100.0f)
+                                  : fmt::format("now {:+.0f}", std::round((2.0f * y_now - 1.0f) * 100.0f) + 0.0f);
   const ImVec2 ts = ImGui::CalcTextSize(badge.c_str());
   dl.AddRectFilled(vec(g.right - 12.0f - ts.x, g.top + 4.0f), vec(g.right - 4.0f, g.top + 8.0f + ts.y),
                    toolkit_colour(Slot::background_bottom, 220), 4.0f);
@@ -309,7 +309,7 @@ void lfo_graph_editor(EditorState& st, const StoredRect& r, ModConfig& cfg, cons
     } else {
       float x = pt.x * 100.0f;
       if (edit_number({L + 80.0f, Y2, L + 150.0f, Y2 + 22.0f}, x, "%", 1, pts[i - 1].x * 100.0f, pts[i + 1].x * 100.0f,
-                     0.2f))
+                      0.2f))
         pt.x = x / 100.0f;
     }
     title_text(p, "Y", L + 160.0f, Y2 + 11.0f);
@@ -364,9 +364,8 @@ void step_sequencer_editor(EditorState& st, const StoredRect& r, ModConfig& cfg,
   const float X0 = r.min_x, T = r.min_y, R = r.max_x, B = r.max_y;
   const std::size_t S = effective_steps(seq.steps);
 
-  paint_text_glow(p, kLeftCentre,
-                  fmt::format("{} \u00b7 {} steps of {}", info(source).name, S, division_name(seq.div)), FontId{14.0f},
-                  accent, vec(X0, T + 10.0f));
+  paint_text_glow(p, kLeftCentre, fmt::format("{} \u00b7 {} steps of {}", info(source).name, S, division_name(seq.div)),
+                  FontId{14.0f}, accent, vec(X0, T + 10.0f));
   static const std::vector<modulation::StepPattern> patterns = modulation::step_patterns();
   std::vector<std::string> labels;
   for (const auto& pt : patterns) labels.push_back(pt.name);
@@ -404,8 +403,8 @@ void step_sequencer_editor(EditorState& st, const StoredRect& r, ModConfig& cfg,
   const ButtonResponse gr = button_behaviour(gid, {g.left, g.top, g.right, g.bottom});
   const ImGuiIO& io = ImGui::GetIO();
   if (ImGui::IsMousePosValid(&io.MousePos) && (gr.held || gr.clicked || gr.secondary_clicked)) {
-    const auto step = static_cast<std::size_t>(
-        std::clamp(std::floor((io.MousePos.x - g.left) / w), 0.0f, static_cast<float>(S - 1)));
+    const auto step =
+        static_cast<std::size_t>(std::clamp(std::floor((io.MousePos.x - g.left) / w), 0.0f, static_cast<float>(S - 1)));
     const float level = step_level((g.bottom - io.MousePos.y) / g.height(), ps.snap_on);
     if (gr.hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
       seq.vals[step] = seq.vals[step] > 0.5f ? 0.0f : 1.0f;

@@ -94,7 +94,9 @@ void select_graph_target(EditorState& st, const GraphTarget& t) {
 
 // ---- points -----------------------------------------------------------------------------------
 
-std::string_view lfo_shape_name(std::uint8_t shape) { return modulation::lfo_wave_names[std::min<std::uint8_t>(shape, 15)]; }
+std::string_view lfo_shape_name(std::uint8_t shape) {
+  return modulation::lfo_wave_names[std::min<std::uint8_t>(shape, 15)];
+}
 
 namespace {
 
@@ -282,9 +284,7 @@ void apply_lfo_preset(modulation::LfoDef& lfo, const modulation::PointPreset& pr
 Points shape_to_draw_points(std::uint8_t shape) {
   using namespace modulation::wave;
   if (shape >= triangle && shape <= pulse) return modulation::shape_points(shape);
-  const auto level = [&](double x) {
-    return (modulation::lfo_shape_value(shape, x) + 1.0f) * 0.5f;
-  };
+  const auto level = [&](double x) { return (modulation::lfo_shape_value(shape, x) + 1.0f) * 0.5f; };
   Points out;
   if (shape == stairs || shape == sample_hold || shape == triplet_steps) {
     const int m = shape == triplet_steps ? 3 : 4;
@@ -323,7 +323,8 @@ Points paint_stroke(const Points& old, std::optional<Vec2> last, Vec2 now, int c
   const auto old_at = [&](float x) { return modulation::graph_value(old, x); };
   const float fc = static_cast<float>(c);
   const float xa = std::min(static_cast<float>(a) / fc, 1.0f);
-  const float xb = with_cells ? std::min(static_cast<float>(b + 1) / fc, 1.0f) : std::min(static_cast<float>(b) / 64.0f, 1.0f);
+  const float xb =
+      with_cells ? std::min(static_cast<float>(b + 1) / fc, 1.0f) : std::min(static_cast<float>(b) / 64.0f, 1.0f);
 
   Points list;
   for (const GPoint& p : old)
@@ -393,7 +394,8 @@ void shift_steps_left(std::vector<float>& vals, std::size_t steps) {
 void shift_steps_right(std::vector<float>& vals, std::size_t steps) {
   const std::size_t s = std::min(steps, vals.size());
   if (s < 2) return;
-  std::rotate(vals.begin(), vals.begin() + static_cast<std::ptrdiff_t>(s - 1), vals.begin() + static_cast<std::ptrdiff_t>(s));
+  std::rotate(vals.begin(), vals.begin() + static_cast<std::ptrdiff_t>(s - 1),
+              vals.begin() + static_cast<std::ptrdiff_t>(s));
 }
 
 void randomize_steps(std::vector<float>& vals, std::size_t steps, std::uint64_t frame_counter) {

@@ -195,14 +195,15 @@ void lfo_card(EditorState& st, const StoredRect& r, std::size_t k, ModConfig& cf
                   mid - 0.42f * wave.height() * modulation::lfo_value(lfo, ph));
   }
   dl.AddPolyline(line.data(), static_cast<int>(line.size()), imgui_colour(colour), 0, 2.0f);
-  float live = st.shared ? st.shared->published.lfo_phases[std::min<std::size_t>(k, 15)].load(std::memory_order_relaxed)
-                         : 0.0f;
+  float live =
+      st.shared ? st.shared->published.lfo_phases[std::min<std::size_t>(k, 15)].load(std::memory_order_relaxed) : 0.0f;
   if (!std::isfinite(live)) live = 0.0f;
   live -= std::floor(live);
-  dl.AddCircleFilled(vec(wave.min_x + wave.width() * live,
-                         mid - 0.42f * wave.height() *
-                                   modulation::lfo_value(lfo, static_cast<double>(lfo.phase) + static_cast<double>(live))),
-                     4.0f, IM_COL32_WHITE);
+  dl.AddCircleFilled(
+      vec(wave.min_x + wave.width() * live,
+          mid - 0.42f * wave.height() *
+                    modulation::lfo_value(lfo, static_cast<double>(lfo.phase) + static_cast<double>(live))),
+      4.0f, IM_COL32_WHITE);
   const ButtonResponse wr = register_help(wave, "LFO wave", button_behaviour(area_id("lfowave", k), wave));
   if (wr.hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left))
     queue_graph_target(st, GraphTarget::lfo(static_cast<std::uint8_t>(k)));
@@ -219,8 +220,7 @@ void lfo_card(EditorState& st, const StoredRect& r, std::size_t k, ModConfig& cf
   const ButtonResponse draw = mini_button({r.max_x - 56.0f, row1, r.max_x - 10.0f, row1 + 22.0f}, "DRAW",
                                           lfo.shape == modulation::wave::custom, colour);
   if (draw.clicked) queue_graph_target(st, GraphTarget::lfo(static_cast<std::uint8_t>(k)));
-  if (draw.hovered)
-    st.help_line = "DRAW: open this LFO in the graph editor and draw your own wave (it becomes Custom)";
+  if (draw.hovered) st.help_line = "DRAW: open this LFO in the graph editor and draw your own wave (it becomes Custom)";
 
   // SYNC / FREE (Hz).
   const float row2 = r.min_y + 129.0f;
@@ -298,7 +298,8 @@ void seq_card(EditorState& st, const StoredRect& r, std::size_t k, ModConfig& cf
       dl.AddRectFilled(vec(x0, steps_area.max_y - v * steps_area.height()), vec(x1, steps_area.max_y),
                        playing == i ? IM_COL32_WHITE : imgui_colour(colour, 200), 1.0f);
     }
-    const ButtonResponse b = register_help(steps_area, "Sequencer", button_behaviour(area_id("seqmini", k), steps_area));
+    const ButtonResponse b =
+        register_help(steps_area, "Sequencer", button_behaviour(area_id("seqmini", k), steps_area));
     if (b.clicked) queue_graph_target(st, GraphTarget::seq(static_cast<std::uint8_t>(k)));
   }
 
@@ -332,8 +333,7 @@ constexpr std::array<std::uint8_t, 1> kPitchSources = {src::pitch};
 constexpr std::array<std::uint8_t, 1> kOnsetSources = {src::onset};
 constexpr std::array<std::uint8_t, 1> kBeatSources = {src::beat};
 constexpr std::array<std::uint8_t, 1> kRandomSources = {src::random};
-constexpr std::array<std::uint8_t, 4> kMidiSources = {src::velocity, src::mod_wheel, src::aftertouch,
-                                                      src::pitch_bend};
+constexpr std::array<std::uint8_t, 4> kMidiSources = {src::velocity, src::mod_wheel, src::aftertouch, src::pitch_bend};
 constexpr std::array<std::uint8_t, 8> kCcSources = {19, 32, 33, 34, 35, 36, 37, 38};
 
 // A voice card's frame and switch; gives its four rows.
@@ -470,7 +470,8 @@ void cc_card(EditorState& st, const StoredRect& c, ModConfig& cfg) {
     label_at(p, modulation::mod_source_table[s].short_name, k + 10.0f, y + 11.0f);
     std::uint8_t& number = i == 0 ? cfg.cc : cfg.ccs[i - 1];
     const std::size_t at = std::min<std::size_t>(number, 127);
-    if (const auto pick = value_picker({k + 48.0f, y, k + 158.0f, y + 22.0f}, ccs[at], ccs, at, slot_colour(Slot::text));
+    if (const auto pick =
+            value_picker({k + 48.0f, y, k + 158.0f, y + 22.0f}, ccs[at], ccs, at, slot_colour(Slot::text));
         pick.changed)
       number = static_cast<std::uint8_t>(pick.index);
     row_meter(p, {k + 166.0f, y + 8.0f, r.max_x - 10.0f, y + 14.0f}, colour_of_source(s),
@@ -571,8 +572,8 @@ void modulation_panel(const PageCall& c) {
   if (m.mod_tab == 0) {
     std::vector<std::string> pages(kSourcePages.begin(), kSourcePages.end());
     const std::size_t at = std::min<std::size_t>(m.mod_source_page, 3);
-    if (const auto pick =
-            value_picker({R - 236.0f, Y + 48.0f, R - 18.0f, Y + 74.0f}, pages[at], pages, at, slot_colour(Slot::accent1));
+    if (const auto pick = value_picker({R - 236.0f, Y + 48.0f, R - 18.0f, Y + 74.0f}, pages[at], pages, at,
+                                       slot_colour(Slot::accent1));
         pick.changed)
       m.mod_source_page = static_cast<std::uint8_t>(pick.index);
   }
@@ -670,10 +671,12 @@ void routings_tab(EditorState& st, const StoredRect& c, ModConfig& cfg) {
       const float midx = (x0 + x1) * 0.5f;
       dl.AddLine(vec(midx, bar.min_y - 2.0f), vec(midx, bar.max_y + 2.0f), toolkit_colour(Slot::text_dim), 1.0f);
       if (b.hovered)
-        st.help_line = "Depth: click or drag across the bar (center = 0) \u00b7 shift-drag = fine \u00b7 double-click = +25%";
+        st.help_line =
+            "Depth: click or drag across the bar (center = 0) \u00b7 shift-drag = fine \u00b7 double-click = +25%";
       paint_text(rp, kLeftCentre, depth_text(route.depth), FontId{11.5f}, slot_colour(Slot::text), vec(x1 + 10.0f, cy));
 
-      if (mini_button({rr - 30.0f, cy - 11.0f, rr - 6.0f, cy + 11.0f}, "X", false, slot_colour(Slot::highlight)).clicked)
+      if (mini_button({rr - 30.0f, cy - 11.0f, rr - 6.0f, cy + 11.0f}, "X", false, slot_colour(Slot::highlight))
+              .clicked)
         remove = i;
       const ButtonResponse cb =
           mini_button({rr - 92.0f, cy - 11.0f, rr - 36.0f, cy + 11.0f}, "CURVE", !route.curve.empty(), colour);
@@ -715,8 +718,8 @@ void presets_tab(EditorState& st, ctclap::ParamSetter& setter, const StoredRect&
   const auto& library = mod_preset_library();
   const std::filesystem::path presets_path = mod_presets_path();
   const std::filesystem::path favorites_path = mod_favorites_path();
-  std::vector<ModPreset> user = read_mod_presets(presets_path);
-  std::vector<std::string> favorites = read_mod_favorites(favorites_path);
+  std::vector<ModPreset> user = read_mod_presets(ps.user_presets, presets_path);
+  std::vector<std::string> favorites = read_mod_favorites(ps.favorites, favorites_path);
 
   const Painter p = window_painter();
   const float L = c.min_x, T = c.min_y, R = c.max_x, Bc = c.max_y;
@@ -755,17 +758,16 @@ void presets_tab(EditorState& st, ctclap::ParamSetter& setter, const StoredRect&
   for (const ModPreset& preset : library)
     if (mod_preset_filter(preset, query, cat, favorites)) visible.push_back(&preset);
   if (visible.empty())
-    paint_text_str(p, kLeftTop,
-                   cat == 1 && query.empty() ? "No favorites yet: click the star on any preset."
-                                             : "Nothing matches that search.",
-                   FontId{11.0f}, slot_colour(Slot::text_dim), vec(L + 156.0f, T + 64.0f));
+    paint_text_str(
+        p, kLeftTop,
+        cat == 1 && query.empty() ? "No favorites yet: click the star on any preset." : "Nothing matches that search.",
+        FontId{11.0f}, slot_colour(Slot::text_dim), vec(L + 156.0f, T + 64.0f));
   {
     const StoredRect area{L + 150.0f, T + 50.0f, S, Bc};
     const std::string id = fmt::format("modpre_{}_{}", cat, query);
     ImGui::SetCursorScreenPos(vec(area.min_x, area.min_y));
-    if (area.width() > 0.0f &&
-        ImGui::BeginChild(id.c_str(), vec(area.width(), std::max(area.height(), 1.0f)), false,
-                          ImGuiWindowFlags_NoBackground)) {
+    if (area.width() > 0.0f && ImGui::BeginChild(id.c_str(), vec(area.width(), std::max(area.height(), 1.0f)), false,
+                                                 ImGuiWindowFlags_NoBackground)) {
       const ImVec2 o = ImGui::GetCursorScreenPos();
       ImGui::Dummy(vec(std::max(area.width() - 14.0f, 1.0f), 52.0f * static_cast<float>(visible.size())));
       const Painter lp = window_painter();
@@ -773,8 +775,7 @@ void presets_tab(EditorState& st, ctclap::ParamSetter& setter, const StoredRect&
       // Only the rows in view are drawn.
       const float view_top = ImGui::GetScrollY();
       const std::size_t first = static_cast<std::size_t>(std::max(view_top / 52.0f - 1.0f, 0.0f));
-      const std::size_t last =
-          std::min(visible.size(), first + static_cast<std::size_t>(area.height() / 52.0f) + 3);
+      const std::size_t last = std::min(visible.size(), first + static_cast<std::size_t>(area.height() / 52.0f) + 3);
       for (std::size_t i = first; i < last; ++i) {
         const ModPreset& preset = *visible[i];
         const float y = o.y + 52.0f * static_cast<float>(i);
@@ -787,14 +788,17 @@ void presets_tab(EditorState& st, ctclap::ParamSetter& setter, const StoredRect&
         const ButtonResponse sb = register_help(star, "Favorite", button_behaviour(area_id("modstar", i), star));
         const bool fav = is_favorite(favorites, preset.name);
         paint_text_str(lp, kCentreCentre, fav ? "\u2605" : "\u2606", FontId{17.0f},
-                       slot_colour(fav ? Slot::highlight : sb.hovered ? Slot::text : Slot::text_dim),
+                       slot_colour(fav          ? Slot::highlight
+                                   : sb.hovered ? Slot::text
+                                                : Slot::text_dim),
                        vec((star.min_x + star.max_x) * 0.5f, (star.min_y + star.max_y) * 0.5f));
         if (sb.hovered)
           st.help_line = fav ? fmt::format("\"{}\" is a favorite: click to take it off", preset.name)
                              : fmt::format("Star \"{}\" to keep it in FAVORITES", preset.name);
         if (sb.clicked) req.favorite = preset.name;
         ImGui::PushID(static_cast<int>(i));
-        if (small_button({right - 70.0f, y + 12.0f, right - 10.0f, y + 36.0f}, "LOAD", false, slot_colour(Slot::accent1))
+        if (small_button({right - 70.0f, y + 12.0f, right - 10.0f, y + 36.0f}, "LOAD", false,
+                         slot_colour(Slot::accent1))
                 .clicked)
           req.load = preset;
         ImGui::PopID();
@@ -815,12 +819,9 @@ void presets_tab(EditorState& st, ctclap::ParamSetter& setter, const StoredRect&
   const bool can_save = can_save_preset(ps.mod_preset_name, cfg);
   if (small_button({R - 92.0f, T + 20.0f, R, T + 46.0f}, "SAVE", can_save, slot_colour(Slot::accent2)).clicked &&
       can_save) {
-    const SaveOutcome out = save_user_preset(presets_path, ps.mod_preset_name, cfg);
+    const SaveOutcome out = save_mod_preset(presets_path, user, ps.mod_preset_name, cfg);
     post_notice(st, out.notice);
-    if (out.saved) {
-      ps.mod_preset_name.clear();
-      user = read_mod_presets(presets_path);
-    }
+    if (out.saved) ps.mod_preset_name.clear();
   }
   if (user.empty()) {
     paint_text_str(p, kLeftCentre, "None yet: set up your modulation, name it, SAVE.", FontId{11.0f},
@@ -840,7 +841,8 @@ void presets_tab(EditorState& st, ctclap::ParamSetter& setter, const StoredRect&
         paint_text_shrunk(up, kLeftCentre, fmt::format("{}  \u00b7  {}", user[i].name, user[i].desc), FontId{12.0f},
                           slot_colour(Slot::text), vec(left + 10.0f, y + 15.0f), right - left - 120.0f);
         ImGui::PushID(static_cast<int>(i));
-        if (small_button({right - 100.0f, y + 4.0f, right - 40.0f, y + 26.0f}, "LOAD", false, slot_colour(Slot::accent1))
+        if (small_button({right - 100.0f, y + 4.0f, right - 40.0f, y + 26.0f}, "LOAD", false,
+                         slot_colour(Slot::accent1))
                 .clicked)
           req.load = user[i];
         if (small_button({right - 34.0f, y + 4.0f, right - 6.0f, y + 26.0f}, "X", false, slot_colour(Slot::highlight))

@@ -66,9 +66,8 @@ std::string usage_text(std::size_t routes) {
 }
 
 bool sources_on(const ModConfig& cfg, std::span<const std::uint8_t> sources) {
-  return std::any_of(sources.begin(), sources.end(), [&](std::uint8_t s) {
-    return std::find(cfg.off.begin(), cfg.off.end(), s) == cfg.off.end();
-  });
+  return std::any_of(sources.begin(), sources.end(),
+                     [&](std::uint8_t s) { return std::find(cfg.off.begin(), cfg.off.end(), s) == cfg.off.end(); });
 }
 
 void toggle_sources(ModConfig& cfg, std::span<const std::uint8_t> sources) {
@@ -193,9 +192,8 @@ bool mod_preset_filter(const ModPreset& p, std::string_view query, std::size_t c
 }
 
 std::size_t category_count(std::span<const ModPreset> library, std::size_t c, std::span<const std::string> favorites) {
-  return static_cast<std::size_t>(std::count_if(library.begin(), library.end(), [&](const ModPreset& p) {
-    return mod_preset_filter(p, {}, c, favorites);
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      library.begin(), library.end(), [&](const ModPreset& p) { return mod_preset_filter(p, {}, c, favorites); }));
 }
 
 std::filesystem::path mod_presets_path() { return library::user_data_file("mod_presets.json"); }
@@ -224,6 +222,37 @@ std::vector<std::string> read_mod_favorites(const std::filesystem::path& path) {
   return std::move(*list);
 }
 
+namespace {
+
+template <class T, class Read>
+const T& read_through(FileMemo<T>& memo, const std::filesystem::path& path, Read read) {
+  std::error_code ec;
+  const auto time = path.empty() ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, ec);
+  const auto size = ec || path.empty() ? 0 : std::filesystem::file_size(path, ec);
+  if (ec || path.empty()) {
+    memo = {};
+    return memo.value;
+  }
+  if (memo.valid && memo.time == time && memo.size == size) return memo.value;
+  memo.value = read(path);
+  memo.time = time;
+  memo.size = size;
+  memo.valid = true;
+  return memo.value;
+}
+
+}  // namespace
+
+const std::vector<ModPreset>& read_mod_presets(FileMemo<std::vector<ModPreset>>& memo,
+                                               const std::filesystem::path& path) {
+  return read_through(memo, path, [](const std::filesystem::path& p) { return read_mod_presets(p); });
+}
+
+const std::vector<std::string>& read_mod_favorites(FileMemo<std::vector<std::string>>& memo,
+                                                   const std::filesystem::path& path) {
+  return read_through(memo, path, [](const std::filesystem::path& p) { return read_mod_favorites(p); });
+}
+
 std::expected<void, std::string> write_mod_presets(const std::filesystem::path& path,
                                                    const std::vector<ModPreset>& list) {
   std::string out;
@@ -237,9 +266,7 @@ std::expected<void, std::string> write_mod_favorites(const std::filesystem::path
                              library::ContentCheck(&library::stored_records<std::vector<std::string>>));
 }
 
-std::string routings_desc(std::size_t routes) {
-  return fmt::format("{} routing{}", routes, routes == 1 ? "" : "s");
-}
+std::string routings_desc(std::size_t routes) { return fmt::format("{} routing{}", routes, routes == 1 ? "" : "s"); }
 
 bool can_save_preset(std::string_view name, const ModConfig& cfg) {
   return name.find_first_not_of(" \t\r\n") != std::string_view::npos && !cfg.routes.empty();
@@ -277,9 +304,9 @@ void toggle_favorite(std::vector<std::string>& favorites, std::string_view name)
                    [](const std::string& a, const std::string& b) { return text::caseless_order(a, b) < 0; });
 }
 
-SaveOutcome save_user_preset(const std::filesystem::path& path, std::string_view name, const ModConfig& cfg) {
+SaveOutcome save_mod_preset(const std::filesystem::path& path, std::vector<ModPreset>& list, std::string_view name,
+                            const ModConfig& cfg) {
   const std::string n = trimmed(name);
-  std::vector<ModPreset> list = read_mod_presets(path);
   put_user_preset(list, n, cfg);
   if (auto written = write_mod_presets(path, list); !written)
     return {false, fmt::format("Couldn't write the file ({}).", written.error())};

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "clap/param_setter.h"
+#include "kavo/editor/mod_panel/mod_panel_state.h"
 #include "kavo/modulation/mod_config.h"
 
 namespace kavo::editor {
@@ -80,9 +81,9 @@ std::string depth_text(float depth);
 // ---- presets ----------------------------------------------------------------------------------
 
 inline constexpr std::array<std::string_view, 15> kPresetCategories = {
-    "ALL",          "FAVORITES",     "CLASSICS",        "LFO SWEEPS",       "RHYTHM GATES",
-    "VOICE FOLLOW", "BEAT SYNC",     "BUILDS & DROPS",  "SPACE & ECHO",     "STEREO MOTION",
-    "LO-FI & TEXTURE", "PERFORMANCE MIDI", "ARP & CHOPS", "LAYERED MOTION", "GENRE MOTION"};
+    "ALL",         "FAVORITES",      "CLASSICS",     "LFO SWEEPS",    "RHYTHM GATES",    "VOICE FOLLOW",
+    "BEAT SYNC",   "BUILDS & DROPS", "SPACE & ECHO", "STEREO MOTION", "LO-FI & TEXTURE", "PERFORMANCE MIDI",
+    "ARP & CHOPS", "LAYERED MOTION", "GENRE MOTION"};
 
 // The factory library, built on first use and kept for the life of the process.
 const std::vector<modulation::ModPreset>& mod_preset_library();
@@ -102,6 +103,12 @@ std::filesystem::path mod_favorites_path();
 // A missing, unreadable or wrongly shaped file reads as an empty list.
 std::vector<modulation::ModPreset> read_mod_presets(const std::filesystem::path& path);
 std::vector<std::string> read_mod_favorites(const std::filesystem::path& path);
+// The same through the memo of the file's last reading: the file is parsed again only when its
+// time or size changed.
+const std::vector<modulation::ModPreset>& read_mod_presets(FileMemo<std::vector<modulation::ModPreset>>& memo,
+                                                           const std::filesystem::path& path);
+const std::vector<std::string>& read_mod_favorites(FileMemo<std::vector<std::string>>& memo,
+                                                   const std::filesystem::path& path);
 // Through the safe write path; a file that exists but does not read is kept aside first.
 std::expected<void, std::string> write_mod_presets(const std::filesystem::path& path,
                                                    const std::vector<modulation::ModPreset>& list);
@@ -117,13 +124,14 @@ void put_user_preset(std::vector<modulation::ModPreset>& list, std::string_view 
 // The favourite removed (every entry of it) or added and the list sorted.
 void toggle_favorite(std::vector<std::string>& favorites, std::string_view name);
 
-// SAVE: the list in the file read again, the preset put in and written back; the notice says
-// "saved" only once the file is in place.
+// SAVE: the preset put into `list` (the user presets as read this frame) and the list written;
+// the notice says "saved" only once the file is in place.
 struct SaveOutcome {
   bool saved = false;
   std::string notice;
 };
-SaveOutcome save_user_preset(const std::filesystem::path& path, std::string_view name, const modulation::ModConfig& cfg);
+SaveOutcome save_mod_preset(const std::filesystem::path& path, std::vector<modulation::ModPreset>& list,
+                            std::string_view name, const modulation::ModConfig& cfg);
 // LOAD: keeps the working setup for UNDO LOAD, takes the preset's, switches on what it needs and
 // gives the notice.
 std::string load_mod_preset(EditorState& st, ctclap::ParamSetter& setter, modulation::ModConfig& working,

@@ -147,8 +147,8 @@ TEST(Freehand, AFastStrokePaintsEveryCellItCrossedBothWays) {
 TEST(Freehand, SnappedCellIsOneFlatStepBetweenJumps) {
   const Points old = {{0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}};
   const Points pts = paint_stroke(old, std::nullopt, Vec2{0.3f, 0.9f}, 4);
-  const Points want = {{0.0f, 0.0f, 0.0f},  {0.25f, 0.25f, 0.0f}, {0.25f, 0.9f, 0.0f},
-                       {0.5f, 0.9f, 0.0f},  {0.5f, 0.5f, 0.0f},   {1.0f, 1.0f, 0.0f}};
+  const Points want = {{0.0f, 0.0f, 0.0f}, {0.25f, 0.25f, 0.0f}, {0.25f, 0.9f, 0.0f},
+                       {0.5f, 0.9f, 0.0f}, {0.5f, 0.5f, 0.0f},   {1.0f, 1.0f, 0.0f}};
   ASSERT_EQ(pts.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {
     EXPECT_NEAR(pts[i].x, want[i].x, 1e-4f) << i;

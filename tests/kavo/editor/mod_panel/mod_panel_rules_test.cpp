@@ -146,7 +146,8 @@ TEST_F(ModPresetFiles, SaveWritesTheListInItsLayout) {
   EXPECT_EQ(mod_favorites_path(), data_dir() / "mod_favorites.json");
   EXPECT_TRUE(read_mod_presets(path).empty());  // missing
 
-  const SaveOutcome out = save_user_preset(path, "  Wobble  ", with_routes(1));
+  std::vector<ModPreset> list;
+  const SaveOutcome out = save_mod_preset(path, list, "  Wobble  ", with_routes(1));
   EXPECT_TRUE(out.saved);
   EXPECT_EQ(out.notice, "Modulation preset \"Wobble\" saved.");
   const std::string text = *read_file("mod_presets.json");
@@ -173,7 +174,8 @@ TEST_F(ModPresetFiles, BadFilesReadEmptyAndAreKeptAsideBeforeARewrite) {
     EXPECT_TRUE(read_mod_presets(mod_presets_path()).empty()) << bad;
     EXPECT_TRUE(read_mod_favorites(mod_favorites_path()).empty()) << bad;
   }
-  EXPECT_TRUE(save_user_preset(mod_presets_path(), "Mine", with_routes(1)).saved);
+  std::vector<ModPreset> list = read_mod_presets(mod_presets_path());
+  EXPECT_TRUE(save_mod_preset(mod_presets_path(), list, "Mine", with_routes(1)).saved);
   std::size_t kept = 0;
   for (const auto& e : std::filesystem::directory_iterator(data_dir()))
     if (e.path().filename().string().starts_with("mod_presets.json.unreadable-")) ++kept;
@@ -184,7 +186,8 @@ TEST_F(ModPresetFiles, AFailedWriteSaysSoAndNotSaved) {
   // A file where the user folder should be.
   std::filesystem::create_directories(data_dir().parent_path());
   std::ofstream(data_dir()) << "in the way";
-  const SaveOutcome out = save_user_preset(mod_presets_path(), "Mine", with_routes(1));
+  std::vector<ModPreset> list;
+  const SaveOutcome out = save_mod_preset(mod_presets_path(), list, "Mine", with_routes(1));
   EXPECT_FALSE(out.saved);
   EXPECT_TRUE(out.notice.starts_with("Couldn't write the file (")) << out.notice;
   EXPECT_EQ(out.notice.find("saved"), std::string::npos);

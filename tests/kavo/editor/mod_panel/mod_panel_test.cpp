@@ -218,7 +218,8 @@ TEST_F(ModPanel, RoutingsListEditsAndRemoves) {
 TEST_F(ModPanel, PresetsSaveLoadUndoAndDelete) {
   set_routes({route("tmix", 0, 0.25f)});
   tab(2);
-  for (const char* text : {"CLASSICS", "LFO SWEEPS", "GENRE MOTION", "None yet: set up your modulation, name it, SAVE."})
+  for (const char* text :
+       {"CLASSICS", "LFO SWEEPS", "GENRE MOTION", "None yet: set up your modulation, name it, SAVE."})
     EXPECT_TRUE(ed->shows(text)) << text;
 
   // SAVE with a blank name does nothing.
