@@ -33,7 +33,7 @@ constexpr StoredRect kPage{0.0f, 0.0f, kWidth, kHeight};
 constexpr float kContentWidth = kWidth - 36.0f;
 constexpr float kBarX0 = 18.0f + 520.0f, kRowY = 84.0f + 20.0f + 15.0f;  // the first routing row
 const ImVec2 kRemoveAll{kWidth - 18.0f - 75.0f, 61.0f};
-const ImVec2 kRandomFree{808.0f, 536.5f}, kLfo1Free{264.6f, 224.0f};
+const ImVec2 kRandomFree{808.0f, 536.5f}, kRandomSmooth{807.0f, 586.5f}, kLfo1Free{264.6f, 224.0f};
 const ImVec2 kSave{1336.0f, 117.0f};
 const ImVec2 kTriangle{228.0f + 92.0f + 43.0f, 112.0f + 12.5f};  // the second wave preset
 const ImVec2 kSeq2{162.0f, 320.0f}, kLfo3{69.0f, 139.0f};
@@ -147,6 +147,16 @@ TEST_F(ModPanel, RandomShowsEveryOrRateAndKeepsBoth) {
   EXPECT_FALSE(ed->shows("EVERY"));
   EXPECT_EQ(stored().rand_div, before.rand_div);
   EXPECT_EQ(stored().rand_hz, before.rand_hz);
+
+  // SMOOTH typed as 150 % is stored as 1.
+  ed->hold({.ctrl = true});
+  ed->click(kRandomSmooth.x, kRandomSmooth.y);
+  ed->hold({});
+  ed->key(ctui::Key::a, {.ctrl = true});
+  ed->type("150");
+  ed->key(ctui::Key::enter);
+  ed->frames(1);
+  EXPECT_EQ(stored().rand_smooth, 1.0f);
 }
 
 TEST_F(ModPanel, LfoCardsOnTheThirdPage) {
@@ -166,9 +176,13 @@ TEST_F(ModPanel, LfoCardsOnTheThirdPage) {
 }
 
 TEST_F(ModPanel, RoutingsListEditsAndRemoves) {
-  set_routes({route("tmix", 0, 0.5f)});
+  set_routes({route("tmix", 0, 0.5f), route("nosuch", 60, 0.1f)});
   tab(1);
-  EXPECT_TRUE(ed->shows("ROUTINGS (1)"));
+  EXPECT_TRUE(ed->shows("ROUTINGS (2)"));
+  EXPECT_TRUE(ed->shows("Step Seq 8"));  // a source past the table reads as the last one
+  EXPECT_TRUE(ed->shows("nosuch"));
+  set_routes({route("tmix", 0, 0.5f)});
+  ed->frames(1);
   EXPECT_TRUE(ed->shows("Tune Mix"));
   EXPECT_TRUE(ed->shows("+50%"));
   // The bar: from 18 + 520 over max(width - 14 - 700, 110) points, centred on the row.
@@ -318,6 +332,20 @@ TEST_F(ModPanel, GraphEditorTabListsWavesSequencersAndCurves) {
   set_routes({});
   ed->frames(1);
   EXPECT_EQ(st->control_menu.graph_target, GraphTarget::lfo(0));
+
+  // A double-click on a curve's graph adds a point there, stored at once and selected.
+  set_routes({route("tmix", 0, 0.25f)});
+  open_graph_editor(*st, GraphTarget::curve("tmix", 0));
+  ed->frames(2);
+  const std::uint32_t before_point = counter();
+  ed->double_click(262.0f + 0.5f * 1112.0f, 784.0f - 0.25f * 630.0f);
+  ed->frames(1);
+  ASSERT_EQ(stored().routes[0].curve.size(), 3u);
+  EXPECT_NEAR(stored().routes[0].curve[1].x, 0.5f, 1e-3f);
+  EXPECT_NEAR(stored().routes[0].curve[1].y, 0.25f, 1e-3f);
+  EXPECT_GT(counter(), before_point);
+  EXPECT_TRUE(ed->shows("POINT 2"));
+  EXPECT_TRUE(ed->shows("LFO 1 -> Tune Mix ~"));
 
   // Sequencers: the step editor with its patterns.
   ed->click(kSeq2.x, kSeq2.y);
