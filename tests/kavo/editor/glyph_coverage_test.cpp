@@ -15,6 +15,7 @@
 #include "kavo/analysis/help/help_tables.h"
 #include "kavo/editor/ab/ab_compare.h"
 #include "kavo/editor/main_view/section_kinds.h"
+#include "kavo/editor/mod_panel/mod_panel_rules.h"
 #include "kavo/editor/pages/rack/rack_catalogue.h"
 #include "kavo/editor/section_presets/library.h"
 #include "kavo/editor/theme.h"
@@ -138,6 +139,10 @@ TEST_F(GlyphCoverage, EveryCharacterOfEveryTextIsInEveryFontAtEverySize) {
     chars.add("notice", t);
   for (const std::uint8_t cell : {kCellAB, kCellBA}) chars.add("A/B", blend_cell_caption(cell));
   for (const Theme& t : builtin_themes()) chars.add("theme", t.name);
+  for (const modulation::ModPreset& m : mod_preset_library()) {
+    chars.add("modulation preset", m.name);
+    chars.add(m.name, m.desc);
+  }
 
   ctui::Session session;
   ctui::ContextScope scope(session.context());
