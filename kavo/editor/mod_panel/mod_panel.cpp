@@ -808,6 +808,8 @@ void presets_tab(EditorState& st, ctclap::ParamSetter& setter, const StoredRect&
   }
   if (req.favorite) {
     toggle_favorite(favorites, *req.favorite);
+    // A rewrite within the file system's time resolution could keep time and size.
+    ps.favorites.valid = false;
     if (auto w = write_mod_favorites(favorites_path, favorites); !w)
       post_notice(st, fmt::format("Couldn't write the file ({}).", w.error()));
   }
@@ -819,6 +821,7 @@ void presets_tab(EditorState& st, ctclap::ParamSetter& setter, const StoredRect&
   const bool can_save = can_save_preset(ps.mod_preset_name, cfg);
   if (small_button({R - 92.0f, T + 20.0f, R, T + 46.0f}, "SAVE", can_save, slot_colour(Slot::accent2)).clicked &&
       can_save) {
+    ps.user_presets.valid = false;
     const SaveOutcome out = save_mod_preset(presets_path, user, ps.mod_preset_name, cfg);
     post_notice(st, out.notice);
     if (out.saved) ps.mod_preset_name.clear();
@@ -855,6 +858,7 @@ void presets_tab(EditorState& st, ctclap::ParamSetter& setter, const StoredRect&
   }
   if (req.remove && *req.remove < user.size()) {
     user.erase(user.begin() + static_cast<std::ptrdiff_t>(*req.remove));
+    ps.user_presets.valid = false;
     if (auto w = write_mod_presets(presets_path, user); !w)
       post_notice(st, fmt::format("Couldn't write the file ({}).", w.error()));
   }

@@ -173,6 +173,7 @@ TEST_F(ModPanel, LfoCardsOnTheThirdPage) {
   EXPECT_TRUE(st->modulation_open);
   EXPECT_TRUE(ed->shows("Step Seq 6"));
   EXPECT_TRUE(ed->shows("EDIT 16 STEPS"));
+  EXPECT_TRUE(ed->shows("not used"));
 }
 
 TEST_F(ModPanel, RoutingsListEditsAndRemoves) {
