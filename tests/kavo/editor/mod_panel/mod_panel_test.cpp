@@ -17,6 +17,7 @@
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_context.h"
 #include "kavo/modulation/mod_sources.h"
+#include "kavo/modulation/route_curves.h"
 #include "tests/kavo/editor/control_menu/menu_fixture.h"
 #include "ui/headless.h"
 
@@ -361,6 +362,30 @@ TEST_F(ModPanel, GraphEditorTabListsWavesSequencersAndCurves) {
   st->control_menu.selected_point = 40;
   ed->frames(1);
   EXPECT_TRUE(ed->shows("Click a point to type exact numbers."));
+}
+
+TEST_F(ModPanel, DrawPaintsAnLfoWaveAndStepsAreDrawnByPointer) {
+  // LFO 1's graph: 21 wave presets in two rows put it at (262, 184) - (1374, 784).
+  tab(3);
+  page_state<ModPanelState>(*st).draw_mode = true;
+  ed->frames(1);
+  const auto at = [](float u, float v) { return ImVec2(262.0f + u * 1112.0f, 784.0f - v * 600.0f); };
+  ed->drag(at(0.1f, 0.8f), at(0.3f, 0.8f), 8);
+  const auto lfo = stored().lfo[0];
+  EXPECT_EQ(lfo.shape, modulation::wave::custom);
+  EXPECT_NEAR(modulation::graph_value(lfo.points, 0.2f), 0.8f, 0.02f);
+  EXPECT_NEAR(modulation::graph_value(lfo.points, 0.75f), 0.0f, 0.02f);  // the sine's trough kept
+
+  // Seq 1's grid: 14 buttons in two rows put it at (262, 184) - (1374, 810); 16 steps.
+  open_graph_editor(*st, GraphTarget::seq(0));
+  ed->frames(2);
+  const auto step0 = [](float level) { return ImVec2(292.0f, 810.0f - level * 626.0f); };
+  for (const bool snap : {false, true}) {
+    page_state<ModPanelState>(*st).snap_on = snap;
+    ed->frames(20);
+    ed->click(step0(0.6f).x, step0(0.6f).y);
+    EXPECT_NEAR(stored().seq[0].vals[0], snap ? 0.5f : 0.6f, 0.005f) << snap;
+  }
 }
 
 }  // namespace
