@@ -225,10 +225,14 @@ void lfo_graph_editor(EditorState& st, const StoredRect& r, ModConfig& cfg, cons
     line[i] = vec(s);
   }
   const ImU32 fill = imgui_colour(accent, 22);
+  // Side by side, anti-aliased slices would leave a seam at every edge they share.
+  const ImDrawListFlags flags = dl.Flags;
+  dl.Flags &= ~ImDrawListFlags_AntiAliasedFill;
   for (std::size_t i = 0; i + 1 < line.size(); ++i) {
     const ImVec2 a = line[i], b = line[i + 1];
     dl.AddQuadFilled(vec(a.x, base_y), a, b, vec(b.x, base_y), fill);
   }
+  dl.Flags = flags;
   dl.AddPolyline(line.data(), static_cast<int>(line.size()), imgui_colour(accent), 0, 2.5f);
   for (std::size_t s = 0; s + 1 < pts.size(); ++s) {
     if (const auto h = bend_handle(g, pts, s)) {
