@@ -57,8 +57,7 @@ KnobChange pad_knob(EditorState& st, const StoredRect& r, ImGuiID id, std::strin
   }
   dl.AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y),
                    toolkit_colour(b.hovered || b.held ? Slot::hover : Slot::screens), 6.0f);
-  dl.AddRectFilled(vec(r.min_x, r.max_y - 4.0f), vec(r.min_x + value * r.width(), r.max_y), imgui_colour(colour),
-                   2.0f);
+  dl.AddRectFilled(vec(r.min_x, r.max_y - 4.0f), vec(r.min_x + value * r.width(), r.max_y), imgui_colour(colour), 2.0f);
   paint_text_str(p, kLeftCentre, label, FontId{9.5f}, slot_colour(Slot::text_dim), vec(r.min_x + 8.0f, r.min_y + 9.0f));
   const float cx = (r.min_x + r.max_x) / 2.0f, cy = (r.min_y + r.max_y) / 2.0f + 5.0f;
   const StoredRect box{cx - (r.width() - 10.0f) / 2.0f, cy - 8.0f, cx + (r.width() - 10.0f) / 2.0f, cy + 8.0f};
@@ -73,8 +72,8 @@ KnobChange pad_knob(EditorState& st, const StoredRect& r, ImGuiID id, std::strin
                           r.width() - 8.0f);
   }
   if (b.hovered) {
-    st.help_line =
-        fmt::format("{}: drag left/right (shift = fine) \u00b7 double-click = type an amount (0-100, d = default)", label);
+    st.help_line = fmt::format(
+        "{}: drag left/right (shift = fine) \u00b7 double-click = type an amount (0-100, d = default)", label);
   }
   return out;
 }
@@ -82,8 +81,8 @@ KnobChange pad_knob(EditorState& st, const StoredRect& r, ImGuiID id, std::strin
 void effect_chooser(EditorState& st, std::size_t pad, const PadConfig& p, const StoredRect& button, Colour c) {
   PerformPageState& s = page_state<PerformPageState>(st);
   const ImGuiViewport* vp = ImGui::GetMainViewport();
-  const float left = std::clamp(button.min_x - 200.0f, vp->Pos.x + 4.0f,
-                                std::max(vp->Pos.x + 4.0f, vp->Pos.x + vp->Size.x - 632.0f));
+  const float left =
+      std::clamp(button.min_x - 200.0f, vp->Pos.x + 4.0f, std::max(vp->Pos.x + 4.0f, vp->Pos.x + vp->Size.x - 632.0f));
   const float top = std::max(button.min_y - 348.0f, vp->Pos.y + 4.0f);
   const StoredRect area{left, top, left + 628.0f, top + 342.0f};
   ImGui::SetNextWindowPos(vec(left, top));
@@ -164,8 +163,8 @@ void pad_editor(const PageCall& c, const std::vector<PadConfig>& pads) {
   paint_text(p, kLeftCentre, fmt::format("PAD {}", i + 1), FontId{13.0f}, col, vec(x0 + 10.0f, y0 + 22.0f));
 
   const StoredRect fx_button{x0 + 62.0f, y0 + 10.0f, x0 + 62.0f + 0.55f * (w - 52.0f), y0 + 34.0f};
-  const ButtonResponse fx = rect_button(fx_button, fmt::format("{}  (change)", pad_effect_name(pad.effect)),
-                                        s.effect_open, col);
+  const ButtonResponse fx =
+      rect_button(fx_button, fmt::format("{}  (change)", pad_effect_name(pad.effect)), s.effect_open, col);
   if (fx.hovered) st.help_line = "Pick this pad's effect: the 9 pad effects or any effect from the RACK.";
   if (fx.clicked) s.effect_open = !s.effect_open;
 
@@ -194,7 +193,8 @@ void pad_editor(const PageCall& c, const std::vector<PadConfig>& pads) {
   const ButtonResponse h = button_behaviour(ImGui::GetID("holdtohear"), hear);
   hear_pad(c.setter, st, i, h.held);
   dl.AddRectFilled(vec(hear.min_x, hear.min_y), vec(hear.max_x, hear.max_y),
-                   h.held ? imgui_colour(col, 160) : toolkit_colour(h.hovered ? Slot::hover : Slot::panels_raised), 6.0f);
+                   h.held ? imgui_colour(col, 160) : toolkit_colour(h.hovered ? Slot::hover : Slot::panels_raised),
+                   6.0f);
   dl.AddRect(vec(hear.min_x, hear.min_y), vec(hear.max_x, hear.max_y), imgui_colour(col), 6.0f, 0, 1.0f);
   paint_text_str(p, kCentreCentre, "HOLD TO HEAR", FontId{10.5f}, slot_colour(Slot::text),
                  vec((hear.min_x + hear.max_x) / 2.0f, (hear.min_y + hear.max_y) / 2.0f));

@@ -83,7 +83,9 @@ std::vector<PadConfig> build_pad_kit(std::span<const KitEntry> rows) {
 
 namespace {
 
-KitEntry row(std::string_view name, std::uint64_t effect, std::uint8_t color) { return {false, 0.0f, name, effect, color}; }
+KitEntry row(std::string_view name, std::uint64_t effect, std::uint8_t color) {
+  return {false, 0.0f, name, effect, color};
+}
 KitEntry row_a(std::string_view name, std::uint64_t effect, float a, std::uint8_t color) {
   return {true, a, name, effect, color};
 }
@@ -101,21 +103,21 @@ std::vector<PadSet> classic_pad_kits() {
   kits.push_back(kit("Ad-Lib Kit", {row_a("Throw 1/4", 0, div("1/4"), 0), row_a("Throw 1/8D", 0, div("1/8D"), 1),
                                     row("", 1, 2), row("Chipmunk", 8, 3), row("Monster", 6, 6), row("", 5, 4),
                                     row_a("", 2, div("1/16"), 5), row_a("Pitch Up", 22, 0.7f, 7)}));
-  kits.push_back(kit("Glitch Kit", {row_a("Stutter 1/16", 2, div("1/16"), 0), row_a("Stutter 1/32", 2, div("1/32"), 1),
-                                    row("", 15, 2), row("", 14, 3), row("", 17, 4), row("", 3, 5), row("", 11, 6),
-                                    row("", 10, 7)}));
+  kits.push_back(kit(
+      "Glitch Kit", {row_a("Stutter 1/16", 2, div("1/16"), 0), row_a("Stutter 1/32", 2, div("1/32"), 1), row("", 15, 2),
+                     row("", 14, 3), row("", 17, 4), row("", 3, 5), row("", 11, 6), row("", 10, 7)}));
   kits.push_back(kit("Space Kit", {row("", 1, 0), row_a("Throw 1/2", 0, div("1/2"), 1), row("", 23, 2), row("", 35, 3),
                                    row("", 9, 4), row("", 36, 5), row("", 13, 6), row("", 4, 7)}));
   kits.push_back(kit("Trap Ad-Libs", {row_a("Throw 1/8", 0, div("1/8"), 0), row("Phone", 5, 1), row("Monster", 6, 2),
                                       row("Chipmunk", 8, 3), row_a("Stutter 1/32", 2, div("1/32"), 4), row("", 1, 5),
                                       row_a("Crush", 14, 0.35f, 6), row("", 9, 7)}));
-  kits.push_back(kit("DJ Transitions", {row_a("Filter Down", 4, 0.9f, 0), row_a("Big Wash", 1, 0.98f, 1),
-                                        row_a("Long Stop", 3, 0.5f, 2), row_a("Throw 1/2", 0, div("1/2"), 3),
-                                        row("Gate", 17, 4), row("", 36, 5), row("Reverse", 15, 6),
-                                        row_a("Stutter 1/8", 2, div("1/8"), 7)}));
-  kits.push_back(kit("Monster Lab", {row("Monster", 6, 0), row("Chipmunk", 8, 1), row("Robot", 7, 2), row("", 10, 3),
-                                     row("", 11, 4), row_a("Pitch Down", 22, 0.3f, 5), row("", 19, 6),
-                                     row("", 21, 7)}));
+  kits.push_back(
+      kit("DJ Transitions", {row_a("Filter Down", 4, 0.9f, 0), row_a("Big Wash", 1, 0.98f, 1),
+                             row_a("Long Stop", 3, 0.5f, 2), row_a("Throw 1/2", 0, div("1/2"), 3), row("Gate", 17, 4),
+                             row("", 36, 5), row("Reverse", 15, 6), row_a("Stutter 1/8", 2, div("1/8"), 7)}));
+  kits.push_back(
+      kit("Monster Lab", {row("Monster", 6, 0), row("Chipmunk", 8, 1), row("Robot", 7, 2), row("", 10, 3),
+                          row("", 11, 4), row_a("Pitch Down", 22, 0.3f, 5), row("", 19, 6), row("", 21, 7)}));
   kits.push_back(kit("Radio Kit", {row("Phone", 5, 0), row("Talk Box", 21, 1), row_a("Muffled", 20, 0.35f, 2),
                                    row("Wobble", 30, 3), row_a("AM Radio", 14, 0.5f, 4), row("", 13, 5), row("", 3, 6),
                                    row_a("Throw 1/4D", 0, div("1/4D"), 7)}));
@@ -135,7 +137,8 @@ PadConfig kit_pad_config(const KitPad& p, std::uint8_t color) {
 std::vector<PadConfig> factory_kit_pads(const FactoryKit& k) {
   std::vector<PadConfig> out;
   out.reserve(k.pads.size());
-  for (std::size_t i = 0; i < k.pads.size(); ++i) out.push_back(kit_pad_config(k.pads[i], static_cast<std::uint8_t>(i)));
+  for (std::size_t i = 0; i < k.pads.size(); ++i)
+    out.push_back(kit_pad_config(k.pads[i], static_cast<std::uint8_t>(i)));
   return out;
 }
 
@@ -153,8 +156,9 @@ std::array<std::size_t, 11> motion_preset_rows() {
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
   };
-  std::sort(rows.begin() + 1, rows.end(),
-            [&](std::size_t a, std::size_t b) { return lower(kMotionPresets[a].name) < lower(kMotionPresets[b].name); });
+  std::sort(rows.begin() + 1, rows.end(), [&](std::size_t a, std::size_t b) {
+    return lower(kMotionPresets[a].name) < lower(kMotionPresets[b].name);
+  });
   return rows;
 }
 

@@ -73,8 +73,8 @@ struct FactoryKit {
 };
 inline constexpr std::size_t kFactoryKitCount = 110;
 inline constexpr std::array<std::string_view, 10> kFactoryCategories{
-    "Ad-Libs",      "Transitions",         "Glitch & Stutter",  "Lo-Fi & Radio", "Space & Ambient",
-    "Monster & Character", "Rhythm & Movement", "Genre Kits", "Live Performance", "Texture & Color"};
+    "Ad-Libs",           "Transitions", "Glitch & Stutter", "Lo-Fi & Radio",  "Space & Ambient", "Monster & Character",
+    "Rhythm & Movement", "Genre Kits",  "Live Performance", "Texture & Color"};
 const std::array<FactoryKit, kFactoryKitCount>& factory_kits();
 // A factory pad with colour `color`: unset knobs take the effect's defaults, mix 1.
 PadConfig kit_pad_config(const KitPad& p, std::uint8_t color);

@@ -99,8 +99,8 @@ void morph_pad(const PageCall& c, float L, float P, float S) {
   for (std::size_t k = 0; k < 4; ++k) {
     const Colour col = slot_colour(kSceneAccents[k]);
     const std::array<float, 3> radii{0.42f, 0.26f, 0.12f};
-    const std::array<std::uint8_t, 3> alpha = on ? std::array<std::uint8_t, 3>{14, 22, 34}
-                                                 : std::array<std::uint8_t, 3>{7, 11, 17};
+    const std::array<std::uint8_t, 3> alpha =
+        on ? std::array<std::uint8_t, 3>{14, 22, 34} : std::array<std::uint8_t, 3>{7, 11, 17};
     for (std::size_t j = 0; j < 3; ++j) dl.AddCircleFilled(corners[k], radii[j] * S, imgui_colour(col, alpha[j]));
   }
   for (const float f : {0.25f, 0.5f, 0.75f}) {
@@ -114,8 +114,7 @@ void morph_pad(const PageCall& c, float L, float P, float S) {
   const std::array<Anchor, 4> anchors{kLeftTop, kRightTop, Anchor{Align::start, Align::end},
                                       Anchor{Align::end, Align::end}};
   for (std::size_t k = 0; k < 4; ++k) {
-    const std::string text =
-        filled[k] ? std::string(kSceneNames[k]) : fmt::format("{} (empty)", kSceneNames[k]);
+    const std::string text = filled[k] ? std::string(kSceneNames[k]) : fmt::format("{} (empty)", kSceneNames[k]);
     paint_text(painter, anchors[k], text, FontId{12.0f}, slot_colour(kSceneAccents[k]), label_at[k]);
   }
   const bool usable = S - 20.0f > 0.0f;
@@ -136,13 +135,12 @@ void morph_pad(const PageCall& c, float L, float P, float S) {
         const auto [u0, v0] = (*path)[k];
         const auto [u1, v1] = (*path)[(k + 1) % path->size()];
         if (!std::isfinite(u0) || !std::isfinite(v0) || !std::isfinite(u1) || !std::isfinite(v1)) continue;
-        dl.AddLine(to_screen(L, P, S, u0, v0), to_screen(L, P, S, u1, v1), toolkit_colour(Slot::highlight, 120),
-                   1.5f);
+        dl.AddLine(to_screen(L, P, S, u0, v0), to_screen(L, P, S, u1, v1), toolkit_colour(Slot::highlight, 120), 1.5f);
       }
     }
   }
   perform::Point dot{std::clamp(static_cast<float>(plain(st, "mphx")), 0.0f, 1.0f),
-            std::clamp(static_cast<float>(plain(st, "mphy")), 0.0f, 1.0f)};
+                     std::clamp(static_cast<float>(plain(st, "mphy")), 0.0f, 1.0f)};
   perform::Point live;
   if (on && plain(st, "mphmot") > 0.5 && live_position(st, live)) {
     dl.AddCircle(to_screen(L, P, S, dot.first, dot.second), 7.0f, toolkit_colour(Slot::text, 140), 0, 1.5f);
@@ -174,9 +172,9 @@ void morph_pad(const PageCall& c, float L, float P, float S) {
   const ButtonResponse r = button_behaviour(ImGui::GetID("morphpad"), pad);
   if (r.hovered) {
     st.help_line = morph_help();
-    st.help_card = HoverCard{"Morph", fmt::format("X {:.0f}% \u00b7 Y {:.0f}%", plain(st, "mphx") * 100.0,
-                                                  plain(st, "mphy") * 100.0),
-                             st.help_line, "drag the dot \u00b7 automate Morph X / Morph Y in your DAW"};
+    st.help_card = HoverCard{
+        "Morph", fmt::format("X {:.0f}% \u00b7 Y {:.0f}%", plain(st, "mphx") * 100.0, plain(st, "mphy") * 100.0),
+        st.help_line, "drag the dot \u00b7 automate Morph X / Morph Y in your DAW"};
   }
   const ImVec2 mouse = ImGui::GetIO().MousePos;
   const auto at = pad_coordinates(mouse.x, mouse.y, L, P, S);
@@ -218,8 +216,7 @@ void motion_presets_list(const PageCall& c, const StoredRect& button) {
       const float y = top + 6.0f + 28.0f * static_cast<float>(k);
       ImGui::PushID(static_cast<int>(k));
       const ButtonResponse b = themed_button(ImGui::GetID("motion"), {left + 6.0f, y, left + 194.0f, y + 24.0f},
-                                             kMotionPresets[rows[k]].name, k == 0 && off,
-                                             slot_colour(Slot::highlight));
+                                             kMotionPresets[rows[k]].name, k == 0 && off, slot_colour(Slot::highlight));
       ImGui::PopID();
       if (b.clicked) chosen = rows[k];
     }
@@ -232,8 +229,7 @@ void motion_presets_list(const PageCall& c, const StoredRect& button) {
   }
   const ImVec2 m = ImGui::GetIO().MousePos;
   const StoredRect at{m.x, m.y, m.x, m.y};
-  if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && !inside(at, area) && !inside(at, button))
-    s.presets_open = false;
+  if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && !inside(at, area) && !inside(at, button)) s.presets_open = false;
 }
 
 void glide_and_motion(const PageCall& c, float L, float P, float S, float B) {
@@ -290,8 +286,8 @@ void glide_and_motion(const PageCall& c, float L, float P, float S, float B) {
     if (pb.hovered) st.help_line = kPresetsHelp;
     if (pb.clicked) s.presets_open = !s.presets_open;
     const StoredRect rec{at.x, at.y + 42.0f, at.x + 112.0f, at.y + 66.0f};
-    const ButtonResponse rb = themed_button(ImGui::GetID("recordpath"), rec, s.path_armed ? "CANCEL" : "RECORD PATH",
-                                            s.path_armed, hl);
+    const ButtonResponse rb =
+        themed_button(ImGui::GetID("recordpath"), rec, s.path_armed ? "CANCEL" : "RECORD PATH", s.path_armed, hl);
     if (rb.hovered) st.help_line = kRecordHelp;
     if (rb.clicked) {
       s.path_armed = !s.path_armed;
@@ -352,14 +348,16 @@ void pad_grid(const PageCall& c, const std::vector<PadConfig>& pads, float F, fl
     dl.AddRectFilled(vec(x, y + 3.0f), vec(x + w, y + h + 3.0f), IM_COL32(0, 0, 0, 110), 12.0f);
     const ImU32 body = on ? imgui_colour(col, 170) : toolkit_colour(b.hovered ? Slot::hover : Slot::panels_raised);
     dl.AddRectFilled(vec(x, y), vec(x + w, y + h), body, 12.0f);
-    if (on) dl.AddRect(vec(x + 2.0f, y + 2.0f), vec(x + w - 2.0f, y + h - 2.0f), imgui_colour(col, 200), 13.0f, 0, 2.0f);
+    if (on)
+      dl.AddRect(vec(x + 2.0f, y + 2.0f), vec(x + w - 2.0f, y + h - 2.0f), imgui_colour(col, 200), 13.0f, 0, 2.0f);
     if (s.pad_editor_open && edited_pad(s) == i) {
       dl.AddRect(vec(x, y), vec(x + w, y + h), toolkit_colour(Slot::text), 12.0f, 0, 3.0f);
     } else {
       dl.AddRect(vec(x, y), vec(x + w, y + h), imgui_colour(col), 12.0f, 0, 1.2f);
     }
     const Colour ink = on ? slot_colour(Slot::text) : col;
-    paint_text(painter, kLeftTop, fmt::format("{}", i + 1), FontId{11.0f, Family::monospace}, ink, vec(x + 12.0f, y + 10.0f));
+    paint_text(painter, kLeftTop, fmt::format("{}", i + 1), FontId{11.0f, Family::monospace}, ink,
+               vec(x + 12.0f, y + 10.0f));
     chip_label(painter, kCentreCentre, pad_display_name(p), FontId{18.0f}, ink, vec(x + w / 2.0f, y + h / 2.0f - 6.0f),
                w - 20.0f);
     paint_text_shrunk(painter, kCentreCentre, pad_subtitle(p), FontId{10.5f},
@@ -414,7 +412,8 @@ void kit_rows(const PageCall& c, float F, float B) {
   for (std::size_t k = 0; k < kCategoryCount; ++k) categories.emplace_back(kit_category_name(k));
   const StoredRect cat_row{F + 64.0f, B - 56.0f, F + 294.0f, B - 32.0f};
   ImGui::PushID("kitcat");
-  const PickerResult cat = value_picker(cat_row, categories[s.kit_category], categories, s.kit_category, slot_colour(Slot::accent1));
+  const PickerResult cat =
+      value_picker(cat_row, categories[s.kit_category], categories, s.kit_category, slot_colour(Slot::accent1));
   ImGui::PopID();
   const ImVec2 m = ImGui::GetIO().MousePos;
   if (inside(StoredRect{m.x, m.y, m.x, m.y}, cat_row)) {
@@ -468,9 +467,9 @@ void perform_page(const PageCall& c) {
                         "Blend your scenes with the MORPH pad and play FX pads live. Everything here can be automated "
                         "in your DAW.",
                         FontId{11.5f}, slot_colour(Slot::text_dim), vec(x0 + 130.0f, y0 + 25.0f), (x1 - x0) - 250.0f);
-  const bool close = rect_button({x1 - 100.0f, y0 + 10.0f, x1 - 14.0f, y0 + 38.0f}, "CLOSE", false,
-                                 slot_colour(Slot::accent2))
-                         .clicked;
+  const bool close =
+      rect_button({x1 - 100.0f, y0 + 10.0f, x1 - 14.0f, y0 + 38.0f}, "CLOSE", false, slot_colour(Slot::accent2))
+          .clicked;
 
   const float L = x0 + 18.0f, T = y0 + 52.0f, R = x1 - 18.0f, B = y1 - 18.0f;
   const float half = (R - L) / 2.0f;

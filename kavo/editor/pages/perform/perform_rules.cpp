@@ -44,10 +44,9 @@ struct ct::records::RecordTraits<kavo::editor::perform::StrictPad> {
   using R = kavo::editor::perform::StrictPad;
   static constexpr std::string_view name = "PadConfig";
   static R make() { return {}; }
-  static constexpr auto fields =
-      std::tuple{required("effect", &R::effect), required("a", &R::a),       required("b", &R::b),
-                 required("c", &R::c),           required("mix", &R::mix),   required("name", &R::name),
-                 required("color", &R::color)};
+  static constexpr auto fields = std::tuple{
+      required("effect", &R::effect), required("a", &R::a),       required("b", &R::b),        required("c", &R::c),
+      required("mix", &R::mix),       required("name", &R::name), required("color", &R::color)};
 };
 
 namespace kavo::editor::perform {
@@ -407,7 +406,8 @@ std::optional<std::vector<Point>> finish_path(const std::vector<Point>& points) 
   if (points.size() < 5) return std::nullopt;
   std::vector<float> lengths(points.size(), 0.0f);
   for (std::size_t k = 1; k < points.size(); ++k)
-    lengths[k] = lengths[k - 1] + std::hypot(points[k].first - points[k - 1].first, points[k].second - points[k - 1].second);
+    lengths[k] =
+        lengths[k - 1] + std::hypot(points[k].first - points[k - 1].first, points[k].second - points[k - 1].second);
   if (lengths.back() < 0.0001f) return points;
   return resample_morph_path(points, lengths, 64);
 }
@@ -415,7 +415,8 @@ std::optional<std::vector<Point>> finish_path(const std::vector<Point>& points) 
 std::optional<Point> pad_coordinates(float px, float py, float left, float top, float side) {
   const float usable = side - 20.0f;
   if (!(usable > 0.0f) || !std::isfinite(px) || !std::isfinite(py)) return std::nullopt;
-  return Point{std::clamp((px - left - 10.0f) / usable, 0.0f, 1.0f), std::clamp((py - top - 10.0f) / usable, 0.0f, 1.0f)};
+  return Point{std::clamp((px - left - 10.0f) / usable, 0.0f, 1.0f),
+               std::clamp((py - top - 10.0f) / usable, 0.0f, 1.0f)};
 }
 
 void toggle_morph(ctclap::ParamSetter& setter, EditorState& st) {

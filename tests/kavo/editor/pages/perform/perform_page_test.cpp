@@ -104,9 +104,7 @@ TEST_F(Perform, PadSubtitlesAndNames) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pad_display_name(c.pad), c.name);
-    if (!c.subtitle.empty()) {
-      EXPECT_EQ(pad_subtitle(c.pad), c.subtitle);
-    }
+    if (!c.subtitle.empty()) { EXPECT_EQ(pad_subtitle(c.pad), c.subtitle); }
   }
   EXPECT_EQ(pad_hover(throw_pad, 0, false), "THROW: echo throw \u00b7 tail rings on");
   EXPECT_EQ(pad_hover(throw_pad, 0, true), "Pad 1: click to edit it (echo throw \u00b7 tail rings on)");
@@ -333,14 +331,12 @@ TEST_F(Perform, TypedKnobAmounts) {
     const char* text;
     std::optional<float> want;
   };
-  const Case cases[] = {{"150", 1.0f}, {"0.5", 0.5f}, {"50%", 0.5f}, {"1", 0.01f},
+  const Case cases[] = {{"150", 1.0f}, {"0.5", 0.5f},       {"50%", 0.5f},        {"1", 0.01f},
                         {"D", 0.3f},   {" default ", 0.3f}, {"abc", std::nullopt}};
   for (const Case& c : cases) {
     const auto got = parse_pad_knob_entry(c.text, 0.3f);
     ASSERT_EQ(got.has_value(), c.want.has_value()) << c.text;
-    if (got) {
-      EXPECT_NEAR(*got, *c.want, 1e-6f) << c.text;
-    }
+    if (got) { EXPECT_NEAR(*got, *c.want, 1e-6f) << c.text; }
   }
   EXPECT_EQ(drag_pad_knob(0.4f, 50.0f, 0.0f, 0.0f, false), 0.4f);
   EXPECT_EQ(drag_pad_knob(0.4f, 50.0f, 0.0f, -3.0f, false), 0.4f);
@@ -505,10 +501,26 @@ TEST_F(PerformPage, ShowsBothColumnsAndPlaysFromClicks) {
   st->perform_open = true;
   auto ed = canvas();
   ed.frames(2);
-  for (const char* text : {"PERFORM", "CLOSE", "MORPH", "Verse (empty)", "Hook (empty)", "Bridge (empty)",
-                           "Ad-Lib (empty)", "Fill at least two scenes first", "SCENE GLIDE", "MOTION", "RECORD PATH",
-                           "FX PADS", "MODE: HOLD", "EDIT PADS", "THROW", "ROBOT", "time 1/4 \u00b7 feedback 60%",
-                           "CATEGORY", "Classic Kits", "Classic"})
+  for (const char* text : {"PERFORM",
+                           "CLOSE",
+                           "MORPH",
+                           "Verse (empty)",
+                           "Hook (empty)",
+                           "Bridge (empty)",
+                           "Ad-Lib (empty)",
+                           "Fill at least two scenes first",
+                           "SCENE GLIDE",
+                           "MOTION",
+                           "RECORD PATH",
+                           "FX PADS",
+                           "MODE: HOLD",
+                           "EDIT PADS",
+                           "THROW",
+                           "ROBOT",
+                           "time 1/4 \u00b7 feedback 60%",
+                           "CATEGORY",
+                           "Classic Kits",
+                           "Classic"})
     EXPECT_TRUE(ed.shows(text)) << text;
   EXPECT_FALSE(ed.shows("ALL OFF"));
 
