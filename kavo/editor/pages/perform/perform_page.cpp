@@ -387,7 +387,9 @@ void kit_rows(const PageCall& c, float F, float B) {
   if (!kit || s.kit_category == kMyKits) {
     with_user = kit_list(load_pad_sets(pad_sets_path()));
     list = &with_user;
-    if (!kit) kit = find_kit(with_user, current);
+    // Only the user's sets are left to compare.
+    for (std::size_t k = builtin.size(); !kit && k < with_user.size(); ++k)
+      if (boards_equal(with_user[k].pads, current)) kit = k;
   }
   if (kit && !s.kit_category_manual) s.kit_category = (*list)[*kit].category;
   s.kit_category = std::min(s.kit_category, kCategoryCount - 1);
@@ -399,9 +401,9 @@ void kit_rows(const PageCall& c, float F, float B) {
   for (std::size_t j = 0; j < shown.size(); ++j)
     if (kit && shown[j] == *kit) current_row = j;
   if (!current_row && kit) {
-    // Another entry of this category may hold the same board.
+    // A kit picked in another category may hold the same board as one of this category.
     for (std::size_t j = 0; j < shown.size() && !current_row; ++j)
-      if (find_kit({(*list)[shown[j]]}, current)) current_row = j;
+      if (boards_equal((*list)[shown[j]].pads, current)) current_row = j;
   }
 
   const Painter p = window_painter();

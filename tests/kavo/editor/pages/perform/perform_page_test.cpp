@@ -254,6 +254,20 @@ TEST_F(Perform, CaptureKeepsHandEditsInTheDominantCorner) {
   EXPECT_EQ(s[0], base);
 }
 
+TEST_F(Perform, TheSceneBarKeepsHandEditsBeforeTheDotJumps) {
+  param("mphon").set_plain(1.0);
+  param("mphx").set_plain(0.0);
+  param("mphy").set_plain(0.0);
+  const presets::ValueList verse = current_scene_values(*st);
+  set_scenes({verse, verse, std::nullopt, std::nullopt});
+  param("rsize").set_plain(plain("rsize") + 9.0);
+  ASSERT_TRUE(click_scene(inst->setter, *st, 1));
+  const auto s = scenes();
+  ASSERT_TRUE(s[0]);
+  EXPECT_NEAR(*value(s[0], "rsize"), param("rsize").normalized(), 1e-6);
+  EXPECT_EQ(s[1], verse);
+}
+
 TEST_F(Perform, SnapshotOverwritesTheCurrentSceneWhole) {
   set_scenes({std::nullopt, std::nullopt, presets::ValueList{{"zz_old", 0.3f}}, std::nullopt});
   param("scene").set_plain(2.0);
