@@ -30,6 +30,12 @@ constexpr ImGuiWindowFlags kFloating = ImGuiWindowFlags_NoDecoration | ImGuiWind
                                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
                                        ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav;
 
+// Characters of a UTF-8 text: the bytes that start one.
+std::size_t characters(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 bool pressed_outside(const StoredRect& a, const StoredRect& b) {
   const ImVec2 m = ImGui::GetIO().MousePos;
   const StoredRect at{m.x, m.y, m.x, m.y};
@@ -173,7 +179,7 @@ void pad_editor(const PageCall& c, const std::vector<PadConfig>& pads) {
   ImGui::SetCursorScreenPos(vec(fx_button.max_x + 6.0f, y0 + 10.0f));
   ImGui::SetNextItemWidth(std::max(x1 - 10.0f - (fx_button.max_x + 6.0f), 1.0f));
   ImGui::PushID(static_cast<int>(i));
-  if (ImGui::InputTextWithHint("##padname", "pad name", &name) && name.size() <= 16) set_pad_name(st, i, name);
+  if (ImGui::InputTextWithHint("##padname", "pad name", &name) && characters(name) <= 16) set_pad_name(st, i, name);
   ImGui::PopID();
 
   // Colours.
@@ -235,7 +241,7 @@ void pad_editor(const PageCall& c, const std::vector<PadConfig>& pads) {
   ImGui::SetCursorScreenPos(vec(x0 + 50.0f, y0 + 122.0f));
   ImGui::SetNextItemWidth(std::max(x1 - 190.0f - (x0 + 50.0f), 1.0f));
   std::string set_name = s.pad_set_name;
-  if (ImGui::InputTextWithHint("##padsetname", "name this set", &set_name) && set_name.size() <= 28)
+  if (ImGui::InputTextWithHint("##padsetname", "name this set", &set_name) && characters(set_name) <= 28)
     s.pad_set_name = set_name;
   const ButtonResponse save =
       rect_button({x1 - 184.0f, y0 + 122.0f, x1 - 100.0f, y0 + 146.0f}, "SAVE SET", false, slot_colour(Slot::accent1));

@@ -419,8 +419,10 @@ void kit_rows(const PageCall& c, float F, float B) {
   ImGui::PopID();
   const ImVec2 m = ImGui::GetIO().MousePos;
   if (inside(StoredRect{m.x, m.y, m.x, m.y}, cat_row)) {
-    st.help_line = fmt::format("KIT CATEGORY: {} kits in {} categories. Pick a category, then a kit next to it.",
-                               list->size(), kCategoryCount);
+    // The whole list counts the user's sets even when this frame did not need to read them.
+    const std::size_t kits = list == &builtin ? builtin.size() + load_pad_sets(pad_sets_path()).size() : list->size();
+    st.help_line = fmt::format("KIT CATEGORY: {} kits in {} categories. Pick a category, then a kit next to it.", kits,
+                               kCategoryCount);
   }
   if (cat.changed) {
     s.kit_category = std::min(cat.index, kCategoryCount - 1);
