@@ -136,6 +136,16 @@ TEST_F(Perform, HoldPressAndReleaseAreOneGestureAlsoWhenThePageGoes) {
   EXPECT_EQ(plain("pad4"), 0.0);
   EXPECT_FALSE(page().pad_held[3]);
   EXPECT_FALSE(inst->setter.gesture_open(param("pad4")));
+
+  // So does a drag of the morph dot.
+  begin_dot_drag(inst->setter, *st);
+  move_dot(inst->setter, *st, {0.25f, 0.75f});
+  EXPECT_TRUE(inst->setter.gesture_open(param("mphx")));
+  perform_page_hidden(inst->setter, *st);
+  EXPECT_FALSE(inst->setter.gesture_open(param("mphx")));
+  EXPECT_FALSE(inst->setter.gesture_open(param("mphy")));
+  EXPECT_FALSE(page().morph_drag);
+  EXPECT_NEAR(plain("mphy"), 0.75, 1e-6);
 }
 
 TEST_F(Perform, ModeChangeStoresTheModeAndSwitchesEveryPadOff) {
