@@ -428,8 +428,8 @@ void derive_pads(const SettingsFields* fields, Settings& s) {
       const std::size_t n = std::min(list.size(), s.pad_fx.size());
       for (std::size_t k = 0; k < n; ++k) {
         const auto& c = list[k];
-        // Codes past the rack's last kind (40) play nothing; 41 stands for all of them.
-        s.pad_fx[k] = {std::min<Index>(c.effect, 41), c.a, c.b, c.c, c.mix};
+        // A code past the rack's last kind plays that kind, as the pad page names it.
+        s.pad_fx[k] = {presets::pad_effect_index(c.effect), c.a, c.b, c.c, c.mix};
       }
     });
   }

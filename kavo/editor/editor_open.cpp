@@ -8,6 +8,8 @@
 
 #include "kavo/editor/custom_theme.h"
 #include "kavo/editor/frame.h"
+#include "kavo/editor/page_rules.h"
+#include "kavo/editor/pages/perform/perform_page.h"
 #include "kavo/editor/repaint_rule.h"
 #include "kavo/editor/theme.h"
 
@@ -121,6 +123,8 @@ void editor_frame_update(ctui::Frame& frame, ctclap::ParamSetter& setter, Editor
     ImGuiContext& g = *ImGui::GetCurrentContext();
     if (g.StyleVarStack.Size > 0) ImGui::PopStyleVar(g.StyleVarStack.Size);
     if (g.ColorStack.Size > 0) ImGui::PopStyleColor(g.ColorStack.Size);
+    // A full-window page that failed is closed too, so the next frame shows the main view.
+    if (const Page failed = choose_page(st); failed != Page::main_view) close_page(st, failed);
     st.section = SectionKind::tune;
     st.editing_copy.reset();
     st.copy_prefix.clear();
@@ -154,7 +158,8 @@ ctui::EditorCallbacks editor_callbacks(std::shared_ptr<EditorState> st, ctclap::
   EditorState* s = st.get();
   cb.build = [s](ctui::Frame& f) { editor_build(f, *s); };
   cb.update = [s, &setter](ctui::Frame& f) { editor_update(f, setter, *s); };
-  cb.set_open = [shared = st->shared](bool open) {
+  cb.set_open = [s, &setter, shared = st->shared](bool open) {
+    if (!open) perform_page_hidden(setter, *s);
     if (!shared) return;
     shared->editor_open.store(open ? 1 : 0, std::memory_order_relaxed);
     // No button can be held in a hidden or closed window.

@@ -7,6 +7,8 @@
 #include "kavo/editor/frame_entries.h"
 #include "kavo/editor/frame_rules.h"
 #include "kavo/editor/midi_actions.h"
+#include "kavo/editor/pages/perform/perform_page.h"
+#include "kavo/editor/pages/perform/perform_state.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/status_line.h"
 #include "kavo/editor/top_bar.h"
@@ -215,6 +217,8 @@ void draw_editor_frame(ctui::Frame& frame, ImVec2 panel_min, ImVec2 panel_max, c
   const StoredRect middle{x0 + 144.0f, y0 + 86.0f, x1 - 208.0f, y1 - 34.0f};
   set_fit_region(st.text_fit, middle);
   dispatch(call(middle), choose_page(st));
+  // A pad or a drag held on PERFORM ends with the page, not with the next press.
+  if (page_state<PerformPageState>(st).drawn_frame != st.frame_counter) perform_page_hidden(setter, st);
   // 15. The analyzer listens only for MATCH or the coach.
   set_action_scope(st, 0);
   if (!st.match_open && !st.coach_listening && st.tap_mirror != 0) switch_tap_off(st);

@@ -13,6 +13,7 @@
 #include "kavo/editor/history/history_page.h"
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/page_rules.h"
+#include "kavo/editor/pages/perform/perform_page.h"
 #include "kavo/editor/pages/rack/rack_page.h"
 #include "kavo/editor/pages/cleanup/cleanup_page.h"
 #include "kavo/editor/pages/imager/imager_page.h"
@@ -57,7 +58,6 @@ void named_stub(const PageCall& c) {
 
 constexpr std::string_view kMixer = "MIXER";
 constexpr std::string_view kMacros = "MACROS";
-constexpr std::string_view kPerform = "PERFORM";
 constexpr std::string_view kMatch = "MATCH";
 constexpr std::string_view kQuick = "QUICK";
 
@@ -81,7 +81,7 @@ constexpr FrameEntries kDefaults{
     .macros_panel = &named_stub<kMacros>,
     .reopen_graph_editor = &reopen_graph_editor_page,
     .modulation_panel = &modulation_panel,
-    .perform_page = &named_stub<kPerform>,
+    .perform_page = &perform_page,
     .match_page = &named_stub<kMatch>,
     .input_panel = &input_panel,
     .output_panel = &output_panel,

@@ -11,6 +11,7 @@
 #include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/pages/eq/eq_page_state.h"
 #include "kavo/editor/pages/harmony/harmony_state.h"
+#include "kavo/editor/pages/perform/perform_state.h"
 #include "kavo/editor/pages/rack/rack_page_state.h"
 #include "kavo/editor/pages/space/doubler_state.h"
 #include "kavo/editor/pages/space/space_pages_state.h"
@@ -32,7 +33,8 @@ struct RecordList {
 
 struct PageStates : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState,
                                HarmonyPageState, RackPage, DoublerPageState, SpacePagesState, TunePageState,
-                               PanelsState, PitchStripState, PresetsPageState, SectionPickerState, ModPanelState> {};
+                               PanelsState, PitchStripState, PresetsPageState, SectionPickerState, ModPanelState,
+                               PerformPageState> {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
@@ -70,6 +72,7 @@ KAVO_PAGE_STATE(PitchStripState)
 KAVO_PAGE_STATE(PresetsPageState)
 KAVO_PAGE_STATE(SectionPickerState)
 KAVO_PAGE_STATE(ModPanelState)
+KAVO_PAGE_STATE(PerformPageState)
 #undef KAVO_PAGE_STATE
 
 }  // namespace kavo::editor

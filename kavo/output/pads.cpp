@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "kavo/dsp/filters.h"
 #include "kavo/dsp/timing.h"
 #include "kavo/sections/rack/value_text.h"
@@ -49,7 +51,8 @@ float one_pole_hp(float& lp, float pole, float x) noexcept {
   return x - lp;
 }
 
-// A custom pad plays a rack kind; a code past the last kind is an empty pad, which is not
+// A custom pad plays a rack kind; a code past the last kind (which the settings never hold:
+// they read such a code as the last kind) is an empty pad, which is not
 // run at all, so the sound passes it untouched to the bit (negative zeros included).
 bool plays_rack_kind(std::uint64_t effect) noexcept {
   return effect >= kPadFirstRackCode && effect - 8 < rk::kRackKindCount;  // kinds 1 to 32
@@ -240,10 +243,12 @@ void pads_rest_block(PadBank& b, const settings::Settings& s, std::size_t n) noe
 }
 
 std::string pad_division_label(std::uint64_t effect, std::uint64_t knob, float v) {
-  if (effect >= kPadFirstRackCode) return rk::rack_value_text(effect - 8, knob, v);
+  // A code past the last kind reads as the last kind, as everywhere else.
+  if (effect >= kPadFirstRackCode) return rk::rack_value_text(std::min<std::uint64_t>(effect - 8, 32), knob, v);
   if ((effect == kPadThrow || effect == kPadStutter) && knob == 0)
     return std::string(dsp::kNoteDivisions[dsp::division_at(v).index].name);
-  return rk::rack_value_text(rk::kKindEmpty, knob, v);  // the percent
+  // Whole percent: a knob at 0.6 reads "60%", never the float's "60.000004%".
+  return fmt::format("{:.0f}%", std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) * 100.0f : 0.0f);
 }
 
 }  // namespace kavo::output

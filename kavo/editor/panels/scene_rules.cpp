@@ -9,6 +9,7 @@
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/frame_entries.h"
 #include "kavo/editor/page_rules.h"
+#include "kavo/editor/pages/perform/perform_rules.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/value_entry.h"
@@ -184,6 +185,8 @@ bool click_scene(ctclap::ParamSetter& setter, EditorState& st, std::size_t k) {
   const std::size_t c = active_scene(st);
   if (k >= kSceneCount || k == c) return false;
   if (switch_on(st, "mphon")) {
+    // What was changed by hand lands in the nearest corner before the dot jumps away.
+    perform::capture_morph_corner(st);
     set_scene_marker(st, static_cast<std::uint32_t>(k + 1));
     set_plain(setter, st, "mphx", kMorphCorners[k][0]);
     set_plain(setter, st, "mphy", kMorphCorners[k][1]);

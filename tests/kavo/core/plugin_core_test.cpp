@@ -371,9 +371,10 @@ TEST(PluginCore, MonitoringFollowsTheEditorWindow) {
 
 // The framework resets the product right after every activation: the engine must still be
 // the one whose latency activation reported, not a rebuilt one that forgot its set-up.
-// A stored pad whose effect code lies past the rack's kinds plays nothing: held or not,
-// the output is the one of the plug-in without it, to the bit.
-TEST(PluginCore, APadPastTheRackKindsLeavesTheSoundAlone) {
+// A stored pad whose effect code lies past the rack's kinds plays the last kind, the one the
+// PERFORM page names for it: held, it sounds as that kind to the bit; let go, it leaves the
+// sound alone.
+TEST(PluginCore, APadPastTheRackKindsPlaysTheLastKind) {
   Restore r{{"pad3"}};
   const auto render = [](std::optional<std::uint64_t> code, bool held) {
     Harness h;
@@ -405,9 +406,10 @@ TEST(PluginCore, APadPastTheRackKindsLeavesTheSoundAlone) {
     while (i < v.size() && std::memcmp(&v[i], &plain[i], sizeof(float)) == 0) ++i;
     return i;
   };
+  const std::vector<float> last_kind = render(40, true);
   for (const std::uint64_t code : {41ull, 42ull, 1000ull, ~0ull}) {
-    for (const bool held : {true, false})
-      EXPECT_EQ(first_change(render(code, held)), plain.size()) << "effect " << code << (held ? " held" : " not held");
+    EXPECT_EQ(render(code, true), last_kind) << "effect " << code << " held";
+    EXPECT_EQ(first_change(render(code, false)), plain.size()) << "effect " << code << " not held";
   }
   // A rack kind on the same pad does play while held.
   EXPECT_LT(first_change(render(9, true)), plain.size());

@@ -239,6 +239,9 @@ TEST(PerformPads, KnobLabels) {
   EXPECT_EQ(pad_division_label(kPadStutter, 0, dsp::division_from_name("1/16")), "1/16");
   EXPECT_EQ(pad_division_label(kPadThrow, 1, 0.25f), "25%");
   EXPECT_EQ(pad_division_label(kPadFilter, 0, 2.0f), "100%");
+  EXPECT_EQ(pad_division_label(kPadThrow, 1, 0.6f), "60%");
+  EXPECT_EQ(pad_division_label(kPadStutter, 1, 0.15f), "15%");
+  EXPECT_EQ(pad_division_label(45, 0, 0.25f), pad_division_label(40, 0, 0.25f));
   for (std::uint64_t code : {9u, 17u, 38u})
     EXPECT_EQ(pad_division_label(code, 0, 0.25f), sections::rack::rack_value_text(code - 8, 0, 0.25f)) << code;
 }
