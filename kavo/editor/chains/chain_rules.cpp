@@ -74,7 +74,8 @@ bool lmatch_is_on(const EditorState& st) {
   return p != nullptr && p->plain() > 0.5;
 }
 
-// Same-loudness compare from now on; the reference takes the output's level when it has none.
+}  // namespace
+
 void start_same_loudness(EditorState& st) {
   if (!lmatch_is_on(st)) return;
   st.loudness_compare_start = EditorClock::now();
@@ -83,6 +84,8 @@ void start_same_loudness(EditorState& st) {
   const float level = st.shared->settings.lmatch_now.load(std::memory_order_relaxed);
   if (!(ref.load(std::memory_order_relaxed) > 0.0f) && level > 1e-8f) ref.store(level, std::memory_order_relaxed);
 }
+
+namespace {
 
 std::string chain_undo_label(std::string_view name) {
   if (name == kWordsChainName) return "ASSIST built a chain";

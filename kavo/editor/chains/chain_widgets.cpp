@@ -271,22 +271,24 @@ void chain_morph_panel(const PageCall& c) {
   if (knob == nullptr || !(bar.width() > 0.0f)) return;
   const ButtonResponse resp = register_help(bar, "CHAIN MORPH", button_behaviour(ImGui::GetID("chmorphbar"), bar));
   frame_entries(st).midi_learn_hook(st, *knob, resp, bar);
-  if (both) {
-    if (resp.hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
-      set_param_normalized(st, c.setter, *knob, 0.5f);
-    } else if (resp.held) {
-      if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
-        if (st.shared && param_by_id(st, "lmatch") != nullptr && param_by_id(st, "lmatch")->plain() > 0.5) {
-          st.loudness_compare_start = EditorClock::now();
-          auto& ref = st.shared->settings.lmatch_ref;
-          const float level = st.shared->settings.lmatch_now.load(std::memory_order_relaxed);
-          if (!(ref.load(std::memory_order_relaxed) > 0.0f) && level > 1e-8f)
-            ref.store(level, std::memory_order_relaxed);
-        }
-      }
-      const float v = morph_position(ImGui::GetIO().MousePos.x, bar.min_x, bar.width());
-      if (std::fabs(v - current_normalized(*knob)) > 1e-6f) set_param_normalized(st, c.setter, *knob, v);
+  // One gesture from the press to the release; a double-click lands half-way as its own.
+  ChainsState& cs = page_state<ChainsState>(st);
+  const bool gesture = c.setter.gesture_open(*knob);
+  if (both && resp.hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
+    if (gesture) c.setter.end(*knob);
+    cs.morph_drag = false;
+    set_param_normalized(st, c.setter, *knob, 0.5f);
+  } else if (both && resp.held) {
+    if (!cs.morph_drag) {
+      cs.morph_drag = true;
+      if (!gesture) c.setter.begin(*knob);
+      start_same_loudness(st);
     }
+    const float v = morph_position(ImGui::GetIO().MousePos.x, bar.min_x, bar.width());
+    if (std::fabs(v - current_normalized(*knob)) > 1e-6f) c.setter.set_normalized(*knob, v);
+  } else if (cs.morph_drag) {
+    cs.morph_drag = false;
+    if (c.setter.gesture_open(*knob)) c.setter.end(*knob);
   }
   const float value = current_normalized(*knob);
   ImDrawList& dl = *window_painter().list;

@@ -26,6 +26,7 @@ struct ChainsState {
   std::optional<ChainQuestion> question;
   bool dont_ask = false;
   bool menu_open = false;
+  bool morph_drag = false;  // a drag on the CHAIN MORPH bar holds its gesture open
   std::string name_box;
 };
 

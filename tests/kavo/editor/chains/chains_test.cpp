@@ -691,6 +691,17 @@ TEST_F(ChainWidgetsTest, TheMorphBarWaitsForBothSides) {
   EXPECT_EQ(plain("chmorph"), 0.0);  // inert with one side
   ed.click(kStoreB.x, kStoreB.y);
   EXPECT_EQ(plain("chmorph"), 1.0);
+  inst->events();
+  ed.drag({kMorphBar.x, kMorphBar.y}, {kMorphBar.x - 400.0f, kMorphBar.y});
+  EXPECT_EQ(plain("chmorph"), 0.0);  // held at the end
+  std::size_t begins = 0, ends = 0;
+  for (const auto& e : inst->events()) {
+    if (e.id != "chmorph") continue;
+    begins += e.type == ctclap::QueuedParamEvent::Type::Begin;
+    ends += e.type == ctclap::QueuedParamEvent::Type::End;
+  }
+  EXPECT_EQ(begins, 1u);  // the whole drag is one gesture
+  EXPECT_EQ(ends, 1u);
   ed.double_click(kMorphBar.x + 30.0f, kMorphBar.y);
   EXPECT_NEAR(plain("chmorph"), 0.5, 1e-4);
   ed.frames(1);
