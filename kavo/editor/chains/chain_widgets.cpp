@@ -62,10 +62,11 @@ void draw_list_icon(ImDrawList& dl, const StoredRect& r, ImU32 colour) {
   }
 }
 
-// Opens a borderless window over `r`, drawn in front of the page.
-bool begin_overlay(const char* name, const StoredRect& r) {
+// Opens a borderless window over `r` and `shadow` points below it, drawn in front of the page
+// (and of the full-window pages, whose lists are windows of their own).
+bool begin_overlay(const char* name, const StoredRect& r, float shadow = 0.0f) {
   ImGui::SetNextWindowPos(vec(r.min_x, r.min_y), ImGuiCond_Always);
-  ImGui::SetNextWindowSize(vec(r.width(), r.height()), ImGuiCond_Always);
+  ImGui::SetNextWindowSize(vec(r.width(), r.height() + shadow), ImGuiCond_Always);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, vec(0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
   constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
@@ -189,7 +190,7 @@ void chain_presets_menu(const PageCall& c, std::span<const ChainPreset> builtins
                         ChainMenuRequests& out, std::string& name_box) {
   EditorState& st = c.st;
   const StoredRect& r = c.rect;
-  if (begin_overlay("##ctkavo_chainpresets", r)) {
+  if (begin_overlay("##ctkavo_chainpresets", r, 5.0f)) {
     ImDrawList& dl = *window_painter().list;
     dl.AddRectFilled(vec(r.min_x, r.min_y + 5.0f), vec(r.max_x, r.max_y + 5.0f), IM_COL32(0, 0, 0, 150), 10.0f);
     dl.AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::panels), 10.0f);
@@ -432,6 +433,10 @@ void preset_compare_bar(const PageCall& c) {
   const ChainsState& cs = page_state<ChainsState>(st);
   if (!cs.compare) return;
   const StoredRect& r = c.rect;
+  if (!begin_overlay("##ctkavo_presetcompare", r, 3.0f)) {
+    end_overlay();
+    return;
+  }
   ImDrawList& dl = *window_painter().list;
   dl.AddRectFilled(vec(r.min_x, r.min_y + 3.0f), vec(r.max_x, r.max_y + 3.0f), IM_COL32(0, 0, 0, 140), 9.0f);
   dl.AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::panels_raised), 9.0f);
@@ -449,6 +454,7 @@ void preset_compare_bar(const PageCall& c) {
   const ButtonResponse mine = rect_button({r.max_x - 124.0f, r.min_y + 4.0f, r.max_x - 8.0f, r.max_y - 4.0f},
                                           "BACK TO MINE", true, slot_colour(Slot::highlight));
   if (mine.hovered) set_hover(st, "Go back to exactly what you had before you started trying presets");
+  end_overlay();
   if (keep.clicked) keep_tried_preset(st);
   if (mine.clicked) back_to_mine(st, c.setter);
 }
