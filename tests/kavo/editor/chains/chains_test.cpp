@@ -15,7 +15,9 @@
 #include "kavo/editor/chains/chain_rules.h"
 #include "kavo/editor/chains/chain_widgets.h"
 #include "kavo/editor/chains/chains_state.h"
+#include "kavo/editor/presets_page/browser_rules.h"
 #include "kavo/editor/presets_page/packs.h"
+#include "kavo/editor/section_presets/picker_rules.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/library/safe_file.h"
 #include "kavo/library/user_folder.h"
@@ -596,6 +598,30 @@ TEST_F(ChainsTest, BackToMineRestoresEverythingFromBeforeTrying) {
   back_to_mine(*st, inst->setter);  // the same frame's BACK TO MINE finds nothing
   EXPECT_EQ(field<std::string>("preset-name"), "Third");
   EXPECT_NEAR(plain("air"), 2.0, 1e-4);
+}
+
+TEST_F(ChainsTest, ThePresetsPageStartsACompareAndTheSectionPickerEndsIt) {
+  st->edit_field<std::string>("preset-name", [](auto& n) { n = "Mine"; });
+  const double air = plain("air");
+  CellRequests first;
+  first.load = "Alt Rock Lead";
+  next_frame();
+  handle_preset_requests(*st, inst->setter, first);
+  ASSERT_TRUE(compare_running(*st));
+  EXPECT_EQ(page_state<ChainsState>(*st).name_on_trial, "Alt Rock Lead");
+  CellRequests second;
+  second.load = "Init";
+  next_frame();
+  handle_preset_requests(*st, inst->setter, second);
+  EXPECT_EQ(page_state<ChainsState>(*st).name_on_trial, "Init");
+  EXPECT_EQ(page_state<ChainsState>(*st).compare->preset_name, "Mine");  // still the sound from before
+  back_to_mine(*st, inst->setter);
+  EXPECT_NEAR(plain("air"), air, 1e-4);
+
+  begin_preset_trial(*st, "Init");
+  next_frame();
+  apply_user_section_preset(*st, inst->setter, "TONE", {"TONE", "Warm", {{"air", 0.7f}}, 0});
+  EXPECT_FALSE(compare_running(*st));
 }
 
 // ---- the assistant ------------------------------------------------------------------------------
