@@ -6,6 +6,7 @@
 #include "kavo/editor/ab/ab_strip.h"
 #include "kavo/editor/assist/assist_page.h"
 #include "kavo/editor/assist/coach.h"
+#include "kavo/editor/chains/chain_widgets.h"
 #include "kavo/editor/control_menu/control_menu_logic.h"
 #include "kavo/editor/control_menu/control_widgets.h"
 #include "kavo/editor/custom_colors_page.h"
@@ -67,7 +68,6 @@ void no_note_box_learn(EditorState&, ctclap::Param&, const StoredRect&) {}
 void no_macro_link(EditorState&, ctclap::Param&) {}
 
 void dismiss_notice() { update::dismiss_update(update::kProduct); }
-void no_chain_question(EditorState&, ctclap::ParamSetter&, std::string_view) {}
 UndoPosition history_position(const EditorState& st) { return {st.history.position, st.history.snapshots.size()}; }
 void no_button_menu(EditorState&, const ButtonResponse&, std::uint32_t, std::string_view) {}
 
@@ -111,8 +111,8 @@ constexpr FrameEntries kDefaults{
     .pan_width_drag = &plain_pan_width_drag,
     .section_preset_picker = &section_preset_picker,
     .view_page = &empty_view_page,
-    .chain_order_bar = &nothing,
-    .safe_button = &nothing,
+    .chain_order_bar = &chain_order_bar,
+    .safe_button = &safe_button,
     .tracking_banner = &nothing,
     .ab_compare_panel = &ab_compare_panel,
     .coach_listen_step = [](const PageCall& c) { coach_listen_step(c.st); },
@@ -123,12 +123,12 @@ constexpr FrameEntries kDefaults{
     .button_learn_popup = &nothing,
     .commit_hook_scene = &nothing,
     .auto_key_tick = &auto_key_tick,
-    .preset_compare_bar = &nothing,
+    .preset_compare_bar = &preset_compare_bar,
     .tour_page = &tour_page,
     .mic_modeler_window = &nothing,
-    .keep_chain_dialog = &nothing,
+    .keep_chain_dialog = &keep_chain_dialog,
     .settings_popup_body = &settings_popup_body,
-    .chain_question_setting = &nothing,
+    .chain_question_setting = &chain_question_setting,
     .tour_at_start_toggle = &tour_at_start_toggle,
     .open_graph_editor = &open_graph_editor,
     .flush_recorded_param_writes = &flush_recorded_param_writes,
@@ -136,7 +136,7 @@ constexpr FrameEntries kDefaults{
     .dismiss_update = &dismiss_notice,
     .open_url = &update::open_url,
     .step_preset = &step_preset,
-    .chain_question_apply = &no_chain_question,
+    .chain_question_apply = &chain_question_apply,
     .record_history_step = &record_history_step,
     .undo_redo = &undo_redo,
     .undo_position = &history_position,

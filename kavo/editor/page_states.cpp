@@ -5,6 +5,7 @@
 
 #include "kavo/editor/ab/ab_state.h"
 #include "kavo/editor/assist/assist_page_state.h"
+#include "kavo/editor/chains/chains_state.h"
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/main_view/main_view_state.h"
 #include "kavo/editor/mod_panel/mod_panel_state.h"
@@ -34,7 +35,7 @@ struct RecordList {
 struct PageStates : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState,
                                HarmonyPageState, RackPage, DoublerPageState, SpacePagesState, TunePageState,
                                PanelsState, PitchStripState, PresetsPageState, SectionPickerState, ModPanelState,
-                               PerformPageState> {};
+                               PerformPageState, ChainsState> {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
@@ -73,6 +74,7 @@ KAVO_PAGE_STATE(PresetsPageState)
 KAVO_PAGE_STATE(SectionPickerState)
 KAVO_PAGE_STATE(ModPanelState)
 KAVO_PAGE_STATE(PerformPageState)
+KAVO_PAGE_STATE(ChainsState)
 #undef KAVO_PAGE_STATE
 
 }  // namespace kavo::editor

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "kavo/editor/chains/chain_rules.h"
 #include "kavo/analysis/assistant/chain_description.h"
 #include "kavo/analysis/assistant/control_phrases.h"
 #include "kavo/analysis/assistant/problem_fixes.h"
@@ -58,9 +59,12 @@ constexpr std::string_view kChainBuiltText =
     "Built your chain: {}.{} Every copy is its own tab, so tweak anything. Say \"undo\" to go back, or save it in "
     "CHAIN PRESETS (the three-line button by the tabs).";
 
-std::optional<WordsChain> no_chain(std::string_view) { return std::nullopt; }
-void no_apply(EditorState&, ctclap::ParamSetter&, const presets::ChainPreset&) {}
-constexpr ChainBuilder kNoChains{&no_chain, &no_apply};
+std::optional<WordsChain> words_chain(std::string_view lowered) {
+  auto built = chain_from_words(lowered);
+  if (!built) return std::nullopt;
+  return WordsChain{std::move(built->chain), std::move(built->notes)};
+}
+constexpr ChainBuilder kWordChains{&words_chain, &apply_chain};
 
 void trim_chat(EditorState& st, std::size_t keep) {
   while (st.assistant_chat.size() > keep) st.assistant_chat.pop_front();
@@ -383,7 +387,7 @@ bool asks_for_tour(std::string_view lowered) {
 
 }  // namespace
 
-const ChainBuilder& default_chain_builder() { return kNoChains; }
+const ChainBuilder& default_chain_builder() { return kWordChains; }
 
 std::pair<bool, SongPart> scene_only_clause(std::string_view clause) {
   const auto part = assistant::detect_song_part(clause);
@@ -443,6 +447,7 @@ void handle_assistant_request(EditorState& st, ctclap::ParamSetter& setter, std:
   }
 
   if (auto built = chains.from_words(lowered)) {
+    built->chain.desc = std::string(trimmed);  // the request as typed
     chains.apply(st, setter, built->chain);
     const std::size_t copies = built->chain.tabs.size();
     const std::string added =

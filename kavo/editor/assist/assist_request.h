@@ -51,7 +51,7 @@ struct ChainBuilder {
   std::optional<WordsChain> (*from_words)(std::string_view lowered_request);
   void (*apply)(EditorState& st, ctclap::ParamSetter& setter, const presets::ChainPreset& chain);
 };
-// Builds no chain: every request goes on to the clauses.
+// Chains from words, applied as one undo step.
 const ChainBuilder& default_chain_builder();
 
 void handle_assistant_request(EditorState& st, ctclap::ParamSetter& setter, std::string_view request,

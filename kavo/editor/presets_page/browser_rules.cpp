@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "kavo/editor/chains/chain_rules.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/presets_page/page_state.h"
@@ -417,7 +418,10 @@ void handle_preset_requests(EditorState& st, ctclap::ParamSetter& setter, CellRe
     library::toggle_favorite(st.favorites, *req.favourite);
     (void)library::save_favorites(st.favorites);  // the saver owns its failure
   }
-  if (req.load) load_preset_by_name(st, setter, *req.load);
+  if (req.load) {
+    begin_preset_trial(st, *req.load);
+    load_preset_by_name(st, setter, *req.load);
+  }
   req.more_like.reset();
   req.favourite.reset();
   req.load.reset();

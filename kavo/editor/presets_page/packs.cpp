@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "kavo/library/library_upgrade.h"
+#include "kavo/editor/chains/chain_rules.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/presets_page/browser_rules.h"
@@ -25,8 +26,6 @@ namespace kavo::editor {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view kChainPresetsFile = "chain_presets.json";
 
 std::string plural(std::size_t n, std::string_view word, std::string_view tail = "") {
   return fmt::format("{} {}{}{}", n, word, n == 1 ? "" : "s", tail);
@@ -129,15 +128,13 @@ std::string pack_import_parts(std::size_t presets, std::size_t artists, std::siz
 }
 
 library::SaveResult import_chain_presets(std::span<const presets::ChainPreset> chains) {
-  const fs::path file = library::user_data_file(kChainPresetsFile);
-  std::vector<presets::ChainPreset> list;
-  if (const auto text = library::read_whole_file(file)) {
-    if (auto old = ct::records::read_json<std::vector<presets::ChainPreset>>(*text)) list = std::move(*old);
+  std::vector<presets::ChainPreset> list = load_chain_presets();
+  for (const presets::ChainPreset& c : chains) {
+    std::erase_if(list, [&](const presets::ChainPreset& p) { return p.name == c.name; });
+    list.push_back(c);
   }
-  list.insert(list.end(), chains.begin(), chains.end());
-  std::string out;
-  ct::records::write_compact(list, out);
-  return library::safe_write(file, out, &library::stored_records<std::vector<presets::ChainPreset>>);
+  if (list.size() > 1) sort_chain_presets(list);
+  return save_chain_presets(list);
 }
 
 void import_pack_file(EditorState& st, const fs::path& path) {

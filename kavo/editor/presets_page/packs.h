@@ -40,8 +40,9 @@ void import_pack_file(EditorState& st, const std::filesystem::path& path);
 // above 0, joined with ", "; "nothing new" without any.
 std::string pack_import_parts(std::size_t presets, std::size_t artists, std::size_t chains);
 
-// Appends imported chains to "chain_presets.json"; a file there that does not read, or holds
-// members of a newer version's chains, is kept aside by the safe write rather than lost.
+// Puts imported chains into "chain_presets.json", each replacing a stored chain of exactly its
+// name, the list sorted by name; a file there that does not read, or holds members of a newer
+// version's chains, is kept aside by the safe write rather than lost.
 library::SaveResult import_chain_presets(std::span<const presets::ChainPreset> chains);
 
 }  // namespace kavo::editor

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "kavo/editor/chains/chain_rules.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/param_lookup.h"
@@ -223,6 +224,7 @@ void apply_user_section_preset(EditorState& st, ctclap::ParamSetter& setter, std
                                const presets::SectionPreset& preset) {
   // The writes below may reach code that changes the list: work on a copy.
   const presets::SectionPreset p = preset;
+  discard_preset_compare(st);
   record_history_step(st);
   note_section_preset_applied(st, section, p.name);
   for (const presets::ParamValue& v : p.values) {
@@ -236,6 +238,7 @@ void apply_user_section_preset(EditorState& st, ctclap::ParamSetter& setter, std
 
 void apply_factory_section_preset(EditorState& st, ctclap::ParamSetter& setter, std::string_view section,
                                   const SectionPresetDef& preset) {
+  discard_preset_compare(st);
   record_history_step(st);
   note_section_preset_applied(st, section, preset.name);
   const std::string_view prefix = st.copy_prefix;

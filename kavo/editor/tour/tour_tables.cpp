@@ -31,6 +31,7 @@ constexpr std::array<N, 1> kMixer{"MIXER"};
 constexpr std::array<N, 1> kHistory{"HISTORY"};
 constexpr std::array<N, 1> kPlus{"+"};
 constexpr std::array<N, 1> kSafe{"SAFE"};
+constexpr std::array<N, 1> kChainPresets{"CHAIN PRESETS"};
 constexpr std::array<N, 3> kGainPanMix{"GAIN", "PAN", "MIX"};
 constexpr std::array<N, 6> kMonitor{"L", "STEREO", "R", "M", "MONO", "S"};
 constexpr std::array<N, 3> kLimiter{"DRIVE", "CEILING", "RELEASE"};
@@ -148,9 +149,10 @@ constexpr std::array<TourStep, 49> kFull{{
      "A panic button for the stage: one click takes every section copy, parallel stage and section option out of "
      "the sound at once. Click again and they all come back exactly as they were.",
      keep},
-    {region(R::chain_strip), "THE CHAIN", "CHAIN PRESETS & CHAIN MORPH",
-     "Save the order and settings of the whole chain as a chain preset and load it in any song. CHAIN MORPH blends "
-     "smoothly from one saved chain to another.",
+    {region_names(R::chain_strip, kChainPresets), "THE CHAIN", "CHAIN PRESETS & CHAIN MORPH",
+     "The three-line button after the tabs: load a ready-made order or PRO chain, or save the order, copies and "
+     "settings of the whole chain as your own and load it in any song. Its CHAIN MORPH row stores two chains as A "
+     "and B and blends smoothly from one to the other.",
      keep},
     {region(R::section_page), "THE CHAIN", "EVERY SECTION'S HEADER",
      "Each section has: the power button, SOLO (hear only what it does), its own PRESETS (4,300+ in all, with NEW "
