@@ -110,6 +110,27 @@ function(ct_test_pch_target)
   target_precompile_headers(ct_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_pch.h)
 endfunction()
 
+# The editor's files all read the editor state, and with it most of the parameter, preset and
+# core headers: parsed file by file, that was most of the editor's compile. Each editor program
+# parses them once. CT_EDITOR_PCH off builds without, which shows a file missing an include.
+option(CT_EDITOR_PCH "Precompile the headers every editor file reads" ON)
+function(ct_editor_pch target header)
+  if(CT_EDITOR_PCH)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/${header})
+    ct_pch_false_alarms(${target})
+  endif()
+endfunction()
+
+# GCC 12 forgets that the standard library's inlined bodies come from system headers once they
+# are read through a precompiled header, and then reports its known false alarms inside
+# std::string's operator+ (a copy "out of bounds" or "overflowing" the string's small buffer).
+# Only those two checks, only for that compiler and only where a precompiled header is read.
+function(ct_pch_false_alarms target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  endif()
+endfunction()
+
 # What every GoogleTest program and the shared header are compiled with (the header is only used
 # where the flags agree).
 function(ct_test_flags target)
@@ -118,26 +139,26 @@ function(ct_test_flags target)
   target_compile_options(${target} PRIVATE -Wno-null-dereference)
   ct_sanitize(${target})
   ct_light_debug(${target})
-  # GCC 12 forgets that the standard library's inlined bodies come from system headers once they
-  # are read through a precompiled header, and then reports its known false alarms inside
-  # std::string's operator+ (a copy "out of bounds" or "overflowing" the string's small buffer)
-  # in test files. Only those two checks, only for that compiler and only with the shared header.
-  if(CT_TEST_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  if(CT_TEST_PCH)
+    ct_pch_false_alarms(${target})
   endif()
 endfunction()
 
-# ct_test(name SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT s] [FILTER gtest-filter]): a GoogleTest
-# program registered with CTest (only the tests FILTER selects, when given).
+# ct_test(name SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT s] [FILTER gtest-filter] [PCH header]): a
+# GoogleTest program registered with CTest (only the tests FILTER selects, when given).
 function(ct_test name)
-  cmake_parse_arguments(A "" "TIMEOUT;FILTER" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "TIMEOUT;FILTER;PCH" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_include_directories(${name} SYSTEM PRIVATE ${CT_CLAP_HEADERS})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
   ct_test_flags(${name})
   ct_fast_link(${name})
-  if(CT_TEST_PCH)
+  # A program whose files share more than the common header (PCH names it) parses its own.
+  if(CT_TEST_PCH AND A_PCH AND CT_EDITOR_PCH)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_pch.h
+      ${PROJECT_SOURCE_DIR}/${A_PCH})
+  elseif(CT_TEST_PCH)
     ct_test_pch_target()
     target_precompile_headers(${name} REUSE_FROM ct_test_pch)
   endif()
