@@ -20,6 +20,7 @@
 #include "kavo/editor/pages/tune/tune_page.h"
 #include "kavo/editor/pages/eq/eq_page.h"
 #include "kavo/editor/pages/harmony/harmony_page.h"
+#include "kavo/editor/pages/match/match_page.h"
 #include "kavo/editor/main_view/main_view.h"
 #include "kavo/editor/pages/dynamics/dynamics_page.h"
 #include "kavo/editor/pages/space/doubler_page.h"
@@ -58,7 +59,6 @@ constexpr std::string_view kMixer = "MIXER";
 constexpr std::string_view kMacros = "MACROS";
 constexpr std::string_view kModulation = "MODULATION";
 constexpr std::string_view kPerform = "PERFORM";
-constexpr std::string_view kMatch = "MATCH";
 constexpr std::string_view kQuick = "QUICK";
 
 void nothing(const PageCall&) {}
@@ -82,7 +82,7 @@ constexpr FrameEntries kDefaults{
     .reopen_graph_editor = &reopen_graph_editor_page,
     .modulation_panel = &named_stub<kModulation>,
     .perform_page = &named_stub<kPerform>,
-    .match_page = &named_stub<kMatch>,
+    .match_page = &match_page,
     .input_panel = &input_panel,
     .output_panel = &output_panel,
     .pitch_strip = &pitch_strip,

@@ -10,6 +10,7 @@
 #include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/pages/eq/eq_page_state.h"
 #include "kavo/editor/pages/harmony/harmony_state.h"
+#include "kavo/editor/pages/match/match_state.h"
 #include "kavo/editor/pages/rack/rack_page_state.h"
 #include "kavo/editor/pages/space/doubler_state.h"
 #include "kavo/editor/pages/space/space_pages_state.h"
@@ -29,9 +30,10 @@ struct RecordList {
   static constexpr bool holds = (std::is_same_v<Record, Records> || ...);
 };
 
-struct PageStates : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState,
-                               HarmonyPageState, RackPage, DoublerPageState, SpacePagesState, TunePageState,
-                               PanelsState, PitchStripState, PresetsPageState, SectionPickerState> {};
+struct PageStates
+    : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState, HarmonyPageState,
+                 RackPage, DoublerPageState, SpacePagesState, TunePageState, PanelsState, PitchStripState,
+                 PresetsPageState, SectionPickerState, match::MatchPageState> {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
@@ -68,6 +70,7 @@ KAVO_PAGE_STATE(PanelsState)
 KAVO_PAGE_STATE(PitchStripState)
 KAVO_PAGE_STATE(PresetsPageState)
 KAVO_PAGE_STATE(SectionPickerState)
+KAVO_PAGE_STATE(match::MatchPageState)
 #undef KAVO_PAGE_STATE
 
 }  // namespace kavo::editor

@@ -14,6 +14,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -109,10 +112,7 @@ TEST(Clock, IsMonotonic) {
   EXPECT_GE(ctplatform::seconds_since(ctplatform::now()), 0.0);
 }
 
-TEST(OpenExternal, RefusesEmptyTargets) {
-  EXPECT_FALSE(ctplatform::open_external(""));
-  EXPECT_EQ(ctplatform::choose_wav_file().error, "not available");
-}
+TEST(OpenExternal, RefusesEmptyTargets) { EXPECT_FALSE(ctplatform::open_external("")); }
 
 TEST(OpenExternal, PassesTheTargetAsOneArgumentWithoutAShell) {
   EnvGuard env;
@@ -141,6 +141,89 @@ TEST(OpenExternal, PassesTheTargetAsOneArgumentWithoutAShell) {
   std::filesystem::remove(dir / "xdg-open");
   EXPECT_FALSE(ctplatform::open_external("https://example.org"));  // no opener installed
   std::filesystem::remove_all(dir);
+}
+
+// A folder of stand-in chooser programs on PATH (and nothing else), each recording its
+// arguments one per line and answering with a fixed output and exit status.
+class StandInChoosers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("ct-chooser-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    env.set("CTKAVO_REF_WAV", nullptr);
+    env.set("DBUS_SESSION_BUS_ADDRESS", nullptr);
+    env.set("PATH", dir.c_str());
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  void program(const std::string& name, const std::string& answer, int status) {
+    std::ofstream f(dir / name);
+    f << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << (dir / (name + ".args")).string()
+      << "'; done\nprintf '" << answer << "'\nexit " << status << "\n";
+    f.close();
+    std::filesystem::permissions(dir / name, std::filesystem::perms::owner_all);
+  }
+  std::vector<std::string> args_of(const std::string& name) {
+    std::ifstream in(dir / (name + ".args"));
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+  }
+
+  EnvGuard env;
+  std::filesystem::path dir;
+};
+
+TEST_F(StandInChoosers, ZenityAnswersAreReadWhole) {
+  using Kind = ctplatform::ChooserResult::Kind;
+  struct Case {
+    std::string answer;
+    int status;
+    Kind kind;
+    std::string path_or_error;
+  };
+  const Case cases[] = {
+      {"/tmp/my takes/lead vocal.wav\n", 0, Kind::chosen, "/tmp/my takes/lead vocal.wav"},
+      {"", 1, Kind::cancelled, ""},
+      {"", 0, Kind::cancelled, ""},
+      {"oops", 255, Kind::failed, "exit status 255"},
+      {"\\377\\376.wav", 0, Kind::failed, "its answer was not UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    program("zenity", c.answer, c.status);
+    const auto r = ctplatform::choose_wav_file("Choose a \"reference\" vocal \\ (WAV)");
+    EXPECT_EQ(r.kind, c.kind);
+    EXPECT_EQ(c.kind == Kind::chosen ? r.path.string() : r.error, c.path_or_error);
+  }
+  const auto args = args_of("zenity");
+  ASSERT_GE(args.size(), 3u);
+  EXPECT_EQ(args[0], "--file-selection");
+  EXPECT_EQ(args[1], "--title");
+  EXPECT_EQ(args[2], "Choose a reference vocal  (WAV)");
+}
+
+TEST_F(StandInChoosers, KdialogWithoutZenityThenNothing) {
+  using Kind = ctplatform::ChooserResult::Kind;
+  program("kdialog", "/tmp/ref.wav", 0);
+  auto r = ctplatform::choose_wav_file("Choose a reference vocal (WAV)");
+  EXPECT_EQ(r.kind, Kind::chosen);
+  EXPECT_EQ(r.path, "/tmp/ref.wav");
+  EXPECT_EQ(args_of("kdialog").at(1), "Choose a reference vocal (WAV)");
+  std::filesystem::remove(dir / "kdialog");
+  EXPECT_EQ(ctplatform::choose_wav_file("x").kind, Kind::no_chooser);
+}
+
+TEST_F(StandInChoosers, TheEnvironmentVariableWinsEvenEmpty) {
+  program("zenity", "/tmp/other.wav", 0);
+  for (const char* v : {"/tmp/take.final.wav", ""}) {
+    env.set("CTKAVO_REF_WAV", v);
+    const auto r = ctplatform::choose_wav_file("x");
+    EXPECT_EQ(r.kind, ctplatform::ChooserResult::Kind::chosen);
+    EXPECT_EQ(r.path, v);
+  }
+  EXPECT_TRUE(args_of("zenity").empty());
 }
 
 }  // namespace
