@@ -35,8 +35,8 @@ void your_voice_graph(const MatchPageState& m, const std::optional<analysis::Pro
   };
   paint_text_str(p, kLeftCentre, "YOUR VOICE", FontId{10.0f}, slot_colour(Slot::accent2),
                  ImVec2(x0 + 12.0f, y0 + 12.0f));
-  for (const auto& [lo, hi, label] : {std::tuple{200.0f, 500.0f, "MUD"}, std::tuple{2500.0f, 5000.0f, "HARSH"},
-                                      std::tuple{5000.0f, 10000.0f, "S"}}) {
+  for (const auto& [lo, hi, label] :
+       {std::tuple{200.0f, 500.0f, "MUD"}, std::tuple{2500.0f, 5000.0f, "HARSH"}, std::tuple{5000.0f, 10000.0f, "S"}}) {
     dl.AddRectFilled(ImVec2(fx(lo), y0 + 22.0f), ImVec2(fx(hi), y1 - 16.0f), toolkit_colour(Slot::accent3, 18));
     paint_text_str(p, kCentreCentre, label, FontId{9.0f}, slot_colour(Slot::text_dim),
                    ImVec2((fx(lo) + fx(hi)) / 2.0f, y0 + 30.0f));
@@ -56,7 +56,8 @@ void your_voice_graph(const MatchPageState& m, const std::optional<analysis::Pro
   }
   dl.AddPolyline(pts.data(), static_cast<int>(pts.size()), toolkit_colour(Slot::accent2), 0, 2.0f);
   const bool style = m.setup_base >= 0 && m.setup_base < static_cast<int>(kStyleCount);
-  const std::string_view name = style ? voice_styles()[static_cast<std::size_t>(m.setup_base)].name : std::string_view{};
+  const std::string_view name =
+      style ? voice_styles()[static_cast<std::size_t>(m.setup_base)].name : std::string_view{};
   std::array<ImVec2, 61> target;
   for (std::size_t j = 0; j < target.size(); ++j) {
     const float f = 50.0f * std::pow(320.0f, static_cast<float>(j) / 60.0f);
@@ -110,7 +111,8 @@ void listen_and_set_tab(const PageCall& c) {
     ImDrawList& dl = *ImGui::GetWindowDrawList();
     dl.AddRectFilled(ImVec2(L, y2), ImVec2(L + 286.0f, y2 + 8.0f), toolkit_colour(Slot::meter_track), 3.0f);
     const float f = std::clamp(s / 10.0f, 0.0f, 1.0f);
-    if (f > 0.0f) dl.AddRectFilled(ImVec2(L, y2), ImVec2(L + 286.0f * f, y2 + 8.0f), toolkit_colour(Slot::accent2), 3.0f);
+    if (f > 0.0f)
+      dl.AddRectFilled(ImVec2(L, y2), ImVec2(L + 286.0f * f, y2 + 8.0f), toolkit_colour(Slot::accent2), 3.0f);
     paint_text_fmt(p, kLeftCentre, FontId{10.0f}, slot_colour(Slot::text_dim), ImVec2(L + 294.0f, y2 + 4.0f),
                    "{:.0f} s", s);
   }

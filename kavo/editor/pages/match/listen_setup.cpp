@@ -28,33 +28,38 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array kRap{"HQ Rap Lead"sv, "Toronto Dark Melodic"sv, "Atlanta Street Melodic"sv,
-                          "Florida Soulful Melodic"sv, "Chicago Clean Melodic"sv, "Memphis Laid-Back Flow"sv,
-                          "New Orleans Raspy Tune"sv, "Queens Sharp Rap Lead"sv, "Bronx Loud Rap"sv,
-                          "Houston Female Rap"sv, "Atlanta Female Rap Lead"sv, "Memphis Female Rap"sv};
-constexpr std::array kMelodicTrap{"HQ Melodic Trap"sv,        "Atlanta Trap Auto-Tune"sv,  "Houston Psychedelic Trap"sv,
-                                  "Atlanta Elastic Melodic"sv, "Atlanta Silky Trap"sv,      "Philly Fast-Tune Melodic"sv,
-                                  "Chicago Emo Freestyle"sv,   "Compton Melodic"sv,         "Florida Soul-Trap"sv,
-                                  "Bronx Melodic Drill"sv,     "Emotional R&B-Rap"sv,       "Houston Floaty Hooks"sv,
+constexpr std::array kRap{
+    "HQ Rap Lead"sv,           "Toronto Dark Melodic"sv,   "Atlanta Street Melodic"sv,  "Florida Soulful Melodic"sv,
+    "Chicago Clean Melodic"sv, "Memphis Laid-Back Flow"sv, "New Orleans Raspy Tune"sv,  "Queens Sharp Rap Lead"sv,
+    "Bronx Loud Rap"sv,        "Houston Female Rap"sv,     "Atlanta Female Rap Lead"sv, "Memphis Female Rap"sv};
+constexpr std::array kMelodicTrap{"HQ Melodic Trap"sv,         "Atlanta Trap Auto-Tune"sv, "Houston Psychedelic Trap"sv,
+                                  "Atlanta Elastic Melodic"sv, "Atlanta Silky Trap"sv,     "Philly Fast-Tune Melodic"sv,
+                                  "Chicago Emo Freestyle"sv,   "Compton Melodic"sv,        "Florida Soul-Trap"sv,
+                                  "Bronx Melodic Drill"sv,     "Emotional R&B-Rap"sv,      "Houston Floaty Hooks"sv,
                                   "Atlanta Trio Hook Voice"sv};
 constexpr std::array kRage{"Atlanta Rage Distortion"sv, "Atlanta Rage Clip"sv, "Portland Rage Layers"sv,
                            "Atlanta Dark Haze"sv,       "Rage Stack"sv,        "Philly Fast-Tune Melodic"sv};
-constexpr std::array kDrill{"Bronx Soft-Spoken Drill"sv, "St. Louis Raw Rap"sv,       "Chicago Melodic Drill"sv,
-                            "Baton Rouge Raw Melodic"sv, "Chicago Clean Melodic"sv,   "Florida Soulful Melodic"sv,
+constexpr std::array kDrill{"Bronx Soft-Spoken Drill"sv, "St. Louis Raw Rap"sv,     "Chicago Melodic Drill"sv,
+                            "Baton Rouge Raw Melodic"sv, "Chicago Clean Melodic"sv, "Florida Soulful Melodic"sv,
                             "Memphis Female Rap"sv};
-constexpr std::array kRnb{"HQ R&B Lead"sv,           "Toronto 80s R&B-Pop"sv,    "Louisville Trapsoul"sv,
-                          "Toronto Moody R&B"sv,     "Silky Alt-R&B Air"sv,      "Atlanta Laid-Back R&B"sv,
-                          "Atlanta Smoky R&B"sv,     "Virginia Polished R&B"sv,  "Atlanta Silky R&B Lead"sv,
-                          "Sensual R&B Falsetto"sv,  "Intimate Dark R&B"sv,      "Late-90s Silky R&B"sv,
-                          "LA Breathy Alt-R&B"sv,    "Bay Area Modern R&B"sv,    "Organic Soul (No Tune)"sv,
+constexpr std::array kRnb{"HQ R&B Lead"sv,          "Toronto 80s R&B-Pop"sv,   "Louisville Trapsoul"sv,
+                          "Toronto Moody R&B"sv,    "Silky Alt-R&B Air"sv,     "Atlanta Laid-Back R&B"sv,
+                          "Atlanta Smoky R&B"sv,    "Virginia Polished R&B"sv, "Atlanta Silky R&B Lead"sv,
+                          "Sensual R&B Falsetto"sv, "Intimate Dark R&B"sv,     "Late-90s Silky R&B"sv,
+                          "LA Breathy Alt-R&B"sv,   "Bay Area Modern R&B"sv,   "Organic Soul (No Tune)"sv,
                           "Toronto Melodic R&B"sv};
-constexpr std::array kPop{"HQ Pop Lead"sv,     "Nashville-to-Pop Polish"sv, "Airy Pop Stacks"sv,   "London Disco-Pop"sv,
-                          "Gen-Z Pop-Rock"sv,  "Canadian Bright Pop"sv,     "Raspy Rock-Pop"sv,    "Dark Alt-Pop"sv,
-                          "LA Pop-Rap Sheen"sv, "Barbados Island Pop"sv,    "Melodic Pop-Trap Polish"sv};
+constexpr std::array kPop{
+    "HQ Pop Lead"sv,      "Nashville-to-Pop Polish"sv, "Airy Pop Stacks"sv,        "London Disco-Pop"sv,
+    "Gen-Z Pop-Rock"sv,   "Canadian Bright Pop"sv,     "Raspy Rock-Pop"sv,         "Dark Alt-Pop"sv,
+    "LA Pop-Rap Sheen"sv, "Barbados Island Pop"sv,     "Melodic Pop-Trap Polish"sv};
 constexpr std::array kEdm{"HQ EDM Lead"sv,  "London Disco-Pop"sv, "80s Gated Pop"sv,
                           "Stadium Hook"sv, "Big Hook"sv,         "LA Pop-Rap Sheen"sv};
-constexpr std::array kDark{"Whisper-Close Pop"sv,   "Cinematic Vintage Pop"sv, "Cold Robotic Heartbreak"sv,
-                           "Toronto 80s R&B-Pop"sv, "Haunted"sv,               "Dreamy"sv,
+constexpr std::array kDark{"Whisper-Close Pop"sv,
+                           "Cinematic Vintage Pop"sv,
+                           "Cold Robotic Heartbreak"sv,
+                           "Toronto 80s R&B-Pop"sv,
+                           "Haunted"sv,
+                           "Dreamy"sv,
                            "Underwater Dream"sv};
 constexpr std::array kSoul{"London Soul Power"sv,      "Diva Ballad"sv,       "Houston Power Vocal"sv,
                            "Organic Soul (No Tune)"sv, "HQ Natural Singer"sv, "Gospel Stack"sv};
@@ -66,22 +71,22 @@ constexpr std::array kRock{"Classic Rock Lead"sv,       "Hard Rock Lead"sv,     
                            "Aussie Hard Rock Scream"sv, "LA Sunset Strip Sneer"sv,   "70s British Rock Wail"sv,
                            "Boston Blues-Rock Rasp"sv,  "Operatic Arena Rock"sv,     "Jersey Arena Anthem"sv,
                            "Sheffield Arena Gloss"sv,   "Doubled Alt-Rock Scream"sv, "60s London Swagger"sv};
-constexpr std::array kMetal{"Heavy Metal Lead"sv,      "Thrash Metal Lead"sv,      "Death Metal Lead"sv,
-                            "Birmingham Doom"sv,       "Bay Area Thrash Bark"sv,   "NWOBHM Air-Raid Siren"sv,
-                            "Theatrical Alt-Metal"sv,  "Iowa Masked Chaos"sv,      "Texas Groove Metal"sv,
-                            "Florida Death Growl"sv,   "Modern Metal Anthem"sv,    "80s Doubled Metal Lead"sv};
-constexpr std::array kPunk{"Punk Rock Lead"sv,   "Pop Punk Lead"sv,    "Hardcore Punk Lead"sv,      "SoCal Pop-Punk"sv,
-                           "East Bay Pop-Punk"sv, "OC Punk Yelp"sv,    "NYC 1-2-3-4 Punk"sv,        "Skate-Punk Metal"sv,
+constexpr std::array kMetal{"Heavy Metal Lead"sv,     "Thrash Metal Lead"sv,    "Death Metal Lead"sv,
+                            "Birmingham Doom"sv,      "Bay Area Thrash Bark"sv, "NWOBHM Air-Raid Siren"sv,
+                            "Theatrical Alt-Metal"sv, "Iowa Masked Chaos"sv,    "Texas Groove Metal"sv,
+                            "Florida Death Growl"sv,  "Modern Metal Anthem"sv,  "80s Doubled Metal Lead"sv};
+constexpr std::array kPunk{"Punk Rock Lead"sv,          "Pop Punk Lead"sv, "Hardcore Punk Lead"sv, "SoCal Pop-Punk"sv,
+                           "East Bay Pop-Punk"sv,       "OC Punk Yelp"sv,  "NYC 1-2-3-4 Punk"sv,   "Skate-Punk Metal"sv,
                            "Nashville Pop-Punk Belt"sv, "Theatrical Emo"sv};
-constexpr std::array kGrunge{"Alt Rock Lead"sv,           "Seattle Grunge Lead"sv,   "Seattle Grunge Scream"sv,
-                             "Seattle Grunge Baritone"sv, "Seattle Grunge Wail"sv,   "Grunge Dark Harmonies"sv,
+constexpr std::array kGrunge{"Alt Rock Lead"sv,           "Seattle Grunge Lead"sv,     "Seattle Grunge Scream"sv,
+                             "Seattle Grunge Baritone"sv, "Seattle Grunge Wail"sv,     "Grunge Dark Harmonies"sv,
                              "2000s Hybrid Nu-Metal"sv,   "Sacramento Dream Scream"sv, "Oxford Art-Rock Falsetto"sv,
                              "Sheffield Indie Croon"sv};
-constexpr std::array kKpop{"K-Pop Boy Group Lead"sv,  "K-Pop Girl Group Lead"sv, "Seoul Boy-Group Gloss"sv,
-                           "Seoul Girl-Crush Pop"sv,  "Seoul Y2K Soft Pop"sv,    "Seoul Sparkle Pop"sv,
+constexpr std::array kKpop{"K-Pop Boy Group Lead"sv,   "K-Pop Girl Group Lead"sv, "Seoul Boy-Group Gloss"sv,
+                           "Seoul Girl-Crush Pop"sv,   "Seoul Y2K Soft Pop"sv,    "Seoul Sparkle Pop"sv,
                            "Seoul Smooth Boy-Group"sv, "Seoul Hyper-Gloss Pop"sv, "Seoul Big Unison"sv,
                            "Seoul Pop-R&B Tenor"sv};
-constexpr std::array kKtrap{"K-Trap Lead"sv,      "K-Hip-Hop Lead"sv,  "Seoul Noise-Pop Rap"sv,
+constexpr std::array kKtrap{"K-Trap Lead"sv,       "K-Hip-Hop Lead"sv,   "Seoul Noise-Pop Rap"sv,
                             "Seoul Hip-Hop Pop"sv, "Seoul Anthem Rap"sv, "Dark K-Trap"sv,
                             "Melodic K-Rap"sv,     "Hard K-Trap"sv,      "K-Hip-Hop Hooks"sv};
 
@@ -106,21 +111,25 @@ const std::array<VoiceStyle, kStyleCount> kStyles{{
 }};
 
 constexpr std::array kRapPresets{
-    "Toronto Dark Melodic"sv,    "Atlanta Street Melodic"sv,  "Florida Soulful Melodic"sv, "Chicago Clean Melodic"sv,
-    "Memphis Laid-Back Flow"sv,  "New Orleans Raspy Tune"sv,  "Queens Sharp Rap Lead"sv,   "Bronx Loud Rap"sv,
-    "Houston Female Rap"sv,      "Atlanta Female Rap Lead"sv, "Memphis Female Rap"sv,      "Bronx Soft-Spoken Drill"sv,
-    "St. Louis Raw Rap"sv,       "Chicago Melodic Drill"sv,   "Baton Rouge Raw Melodic"sv, "Atlanta Rage Distortion"sv,
-    "Atlanta Rage Clip"sv,       "Atlanta Dark Haze"sv,       "Atlanta Silky Trap"sv,      "Atlanta Elastic Melodic"sv,
-    "Atlanta Trap Auto-Tune"sv,  "Houston Psychedelic Trap"sv, "Atlanta Trio Hook Voice"sv, "HQ Rap Lead"sv,
+    "Toronto Dark Melodic"sv,      "Atlanta Street Melodic"sv,  "Florida Soulful Melodic"sv,
+    "Chicago Clean Melodic"sv,     "Memphis Laid-Back Flow"sv,  "New Orleans Raspy Tune"sv,
+    "Queens Sharp Rap Lead"sv,     "Bronx Loud Rap"sv,          "Houston Female Rap"sv,
+    "Atlanta Female Rap Lead"sv,   "Memphis Female Rap"sv,      "Bronx Soft-Spoken Drill"sv,
+    "St. Louis Raw Rap"sv,         "Chicago Melodic Drill"sv,   "Baton Rouge Raw Melodic"sv,
+    "Atlanta Rage Distortion"sv,   "Atlanta Rage Clip"sv,       "Atlanta Dark Haze"sv,
+    "Atlanta Silky Trap"sv,        "Atlanta Elastic Melodic"sv, "Atlanta Trap Auto-Tune"sv,
+    "Houston Psychedelic Trap"sv,  "Atlanta Trio Hook Voice"sv, "HQ Rap Lead"sv,
     "Puerto Rico Reggaeton Trap"sv};
-constexpr std::array kHigherPresets{
-    "Queens Sharp Rap Lead"sv,   "Bronx Loud Rap"sv,         "Houston Female Rap"sv,      "Atlanta Female Rap Lead"sv,
-    "Memphis Female Rap"sv,      "Bronx Soft-Spoken Drill"sv, "St. Louis Raw Rap"sv,      "Silky Alt-R&B Air"sv,
-    "Atlanta Laid-Back R&B"sv,   "Late-90s Silky R&B"sv,     "LA Breathy Alt-R&B"sv,      "Bay Area Modern R&B"sv,
-    "Organic Soul (No Tune)"sv,  "Lagos Afro-Soul"sv,        "Nashville-to-Pop Polish"sv, "Airy Pop Stacks"sv,
-    "London Disco-Pop"sv,        "Gen-Z Pop-Rock"sv,         "Raspy Rock-Pop"sv,          "Dark Alt-Pop"sv,
-    "LA Pop-Rap Sheen"sv,        "Barbados Island Pop"sv,    "Whisper-Close Pop"sv,       "Cinematic Vintage Pop"sv,
-    "London Soul Power"sv,       "Diva Ballad"sv,            "Houston Power Vocal"sv,     "Country Golden Glow"sv};
+constexpr std::array kHigherPresets{"Queens Sharp Rap Lead"sv,   "Bronx Loud Rap"sv,     "Houston Female Rap"sv,
+                                    "Atlanta Female Rap Lead"sv, "Memphis Female Rap"sv, "Bronx Soft-Spoken Drill"sv,
+                                    "St. Louis Raw Rap"sv,       "Silky Alt-R&B Air"sv,  "Atlanta Laid-Back R&B"sv,
+                                    "Late-90s Silky R&B"sv,      "LA Breathy Alt-R&B"sv, "Bay Area Modern R&B"sv,
+                                    "Organic Soul (No Tune)"sv,  "Lagos Afro-Soul"sv,    "Nashville-to-Pop Polish"sv,
+                                    "Airy Pop Stacks"sv,         "London Disco-Pop"sv,   "Gen-Z Pop-Rock"sv,
+                                    "Raspy Rock-Pop"sv,          "Dark Alt-Pop"sv,       "LA Pop-Rap Sheen"sv,
+                                    "Barbados Island Pop"sv,     "Whisper-Close Pop"sv,  "Cinematic Vintage Pop"sv,
+                                    "London Soul Power"sv,       "Diva Ballad"sv,        "Houston Power Vocal"sv,
+                                    "Country Golden Glow"sv};
 
 constexpr std::array<SceneRow, 4> kScenes{{
     {"Verse", "upfront and intimate: the clearest, most natural version"},
@@ -139,7 +148,8 @@ double normalized_to_plain(const ctclap::Param& p, float n) {
       return static_cast<const ctclap::FloatParam&>(p).range().unnormalize(n);
     case ctclap::ParamKind::Int: {
       const auto& i = static_cast<const ctclap::IntParam&>(p);
-      return std::round(i.min() + std::clamp(static_cast<double>(n), 0.0, 1.0) * (static_cast<double>(i.max()) - i.min()));
+      return std::round(i.min() +
+                        std::clamp(static_cast<double>(n), 0.0, 1.0) * (static_cast<double>(i.max()) - i.min()));
     }
     default:
       return n >= 0.5f ? 1.0 : 0.0;
@@ -153,7 +163,7 @@ float clamped_normalized(const ctclap::Param& p, double plain) {
 
 std::string_view style_name(int base) {
   return base >= 0 && base < static_cast<int>(kStyleCount) ? kStyles[static_cast<std::size_t>(base)].name
-                                                            : std::string_view{};
+                                                           : std::string_view{};
 }
 
 std::size_t scene_index(int scene) { return static_cast<std::size_t>(std::clamp(scene, 0, 3)); }
@@ -278,10 +288,10 @@ SetupPlan plan_voice_setup(const EditorState& st, const std::vector<float>& snap
     if (!style.presets.empty() && presets::find_factory_preset(style.presets.front()) != nullptr) {
       const PresetPick pick = pick_style_preset(style, voice);
       plan.base_preset = pick.preset;
-      plan.base_text = pick.reason.empty()
-                           ? fmt::format("Started from {} ({}: {}) ", pick.preset->name, style.name, style.description)
-                           : fmt::format("Started from {} ({}, picked because {}) ", pick.preset->name, style.name,
-                                         pick.reason);
+      plan.base_text =
+          pick.reason.empty()
+              ? fmt::format("Started from {} ({}: {}) ", pick.preset->name, style.name, style.description)
+              : fmt::format("Started from {} ({}, picked because {}) ", pick.preset->name, style.name, pick.reason);
     }
   }
 
@@ -344,9 +354,8 @@ void apply_listen_setup(EditorState& st, ctclap::ParamSetter& setter) {
 
   const SetupPlan plan = plan_voice_setup(st, snapshot, voice, m.setup_base, static_cast<int>(scene));
   if (plan.base_preset != nullptr) {
-    apply_param_values(st, setter, plan.base_preset->name, [&plan](std::string_view id) {
-      return presets::factory_preset_value(*plan.base_preset, id);
-    });
+    apply_param_values(st, setter, plan.base_preset->name,
+                       [&plan](std::string_view id) { return presets::factory_preset_value(*plan.base_preset, id); });
     apply_preset_extras(st, modulation::catalogue_preset_config(plan.base_preset->name));
   }
 
@@ -366,8 +375,8 @@ void apply_listen_setup(EditorState& st, ctclap::ParamSetter& setter) {
   for (const auto& [id, p] : st.param_list) {
     if (p == nullptr || is_scene_key(id)) continue;
     const auto it = plan.values.find(id);
-    slot.push_back({id, it != plan.values.end() ? clamped_normalized(*p, it->second)
-                                                : static_cast<float>(p->normalized())});
+    slot.push_back(
+        {id, it != plan.values.end() ? clamped_normalized(*p, it->second) : static_cast<float>(p->normalized())});
   }
   if (FieldCell* cell = st.field("scenes"); cell != nullptr && !cell->poisoned()) {
     presets::SceneSlots slots = read_cell<presets::SceneSlots>(cell).value_or(presets::SceneSlots{});
@@ -399,9 +408,9 @@ void apply_listen_setup(EditorState& st, ctclap::ParamSetter& setter) {
     if (!reasons.empty()) reasons += ".\n\u2022 ";
     reasons += ch.reason;
   }
-  std::string text = fmt::format("{}and set up your {} for your voice ({}).\nHeard: {}.\n\u2022 {}.", plan.base_text,
-                                 kScenes[scene].name, kScenes[scene].description, analysis::describe_voice(voice),
-                                 reasons);
+  std::string text =
+      fmt::format("{}and set up your {} for your voice ({}).\nHeard: {}.\n\u2022 {}.", plan.base_text,
+                  kScenes[scene].name, kScenes[scene].description, analysis::describe_voice(voice), reasons);
   st.assistant_chat.push_back(ChatLine{0, text});
   m.listen_message = std::move(text);
 }
@@ -411,7 +420,7 @@ const std::vector<std::string>& setup_preview_lines(EditorState& st) {
   static const std::vector<std::string> kNone;
   if (!m.heard_voice) return kNone;
   const analysis::Profile& voice = *m.heard_voice;
-  const std::uint64_t base_code = m.setup_base >= 0 ? static_cast<std::uint64_t>(m.setup_base)
+  const std::uint64_t base_code = m.setup_base >= 0             ? static_cast<std::uint64_t>(m.setup_base)
                                   : m.setup_base == kCleanStart ? 98u
                                                                 : 99u;
   const std::uint64_t key = static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(voice.active_s)) ^
@@ -429,7 +438,8 @@ const std::vector<std::string>& setup_preview_lines(EditorState& st) {
     header = "Keep your current sound.";
   } else {
     std::string base = plan.base_text;
-    for (std::size_t at = 0; (at = base.find("Started", at)) != std::string::npos; at += 5) base.replace(at, 7, "Start");
+    for (std::size_t at = 0; (at = base.find("Started", at)) != std::string::npos; at += 5)
+      base.replace(at, 7, "Start");
     header = fmt::format("{}({}).", base, style_name(m.setup_base));
   }
   std::vector<std::string> lines;
@@ -439,8 +449,9 @@ const std::vector<std::string>& setup_preview_lines(EditorState& st) {
     if (!ch.reason.empty()) lines.push_back(fmt::format("\u2022 {}", ch.reason));
   }
   lines.push_back(fmt::format("\u2022 {}: {}", kScenes[scene].name, kScenes[scene].description));
-  lines.push_back(fmt::format(
-      "It goes into the {} scene. Nothing has changed yet: press SET IT UP (UNDO takes it back).", kScenes[scene].name));
+  lines.push_back(
+      fmt::format("It goes into the {} scene. Nothing has changed yet: press SET IT UP (UNDO takes it back).",
+                  kScenes[scene].name));
   m.setup_preview.emplace(key, std::move(lines));
   return m.setup_preview->second;
 }

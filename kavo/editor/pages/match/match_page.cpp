@@ -153,9 +153,11 @@ void beat_pocket_tab(const PageCall& c) {
     if (h > 0.0f && col_w > 0.0f) {
       dl.AddRectFilled(ImVec2(xi, bt + 40.0f), ImVec2(xi + col_w, colb), toolkit_colour(Slot::meter_track, 120), 4.0f);
       const float ch = cover_fill(cover) * h;
-      if (ch > 0.0f) dl.AddRectFilled(ImVec2(xi, colb - ch), ImVec2(xi + col_w, colb), toolkit_colour(Slot::highlight, 110), 4.0f);
+      if (ch > 0.0f)
+        dl.AddRectFilled(ImVec2(xi, colb - ch), ImVec2(xi + col_w, colb), toolkit_colour(Slot::highlight, 110), 4.0f);
       const float lh = lift_fill(lift, max_lift) * h;
-      if (lh > 0.0f) dl.AddRectFilled(ImVec2(mx - 6.0f, colb - lh), ImVec2(mx + 6.0f, colb), toolkit_colour(Slot::accent1), 3.0f);
+      if (lh > 0.0f)
+        dl.AddRectFilled(ImVec2(mx - 6.0f, colb - lh), ImVec2(mx + 6.0f, colb), toolkit_colour(Slot::accent1), 3.0f);
     }
     paint_text(p, kCentreCentre, pocket_band_label(i), FontId{10.0f}, c_of(Slot::text_dim), ImVec2(mx, colb + 14.0f));
     paint_text(p, kCentreCentre, lift_text(lift), FontId{10.0f}, c_of(lift > 0.1f ? Slot::accent1 : Slot::text_dim),
@@ -218,8 +220,8 @@ void match_band_view(const PageCall& c, const std::optional<analysis::MatchRef>&
     paint_text_str(p, kCentreCentre, label, FontId{9.0f}, c_of(Slot::text_dim), ImVec2(px(f), gy1 - 8.0f));
   }
   for (const float db : {-12.0f, 0.0f, 12.0f}) {
-    dl.AddLine(ImVec2(gx0 + 30.0f, py(db)), ImVec2(R - 8.0f, py(db)),
-               toolkit_colour(Slot::edges, db == 0.0f ? 90 : 40), 1.0f);
+    dl.AddLine(ImVec2(gx0 + 30.0f, py(db)), ImVec2(R - 8.0f, py(db)), toolkit_colour(Slot::edges, db == 0.0f ? 90 : 40),
+               1.0f);
     paint_text_fmt(p, kLeftCentre, FontId{9.0f}, c_of(Slot::text_dim), ImVec2(gx0 + 8.0f, py(db)), "{:+.0f}", db);
   }
   const auto curve = [&](auto level, float width, Slot colour) {
@@ -241,9 +243,9 @@ void match_band_view(const PageCall& c, const std::optional<analysis::MatchRef>&
   }
   if (switch_on(st, "mt_on") && any) curve([&](float f) { return match_curve_at(eff, f); }, 2.4f, Slot::accent1);
   const float ly = y + 36.0f;
-  for (const auto& [dx, slot, label] : {std::tuple{40.0f, Slot::accent3, "REFERENCE"},
-                                        std::tuple{136.0f, Slot::accent2, "YOU"},
-                                        std::tuple{232.0f, Slot::accent1, "MATCH EQ"}}) {
+  for (const auto& [dx, slot, label] :
+       {std::tuple{40.0f, Slot::accent3, "REFERENCE"}, std::tuple{136.0f, Slot::accent2, "YOU"},
+        std::tuple{232.0f, Slot::accent1, "MATCH EQ"}}) {
     dl.AddCircleFilled(ImVec2(gx0 + dx, ly), 3.5f, toolkit_colour(slot));
     paint_text_str(p, kLeftCentre, label, FontId{10.0f}, c_of(Slot::text_dim), ImVec2(gx0 + dx + 8.0f, ly));
   }
@@ -254,7 +256,8 @@ void match_band_view(const PageCall& c, const std::optional<analysis::MatchRef>&
     flat_bands(st, c.setter);
   }
   knob_area("match_amount", R - 84.0f, gy1 + 6.0f, R, gy1 + 90.0f, [&] {
-    if (ctclap::Param* amt = param_by_id(st, "mtamt")) sync_knob(c.setter, st, *amt, "Amount", 0.8f, c_of(Slot::accent1));
+    if (ctclap::Param* amt = param_by_id(st, "mtamt"))
+      sync_knob(c.setter, st, *amt, "Amount", 0.8f, c_of(Slot::accent1));
   });
 
   const float bw = (R - 96.0f - gx0) / 12.0f;
@@ -308,9 +311,8 @@ void reference_match_tab(const PageCall& c) {
       !m.ref_loading) {
     open_wav_click(st);
   }
-  if (button(st, {x + 136.0f, y + 56.0f, x + 286.0f, y + 84.0f},
-             m.capture_tap == 2 ? "STOP CAPTURE" : "FROM SIDECHAIN", m.capture_tap == 2, Slot::accent3,
-             kSidechainHover)) {
+  if (button(st, {x + 136.0f, y + 56.0f, x + 286.0f, y + 84.0f}, m.capture_tap == 2 ? "STOP CAPTURE" : "FROM SIDECHAIN",
+             m.capture_tap == 2, Slot::accent3, kSidechainHover)) {
     sidechain_click(st);
   }
   const float y1 = y + 92.0f;
@@ -326,15 +328,15 @@ void reference_match_tab(const PageCall& c) {
                           "{} \u00b7 {:.0f} s of voice", ref->name,
                           std::isfinite(ref->profile.active_s) ? ref->profile.active_s : 0.0f);
   } else {
-    paint_text_shrunk_str(p, kLeftCentre, "No reference yet", FontId{11.5f}, c_of(Slot::text_dim),
-                          ImVec2(x, y1 + 4.0f), 360.0f);
+    paint_text_shrunk_str(p, kLeftCentre, "No reference yet", FontId{11.5f}, c_of(Slot::text_dim), ImVec2(x, y1 + 4.0f),
+                          360.0f);
   }
   path_field(c, m, x, y1 + 10.0f);
 
   const float y1s = m.path_field ? y1 + 24.0f : y1;
   step_header("2", "YOUR VOCAL", m.your_vocal.has_value(), x, y1s + 30.0f);
-  if (button(st, {x, y1s + 50.0f, x + 128.0f, y1s + 78.0f}, m.capture_tap == 3 ? "STOP" : "LISTEN",
-             m.capture_tap == 3, Slot::accent2, kVocalHover)) {
+  if (button(st, {x, y1s + 50.0f, x + 128.0f, y1s + 78.0f}, m.capture_tap == 3 ? "STOP" : "LISTEN", m.capture_tap == 3,
+             Slot::accent2, kVocalHover)) {
     trigger = vocal_click(st, ref) || trigger;
   }
   paint_text_shrunk_str(p, kLeftCentre, "play the vocal in your DAW", FontId{11.0f}, c_of(Slot::text_dim),
@@ -382,15 +384,14 @@ void match_page(const PageCall& c) {
   const Painter p = window_painter();
   panel_frame(p, r, slot_colour(Slot::panels), 14);
   paint_text_glow(p, kLeftCentre, "MATCH", FontId{20.0f}, slot_colour(Slot::text), ImVec2(x + 18.0f, y + 24.0f));
-  if (rect_button({R - 100.0f, y + 10.0f, R - 14.0f, y + 38.0f}, "CLOSE", false, slot_colour(Slot::text_dim))
-          .clicked) {
+  if (rect_button({R - 100.0f, y + 10.0f, R - 14.0f, y + 38.0f}, "CLOSE", false, slot_colour(Slot::text_dim)).clicked) {
     match::close_match(st);
     return;
   }
   for (int t = 0; t < 3; ++t) {
     const float tx = x + 110.0f + 150.0f * static_cast<float>(t);
-    if (rect_button({tx, y + 10.0f, tx + 144.0f, y + 38.0f}, match::kTabNames[static_cast<std::size_t>(t)],
-                    m.tab == t, slot_colour(Slot::accent1))
+    if (rect_button({tx, y + 10.0f, tx + 144.0f, y + 38.0f}, match::kTabNames[static_cast<std::size_t>(t)], m.tab == t,
+                    slot_colour(Slot::accent1))
             .clicked) {
       match::select_tab(st, t);
     }

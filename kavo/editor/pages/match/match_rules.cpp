@@ -394,9 +394,9 @@ void run_match(EditorState& st, ctclap::ParamSetter& setter, const analysis::Mat
 
   std::vector<std::string> lines;
   std::vector<std::string> tone;
-  for (std::string s : {tone_phrase(mean_of(g, 0), "more body", "less body"),
-                        tone_phrase(mean_of(g, 4), "more mids", "fewer mids"),
-                        tone_phrase(mean_of(g, 8), "brighter", "darker")}) {
+  for (std::string s :
+       {tone_phrase(mean_of(g, 0), "more body", "less body"), tone_phrase(mean_of(g, 4), "more mids", "fewer mids"),
+        tone_phrase(mean_of(g, 8), "brighter", "darker")}) {
     if (!s.empty()) tone.push_back(std::move(s));
   }
   lines.push_back(tone.empty() ? std::string("Tone: already very close, the Match EQ only fine-tunes it")
@@ -424,8 +424,8 @@ void run_match(EditorState& st, ctclap::ParamSetter& setter, const analysis::Mat
         set_plain(st, setter, "rev", nw);
         set_plain(st, setter, "s_on", 1.0);
         set_plain(st, setter, "rev_on", 1.0);
-        lines.push_back(fmt::format("Reverb: {} like the reference ({:.0f}% > {:.0f}%)", nw > v ? "wetter" : "drier",
-                                    v, nw));
+        lines.push_back(
+            fmt::format("Reverb: {} like the reference ({:.0f}% > {:.0f}%)", nw > v ? "wetter" : "drier", v, nw));
       }
     }
   }

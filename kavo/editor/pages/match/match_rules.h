@@ -103,10 +103,10 @@ inline constexpr std::string_view kFlatHover = "Sets every Match EQ band back to
 inline constexpr std::string_view kFaderHelp =
     "drag to fine-tune this Match EQ band \u00b7 double-click = type a value (d = 0 dB)";
 inline constexpr std::string_view kNoFile = "No file chosen.";
-inline constexpr std::string_view kNoChooser =
-    "No file chooser on this desktop: type the WAV's path and press Enter.";
+inline constexpr std::string_view kNoChooser = "No file chooser on this desktop: type the WAV's path and press Enter.";
 inline constexpr std::string_view kSidechainName = "Sidechain capture";
-inline constexpr std::array<float, 12> kMatchBandHz{100, 160, 250, 400, 630, 1000, 1600, 2500, 4000, 6300, 10000, 14000};
+inline constexpr std::array<float, 12> kMatchBandHz{100,  160,  250,  400,  630,   1000,
+                                                    1600, 2500, 4000, 6300, 10000, 14000};
 
 // The stored reference; none when "match-ref" holds null or anything that is not a
 // [name, profile] pair.

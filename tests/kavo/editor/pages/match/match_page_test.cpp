@@ -90,7 +90,10 @@ class MatchTest : public kavo_test::UserFolder {
 
   ctui::Headless canvas(StoredRect area = kPage, void (*entry)(const PageCall&) = &match_page) {
     return kavo_test::page_canvas(
-        st, [this, area, entry](ctui::Frame& frame) { entry(PageCall{frame, inst->setter, *st, area}); },
+        st,
+        [this, area, entry](ctui::Frame& frame) {
+          entry(PageCall{frame, inst->setter, *st, area});
+        },
         kavo_test::PageCanvas{.window = ImVec2(1240, 954), .size = {1240, 954}, .count_frames = true});
   }
   // The page's tab t and CLOSE, where the page is drawn in `kPage`.
@@ -114,8 +117,8 @@ class MatchTest : public kavo_test::UserFolder {
 TEST_F(MatchTest, ShowsItsTabsAndStopsACaptureOnlyWhenTheTabChanges) {
   auto ed = canvas();
   ed.frames(2);
-  for (const char* text : {"MATCH", "CLOSE", "LISTEN & SET", "REFERENCE MATCH", "BEAT POCKET",
-                           "LISTEN TO YOUR VOICE", "SET IT UP", "press LISTEN and sing"}) {
+  for (const char* text : {"MATCH", "CLOSE", "LISTEN & SET", "REFERENCE MATCH", "BEAT POCKET", "LISTEN TO YOUR VOICE",
+                           "SET IT UP", "press LISTEN and sing"}) {
     EXPECT_TRUE(ed.shows(text)) << text;
   }
   EXPECT_EQ(ed.last_request().kind, ctui::RepaintRequest::Kind::now);
@@ -163,9 +166,9 @@ TEST(BeatPocketReadings, LabelsLiftsAndFills) {
     std::string text;
     float fill;
   };
-  for (const Case& c : {Case{-1.0f, 4.0f, "+0.0 dB", 0.0f}, Case{2.5f, 4.0f, "+2.5 dB", 0.625f},
-                        Case{0.25f, 0.0f, "+0.2 dB", 0.5f}, Case{9.0f, 0.0f, "+9.0 dB", 1.0f},
-                        Case{std::nanf(""), 4.0f, "+0.0 dB", 0.0f}}) {
+  for (const Case& c :
+       {Case{-1.0f, 4.0f, "+0.0 dB", 0.0f}, Case{2.5f, 4.0f, "+2.5 dB", 0.625f}, Case{0.25f, 0.0f, "+0.2 dB", 0.5f},
+        Case{9.0f, 0.0f, "+9.0 dB", 1.0f}, Case{std::nanf(""), 4.0f, "+0.0 dB", 0.0f}}) {
     SCOPED_TRACE(c.lift);
     EXPECT_EQ(lift_text(c.lift), c.text);
     EXPECT_FLOAT_EQ(lift_fill(c.lift, c.max_lift), c.fill);
@@ -228,11 +231,14 @@ TEST_F(MatchTest, ChooserOutcomesAndTheTypedPath) {
   };
   const Case cases[] = {
       {{LoadResult::Kind::cancelled, "", "", {}}, "No file chosen.", false},
-      {{LoadResult::Kind::chooser_failed, "exit status 255", "", {}}, "The file chooser failed (exit status 255).",
+      {{LoadResult::Kind::chooser_failed, "exit status 255", "", {}},
+       "The file chooser failed (exit status 255).",
        true},
       {{LoadResult::Kind::no_chooser, "", "", {}},
-       "No file chooser on this desktop: type the WAV's path and press Enter.", true},
-      {{LoadResult::Kind::error, "", "", {}}, "No file chooser on this desktop: type the WAV's path and press Enter.",
+       "No file chooser on this desktop: type the WAV's path and press Enter.",
+       true},
+      {{LoadResult::Kind::error, "", "", {}},
+       "No file chooser on this desktop: type the WAV's path and press Enter.",
        true},  // an empty error keeps the message
   };
   for (const Case& c : cases) {
@@ -299,8 +305,7 @@ TEST_F(MatchTest, SidechainCaptureNeedsThreeSecondsAndEndsItselfAtThirty) {
   poll_reference_capture(*st, std::nullopt);
   EXPECT_EQ(m().capture_tap, 0);
   EXPECT_EQ(stored_reference(*st)->name, "Sidechain capture");
-  EXPECT_EQ(m().status,
-            "Reference captured from the sidechain (30 s of voice). Now step 2: play your vocal.");
+  EXPECT_EQ(m().status, "Reference captured from the sidechain (30 s of voice). Now step 2: play your vocal.");
 }
 
 TEST_F(MatchTest, TheSameReferenceAgainDoesNotMatchAgain) {
@@ -522,7 +527,8 @@ TEST_F(MatchTest, PreviewIsPlannedOnlyWhenItsKeyChanges) {
   m().setup_preview->second = {"cached"};
   EXPECT_EQ(setup_preview_lines(*st), std::vector<std::string>{"cached"});
   m().setup_scene = 3;
-  EXPECT_EQ(setup_preview_lines(*st).front(), "SET IT UP WILL make your Ad-Lib: Start from a clean chain (no effects).");
+  EXPECT_EQ(setup_preview_lines(*st).front(),
+            "SET IT UP WILL make your Ad-Lib: Start from a clean chain (no effects).");
 }
 
 }  // namespace
