@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/portal_chooser.h"
+
 extern char** environ;
 
 namespace ctplatform {
@@ -126,6 +128,7 @@ ChooserResult choose_wav_file(std::string_view prompt) {
   if (const char* fixed = std::getenv("CTKAVO_REF_WAV")) {
     return {ChooserResult::Kind::chosen, std::filesystem::path(fixed), {}};
   }
+  if (auto answer = portal_choose_wav(prompt)) return std::move(*answer);
   for (const auto& argv : {zenity_arguments(prompt), kdialog_arguments(prompt)}) {
     ChooserResult r = run_chooser(argv);
     if (r.kind != ChooserResult::Kind::no_chooser) return r;

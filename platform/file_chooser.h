@@ -1,6 +1,6 @@
 // Choosing a reference audio file through the desktop: the path in CTKAVO_REF_WAV when that
-// variable exists, else the desktop's own chooser program (zenity, else kdialog), started
-// without a shell.
+// variable exists, else the desktop portal's chooser on the session bus, else a chooser
+// program (zenity, else kdialog) started without a shell.
 #pragma once
 
 #include <cstdint>

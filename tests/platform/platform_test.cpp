@@ -2,6 +2,7 @@
 #include "platform/file_chooser.h"
 #include "platform/folders.h"
 #include "platform/open_external.h"
+#include "platform/portal_chooser.h"
 #include "platform/threads.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,19 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#ifdef CT_HAVE_DBUS
+#include <dbus/dbus.h>
+#endif
+
+extern char** environ;
 
 namespace {
 
@@ -225,5 +238,144 @@ TEST_F(StandInChoosers, TheEnvironmentVariableWinsEvenEmpty) {
   }
   EXPECT_TRUE(args_of("zenity").empty());
 }
+
+TEST(PortalChooser, FileAddressesBecomePaths) {
+  EXPECT_EQ(ctplatform::file_uri_path("file:///tmp/my%20takes/lead.wav"), "/tmp/my takes/lead.wav");
+  EXPECT_EQ(ctplatform::file_uri_path("file://localhost/a.wav"), "/a.wav");
+  EXPECT_EQ(ctplatform::file_uri_path("file:///odd%2"), "/odd%2");
+  EXPECT_FALSE(ctplatform::file_uri_path("file://server/a.wav"));
+  EXPECT_FALSE(ctplatform::file_uri_path("https://example.org/a.wav"));
+}
+
+#ifdef CT_HAVE_DBUS
+
+// A private session bus (its own dbus-daemon) and, when asked, a stand-in portal on it that
+// answers every OpenFile with one Response.
+class PrivateBus : public StandInChoosers {
+ protected:
+  void SetUp() override {
+    StandInChoosers::SetUp();
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    std::vector<std::string> args{"dbus-daemon", "--session", "--nofork", "--print-address"};
+    std::vector<char*> raw;
+    for (auto& a : args) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    const int rc = posix_spawn(&daemon_, "/usr/bin/dbus-daemon", &actions, nullptr, raw.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (rc != 0) {
+      ::close(out[0]);
+      GTEST_SKIP() << "no dbus-daemon";
+    }
+    std::string address;
+    char c;
+    while (::read(out[0], &c, 1) == 1 && c != '\n') address += c;
+    ::close(out[0]);
+    ASSERT_FALSE(address.empty());
+    env.set("DBUS_SESSION_BUS_ADDRESS", address.c_str());
+  }
+  void TearDown() override {
+    if (portal_.joinable()) portal_.join();
+    if (daemon_ > 0) {
+      ::kill(daemon_, SIGTERM);
+      ::waitpid(daemon_, nullptr, 0);
+    }
+    StandInChoosers::TearDown();
+  }
+
+  // Serves one OpenFile: replies with the request's path, then sends Response(code, uris).
+  void serve_portal(std::uint32_t code, std::string uri) {
+    DBusError err;
+    dbus_error_init(&err);
+    DBusConnection* c = dbus_connection_open_private(std::getenv("DBUS_SESSION_BUS_ADDRESS"), &err);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(dbus_bus_register(c, &err));
+    ASSERT_EQ(dbus_bus_request_name(c, "org.freedesktop.portal.Desktop", DBUS_NAME_FLAG_DO_NOT_QUEUE, &err),
+              DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER);
+    portal_ = std::thread([this, c, code, uri = std::move(uri)] {
+      const char* path = "/org/freedesktop/portal/desktop/request/1_2/ctkavo_ref";
+      bool done = false;
+      while (!done && dbus_connection_read_write(c, 5000)) {
+        while (DBusMessage* m = dbus_connection_pop_message(c)) {
+          if (dbus_message_is_method_call(m, "org.freedesktop.portal.FileChooser", "OpenFile")) {
+            const char* parent = nullptr;
+            const char* title = nullptr;
+            DBusMessageIter it;
+            dbus_message_iter_init(m, &it);
+            dbus_message_iter_get_basic(&it, &parent);
+            dbus_message_iter_next(&it);
+            dbus_message_iter_get_basic(&it, &title);
+            seen_title = title;
+            DBusMessage* reply = dbus_message_new_method_return(m);
+            dbus_message_append_args(reply, DBUS_TYPE_OBJECT_PATH, &path, DBUS_TYPE_INVALID);
+            dbus_connection_send(c, reply, nullptr);
+            dbus_message_unref(reply);
+            DBusMessage* sig = dbus_message_new_signal(path, "org.freedesktop.portal.Request", "Response");
+            DBusMessageIter a, dict, entry, var, list;
+            dbus_message_iter_init_append(sig, &a);
+            dbus_message_iter_append_basic(&a, DBUS_TYPE_UINT32, &code);
+            dbus_message_iter_open_container(&a, DBUS_TYPE_ARRAY, "{sv}", &dict);
+            const char* key = "uris";
+            const char* u = uri.c_str();
+            dbus_message_iter_open_container(&dict, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
+            dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
+            dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, "as", &var);
+            dbus_message_iter_open_container(&var, DBUS_TYPE_ARRAY, "s", &list);
+            dbus_message_iter_append_basic(&list, DBUS_TYPE_STRING, &u);
+            dbus_message_iter_close_container(&var, &list);
+            dbus_message_iter_close_container(&entry, &var);
+            dbus_message_iter_close_container(&dict, &entry);
+            dbus_message_iter_close_container(&a, &dict);
+            dbus_connection_send(c, sig, nullptr);
+            dbus_connection_flush(c);
+            dbus_message_unref(sig);
+            done = true;
+          }
+          dbus_message_unref(m);
+        }
+      }
+      dbus_connection_close(c);
+      dbus_connection_unref(c);
+    });
+  }
+
+  pid_t daemon_ = 0;
+  std::thread portal_;
+  std::string seen_title;
+};
+
+TEST_F(PrivateBus, ThePortalAnswersFirst) {
+  using Kind = ctplatform::ChooserResult::Kind;
+  program("zenity", "/tmp/not-asked.wav", 0);
+  struct Case {
+    std::uint32_t code;
+    Kind kind;
+    std::string path_or_error;
+  };
+  for (const Case& c : {Case{0, Kind::chosen, "/tmp/my ref.wav"}, Case{1, Kind::cancelled, ""},
+                        Case{2, Kind::failed, "the portal ended the request (2)"}}) {
+    SCOPED_TRACE(c.code);
+    serve_portal(c.code, "file:///tmp/my%20ref.wav");
+    const auto r = ctplatform::choose_wav_file("Choose a \"reference\" vocal (WAV)");
+    portal_.join();
+    EXPECT_EQ(r.kind, c.kind);
+    EXPECT_EQ(c.kind == Kind::chosen ? r.path.string() : r.error, c.path_or_error);
+    EXPECT_EQ(seen_title, "Choose a reference vocal (WAV)");
+  }
+  EXPECT_TRUE(args_of("zenity").empty());
+}
+
+TEST_F(PrivateBus, WithoutAPortalTheProgramsAreAsked) {
+  program("zenity", "/tmp/from zenity.wav", 0);
+  const auto r = ctplatform::choose_wav_file("x");
+  EXPECT_EQ(r.kind, ctplatform::ChooserResult::Kind::chosen);
+  EXPECT_EQ(r.path, "/tmp/from zenity.wav");
+}
+
+#endif
 
 }  // namespace
