@@ -380,6 +380,7 @@ void match_page(const PageCall& c) {
   if (!(r.width() > 0.0f && r.height() > 0.0f)) return;
   EditorState& st = c.st;
   match::MatchPageState& m = match::page(st);
+  match::forget_ended_capture(st);
   const float x = r.min_x, y = r.min_y, R = r.max_x, B = r.max_y;
   const Painter p = window_painter();
   panel_frame(p, r, slot_colour(Slot::panels), 14);

@@ -148,6 +148,11 @@ std::optional<analysis::Profile> capture_snapshot(const EditorState& st) {
   return analysis::read_analysis_snapshot(*a);
 }
 
+void forget_ended_capture(EditorState& st) {
+  MatchPageState& m = page(st);
+  if (m.capture_tap != 0 && st.tap_mirror != m.capture_tap) m.capture_tap = 0;
+}
+
 void select_tab(EditorState& st, int tab) {
   MatchPageState& m = page(st);
   if (tab == m.tab) return;

@@ -38,6 +38,9 @@ void stop_capture(EditorState& st);
 // started; none before, or when no capture runs.
 std::optional<analysis::Profile> capture_snapshot(const EditorState& st);
 
+// A capture the frame switched off while the page was closed (another page covered it, or
+// the scene bar's MATCH closed it) is forgotten, so the page does not wait on it.
+void forget_ended_capture(EditorState& st);
 // A click on tab `tab`: another tab is selected and any capture stops; the selected one does
 // nothing.
 void select_tab(EditorState& st, int tab);

@@ -154,6 +154,20 @@ TEST_F(MatchTest, ClosingDuringACaptureSwitchesTheTapOff) {
   EXPECT_EQ(st->tap_mirror, 0);
 }
 
+TEST_F(MatchTest, ACaptureTheFrameSwitchedOffIsForgotten) {
+  start_capture(*st, 3);
+  st->presets_open = true;  // a covering page closes MATCH and switches the tap off
+  resolve_page_flags(*st);
+  EXPECT_FALSE(st->match_open);
+  EXPECT_EQ(a().analysis_tap.load(), 0);
+  st->presets_open = false;
+  st->match_open = true;
+  auto ed = canvas();
+  ed.frames(1);
+  EXPECT_EQ(m().capture_tap, 0);
+  EXPECT_TRUE(ed.shows("LISTEN"));
+}
+
 // ---- BEAT POCKET ----
 
 TEST(BeatPocketReadings, LabelsLiftsAndFills) {
