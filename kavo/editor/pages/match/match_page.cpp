@@ -10,6 +10,7 @@
 
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/edits.h"
+#include "kavo/editor/frame_entries.h"
 #include "kavo/editor/help_source.h"
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/pages/match/match_rules.h"
@@ -269,14 +270,24 @@ void match_band_view(const PageCall& c, const std::optional<analysis::MatchRef>&
     if (band != nullptr && fb - ft > 8.0f && fx1 > fx0) {
       const StoredRect fr{fx0, ft, fx1, fb};
       ImGui::PushID(static_cast<int>(k));
-      const KnobResponse resp = knob_interact(st, ImGui::GetID("match_band"), fr);
+      const ImGuiID id = ImGui::GetID("match_band");
       ImGui::PopID();
+      const KnobResponse resp = knob_interact(st, id, fr);
       if (resp.hovered) st.help_line = std::string(kFaderHelp);
-      if (resp.double_clicked) {
-        set_param_normalized(st, c.setter, *band, static_cast<float>(plain_to_normalized(*band, 0.0)));
-      } else if (resp.dragged && resp.dy != 0.0f) {
-        const float n = static_cast<float>(band->normalized()) - resp.dy / (fb - ft) * (resp.fine ? 0.2f : 1.0f);
-        set_param_normalized(st, c.setter, *band, std::clamp(n, 0.0f, 1.0f));
+      // One gesture and one undo step per drag, as the other faders do.
+      if (resp.drag_started) {
+        frame_entries(st).record_history_step(st);
+        c.setter.begin(*band);
+      }
+      if (resp.dragged && resp.dy != 0.0f) {
+        const float n = current_normalized(*band) - resp.dy / (fb - ft) * (resp.fine ? 0.2f : 1.0f);
+        c.setter.set_normalized(*band, std::clamp(n, 0.0f, 1.0f));
+      }
+      if (resp.drag_stopped) c.setter.end(*band);
+      if (resp.clicked && resp.double_clicked) begin_value_entry(st, id, *band);
+      if (value_entry_for_param(c.setter, st, *band, id, {fx0 - 10.0f, fb - 22.0f, fx1 + 10.0f, fb}, FontId{10.0f})) {
+        paint_text(p, kCentreCentre, match_band_label(k), FontId{9.0f}, c_of(Slot::text_dim), ImVec2(cxm, B - 6.0f));
+        continue;
       }
       dl.AddRectFilled(ImVec2(cxm - 3.0f, ft), ImVec2(cxm + 3.0f, fb), toolkit_colour(Slot::meter_track), 3.0f);
       const float zero = ft + (fb - ft) / 2.0f;

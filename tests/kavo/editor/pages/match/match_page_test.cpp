@@ -396,6 +396,23 @@ TEST_F(MatchTest, FlatThenUndoBringsTheMatchedBandsBack) {
   EXPECT_NEAR(plain("mtg_11"), matched, 1e-4);
 }
 
+TEST_F(MatchTest, ABandFaderDragIsOneGestureAndOneStep) {
+  auto ed = canvas(kContent, &reference_match_tab);
+  ed.frames(2);
+  inst->events();
+  const auto steps = st->history.snapshots.size();
+  // Band 1's fader spans x 550..573 and y 577..884 under the band view.
+  ed.drag(ImVec2(561, 730), ImVec2(561, 650));
+  ed.frames(2);
+  EXPECT_GT(plain("mtg_1"), 3.0);
+  EXPECT_EQ(st->history.snapshots.size(), steps + 1);
+  const auto ev = inst->events();
+  ASSERT_GE(ev.size(), 3u);
+  EXPECT_EQ(ev.front().type, ctclap::QueuedParamEvent::Type::Begin);
+  EXPECT_EQ(ev.back().type, ctclap::QueuedParamEvent::Type::End);
+  for (const auto& e : ev) EXPECT_EQ(e.id, "mtg_1");
+}
+
 // ---- LISTEN & SET ----
 
 TEST_F(MatchTest, ListenEndsAtTenSecondsAndStopKeepsThree) {
