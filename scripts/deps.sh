@@ -9,7 +9,7 @@ pkgs=(
   libfmt-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libutf8proc-dev libicu-dev
   dpf-source libimgui-dev libstb-dev fonts-dejavu-core
   libx11-dev libxext-dev libxtst-dev libxcursor-dev libxrandr-dev libgl-dev libegl-dev libgl1-mesa-dri mesa-utils
-  xvfb xauth zam-plugins valgrind clang-format
+  xvfb xauth zam-plugins valgrind clang-format libdbus-1-dev dbus-daemon
 )
 if [[ ${1:-} == --fuzz ]]; then
   pkgs+=(clang-16 libclang-rt-16-dev)

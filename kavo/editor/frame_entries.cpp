@@ -22,6 +22,7 @@
 #include "kavo/editor/pages/tune/tune_page.h"
 #include "kavo/editor/pages/eq/eq_page.h"
 #include "kavo/editor/pages/harmony/harmony_page.h"
+#include "kavo/editor/pages/match/match_page.h"
 #include "kavo/editor/main_view/main_view.h"
 #include "kavo/editor/mod_panel/mod_panel.h"
 #include "kavo/editor/pages/dynamics/dynamics_page.h"
@@ -59,7 +60,6 @@ void named_stub(const PageCall& c) {
 
 constexpr std::string_view kMixer = "MIXER";
 constexpr std::string_view kMacros = "MACROS";
-constexpr std::string_view kMatch = "MATCH";
 constexpr std::string_view kQuick = "QUICK";
 
 void nothing(const PageCall&) {}
@@ -82,7 +82,7 @@ constexpr FrameEntries kDefaults{
     .reopen_graph_editor = &reopen_graph_editor_page,
     .modulation_panel = &modulation_panel,
     .perform_page = &perform_page,
-    .match_page = &named_stub<kMatch>,
+    .match_page = &match_page,
     .input_panel = &input_panel,
     .output_panel = &output_panel,
     .pitch_strip = &pitch_strip,

@@ -13,6 +13,7 @@
 #include "kavo/editor/pages/eq/eq_page_state.h"
 #include "kavo/editor/pages/harmony/harmony_state.h"
 #include "kavo/editor/pages/perform/perform_state.h"
+#include "kavo/editor/pages/match/match_state.h"
 #include "kavo/editor/pages/rack/rack_page_state.h"
 #include "kavo/editor/pages/space/doubler_state.h"
 #include "kavo/editor/pages/space/space_pages_state.h"
@@ -35,7 +36,7 @@ struct RecordList {
 struct PageStates : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState,
                                HarmonyPageState, RackPage, DoublerPageState, SpacePagesState, TunePageState,
                                PanelsState, PitchStripState, PresetsPageState, SectionPickerState, ModPanelState,
-                               PerformPageState, ChainsState> {};
+                               PerformPageState, ChainsState, match::MatchPageState> {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
@@ -75,6 +76,7 @@ KAVO_PAGE_STATE(SectionPickerState)
 KAVO_PAGE_STATE(ModPanelState)
 KAVO_PAGE_STATE(PerformPageState)
 KAVO_PAGE_STATE(ChainsState)
+KAVO_PAGE_STATE(match::MatchPageState)
 #undef KAVO_PAGE_STATE
 
 }  // namespace kavo::editor

@@ -2,6 +2,7 @@
 #include "platform/file_chooser.h"
 #include "platform/folders.h"
 #include "platform/open_external.h"
+#include "platform/portal_chooser.h"
 #include "platform/threads.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,21 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#ifdef CT_HAVE_DBUS
+#include <dbus/dbus.h>
+#endif
+
+extern char** environ;
 
 namespace {
 
@@ -109,10 +125,7 @@ TEST(Clock, IsMonotonic) {
   EXPECT_GE(ctplatform::seconds_since(ctplatform::now()), 0.0);
 }
 
-TEST(OpenExternal, RefusesEmptyTargets) {
-  EXPECT_FALSE(ctplatform::open_external(""));
-  EXPECT_EQ(ctplatform::choose_wav_file().error, "not available");
-}
+TEST(OpenExternal, RefusesEmptyTargets) { EXPECT_FALSE(ctplatform::open_external("")); }
 
 TEST(OpenExternal, PassesTheTargetAsOneArgumentWithoutAShell) {
   EnvGuard env;
@@ -142,5 +155,227 @@ TEST(OpenExternal, PassesTheTargetAsOneArgumentWithoutAShell) {
   EXPECT_FALSE(ctplatform::open_external("https://example.org"));  // no opener installed
   std::filesystem::remove_all(dir);
 }
+
+// A folder of stand-in chooser programs on PATH (and nothing else), each recording its
+// arguments one per line and answering with a fixed output and exit status.
+class StandInChoosers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("ct-chooser-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    env.set("CTKAVO_REF_WAV", nullptr);
+    env.set("DBUS_SESSION_BUS_ADDRESS", nullptr);
+    env.set("PATH", dir.c_str());
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  void program(const std::string& name, const std::string& answer, int status) {
+    std::ofstream f(dir / name);
+    f << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << (dir / (name + ".args")).string()
+      << "'; done\nprintf '" << answer << "'\nexit " << status << "\n";
+    f.close();
+    std::filesystem::permissions(dir / name, std::filesystem::perms::owner_all);
+  }
+  std::vector<std::string> args_of(const std::string& name) {
+    std::ifstream in(dir / (name + ".args"));
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+  }
+
+  EnvGuard env;
+  std::filesystem::path dir;
+};
+
+TEST_F(StandInChoosers, ZenityAnswersAreReadWhole) {
+  using Kind = ctplatform::ChooserResult::Kind;
+  struct Case {
+    std::string answer;
+    int status;
+    Kind kind;
+    std::string path_or_error;
+  };
+  const Case cases[] = {
+      {"/tmp/my takes/lead vocal.wav\n", 0, Kind::chosen, "/tmp/my takes/lead vocal.wav"},
+      {"", 1, Kind::cancelled, ""},
+      {"", 0, Kind::cancelled, ""},
+      {"oops", 255, Kind::failed, "exit status 255"},
+      {"\\377\\376.wav", 0, Kind::failed, "its answer was not UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    program("zenity", c.answer, c.status);
+    const auto r = ctplatform::choose_wav_file("Choose a \"reference\" vocal \\ (WAV)");
+    EXPECT_EQ(r.kind, c.kind);
+    EXPECT_EQ(c.kind == Kind::chosen ? r.path.string() : r.error, c.path_or_error);
+  }
+  const auto args = args_of("zenity");
+  ASSERT_GE(args.size(), 3u);
+  EXPECT_EQ(args[0], "--file-selection");
+  EXPECT_EQ(args[1], "--title");
+  EXPECT_EQ(args[2], "Choose a reference vocal  (WAV)");
+}
+
+TEST_F(StandInChoosers, KdialogWithoutZenityThenNothing) {
+  using Kind = ctplatform::ChooserResult::Kind;
+  program("kdialog", "/tmp/ref.wav", 0);
+  auto r = ctplatform::choose_wav_file("Choose a reference vocal (WAV)");
+  EXPECT_EQ(r.kind, Kind::chosen);
+  EXPECT_EQ(r.path, "/tmp/ref.wav");
+  EXPECT_EQ(args_of("kdialog").at(1), "Choose a reference vocal (WAV)");
+  std::filesystem::remove(dir / "kdialog");
+  EXPECT_EQ(ctplatform::choose_wav_file("x").kind, Kind::no_chooser);
+}
+
+TEST_F(StandInChoosers, TheEnvironmentVariableWinsEvenEmpty) {
+  program("zenity", "/tmp/other.wav", 0);
+  for (const char* v : {"/tmp/take.final.wav", ""}) {
+    env.set("CTKAVO_REF_WAV", v);
+    const auto r = ctplatform::choose_wav_file("x");
+    EXPECT_EQ(r.kind, ctplatform::ChooserResult::Kind::chosen);
+    EXPECT_EQ(r.path, v);
+  }
+  EXPECT_TRUE(args_of("zenity").empty());
+}
+
+TEST(PortalChooser, FileAddressesBecomePaths) {
+  EXPECT_EQ(ctplatform::file_uri_path("file:///tmp/my%20takes/lead.wav"), "/tmp/my takes/lead.wav");
+  EXPECT_EQ(ctplatform::file_uri_path("file://localhost/a.wav"), "/a.wav");
+  EXPECT_EQ(ctplatform::file_uri_path("file:///odd%2"), "/odd%2");
+  EXPECT_FALSE(ctplatform::file_uri_path("file://server/a.wav"));
+  EXPECT_FALSE(ctplatform::file_uri_path("https://example.org/a.wav"));
+}
+
+#ifdef CT_HAVE_DBUS
+
+// A private session bus (its own dbus-daemon) and, when asked, a stand-in portal on it that
+// answers every OpenFile with one Response.
+class PrivateBus : public StandInChoosers {
+ protected:
+  void SetUp() override {
+    StandInChoosers::SetUp();
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    std::vector<std::string> args{"dbus-daemon", "--session", "--nofork", "--print-address"};
+    std::vector<char*> raw;
+    for (auto& a : args) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    const int rc = posix_spawn(&daemon_, "/usr/bin/dbus-daemon", &actions, nullptr, raw.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (rc != 0) {
+      ::close(out[0]);
+      GTEST_SKIP() << "no dbus-daemon";
+    }
+    std::string address;
+    char c;
+    while (::read(out[0], &c, 1) == 1 && c != '\n') address += c;
+    ::close(out[0]);
+    ASSERT_FALSE(address.empty());
+    env.set("DBUS_SESSION_BUS_ADDRESS", address.c_str());
+  }
+  void TearDown() override {
+    if (portal_.joinable()) portal_.join();
+    if (daemon_ > 0) {
+      ::kill(daemon_, SIGTERM);
+      ::waitpid(daemon_, nullptr, 0);
+    }
+    StandInChoosers::TearDown();
+  }
+
+  // Serves one OpenFile: replies with the request's path, then sends Response(code, uris).
+  void serve_portal(std::uint32_t code, std::string uri) {
+    DBusError err;
+    dbus_error_init(&err);
+    DBusConnection* c = dbus_connection_open_private(std::getenv("DBUS_SESSION_BUS_ADDRESS"), &err);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(dbus_bus_register(c, &err));
+    ASSERT_EQ(dbus_bus_request_name(c, "org.freedesktop.portal.Desktop", DBUS_NAME_FLAG_DO_NOT_QUEUE, &err),
+              DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER);
+    portal_ = std::thread([this, c, code, uri = std::move(uri)] {
+      const char* path = "/org/freedesktop/portal/desktop/request/1_2/ctkavo_ref";
+      bool done = false;
+      while (!done && dbus_connection_read_write(c, 5000)) {
+        while (DBusMessage* m = dbus_connection_pop_message(c)) {
+          if (dbus_message_is_method_call(m, "org.freedesktop.portal.FileChooser", "OpenFile")) {
+            const char* parent = nullptr;
+            const char* title = nullptr;
+            DBusMessageIter it;
+            dbus_message_iter_init(m, &it);
+            dbus_message_iter_get_basic(&it, &parent);
+            dbus_message_iter_next(&it);
+            dbus_message_iter_get_basic(&it, &title);
+            seen_title = title;
+            DBusMessage* reply = dbus_message_new_method_return(m);
+            dbus_message_append_args(reply, DBUS_TYPE_OBJECT_PATH, &path, DBUS_TYPE_INVALID);
+            dbus_connection_send(c, reply, nullptr);
+            dbus_message_unref(reply);
+            DBusMessage* sig = dbus_message_new_signal(path, "org.freedesktop.portal.Request", "Response");
+            DBusMessageIter a, dict, entry, var, list;
+            dbus_message_iter_init_append(sig, &a);
+            dbus_message_iter_append_basic(&a, DBUS_TYPE_UINT32, &code);
+            dbus_message_iter_open_container(&a, DBUS_TYPE_ARRAY, "{sv}", &dict);
+            const char* key = "uris";
+            const char* u = uri.c_str();
+            dbus_message_iter_open_container(&dict, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
+            dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
+            dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, "as", &var);
+            dbus_message_iter_open_container(&var, DBUS_TYPE_ARRAY, "s", &list);
+            dbus_message_iter_append_basic(&list, DBUS_TYPE_STRING, &u);
+            dbus_message_iter_close_container(&var, &list);
+            dbus_message_iter_close_container(&entry, &var);
+            dbus_message_iter_close_container(&dict, &entry);
+            dbus_message_iter_close_container(&a, &dict);
+            dbus_connection_send(c, sig, nullptr);
+            dbus_connection_flush(c);
+            dbus_message_unref(sig);
+            done = true;
+          }
+          dbus_message_unref(m);
+        }
+      }
+      dbus_connection_close(c);
+      dbus_connection_unref(c);
+    });
+  }
+
+  pid_t daemon_ = 0;
+  std::thread portal_;
+  std::string seen_title;
+};
+
+TEST_F(PrivateBus, ThePortalAnswersFirst) {
+  using Kind = ctplatform::ChooserResult::Kind;
+  program("zenity", "/tmp/not-asked.wav", 0);
+  struct Case {
+    std::uint32_t code;
+    Kind kind;
+    std::string path_or_error;
+  };
+  for (const Case& c : {Case{0, Kind::chosen, "/tmp/my ref.wav"}, Case{1, Kind::cancelled, ""},
+                        Case{2, Kind::failed, "the portal ended the request (2)"}}) {
+    SCOPED_TRACE(c.code);
+    serve_portal(c.code, "file:///tmp/my%20ref.wav");
+    const auto r = ctplatform::choose_wav_file("Choose a \"reference\" vocal (WAV)");
+    portal_.join();
+    EXPECT_EQ(r.kind, c.kind);
+    EXPECT_EQ(c.kind == Kind::chosen ? r.path.string() : r.error, c.path_or_error);
+    EXPECT_EQ(seen_title, "Choose a reference vocal (WAV)");
+  }
+  EXPECT_TRUE(args_of("zenity").empty());
+}
+
+TEST_F(PrivateBus, WithoutAPortalTheProgramsAreAsked) {
+  program("zenity", "/tmp/from zenity.wav", 0);
+  const auto r = ctplatform::choose_wav_file("x");
+  EXPECT_EQ(r.kind, ctplatform::ChooserResult::Kind::chosen);
+  EXPECT_EQ(r.path, "/tmp/from zenity.wav");
+}
+
+#endif
 
 }  // namespace
