@@ -164,6 +164,8 @@ void publish_engine_state(Published& pub, const engine::DspEngine& e, const modu
     for (std::size_t k = 0; k < kArpNotes; ++k)
       pub.arp_notes[k].store(k < r.notes.size() ? r.notes[k] : 0.0f, kRelaxed);
     pub.arp_gate.store(r.level, kRelaxed);
+    pub.arp_voiced.store(e.arp->state().voicing, kRelaxed);
+    pub.arp_input_peak.store(e.arp->state().input_peak, kRelaxed);
   }
 }
 

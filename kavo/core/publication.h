@@ -100,6 +100,8 @@ struct Published {
   std::atomic<std::uint8_t> arp_sounding{0};
   std::array<std::atomic<float>, kArpNotes> arp_notes{};
   std::atomic<float> arp_gate{0.0f};
+  std::atomic<float> arp_voiced{0.0f};      // 0..1, smoothed; above 0.5 while the vocal has a pitch
+  std::atomic<float> arp_input_peak{0.0f};  // the vocal reaching it, held and decaying
   std::array<std::array<std::atomic<float>, 3>, kHarmonyVoices + kDoublerVoices> voice_positions{};
   DisplayValues display;
   std::atomic<float> latency_ms{0.0f};

@@ -16,6 +16,7 @@
 #include "kavo/editor/page_rules.h"
 #include "kavo/editor/pages/perform/perform_page.h"
 #include "kavo/editor/pages/rack/rack_page.h"
+#include "kavo/editor/pages/arp/arp_page.h"
 #include "kavo/editor/pages/cleanup/cleanup_page.h"
 #include "kavo/editor/pages/imager/imager_page.h"
 #include "kavo/editor/pages/tone_fx/tone_fx_page.h"
@@ -105,7 +106,7 @@ constexpr FrameEntries kDefaults{
             &delay_taps_page,         // DELAY
             &more_reverbs_panel,      // REVERB
             &imager_page,             // IMAGER
-            &nothing,                 // KAVO ARP
+            &arp_notes_page,          // KAVO ARP
             &nothing,                 // PITCH EDIT
         },
     .pan_width_drag = &plain_pan_width_drag,

@@ -22,7 +22,7 @@ constexpr std::array<ArpStyle, 30> kStyles{{
     {"Techno Converge 3/8", "A four-step cell in dotted sixteenths that folds inward.", "xooo"},
     {"Follow My Voice", "Notes built on the pitch you sing, beat by beat.", "xoooxoooxoooxooo"},
     {"MIDI As Played", "Your MIDI notes in the order you play them.", "xooooooo"},
-    {"Voice Chords Pop", "Pop chords built under your voice, four to the bar.", "xoooxoooxoooxooo"},
+    {"Voice Chords Pop", "Sing any note: it picks the pop chord (I-V-vi-IV) your note belongs to and runs up it under you.", "xoooxoooxoooxooo"},
     {"R&B 7ths From Your Voice", "Seventh chords grown from your melody, eighth-bar pulse.", "xoooxooo"},
     {"Gospel 9 Swell", "Ninth chords that swell in under each held note.", "xx"},
     {"Trap Minor Bounce", "Minor chords from your voice in a bouncing triplet rhythm.", "xo.xoox.oxoo"},

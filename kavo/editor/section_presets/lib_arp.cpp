@@ -114,7 +114,7 @@ SectionPresetGroup styles() {
           {"Techno Converge 3/8", {kChord, kMin7, kConverge, k16D, 45, 0, 2, 1, 40, 4, 3}, {}},
           {"Follow My Voice", {kFollow, kInKey, kUp, k16, 55, 0, 2, 1, 40, 16, 3}, {}},
           {"MIDI As Played", {kMidi, kInKey, kAsPlayed, k16, 60, 0, 1, 1, 45, 8, 3}, {}},
-          {"Voice Chords Pop", {kVoiceChords, kInKey, kUp, k16, 55, 0, 2, 1, 40, 16, 3}, {{"arpmap", 1}}},
+          {"Voice Chords Pop", {kVoiceChords, kInKey, kUp, k16, 55, 0, 1, 1, 60, 16, 3}, {{"arpmap", 1}}},
       });
   // The first style is given value for value, glide and spread included.
   g.presets.front().values = {{"arpsrc", 1}, {"arpch", 0},  {"arpdir", 0}, {"arprat", 13}, {"arpgat", 55},

@@ -53,6 +53,7 @@ void restart_steps(ArpState& st) noexcept {
   st.last_step.reset();
   st.counter = 0;
   st.voicing = 0.0f;
+  st.input_peak = 0.0f;
   st.active = 0;
   st.gate_level = 0.0f;
   for (auto& e : st.env) e.level = 0.0f;
@@ -163,6 +164,11 @@ std::pair<float, float> arp_process(ArpState& st, const settings::Settings& s, b
     t.arp_notes[k] = on ? st.current[k] + st.expression : 0.0f;
   }
   const float x = 0.5f * (left + right);
+  {
+    const float level = std::fabs(x);
+    const float held = st.input_peak * 0.9999f;
+    st.input_peak = level > held ? level : held;  // a NaN input leaves the held peak alone
+  }
   // Only the harmony voices are heard; the lead keeps its schedule alone.
   st.tracker.lead_unread = true;
   tune::tune_process(st.tracker, t, x);

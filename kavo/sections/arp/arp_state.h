@@ -65,6 +65,7 @@ struct ArpState {
   std::optional<std::int64_t> env_last_step;
 
   float voicing = 0.0f;
+  float input_peak = 0.0f;  // the vocal reaching the arp: held, falling by 0.9999 a sample
   float dry_fill = 1.0f;
   float bar_gate = 1.0f;
   float tone_l = 0.0f, tone_r = 0.0f;

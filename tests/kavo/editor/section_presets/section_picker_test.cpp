@@ -332,6 +332,14 @@ TEST(ArpSteps, PatternsDecodeAndRepeatToTheGrid) {
   EXPECT_EQ(three[31], three[1]);
   EXPECT_EQ(fill_arp_steps("x\u00e9.").size(), 32u);
   EXPECT_EQ(fill_arp_steps("x\u00e9.")[1], (S{true, 0.75f, 0, 0, false, false})) << "one step per character";
+  const auto xu = fill_arp_steps("xu");
+  ASSERT_EQ(xu.size(), 32u);
+  for (std::size_t i = 0; i < xu.size(); ++i)
+    EXPECT_EQ(xu[i], (i % 2 == 0 ? S{true, 1.0f, 0, 0, false, false} : S{true, 0.85f, 1, 0, false, false})) << i;
+  const auto twelve = fill_arp_steps("xo.xoox.oxoo");
+  ASSERT_EQ(twelve.size(), 32u);
+  for (std::size_t i = 12; i < 32; ++i) EXPECT_EQ(twelve[i], twelve[i % 12]) << i;
+  EXPECT_FALSE(twelve[2].on);
   EXPECT_EQ(fill_arp_steps(std::string(40, 'x')).size(), 40u);
   EXPECT_TRUE(fill_arp_steps("").empty());
 }
