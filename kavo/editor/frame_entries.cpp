@@ -20,6 +20,7 @@
 #include "kavo/editor/pages/tune/tune_page.h"
 #include "kavo/editor/pages/eq/eq_page.h"
 #include "kavo/editor/pages/harmony/harmony_page.h"
+#include "kavo/editor/pages/midi_map/midi_map_page.h"
 #include "kavo/editor/main_view/main_view.h"
 #include "kavo/editor/pages/dynamics/dynamics_page.h"
 #include "kavo/editor/pages/space/doubler_page.h"
@@ -63,13 +64,11 @@ constexpr std::string_view kQuick = "QUICK";
 
 void nothing(const PageCall&) {}
 
-void no_note_box_learn(EditorState&, ctclap::Param&, const StoredRect&) {}
 void no_macro_link(EditorState&, ctclap::Param&) {}
 
 void dismiss_notice() { update::dismiss_update(update::kProduct); }
 void no_chain_question(EditorState&, ctclap::ParamSetter&, std::string_view) {}
 UndoPosition history_position(const EditorState& st) { return {st.history.position, st.history.snapshots.size()}; }
-void no_button_menu(EditorState&, const ButtonResponse&, std::uint32_t, std::string_view) {}
 
 constexpr FrameEntries kDefaults{
     .custom_colors_page = &custom_colors_page,
@@ -113,14 +112,14 @@ constexpr FrameEntries kDefaults{
     .view_page = &empty_view_page,
     .chain_order_bar = &nothing,
     .safe_button = &nothing,
-    .tracking_banner = &nothing,
+    .tracking_banner = &tracking_button,
     .ab_compare_panel = &ab_compare_panel,
     .coach_listen_step = [](const PageCall& c) { coach_listen_step(c.st); },
     .midi_learn_cancel_bar = &nothing,
-    .sync_midi_map = &nothing,
-    .midi_map_page = &nothing,
+    .sync_midi_map = &sync_midi_map_page,
+    .midi_map_page = &midi_map_overlay,
     .knob_context_menu = &knob_context_menu,
-    .button_learn_popup = &nothing,
+    .button_learn_popup = &button_learn_popup,
     .commit_hook_scene = &nothing,
     .auto_key_tick = &auto_key_tick,
     .preset_compare_bar = &nothing,
@@ -143,10 +142,10 @@ constexpr FrameEntries kDefaults{
     .joined_section_names = &joined_section_names,
     .chain_order_text = &chain_order_text,
     .midi_learn_hook = &midi_learn_hook,
-    .note_box_learn = &no_note_box_learn,
+    .note_box_learn = &note_box_learn,
     .macro_link_hook = &no_macro_link,
     .mod_dial = &mod_dial,
-    .open_button_menu = &no_button_menu,
+    .open_button_menu = &offer_button_learn,
     .mod_badges = &mod_badges,
 };
 

@@ -10,6 +10,7 @@
 #include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/pages/eq/eq_page_state.h"
 #include "kavo/editor/pages/harmony/harmony_state.h"
+#include "kavo/editor/pages/midi_map/midi_map_state.h"
 #include "kavo/editor/pages/rack/rack_page_state.h"
 #include "kavo/editor/pages/space/doubler_state.h"
 #include "kavo/editor/pages/space/space_pages_state.h"
@@ -31,7 +32,7 @@ struct RecordList {
 
 struct PageStates : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState,
                                HarmonyPageState, RackPage, DoublerPageState, SpacePagesState, TunePageState,
-                               PanelsState, PitchStripState, PresetsPageState, SectionPickerState> {};
+                               PanelsState, PitchStripState, PresetsPageState, SectionPickerState, MidiMapState> {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
@@ -55,6 +56,7 @@ const Record& page_state(const EditorState& st) {
   template Record& page_state<Record>(EditorState&); \
   template const Record& page_state<Record>(const EditorState&);
 KAVO_PAGE_STATE(AbStripState)
+KAVO_PAGE_STATE(MidiMapState)
 KAVO_PAGE_STATE(AssistPageState)
 KAVO_PAGE_STATE(MainViewState)
 KAVO_PAGE_STATE(DynamicsPageState)
