@@ -20,21 +20,22 @@ window("learn fader" --frames 14 --play "${WORK}/in.wav" --click 893,44@1 --move
 has("learn fader" "${state}" [=["midi-map":"[[74,\"tmix\"]]"]=] [=["midi-map-opts":"[[74,0.0,1.0,0]]"]=])
 file(COPY_FILE "${WORK}/learn_fader.state" "${WORK}/linked.state")
 
-# The saved link works without the window: CC 74 at 0 takes the fader to 0 %.
+# The saved link works without the window: CC 74 going from the top to 0 takes the fader to 0 %
+# (the saved takeover, VALUE SCALING, follows a controller that moves).
 run_ok("render" "${HOST}" render "${KAVO}" "${WORK}/in.wav" "${WORK}/out.wav" --state-in "${WORK}/linked.state"
-       --cc 74=0@100 --state-out "${WORK}/rendered.state")
+       --cc 74=127@100 --cc 74=0@2000 --state-out "${WORK}/rendered.state")
 file(READ "${WORK}/rendered.state" rendered OFFSET 8)
 has("render" "${rendered}" [=["tmix":{"f32":0.0}]=])
 
-# With the stored link the browser lists it; TAKEOVER (798, 859) steps from VALUE SCALING to
+# With the stored link (taken over by the playing audio side) the browser lists it; TAKEOVER (798, 859) steps from VALUE SCALING to
 # NONE and a MIN drag (its cell at 640-710, y 898) far right is saved at the top.
-window("browser" --frames 14 --state-in "${WORK}/linked.state" --click 893,44@1 --click 798,859@4
+window("browser" --frames 20 --play "${WORK}/in.wav" --state-in "${WORK}/linked.state" --click 893,44@1 --click 798,859@4
        --drag 675,898:1075,898@7)
 has("browser" "${text}" "\tCC 74\n" "\tTAKEOVER: NONE\n")
 has("browser" "${state}" [=["midi-takeover":"0"]=] [=["midi-map-opts":"[[74,1.0,1.0,0]]"]=])
 
 # A right-click on the linked fader in MIDI MAP mode unlinks it.
-window("unlink" --frames 8 --state-in "${WORK}/linked.state" --click 893,44@1 --move 900,350@3
+window("unlink" --frames 8 --play "${WORK}/in.wav" --state-in "${WORK}/linked.state" --click 893,44@1 --move 900,350@3
        --right-click 900,350@4)
 has("unlink" "${state}" [=["midi-map":"[]"]=])
 
