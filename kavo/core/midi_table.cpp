@@ -302,7 +302,9 @@ std::optional<std::int32_t> parse_action_target(std::string_view target) {
     if (magnitude > 2147483648LL) return std::nullopt;
   }
   const std::int64_t n = negative ? -magnitude : magnitude;
-  if (n > 2147483647LL) return std::nullopt;
+  // Only button codes: a number in parameter range would otherwise let the controller move
+  // whatever parameter sits at that position.
+  if (n < kActionBase || n >= kActionBase + (std::int64_t{1} << 23)) return std::nullopt;
   return static_cast<std::int32_t>(n);
 }
 
@@ -412,6 +414,8 @@ bool PendingMidiLinks::take(MidiLiveTable& table, PickupTable& pickups) noexcept
   if (!lock.owns_lock() || !ready_.load(std::memory_order_relaxed)) return false;
   apply_midi_links(table, pickups, *links_);
   ready_.store(false, std::memory_order_relaxed);
+  // The editor writes the table back to the stored map when this counter moves.
+  table.change_counter.fetch_add(1, std::memory_order_acq_rel);
   return true;
 }
 

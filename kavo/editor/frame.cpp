@@ -225,7 +225,11 @@ void draw_editor_frame(ctui::Frame& frame, ImVec2 panel_min, ImVec2 panel_max, c
   // 16.
   set_fit_region(st.text_fit, panel);
   e.midi_learn_cancel_bar(call(middle));
-  collect_midi_actions(st);
+  {
+    const ImVec2 pointer = ImGui::GetIO().MousePos;
+    collect_midi_actions(
+        st, ImGui::IsMousePosValid(&pointer) ? std::optional(PointerAt{pointer.x, pointer.y}) : std::nullopt);
+  }
   e.sync_midi_map(call(panel));
   e.midi_map_page(call(panel));
   e.knob_context_menu(call(panel));

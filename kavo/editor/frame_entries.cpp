@@ -24,6 +24,7 @@
 #include "kavo/editor/pages/eq/eq_page.h"
 #include "kavo/editor/pages/harmony/harmony_page.h"
 #include "kavo/editor/pages/match/match_page.h"
+#include "kavo/editor/pages/midi_map/midi_map_page.h"
 #include "kavo/editor/main_view/main_view.h"
 #include "kavo/editor/mod_panel/mod_panel.h"
 #include "kavo/editor/pages/dynamics/dynamics_page.h"
@@ -65,12 +66,10 @@ constexpr std::string_view kQuick = "QUICK";
 
 void nothing(const PageCall&) {}
 
-void no_note_box_learn(EditorState&, ctclap::Param&, const StoredRect&) {}
 void no_macro_link(EditorState&, ctclap::Param&) {}
 
 void dismiss_notice() { update::dismiss_update(update::kProduct); }
 UndoPosition history_position(const EditorState& st) { return {st.history.position, st.history.snapshots.size()}; }
-void no_button_menu(EditorState&, const ButtonResponse&, std::uint32_t, std::string_view) {}
 
 constexpr FrameEntries kDefaults{
     .custom_colors_page = &custom_colors_page,
@@ -118,10 +117,10 @@ constexpr FrameEntries kDefaults{
     .ab_compare_panel = &ab_compare_panel,
     .coach_listen_step = [](const PageCall& c) { coach_listen_step(c.st); },
     .midi_learn_cancel_bar = &nothing,
-    .sync_midi_map = &nothing,
-    .midi_map_page = &nothing,
+    .sync_midi_map = &sync_midi_map_page,
+    .midi_map_page = &midi_map_overlay,
     .knob_context_menu = &knob_context_menu,
-    .button_learn_popup = &nothing,
+    .button_learn_popup = &button_learn_popup,
     .commit_hook_scene = &nothing,
     .auto_key_tick = &auto_key_tick,
     .preset_compare_bar = &preset_compare_bar,
@@ -144,10 +143,10 @@ constexpr FrameEntries kDefaults{
     .joined_section_names = &joined_section_names,
     .chain_order_text = &chain_order_text,
     .midi_learn_hook = &midi_learn_hook,
-    .note_box_learn = &no_note_box_learn,
+    .note_box_learn = &note_box_learn,
     .macro_link_hook = &no_macro_link,
     .mod_dial = &mod_dial,
-    .open_button_menu = &no_button_menu,
+    .open_button_menu = &offer_button_learn,
     .mod_badges = &mod_badges,
 };
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace kavo::editor {
 
@@ -14,7 +16,18 @@ struct EditorState;
 void poll_midi_actions(EditorState& st);
 // The scope mixed into the codes of the buttons registered from now on (0 for the top bar).
 void set_action_scope(EditorState& st, std::uint64_t scope);
-// After all widgets: the collected buttons and the learn target move into the editor state.
-void collect_midi_actions(EditorState& st);
+// After the page: a right-clicked button opens its learn popup at `pointer` (unless a control's
+// menu opened this frame or it is MIDI MAP itself), and while MIDI MAP mode is on the buttons
+// drawn this frame join the controls it outlines, unless they sit inside one.
+struct PointerAt {
+  float x = 0.0f;
+  float y = 0.0f;
+};
+void collect_midi_actions(EditorState& st, std::optional<PointerAt> pointer = std::nullopt);
+// A button offered for learning from elsewhere (a section tab's menu): its popup opens at
+// `pointer` under the current scope's code for `id`.
+void register_midi_action(EditorState& st, std::uint32_t id, std::string_view name, std::optional<PointerAt> pointer);
+// The same for a button whose code is already known.
+void open_action_popup(EditorState& st, std::uint32_t code, std::string_view name, std::optional<PointerAt> pointer);
 
 }  // namespace kavo::editor

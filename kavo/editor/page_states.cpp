@@ -14,6 +14,7 @@
 #include "kavo/editor/pages/harmony/harmony_state.h"
 #include "kavo/editor/pages/perform/perform_state.h"
 #include "kavo/editor/pages/match/match_state.h"
+#include "kavo/editor/pages/midi_map/midi_map_state.h"
 #include "kavo/editor/pages/rack/rack_page_state.h"
 #include "kavo/editor/pages/space/doubler_state.h"
 #include "kavo/editor/pages/space/space_pages_state.h"
@@ -37,6 +38,7 @@ struct PageStates : RecordList<AbStripState, AssistPageState, MainViewState, Dyn
                                HarmonyPageState, RackPage, DoublerPageState, SpacePagesState, TunePageState,
                                PanelsState, PitchStripState, PresetsPageState, SectionPickerState, ModPanelState,
                                PerformPageState, ChainsState, match::MatchPageState> {};
+PanelsState, PitchStripState, PresetsPageState, SectionPickerState, MidiMapState > {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
@@ -60,6 +62,7 @@ const Record& page_state(const EditorState& st) {
   template Record& page_state<Record>(EditorState&); \
   template const Record& page_state<Record>(const EditorState&);
 KAVO_PAGE_STATE(AbStripState)
+KAVO_PAGE_STATE(MidiMapState)
 KAVO_PAGE_STATE(AssistPageState)
 KAVO_PAGE_STATE(MainViewState)
 KAVO_PAGE_STATE(DynamicsPageState)

@@ -138,7 +138,7 @@ SelectorResult selector(ctclap::ParamSetter& setter, EditorState& st, ctclap::In
   const std::int32_t current = p.value();
   const std::string value_text = choice_text(p, current, text);
   const auto step = [&](const ButtonResponse& r, int direction) {
-    e.open_button_menu(st, r, action_code(st.help_registry.scope, r.id), caption);
+    if (r.secondary_clicked) e.open_button_menu(st, r, action_code(st.help_registry.scope, r.id), caption);
     open_button_menu(st, p, r);
     if (!r.clicked) return;
     const std::int32_t v = step_choice(p.value(), p.min(), p.max(), direction);

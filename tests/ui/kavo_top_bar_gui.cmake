@@ -62,10 +62,10 @@ shows("default window"
   "\tCLEANUP\n"
   "\n[0-9]+,[0-9]+,[0-9.]+\tTUNE\n"
   "\n1[45],9[23][0-9],11\\.5\tCT KAVO v0\\.57\\.0 · Corvane Tide Kavo · chain:")
-# Theme 0: the emblem's bright centre, the bar, the INPUT and OUTPUT panels (clear of their meters) and the middle in
-# "Panels", the name area in "Screens", the background outside them.
+# Theme 0: the emblem's bright centre, the bar (under the TRACKING button), the INPUT and OUTPUT panels (clear
+# of their meters) and the middle in "Panels", the name area in "Screens", the background outside them.
 run_ok("default window pixels" "${CHECK}" "${WORK}/default.png" 1240 954
-  55,44=FFEBFF/40 300,50=130E2C 70,300=130E2C 1026,200=130E2C 150,700=130E2C 520,30=060A18 5,5=0A081E)
+  55,44=FFEBFF/40 300,68=130E2C 70,300=130E2C 1026,200=130E2C 150,700=130E2C 520,30=060A18 5,5=0A081E)
 
 # The pointer on the gear names it on the status line.
 window("pointer on the gear" gear_hover.png --move 959,44@2)

@@ -363,15 +363,18 @@ TEST(MidiTableRebuild, RestoresLinksRangesAndTakeover) {
   table->presses[5].store(7);
   table->target[9].store(1);
   const std::string map =
-      R"([[5,"act:42"],[6,"act:"],[7,"act:x1"],[8,"act:17:extra"],[10,"qk1"],[10,"rev"],[11,"rev"],[11,"gone"],[200,"rev"]])";
+      R"([[5,"act:16777258"],[6,"act:"],[7,"act:x1"],[8,"act:25165823:extra"],[12,"act:5:x"],[13,"act:-7:x"],[10,"qk1"],[10,"rev"],[11,"rev"],[11,"gone"],[200,"rev"]])";
   const std::string opts = R"([[10,-0.5,1.5,7],[11,0.75,0.25,1]])";
   const std::string takeover = "5";
   kavo::core::rebuild_midi_table(*table, pickups, params.index, {&map, &opts, &takeover});
 
-  EXPECT_EQ(table->target[5].load(), 42);
+  EXPECT_EQ(table->target[5].load(), 16777258);
   EXPECT_EQ(table->target[6].load(), -1);
   EXPECT_EQ(table->target[7].load(), -1);
-  EXPECT_EQ(table->target[8].load(), 17);
+  EXPECT_EQ(table->target[8].load(), 25165823);
+  // Numbers outside the button codes would name parameters: the slot stays unlinked.
+  EXPECT_EQ(table->target[12].load(), -1);
+  EXPECT_EQ(table->target[13].load(), -1);
   EXPECT_EQ(table->target[9].load(), -1);  // not in the stored map any more
   EXPECT_EQ(table->target[10].load(), 1);  // the later entry wins
   EXPECT_EQ(table->target[11].load(), 1);  // an unknown identifier changes nothing
@@ -434,11 +437,13 @@ TEST(MidiTableRebuild, PostedLinksWaitForTheAudioSideAndArriveWhole) {
 
 TEST(MidiTableWords, ActionTargetsAndEventWords) {
   using kavo::core::parse_action_target;
-  EXPECT_EQ(parse_action_target("act:12"), 12);
-  EXPECT_EQ(parse_action_target("act:+12:x"), 12);
-  EXPECT_EQ(parse_action_target("act:-3"), -3);
-  EXPECT_EQ(parse_action_target("act:2147483647"), 2147483647);
-  EXPECT_FALSE(parse_action_target("act:2147483648"));
+  EXPECT_EQ(parse_action_target("act:16777216"), 16777216);
+  EXPECT_EQ(parse_action_target("act:+16777216:x"), 16777216);
+  EXPECT_EQ(parse_action_target("act:25165823:SAVE (button)"), 25165823);
+  // Only button codes: anything else would move the parameter at that position.
+  for (const char* outside : {"act:12", "act:-3", "act:0", "act:16777215", "act:25165824", "act:2147483647",
+                              "act:2147483648", "act:-16777216"})
+    EXPECT_FALSE(parse_action_target(outside)) << outside;
   EXPECT_FALSE(parse_action_target("act:-"));
   EXPECT_FALSE(parse_action_target("act:1x"));
   EXPECT_FALSE(parse_action_target("ac"));
