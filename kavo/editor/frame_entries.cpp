@@ -20,6 +20,7 @@
 #include "kavo/editor/pages/tune/tune_page.h"
 #include "kavo/editor/pages/eq/eq_page.h"
 #include "kavo/editor/pages/harmony/harmony_page.h"
+#include "kavo/editor/pages/pitch_edit/pitch_edit_page.h"
 #include "kavo/editor/main_view/main_view.h"
 #include "kavo/editor/pages/dynamics/dynamics_page.h"
 #include "kavo/editor/pages/space/doubler_page.h"
@@ -106,7 +107,7 @@ constexpr FrameEntries kDefaults{
             &more_reverbs_panel,      // REVERB
             &imager_page,             // IMAGER
             &nothing,                 // KAVO ARP
-            &nothing,                 // PITCH EDIT
+            &pitch_edit_page,         // PITCH EDIT
         },
     .pan_width_drag = &plain_pan_width_drag,
     .section_preset_picker = &section_preset_picker,
