@@ -17,6 +17,7 @@
 #include "kavo/editor/pages/pitch_edit/pitch_edit_data.h"
 #include "kavo/editor/pages/pitch_edit/pitch_edit_rules.h"
 #include "kavo/editor/pages/pitch_edit/pitch_edit_state.h"
+#include "tests/kavo/core/core_harness.h"
 #include "tests/kavo/editor/editor_instance.h"
 #include "tests/support/page_canvas.h"
 #include "ui/headless.h"
@@ -523,7 +524,10 @@ class PitchEditPage : public PitchEditData {
  protected:
   ctui::Headless canvas() {
     return kavo_test::page_canvas(
-        st, [this](ctui::Frame& frame) { pitch_edit_page(PageCall{frame, inst.setter, *st, kArea}); },
+        st,
+        [this](ctui::Frame& frame) {
+          pitch_edit_page(PageCall{frame, inst.setter, *st, kArea});
+        },
         kavo_test::PageCanvas{.window = ImVec2(1240, 954), .size = {1240, 954}});
   }
   static ImVec2 row(float x, float w) { return ImVec2(kArea.min_x + x + w * 0.5f, kArea.min_y + 13.0f); }
@@ -532,9 +536,9 @@ class PitchEditPage : public PitchEditData {
 TEST_F(PitchEditPage, ShowsTheFirstRowTheEmptyTakeAndTheStatus) {
   auto ed = canvas();
   ed.frames(2);
-  for (const char* text : {"CAPTURE", "EDITS ON", "SNAP", "FOLLOW", "ALL TO KEY", "WORD FX", "CLEAR", "TIMING",
-                           "Turn on CAPTURE and play your song",
-                           "view: bar 1 to 9 \u00b7 0 notes \u00b7 edits playing back"})
+  for (const char* text :
+       {"CAPTURE", "EDITS ON", "SNAP", "FOLLOW", "ALL TO KEY", "WORD FX", "CLEAR", "TIMING",
+        "Turn on CAPTURE and play your song", "view: bar 1 to 9 \u00b7 0 notes \u00b7 edits playing back"})
     EXPECT_TRUE(ed.shows(text)) << text;
 }
 
@@ -590,6 +594,62 @@ TEST_F(PitchEditPage, CapturedNotesShowAndUndoKeysWorkOnlyOverTheRoll) {
   EXPECT_EQ(a().take_pitch_offset[20].load(), 1.0f);
   ed.key(ctui::Key::y, ctui::Mods{.ctrl = true});
   EXPECT_TRUE(std::isnan(a().take_pitch_offset[20].load()));
+}
+
+// ---- through the plug-in core ----
+
+TEST(PitchEditCore, SungNotesAreCapturedAndStoredEditsReachARunningInstance) {
+  kavo_test::Harness h;
+  h.activate();
+  const auto& shared = h.core.shared();
+  analysis::SharedAnalysis& a = *shared->analysis;
+  auto st = open_editor_state(editor_links(h.core.params(), h.fields, shared));
+  set_capture(*st, true);
+  // Three sung notes, MIDI 57, 60 and 64, each a second long with a short rest, at 120 BPM.
+  constexpr std::uint32_t kBlock = 512;
+  const double notes[] = {57.0, 60.0, 64.0};
+  double phase = 0.0;
+  std::uint64_t position = 0;
+  for (double note : notes) {
+    const double hz = 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+    for (int b = 0; b < 110; ++b) {
+      clap_event_transport_t t{};
+      t.flags = CLAP_TRANSPORT_HAS_TEMPO | CLAP_TRANSPORT_HAS_BEATS_TIMELINE | CLAP_TRANSPORT_IS_PLAYING;
+      t.tempo = 120.0;
+      t.song_pos_beats = static_cast<clap_beattime>(
+          std::llround(static_cast<double>(position) / 48000.0 * 2.0 * static_cast<double>(CLAP_BEATTIME_FACTOR)));
+      h.transport = t;
+      kavo_test::Ports in = kavo_test::ports({2}, kBlock, 0.0f);
+      kavo_test::Ports out = kavo_test::ports({2}, kBlock, 0.0f);
+      for (std::uint32_t i = 0; i < kBlock; ++i) {
+        const float v = b < 94 ? 0.3f * static_cast<float>(std::sin(phase)) : 0.0f;
+        phase += 2.0 * 3.141592653589793 * hz / 48000.0;
+        in[0][0][i] = in[0][1][i] = v;
+      }
+      h.run(in, out, kBlock);
+      position += kBlock;
+    }
+  }
+  const std::vector<FrameNote> seen = frame_notes(a, 0, kLastPitchSlot, {});
+  ASSERT_EQ(seen.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(seen[i].n.mean, notes[i], 0.5) << i;
+  EXPECT_EQ(pitch_status(page_state<PitchEditState>(*st), seen.size(), true, ""),
+            "view: bar 1 to 9 \u00b7 3 notes \u00b7 edits playing back");
+  set_capture(*st, false);
+  const Pairs stored = st->read_field<Pairs>("pitch-capture").value_or(Pairs{});
+  ASSERT_FALSE(stored.empty());
+  for (std::size_t i = 1; i < stored.size(); ++i) EXPECT_LT(std::get<0>(stored[i - 1]), std::get<0>(stored[i]));
+
+  // A state with edits loaded into the running instance shows them without a new activation.
+  ASSERT_TRUE(st->edit_field<Pairs>("pitch-edits", [](Pairs& v) { v = {{7, 1.5f}}; }));
+  ASSERT_TRUE(st->edit_field<Pairs>("pitch-capture", [](Pairs& v) { v = {{7, 62.0f}, {8, 62.0f}}; }));
+  h.core.restore_pitch_edits();
+  EXPECT_EQ(a.take_pitch_offset[7].load(), 1.5f);
+  EXPECT_EQ(a.take_pitch[9].load(), 0.0f);  // the earlier capture is gone
+  const std::vector<FrameNote> loaded = frame_notes(a, 0, 64, {});
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_FLOAT_EQ(loaded[0].mean_edit, 1.5f);
+  set_capture(*st, false);
 }
 
 }  // namespace
