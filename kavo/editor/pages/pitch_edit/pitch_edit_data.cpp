@@ -159,7 +159,9 @@ void pitch_undo_redo(EditorState& st, bool redo) {
   store_pitch_lists(st, {true, true, true, true});
 }
 
-ShiftList read_word_shifts(const EditorState& st) { return st.read_field<ShiftList>("pitch-shifts").value_or(ShiftList{}); }
+ShiftList read_word_shifts(const EditorState& st) {
+  return st.read_field<ShiftList>("pitch-shifts").value_or(ShiftList{});
+}
 
 float word_shift_of(std::span<const std::tuple<std::uint32_t, float>> shifts, std::uint32_t slot) {
   for (const auto& [s, v] : shifts)
@@ -173,8 +175,8 @@ void apply_word_shifts(EditorState& st, std::span<const WordShift> shifts, bool 
   for (const auto& [slot, v] : read_word_shifts(st))
     if (std::isfinite(v)) by_slot[slot] = v;
   for (const WordShift& w : shifts) {
-    double v = relative ? (by_slot.contains(w.slot) ? static_cast<double>(by_slot[w.slot]) : 0.0) + w.seconds
-                        : w.seconds;
+    double v =
+        relative ? (by_slot.contains(w.slot) ? static_cast<double>(by_slot[w.slot]) : 0.0) + w.seconds : w.seconds;
     if (!std::isfinite(v)) v = 0.0;
     const auto f = static_cast<float>(std::clamp(v, -kMaxWordShift, kMaxWordShift));
     if (std::fabs(f) < 0.0005f) {
@@ -198,8 +200,7 @@ std::vector<take::NoteOnset> word_onsets(EditorState& st) {
       pitch_notes(*a, pitch_slot_of(t.start, rate, tempo), pitch_slot_of(t.end, rate, tempo));
   std::vector<take::NoteOnset> words = take::notes_to_samples(notes, *a, tempo, rate);
   const PitchEditState& pe = page_state<PitchEditState>(st);
-  if (!pe.selection.empty())
-    std::erase_if(words, [&](const take::NoteOnset& w) { return !is_selected(pe, w.first); });
+  if (!pe.selection.empty()) std::erase_if(words, [&](const take::NoteOnset& w) { return !is_selected(pe, w.first); });
   return words;
 }
 
@@ -214,8 +215,7 @@ void publish_lead_words(EditorState& st, double now_s) {
   PitchEditState& pe = page_state<PitchEditState>(st);
   const ShiftList shifts = read_word_shifts(st);
   const analysis::SharedAnalysis& a = *st.shared->analysis;
-  const PitchEditPublishKey key{a.take_start.load(kRelaxed), a.take_end.load(kRelaxed), shifts.size(),
-                                capture_on(st)};
+  const PitchEditPublishKey key{a.take_start.load(kRelaxed), a.take_end.load(kRelaxed), shifts.size(), capture_on(st)};
   if (pe.published && *pe.published == key && now_s - pe.published_at < 3.0) return;
   pe.published = key;
   pe.published_at = now_s;

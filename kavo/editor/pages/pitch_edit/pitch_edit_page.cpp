@@ -30,8 +30,7 @@ constexpr Colour kRed{230, 60, 70, 255};
 constexpr Colour kGreen{60, 210, 140, 255};
 constexpr std::string_view kWheelHints =
     " \u00b7 wheel = up/down \u00b7 shift+wheel = left/right \u00b7 ctrl+wheel = zoom \u00b7 middle-drag = move";
-constexpr std::string_view kEmptyLine1 =
-    "Turn on CAPTURE and play your song: the sung pitch shows up here as notes.";
+constexpr std::string_view kEmptyLine1 = "Turn on CAPTURE and play your song: the sung pitch shows up here as notes.";
 constexpr std::string_view kEmptyLine2 =
     "Then use the tools above: select and drag notes, draw pitch, mute, slice, change volume or listen.";
 
@@ -39,7 +38,9 @@ ImDrawList& dl() { return *ImGui::GetWindowDrawList(); }
 ImU32 col(Slot s, std::uint8_t alpha) { return toolkit_colour(s, alpha); }
 ImU32 col(Slot s) { return toolkit_colour(s); }
 ImVec2 v2(float x, float y) { return ImVec2(x, y); }
-bool inside(const StoredRect& r, ImVec2 p) { return p.x >= r.min_x && p.x < r.max_x && p.y >= r.min_y && p.y < r.max_y; }
+bool inside(const StoredRect& r, ImVec2 p) {
+  return p.x >= r.min_x && p.x < r.max_x && p.y >= r.min_y && p.y < r.max_y;
+}
 std::string_view on_off(bool on) { return on ? "ON" : "OFF"; }
 
 // The toolkit's keys go through its key map.
@@ -134,8 +135,8 @@ void first_row(const PageCall& c, float x0, float y0, float right, RowActions& a
   const auto at = [&](float x, float w) { return StoredRect{x0 + x, y0, x0 + x + w, y0 + 26.0f}; };
 
   const bool capturing = capture_on(st);
-  const ButtonResponse cap = themed_button(ImGui::GetID("pe_capture"), at(0, 86),
-                                           capturing ? "\u25cf CAPTURING" : "CAPTURE", capturing, kRed);
+  const ButtonResponse cap =
+      themed_button(ImGui::GetID("pe_capture"), at(0, 86), capturing ? "\u25cf CAPTURING" : "CAPTURE", capturing, kRed);
   if (cap.hovered)
     st.help_line =
         "Capture: press play in your DAW with this on; CT KAVO records the sung pitch (and the vocal itself) at each "
@@ -143,9 +144,8 @@ void first_row(const PageCall& c, float x0, float y0, float right, RowActions& a
   if (cap.clicked) set_capture(st, !capturing);
 
   const bool on = edits_on(st);
-  const ButtonResponse ed =
-      themed_button(ImGui::GetID("pe_edits"), at(90, 78), on ? "EDITS ON" : "EDITS OFF", on,
-                    slot_colour(Slot::accent1));
+  const ButtonResponse ed = themed_button(ImGui::GetID("pe_edits"), at(90, 78), on ? "EDITS ON" : "EDITS OFF", on,
+                                          slot_colour(Slot::accent1));
   if (ctclap::Param* p = param_by_id(st, "pe_on")) {
     frame_entries(st).midi_learn_hook(st, *p, ed, ed.rect);
     if (ed.clicked) set_param_normalized(st, c.setter, *p, on ? 0.0f : 1.0f);
@@ -157,10 +157,8 @@ void first_row(const PageCall& c, float x0, float y0, float right, RowActions& a
     const ToolRow& tool = pitch_tools()[i];
     ImGui::PushID("petool");
     const ButtonResponse b =
-        register_help(r, fmt::format("Tool {}", tool.name), button_behaviour(ImGui::GetID(tool.name.data(),
-                                                                                          tool.name.data() +
-                                                                                              tool.name.size()),
-                                                                          r));
+        register_help(r, fmt::format("Tool {}", tool.name),
+                      button_behaviour(ImGui::GetID(tool.name.data(), tool.name.data() + tool.name.size()), r));
     ImGui::PopID();
     const bool chosen = pe.tool == i;
     const ImU32 fill = chosen ? col(Slot::accent2, 90) : b.hovered ? col(Slot::hover) : col(Slot::panels_raised);
@@ -168,25 +166,26 @@ void first_row(const PageCall& c, float x0, float y0, float right, RowActions& a
     dl().AddRect(v2(r.min_x, r.min_y), v2(r.max_x, r.max_y), chosen ? col(Slot::accent2) : col(Slot::edges), 4.0f, 0,
                  chosen ? 1.5f : 1.0f);
     Colour ic = slot_colour(Slot::text);
-    if (!chosen) ic = Colour{static_cast<std::uint8_t>(ic.r * 0.8f), static_cast<std::uint8_t>(ic.g * 0.8f),
-                             static_cast<std::uint8_t>(ic.b * 0.8f), ic.a};
+    if (!chosen)
+      ic = Colour{static_cast<std::uint8_t>(ic.r * 0.8f), static_cast<std::uint8_t>(ic.g * 0.8f),
+                  static_cast<std::uint8_t>(ic.b * 0.8f), ic.a};
     tool_icon(i, r, imgui_colour(ic));
     if (b.hovered) st.help_line = std::string(tool.help);
     if (b.clicked) pe.tool = static_cast<std::uint8_t>(i);
   }
 
-  const ButtonResponse snap = themed_button(ImGui::GetID("pe_snap"), at(460, 48), "SNAP", pe.snap,
-                                            slot_colour(Slot::accent3));
+  const ButtonResponse snap =
+      themed_button(ImGui::GetID("pe_snap"), at(460, 48), "SNAP", pe.snap, slot_colour(Slot::accent3));
   if (snap.hovered)
     st.help_line = fmt::format("Snap {}: moved and drawn notes land exactly on semitones", on_off(pe.snap));
   if (snap.clicked) pe.snap = !pe.snap;
-  const ButtonResponse follow = themed_button(ImGui::GetID("pe_follow"), at(512, 58), "FOLLOW", pe.follow,
-                                              slot_colour(Slot::accent3));
+  const ButtonResponse follow =
+      themed_button(ImGui::GetID("pe_follow"), at(512, 58), "FOLLOW", pe.follow, slot_colour(Slot::accent3));
   if (follow.hovered)
     st.help_line = fmt::format("Follow {}: the view scrolls along with the song while it plays", on_off(pe.follow));
   if (follow.clicked) pe.follow = !pe.follow;
-  const ButtonResponse key = themed_button(ImGui::GetID("pe_key"), at(574, 74), "ALL TO KEY", false,
-                                           slot_colour(Slot::highlight));
+  const ButtonResponse key =
+      themed_button(ImGui::GetID("pe_key"), at(574, 74), "ALL TO KEY", false, slot_colour(Slot::highlight));
   if (key.hovered)
     st.help_line =
         "Moves every captured note (or only the selected ones) to the nearest note of your key (keeps vibrato)";
@@ -195,8 +194,8 @@ void first_row(const PageCall& c, float x0, float y0, float right, RowActions& a
   for (int k = 0; k < 2; ++k) {
     const StoredRect r = at(652.0f + 32.0f * static_cast<float>(k), 28);
     ImGui::PushID("peundo");
-    const ButtonResponse b =
-        register_help(r, k == 0 ? "Pitch edit UNDO" : "Pitch edit REDO", button_behaviour(ImGui::GetID(k == 0 ? "0" : "1"), r));
+    const ButtonResponse b = register_help(r, k == 0 ? "Pitch edit UNDO" : "Pitch edit REDO",
+                                           button_behaviour(ImGui::GetID(k == 0 ? "0" : "1"), r));
     ImGui::PopID();
     const bool ready = k == 0 ? !pe.undo.empty() : !pe.redo.empty();
     dl().AddRectFilled(v2(r.min_x, r.min_y), v2(r.max_x, r.max_y),
@@ -243,11 +242,11 @@ void first_row(const PageCall& c, float x0, float y0, float right, RowActions& a
     for (std::size_t i = 0; i < kWordFxCount; ++i) {
       const float top = y + 30.0f + 30.0f * static_cast<float>(i);
       const WordFxRow& row = word_fx_rows()[i];
-      const ButtonResponse b =
-          rect_button(StoredRect{x + 6.0f, top, x + 288.0f, top + 27.0f}, row.name, false, slot_colour(Slot::highlight));
+      const ButtonResponse b = rect_button(StoredRect{x + 6.0f, top, x + 288.0f, top + 27.0f}, row.name, false,
+                                           slot_colour(Slot::highlight));
       if (b.hovered)
-        st.help_line = fmt::format("{}: {}. Click again on words that already have it to take it off.", row.name,
-                                   row.description);
+        st.help_line =
+            fmt::format("{}: {}. Click again on words that already have it to take it off.", row.name, row.description);
       if (b.clicked && !none) chosen = std::optional<std::size_t>(i);
     }
     const ButtonResponse b = rect_button(StoredRect{x + 6.0f, y + 300.0f, x + 288.0f, y + 327.0f}, "NO EFFECT", false,
@@ -311,21 +310,20 @@ void timing_cell(const PageCall& c, const StoredRect& button) {
       const ButtonResponse s = rect_button(cell(x + 84.0f + 58.0f * static_cast<float>(i), y + 54.0f),
                                            fmt::format("{}%", v), pe.timing_strength == v, slot_colour(Slot::accent3));
       if (s.hovered)
-        st.help_line =
-            "How far each word moves toward the grid: 50% keeps some feel, 100% lands exactly on it.";
+        st.help_line = "How far each word moves toward the grid: 50% keeps some feel, 100% lands exactly on it.";
       if (s.clicked) pe.timing_strength = v;
     }
-    const ButtonResponse apply =
-        rect_button(cell(x + 258.0f, y + 54.0f), "APPLY", false, slot_colour(Slot::accent3));
+    const ButtonResponse apply = rect_button(cell(x + 258.0f, y + 54.0f), "APPLY", false, slot_colour(Slot::accent3));
     if (apply.hovered)
       st.help_line = "Tighten: move the words' starts toward the grid (it measures where each word really starts).";
     if (apply.clicked) request = kTighten;
     paint_text_str(p, kLeftCentre, "NUDGE", FontId{9.5f}, slot_colour(Slot::text_dim), v2(x + 12.0f, y + 98.0f));
     for (std::size_t k = 0; k < timing_nudges().size(); ++k) {
-      const ButtonResponse n = rect_button(cell(x + 84.0f + 58.0f * static_cast<float>(k), y + 88.0f),
-                                           fmt::format("{} ms", timing_nudges()[k].label), false,
-                                           slot_colour(Slot::accent3));
-      if (n.hovered) st.help_line = "Nudge: move the selected words earlier (\u25c0) or later (\u25b6) by a few milliseconds.";
+      const ButtonResponse n =
+          rect_button(cell(x + 84.0f + 58.0f * static_cast<float>(k), y + 88.0f),
+                      fmt::format("{} ms", timing_nudges()[k].label), false, slot_colour(Slot::accent3));
+      if (n.hovered)
+        st.help_line = "Nudge: move the selected words earlier (\u25c0) or later (\u25b6) by a few milliseconds.";
       if (n.clicked) request = static_cast<std::uint8_t>(kNudge + k);
     }
     const ButtonResponse align =
@@ -651,8 +649,7 @@ void roll_input(const PageCall& c, const RollFrame& f, const PitchFit& fit, Pitc
     }
     const bool command = io.KeyCtrl || io.KeySuper;
     if (command && key_pressed(ImGuiKey_Z) && !io.KeyShift) pitch_undo_redo(st, false);
-    if (command && (key_pressed(ImGuiKey_Y) || (key_pressed(ImGuiKey_Z) && io.KeyShift)))
-      pitch_undo_redo(st, true);
+    if (command && (key_pressed(ImGuiKey_Y) || (key_pressed(ImGuiKey_Z) && io.KeyShift))) pitch_undo_redo(st, true);
   }
 }
 
@@ -764,10 +761,10 @@ void pitch_edit_page(const PageCall& c) {
   if (f.notes.empty()) {
     const float cx = (f.box.l + f.box.r) * 0.5f, cy = (f.box.t + f.box.b) * 0.5f;
     const Painter p = window_painter();
-    paint_text_shrunk_str(p, kCentreCentre, kEmptyLine1, FontId{12.5f}, slot_colour(Slot::text_dim),
-                          v2(cx, cy - 9.0f), f.box.w() - 16.0f);
-    paint_text_shrunk_str(p, kCentreCentre, kEmptyLine2, FontId{12.5f}, slot_colour(Slot::text_dim),
-                          v2(cx, cy + 9.0f), f.box.w() - 16.0f);
+    paint_text_shrunk_str(p, kCentreCentre, kEmptyLine1, FontId{12.5f}, slot_colour(Slot::text_dim), v2(cx, cy - 9.0f),
+                          f.box.w() - 16.0f);
+    paint_text_shrunk_str(p, kCentreCentre, kEmptyLine2, FontId{12.5f}, slot_colour(Slot::text_dim), v2(cx, cy + 9.0f),
+                          f.box.w() - 16.0f);
   }
 
   scroll_bars(st, a, f, hbar, vbar, fit);
@@ -793,9 +790,8 @@ void pitch_edit_page(const PageCall& c) {
   }
   if (changed.any()) persist(st, changed);
 
-  paint_text(window_painter(), kLeftCentre,
-             pitch_status(pe, f.notes.size(), edits_on(st), std::string_view{}), FontId{10.0f},
-             slot_colour(Slot::text_dim), v2(x0 + 4.0f, bg.max_y + 10.0f));
+  paint_text(window_painter(), kLeftCentre, pitch_status(pe, f.notes.size(), edits_on(st), std::string_view{}),
+             FontId{10.0f}, slot_colour(Slot::text_dim), v2(x0 + 4.0f, bg.max_y + 10.0f));
   ImGui::SetCursorScreenPos(v2(x0, y0));
   ImGui::Dummy(v2(area.width(), area.height()));
   ImGui::PopID();

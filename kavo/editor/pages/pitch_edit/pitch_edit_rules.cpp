@@ -53,7 +53,8 @@ const std::array<ToolRow, kToolCount>& pitch_tools() {
       {"Slice",
        "SLICE: click inside a note to cut it in two, so each part can be tuned on its own; click a cut line to "
        "remove it"},
-      {"Volume", "VOLUME: drag a note up/down to make it louder or quieter (shift = fine); double-click resets to 0 dB"},
+      {"Volume",
+       "VOLUME: drag a note up/down to make it louder or quieter (shift = fine); double-click resets to 0 dB"},
       {"Hand", "HAND: drag to move around the editor (time and pitch). Middle mouse button does this with any tool"},
       {"Zoom", "ZOOM: click to zoom in where you click, right-click to zoom out"},
       {"Listen", "LISTEN: click a note to hear just that note with your edits"},
@@ -180,8 +181,7 @@ void pan_view(PitchEditState& pe, const PitchFit& fit, const PitchPan& anchor, f
               float roll_h) {
   take_over_view(pe, fit);
   if (roll_w > 0.0f) pe.view_left = std::max(0.0f, anchor.left - dx / roll_w * pe.view_span);
-  if (roll_h > 0.0f)
-    pe.pitch_centre = clamp_centre(anchor.centre + dy / roll_h * 2.0f * pe.pitch_half, pe.pitch_half);
+  if (roll_h > 0.0f) pe.pitch_centre = clamp_centre(anchor.centre + dy / roll_h * 2.0f * pe.pitch_half, pe.pitch_half);
   pe.pitch_fixed = true;
   pe.follow = false;
 }
@@ -572,8 +572,7 @@ void timing_request(EditorState& st, std::uint8_t kind, const std::optional<std:
     const std::vector<double> moves = take::snap_to_points(onsets, lead ? *lead : none, 0.08);
     const auto moved = std::ranges::count_if(moves, [](double m) { return std::fabs(m) > 0.000001; });
     apply_word_shifts(st, shifts_of(moves), false);
-    st.notices.push_back(
-        fmt::format("Aligned {} of {} word(s) to the lead. PREVIEW to hear it.", moved, words.size()));
+    st.notices.push_back(fmt::format("Aligned {} of {} word(s) to the lead. PREVIEW to hear it.", moved, words.size()));
   }
 }
 
@@ -601,8 +600,7 @@ void apply_word_fx(EditorState& st, std::optional<std::size_t> effect) {
   for (const take::TakeNote& n : notes) {
     for (std::uint32_t s = n.first; s <= n.last; ++s) {
       const std::uint16_t m = a->take_word_fx[s].load(kRelaxed);
-      const std::uint16_t next =
-          !effect ? 0 : static_cast<std::uint16_t>(all_have ? (m & ~bit) : (m | bit));
+      const std::uint16_t next = !effect ? 0 : static_cast<std::uint16_t>(all_have ? (m & ~bit) : (m | bit));
       a->take_word_fx[s].store(next, kRelaxed);
     }
   }
