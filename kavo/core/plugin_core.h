@@ -87,6 +87,9 @@ class PluginCore {
   // no gestures. Called before the first value is replaced and after the last field.
   void state_load_begins() { loads_begun_.fetch_add(1, std::memory_order_acq_rel); }
   void state_load_ends() { loads_done_.fetch_add(1, std::memory_order_acq_rel); }
+  // The pitch editor's stored lists into the shared take tracks (activation, state load), so
+  // a project loaded into a running instance shows its edits at once.
+  void restore_pitch_edits();
   // The MIDI live table from the stored map (activation, state load, editor open). The
   // links are built on the calling thread and take effect with the next block (at once
   // during activation).
@@ -123,7 +126,6 @@ class PluginCore {
   // Readies a new engine before its latency is known: copy-history links, restore and
   // linear-phase state, chain order.
   void prepare_engine(engine::DspEngine& e);
-  void restore_pitch_edits();
   void top_up_macros();
   void read_input_events(const ctclap::ProcessBlock& block);
   static void note_param_change(void* ctx, std::size_t position);

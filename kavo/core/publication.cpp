@@ -258,6 +258,7 @@ void publish_block_end(Published& pub, VocalBus& bus, const engine::DspEngine& e
     u.tempo = own ? *own : 0.0f;
     instance_registry_update(*bus.registry_slot, u);
     pub.instance_number.store(instance_registry().slot(*bus.registry_slot).number.load(kRelaxed), kRelaxed);
+    pub.registry_slot.store(static_cast<std::int32_t>(*bus.registry_slot) + 1, kRelaxed);
   }
   pub.restore_delay_ms.store(static_cast<float>(static_cast<double>(e.restore_latency) / fs * 1000.0), kRelaxed);
 }

@@ -92,7 +92,8 @@ struct Published {
   std::atomic<float> morph_x{-1.0f}, morph_y{-1.0f};
   std::array<std::atomic<std::uint64_t>, 2> held_notes{};
   std::atomic<std::uint32_t> instance_number{0};
-  std::atomic<std::uint32_t> lead_number{0};  // 0 = no lead followed
+  std::atomic<std::uint32_t> lead_number{0};   // 0 = no lead followed
+  std::atomic<std::int32_t> registry_slot{0};  // the instance's registry slot + 1; 0 = none
   std::array<std::atomic<float>, modulation::kModSourceCount> mod_values{};
   std::array<std::atomic<float>, modulation::kLfoSlots> lfo_phases{};
   std::array<std::atomic<float>, modulation::kSeqSlots> seq_phases{};

@@ -31,6 +31,7 @@ void VocalPlugin::deserialize_fields(const std::map<std::string, std::string>& f
   fields_.deserialize_fields(fields, state_field_budget());
   // Learned controllers of a loaded project work at once, editor open or not.
   core_->rebuild_midi_map();
+  core_->restore_pitch_edits();
   core_->state_load_ends();
 }
 

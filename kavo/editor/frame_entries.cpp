@@ -25,6 +25,7 @@
 #include "kavo/editor/pages/harmony/harmony_page.h"
 #include "kavo/editor/pages/match/match_page.h"
 #include "kavo/editor/pages/midi_map/midi_map_page.h"
+#include "kavo/editor/pages/pitch_edit/pitch_edit_page.h"
 #include "kavo/editor/main_view/main_view.h"
 #include "kavo/editor/mod_panel/mod_panel.h"
 #include "kavo/editor/pages/dynamics/dynamics_page.h"
@@ -107,6 +108,8 @@ constexpr FrameEntries kDefaults{
             &imager_page,             // IMAGER
             &arp_notes_page,          // KAVO ARP
             &nothing,                 // PITCH EDIT
+            &nothing,                 // KAVO ARP
+            &pitch_edit_page,         // PITCH EDIT
         },
     .pan_width_drag = &plain_pan_width_drag,
     .section_preset_picker = &section_preset_picker,

@@ -15,6 +15,7 @@
 #include "kavo/editor/pages/perform/perform_state.h"
 #include "kavo/editor/pages/match/match_state.h"
 #include "kavo/editor/pages/midi_map/midi_map_state.h"
+#include "kavo/editor/pages/pitch_edit/pitch_edit_state.h"
 #include "kavo/editor/pages/rack/rack_page_state.h"
 #include "kavo/editor/pages/space/doubler_state.h"
 #include "kavo/editor/pages/space/space_pages_state.h"
@@ -39,6 +40,7 @@ struct PageStates : RecordList<AbStripState, AssistPageState, MainViewState, Dyn
                                PanelsState, PitchStripState, PresetsPageState, SectionPickerState, ModPanelState,
                                PerformPageState, ChainsState, match::MatchPageState> {};
 PanelsState, PitchStripState, PresetsPageState, SectionPickerState, MidiMapState > {};
+PanelsState, PitchStripState, PresetsPageState, SectionPickerState, PitchEditState > {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
@@ -80,6 +82,7 @@ KAVO_PAGE_STATE(ModPanelState)
 KAVO_PAGE_STATE(PerformPageState)
 KAVO_PAGE_STATE(ChainsState)
 KAVO_PAGE_STATE(match::MatchPageState)
+KAVO_PAGE_STATE(PitchEditState)
 #undef KAVO_PAGE_STATE
 
 }  // namespace kavo::editor

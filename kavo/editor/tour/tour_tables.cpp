@@ -185,8 +185,8 @@ constexpr std::array<TourStep, 49> kFull{{
      "where they sit left and right around you.",
      page(SectionKind::harmony)},
     {region(R::section_page), "PITCH EDIT", "PITCH EDIT",
-     "Fix single notes by hand: capture a take, then drag each note to the pitch you meant and smooth or keep its "
-     "vibrato. For the lines the automatic tuner cannot get right.",
+     "Fix single notes by hand: capture a take, then drag each note to the pitch you meant; its own vibrato stays. "
+     "For the lines the automatic tuner cannot get right.",
      page(SectionKind::pitch_edit)},
     {region(R::section_page), "TONE", "TONE",
      "Colour and character: saturation for warmth and grit, exciters for presence. A little makes a voice feel close "
