@@ -16,6 +16,7 @@
 #include "kavo/editor/pages/rack/rack_page.h"
 #include "kavo/editor/pages/cleanup/cleanup_page.h"
 #include "kavo/editor/pages/imager/imager_page.h"
+#include "kavo/editor/pages/mic/mic_modeler_page.h"
 #include "kavo/editor/pages/tone_fx/tone_fx_page.h"
 #include "kavo/editor/pages/tune/tune_page.h"
 #include "kavo/editor/pages/eq/eq_page.h"
@@ -125,7 +126,7 @@ constexpr FrameEntries kDefaults{
     .auto_key_tick = &auto_key_tick,
     .preset_compare_bar = &nothing,
     .tour_page = &tour_page,
-    .mic_modeler_window = &nothing,
+    .mic_modeler_window = &mic_modeler_window,
     .keep_chain_dialog = &nothing,
     .settings_popup_body = &settings_popup_body,
     .chain_question_setting = &nothing,

@@ -10,6 +10,7 @@
 #include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/pages/eq/eq_page_state.h"
 #include "kavo/editor/pages/harmony/harmony_state.h"
+#include "kavo/editor/pages/mic/mic_modeler_state.h"
 #include "kavo/editor/pages/rack/rack_page_state.h"
 #include "kavo/editor/pages/space/doubler_state.h"
 #include "kavo/editor/pages/space/space_pages_state.h"
@@ -31,7 +32,7 @@ struct RecordList {
 
 struct PageStates : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState,
                                HarmonyPageState, RackPage, DoublerPageState, SpacePagesState, TunePageState,
-                               PanelsState, PitchStripState, PresetsPageState, SectionPickerState> {};
+                               PanelsState, PitchStripState, PresetsPageState, SectionPickerState, MicModelerState> {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
@@ -68,6 +69,7 @@ KAVO_PAGE_STATE(PanelsState)
 KAVO_PAGE_STATE(PitchStripState)
 KAVO_PAGE_STATE(PresetsPageState)
 KAVO_PAGE_STATE(SectionPickerState)
+KAVO_PAGE_STATE(MicModelerState)
 #undef KAVO_PAGE_STATE
 
 }  // namespace kavo::editor
