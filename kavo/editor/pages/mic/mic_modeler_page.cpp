@@ -126,8 +126,7 @@ MicListResult mic_lists(EditorState& st, const StoredRect& r, MicSide side, cons
   if (setting) {
     paint_text_str(p, kLeftCentre, "SETTING", FontId{9.5f}, slot_colour(Slot::text_dim), vec(x0 + 2.0f, y0 + 57.0f));
     ImGui::PushID(rec ? "from_setting" : "to_setting");
-    const ButtonResponse back =
-        rect_button({x0 + 50.0f, y0 + 47.0f, x0 + 72.0f, y0 + 67.0f}, "\u25c0", false, colour);
+    const ButtonResponse back = rect_button({x0 + 50.0f, y0 + 47.0f, x0 + 72.0f, y0 + 67.0f}, "\u25c0", false, colour);
     const ButtonResponse next = rect_button({x1 - 22.0f, y0 + 47.0f, x1, y0 + 67.0f}, "\u25b6", false, colour);
     const StoredRect box{x0 + 76.0f, y0 + 47.0f, x1 - 26.0f, y0 + 67.0f};
     ImGui::SetCursorScreenPos(vec(box.min_x, box.min_y));
@@ -196,8 +195,7 @@ void mic_modeler_page(const PageCall& c, bool& close) {
   paint_text_str(p, kLeftCentre, "MIC MODELER", FontId{15.0f}, slot_colour(Slot::accent3), vec(x0 + 46.0f, y0 + 23.0f));
   paint_text_shrunk(p, kLeftCentre, mic_header_text(), FontId{10.5f}, slot_colour(Slot::text_dim),
                     vec(x0 + 160.0f, y0 + 24.0f), w - 160.0f - 84.0f);
-  if (rect_button({x0 + w - 76.0f, y0 + 10.0f, x0 + w - 12.0f, y0 + 36.0f}, "CLOSE", false,
-                  slot_colour(Slot::accent2))
+  if (rect_button({x0 + w - 76.0f, y0 + 10.0f, x0 + w - 12.0f, y0 + 36.0f}, "CLOSE", false, slot_colour(Slot::accent2))
           .clicked)
     close = true;
 
@@ -208,8 +206,7 @@ void mic_modeler_page(const PageCall& c, bool& close) {
   paint_text_str(p, kLeftCentre, "2  SOUND LIKE (the mic you want)", FontId{11.0f}, slot_colour(Slot::accent1),
                  vec(R, y0 + 50.0f));
 
-  const MicChoice from =
-      mic_choice_from(plain_of(st, "micfrom"), plain_of(st, "micfromdb"), plain_of(st, "micfromsw"));
+  const MicChoice from = mic_choice_from(plain_of(st, "micfrom"), plain_of(st, "micfromdb"), plain_of(st, "micfromsw"));
   const MicChoice to = mic_choice_from(plain_of(st, "micto"), plain_of(st, "mictodb"), plain_of(st, "mictosw"));
   const float morph = static_cast<float>(plain_of(st, "micamt"));
   const float dist = static_cast<float>(plain_of(st, "micdist"));
@@ -240,8 +237,8 @@ void mic_modeler_page(const PageCall& c, bool& close) {
   std::array<ImVec2, kMicPlotPoints> points{};
   for (std::size_t i = 0; i < kMicPlotPoints; ++i)
     points[i] = vec(L + cw * mic_plot_fraction(mic_plot_freq(i)), mic_plot_y(cache.db[i], M, H));
-  dl->AddPolyline(points.data(), static_cast<int>(points.size()),
-                  toolkit_colour(on ? Slot::accent3 : Slot::text_dim), ImDrawFlags_None, 2.0f);
+  dl->AddPolyline(points.data(), static_cast<int>(points.size()), toolkit_colour(on ? Slot::accent3 : Slot::text_dim),
+                  ImDrawFlags_None, 2.0f);
   paint_text_str(p, kLeftCentre, "WHAT CHANGES", FontId{9.5f}, slot_colour(Slot::text_dim), vec(L + 6.0f, P + 10.0f));
 
   std::optional<std::string> message = a.hover ? a.hover : b.hover;
@@ -265,7 +262,8 @@ void mic_modeler_page(const PageCall& c, bool& close) {
       if (knob(setter, st, *param, slot_colour(k.colour), 76.0f).hovered) message = std::string(k.hover);
       ImGui::PopID();
     }
-    paint_text_str(p, kLeftCentre, k.caption, FontId{9.5f}, slot_colour(Slot::text_dim), vec(R + 142.0f, k.top + 12.0f));
+    paint_text_str(p, kLeftCentre, k.caption, FontId{9.5f}, slot_colour(Slot::text_dim),
+                   vec(R + 142.0f, k.top + 12.0f));
   }
   wrapped_text(dl, mic_status_text(message, on, from, to), 11.0f, Slot::text, vec(R, P + 62.0f), cw);
 

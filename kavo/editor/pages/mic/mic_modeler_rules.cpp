@@ -96,9 +96,10 @@ std::string mic_choice_name(const MicChoice& c, MicSide side) {
 
 std::string mic_header_text() {
   const std::size_t own = own_curve_count();
-  return fmt::format("{} mics \u00b7 {} with a curve of their own, {} by their type's curve: the tone of the mic, not "
-                     "your room or noise",
-                     km::catalogue().size(), own, km::catalogue().size() - own);
+  return fmt::format(
+      "{} mics \u00b7 {} with a curve of their own, {} by their type's curve: the tone of the mic, not "
+      "your room or noise",
+      km::catalogue().size(), own, km::catalogue().size() - own);
 }
 
 std::string mic_help_text() {
@@ -182,8 +183,7 @@ std::vector<MicListItem> mic_list_items(MicSide side, std::string_view search) {
   const auto last = search.find_last_not_of(" \t\r\n\f\v");
   const std::string q = text::fold_for_search(search.substr(first, last - first + 1));
   for (std::size_t k = 0; k < types; ++k)
-    if (text::fold_for_search(mic_type_title(side, k)).find(q) != std::string::npos)
-      out.push_back({Kind::type, k, {}});
+    if (text::fold_for_search(mic_type_title(side, k)).find(q) != std::string::npos) out.push_back({Kind::type, k, {}});
   const bool typed = !out.empty();
   const std::size_t total = km::search_mics(search, km::catalogue().size()).size();
   for (const std::size_t row : km::search_mics(search, kMicListLimit)) out.push_back({Kind::mic, row, {}});

@@ -102,12 +102,9 @@ TEST(MicModelerChoices, BadParameterValuesReadAsSafePicks) {
     MicChoice want;
   };
   const std::vector<Case> cases{
-      {-3, -1, -2, {0, 0, 0}},
-      {2, 940, 1, {2, 0, 0}},
-      {2, 0, 5, {2, 0, 0}},
-      {1, db3, 2, {1, *three, 2}},
-      {1, db3, 3, {1, *three, 0}},
-      {std::numeric_limits<double>::quiet_NaN(), 1, 0, {0, 1, 0}},
+      {-3, -1, -2, {0, 0, 0}},     {2, 940, 1, {2, 0, 0}},
+      {2, 0, 5, {2, 0, 0}},        {1, db3, 2, {1, *three, 2}},
+      {1, db3, 3, {1, *three, 0}}, {std::numeric_limits<double>::quiet_NaN(), 1, 0, {0, 1, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(mic_choice_from(c.type, c.mic, c.variant), c.want) << c.mic;
 }
@@ -124,7 +121,7 @@ TEST(MicPlot, RecomputesOnlyWhenAPickOrAStepChanges) {
   };
   // Each case from the previous one: within a 0.1 % / 0.1 cm step the cache holds.
   const std::vector<Case> cases{
-      {50.04f, 5.0f, false}, {50.11f, 5.0f, true},  {50.12f, 5.05f, false},
+      {50.04f, 5.0f, false}, {50.11f, 5.0f, true},   {50.12f, 5.05f, false},
       {50.12f, 5.12f, true}, {50.12f, 5.12f, false}, {std::numeric_limits<float>::quiet_NaN(), 5.12f, true},
   };
   for (const Case& c : cases)
@@ -198,8 +195,10 @@ TEST(MicLists, RowsForEmptySearchesAndMatches) {
     bool typed;
     std::optional<std::string> text;
   };
-  const std::vector<Notice> notices{{81, false, "+1 more: keep typing"}, {80, false, std::nullopt},
-                                    {0, false, std::string(kMicNoMatch)},  {0, true, std::nullopt},
+  const std::vector<Notice> notices{{81, false, "+1 more: keep typing"},
+                                    {80, false, std::nullopt},
+                                    {0, false, std::string(kMicNoMatch)},
+                                    {0, true, std::nullopt},
                                     {3, false, std::nullopt}};
   for (const Notice& n : notices) EXPECT_EQ(mic_list_notice(n.total, n.typed), n.text) << n.total;
 }
@@ -313,17 +312,16 @@ TEST_F(MicModeler, TipsActAndSayWhatTheyDid) {
 TEST_F(MicModeler, MyMicSavesForgetsAndKeepsItOnAFailedSave) {
   click_my_mic(*st, {0, 0, 0}, [](const auto& c) { return library::save_my_mic(c); });
   EXPECT_EQ(read_file("my_mic.txt").value_or("").find("generic:0"), 0u);
-  EXPECT_EQ(last_chat(), "MY MIC is now " + km::recorded_with_name({0, 0, 0}) +
-                             ": new CT KAVO instances start with it.");
+  EXPECT_EQ(last_chat(),
+            "MY MIC is now " + km::recorded_with_name({0, 0, 0}) + ": new CT KAVO instances start with it.");
   ASSERT_TRUE(my_mic_of(*st));
   click_my_mic(*st, {0, 0, 0}, [](const auto& c) { return library::save_my_mic(c); });
   EXPECT_FALSE(read_file("my_mic.txt"));
   EXPECT_EQ(last_chat(), "MY MIC forgotten.");
   EXPECT_FALSE(my_mic_of(*st));
 
-  click_my_mic(*st, {4, 0, 0}, [](const auto&) -> std::expected<void, std::string> {
-    return std::unexpected("disk full");
-  });
+  click_my_mic(*st, {4, 0, 0},
+               [](const auto&) -> std::expected<void, std::string> { return std::unexpected("disk full"); });
   EXPECT_EQ(last_chat(), "Couldn't save MY MIC: disk full");
   EXPECT_FALSE(my_mic_of(*st)) << "kept as it was";
 }
@@ -339,9 +337,9 @@ TEST_F(MicModeler, WindowOpensFromTheFlagAndClosesOnCloseOrEscape) {
   EXPECT_FALSE(ed.shows("MIC MODELER")) << "closed until the button opens it";
   st->mic_modeler_open = true;
   ed.frames(2);
-  for (const char* text : {"MIC MODELER", "RECORDED WITH (your mic)", "SOUND LIKE (the mic you want)",
-                           "POPULAR MICS", "POPULAR TARGETS", "MORPH",
-                           "DISTANCE", "WHAT CHANGES", "TIPS FOR YOUR MIC", "SET AS MY MIC"})
+  for (const char* text :
+       {"MIC MODELER", "RECORDED WITH (your mic)", "SOUND LIKE (the mic you want)", "POPULAR MICS", "POPULAR TARGETS",
+        "MORPH", "DISTANCE", "WHAT CHANGES", "TIPS FOR YOUR MIC", "SET AS MY MIC"})
     EXPECT_TRUE(ed.shows(text)) << text;
   EXPECT_FALSE(ed.shows("MEASURED curve from the maker"));
   const auto title = ed.find("MIC MODELER");
@@ -349,8 +347,8 @@ TEST_F(MicModeler, WindowOpensFromTheFlagAndClosesOnCloseOrEscape) {
   EXPECT_NEAR(title->min.x, 142.0f + 46.0f, 1.0f);
   EXPECT_TRUE(page_state<MicModelerState>(*st).plot.filled) << "the first frame computes the curve";
   // The types sit below the popular mics in each list.
-  for (const auto& [list, header] : {std::pair{"POPULAR MICS", "NOT ON THE LIST? PICK A TYPE"},
-                                     std::pair{"POPULAR TARGETS", "GENERIC STYLES"}}) {
+  for (const auto& [list, header] :
+       {std::pair{"POPULAR MICS", "NOT ON THE LIST? PICK A TYPE"}, std::pair{"POPULAR TARGETS", "GENERIC STYLES"}}) {
     const auto top = ed.find(list);
     ASSERT_TRUE(top) << list;
     for (int i = 0; i < 12 && !ed.shows(header); ++i) {
