@@ -241,7 +241,7 @@ void mic_modeler_page(const PageCall& c, bool& close) {
                   ImDrawFlags_None, 2.0f);
   paint_text_str(p, kLeftCentre, "WHAT CHANGES", FontId{9.5f}, slot_colour(Slot::text_dim), vec(L + 6.0f, P + 10.0f));
 
-  std::optional<std::string> message = a.hover ? a.hover : b.hover;
+  std::optional<std::string_view> knob_hover;
   struct KnobRow {
     std::string_view label;
     ParamRef id;
@@ -259,13 +259,14 @@ void mic_modeler_page(const PageCall& c, bool& close) {
     if (ctclap::Param* param = param_by_id(st, k.id)) {
       ImGui::SetCursorScreenPos(vec(R + 56.0f, k.top));
       ImGui::PushID(k.label.data(), k.label.data() + k.label.size());
-      if (knob(setter, st, *param, slot_colour(k.colour), 76.0f).hovered) message = std::string(k.hover);
+      if (knob(setter, st, *param, slot_colour(k.colour), 76.0f).hovered) knob_hover = k.hover;
       ImGui::PopID();
     }
     paint_text_str(p, kLeftCentre, k.caption, FontId{9.5f}, slot_colour(Slot::text_dim),
                    vec(R + 142.0f, k.top + 12.0f));
   }
-  wrapped_text(dl, mic_status_text(message, on, from, to), 11.0f, Slot::text, vec(R, P + 62.0f), cw);
+  wrapped_text(dl, mic_status_text(mic_page_message(a.hover, b.hover, knob_hover), on, from, to), 11.0f, Slot::text,
+               vec(R, P + 62.0f), cw);
 
   paint_text_str(p, kLeftCentre, "TIPS FOR YOUR MIC", FontId{10.0f}, slot_colour(Slot::accent2),
                  vec(L, y0 + h - 68.0f));

@@ -62,11 +62,15 @@ std::int32_t trunc32(float v) {
   return static_cast<std::int32_t>(v);
 }
 
+// The catalogue is constant: counted once, not every frame.
 std::size_t own_curve_count() {
-  std::size_t n = 0;
-  for (const km::MicEntry& row : km::catalogue())
-    if (!row.response.empty()) ++n;
-  return n;
+  static const std::size_t count = [] {
+    std::size_t n = 0;
+    for (const km::MicEntry& row : km::catalogue())
+      if (!row.response.empty()) ++n;
+    return n;
+  }();
+  return count;
 }
 
 std::string_view variant_name(std::string_view name) { return name.empty() ? std::string_view("default") : name; }
@@ -140,6 +144,12 @@ float mic_plot_fraction(float freq) { return std::log10(freq / 20.0f) / 3.0f; }
 float mic_plot_y(float db, float mid, float half) {
   const float r = std::isfinite(db) ? std::clamp(db, -12.0f, 12.0f) : 0.0f;
   return mid - (r / 12.0f) * half;
+}
+
+std::optional<std::string> mic_page_message(std::optional<std::string> from_hover, std::optional<std::string> to_hover,
+                                            std::optional<std::string_view> knob_hover) {
+  if (knob_hover) return std::string(*knob_hover);
+  return from_hover ? std::move(from_hover) : std::move(to_hover);
 }
 
 std::string mic_status_text(const std::optional<std::string>& message, bool on, const MicChoice& from,

@@ -60,6 +60,9 @@ inline constexpr std::string_view kMorphHover =
 inline constexpr std::string_view kDistanceHover =
     "How far you sang from the mic. Directional mics (cardioid, figure-8) get boomy up close, omni mics don't: "
     "this takes your mic's boom out and puts in the boom the other mic would have at the same distance. 0 = off.";
+// The status line's message: a hovered knob's text, else RECORDED WITH's hover, else SOUND LIKE's.
+std::optional<std::string> mic_page_message(std::optional<std::string> from_hover, std::optional<std::string> to_hover,
+                                            std::optional<std::string_view> knob_hover);
 std::string mic_status_text(const std::optional<std::string>& message, bool on, const MicChoice& from,
                             const MicChoice& to);
 std::string mic_pick_label(const MicChoice& c, MicSide side);

@@ -149,6 +149,19 @@ TEST(MicPlot, AxisAndClampedResponse) {
 }
 
 TEST(MicStatus, MessageThenOnOrOff) {
+  struct Case {
+    std::optional<std::string> from, to;
+    std::optional<std::string_view> knob;
+    std::optional<std::string> want;
+  };
+  const std::vector<Case> cases{
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"from", "to", std::nullopt, "from"},
+      {std::nullopt, "to", std::nullopt, "to"},
+      {"from", "to", kDistanceHover, std::string(kDistanceHover)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mic_page_message(c.from, c.to, c.knob), c.want);
+
   EXPECT_EQ(mic_status_text(std::nullopt, false, {}, {}),
             "Off. Search or pick the mic you recorded with and the mic you want (it switches on).");
   EXPECT_EQ(mic_status_text(std::string("hover"), false, {}, {}), "hover");
