@@ -19,6 +19,7 @@
 #include "kavo/editor/pages/arp/arp_page.h"
 #include "kavo/editor/pages/cleanup/cleanup_page.h"
 #include "kavo/editor/pages/imager/imager_page.h"
+#include "kavo/editor/pages/mic/mic_modeler_page.h"
 #include "kavo/editor/pages/tone_fx/tone_fx_page.h"
 #include "kavo/editor/pages/tune/tune_page.h"
 #include "kavo/editor/pages/eq/eq_page.h"

@@ -16,6 +16,7 @@
 #include "kavo/editor/pages/match/match_state.h"
 #include "kavo/editor/pages/midi_map/midi_map_state.h"
 #include "kavo/editor/pages/pitch_edit/pitch_edit_state.h"
+#include "kavo/editor/pages/mic/mic_modeler_state.h"
 #include "kavo/editor/pages/rack/rack_page_state.h"
 #include "kavo/editor/pages/space/doubler_state.h"
 #include "kavo/editor/pages/space/space_pages_state.h"
@@ -41,6 +42,7 @@ struct PageStates : RecordList<AbStripState, AssistPageState, MainViewState, Dyn
                                PerformPageState, ChainsState, match::MatchPageState> {};
 PanelsState, PitchStripState, PresetsPageState, SectionPickerState, MidiMapState > {};
 PanelsState, PitchStripState, PresetsPageState, SectionPickerState, PitchEditState > {};
+PanelsState, PitchStripState, PresetsPageState, SectionPickerState, MicModelerState > {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
@@ -83,6 +85,7 @@ KAVO_PAGE_STATE(PerformPageState)
 KAVO_PAGE_STATE(ChainsState)
 KAVO_PAGE_STATE(match::MatchPageState)
 KAVO_PAGE_STATE(PitchEditState)
+KAVO_PAGE_STATE(MicModelerState)
 #undef KAVO_PAGE_STATE
 
 }  // namespace kavo::editor

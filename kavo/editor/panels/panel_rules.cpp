@@ -107,7 +107,7 @@ std::string_view cut_short(std::string_view name) { return name.substr(0, name.f
 
 std::string mic_short_name(std::int32_t type, std::int32_t db_id, bool target) {
   if (db_id >= 1 && db_id <= params::mic_list_size) {
-    if (const auto e = params::mic_list_entry(db_id)) return params::mic_name(db_id);
+    if (const auto e = params::mic_list_entry(db_id)) return std::string(e->model);
   }
   const auto t = static_cast<std::size_t>(std::max(type, 0));
   if (target) return std::string(cut_short(kTargetTypes[std::min<std::size_t>(t, kTargetTypes.size() - 1)]));

@@ -76,8 +76,8 @@ std::string mic_type_text(const MicChoice& choice, Side side) {
   }
   const MicType& type = mic_type(row->type);
   if (!row->response.empty()) {
-    return fmt::format("{} {}: {}, {}. Modeled from its MEASURED curve (maker's spec sheet). Sound: {}.", row->maker,
-                       row->model, class_text(row->mic_class), row->pattern, text::lower_case(type.description));
+    return fmt::format("{} {}: {}, {}. Modeled from its own curve. Sound: {}.", row->maker, row->model,
+                       class_text(row->mic_class), row->pattern, text::lower_case(type.description));
   }
   return fmt::format("{} {}: {}, {}. No published curve: modeled with the {} family curve ({}).", row->maker,
                      row->model, class_text(row->mic_class), row->pattern, type.name, type.description);

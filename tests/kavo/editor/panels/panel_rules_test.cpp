@@ -10,6 +10,7 @@
 #include <string>
 
 #include "kavo/editor/panels/scene_rules.h"
+#include "kavo/params/mic_catalogue.h"
 #include "kavo/presets/factory.h"
 
 namespace kavo::editor {
@@ -96,6 +97,28 @@ TEST(InputPanel, MicButtonTexts) {
     EXPECT_EQ(b.text, c.text);
     EXPECT_EQ(b.selected, c.selected) << c.text;
   }
+}
+
+TEST(InputPanel, MicShortNames) {
+  struct Case {
+    int type, db;
+    bool target;
+    std::string name;
+  };
+  const std::vector<Case> cases{
+      {0, 0, false, "Not"},      {0, 0, true, "None"}, {1, 0, false, "USB"},      {1, 0, true, "U87"},
+      {2, 0, false, "Budget"},   {2, 0, true, "C12"},  {3, 0, false, "SM58"},     {3, 0, true, "U47"},
+      {4, 0, false, "SM57"},     {4, 0, true, "251"},  {5, 0, false, "Headset"},  {5, 0, true, "TLM103"},
+      {6, 0, false, "Laptop"},   {6, 0, true, "C414"}, {7, 0, false, "Lavalier"}, {7, 0, true, "SM7B"},
+      {8, 0, false, "Lavalier"}, {8, 0, true, "RE20"}, {9, 0, false, "Lavalier"}, {9, 0, true, "Ribbon"},
+      {3, 940, false, "SM58"},   {3, -1, true, "U47"}, {-2, 0, false, "Not"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mic_short_name(c.type, c.db, c.target), c.name) << c.type << " " << c.db;
+  // A catalogued mic gives its model whole, spaces included, and no maker.
+  const auto row = params::mic_data::find_mic("Neumann", "U 87 Ai");
+  ASSERT_TRUE(row.has_value());
+  for (const bool target : {false, true}) EXPECT_EQ(mic_short_name(0, static_cast<int>(*row) + 1, target), "U 87 Ai");
+  EXPECT_EQ(mic_button(true, false, 0, static_cast<int>(*row) + 1, 0, 0).text, "MIC: U 87 Ai fixed");
 }
 
 TEST(OutputPanel, BalanceSettlesRightAndSilenceIsCentred) {

@@ -37,8 +37,8 @@ TEST(MicNames, TypeTextAndLine) {
   EXPECT_FALSE(km::mic_type_line({3, 0, 0}));
   EXPECT_EQ(
       km::mic_type_text({0, 1, 0}, km::Side::recorded_with),
-      "Advanced Audio CM28: condenser, omni / cardioid / wide cardioid / hypercardioid. Modeled from its MEASURED "
-      "curve (maker's spec sheet). Sound: studio large condenser: a little low-end warmth up close and an open "
+      "Advanced Audio CM28: condenser, omni / cardioid / wide cardioid / hypercardioid. Modeled from its own curve. "
+      "Sound: studio large condenser: a little low-end warmth up close and an open "
       "lift around 10 khz.");
   const auto sm7b = km::find_mic("Shure", "SM7B");
   ASSERT_TRUE(sm7b);
