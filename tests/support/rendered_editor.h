@@ -72,7 +72,8 @@ struct RenderedEditor {
       block.host_process = &proc;
       block.event_begin = 0;
       block.event_end = 0;
-      core->process(block, [](void*, std::uint32_t) {}, nullptr);
+      core->process(
+          block, [](void*, std::uint32_t) {}, nullptr);
       rendered += n;
       done += n;
     }

@@ -47,8 +47,8 @@ void draw_db_grid(const Painter& p, const StoredRect& plot, float floor_db) {
   for (const float e : db_grid_levels(floor_db)) {
     const float y = db_grid_y(e, floor_db, plot.min_y, plot.max_y);
     p.list->AddLine(ImVec2(plot.min_x, y), ImVec2(plot.max_x, y), line, 1.0f);
-    paint_text_fmt(p, kLeftCentre, FontId{7.5f, Family::monospace}, label, ImVec2(plot.min_x + 2.0f, y - 5.0f), "{:.0f}",
-                   e);
+    paint_text_fmt(p, kLeftCentre, FontId{7.5f, Family::monospace}, label, ImVec2(plot.min_x + 2.0f, y - 5.0f),
+                   "{:.0f}", e);
   }
 }
 

@@ -38,7 +38,8 @@ std::vector<float> band_powers_db(std::span<const float> edges, float bin_width,
   for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
     const double lo = edges[i] / bin_width;
     const double hi = edges[i + 1] / bin_width;
-    if (bins < 2 || !(bin_width > 0.0f) || !std::isfinite(lo) || !std::isfinite(hi) || lo >= static_cast<double>(bins)) {
+    if (bins < 2 || !(bin_width > 0.0f) || !std::isfinite(lo) || !std::isfinite(hi) ||
+        lo >= static_cast<double>(bins)) {
       out.push_back(kSilentBandDb);
       continue;
     }

@@ -51,7 +51,7 @@ std::vector<float> band_levels_db(std::span<const std::atomic<float>> ring, std:
                                   std::span<const float> edges, float sample_rate);
 
 // The 16 decay scales of the reverb types and the 12 early-reflection taps (ms, weight).
-inline constexpr std::array<float, 16> kReverbTailScales = {1.0f, 1.2f, 0.5f, 0.7f, 1.8f, 0.5f, 0.8f, 1.0f,
+inline constexpr std::array<float, 16> kReverbTailScales = {1.0f, 1.2f,  0.5f, 0.7f, 1.8f, 0.5f, 0.8f,  1.0f,
                                                             1.0f, 0.25f, 1.6f, 0.5f, 1.5f, 1.3f, 0.15f, 0.9f};
 struct EarlyTap {
   float ms;

@@ -47,7 +47,7 @@ TEST(PlotHelpers, DbGridStepsBySixDownToMinusFortyThenByTwenty) {
 TEST(PlotHelpers, BandPowersAverageTheBinsTheBandCovers) {
   std::vector<float> mags(1024, 0.0f);
   for (std::size_t k = 4; k <= 7; ++k) mags[k] = static_cast<float>(k);  // powers 16, 25, 36, 49
-  mags[3] = mags[8] = 100.0f;                                          // just outside
+  mags[3] = mags[8] = 100.0f;                                            // just outside
   const std::array<float, 2> edges{100.0f, 200.0f};
   const auto db = band_powers_db(edges, 48000.0f / 2048.0f, mags);
   ASSERT_EQ(db.size(), 1u);
@@ -96,7 +96,8 @@ TEST(PlotHelpers, ReverbTailEnvelope) {
   EXPECT_NEAR(reverb_tail_curve(5, false, 0.0f, 0.0f, last_tap, 0.0f),
               0.16f + 0.35f * std::exp(-6.9f * last_tap / 0.2f), 1e-4f);
   // Types past the table use its last scale; the result never leaves 0..1.
-  EXPECT_FLOAT_EQ(reverb_tail_curve(40, false, 0.3f, 0.0f, 0.3f, 0.0f), reverb_tail_curve(15, false, 0.3f, 0.0f, 0.3f, 0.0f));
+  EXPECT_FLOAT_EQ(reverb_tail_curve(40, false, 0.3f, 0.0f, 0.3f, 0.0f),
+                  reverb_tail_curve(15, false, 0.3f, 0.0f, 0.3f, 0.0f));
   EXPECT_LE(reverb_tail_curve(8, false, 1.0f, 0.0f, 0.1f, 1.0f), 1.0f);
 }
 
