@@ -21,6 +21,8 @@
 #include "kavo/editor/pages/eq/eq_page.h"
 #include "kavo/editor/pages/harmony/harmony_page.h"
 #include "kavo/editor/main_view/main_view.h"
+#include "kavo/editor/mixer/mixer_page.h"
+#include "kavo/editor/mixer/strip_widgets.h"
 #include "kavo/editor/pages/dynamics/dynamics_page.h"
 #include "kavo/editor/pages/space/doubler_page.h"
 #include "kavo/editor/pages/space/space_pages.h"
@@ -54,7 +56,6 @@ void named_stub(const PageCall& c) {
   page_stub(c, Name);
 }
 
-constexpr std::string_view kMixer = "MIXER";
 constexpr std::string_view kMacros = "MACROS";
 constexpr std::string_view kModulation = "MODULATION";
 constexpr std::string_view kPerform = "PERFORM";
@@ -77,7 +78,7 @@ constexpr FrameEntries kDefaults{
     .presets_page = &presets_page,
     .assistant_page = &assistant_page,
     .history_page = &history_page,
-    .mixer_page = &named_stub<kMixer>,
+    .mixer_page = &mixer_page,
     .macros_panel = &named_stub<kMacros>,
     .reopen_graph_editor = &reopen_graph_editor_page,
     .modulation_panel = &named_stub<kModulation>,
@@ -108,7 +109,7 @@ constexpr FrameEntries kDefaults{
             &nothing,                 // KAVO ARP
             &nothing,                 // PITCH EDIT
         },
-    .pan_width_drag = &plain_pan_width_drag,
+    .pan_width_drag = &pan_width_drag,
     .section_preset_picker = &section_preset_picker,
     .view_page = &empty_view_page,
     .chain_order_bar = &nothing,

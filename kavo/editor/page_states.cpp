@@ -7,6 +7,7 @@
 #include "kavo/editor/assist/assist_page_state.h"
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/main_view/main_view_state.h"
+#include "kavo/editor/mixer/mixer_state.h"
 #include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/pages/eq/eq_page_state.h"
 #include "kavo/editor/pages/harmony/harmony_state.h"
@@ -31,7 +32,7 @@ struct RecordList {
 
 struct PageStates : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState,
                                HarmonyPageState, RackPage, DoublerPageState, SpacePagesState, TunePageState,
-                               PanelsState, PitchStripState, PresetsPageState, SectionPickerState> {};
+                               PanelsState, PitchStripState, PresetsPageState, SectionPickerState, MixerPageState> {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
@@ -68,6 +69,7 @@ KAVO_PAGE_STATE(PanelsState)
 KAVO_PAGE_STATE(PitchStripState)
 KAVO_PAGE_STATE(PresetsPageState)
 KAVO_PAGE_STATE(SectionPickerState)
+KAVO_PAGE_STATE(MixerPageState)
 #undef KAVO_PAGE_STATE
 
 }  // namespace kavo::editor
