@@ -59,8 +59,7 @@ void limiter_meters(EditorState& st, const StoredRect& r) {
   const Painter p = window_painter();
   p.list->AddRectFilled(ImVec2(r.min_x, r.min_y), ImVec2(r.max_x, r.max_y), toolkit_colour(Slot::screens), 8.0f);
   const LimiterValues v = limiter_values(shown_history(st));
-  const float lufs =
-      st.shared ? st.shared->published.display.lufs_short.load(std::memory_order_relaxed) : -70.0f;
+  const float lufs = st.shared ? st.shared->published.display.lufs_short.load(std::memory_order_relaxed) : -70.0f;
   const ctclap::Param* ceil = param_by_id(st, "ceil");
   const float ceiling = ceil != nullptr ? static_cast<float>(ceil->plain()) : 0.0f;
   const float j = r.width() / 3.0f;

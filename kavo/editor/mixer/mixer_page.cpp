@@ -109,8 +109,7 @@ void dash_cells(EditorState& st, const Painter& p, const Strip& s, std::string_v
   }
 }
 
-void section_strip(const PageCall& c, const StripGeometry& g, const Strip& s, const StripRow& row,
-                   std::uint64_t mask) {
+void section_strip(const PageCall& c, const StripGeometry& g, const Strip& s, const StripRow& row, std::uint64_t mask) {
   EditorState& st = c.st;
   MixerPageState& ms = page_state<MixerPageState>(st);
   const Painter p = window_painter();
@@ -118,8 +117,7 @@ void section_strip(const PageCall& c, const StripGeometry& g, const Strip& s, co
   const bool soloed = (mask & solo_bit(row.code)) != 0;
   const bool audible = strip_audible(on, mask, row.code);
   const bool open_now = st.section == row.kind;
-  strip_back(p, g, s,
-             slot_colour(soloed ? Slot::highlight : open_now ? Slot::accent2 : Slot::edges));
+  strip_back(p, g, s, slot_colour(soloed ? Slot::highlight : open_now ? Slot::accent2 : Slot::edges));
 
   // Header: click opens, drag moves (HARMONY moves with TUNE, so it only opens).
   const bool harmony = row.kind == SectionKind::harmony;
@@ -133,9 +131,10 @@ void section_strip(const PageCall& c, const StripGeometry& g, const Strip& s, co
   label_at(p, row.label, s.cx, (head.min_y + head.max_y) * 0.5f, g.width - 8.0f, FontId{10.0f},
            slot_colour(audible ? Slot::text : Slot::text_dim));
   if (hb.hovered && !ms.moving) {
-    st.help_line = harmony ? std::string(kHarmonyHeadHelp)
-                           : fmt::format("{}: click to open it \u00b7 drag left/right to move it in the processing chain",
-                                         row.label);
+    st.help_line =
+        harmony
+            ? std::string(kHarmonyHeadHelp)
+            : fmt::format("{}: click to open it \u00b7 drag left/right to move it in the processing chain", row.label);
   }
   if (!harmony && hb.held && !ms.moving && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
     ms.moving = true;
@@ -258,7 +257,8 @@ void strip_readouts(const Painter& p, std::optional<std::string_view> value, flo
   const FontId mono{10.0f, Family::monospace};
   paint_text_shrunk_str(p, kCentreCentre, level_text(level_db), mono, slot_colour(Slot::text_dim),
                         ImVec2(cx, bottom + 11.0f), w);
-  if (value) paint_text_shrunk_str(p, kCentreCentre, *value, mono, slot_colour(Slot::accent2), ImVec2(cx, bottom + 25.0f), w);
+  if (value)
+    paint_text_shrunk_str(p, kCentreCentre, *value, mono, slot_colour(Slot::accent2), ImVec2(cx, bottom + 25.0f), w);
 }
 
 void mixer_page(const PageCall& c) {
@@ -268,7 +268,8 @@ void mixer_page(const PageCall& c) {
   if (st.shared && st.shared->analysis) st.shared->analysis->tap_slot.store(9, std::memory_order_relaxed);
   const Painter p = window_painter();
   panel_frame(p, r, slot_colour(Slot::panels), 14);
-  paint_text_glow(p, kLeftCentre, "MIXER", FontId{20.0f}, slot_colour(Slot::text), ImVec2(r.min_x + 18.0f, r.min_y + 24.0f));
+  paint_text_glow(p, kLeftCentre, "MIXER", FontId{20.0f}, slot_colour(Slot::text),
+                  ImVec2(r.min_x + 18.0f, r.min_y + 24.0f));
   paint_text_shrunk_str(p, kLeftCentre, kSubtitle, FontId{11.5f}, slot_colour(Slot::text_dim),
                         ImVec2(r.min_x + 100.0f, r.min_y + 25.0f), r.width() - 230.0f);
   ImGui::PushID("mixer_page");

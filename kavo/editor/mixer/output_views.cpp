@@ -65,7 +65,8 @@ void history_graph(EditorState& st, const Painter& p, const StoredRect& g, std::
   const auto lufs = history_column_series(st, hist::kShortTermLoudness, ColumnReduction::newest, n);
   std::array<std::vector<float>, 5> bands;
   if (view != 0)
-    for (std::size_t r = 0; r < 5; ++r) bands[r] = history_column_series(st, hist::kOutputBand + r, ColumnReduction::largest, n);
+    for (std::size_t r = 0; r < 5; ++r)
+      bands[r] = history_column_series(st, hist::kOutputBand + r, ColumnReduction::largest, n);
   std::array<std::vector<PlotPoint>, 5> lines;
   ImDrawList& dl = *p.list;
   const float h = g.height();
@@ -87,7 +88,8 @@ void history_graph(EditorState& st, const Painter& p, const StoredRect& g, std::
       float base = g.max_y;
       for (std::size_t r = 0; r < 5; ++r) {
         const float seg = (*split)[r];
-        if (seg > 0.05f) dl.AddLine(ImVec2(x, base), ImVec2(x, base - seg), imgui_colour(rgb(kRegions[r].colour, 210)), 1.0f);
+        if (seg > 0.05f)
+          dl.AddLine(ImVec2(x, base), ImVec2(x, base - seg), imgui_colour(rgb(kRegions[r].colour, 210)), 1.0f);
         base -= seg;
       }
     } else if (view == 2) {
@@ -102,7 +104,8 @@ void history_graph(EditorState& st, const Painter& p, const StoredRect& g, std::
         lines[r].push_back({x, ok ? level_y(v, g.min_y, g.max_y) : NAN});
       }
     }
-    if (const auto hang = reduction_line(gr[c], h)) dl.AddLine(ImVec2(x, g.min_y), ImVec2(x, g.min_y + *hang), red, 1.0f);
+    if (const auto hang = reduction_line(gr[c], h))
+      dl.AddLine(ImVec2(x, g.min_y), ImVec2(x, g.min_y + *hang), red, 1.0f);
   }
   if (view == 3)
     for (std::size_t r = 0; r < 5; ++r) draw_polyline(p, lines[r], rgb(kRegions[r].colour), 1.6f);
@@ -110,7 +113,8 @@ void history_graph(EditorState& st, const Painter& p, const StoredRect& g, std::
   loud.reserve(n);
   for (std::size_t c = 0; c < n; ++c)
     if (lufs[c] > -70.0f)
-      loud.push_back({g.min_x + static_cast<float>(c), g.max_y - h * std::clamp((lufs[c] + 60.0f) / 60.0f, 0.0f, 1.0f)});
+      loud.push_back(
+          {g.min_x + static_cast<float>(c), g.max_y - h * std::clamp((lufs[c] + 60.0f) / 60.0f, 0.0f, 1.0f)});
   draw_polyline(p, loud, slot_colour(Slot::highlight), 2.0f);
   const float newest_gr = n > 0 && std::isfinite(gr[n - 1]) ? gr[n - 1] : 0.0f;
   const float newest_lufs = n > 0 && std::isfinite(lufs[n - 1]) ? lufs[n - 1] : 0.0f;
@@ -142,7 +146,8 @@ void spectrum_graph(EditorState& st, const Painter& p, const StoredRect& g) {
     for (std::size_t i = 0; i < hist.size(); ++i) {
       const SpectrumEntry& e = hist[i];
       float x0 = g.max_x - static_cast<float>((now - e.time) / 4.0) * width;
-      const float x1 = i + 1 < hist.size() ? g.max_x - static_cast<float>((now - hist[i + 1].time) / 4.0) * width : g.max_x;
+      const float x1 =
+          i + 1 < hist.size() ? g.max_x - static_cast<float>((now - hist[i + 1].time) / 4.0) * width : g.max_x;
       const bool shown = x1 > g.min_x;
       x0 = std::max(x0, g.min_x);
       for (std::size_t b = 0; b < e.bands.size() && b < 64; ++b) {
@@ -150,7 +155,8 @@ void spectrum_graph(EditorState& st, const Painter& p, const StoredRect& g) {
         if (s < 0.04f) continue;
         const Rgb& rc = kRegions[region_of(edges[b])].colour;
         const float k = std::pow(s, 1.4f);
-        const ImU32 col = IM_COL32(static_cast<int>(rc[0] * k), static_cast<int>(rc[1] * k), static_cast<int>(rc[2] * k), 255);
+        const ImU32 col =
+            IM_COL32(static_cast<int>(rc[0] * k), static_cast<int>(rc[1] * k), static_cast<int>(rc[2] * k), 255);
         const float yb = g.max_y - static_cast<float>(b) * rh;
         // Cells of entries scrolled out are reserved but collapsed to nothing.
         const float l = shown ? x0 : g.min_x, rr = shown ? x1 + 0.5f : g.min_x;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -45,7 +46,16 @@ std::string_view pan_width_hint(std::string_view name, bool switchable) noexcept
 
 bool place_is_off(const EditorState& st, bool enabled, std::uint8_t code) {
   if (!enabled || code >= 32) return false;
-  const auto bits = st.read_field<std::uint32_t>("place-off");
+  // Read as digits in place: asked every frame by every strip, so no parse that allocates.
+  const FieldCell* cell = st.field("place-off");
+  if (cell == nullptr || cell->poisoned()) return false;
+  const std::optional<std::uint32_t> bits =
+      cell->with_read([](const std::string& text) -> std::optional<std::uint32_t> {
+        std::uint32_t v = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+        return v;
+      });
   return bits && ((*bits >> code) & 1u) != 0;
 }
 
@@ -108,8 +118,8 @@ const StripRow& strip_row(SectionKind k) noexcept {
 
 std::string_view drag_label(std::uint8_t code) noexcept {
   static constexpr std::array<std::string_view, 14> kLabels = {
-      "CLEANUP", "EQ",      "DYNAMICS", "TUNE + HARMONY", "TONE",   "FX",         "RACK",
-      "DOUBLER", "DELAY",   "REVERB",   "IMAGER",         "HARMONY", "PITCH EDIT", "KAVO ARP"};
+      "CLEANUP", "EQ",    "DYNAMICS", "TUNE + HARMONY", "TONE",    "FX",         "RACK",
+      "DOUBLER", "DELAY", "REVERB",   "IMAGER",         "HARMONY", "PITCH EDIT", "KAVO ARP"};
   return code < kLabels.size() ? kLabels[code] : std::string_view{};
 }
 

@@ -75,10 +75,10 @@ bool strip_on(const EditorState& st, const StripRow& row);
 bool strip_audible(bool on, std::uint64_t solo_mask, std::uint8_t code) noexcept;
 
 struct StripGeometry {
-  float width = 0.0f;  // of a column
-  float top = 0.0f;    // sT
-  float bottom = 0.0f; // sB
-  float left = 0.0f;   // the first column's left edge
+  float width = 0.0f;   // of a column
+  float top = 0.0f;     // sT
+  float bottom = 0.0f;  // sB
+  float left = 0.0f;    // the first column's left edge
   // Column i: 0 INPUT, 1..n the sections, n + 1 OUTPUT.
   float column_left(std::size_t i) const noexcept { return left + static_cast<float>(i) * (width + 4.0f); }
 };

@@ -49,7 +49,9 @@ void hover_texts(EditorState& st, std::string_view name, std::string_view value,
 }
 
 Colour scaled(Colour c, float f) {
-  auto s = [f](std::uint8_t v) { return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * f, 0.0f, 255.0f)); };
+  auto s = [f](std::uint8_t v) {
+    return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * f, 0.0f, 255.0f));
+  };
   return {s(c.r), s(c.g), s(c.b), s(c.a)};
 }
 
@@ -147,13 +149,13 @@ void pan_width_drag(ctclap::ParamSetter& setter, EditorState& st, ctclap::Param&
 
   const bool lit = resp.hovered || resp.held;
   ImDrawList& dl = *ImGui::GetWindowDrawList();
-  dl.AddRectFilled(ImVec2(r.min_x, r.min_y), ImVec2(r.max_x, r.max_y), toolkit_colour(lit ? Slot::hover : Slot::screens),
-                   4.0f);
+  dl.AddRectFilled(ImVec2(r.min_x, r.min_y), ImVec2(r.max_x, r.max_y),
+                   toolkit_colour(lit ? Slot::hover : Slot::screens), 4.0f);
   const Colour c = off ? scaled(slot_colour(Slot::text_dim), 0.6f) : colour;
   const float v = current_normalized(p);
   const float px = r.min_x + 2.0f + (w - 4.0f) * v;
-  dl.AddRectFilled(ImVec2(std::min(cx, px), r.max_y - 4.0f), ImVec2(std::max(cx, px), r.max_y - 2.0f),
-                   imgui_colour(c), 1.0f);
+  dl.AddRectFilled(ImVec2(std::min(cx, px), r.max_y - 4.0f), ImVec2(std::max(cx, px), r.max_y - 2.0f), imgui_colour(c),
+                   1.0f);
   if (value_entry_for_param(setter, st, p, id, {r.min_x + 1.0f, r.min_y + 1.0f, r.max_x - 1.0f, r.max_y - 1.0f},
                             FontId{9.5f}))
     return;

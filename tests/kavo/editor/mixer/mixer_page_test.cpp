@@ -19,6 +19,7 @@
 #include "kavo/editor/mixer/strip_widgets.h"
 #include "kavo/editor/plots/plot_math.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/alloc_counter.h"
 #include "tests/support/page_canvas.h"
 #include "tests/support/rendered_editor.h"
 #include "tests/support/user_folder.h"
@@ -170,8 +171,11 @@ struct Mixer : kavo_test::UserFolder {
     st = inst->open();
     st->mixer_open = true;
     body = [](const PageCall& c) { mixer_page(c); };
-    canvas.reset(new Canvas{kavo_test::page_canvas(
-        st, [this](ctui::Frame& f) { body(PageCall{f, inst->setter, *st, kPage}); }, {.count_frames = true})});
+    canvas.reset(new Canvas{kavo_test::page_canvas(st,
+                                                   [this](ctui::Frame& f) {
+                                                     body(PageCall{f, inst->setter, *st, kPage});
+                                                   },
+                                                   {.count_frames = true})});
     ed = &canvas->headless;
     ed->frames(2);
   }
@@ -221,7 +225,7 @@ TEST_F(Mixer, DraggedHeaderMovesTheSectionWithOneStepButHarmonyNeverMoves) {
   EXPECT_EQ(st->history.labels.back(), "Moved DYNAMICS in the chain");
   const auto order = chain_order(*st);
   const auto at = [&](std::uint8_t code) { return std::find(order.begin(), order.end(), code) - order.begin(); };
-  EXPECT_LT(at(2), at(1));  // DYNAMICS before EQ
+  EXPECT_LT(at(2), at(1));      // DYNAMICS before EQ
   EXPECT_TRUE(st->mixer_open);  // a drag is no click
 }
 
@@ -292,7 +296,9 @@ TEST_F(Controls, FaderDragIsOneStepAndOneGestureAndWheelNudges) {
   EXPECT_EQ(st->history.snapshots.size(), 1u);
   const auto ev = inst->events();
   ASSERT_FALSE(ev.empty());
-  EXPECT_EQ(std::count_if(ev.begin(), ev.end(), [](const auto& e) { return e.type == ctclap::QueuedParamEvent::Type::Begin; }), 1);
+  EXPECT_EQ(std::count_if(ev.begin(), ev.end(),
+                          [](const auto& e) { return e.type == ctclap::QueuedParamEvent::Type::Begin; }),
+            1);
   EXPECT_EQ(ev.back().type, ctclap::QueuedParamEvent::Type::End);
 
   const double v0 = 0.5;
@@ -354,13 +360,44 @@ TEST_F(Controls, PoisonedPlacementReadsOnAndDoesNotSwitch) {
   EXPECT_FALSE(ed->shows("P OFF"));
 }
 
-TEST_F(Controls, MeterLightsFromTheHistory) {
+// Vertices of a colour in the last frame.
+int vertices(ctui::Headless& ed, ImU32 col) {
+  int n = 0;
+  const ImDrawData* d = ed.session().draw_data();
+  for (int l = 0; l < d->CmdListsCount; ++l)
+    for (const ImDrawVert& v : d->CmdLists[l]->VtxBuffer) n += v.col == col ? 1 : 0;
+  return n;
+}
+
+TEST_F(Controls, MeterLightsFromTheHistoryAndDimsWhenOff) {
   fill_history(*st->shared->analysis, 40, 1.0f, 20);
   ed->frames(1);
   EXPECT_NEAR(meter_db, 0.0f, 1e-5f);
+  const ImU32 hot = imgui_colour(Colour{240, 80, 80, 255});
+  const ImU32 dim_hot = imgui_colour(Colour{84, 28, 28, 89});
+  EXPECT_GT(vertices(*ed, hot), 0);
+  EXPECT_EQ(vertices(*ed, dim_hot), 0);
   meter_on = false;
   ed->frames(1);
   EXPECT_NEAR(meter_db, 0.0f, 1e-5f);
+  EXPECT_EQ(vertices(*ed, hot), 0);
+  EXPECT_GT(vertices(*ed, dim_hot), 0);
+}
+
+TEST_F(Controls, ControlsAllocateNothingWhileNotTouched) {
+  fill_history(*st->shared->analysis, 40, 0.5f, 20);
+  std::size_t allocations = 1;
+  body = [&](const PageCall& c) {
+    const ct_test::AllocationWindow w;
+    dry_wet_fader(c.setter, c.st, inst->param("cmix"), {100, 100, 126, 212}, slot_colour(Slot::accent2), "hint");
+    pan_width_drag(c.setter, c.st, inst->param("pneq"), {300, 100, 400, 118}, slot_colour(Slot::accent3),
+                   kPlacementSwitch, 1);
+    section_meter(c.st, 40, {500, 100, 510, 200}, true);
+    allocations = w.count();
+  };
+  ed->move(700, 500);
+  ed->frames(3);
+  EXPECT_EQ(allocations, 0u);
 }
 
 TEST_F(Controls, LimiterMetersNeedSeventyPoints) {
@@ -387,8 +424,9 @@ TEST(MixerRendered, ToneReadsAtItsLevelAndItsBand) {
   auto st = r.open();
   st->mixer_open = true;
   st->out_view = 1;
-  ctui::Headless ed = kavo_test::page_canvas(
-      st, [&](ctui::Frame& f) { mixer_page(PageCall{f, r.setter, *st, {144, 86, 1032, 920}}); });
+  ctui::Headless ed = kavo_test::page_canvas(st, [&](ctui::Frame& f) {
+    mixer_page(PageCall{f, r.setter, *st, {144, 86, 1032, 920}});
+  });
   ed.frames(1);
   const auto g = strip_geometry({144, 86, 1032, 920}, section_display_order(*st).size());
   auto readout_at = [&](std::size_t column) {
