@@ -26,3 +26,16 @@ string(FIND "${order}" "1," eq)
 if(order STREQUAL "" OR dyn EQUAL -1 OR eq EQUAL -1 OR NOT dyn LESS eq)
   message(FATAL_ERROR "mixer move: DYNAMICS is not before EQ in ${order}\n${state}")
 endif()
+
+# A 1 kHz sine at half scale played with the sections that would change its level switched
+# off: INPUT reads -6.0 and OUTPUT within 0.2 dB of it.
+file(MAKE_DIRECTORY "${WORK}")
+run_ok("tone" "${TONE}" "${WORK}/tone.wav" 1000 0.5 2)
+window("mixer play" --frames 60 --play "${WORK}/tone.wav" --set c_on=0 --set d_on=0 --set ds_on=0 --set t_on=0
+       --set rev_on=0 --set lon=0 --set lmatch=0 --click 891,262@3 --move 600,880@5)
+# Read-outs: INPUT's level is painted from about (173, 362), OUTPUT's from about (983, 362).
+string(REGEX MATCH "\n1[67][0-9],36[0-4],[0-9.]+\t-6\\.0\n" input_line "${text}")
+string(REGEX MATCH "\n9[78][0-9],36[0-4],[0-9.]+\t-(6\\.[0-2]|5\\.[89])\n" output_line "${text}")
+if(input_line STREQUAL "" OR output_line STREQUAL "")
+  message(FATAL_ERROR "mixer play: INPUT is not -6.0 or OUTPUT not within 0.2 dB of it in:\n${text}")
+endif()
