@@ -48,11 +48,12 @@ void hover_texts(EditorState& st, std::string_view name, std::string_view value,
   st.help_card->footer.assign(hint);
 }
 
-Colour scaled(Colour c, float f) {
+// Each colour channel times f; the alpha too when `alpha` is set.
+Colour scaled(Colour c, float f, bool alpha) {
   auto s = [f](std::uint8_t v) {
     return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * f, 0.0f, 255.0f));
   };
-  return {s(c.r), s(c.g), s(c.b), s(c.a)};
+  return {s(c.r), s(c.g), s(c.b), alpha ? s(c.a) : c.a};
 }
 
 }  // namespace
@@ -151,7 +152,7 @@ void pan_width_drag(ctclap::ParamSetter& setter, EditorState& st, ctclap::Param&
   ImDrawList& dl = *ImGui::GetWindowDrawList();
   dl.AddRectFilled(ImVec2(r.min_x, r.min_y), ImVec2(r.max_x, r.max_y),
                    toolkit_colour(lit ? Slot::hover : Slot::screens), 4.0f);
-  const Colour c = off ? scaled(slot_colour(Slot::text_dim), 0.6f) : colour;
+  const Colour c = off ? scaled(slot_colour(Slot::text_dim), 0.6f, false) : colour;
   const float v = current_normalized(p);
   const float px = r.min_x + 2.0f + (w - 4.0f) * v;
   dl.AddRectFilled(ImVec2(std::min(cx, px), r.max_y - 4.0f), ImVec2(std::max(cx, px), r.max_y - 2.0f), imgui_colour(c),
@@ -181,7 +182,7 @@ float section_meter(EditorState& st, std::optional<std::size_t> channel, const S
   for (int i = 0; i < n; ++i) {
     const MeterZone z = meter_segment_zone(i, h);
     Colour c = z == MeterZone::hot ? hot : z == MeterZone::warm ? warm : normal;
-    if (!on) c = scaled(c, 0.35f);
+    if (!on) c = scaled(c, 0.35f, true);
     const float y = r.max_y - 4.0f * static_cast<float>(i);
     dl.AddRectFilled(ImVec2(r.min_x + 1.0f, y - 3.0f), ImVec2(r.max_x - 1.0f, y), imgui_colour(c));
   }

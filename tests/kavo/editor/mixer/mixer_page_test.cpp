@@ -251,8 +251,8 @@ TEST_F(Mixer, SpectrumButtonSavesTheView) {
   EXPECT_TRUE(ed->shows("1k Hz"));
 }
 
-TEST_F(Mixer, EmptyStripOrderStillDrawsTheEnds) {
-  // A page too narrow for strips and a state without a chain draw without failing.
+TEST_F(Mixer, ReadoutsAndOutputViewsDrawOnTheirOwn) {
+  // A level below -90 dB reads "-inf"; the views draw in any box, SPECTRUM before any spectrum.
   body = [](const PageCall& c) {
     strip_readouts(window_painter(), std::nullopt, 10, 60, 100, -95.0f);
     output_history_views(c, {20, 200, 600, 500});
