@@ -1,4 +1,5 @@
-# cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_mixer_gui.cmake
+# cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DTONE=wav_tone -DCHECK=ui_png_check
+#       -DWORK=folder -P kavo_mixer_gui.cmake
 # CT KAVO's MIXER page in a real window: the strips, the output history and the limiter meters
 # show; SPECTRUM is remembered; SOLO on a strip reaches the status line; a name dragged onto
 # another moves the section in the saved chain order. Every run starts its own Xvfb display
@@ -39,3 +40,12 @@ string(REGEX MATCH "\n9[78][0-9],36[0-4],[0-9.]+\t-(6\\.[0-2]|5\\.[89])\n" outpu
 if(input_line STREQUAL "" OR output_line STREQUAL "")
   message(FATAL_ERROR "mixer play: INPUT is not -6.0 or OUTPUT not within 0.2 dB of it in:\n${text}")
 endif()
+
+# The same tone in SPECTRUM: the graph (172, 500)-(1004, 892) is dark (4, 4, 10) where no
+# spectrum has arrived yet (at x 500, 2.4 s back), and its newest column at the right edge
+# is lit in the MIDS colour in the band holding 1 kHz (y 665) and dark at 150 Hz (y 780).
+window("mixer spectrum play" --screenshot "${WORK}/spectrum.png" --frames 24 --play "${WORK}/tone.wav"
+       --set c_on=0 --set d_on=0 --set ds_on=0 --set t_on=0 --set rev_on=0 --set lon=0 --set lmatch=0
+       --click 891,262@3 --click 970,485@8 --move 600,880@11)
+run_ok("spectrum colours" "${CHECK}" "${WORK}/spectrum.png" 1240 954 500,560=04040A/3 995,780=04040A/3
+       995,665=3CD28C/60)
