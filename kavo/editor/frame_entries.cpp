@@ -29,6 +29,8 @@
 #include "kavo/editor/pages/pitch_edit/pitch_edit_page.h"
 #include "kavo/editor/main_view/main_view.h"
 #include "kavo/editor/mod_panel/mod_panel.h"
+#include "kavo/editor/mixer/mixer_page.h"
+#include "kavo/editor/mixer/strip_widgets.h"
 #include "kavo/editor/pages/dynamics/dynamics_page.h"
 #include "kavo/editor/pages/space/doubler_page.h"
 #include "kavo/editor/pages/space/space_pages.h"
@@ -62,7 +64,6 @@ void named_stub(const PageCall& c) {
   page_stub(c, Name);
 }
 
-constexpr std::string_view kMixer = "MIXER";
 constexpr std::string_view kMacros = "MACROS";
 constexpr std::string_view kQuick = "QUICK";
 
@@ -79,7 +80,7 @@ constexpr FrameEntries kDefaults{
     .presets_page = &presets_page,
     .assistant_page = &assistant_page,
     .history_page = &history_page,
-    .mixer_page = &named_stub<kMixer>,
+    .mixer_page = &mixer_page,
     .macros_panel = &named_stub<kMacros>,
     .reopen_graph_editor = &reopen_graph_editor_page,
     .modulation_panel = &modulation_panel,
@@ -112,7 +113,7 @@ constexpr FrameEntries kDefaults{
             &nothing,                 // KAVO ARP
             &pitch_edit_page,         // PITCH EDIT
         },
-    .pan_width_drag = &plain_pan_width_drag,
+    .pan_width_drag = &pan_width_drag,
     .section_preset_picker = &section_preset_picker,
     .view_page = &empty_view_page,
     .chain_order_bar = &chain_order_bar,

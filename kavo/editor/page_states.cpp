@@ -9,6 +9,7 @@
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/main_view/main_view_state.h"
 #include "kavo/editor/mod_panel/mod_panel_state.h"
+#include "kavo/editor/mixer/mixer_state.h"
 #include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/pages/eq/eq_page_state.h"
 #include "kavo/editor/pages/harmony/harmony_state.h"
@@ -43,6 +44,7 @@ struct PageStates : RecordList<AbStripState, AssistPageState, MainViewState, Dyn
 PanelsState, PitchStripState, PresetsPageState, SectionPickerState, MidiMapState > {};
 PanelsState, PitchStripState, PresetsPageState, SectionPickerState, PitchEditState > {};
 PanelsState, PitchStripState, PresetsPageState, SectionPickerState, MicModelerState > {};
+PanelsState, PitchStripState, PresetsPageState, SectionPickerState, MixerPageState > {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
@@ -86,6 +88,7 @@ KAVO_PAGE_STATE(ChainsState)
 KAVO_PAGE_STATE(match::MatchPageState)
 KAVO_PAGE_STATE(PitchEditState)
 KAVO_PAGE_STATE(MicModelerState)
+KAVO_PAGE_STATE(MixerPageState)
 #undef KAVO_PAGE_STATE
 
 }  // namespace kavo::editor

@@ -24,10 +24,8 @@ void section_visualiser_cell(const PageCall& c);
 // The padlock of the section named `section` in `rect` (toggles its entry in "locks").
 void section_lock_button(EditorState& st, const StoredRect& rect, std::string_view section);
 
-// The stand-ins the frame's table holds until their pages are built: a plain horizontal drag
-// for PAN / WIDTH, an empty visualiser and a section page naming the section.
-void plain_pan_width_drag(ctclap::ParamSetter& setter, EditorState& st, ctclap::Param& p, const StoredRect& r,
-                          Colour colour, std::uint32_t flags, std::uint8_t section);
+// The stand-ins the frame's table holds until their pages are built: an empty visualiser and
+// a section page naming the section.
 void empty_view_page(const PageCall& c);
 void section_page_stub(const PageCall& c);
 

@@ -183,25 +183,6 @@ void section_panel(const PageCall& c) {
 
 // ---- stand-ins ----
 
-void plain_pan_width_drag(ctclap::ParamSetter& setter, EditorState& st, ctclap::Param& p, const StoredRect& r,
-                          Colour colour, std::uint32_t /*flags*/, std::uint8_t /*section*/) {
-  ImGui::PushID("pan_width");
-  const ImGuiID id = ImGui::GetID(p.name().c_str());
-  ImGui::PopID();
-  const ButtonResponse b = button_behaviour(id, r);
-  if (b.held && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) record_history_step(st);
-  const float dx = ImGui::GetIO().MouseDelta.x;
-  if (b.held && dx != 0.0f) set_param_normalized(st, setter, p, static_cast<float>(p.normalized()) + dx / 150.0f);
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::screens), 4.0f);
-  const float v = std::clamp(static_cast<float>(p.normalized()), 0.0f, 1.0f);
-  const float x = r.min_x + 2.0f + v * (r.width() - 4.0f);
-  dl->AddLine(vec(x, r.min_y + 3.0f), vec(x, r.max_y - 3.0f), imgui_colour(colour), 2.0f);
-  paint_text_shrunk(window_painter(), kCentreCentre, p.text(), FontId{9.0f}, slot_colour(Slot::text),
-                    vec((r.min_x + r.max_x) * 0.5f, (r.min_y + r.max_y) * 0.5f), r.width() - 4.0f);
-  if (b.hovered) st.help_line = fmt::format("{}: {} \u00b7 drag left / right", p.name(), p.text());
-}
-
 void empty_view_page(const PageCall& c) {
   const StoredRect& r = c.rect;
   ImGui::GetWindowDrawList()->AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y),

@@ -14,6 +14,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_source.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/mixer/mixer_page.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/panels/panel_state.h"
 #include "kavo/editor/section_power.h"
@@ -423,7 +424,7 @@ void output_panel(const PageCall& c) {
   }
   if (clip_hovered) st.help_line = clip_hover(clip_on, clip);
   if (hovering(soft)) st.help_line = kClipSoftHelp;
-  // The limiter's history meters belong to the analysis views and are drawn there once built.
+  limiter_meters(st, {x0 + 10.0f, yc + 30.0f, x1 - 10.0f, y1 - 12.0f});
   ImGui::PopID();
 }
 
