@@ -37,14 +37,11 @@ struct RecordList {
   static constexpr bool holds = (std::is_same_v<Record, Records> || ...);
 };
 
-struct PageStates : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState,
-                               HarmonyPageState, RackPage, DoublerPageState, SpacePagesState, TunePageState,
-                               PanelsState, PitchStripState, PresetsPageState, SectionPickerState, ModPanelState,
-                               PerformPageState, ChainsState, match::MatchPageState> {};
-PanelsState, PitchStripState, PresetsPageState, SectionPickerState, MidiMapState > {};
-PanelsState, PitchStripState, PresetsPageState, SectionPickerState, PitchEditState > {};
-PanelsState, PitchStripState, PresetsPageState, SectionPickerState, MicModelerState > {};
-PanelsState, PitchStripState, PresetsPageState, SectionPickerState, MixerPageState > {};
+struct PageStates
+    : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState, HarmonyPageState,
+                 RackPage, DoublerPageState, SpacePagesState, TunePageState, PanelsState, PitchStripState,
+                 PresetsPageState, SectionPickerState, ModPanelState, PerformPageState, ChainsState,
+                 match::MatchPageState, MidiMapState, PitchEditState, MicModelerState, MixerPageState> {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
