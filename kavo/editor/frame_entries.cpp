@@ -30,6 +30,7 @@
 #include "kavo/editor/pitch_strip/pitch_strip.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/presets_page/presets_page.h"
+#include "kavo/editor/visualiser/view_page.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/section_presets/picker_draw.h"
 #include "kavo/editor/settings_popup.h"
@@ -111,7 +112,7 @@ constexpr FrameEntries kDefaults{
         },
     .pan_width_drag = &pan_width_drag,
     .section_preset_picker = &section_preset_picker,
-    .view_page = &empty_view_page,
+    .view_page = &view_page,
     .chain_order_bar = &nothing,
     .safe_button = &nothing,
     .tracking_banner = &nothing,

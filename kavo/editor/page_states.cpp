@@ -19,6 +19,7 @@
 #include "kavo/editor/pitch_strip/pitch_strip_state.h"
 #include "kavo/editor/presets_page/page_state.h"
 #include "kavo/editor/section_presets/picker_state.h"
+#include "kavo/editor/visualiser/view_state.h"
 
 namespace kavo::editor {
 
@@ -30,9 +31,10 @@ struct RecordList {
   static constexpr bool holds = (std::is_same_v<Record, Records> || ...);
 };
 
-struct PageStates : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState,
-                               HarmonyPageState, RackPage, DoublerPageState, SpacePagesState, TunePageState,
-                               PanelsState, PitchStripState, PresetsPageState, SectionPickerState, MixerPageState> {};
+struct PageStates
+    : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState, HarmonyPageState,
+                 RackPage, DoublerPageState, SpacePagesState, TunePageState, PanelsState, PitchStripState,
+                 PresetsPageState, SectionPickerState, MixerPageState, ViewPageState> {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
@@ -70,6 +72,7 @@ KAVO_PAGE_STATE(PitchStripState)
 KAVO_PAGE_STATE(PresetsPageState)
 KAVO_PAGE_STATE(SectionPickerState)
 KAVO_PAGE_STATE(MixerPageState)
+KAVO_PAGE_STATE(ViewPageState)
 #undef KAVO_PAGE_STATE
 
 }  // namespace kavo::editor

@@ -183,12 +183,6 @@ void section_panel(const PageCall& c) {
 
 // ---- stand-ins ----
 
-void empty_view_page(const PageCall& c) {
-  const StoredRect& r = c.rect;
-  ImGui::GetWindowDrawList()->AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y),
-                                            toolkit_colour(Slot::screens, 120), 10.0f);
-}
-
 void section_page_stub(const PageCall& c) {
   const StoredRect& r = c.rect;
   page_stub(c, fmt::format("{} \u00b7 coming", section_kind_row(c.st.section).name));
