@@ -80,8 +80,8 @@ void view_choice_buttons(EditorState& st, float top, float right) {
 
 void waveform_before_after(EditorState& st, const StoredRect& r, std::string_view title) {
   const Painter p = window_painter();
-  const std::array<LegendEntry, 2> legend{{{"BEFORE", with_alpha(slot_colour(Slot::text), 120)},
-                                           {"AFTER", slot_colour(Slot::accent2)}}};
+  const std::array<LegendEntry, 2> legend{
+      {{"BEFORE", with_alpha(slot_colour(Slot::text), 120)}, {"AFTER", slot_colour(Slot::accent2)}}};
   view_panel(p, r, title, r.width() >= 450.0f ? std::span<const LegendEntry>(legend) : std::span<const LegendEntry>());
   view_choice_buttons(st, r.min_y, r.max_x);
   const StoredRect g{r.min_x + 10.0f, r.min_y + 20.0f, r.max_x - 10.0f, r.max_y - 8.0f};
@@ -93,8 +93,7 @@ void waveform_before_after(EditorState& st, const StoredRect& r, std::string_vie
   const vis::Ring before(a->tap_in_ring), after(a->tap_out_ring);
   const vis::WaveWindow w = vis::wave_window(before, after, a->tap_ring_pos.load(std::memory_order_relaxed));
   const int view = view_state(st).before_after_view;
-  if (view != 2)
-    draw_polyline(p, vis::waveform_points(before, w, g), with_alpha(slot_colour(Slot::text), 110), 1.2f);
+  if (view != 2) draw_polyline(p, vis::waveform_points(before, w, g), with_alpha(slot_colour(Slot::text), 110), 1.2f);
   if (view != 1) draw_polyline(p, vis::waveform_points(after, w, g), slot_colour(Slot::accent2), 1.8f);
 }
 
@@ -131,9 +130,9 @@ void rack_activity_view(const PageCall& c) {
 
   static constexpr std::array<ParamRef, 6> kKinds{"rkk_1", "rkk_2", "rkk_3", "rkk_4", "rkk_5", "rkk_6"};
   static constexpr std::array<ParamRef, 6> kSwitches{"rko_1", "rko_2", "rko_3", "rko_4", "rko_5", "rko_6"};
-  const std::array<Colour, 6> colours{slot_colour(Slot::accent1),   slot_colour(Slot::accent2),
-                                      slot_colour(Slot::accent3),   slot_colour(Slot::highlight),
-                                      rgb(150, 90, 255),            rgb(255, 100, 170)};
+  const std::array<Colour, 6> colours{slot_colour(Slot::accent1), slot_colour(Slot::accent2),
+                                      slot_colour(Slot::accent3), slot_colour(Slot::highlight),
+                                      rgb(150, 90, 255),          rgb(255, 100, 170)};
   const bool rack_on = on(st, "rk_on");
   const float pitch = (0.62f * W - 20.0f) / 6.0f;
   const float top = r.min_y + 22.0f, bottom = r.max_y - 8.0f, usable = r.height() - 50.0f;
@@ -222,8 +221,8 @@ void eq_before_after_view(const PageCall& c) {
   EditorState& st = c.st;
   const StoredRect& r = c.rect;
   const Painter p = window_painter();
-  const std::array<LegendEntry, 2> legend{{{"BEFORE", with_alpha(slot_colour(Slot::text), 120)},
-                                           {"AFTER", slot_colour(Slot::accent2)}}};
+  const std::array<LegendEntry, 2> legend{
+      {{"BEFORE", with_alpha(slot_colour(Slot::text), 120)}, {"AFTER", slot_colour(Slot::accent2)}}};
   view_panel(p, r, "BEFORE / AFTER EQ", legend);
   view_choice_buttons(st, r.min_y, r.max_x);
   ViewPageState& vs = view_state(st);
@@ -240,7 +239,8 @@ void eq_before_after_view(const PageCall& c) {
   const float W = g.width(), H = g.height();
   if (W > 0.0f && H > 0.0f) {
     const auto y_of = [&](float v) { return g.max_y - std::clamp((v + 100.0f) / 90.0f, 0.0f, 1.0f) * H; };
-    draw_eq_band_tag(p, g, [&](float hz) { return vis::log_freq_x(hz, g.min_x, g.max_x); }, true);
+    draw_eq_band_tag(
+        p, g, [&](float hz) { return vis::log_freq_x(hz, g.min_x, g.max_x); }, true);
     std::vector<PlotPoint> bl, al;
     bl.reserve(vis::kEqBands);
     al.reserve(vis::kEqBands);
@@ -416,20 +416,45 @@ void view_page(const PageCall& c) {
   if (analysis::SharedAnalysis* a = shared_analysis(st))
     a->tap_slot.store(vis::capture_code(st.section), std::memory_order_relaxed);
   switch (st.section) {
-    case SectionKind::cleanup: titled_panel(c, "CLEANUP"); break;
-    case SectionKind::eq: eq_before_after_view(c); break;
-    case SectionKind::dynamics: titled_panel(c, "DYNAMICS"); break;
+    case SectionKind::cleanup:
+      titled_panel(c, "CLEANUP");
+      break;
+    case SectionKind::eq:
+      eq_before_after_view(c);
+      break;
+    case SectionKind::dynamics:
+      titled_panel(c, "DYNAMICS");
+      break;
     case SectionKind::tune:
-    case SectionKind::kavo_arp: harmony_notes_view(c, false); break;
-    case SectionKind::harmony: harmony_notes_view(c, true); break;
-    case SectionKind::tone: titled_panel(c, "TONE"); break;
-    case SectionKind::fx: whats_moving_view(c); break;
-    case SectionKind::rack: rack_activity_view(c); break;
-    case SectionKind::doubler: titled_panel(c, "DOUBLE VOICES"); break;
-    case SectionKind::delay: titled_panel(c, "DELAY"); break;
-    case SectionKind::reverb: titled_panel(c, "REVERB TAILS"); break;
-    case SectionKind::imager: titled_panel(c, "STEREO IMAGE"); break;
-    case SectionKind::pitch_edit: break;
+    case SectionKind::kavo_arp:
+      harmony_notes_view(c, false);
+      break;
+    case SectionKind::harmony:
+      harmony_notes_view(c, true);
+      break;
+    case SectionKind::tone:
+      titled_panel(c, "TONE");
+      break;
+    case SectionKind::fx:
+      whats_moving_view(c);
+      break;
+    case SectionKind::rack:
+      rack_activity_view(c);
+      break;
+    case SectionKind::doubler:
+      titled_panel(c, "DOUBLE VOICES");
+      break;
+    case SectionKind::delay:
+      titled_panel(c, "DELAY");
+      break;
+    case SectionKind::reverb:
+      titled_panel(c, "REVERB TAILS");
+      break;
+    case SectionKind::imager:
+      titled_panel(c, "STEREO IMAGE");
+      break;
+    case SectionKind::pitch_edit:
+      break;
   }
 }
 

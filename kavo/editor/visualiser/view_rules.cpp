@@ -24,15 +24,24 @@ float at(Ring ring, std::uint64_t pos) {
 
 int capture_code(SectionKind kind) noexcept {
   switch (kind) {
-    case SectionKind::cleanup: return 0;
-    case SectionKind::eq: return 1;
-    case SectionKind::dynamics: return 2;
-    case SectionKind::tone: return 4;
-    case SectionKind::fx: return 5;
-    case SectionKind::rack: return 6;
-    case SectionKind::doubler: return 7;
-    case SectionKind::imager: return 8;
-    default: return -1;
+    case SectionKind::cleanup:
+      return 0;
+    case SectionKind::eq:
+      return 1;
+    case SectionKind::dynamics:
+      return 2;
+    case SectionKind::tone:
+      return 4;
+    case SectionKind::fx:
+      return 5;
+    case SectionKind::rack:
+      return 6;
+    case SectionKind::doubler:
+      return 7;
+    case SectionKind::imager:
+      return 8;
+    default:
+      return -1;
   }
 }
 

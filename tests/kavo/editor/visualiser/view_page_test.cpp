@@ -7,9 +7,12 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "kavo/editor/pages/eq/eq_graph.h"
 #include "kavo/editor/pitch_strip/pitch_rules.h"
 #include "kavo/editor/visualiser/view_rules.h"
 #include "kavo/editor/visualiser/view_state.h"
@@ -31,9 +34,9 @@ TEST(ViewRules, CaptureCodePerSection) {
     SectionKind kind;
     int code;
   } cases[] = {
-      {SectionKind::cleanup, 0}, {SectionKind::eq, 1},       {SectionKind::dynamics, 2},  {SectionKind::tone, 4},
-      {SectionKind::fx, 5},      {SectionKind::rack, 6},     {SectionKind::doubler, 7},   {SectionKind::imager, 8},
-      {SectionKind::tune, -1},   {SectionKind::harmony, -1}, {SectionKind::delay, -1},    {SectionKind::reverb, -1},
+      {SectionKind::cleanup, 0},   {SectionKind::eq, 1},          {SectionKind::dynamics, 2}, {SectionKind::tone, 4},
+      {SectionKind::fx, 5},        {SectionKind::rack, 6},        {SectionKind::doubler, 7},  {SectionKind::imager, 8},
+      {SectionKind::tune, -1},     {SectionKind::harmony, -1},    {SectionKind::delay, -1},   {SectionKind::reverb, -1},
       {SectionKind::kavo_arp, -1}, {SectionKind::pitch_edit, -1},
   };
   for (const auto& c : cases) EXPECT_EQ(vis::capture_code(c.kind), c.code) << static_cast<int>(c.kind);
@@ -52,8 +55,12 @@ TEST(ViewRules, RackMetersFallAndFill) {
   const struct {
     float meter, fill;
     int alpha;
-  } fills[] = {{std::pow(10.0f, -48.0f / 20.0f), 0.0f, 70}, {1.0f, 1.0f, 190}, {2.0f, 1.0f, 190},
-               {0.0f, 0.0f, 70},                           {kNaN, 0.0f, 70},  {std::pow(10.0f, -24.0f / 20.0f), 0.5f, 130}};
+  } fills[] = {{std::pow(10.0f, -48.0f / 20.0f), 0.0f, 70},
+               {1.0f, 1.0f, 190},
+               {2.0f, 1.0f, 190},
+               {0.0f, 0.0f, 70},
+               {kNaN, 0.0f, 70},
+               {std::pow(10.0f, -24.0f / 20.0f), 0.5f, 130}};
   for (const auto& f : fills) {
     EXPECT_NEAR(vis::rack_fill(f.meter), f.fill, 1e-5f) << f.meter;
     EXPECT_EQ(vis::rack_fill_alpha(vis::rack_fill(f.meter)), f.alpha) << f.meter;
@@ -65,8 +72,8 @@ TEST(ViewRules, SyncedRatesAndMovingRows) {
     float tempo;
     int division;
     float hz;
-  } cases[] = {{120, 7, 2.0f}, {0, 7, 2.0f}, {400, 7, 5.0f}, {kNaN, 7, 2.0f}, {120, 99, 16.0f}, {120, -3, 0.125f},
-               {20, 7, 0.5f}};
+  } cases[] = {{120, 7, 2.0f},   {0, 7, 2.0f},      {400, 7, 5.0f}, {kNaN, 7, 2.0f},
+               {120, 99, 16.0f}, {120, -3, 0.125f}, {20, 7, 0.5f}};
   for (const auto& c : cases) EXPECT_NEAR(vis::synced_rate(c.tempo, c.division), c.hz, 1e-5f) << c.tempo;
   EXPECT_EQ(vis::moving_value_text(0.005f), "off");
   EXPECT_EQ(vis::moving_value_text(0.5f), "50%");
@@ -104,8 +111,10 @@ TEST(ViewRules, RegionChangeTextsAndLogAxis) {
     float db;
     std::string_view text;
     vis::ChangeTone tone;
-  } cases[] = {{0.2f, "same", vis::ChangeTone::same},     {-0.29f, "same", vis::ChangeTone::same},
-               {1.5f, "+1.5 dB", vis::ChangeTone::gain},  {-3.0f, "-3.0 dB", vis::ChangeTone::cut},
+  } cases[] = {{0.2f, "same", vis::ChangeTone::same},
+               {-0.29f, "same", vis::ChangeTone::same},
+               {1.5f, "+1.5 dB", vis::ChangeTone::gain},
+               {-3.0f, "-3.0 dB", vis::ChangeTone::cut},
                {kNaN, "same", vis::ChangeTone::same}};
   for (const auto& c : cases) {
     const auto t = vis::region_change_text(c.db);
@@ -132,8 +141,8 @@ TEST(ViewRules, EqLevelsBarsAndRegionChanges) {
   const struct {
     float b, a;
     int view, alpha;
-  } bars[] = {{-20, -19.5f, 0, 0},  {-20, -19.49f, 0, 150}, {-20, -25, 0, 70},
-              {-20, -10, 1, 0},     {-20, -10, 2, 0},       {-85, -10, 0, 0}};
+  } bars[] = {{-20, -19.5f, 0, 0}, {-20, -19.49f, 0, 150}, {-20, -25, 0, 70},
+              {-20, -10, 1, 0},    {-20, -10, 2, 0},       {-85, -10, 0, 0}};
   for (const auto& b : bars) EXPECT_EQ(vis::eq_bar_alpha(b.b, b.a, b.view), b.alpha) << b.b << " " << b.a;
   // Bands at -80 dB or below before the EQ do not count; a boosted MIDS region reads its gain.
   std::vector<float> l(192, -80.0f);
@@ -152,8 +161,8 @@ TEST(ViewRules, NoteNamesAndPitchLines) {
   const struct {
     float pitch;
     std::string_view text;
-  } names[] = {{69.12f, "A4 +12c"}, {0.0f, "\u2014"}, {-3.0f, "\u2014"}, {kNaN, "\u2014"}, {57.0f, "A3 +0c"},
-               {60.7f, "C#4 -30c"}};
+  } names[] = {{69.12f, "A4 +12c"}, {0.0f, "\u2014"},  {-3.0f, "\u2014"},
+               {kNaN, "\u2014"},    {57.0f, "A3 +0c"}, {60.7f, "C#4 -30c"}};
   for (const auto& n : names) EXPECT_EQ(vis::note_name_text(n.pitch), n.text) << n.pitch;
   // A jump above 5 semitones and a value off the range each break the line.
   const std::vector<float> v{60, 61, 67, 70.3f, kNaN, 62, 90};
@@ -236,6 +245,20 @@ struct Strip : kavo_test::UserFolder {
   void set(std::string_view id, double v) { inst->param(id).set_plain(v); }
   std::int64_t tap() const { return st->shared->analysis->tap_slot.load(); }
   ViewPageState& vs() { return page_state<ViewPageState>(*st); }
+  // The x extent of the vertices of one colour inside [x0, x1); none when there are none.
+  std::optional<std::pair<float, float>> span_of(Colour c, float x0, float x1) const {
+    const ImU32 col = imgui_colour(c);
+    std::optional<std::pair<float, float>> out;
+    const ImDrawData* d = ed->session().draw_data();
+    for (int l = 0; l < d->CmdListsCount; ++l)
+      for (const ImDrawVert& v : d->CmdLists[l]->VtxBuffer) {
+        if (v.col != col || v.pos.x < x0 || v.pos.x >= x1) continue;
+        if (!out) out = std::pair{v.pos.x, v.pos.x};
+        out->first = std::min(out->first, v.pos.x);
+        out->second = std::max(out->second, v.pos.x);
+      }
+    return out;
+  }
   int joined_count(std::string_view text) const {
     const std::string all = ed->painted_joined();
     int n = 0;
@@ -343,6 +366,66 @@ TEST_F(Strip, RackShowsSixEmptySlotsAndTheTapStaysWhileAnotherPageIsShown) {
   EXPECT_EQ(tap(), 6);
 }
 
+TEST_F(Strip, RackMetersFillOnlyWorkingSlots) {
+  auto& a = *st->shared->analysis;
+  set("rk_on", 1);
+  set("rko_1", 1);
+  set("rkk_1", 3);
+  a.rack_activity[0].store(1.0f);
+  show(SectionKind::rack);
+  const Colour full = with_alpha(slot_colour(Slot::accent1), 190);
+  EXPECT_TRUE(span_of(full, rect.min_x, rect.max_x));
+  EXPECT_EQ(painted_count("empty"), 5);
+  // The rack off: backgrounds only, while the meter keeps falling.
+  set("rk_on", 0);
+  a.rack_activity[0].store(0.0f);
+  ed->frames(1);
+  EXPECT_FALSE(span_of(full, rect.min_x, rect.max_x));
+  EXPECT_FLOAT_EQ(vs().rack_meters[0], 0.85f);
+  // An empty slot never fills, even with the rack and its switch on.
+  set("rk_on", 1);
+  set("rkk_1", 0);
+  a.rack_activity[0].store(1.0f);
+  ed->frames(1);
+  EXPECT_FALSE(span_of(full, rect.min_x, rect.max_x));
+  EXPECT_EQ(painted_count("empty"), 6);
+}
+
+TEST_F(Strip, DistortionBarIsItsShareOfTheWaveWidth) {
+  set("f_on", 1);
+  set("dist", 40);
+  show(SectionKind::fx);
+  const float X = (rect.min_x + rect.max_x) * 0.5f + 68.0f, wl = X + 76.0f, wr = rect.max_x - 52.0f;
+  const auto bar = span_of(slot_colour(Slot::highlight), wl - 1.0f, wr);
+  ASSERT_TRUE(bar);
+  EXPECT_NEAR(bar->second - bar->first, 0.4f * (wr - wl), 1.5f);
+  EXPECT_TRUE(ed->shows("40%"));
+}
+
+TEST_F(Strip, EqBeforeOnlyDrawsNoAfterSegments) {
+  auto& a = *st->shared->analysis;
+  for (std::size_t i = 0; i < a.tap_in_ring.size(); ++i) {
+    const float v = 0.3f * std::sin(2.0f * std::numbers::pi_v<float> * 1000.0f * static_cast<float>(i) / 48000.0f);
+    a.tap_in_ring[i].store(v);
+    a.tap_out_ring[i].store(v);
+  }
+  a.sample_rate.store(48000.0f);
+  show(SectionKind::eq);
+  const float right = rect.max_x - 176.0f;
+  const auto after_drawn = [&] {
+    for (std::size_t r = 0; r < 5; ++r) {
+      const auto& c = eq::kRegions[r].rgb;
+      if (span_of(Colour{c[0], c[1], c[2], 255}, rect.min_x, right)) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(after_drawn());
+  vs().before_after_view = 1;
+  ed->frames(1);
+  EXPECT_FALSE(after_drawn());
+  EXPECT_TRUE(span_of(with_alpha(slot_colour(Slot::text), 110), rect.min_x, right));
+}
+
 TEST_F(Strip, NarrowWaveViewHasNoLegendAndLaterViewsKeepTheirTitle) {
   show(SectionKind::fx);
   rect = {40, 40, 40 + 2 * 449 - 120 + 0.0f, 210};  // FX WAVEFORM 449 wide
@@ -355,8 +438,8 @@ TEST_F(Strip, NarrowWaveViewHasNoLegendAndLaterViewsKeepTheirTitle) {
     SectionKind kind;
     const char* title;
     int tap;
-  } later[] = {{SectionKind::dynamics, "DYNAMICS", 2}, {SectionKind::tone, "TONE", 4},
-               {SectionKind::cleanup, "CLEANUP", 0},   {SectionKind::imager, "STEREO IMAGE", 8},
+  } later[] = {{SectionKind::dynamics, "DYNAMICS", 2},     {SectionKind::tone, "TONE", 4},
+               {SectionKind::cleanup, "CLEANUP", 0},       {SectionKind::imager, "STEREO IMAGE", 8},
                {SectionKind::doubler, "DOUBLE VOICES", 7}, {SectionKind::delay, "DELAY", -1},
                {SectionKind::reverb, "REVERB TAILS", -1}};
   for (const auto& l : later) {
@@ -375,8 +458,9 @@ TEST(ViewRendered, SungVowelShowsItsNoteOnTheGrid) {
   r.render([&](std::uint64_t i) { return vowel[i % vowel.size()]; }, 5.0);
   auto st = r.open();
   st->section = SectionKind::tune;
-  ctui::Headless ed = kavo_test::page_canvas(
-      st, [&](ctui::Frame& f) { view_page(PageCall{f, r.setter, *st, {40, 40, 1000, 360}}); });
+  ctui::Headless ed = kavo_test::page_canvas(st, [&](ctui::Frame& f) {
+    view_page(PageCall{f, r.setter, *st, {40, 40, 1000, 360}});
+  });
   ed.frames(2);
   EXPECT_NEAR(page_state<ViewPageState>(*st).harmony_range.target_centre, 57.0f, 0.5f);
   EXPECT_TRUE(ed.shows("A3"));
@@ -386,8 +470,9 @@ TEST(ViewRendered, ToneThroughAFlatEqChangesNothing) {
   kavo_test::RenderedEditor r;
   auto st = r.open();
   st->section = SectionKind::eq;
-  ctui::Headless ed = kavo_test::page_canvas(
-      st, [&](ctui::Frame& f) { view_page(PageCall{f, r.setter, *st, {40, 40, 1000, 210}}); });
+  ctui::Headless ed = kavo_test::page_canvas(st, [&](ctui::Frame& f) {
+    view_page(PageCall{f, r.setter, *st, {40, 40, 1000, 210}});
+  });
   ed.frames(1);  // the request reaches the engine before it renders
   const auto tone = [](std::uint64_t i) {
     return 0.5f * std::sin(2.0f * std::numbers::pi_v<float> * 1000.0f * static_cast<float>(i) / 48000.0f);
