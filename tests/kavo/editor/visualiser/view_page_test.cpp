@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -17,6 +18,7 @@
 #include "kavo/editor/visualiser/view_rules.h"
 #include "kavo/editor/visualiser/view_state.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/support/alloc_counter.h"
 #include "tests/support/page_canvas.h"
 #include "tests/support/rendered_editor.h"
 #include "tests/support/signals.h"
@@ -197,6 +199,26 @@ TEST(ViewRules, HarmonyVoicesAreCleanedFromTheirOwnChannels) {
   EXPECT_FALSE(usable_pitch(s[0][900]));  // voice 1 was never written
   EXPECT_EQ(vis::harmony_channel(3), 19u);
   EXPECT_EQ(vis::harmony_channel(4), 50u);
+}
+
+TEST(ViewRules, CleaningAndRangeOverAThousandColumnsAllocateOnlyTheResult) {
+  std::vector<float> in(1024);
+  for (std::size_t i = 0; i < in.size(); ++i) in[i] = i % 97 == 0 ? kNaN : 57.0f + static_cast<float>(i % 30) * 0.1f;
+  std::vector<float> out, scratch;
+  out.reserve(in.size());
+  scratch.reserve(in.size());
+  PitchViewState range;
+  {
+    const ct_test::AllocationWindow window;
+    clean_pitch_track_into(in, out);
+    pitch_view_range(range, out, 0.016f, 6.0f, 18.0f, 2.0f, scratch);
+    EXPECT_EQ(window.count(), 0u);
+  }
+  const ct_test::AllocationWindow window;
+  const auto cleaned = clean_pitch_track(in);
+  EXPECT_EQ(window.count(), 1u);  // the result
+  EXPECT_TRUE(std::equal(cleaned.begin(), cleaned.end(), out.begin(), out.end(),
+                         [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }));
 }
 
 TEST(ViewRules, ScopePairs) {
