@@ -363,6 +363,7 @@ void harmony_notes_view(const PageCall& c, bool harmony) {
       draw_value_row(p, static_cast<int>(listed), fmt::format("+{} more", count - listed), "see lines",
                      slot_colour(Slot::text_dim), lx, ly);
   }
+  // TUNE and HARMONY show the same lines and list; the flag only says which page asked.
   (void)harmony;
 }
 
@@ -413,8 +414,7 @@ void restore_knob_row(ctclap::ParamSetter& setter, EditorState& st) {
 
 void view_page(const PageCall& c) {
   EditorState& st = c.st;
-  if (analysis::SharedAnalysis* a = shared_analysis(st))
-    a->tap_slot.store(vis::capture_code(st.section), std::memory_order_relaxed);
+  vis::request_capture(st);
   switch (st.section) {
     case SectionKind::cleanup:
       titled_panel(c, "CLEANUP");

@@ -45,6 +45,11 @@ int capture_code(SectionKind kind) noexcept {
   }
 }
 
+void request_capture(EditorState& st) noexcept {
+  if (st.shared && st.shared->analysis)
+    st.shared->analysis->tap_slot.store(capture_code(st.section), std::memory_order_relaxed);
+}
+
 void fall_rack_meters(std::vector<float>& meters, std::span<const float> activity) {
   if (meters.size() != kRackBars) meters.assign(kRackBars, 0.0f);
   for (std::size_t s = 0; s < kRackBars; ++s) {

@@ -23,6 +23,8 @@ using Ring = std::span<const std::atomic<float>>;
 
 // The stage the engine captures before and after for the shown section; -1 for none.
 int capture_code(SectionKind kind) noexcept;
+// Asks the engine for the shown section's capture; the request stays until the next call.
+void request_capture(EditorState& st) noexcept;
 
 // ---- RACK ACTIVITY ----
 inline constexpr std::size_t kRackBars = 6;

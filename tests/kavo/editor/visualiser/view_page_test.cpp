@@ -368,6 +368,12 @@ TEST_F(Strip, FxShowsWhatIsMoving) {
   EXPECT_EQ(tap(), 5);
   for (const char* t : {"FX WAVEFORM", "WHAT'S MOVING", "Chorus", "50%", "Phaser", "off"})
     EXPECT_TRUE(ed->shows(t)) << t;
+  // The chorus wave runs across the whole wave area.
+  const float X = (rect.min_x + rect.max_x) * 0.5f + 68.0f, wl = X + 76.0f, wr = rect.max_x - 52.0f;
+  const auto wave = span_of(slot_colour(Slot::accent1), wl - 2.0f, wr + 2.0f);
+  ASSERT_TRUE(wave);
+  EXPECT_NEAR(wave->first, wl, 2.0f);
+  EXPECT_NEAR(wave->second, wr, 2.0f);
   set("f_on", 0);
   ed->frames(1);
   EXPECT_TRUE(ed->shows("FX is off"));
