@@ -321,6 +321,22 @@ TEST_F(Strip, TuneShowsHarmonyNotesAndTheVoicesThatAreOn) {
   EXPECT_TRUE(ed->shows("all off"));
 }
 
+TEST_F(Strip, ACopyPageReadsItsOwnHistoryAndCopiesPastTheFourthReadTheFourth) {
+  auto& copies = st->shared->copy_histories;
+  if (!copies[3]) copies[3] = analysis::new_copy_history();
+  copies[3]->history[16].store(69.12f);  // voice 1, first frame
+  copies[3]->frames_written.store(1);
+  st->shared->analysis->history[16].store(50.0f);
+  st->shared->analysis->frames_written.store(1);
+  set("h_on", 1);
+  set("hon_1", 1);
+  show(SectionKind::harmony);
+  EXPECT_TRUE(ed->shows("D3 +0c"));
+  st->editing_copy = CopyRef{4, 7};
+  ed->frames(1);
+  EXPECT_TRUE(ed->shows("A4 +12c"));
+}
+
 TEST_F(Strip, HarmonyRangeFollowsHeldNotesAndMelodies) {
   auto& a = *st->shared->analysis;
   const auto fill = [&](auto pitch) {
