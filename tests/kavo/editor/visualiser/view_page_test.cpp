@@ -493,6 +493,25 @@ TEST_F(Strip, NarrowWaveViewHasNoLegendAndLaterViewsKeepTheirTitle) {
   }
 }
 
+struct KnobRows : kavo_test::UserFolder {};
+
+TEST_F(KnobRows, DoublerAndRestoreRowsShowTheirKnobsAndHelp) {
+  kavo_test::EditorInstance inst;
+  auto st = inst.open();
+  ctui::Headless ed = kavo_test::page_canvas(st, [&](ctui::Frame&) {
+    ImGui::SetCursorScreenPos(ImVec2(20, 20));
+    knob_row([&] { doubler_knob_row(inst.setter, *st); });
+    ImGui::SetCursorScreenPos(ImVec2(20, 300));
+    knob_row([&] { restore_knob_row(inst.setter, *st); }, true);
+  });
+  ed.frames(2);
+  for (const char* t : {"DOUBLES", "HUMANIZE", "Noise Amt", "Room Amt", "Room Size"}) EXPECT_TRUE(ed.shows(t)) << t;
+  const auto caption = ed.find("HUMANIZE");
+  ASSERT_TRUE(caption);
+  ed.move((caption->min.x + caption->max.x) * 0.5f, (caption->min.y + caption->max.y) * 0.5f);
+  EXPECT_TRUE(st->help_line.starts_with("HUMANIZE: tiny random changes")) << st->help_line;
+}
+
 // ---- rendered, then drawn ----
 
 TEST(ViewRendered, SungVowelShowsItsNoteOnTheGrid) {
