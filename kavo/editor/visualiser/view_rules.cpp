@@ -54,8 +54,9 @@ void fall_rack_meters(std::vector<float>& meters, std::span<const float> activit
   if (meters.size() != kRackBars) meters.assign(kRackBars, 0.0f);
   for (std::size_t s = 0; s < kRackBars; ++s) {
     const float v = s < activity.size() ? activity[s] : kNaN;
-    const float fallen = meters[s] * 0.85f;
-    meters[s] = std::isnan(v) ? fallen : std::max(fallen, v);
+    // An infinite value would hold the meter full for good: skipped like a missing one.
+    const float fallen = std::isfinite(meters[s]) ? meters[s] * 0.85f : 0.0f;
+    meters[s] = std::isfinite(v) ? std::max(fallen, v) : fallen;
   }
 }
 

@@ -29,7 +29,7 @@ void request_capture(EditorState& st) noexcept;
 // ---- RACK ACTIVITY ----
 inline constexpr std::size_t kRackBars = 6;
 // Each meter falls by 0.85 a frame and rises at once to its slot's activity (a value that is
-// not a number only lets it fall). A list of the wrong size starts again from six zeros.
+// not finite only lets it fall). A list of the wrong size starts again from six zeros.
 void fall_rack_meters(std::vector<float>& meters, std::span<const float> activity);
 // How much of the bar a meter fills (0 at -48 dB, 1 at 0 dB) and the fill's alpha.
 float rack_fill(float meter) noexcept;

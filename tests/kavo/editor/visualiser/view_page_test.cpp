@@ -49,11 +49,12 @@ TEST(ViewRules, RackMetersFallAndFill) {
   vis::fall_rack_meters(m, std::vector<float>(6, 0.0f));
   EXPECT_EQ(m, std::vector<float>(6, 0.0f));
   m.assign(6, 1.0f);
-  vis::fall_rack_meters(m, std::vector<float>{kNaN, 0.5f, 0.9f, 0.0f, 2.0f, kNaN});
+  vis::fall_rack_meters(m, std::vector<float>{kNaN, 0.5f, 0.9f, 0.0f, 2.0f, std::numeric_limits<float>::infinity()});
   EXPECT_FLOAT_EQ(m[0], 0.85f);  // a NaN activity only lets it fall
   EXPECT_FLOAT_EQ(m[1], 0.85f);
   EXPECT_FLOAT_EQ(m[2], 0.9f);
   EXPECT_FLOAT_EQ(m[4], 2.0f);
+  EXPECT_FLOAT_EQ(m[5], 0.85f);
   const struct {
     float meter, fill;
     int alpha;
