@@ -124,10 +124,6 @@ std::vector<PlotPoint> waveform_points(Ring ring, const WaveWindow& w, const Sto
   return out;
 }
 
-float log_freq_x(float hz, float left, float right) noexcept {
-  return left + (right - left) * std::log10(std::max(hz / 20.0f, 1.0f)) / 3.0f;
-}
-
 ChangeText region_change_text(float db) {
   if (!(std::fabs(db) >= 0.3f)) return {"same", ChangeTone::same};
   if (db > 0.0f) return {fmt::format("+{:.1f} dB", db), ChangeTone::gain};

@@ -78,8 +78,7 @@ struct WaveWindow {
 WaveWindow wave_window(Ring before, Ring after, std::uint64_t write_pos);
 std::vector<PlotPoint> waveform_points(Ring ring, const WaveWindow& w, const StoredRect& graph);
 
-// x of `hz` on the 20 Hz .. 20 kHz log axis from `left` to `right`.
-float log_freq_x(float hz, float left, float right) noexcept;
+using editor::log_freq_x;
 
 // The text and colour of a region's change: "same" under 0.3 dB.
 enum class ChangeTone : std::uint8_t { same, gain, cut };
