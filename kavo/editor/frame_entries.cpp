@@ -38,6 +38,7 @@
 #include "kavo/editor/pitch_strip/pitch_strip.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/presets_page/presets_page.h"
+#include "kavo/editor/visualiser/view_page.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/section_presets/picker_draw.h"
 #include "kavo/editor/settings_popup.h"
@@ -109,16 +110,14 @@ constexpr FrameEntries kDefaults{
             &more_reverbs_panel,      // REVERB
             &imager_page,             // IMAGER
             &arp_notes_page,          // KAVO ARP
-            &nothing,                 // PITCH EDIT
-            &nothing,                 // KAVO ARP
             &pitch_edit_page,         // PITCH EDIT
         },
     .pan_width_drag = &pan_width_drag,
     .section_preset_picker = &section_preset_picker,
-    .view_page = &empty_view_page,
+    .view_page = &view_page,
     .chain_order_bar = &chain_order_bar,
     .safe_button = &safe_button,
-    .tracking_banner = &nothing,
+    .tracking_banner = &tracking_button,
     .ab_compare_panel = &ab_compare_panel,
     .coach_listen_step = [](const PageCall& c) { coach_listen_step(c.st); },
     .midi_learn_cancel_bar = &nothing,
@@ -130,7 +129,7 @@ constexpr FrameEntries kDefaults{
     .auto_key_tick = &auto_key_tick,
     .preset_compare_bar = &preset_compare_bar,
     .tour_page = &tour_page,
-    .mic_modeler_window = &nothing,
+    .mic_modeler_window = &mic_modeler_window,
     .keep_chain_dialog = &keep_chain_dialog,
     .settings_popup_body = &settings_popup_body,
     .chain_question_setting = &chain_question_setting,

@@ -26,6 +26,7 @@
 #include "kavo/editor/pitch_strip/pitch_strip_state.h"
 #include "kavo/editor/presets_page/page_state.h"
 #include "kavo/editor/section_presets/picker_state.h"
+#include "kavo/editor/visualiser/view_state.h"
 
 namespace kavo::editor {
 
@@ -41,7 +42,8 @@ struct PageStates
     : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState, HarmonyPageState,
                  RackPage, DoublerPageState, SpacePagesState, TunePageState, PanelsState, PitchStripState,
                  PresetsPageState, SectionPickerState, ModPanelState, PerformPageState, ChainsState,
-                 match::MatchPageState, MidiMapState, PitchEditState, MicModelerState, MixerPageState> {};
+                 match::MatchPageState, MidiMapState, PitchEditState, MicModelerState, MixerPageState, ViewPageState> {
+};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 
@@ -83,9 +85,11 @@ KAVO_PAGE_STATE(ModPanelState)
 KAVO_PAGE_STATE(PerformPageState)
 KAVO_PAGE_STATE(ChainsState)
 KAVO_PAGE_STATE(match::MatchPageState)
+KAVO_PAGE_STATE(MidiMapState)
 KAVO_PAGE_STATE(PitchEditState)
 KAVO_PAGE_STATE(MicModelerState)
 KAVO_PAGE_STATE(MixerPageState)
+KAVO_PAGE_STATE(ViewPageState)
 #undef KAVO_PAGE_STATE
 
 }  // namespace kavo::editor

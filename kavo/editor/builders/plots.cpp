@@ -76,6 +76,10 @@ float plot_freq_x(const StoredRect& r, float hz, float m, float w) noexcept {
   return r.min_x + m + (r.width() - w) * std::log2(hz / 50.0f) / kLog2Span;
 }
 
+float log_freq_x(float hz, float left, float right) noexcept {
+  return left + (right - left) * std::log10(std::max(hz / 20.0f, 1.0f)) / 3.0f;
+}
+
 std::vector<PlotPoint> band_curve_points(const StoredRect& r, std::span<const float, 26> d, IndexRange range) {
   return generate<PlotPoint>(range, [&](int i) {
     const float f = plot_freq(i, 120);

@@ -43,6 +43,8 @@ std::vector<float> ramp_values(int lo, int hi, float a, float b, bool reverse);
 // Step `i` of `steps`: the frequency and its x with the inset pair (m, w).
 float plot_freq(int i, int steps) noexcept;
 float plot_freq_x(const StoredRect& r, float hz, float m, float w) noexcept;
+// The visualisers' axis, 20 Hz at `left` to 20 kHz at `right`; lower frequencies sit at `left`.
+float log_freq_x(float hz, float left, float right) noexcept;
 std::vector<PlotPoint> band_curve_points(const StoredRect& r, std::span<const float, 26> bands, IndexRange range);
 std::vector<PlotPoint> match_eq_curve_point(const StoredRect& r, std::span<const float, 12> gains, IndexRange range);
 std::vector<PlotPoint> profile_curve_points(const StoredRect& r, const analysis::Profile& p, IndexRange range);

@@ -26,7 +26,6 @@ void section_lock_button(EditorState& st, const StoredRect& rect, std::string_vi
 
 // The stand-ins the frame's table holds until their pages are built: an empty visualiser and
 // a section page naming the section.
-void empty_view_page(const PageCall& c);
 void section_page_stub(const PageCall& c);
 
 }  // namespace kavo::editor

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <string>
 
+#include "kavo/editor/visualiser/view_rules.h"
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/chain_edits.h"
 #include "kavo/editor/edits.h"
@@ -175,6 +176,10 @@ void section_panel(const PageCall& c) {
       section_visualiser_cell(PageCall{c.frame, c.setter, st, *vis});
     ImGui::EndChild();
     ImGui::PopStyleVar();
+  } else {
+    // No strip to draw (KAVO ARP, PITCH EDIT, a page too tall for it): the engine still has to
+    // stop capturing the section shown before.
+    vis::request_capture(st);
   }
 
   if (hovering(lay.title_hover)) st.help_line = fmt::format("{}: {}", title, section_step_line(kind, chain_order(st)));
@@ -182,12 +187,6 @@ void section_panel(const PageCall& c) {
 }
 
 // ---- stand-ins ----
-
-void empty_view_page(const PageCall& c) {
-  const StoredRect& r = c.rect;
-  ImGui::GetWindowDrawList()->AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y),
-                                            toolkit_colour(Slot::screens, 120), 10.0f);
-}
 
 void section_page_stub(const PageCall& c) {
   const StoredRect& r = c.rect;

@@ -75,6 +75,19 @@ TEST_F(MainView, OpensOnTune) {
   EXPECT_EQ(st->help_line, "TUNE: Step 4 \u00b7 pitch correction, note map, formant & octaves");
 }
 
+TEST_F(MainView, SectionsWithoutAStripStopTheCapture) {
+  auto ed = canvas();
+  st->section = SectionKind::eq;
+  ed.frames(1);
+  EXPECT_EQ(st->shared->analysis->tap_slot.load(), 1);
+  for (const SectionKind k : {SectionKind::kavo_arp, SectionKind::pitch_edit}) {
+    st->shared->analysis->tap_slot.store(1);
+    st->section = k;
+    ed.frames(1);
+    EXPECT_EQ(st->shared->analysis->tap_slot.load(), -1) << static_cast<int>(k);
+  }
+}
+
 TEST_F(MainView, TabClickOpensAndDotSwitches) {
   auto ed = canvas();
   ed.frames(1);
