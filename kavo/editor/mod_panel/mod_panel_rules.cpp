@@ -1,3 +1,4 @@
+#include "kavo/editor/option_rows.h"
 #include "kavo/editor/mod_panel/mod_panel_rules.h"
 
 #include <algorithm>
@@ -103,13 +104,6 @@ float phase_from_degrees(float degrees) {
 }
 
 std::size_t shown_steps(std::uint8_t steps) { return std::clamp<std::size_t>(steps, 1, 32); }
-
-std::string note_name(int note) {
-  static constexpr std::array<std::string_view, 12> kNames = {"C",  "C#", "D",  "D#", "E",  "F",
-                                                              "F#", "G",  "G#", "A",  "A#", "B"};
-  const int n = std::max(note, 0);
-  return fmt::format("{}{}", kNames[static_cast<std::size_t>(n % 12)], n / 12 - 1);
-}
 
 std::vector<std::string> note_picker_names() {
   std::vector<std::string> out;

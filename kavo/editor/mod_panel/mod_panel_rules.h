@@ -57,7 +57,6 @@ float phase_from_degrees(float degrees);
 std::size_t shown_steps(std::uint8_t steps);
 
 // The PITCH FOLLOWER's note pickers: MIDI notes 24 ("C1") .. 96 ("C7").
-std::string note_name(int note);
 std::vector<std::string> note_picker_names();
 std::size_t note_entry(float note);
 // HIGH NOTE moves above LOW NOTE when they cross.

@@ -1,3 +1,4 @@
+#include "kavo/editor/option_rows.h"
 #include "kavo/editor/pages/pitch_edit/pitch_edit_page.h"
 
 #include <imgui.h>

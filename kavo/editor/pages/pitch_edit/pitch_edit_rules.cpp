@@ -618,12 +618,4 @@ std::string pitch_status(const PitchEditState& pe, std::size_t notes, bool edits
   return s;
 }
 
-std::string note_name(int midi) {
-  static constexpr std::array<std::string_view, 12> kNames = {"C",  "C#", "D",  "D#", "E",  "F",
-                                                              "F#", "G",  "G#", "A",  "A#", "B"};
-  const int pc = ((midi % 12) + 12) % 12;
-  const int octave = (midi - pc) / 12 - 1;
-  return fmt::format("{}{}", kNames[static_cast<std::size_t>(pc)], octave);
-}
-
 }  // namespace kavo::editor

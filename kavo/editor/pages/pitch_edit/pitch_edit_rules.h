@@ -179,6 +179,5 @@ void apply_word_fx(EditorState& st, std::optional<std::size_t> effect);
 // ---- texts ----
 
 std::string pitch_status(const PitchEditState& pe, std::size_t notes, bool edits_on, std::string_view take_word);
-std::string note_name(int midi);
 
 }  // namespace kavo::editor

@@ -1,6 +1,7 @@
 // The MODULATION panel's rules: card texts and switches, note pickers, the depth bar's
 // arithmetic, the preset library's filters and counts, and the user's preset and favourite
 // files through the safe write path.
+#include "kavo/editor/option_rows.h"
 #include "kavo/editor/mod_panel/mod_panel_rules.h"
 
 #include <gtest/gtest.h>
