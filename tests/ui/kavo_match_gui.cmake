@@ -9,6 +9,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 set(open_match --click 793,261@2)
 set(ref_tab --click 476,110@5)
 
+file(MAKE_DIRECTORY "${WORK}")
 run_ok("gen-vocal" "${HOST}" gen-vocal "${WORK}/v.wav" --seconds 6 --rate 48000)
 unset(ENV{DBUS_SESSION_BUS_ADDRESS})
 unset(ENV{CTKAVO_REF_WAV})

@@ -298,7 +298,7 @@ TEST(EditorFactory, OpeningRestoresLinksScaleAndWindowSize) {
     ASSERT_NE(cell, nullptr) << key;
     cell->write(text);
   };
-  write("midi-map", R"([[1,"act:42"],[2,"act:"],[3,"act:12ab"],[4,"act:-7:9"],[5,"air"],[5,"pres"],[6,"nothing"]])");
+  write("midi-map", R"([[1,"act:16777258"],[2,"act:"],[3,"act:12ab"],[4,"act:-7:9"],[5,"air"],[5,"pres"],[6,"nothing"]])");
   write("midi-map-opts", "[[5,-0.5,1.5,7]]");
   write("midi-takeover", "5");
   write("ui-scale", "1.5");
@@ -314,7 +314,7 @@ TEST(EditorFactory, OpeningRestoresLinksScaleAndWindowSize) {
     std::size_t slot;
     std::int32_t target;
   };
-  const Slot slots[] = {{1, 42}, {2, -1}, {3, -1}, {4, -7}, {5, static_cast<std::int32_t>(*pres)}, {6, -1}};
+  const Slot slots[] = {{1, 16777258}, {2, -1}, {3, -1}, {4, -1}, {5, static_cast<std::int32_t>(*pres)}, {6, -1}};
   for (const Slot& s : slots) EXPECT_EQ(t.target[s.slot].load(), s.target) << "slot " << s.slot;
   EXPECT_FLOAT_EQ(t.min[5].load(), 0.0f);
   EXPECT_FLOAT_EQ(t.max[5].load(), 1.0f);

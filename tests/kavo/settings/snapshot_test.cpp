@@ -233,7 +233,7 @@ TEST(SettingsPersisted, StoredPadsReplaceBuiltInOnesInOrder) {
   Chain c;
   const Settings builtin = c.read();
   presets::PadConfig p;
-  p.effect = 99;  // past the rack's kinds: held to 41, which plays nothing
+  p.effect = 99;  // past the rack's kinds: held to 40, the last kind
   p.a = 0.1f;
   p.b = 0.2f;
   p.c = 0.3f;
@@ -241,7 +241,7 @@ TEST(SettingsPersisted, StoredPadsReplaceBuiltInOnesInOrder) {
   c.fields.pad_cfg.write({p, p, p});
   const Settings s = c.read();
   for (std::size_t k = 0; k < 3; ++k) {
-    EXPECT_EQ(s.pad_fx[k].effect, 41u);
+    EXPECT_EQ(s.pad_fx[k].effect, 40u);
     EXPECT_EQ(s.pad_fx[k].a, 0.1f);
     EXPECT_EQ(s.pad_fx[k].mix, 0.4f);
   }
@@ -250,7 +250,7 @@ TEST(SettingsPersisted, StoredPadsReplaceBuiltInOnesInOrder) {
     EXPECT_EQ(s.pad_fx[k].a, builtin.pad_fx[k].a);
   }
   c.fields.pad_cfg.write(std::vector<presets::PadConfig>(12, p));  // pads beyond 8 are ignored
-  EXPECT_EQ(c.read().pad_fx[7].effect, 41u);
+  EXPECT_EQ(c.read().pad_fx[7].effect, 40u);
   c.fields.pad_cfg.write({});
   EXPECT_EQ(c.read().pad_fx[6].effect, 6u);
 }
