@@ -32,7 +32,8 @@ void BM_InstanceStart(benchmark::State& state) {
   cttest::TestHost host;
   cttest::Buffers b({2, 2}, {2}, kFrames);
   for (auto& ch : b.in[0])
-    for (std::size_t i = 0; i < ch.size(); ++i) ch[i] = static_cast<float>(0.3 * std::sin(0.05 * static_cast<double>(i)));
+    for (std::size_t i = 0; i < ch.size(); ++i)
+      ch[i] = static_cast<float>(0.3 * std::sin(0.05 * static_cast<double>(i)));
   for (auto _ : state) {
     const clap_plugin_t* p =
         ctclap::plugin_factory()->create_plugin(ctclap::plugin_factory(), host.get(), kavo::kPluginId);
