@@ -204,7 +204,9 @@ function(ct_clap_plugin target)
   target_link_libraries(${target} PRIVATE ${A_DEPS})
   set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".clap" OUTPUT_NAME "${A_NAME}"
     LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/clap-bundles")
-  target_link_options(${target} PRIVATE -Wl,--no-undefined -Wl,-z,defs)
+  # Packed relative relocations: the loader reads a few kilobytes instead of one record per
+  # pointer in the constant tables, which is most of the time a host spends loading the file.
+  target_link_options(${target} PRIVATE -Wl,--no-undefined -Wl,-z,defs -Wl,-z,pack-relative-relocs -Wl,-O1)
   ct_warnings(${target})
   ct_sanitize(${target})
   install(TARGETS ${target} LIBRARY DESTINATION "${CT_CLAP_INSTALL_DIR}")

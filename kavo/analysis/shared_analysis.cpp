@@ -19,43 +19,25 @@ void fill(AtomicArray<T, N>& a, V v) {
 }  // namespace
 
 SharedAnalysis::SharedAnalysis() {
-  fill(eq_ring, 0.0f);
-  fill(out_ring_left, 0.0f);
-  fill(out_ring_right, 0.0f);
-  fill(sidechain_ring, 0.0f);
+  // Every atomic starts at zero when built; only the other starting values are written here,
+  // so the megabytes of rings and tracks are not walked a second time.
   fill(take_pitch_offset, kNaN);
   fill(take_level_edit, kNaN);
-  fill(take_breaks, 0);
-  fill(take_word_fx, 0);
-  fill(take_pitch, 0.0f);
   for (auto& p : take_pages) p.store(nullptr, kRelaxed);
-  fill(take_page_stamps, 0);
   take_start.store(std::numeric_limits<std::uint64_t>::max(), kRelaxed);
   take_end.store(0, kRelaxed);
   take_generation.store(1, kRelaxed);
   take_rate.store(48000.0f, kRelaxed);
   take_tempo.store(120.0f, kRelaxed);
   capture_point.store(kCaptureAtInput, kRelaxed);
-  fill(history, 0.0f);
-  fill(tap_in_ring, 0.0f);
-  fill(tap_out_ring, 0.0f);
-  fill(values, 0.0f);
   eq_ring_pos.store(0, kRelaxed);
   out_ring_pos.store(0, kRelaxed);
   sidechain_ring_pos.store(0, kRelaxed);
-  fill(pitch_classes, 0.0f);
   frames_written.store(0, kRelaxed);
   tap_slot.store(-1, kRelaxed);
   tap_ring_pos.store(0, kRelaxed);
-  fill(rack_activity, 0.0f);
-  fill(section_activity, 0.0f);
-  fill(deesser_hz, 0.0f);
-  fill(deesser_cut, 0.0f);
-  fill(smooth_hz, 0.0f);
-  fill(smooth_cut, 0.0f);
   analysis_requests.store(0, kRelaxed);
   analysis_count.store(0, kRelaxed);
-  fill(pocket_lift, 0.0f);
   fill(pocket_masking, -60.0f);
   sample_rate.store(48000.0f, kRelaxed);
   playhead.store(0.0f, kRelaxed);
@@ -71,8 +53,8 @@ SharedAnalysis::~SharedAnalysis() {
 }
 
 CopyHistory::CopyHistory() {
+  // The rings start at zero when built, as every atomic does.
   fill(history, kNaN);
-  fill(eq_ring, 0.0f);
   frames_written.store(0, kRelaxed);
   eq_ring_pos.store(0, kRelaxed);
   active.store(0, kRelaxed);

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <sys/mman.h>
 #include <type_traits>
@@ -64,5 +65,24 @@ struct ZeroedAllocator {
 
 template <class T>
 using ZeroedVector = std::vector<T, ZeroedAllocator<T>>;
+
+// One large object of plain data that starts as all zero bytes, from the same storage: building
+// it writes nothing, so pages a render never reaches are never touched, nor cleared twice.
+template <class T>
+struct ZeroedDelete {
+  void operator()(T* p) const noexcept {
+    ZeroedAllocator<std::byte>().deallocate(reinterpret_cast<std::byte*>(p), sizeof(T));
+  }
+};
+template <class T>
+using ZeroedPtr = std::unique_ptr<T, ZeroedDelete<T>>;
+
+template <class T>
+ZeroedPtr<T> make_zeroed() {
+  static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>);
+  static_assert(alignof(T) <= alignof(std::max_align_t));
+  std::byte* p = ZeroedAllocator<std::byte>().allocate(sizeof(T));
+  return ZeroedPtr<T>(::new (static_cast<void*>(p)) T);
+}
 
 }  // namespace kavo::dsp

@@ -138,7 +138,8 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
     e.tune_voices = TuneVoices::create(fs, mode);
     e.harmony = HarmonySection::create(fs, mode);
     e.arp = ArpSection::create(fs, mode);
-    e.stems = std::make_unique<std::array<std::array<float, kMaxPiece>, 2 * sections::kStemCount>>();
+    // Every block clears what it uses of the stems and the stretch before reading them.
+    e.stems = std::make_unique_for_overwrite<std::array<std::array<float, kMaxPiece>, 2 * sections::kStemCount>>();
   }
   e.delay = make_section<sections::delay::Delay>(fs, mode);
   e.reverb = make_section<sections::reverb::Reverb>(fs, mode);
@@ -166,10 +167,10 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   }
 
   e.chain_out = std::make_unique<ChainResult>();
-  e.rest_inputs = std::make_unique<RestInputs>();
+  e.rest_inputs = dsp::make_zeroed<RestInputs>();
   for (auto& b : e.copy_dry) b.assign(kMaxPiece, 0.0f);
   e.carry = std::make_unique<SegmentCarry>();
-  e.stretch = std::make_unique<std::array<sections::ChainSample, kMaxPiece>>();
+  e.stretch = std::make_unique_for_overwrite<std::array<sections::ChainSample, kMaxPiece>>();
   for (auto& p : e.copy_places) p.fill(kPlaceNone);
 
   if (copy_index == 0) {

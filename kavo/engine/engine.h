@@ -137,12 +137,13 @@ struct SegmentCarry {
 // The chain pass's result, read by the output pass.
 // The inputs of the sections that rest through a block and want to see them,
 // by section code.
+// Plain data built by dsp::make_zeroed, so it starts as zeros without a write.
 struct RestInputs {
   struct Lane {
-    std::array<float, kMaxPiece> l{}, r{};
-    std::array<std::uint8_t, kMaxPiece> stereo{};
+    std::array<float, kMaxPiece> l, r;
+    std::array<std::uint8_t, kMaxPiece> stereo;
   };
-  std::array<Lane, kSectionCodes> lanes{};
+  std::array<Lane, kSectionCodes> lanes;
 };
 
 struct ChainResult {
@@ -313,7 +314,7 @@ struct DspEngine {
   // The samples of a stretch the walk takes section by section.
   std::unique_ptr<std::array<sections::ChainSample, kMaxPiece>> stretch;
   std::unique_ptr<ChainResult> chain_out;
-  std::unique_ptr<RestInputs> rest_inputs;
+  dsp::ZeroedPtr<RestInputs> rest_inputs;
   std::unique_ptr<analysis::HistoryWriter> history;  // frames built during the block
   std::array<std::vector<float>, 2> copy_dry;
 

@@ -194,8 +194,13 @@ StemAlign::StemAlign(std::size_t max_delay) {
 }
 
 void StemAlign::clear() noexcept {
-  for (auto& r : rings) r.clear();
-  for (std::size_t b = 0; b < rings.size(); ++b) quiet[b] = rings[b].size();
+  // A quiet ring already reads zero at every position: clearing it again would only touch
+  // every page of it (all of them, the first time the stems are wanted).
+  for (std::size_t b = 0; b < rings.size(); ++b) {
+    if (quiet[b] >= rings[b].size()) continue;
+    rings[b].clear();
+    quiet[b] = rings[b].size();
+  }
 }
 
 namespace {

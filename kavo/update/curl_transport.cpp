@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 namespace kavo::update {
 
@@ -28,21 +29,56 @@ int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return t->abort != nullptr && t->abort->load(std::memory_order_relaxed) ? 1 : 0;
 }
 
+// libcurl and the thirty libraries behind it are opened on the first check rather than when
+// the plug-in is loaded: most instances (every render, every host scan) never make one. It stays
+// loaded for the life of the process, so a resolver thread can never outlive its code.
+struct CurlApi {
+  CURLcode (*global_init)(long) = nullptr;
+  CURL* (*easy_init)() = nullptr;
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+  CURLcode (*easy_perform)(CURL*) = nullptr;
+  void (*easy_cleanup)(CURL*) = nullptr;
+  bool usable = false;
+};
+
+template <typename F>
+bool bind(void* lib, const char* name, F& fn) {
+  fn = reinterpret_cast<F>(dlsym(lib, name));
+  return fn != nullptr;
+}
+
+const CurlApi& curl_api() {
+  static const CurlApi api = [] {
+    CurlApi a;
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (lib == nullptr) return a;
+    a.usable = bind(lib, "curl_global_init", a.global_init) && bind(lib, "curl_easy_init", a.easy_init) &&
+               bind(lib, "curl_easy_setopt", a.easy_setopt) && bind(lib, "curl_easy_perform", a.easy_perform) &&
+               bind(lib, "curl_easy_cleanup", a.easy_cleanup);
+    return a;
+  }();
+  return api;
+}
+
 struct EasyDeleter {
-  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+  void operator()(CURL* c) const { curl_api().easy_cleanup(c); }
 };
 
 }  // namespace
 
 void init_curl_once() {
   static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(once, [] {
+    if (curl_api().usable) curl_api().global_init(CURL_GLOBAL_DEFAULT);
+  });
 }
 
 std::optional<std::string> curl_fetch(const std::string& url, const CurlOptions& options) {
   if (!url.starts_with("https://")) return std::nullopt;
   init_curl_once();
-  const std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+  const CurlApi& api = curl_api();
+  if (!api.usable) return std::nullopt;
+  const std::unique_ptr<CURL, EasyDeleter> easy(api.easy_init());
   if (!easy) return std::nullopt;
   CURL* c = easy.get();
   Transfer t;
@@ -50,27 +86,27 @@ std::optional<std::string> curl_fetch(const std::string& url, const CurlOptions&
   const std::string agent(kUserAgent);
   // Never CURLOPT_QUICK_EXIT: it would leave the resolver's thread running after the plug-in
   // is unloaded.
-  bool ok = curl_easy_setopt(c, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 8L) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_TIMEOUT, 15L) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https") == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_USERAGENT, agent.c_str()) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxDocumentBytes)) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &on_body) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_WRITEDATA, &t) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &on_progress) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t) == CURLE_OK &&
-            curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
-  if (ok && !options.ca_file.empty()) ok = curl_easy_setopt(c, CURLOPT_CAINFO, options.ca_file.c_str()) == CURLE_OK;
+  bool ok = api.easy_setopt(c, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 8L) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_TIMEOUT, 15L) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_FAILONERROR, 1L) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https") == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_MAXREDIRS, 3L) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_USERAGENT, agent.c_str()) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxDocumentBytes)) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_WRITEFUNCTION, &on_body) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_WRITEDATA, &t) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &on_progress) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_XFERINFODATA, &t) == CURLE_OK &&
+            api.easy_setopt(c, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
+  if (ok && !options.ca_file.empty()) ok = api.easy_setopt(c, CURLOPT_CAINFO, options.ca_file.c_str()) == CURLE_OK;
   if (!ok) return std::nullopt;
-  if (curl_easy_perform(c) != CURLE_OK) return std::nullopt;
+  if (api.easy_perform(c) != CURLE_OK) return std::nullopt;
   return std::move(t.body);
 }
 

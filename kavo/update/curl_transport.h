@@ -20,7 +20,7 @@ struct CurlOptions {
   const std::atomic<bool>* abort = nullptr;
 };
 
-// curl_global_init, once per process, before any thread of ours uses libcurl.
+// Opens libcurl and runs curl_global_init, once per process; every fetch does it first.
 void init_curl_once();
 
 // One GET of an "https://" address (redirects only to https, at most 3), connection

@@ -41,7 +41,8 @@ void start_update_check() {
     auto url = update_url();
     if (!url) return {};
     // Everything read from the environment and settings is read here, on the host's thread.
-    init_curl_once();
+    // libcurl is opened by the check itself, only when the cache says a fetch is due: the host
+    // does not wait for it while activating.
     return [url = std::move(*url), path = update_cache_path(kProduct)](const std::atomic<bool>& abort) {
       CurlOptions options;
       options.abort = &abort;
