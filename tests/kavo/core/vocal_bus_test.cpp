@@ -298,7 +298,8 @@ TEST(EditorFactory, OpeningRestoresLinksScaleAndWindowSize) {
     ASSERT_NE(cell, nullptr) << key;
     cell->write(text);
   };
-  write("midi-map", R"([[1,"act:16777258"],[2,"act:"],[3,"act:12ab"],[4,"act:-7:9"],[5,"air"],[5,"pres"],[6,"nothing"]])");
+  write("midi-map",
+        R"([[1,"act:16777258"],[2,"act:"],[3,"act:12ab"],[4,"act:-7:9"],[5,"air"],[5,"pres"],[6,"nothing"]])");
   write("midi-map-opts", "[[5,-0.5,1.5,7]]");
   write("midi-takeover", "5");
   write("ui-scale", "1.5");
