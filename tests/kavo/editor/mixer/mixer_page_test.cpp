@@ -451,9 +451,9 @@ TEST(MixerRendered, ToneReadsAtItsLevelAndItsBand) {
   // SPECTRUM: after half a second of frames the newest column is brightest in the 1 kHz band.
   st->out_view = 4;
   ed.frames(30);
-  const auto& spec = page_state<MixerPageState>(*st).spectrum;
-  ASSERT_FALSE(spec.empty());
-  const auto& bands = spec.back().bands;
+  const auto& columns = page_state<MixerPageState>(*st).spectrum;
+  ASSERT_FALSE(columns.empty());
+  const auto& bands = columns.back().bands;
   const auto b = static_cast<std::size_t>(std::max_element(bands.begin(), bands.end()) - bands.begin());
   EXPECT_LE(spectrum_edges()[b], 1000.0f);
   EXPECT_GT(spectrum_edges()[b + 1], 1000.0f);

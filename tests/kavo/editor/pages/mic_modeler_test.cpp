@@ -81,7 +81,7 @@ TEST(MicModelerTexts, CountTheCatalogueAndNameNoSourceOfCurves) {
     EXPECT_NE(text.find(" " + std::to_string(own) + " "), std::string::npos) << text;
     EXPECT_NE(text.find(std::to_string(all - own)), std::string::npos) << text;
     EXPECT_EQ(text.find("MEASURED"), std::string::npos) << text;
-    EXPECT_EQ(text.find("spec sheet"), std::string::npos) << text;
+    EXPECT_EQ(text.find("sheet"), std::string::npos) << text;
   }
   EXPECT_NE(mic_help_text().find("It can't add what your mic didn't pick up, change your room, or remove noise"),
             std::string::npos);
@@ -89,7 +89,7 @@ TEST(MicModelerTexts, CountTheCatalogueAndNameNoSourceOfCurves) {
   // The rows with a curve of their own no longer claim a source for it.
   for (std::uint64_t db = 1; db <= km::kCatalogueSize; ++db) {
     const std::string t = km::mic_type_text({0, db, 0}, km::Side::recorded_with);
-    ASSERT_EQ(t.find("spec sheet"), std::string::npos) << t;
+    ASSERT_EQ(t.find("sheet"), std::string::npos) << t;
   }
 }
 
@@ -241,10 +241,10 @@ TEST(MicLists, RowPicksSelectionAndSettingStepper) {
         mic_setting_hover({0, *nine, 0}, MicSide::sound_like).ends_with(fmt::format(" all {} with \u25c0 \u25b6.", n)));
   }
 
-  // The spec line adds what follows the class and the pattern.
+  // The SPECS line adds what follows the class and the pattern.
   const MicChoice row1{0, 1, 0};
-  const std::string spec = mic_spec_text(row1, MicSide::recorded_with);
-  EXPECT_TRUE(spec.starts_with(km::mic_type_text(row1, km::Side::recorded_with) + "\nSPECS: ")) << spec;
+  const std::string specs = mic_spec_text(row1, MicSide::recorded_with);
+  EXPECT_TRUE(specs.starts_with(km::mic_type_text(row1, km::Side::recorded_with) + "\nSPECS: ")) << specs;
   EXPECT_EQ(mic_spec_text({3, 0, 0}, MicSide::recorded_with), km::mic_type_text({3, 0, 0}, km::Side::recorded_with));
 }
 
