@@ -10,6 +10,7 @@
 #include "kavo/dsp/history_channels.h"
 #include "kavo/editor/pages/eq/eq_graph.h"
 #include "kavo/editor/pitch_strip/pitch_rules.h"
+#include "kavo/modulation/mod_sources.h"
 
 namespace kavo::editor::vis {
 namespace {
@@ -71,8 +72,8 @@ std::uint8_t rack_fill_alpha(float fill) noexcept {
 
 float synced_rate(float host_tempo, int division) noexcept {
   const float tempo = std::isfinite(host_tempo) && host_tempo > 1.0f ? host_tempo : 120.0f;
-  const auto i = static_cast<std::size_t>(std::clamp(division, 0, 15));
-  return std::clamp(tempo, 30.0f, 300.0f) / 60.0f / kRateDivisions[i].beats;
+  const auto i = static_cast<std::size_t>(std::clamp(division, 0, static_cast<int>(modulation::kModDivisionCount) - 1));
+  return std::clamp(tempo, 30.0f, 300.0f) / 60.0f / modulation::mod_division_table[i].beats;
 }
 
 bool row_moving(float amount) noexcept { return amount > 0.005f; }

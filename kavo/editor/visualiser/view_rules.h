@@ -36,28 +36,6 @@ float rack_fill(float meter) noexcept;
 std::uint8_t rack_fill_alpha(float fill) noexcept;
 
 // ---- WHAT'S MOVING ----
-struct RateDivision {
-  std::string_view name;
-  float beats;  // quarter notes
-};
-inline constexpr std::array<RateDivision, 16> kRateDivisions{{
-    {"4 Bars", 16.0f},
-    {"2 Bars", 8.0f},
-    {"1 Bar", 4.0f},
-    {"1/2D", 3.0f},
-    {"1/2", 2.0f},
-    {"1/2T", 4.0f / 3.0f},
-    {"1/4D", 1.5f},
-    {"1/4", 1.0f},
-    {"1/4T", 2.0f / 3.0f},
-    {"1/8D", 0.75f},
-    {"1/8", 0.5f},
-    {"1/8T", 1.0f / 3.0f},
-    {"1/16D", 0.375f},
-    {"1/16", 0.25f},
-    {"1/16T", 1.0f / 6.0f},
-    {"1/32", 0.125f},
-}};
 // Cycles per second of a synced modulator: a host tempo of 1 or less (or not a number) reads
 // as 120, the tempo is held to 30..300 and the division index to 0..15.
 float synced_rate(float host_tempo, int division) noexcept;
