@@ -83,6 +83,25 @@ std::optional<std::string> normalize_theme_custom(std::string_view text, std::si
   return within(std::move(out), max_size);
 }
 
+// A slot with no number (null, as a writer that keeps every slot gives a value that is not
+// finite) is a slot without an edit: it is dropped, so one such entry no longer costs the
+// singer every edit in the list.
+std::optional<std::string> normalize_pitch_values(std::string_view text, std::size_t max_size) {
+  auto read = detail::decode_field<std::vector<std::tuple<u32, std::optional<float>>>>(text);
+  if (!read) return std::nullopt;
+  std::vector<std::tuple<u32, float>> kept;
+  kept.reserve(read->size());
+  for (const auto& [slot, value] : *read) {
+    if (value) kept.emplace_back(slot, *value);
+  }
+  return within(detail::field_text(kept), max_size);
+}
+
+FieldDef pitch_values(std::string_view key) {
+  return {key, &default_text<std::vector<std::tuple<u32, float>>, [] { return std::vector<std::tuple<u32, float>>{}; }>,
+          &normalize_pitch_values};
+}
+
 std::optional<std::string> normalize_editor_state(std::string_view text, std::size_t max_size) {
   auto size = ctclap::read_editor_state(text);
   if (!size) return std::nullopt;
@@ -118,12 +137,12 @@ const std::array<FieldDef, kFieldCount>& defs() {
       typed<modulation::ModConfig, [] { return modulation::default_mod_config(); }>("mod-cfg"),
       typed<std::vector<presets::PadConfig>, [] { return presets::default_pads(); }>("pad-cfg"),
       typed<std::vector<std::string>>("locks"),
-      typed<std::vector<std::tuple<u32, float>>>("pitch-edits"),
-      typed<std::vector<std::tuple<u32, float>>>("pitch-capture"),
-      typed<std::vector<std::tuple<u32, float>>>("pitch-gains"),
+      pitch_values("pitch-edits"),
+      pitch_values("pitch-capture"),
+      pitch_values("pitch-gains"),
       typed<std::vector<u32>>("pitch-cuts"),
       typed<std::vector<std::tuple<u32, std::uint16_t>>>("pitch-fx"),
-      typed<std::vector<std::tuple<u32, float>>>("pitch-shifts"),
+      pitch_values("pitch-shifts"),
       typed<bool>("dbl-mirror"),
       typed<bool>("harm-mirror"),
       typed<std::vector<std::tuple<u8, u8>>>("section-copies"),

@@ -127,6 +127,9 @@ TEST(PersistedFields, RestoredTextsAreStoredCompactAndRoundTrip) {
       {"scenes", "[null,[[\"in\",0.5]],null,null]"},
       {"x2:locks", "[\"EQ\",\"in\"]"},
       {"pitch-fx", "[[3,65535]]"},
+      // A slot without a number is a slot without an edit; the rest of the list stays.
+      {"pitch-edits", "[[3,0.5],[4,null],[9,-1]]"},
+      {"pitch-capture", "[[1,null]]"},
   });
   const Map saved = f.serialize_fields();
   EXPECT_EQ(saved.at("editor-state"), "{\"size\":[800,600]}");
@@ -136,6 +139,8 @@ TEST(PersistedFields, RestoredTextsAreStoredCompactAndRoundTrip) {
   EXPECT_EQ(saved.at("scenes"), "[null,[[\"in\",0.5]],null,null]");
   EXPECT_EQ(saved.at("x2:locks"), "[\"EQ\",\"in\"]");
   EXPECT_EQ(saved.at("pitch-fx"), "[[3,65535]]");
+  EXPECT_EQ(saved.at("pitch-edits"), "[[3,0.5],[9,-1.0]]");
+  EXPECT_EQ(saved.at("pitch-capture"), "[]");
 
   kavo::VocalFields g;
   g.deserialize_fields(saved);
