@@ -323,6 +323,16 @@ struct Strips : kavo_test::UserFolder {
       }
     return out;
   }
+  // Whether any vertex of this alpha lies inside the rectangle.
+  bool alpha_drawn(std::uint8_t alpha, const StoredRect& in) {
+    const ImDrawData* d = ed->session().draw_data();
+    for (int l = 0; l < d->CmdListsCount; ++l)
+      for (const ImDrawVert& v : d->CmdLists[l]->VtxBuffer)
+        if (((v.col >> IM_COL32_A_SHIFT) & 0xFF) == alpha && v.pos.x >= in.min_x && v.pos.x <= in.max_x &&
+            v.pos.y >= in.min_y && v.pos.y <= in.max_y)
+          return true;
+    return false;
+  }
   StoredRect transfer_box() const {
     const float side = rect.height() - 28.0f;
     return {rect.min_x + 10.0f, rect.min_y + 20.0f, rect.min_x + 10.0f + side, rect.min_y + 20.0f + side};
@@ -433,7 +443,7 @@ TEST_F(Strips, MultibandAndRiderGraphs) {
   EXPECT_TRUE(ed->shows("VOCAL RIDER"));
   const auto rider = drawn(slot_colour(Slot::highlight), graph);
   ASSERT_TRUE(rider);
-  EXPECT_NEAR(rider->min_y, (gt + gb) * 0.5f - 0.25f * (gb - gt), 1.5f);  // +6 dB: half way up
+  EXPECT_NEAR((rider->min_y + rider->max_y) * 0.5f, (gt + gb) * 0.5f - 0.25f * (gb - gt), 1.0f);  // +6 dB
 }
 
 TEST_F(Strips, SmoothShowsRegionsCutsAndItsMemory) {
@@ -444,8 +454,7 @@ TEST_F(Strips, SmoothShowsRegionsCutsAndItsMemory) {
   set("sm_on", 1);
   set("d_on", 0);  // SMOOTH draws whatever the compressor's switch
   ed->frames(1);
-  for (const char* t :
-       {"SMOOTH", "CUTTING NOW", "RECENT DEEPEST", "LOW", "MID", "HIGH", "rumble: CLEANUP", "air: left alone", "1k"})
+  for (const char* t : {"SMOOTH", "CUTTING NOW", "RECENT DEEPEST", "LOW", "MID", "HIGH", "1k", "20k"})
     EXPECT_TRUE(ed->shows(t)) << t;
   EXPECT_EQ(row("Mode"), "SMOOTH");
   EXPECT_EQ(row("Deepest cut now"), "none");
@@ -500,17 +509,22 @@ TEST_F(Strips, ToneShowsItsThreePartsAndTheOffNote) {
   int same = 0;
   for (const auto& t : ed->painted()) same += t.text == "same" ? 1 : 0;
   EXPECT_EQ(same, 5);
-  // No drive: no bar rises.
-  const StoredRect bars{rect.min_x, rect.min_y + 20.0f, rect.max_x - 176.0f, rect.max_y - 18.0f};
+  // No drive: no bar rises. The bars are told apart by their alphas: 220 even, 150 odd.
+  const float x0 = rect.min_x + 10.0f + (rect.height() - 28.0f) + 12.0f;
+  const StoredRect bars{x0, rect.min_y + 22.0f, x0 + 138.0f, rect.max_y - 18.0f};
   set("drive", 0);
   ed->frames(1);
-  EXPECT_FALSE(drawn(with_alpha(slot_colour(Slot::accent3), 220), bars));
-  EXPECT_FALSE(drawn(with_alpha(slot_colour(Slot::accent3), 150), bars));
+  EXPECT_FALSE(alpha_drawn(220, bars));
+  EXPECT_FALSE(alpha_drawn(150, bars));
   set("drive", 70);
   set("satk", 10);
   ed->frames(1);
   EXPECT_TRUE(ed->shows("Hard Clip"));
-  EXPECT_TRUE(drawn(with_alpha(slot_colour(Slot::accent3), 150), bars));  // odd harmonics
+  EXPECT_TRUE(alpha_drawn(150, bars));   // odd harmonics
+  EXPECT_FALSE(alpha_drawn(220, bars));  // a symmetric clipper adds no even ones
+  set("satk", 0);
+  ed->frames(1);
+  EXPECT_TRUE(alpha_drawn(220, bars));  // Warm leans: even ones too
 
   // Tilt +12: the lows read as a cut and the highs as a gain in the table.
   set("tilt", 12);
@@ -543,7 +557,7 @@ TEST(DynamicsRendered, ALoudVoiceShowsCompressionAndTheDot) {
   ASSERT_TRUE(label);
   std::string value;
   for (const auto& t : ed.painted())
-    if (t.min.x > label->max.x && std::fabs(t.min.y - label->min.y) < 3.0f) value = t.text;
+    if (t.min.x > label->max.x && std::fabs((t.min.y + t.max.y) - (label->min.y + label->max.y)) < 4.0f) value = t.text;
   ASSERT_TRUE(value.starts_with("-")) << value;
   EXPECT_GT(std::stof(value.substr(1)), 3.0f) << value;
 }
