@@ -20,6 +20,8 @@
 #include "kavo/editor/plots/history_series.h"
 #include "kavo/editor/plots/plot_draw.h"
 #include "kavo/editor/plots/plot_math.h"
+#include "kavo/editor/visualiser/dynamics_view.h"
+#include "kavo/editor/visualiser/tone_view.h"
 #include "kavo/editor/visualiser/view_rules.h"
 #include "kavo/editor/visualiser/view_state.h"
 #include "kavo/settings/settings.h"
@@ -423,7 +425,7 @@ void view_page(const PageCall& c) {
       eq_before_after_view(c);
       break;
     case SectionKind::dynamics:
-      titled_panel(c, "DYNAMICS");
+      dynamics_views(c);
       break;
     case SectionKind::tune:
     case SectionKind::kavo_arp:
@@ -433,7 +435,7 @@ void view_page(const PageCall& c) {
       harmony_notes_view(c, true);
       break;
     case SectionKind::tone:
-      titled_panel(c, "TONE");
+      tone_view(c);
       break;
     case SectionKind::fx:
       whats_moving_view(c);
