@@ -6,6 +6,8 @@
 
 #include "kavo/editor/builders/plots.h"
 #include "kavo/editor/pitch_strip/pitch_rules.h"
+#include "kavo/editor/visualiser/restore_state.h"
+#include "kavo/editor/visualiser/stereo_state.h"
 
 namespace kavo::editor {
 
@@ -15,6 +17,8 @@ struct ViewPageState {
   int before_after_view = 0;       // 0 both, 1 before, 2 after
   PitchViewState harmony_range;
   std::vector<float> range_scratch;
+  RestoreViewState restore;
+  StereoViewState stereo;
 };
 
 }  // namespace kavo::editor
