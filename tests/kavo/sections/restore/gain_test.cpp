@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "kavo/analysis/publication.h"
 #include "kavo/analysis/shared_analysis.h"
 #include "tests/kavo/engine/engine_fixture.h"
+#include "tests/kavo/sections/restore/fixture.h"
 
 namespace kavo::engine {
 namespace {
@@ -30,17 +30,6 @@ TEST(RestoreGain, BlockGainIsTheRatioOfRmsAndOneWithoutInput) {
       {"not a number", std::nan(""), 1.0, 64, 1.0f},
   };
   for (const auto& c : cases) EXPECT_NEAR(analysis::restore_block_gain(c.in, c.out, c.n), c.gain, 1e-5f) << c.name;
-}
-
-// Low hiss, deterministic.
-std::vector<float> hiss(std::size_t n, float amp) {
-  std::vector<float> x(n);
-  std::uint32_t v = 12345u;
-  for (float& s : x) {
-    v = v * 1664525u + 1013904223u;
-    s = amp * (static_cast<float>(v >> 8) / 8388608.0f - 1.0f);
-  }
-  return x;
 }
 
 TEST(RestoreGain, PublishedOnlyWhileARemoverWorksOnSound) {
@@ -67,7 +56,7 @@ TEST(RestoreGain, PublishedOnlyWhileARemoverWorksOnSound) {
     s.restore.noise_amt = 1.0f;
     s.restore.room_amt = 1.0f;
     s.restore.room_size = 1.0f;
-    std::vector<float> l = hiss(48000, c.level), r = l;
+    std::vector<float> l = sections::restore::testing::noise(c.level, 48000), r = l;
     for (std::size_t off = 0; off < l.size(); off += 480)
       engine_process(e, l.data() + off, r.data() + off, 480, std::nullopt, 120.0, 0.0, s, false, shared.get());
     const float g = shared->restore_gain.load();
