@@ -1,10 +1,10 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DTONE=wav_tone -DWORK=folder
 #       -P kavo_visualiser_restore_stereo_gui.cmake
 # CT KAVO's strip under CLEANUP (the RESTORE panel and the cleanup events) and under IMAGER (the
-# stereo image) in a real window: the panel's captions, a click on NOISE REMOVER that saves "rnoise"
-# and reports the latency, and
-# with audio playing an equal-channel sine that is safe in mono and a noise remover that reports
-# its latency. Every run starts its own Xvfb display and user folder.
+# stereo image) in a real window: the panel's captions, a click on NOISE REMOVER that saves
+# "rnoise" and reports the latency, and with audio playing an equal-channel sine that is safe in
+# mono and a noise remover that reports its latency. Every run starts its own Xvfb display and
+# user folder.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The chain strip's tabs are 56 wide from x 168, 61 apart, at y 298: CLEANUP is the first (196).
