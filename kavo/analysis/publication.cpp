@@ -66,6 +66,16 @@ void publish_section_activity(SharedAnalysis& s, std::span<float, kSectionCodes>
   }
 }
 
+float restore_block_gain(double in_energy, double out_energy, std::size_t n) noexcept {
+  if (n == 0 || !(in_energy / static_cast<double>(n) >= 1e-12)) return 1.0f;
+  const double g = std::sqrt(out_energy / in_energy);
+  return std::isfinite(g) ? static_cast<float>(g) : 1.0f;
+}
+
+void publish_restore_gain(SharedAnalysis& s, double in_energy, double out_energy, std::size_t n) noexcept {
+  s.restore_gain.store(restore_block_gain(in_energy, out_energy, n), kRelaxed);
+}
+
 void publish_pocket(SharedAnalysis& s, bool pocket_on, std::span<const float> lift,
                     std::span<const float> masking) noexcept {
   if (pocket_on) {

@@ -71,6 +71,12 @@ void publish_section_activity(SharedAnalysis& s, std::span<float, kSectionCodes>
 void publish_pocket(SharedAnalysis& s, bool pocket_on, std::span<const float> lift,
                     std::span<const float> masking) noexcept;
 
+// RESTORE's gain over a block from the energies of its input and output over
+// `n` samples: 1 when the input's RMS is below 1e-6 (or restore did not run).
+float restore_block_gain(double in_energy, double out_energy, std::size_t n) noexcept;
+// Block end: that gain into `restore_gain`.
+void publish_restore_gain(SharedAnalysis& s, double in_energy, double out_energy, std::size_t n) noexcept;
+
 // Position of the audible output in beats: the beat carried with the block's
 // last sample, moved back by the latency in front of the tracker, never below 0.
 float audible_playhead(double first_beat, std::size_t n, double tempo, double fs, double latency_samples) noexcept;

@@ -122,6 +122,10 @@ struct SharedAnalysis {
   // Set by the editor to restart the integrated loudness; the plug-in core
   // takes it with an exchange at the start of a block.
   std::atomic<std::uint8_t> loudness_reset;
+
+  // RESTORE's gain over the last block (its output's RMS over its input's); 1 while it does
+  // not run or hears nothing.
+  std::atomic<float> restore_gain{1.0f};
 };
 
 // One section-copy engine's history and EQ ring. The copy writes nothing

@@ -360,6 +360,7 @@ struct BlockRun {
   float in_peak = 0.0f;  // of the host's block, before anything
   float raw_peak = 0.0f;
   float in_peak_l = 0.0f, in_peak_r = 0.0f;
+  double restore_in = 0.0, restore_out = 0.0;  // energies of RESTORE's input and output
   TakeCapture capture{};
 };
 
@@ -594,7 +595,12 @@ template <bool Frames>
     m = sections::mic::mic_correction_tick(e.mic, {run.s->mic_from, run.s->mic_from_db, run.s->mic_from_sw},
                                            {run.s->mic_to, run.s->mic_to_db, run.s->mic_to_sw}, run.s->mic_amt,
                                            run.s->mic_dist, m);
-  if (e.restore_latency != 0 && e.restore) m = e.restore->tick(m, run.s->restore);
+  if (e.restore_latency != 0 && e.restore) {
+    const float x = std::isfinite(m) ? m : 0.0f;
+    m = e.restore->tick(m, run.s->restore);
+    run.restore_in += static_cast<double>(x) * x;
+    run.restore_out += static_cast<double>(m) * m;
+  }
   e.mono_input = m;
   analysis::frame_raise(e.history->chain, analysis::hist::kVoicePeak, std::fabs(m));
   if (e.copy_index == 0) {
@@ -1141,6 +1147,7 @@ void end_block(DspEngine& e, const BlockPlan& p, BlockRun& run, std::size_t n, d
                               (e.no_tune_tracking ? 0 : e.tune_lookahead);
     analysis::publish_transport(*run.shared, fs, run.sc.has_value(), playing,
                                 analysis::audible_playhead(beat, n, tempo, fs, static_cast<double>(ahead)));
+    analysis::publish_restore_gain(*run.shared, run.restore_in, run.restore_out, n);
     const dsp::PocketState& pocket = stage.pocket();
     analysis::publish_pocket(*run.shared, s.pocket_on, pocket.lift_db, pocket.masking_db);
     if (analysis::analysis_publication_due(e.analysis_feed, n, fs))

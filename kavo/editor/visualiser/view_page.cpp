@@ -22,6 +22,8 @@
 #include "kavo/editor/plots/plot_math.h"
 #include "kavo/editor/visualiser/dynamics_view.h"
 #include "kavo/editor/visualiser/tone_view.h"
+#include "kavo/editor/visualiser/restore_view.h"
+#include "kavo/editor/visualiser/stereo_view.h"
 #include "kavo/editor/visualiser/view_rules.h"
 #include "kavo/editor/visualiser/view_state.h"
 #include "kavo/settings/settings.h"
@@ -419,7 +421,7 @@ void view_page(const PageCall& c) {
   vis::request_capture(st);
   switch (st.section) {
     case SectionKind::cleanup:
-      titled_panel(c, "CLEANUP");
+      restore_cleanup_view(c);
       break;
     case SectionKind::eq:
       eq_before_after_view(c);
@@ -453,7 +455,7 @@ void view_page(const PageCall& c) {
       titled_panel(c, "REVERB TAILS");
       break;
     case SectionKind::imager:
-      titled_panel(c, "STEREO IMAGE");
+      stereo_image_view(c);
       break;
     case SectionKind::pitch_edit:
       break;

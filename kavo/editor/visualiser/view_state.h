@@ -8,6 +8,8 @@
 #include "kavo/editor/pitch_strip/pitch_rules.h"
 #include "kavo/editor/visualiser/dynamics_view_state.h"
 #include "kavo/editor/visualiser/tone_view_state.h"
+#include "kavo/editor/visualiser/restore_state.h"
+#include "kavo/editor/visualiser/stereo_state.h"
 
 namespace kavo::editor {
 
@@ -19,6 +21,8 @@ struct ViewPageState {
   std::vector<float> range_scratch;
   DynamicsViewState dynamics;
   ToneViewState tone;
+  RestoreViewState restore;
+  StereoViewState stereo;
 };
 
 }  // namespace kavo::editor
