@@ -142,12 +142,12 @@ void run_quick_control(GestureState& st, const GestureContext& ctx, std::size_t 
 }  // namespace
 
 const std::array<QuickControl, kQuickCount> quick_controls = {{
-    {"qk1", "TUNE", kTuneSwitches, kTuneTargets},
-    {"qk2", "CLEAN", kCleanSwitches, kCleanTargets},
-    {"qk3", "SPACE", kSpaceSwitches, kSpaceTargets},
-    {"qk4", "WIDTH", kWidthSwitches, kWidthTargets},
-    {"qk5", "STACK", kStackSwitches, kStackTargets},
-    {"qk6", "ARP", kArpSwitches, kArpTargets},
+    {"qk1", "TUNE", kTuneSwitches, kTuneTargets, "amount + speed"},
+    {"qk2", "CLEAN", kCleanSwitches, kCleanTargets, "de-ess, breath, pops, clicks"},
+    {"qk3", "SPACE", kSpaceSwitches, kSpaceTargets, "reverb + echo"},
+    {"qk4", "WIDTH", kWidthSwitches, kWidthTargets, "spread + width"},
+    {"qk5", "STACK", kStackSwitches, kStackTargets, "doubles + harmonies"},
+    {"qk6", "ARP", kArpSwitches, kArpTargets, "arp level"},
 }};
 
 GestureState::GestureState() {

@@ -31,13 +31,14 @@ struct QuickTarget {
   float to = 0.0f;
 };
 
-// A quick control: its parameter, its name, the section switches it turns on while raised
-// and the controls it moves (plain values).
+// A quick control: its parameter, its name, the section switches it turns on while raised,
+// the controls it moves (plain values) and the line the QUICK view shows under its knob.
 struct QuickControl {
   std::string_view id;
   std::string_view name;
   std::span<const std::string_view> switches;
   std::span<const QuickTarget> targets;
+  std::string_view caption;
 };
 
 extern const std::array<QuickControl, kQuickCount> quick_controls;

@@ -38,6 +38,7 @@
 #include "kavo/editor/pitch_strip/pitch_strip.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/presets_page/presets_page.h"
+#include "kavo/editor/quick/quick_page.h"
 #include "kavo/editor/visualiser/view_page.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/section_presets/picker_draw.h"
@@ -66,7 +67,6 @@ void named_stub(const PageCall& c) {
 }
 
 constexpr std::string_view kMacros = "MACROS";
-constexpr std::string_view kQuick = "QUICK";
 
 void nothing(const PageCall&) {}
 
@@ -91,9 +91,9 @@ constexpr FrameEntries kDefaults{
     .output_panel = &output_panel,
     .pitch_strip = &pitch_strip,
     .scenes_page = &scenes_page,
-    .view_mode_switch = &nothing,
+    .view_mode_switch = &view_mode_switch,
     .chain_strip = &chain_strip,
-    .quick_view_page = &named_stub<kQuick>,
+    .quick_view_page = &quick_view_page,
     .section_area = &section_panel,
     .section_pages =
         {
@@ -125,7 +125,7 @@ constexpr FrameEntries kDefaults{
     .midi_map_page = &midi_map_overlay,
     .knob_context_menu = &knob_context_menu,
     .button_learn_popup = &button_learn_popup,
-    .commit_hook_scene = &nothing,
+    .commit_hook_scene = &hook_scene_duty,
     .auto_key_tick = &auto_key_tick,
     .preset_compare_bar = &preset_compare_bar,
     .tour_page = &tour_page,

@@ -25,6 +25,7 @@
 #include "kavo/editor/panels/panel_state.h"
 #include "kavo/editor/pitch_strip/pitch_strip_state.h"
 #include "kavo/editor/presets_page/page_state.h"
+#include "kavo/editor/quick/quick_state.h"
 #include "kavo/editor/section_presets/picker_state.h"
 #include "kavo/editor/visualiser/view_state.h"
 
@@ -42,7 +43,8 @@ struct PageStates
     : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState, HarmonyPageState,
                  RackPage, DoublerPageState, SpacePagesState, TunePageState, PanelsState, PitchStripState,
                  PresetsPageState, SectionPickerState, ModPanelState, PerformPageState, ChainsState,
-                 match::MatchPageState, MidiMapState, PitchEditState, MicModelerState, MixerPageState, ViewPageState> {
+                 match::MatchPageState, MidiMapState, PitchEditState, MicModelerState, MixerPageState, ViewPageState,
+                 QuickViewState> {
 };
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
@@ -67,6 +69,7 @@ const Record& page_state(const EditorState& st) {
   template Record& page_state<Record>(EditorState&); \
   template const Record& page_state<Record>(const EditorState&);
 KAVO_PAGE_STATE(AbStripState)
+KAVO_PAGE_STATE(QuickViewState)
 KAVO_PAGE_STATE(MidiMapState)
 KAVO_PAGE_STATE(AssistPageState)
 KAVO_PAGE_STATE(MainViewState)

@@ -165,13 +165,13 @@ void fill_scene_slots(presets::SceneSlots& slots) {
 
 // ---- actions ----
 
-namespace {
-
-constexpr std::array<std::array<double, 2>, 4> kMorphCorners{{{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}};
-
 void set_scene_marker(EditorState& st, std::uint32_t value) {
   if (st.shared) st.shared->scene_switch.store(value, std::memory_order_relaxed);
 }
+
+namespace {
+
+constexpr std::array<std::array<double, 2>, 4> kMorphCorners{{{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}};
 
 std::size_t active_scene(const EditorState& st) {
   const ctclap::Param* p = param_by_id(st, "scene");

@@ -92,6 +92,9 @@ void fill_scene_slots(presets::SceneSlots& slots);
 
 // ---- actions ----
 
+// Scene + 1, written just before the editor itself switches "scene" after setting that scene's
+// values and slot, so the audio side neither refreshes the outgoing slot nor recalls the new one.
+void set_scene_marker(EditorState& st, std::uint32_t value);
 // A click on scene k (0..3). Returns false when nothing happened (the active scene, or k out of range).
 bool click_scene(ctclap::ParamSetter& setter, EditorState& st, std::size_t k);
 void toggle_scene_auto(ctclap::ParamSetter& setter, EditorState& st);
