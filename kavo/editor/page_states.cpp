@@ -7,6 +7,7 @@
 #include "kavo/editor/assist/assist_page_state.h"
 #include "kavo/editor/chains/chains_state.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/macros/macros_state.h"
 #include "kavo/editor/main_view/main_view_state.h"
 #include "kavo/editor/mod_panel/mod_panel_state.h"
 #include "kavo/editor/mixer/mixer_state.h"
@@ -42,7 +43,8 @@ struct PageStates
     : RecordList<AbStripState, AssistPageState, MainViewState, DynamicsPageState, EqPageState, HarmonyPageState,
                  RackPage, DoublerPageState, SpacePagesState, TunePageState, PanelsState, PitchStripState,
                  PresetsPageState, SectionPickerState, ModPanelState, PerformPageState, ChainsState,
-                 match::MatchPageState, MidiMapState, PitchEditState, MicModelerState, MixerPageState, ViewPageState> {
+                 match::MatchPageState, MidiMapState, PitchEditState, MicModelerState, MixerPageState, ViewPageState,
+                 MacrosState> {
 };
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
@@ -89,6 +91,7 @@ KAVO_PAGE_STATE(PitchEditState)
 KAVO_PAGE_STATE(MicModelerState)
 KAVO_PAGE_STATE(MixerPageState)
 KAVO_PAGE_STATE(ViewPageState)
+KAVO_PAGE_STATE(MacrosState)
 #undef KAVO_PAGE_STATE
 
 }  // namespace kavo::editor
