@@ -9,7 +9,7 @@ window("macro strip" --frames 3)
 has("macro strip" "${text}" "\tMACROS" "\tEDIT" "\tMOD" "\tSPACE" "\tGRIT" "\tLO-FI")
 
 window("macros page" --frames 6 --click 109,283@3)
-has("macros page" "${text}" "LINK A CONTROL" "\tDEFAULTS" "\tCLOSE" "\tFROM" "\tTO"
+has("macros page" "${text}" "LINK A CONTROL" "\tDEFAULTS" "\tCLOSE" "\tFROM " " TO "
     "Each macro moves several controls together")
 
 # The first knob's centre is at (47, 314): up 50 points is +30 %.

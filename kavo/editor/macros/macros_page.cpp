@@ -270,6 +270,11 @@ void macros_panel(const PageCall& c) {
   if (!(r.width() > 0.0f && r.height() > 0.0f)) return;
   const float L = r.min_x, T = r.min_y, R = r.max_x;
   const float W = r.width(), H = r.height();
+  // A knob whose drag started the link is hidden by this page before the drag ends.
+  if (ctclap::Param*& linked = page_state<MacrosState>(st).linked_control; linked != nullptr) {
+    c.setter.end(*linked);
+    linked = nullptr;
+  }
   const Painter painter = window_painter();
   panel_frame(painter, r, slot_colour(Slot::panels), 14);
   paint_text_glow(painter, kLeftCentre, "MACROS", FontId{20.0f}, slot_colour(Slot::text), vec(L + 18.0f, T + 24.0f));

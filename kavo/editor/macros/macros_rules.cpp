@@ -161,6 +161,7 @@ void macro_link_hook(EditorState& st, ctclap::Param& p) {
   });
   if (!notice.empty()) post_notice(st, std::move(notice));
   ms.link_target.reset();
+  ms.linked_control = &p;
   open_page(st, Page::macros, kMacrosEditCloses);
 }
 

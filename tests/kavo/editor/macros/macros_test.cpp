@@ -34,8 +34,8 @@ using Type = ctclap::QueuedParamEvent::Type;
 constexpr StoredRect kStrip{22, 276, 124, 534};
 constexpr StoredRect kMiddle{144, 86, 1032, 920};
 // The first macro's knob centre and its percentage.
-constexpr ImVec2 kKnob0{47.5f, 314.0f};
-constexpr ImVec2 kPercent0{47.5f, 349.0f};
+const ImVec2 kKnob0{47.5f, 314.0f};
+const ImVec2 kPercent0{47.5f, 349.0f};
 
 void poison(FieldCell* cell) {
   cell->edit([](std::string&) { throw 1; });
@@ -66,10 +66,13 @@ struct Macros : ::testing::Test {
     return kavo_test::page_canvas(st, [this](ctui::Frame& f) { macro_strip(PageCall{f, inst.setter, *st, kStrip}); });
   }
   ctui::Headless page() {
-    return kavo_test::page_canvas(st, [this](ctui::Frame& f) {
-      if (st->macros_open) macros_panel(PageCall{f, inst.setter, *st, kMiddle});
-      macro_link_bar(PageCall{f, inst.setter, *st, kMiddle});
-    });
+    return kavo_test::page_canvas(
+        st,
+        [this](ctui::Frame& f) {
+          if (st->macros_open) macros_panel(PageCall{f, inst.setter, *st, kMiddle});
+          macro_link_bar(PageCall{f, inst.setter, *st, kMiddle});
+        },
+        kavo_test::PageCanvas{.count_frames = true});
   }
   // Clicks into the name field showing `name` and types `text` there.
   void rename(ctui::Headless& h, std::string_view name, std::string_view text) {
@@ -145,20 +148,37 @@ TEST_F(Macros, LinkHookIgnoresMacroKnobsKeepsOneTargetAndEndsPastTheList) {
   EXPECT_FALSE(link_target().has_value());
 }
 
-TEST_F(Macros, ARotaryKnobClickedWhileLinkingIsLinked) {
-  store(presets::default_macros());
-  link_target() = 5;
-  auto h = kavo_test::page_canvas(st, [this](ctui::Frame&) {
-    ImGui::SetCursorScreenPos(ImVec2(300, 300));
-    sync_knob(inst.setter, *st, param("tmix"), "MIX", 1.0f, Colour{255, 255, 255, 255});
-  });
-  h.frames(2);
-  h.click(341, 340);
-  h.frames(1);
-  const MacroDef echo = stored()[5];
-  ASSERT_EQ(echo.targets.size(), 3u);
-  EXPECT_EQ(echo.targets.back().id, "tmix");
-  EXPECT_EQ(st->assistant_chat.back().text, "ECHO now moves Tune Mix.");
+TEST_F(Macros, ARotaryKnobTouchedWhileLinkingIsLinkedAndItsDragEnds) {
+  for (const bool drag : {false, true}) {
+    store(presets::default_macros());
+    st->macros_open = false;
+    link_target() = 5;
+    inst.events();
+    auto h = kavo_test::page_canvas(st, [this](ctui::Frame& f) {
+      if (st->macros_open) {
+        macros_panel(PageCall{f, inst.setter, *st, kMiddle});
+        return;
+      }
+      ImGui::SetCursorScreenPos(ImVec2(300, 300));
+      sync_knob(inst.setter, *st, param("tmix"), "MIX", 1.0f, Colour{255, 255, 255, 255});
+    });
+    h.frames(2);
+    if (drag) {
+      h.drag(ImVec2(341, 340), ImVec2(341, 300));
+    } else {
+      h.click(341, 340);
+    }
+    h.frames(2);
+    const MacroDef echo = stored()[5];
+    ASSERT_EQ(echo.targets.size(), 3u) << drag;
+    EXPECT_EQ(echo.targets.back().id, "tmix");
+    EXPECT_EQ(st->assistant_chat.back().text, "ECHO now moves Tune Mix.");
+    EXPECT_TRUE(st->macros_open);
+    // Every gesture the knob began has ended, though the page hid it mid-drag.
+    int open = 0;
+    for (const auto& e : inst.events()) open += e.type == Type::Begin ? 1 : e.type == Type::End ? -1 : 0;
+    EXPECT_EQ(open, 0) << drag;
+  }
 }
 
 // ---- the list the strip and the page show -------------------------------------------------------
@@ -420,24 +440,24 @@ TEST_F(Macros, LinkBarNamesTheMacroPulsesAndCancels) {
   EXPECT_FALSE(h.shows("LINKING TO"));
   EXPECT_EQ(link_target(), 3u);
 
-  // Escape ends linking and reopens MACROS; nothing was linked.
+  // CANCEL ends linking and reopens MACROS; nothing was linked.
   st->macros_open = false;
+  h.frames(2);
+  ASSERT_TRUE(h.shows("CANCEL"));
+  // CANCEL's rectangle: 100 to 8 points in from the bar's right end, 20 in from the area's.
+  h.click(kMiddle.max_x - 20.0f - 54.0f, kMiddle.max_y - 27.0f);
+  EXPECT_FALSE(link_target().has_value());
+  EXPECT_TRUE(st->macros_open);
+
+  // Escape does the same.
+  st->macros_open = false;
+  link_target() = 3;
   h.frames(1);
   h.key(ctui::Key::escape);
   h.frames(1);
   EXPECT_FALSE(link_target().has_value());
   EXPECT_TRUE(st->macros_open);
   EXPECT_FALSE(macros_differ(stored(), list));
-
-  // CANCEL does the same.
-  st->macros_open = false;
-  link_target() = 3;
-  h.frames(2);
-  const auto cancel = h.find("CANCEL");
-  ASSERT_TRUE(cancel.has_value());
-  h.click((cancel->min.x + cancel->max.x) * 0.5f, (cancel->min.y + cancel->max.y) * 0.5f);
-  EXPECT_FALSE(link_target().has_value());
-  EXPECT_TRUE(st->macros_open);
 
   // A target past the stored list shows an empty name.
   store(named({"A"}));
