@@ -13,6 +13,8 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/history/history_page.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/macros/macros_page.h"
+#include "kavo/editor/macros/macros_rules.h"
 #include "kavo/editor/page_rules.h"
 #include "kavo/editor/pages/perform/perform_page.h"
 #include "kavo/editor/pages/rack/rack_page.h"
@@ -61,16 +63,7 @@ void page_stub(const PageCall& c, std::string_view name) {
 
 namespace {
 
-template <const std::string_view& Name>
-void named_stub(const PageCall& c) {
-  page_stub(c, Name);
-}
-
-constexpr std::string_view kMacros = "MACROS";
-
 void nothing(const PageCall&) {}
-
-void no_macro_link(EditorState&, ctclap::Param&) {}
 
 void dismiss_notice() { update::dismiss_update(update::kProduct); }
 UndoPosition history_position(const EditorState& st) { return {st.history.position, st.history.snapshots.size()}; }
@@ -82,7 +75,7 @@ constexpr FrameEntries kDefaults{
     .assistant_page = &assistant_page,
     .history_page = &history_page,
     .mixer_page = &mixer_page,
-    .macros_panel = &named_stub<kMacros>,
+    .macros_panel = &macros_panel,
     .reopen_graph_editor = &reopen_graph_editor_page,
     .modulation_panel = &modulation_panel,
     .perform_page = &perform_page,
@@ -120,7 +113,7 @@ constexpr FrameEntries kDefaults{
     .tracking_banner = &tracking_button,
     .ab_compare_panel = &ab_compare_panel,
     .coach_listen_step = [](const PageCall& c) { coach_listen_step(c.st); },
-    .midi_learn_cancel_bar = &nothing,
+    .midi_learn_cancel_bar = &macro_link_bar,
     .sync_midi_map = &sync_midi_map_page,
     .midi_map_page = &midi_map_overlay,
     .knob_context_menu = &knob_context_menu,
@@ -148,7 +141,7 @@ constexpr FrameEntries kDefaults{
     .chain_order_text = &chain_order_text,
     .midi_learn_hook = &midi_learn_hook,
     .note_box_learn = &note_box_learn,
-    .macro_link_hook = &no_macro_link,
+    .macro_link_hook = &macro_link_hook,
     .mod_dial = &mod_dial,
     .open_button_menu = &offer_button_learn,
     .mod_badges = &mod_badges,

@@ -52,6 +52,10 @@ inline constexpr PageSet kAssistClosesOnOpen =
 inline constexpr PageSet kTourCloses = kEveryPage & static_cast<PageSet>(~page_bit(Page::match));
 // The graph editor opens MODULATION over every other page.
 inline constexpr PageSet kGraphEditorCloses = kEveryPage;
+// The macro strip's EDIT opens or closes MACROS and closes these either way.
+inline constexpr PageSet kMacrosEditCloses = pages_of(Page::presets, Page::settings, Page::history, Page::mixer);
+// The macro strip's MOD opens MODULATION over every other page.
+inline constexpr PageSet kModulationOpenCloses = kEveryPage & static_cast<PageSet>(~page_bit(Page::modulation));
 
 // ---- the flags ---------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "kavo/editor/assist/assist_page_state.h"
 #include "kavo/editor/chains/chains_state.h"
 #include "kavo/editor/editor_state.h"
+#include "kavo/editor/macros/macros_state.h"
 #include "kavo/editor/main_view/main_view_state.h"
 #include "kavo/editor/mod_panel/mod_panel_state.h"
 #include "kavo/editor/mixer/mixer_state.h"
@@ -44,7 +45,7 @@ struct PageStates
                  RackPage, DoublerPageState, SpacePagesState, TunePageState, PanelsState, PitchStripState,
                  PresetsPageState, SectionPickerState, ModPanelState, PerformPageState, ChainsState,
                  match::MatchPageState, MidiMapState, PitchEditState, MicModelerState, MixerPageState, ViewPageState,
-                 QuickViewState> {
+                 QuickViewState, MacrosState> {
 };
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
@@ -92,6 +93,7 @@ KAVO_PAGE_STATE(PitchEditState)
 KAVO_PAGE_STATE(MicModelerState)
 KAVO_PAGE_STATE(MixerPageState)
 KAVO_PAGE_STATE(ViewPageState)
+KAVO_PAGE_STATE(MacrosState)
 #undef KAVO_PAGE_STATE
 
 }  // namespace kavo::editor

@@ -14,6 +14,7 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_source.h"
 #include "kavo/editor/knobs.h"
+#include "kavo/editor/macros/macros_page.h"
 #include "kavo/editor/mixer/mixer_page.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/panels/panel_state.h"
@@ -258,8 +259,7 @@ void input_panel(const PageCall& c) {
                                         slot_colour(Slot::accent3));
   if (mb.hovered) st.help_line = kMicHelp;
   if (mb.clicked) st.mic_modeler_open = !st.mic_modeler_open;
-  // The macro strip is its own part of the editor; until it is built its place shows its name.
-  page_stub(PageCall{c.frame, c.setter, st, {x0 + 8.0f, y0 + 190.0f, x1 - 8.0f, y0 + 448.0f}}, "MACROS");
+  macro_strip(PageCall{c.frame, c.setter, st, {x0 + 8.0f, y0 + 190.0f, x1 - 8.0f, y0 + 448.0f}});
   const PanelLevels levels = read_panel_levels(st.shared.get());
   peak_meter(st, {x0 + 10.0f, y0 + 470.0f, x1 - 14.0f, y1 - 26.0f}, 0, levels.input[0], levels.input[1]);
   const float yb = y1 - 26.0f;
