@@ -222,13 +222,20 @@ void custom_colors_page(const PageCall& c) {
   bool changed = false;
 
   panel_frame(p, P, slot_colour(Slot::panels), 14);
-  paint_text_glow(p, kLeftCentre, "CUSTOM COLORS", FontId{20.0f}, slot_colour(Slot::text),
-                  v2(P.min_x + 18.0f, P.min_y + 24.0f));
-
   // Top row.
   const float row_top = P.min_y + 10.0f;
   const float row_bottom = P.min_y + 38.0f;
   const StoredRect simple_b{P.min_x + 200.0f, row_top, P.min_x + 290.0f, row_bottom};
+
+  // The title shrinks, at a larger TEXT SIZE, to keep clear of SIMPLE.
+  {
+    const ImVec2 at = v2(P.min_x + 18.0f, P.min_y + 24.0f);
+    FontId f = fit_font(p, "CUSTOM COLORS", FontId{20.0f}, at, kLeftCentre);
+    const float room = simple_b.min_x - 12.0f - at.x;
+    const float w = toolkit_measure().measure("CUSTOM COLORS", f).width;
+    if (w > room && room > 0.0f) f.size = std::max(f.size * room / w, kShrinkFloor);
+    paint_text_glow_unfitted(p, kLeftCentre, "CUSTOM COLORS", f, slot_colour(Slot::text), at);
+  }
   const StoredRect advanced_b{simple_b.max_x + 4.0f, row_top, simple_b.max_x + 104.0f, row_bottom};
   const StoredRect start_b{advanced_b.max_x + 14.0f, row_top, advanced_b.max_x + 204.0f, row_bottom};
   const StoredRect random_b{start_b.max_x + 6.0f, row_top, start_b.max_x + 102.0f, row_bottom};

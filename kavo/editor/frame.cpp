@@ -6,6 +6,7 @@
 
 #include "kavo/editor/frame_entries.h"
 #include "kavo/editor/frame_rules.h"
+#include "kavo/editor/main_view/copy_actions.h"
 #include "kavo/editor/midi_actions.h"
 #include "kavo/editor/pages/perform/perform_page.h"
 #include "kavo/editor/pages/perform/perform_state.h"
@@ -192,6 +193,8 @@ void draw_editor_frame(ctui::Frame& frame, ImVec2 panel_min, ImVec2 panel_max, c
   st.rects.output_panel = {x1 - 196.0f, y0 + 86.0f, x1 - 14.0f, y1 - 34.0f};
   set_action_scope(st, 0);
   set_fit_region(st.text_fit, st.rects.top_bar);
+  // A frozen copy's page is shown locked: the audio side holds its values whatever it is sent.
+  st.editing_copy_frozen = shown_copy_frozen(st);
   draw_top_bar(call(st.rects.top_bar));
   // 11. The tour, when the user asked for it at every open.
   if (!st.first_frame_done) {

@@ -94,10 +94,12 @@ ImGuiID param_id(const ctclap::Param& p) { return ImGui::GetID(static_cast<const
 
 bool key_pressed(ImGuiKey k) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(k), false); }
 
-// A parameter's hover texts: the hint and, with a help text, the card.
-void knob_hover_texts(EditorState& st, std::string_view name, std::string_view value, std::string_view usage,
-                      std::string_view tail) {
-  if (const auto help = hover_help_text(st, name)) {
+// A parameter's hover texts: the hint and, with a help text, the card. `name` is what the knob
+// shows; the help is the parameter's own, found by its display name, since short labels ("Gain")
+// name several parameters.
+void knob_hover_texts(EditorState& st, const ctclap::Param& p, std::string_view name, std::string_view value,
+                      std::string_view usage, std::string_view tail) {
+  if (const auto help = hover_help_text(st, p.name())) {
     set_hint(st, "{} ({}): {}", name, value, *help);
     set_card(st, name, value, *help, usage);
   } else {
@@ -137,7 +139,7 @@ KnobResponse compact_knob(ctclap::ParamSetter& setter, EditorState& st, ctclap::
       set_param_normalized(st, setter, p, *nv);
       v = current_normalized(p);
     }
-    knob_hover_texts(st, p.name(), p.text(true), kCompactUsage, kCompactTail);
+    knob_hover_texts(st, p, p.name(), p.text(true), kCompactUsage, kCompactTail);
   }
 
   const Painter painter = window_painter();
@@ -382,7 +384,7 @@ void rotary_ms_mode(ctclap::ParamSetter& setter, EditorState& st, ctclap::Param&
       set_param_normalized(st, setter, p, *nv);
       v = current_normalized(p);
     }
-    knob_hover_texts(st, name, shown_value, kRotaryUsage, kRotaryTail);
+    knob_hover_texts(st, p, name, shown_value, kRotaryUsage, kRotaryTail);
   }
   const bool lit = resp.hovered || resp.held;
   ImDrawList& dl = *ImGui::GetWindowDrawList();

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "kavo/editor/option_rows.h"
+#include "kavo/editor/text_paint.h"
 
 namespace kavo::editor {
 namespace {
@@ -20,11 +23,25 @@ bool choice(std::string_view label, bool selected) {
 }
 
 // A float slider whose value moves in steps; the stored value changes only when the user moves
-// it, so a value from a file outside the range is kept until then.
+// it, so a value from a file outside the range is kept until then. The toolkit's grab would sit
+// on the value text (0.0 dB is the middle of TRIM), so the place is marked under the text.
 bool stepped_slider(const char* label, float& v, float lo, float hi, float step, const char* format) {
   float shown = v;
   ImGui::SetNextItemWidth(kSliderWidth);
-  if (!ImGui::SliderFloat(label, &shown, lo, hi, format)) return false;
+  ImGui::PushStyleColor(ImGuiCol_SliderGrab, IM_COL32(0, 0, 0, 0));
+  ImGui::PushStyleColor(ImGuiCol_SliderGrabActive, IM_COL32(0, 0, 0, 0));
+  const bool moved = ImGui::SliderFloat(label, &shown, lo, hi, format);
+  ImGui::PopStyleColor(2);
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const ImVec2 a = ImGui::GetItemRectMin();
+  const float h = ImGui::GetFrameHeight();
+  const float t = hi > lo && std::isfinite(shown) ? std::clamp((shown - lo) / (hi - lo), 0.0f, 1.0f) : 0.0f;
+  const float grab = std::min(style.GrabMinSize, kSliderWidth - 4.0f);
+  const float x = a.x + 2.0f + t * (kSliderWidth - 4.0f - grab);
+  const bool lit = ImGui::IsItemActive() || ImGui::IsItemHovered();
+  ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(x, a.y + h - 2.5f), ImVec2(x + grab, a.y + h - 0.5f),
+                                            toolkit_colour(lit ? Slot::accent2 : Slot::accent1), 1.0f);
+  if (!moved) return false;
   v = snapped(shown, step, lo, hi);
   return true;
 }

@@ -299,11 +299,14 @@ void assistant_page(const PageCall& c) {
   const float L = r.min_x, T = r.min_y, R = r.max_x, B = r.max_y;
   const Painter p = window_painter();
   panel_frame(p, r, slot_colour(Slot::panels), 14);
-  paint_text_glow(p, kLeftCentre, "KAVO ASSIST", FontId{20.0f}, slot_colour(Slot::text), v2(L + 18, T + 24));
+  const StoredRect title =
+      paint_text_glow(p, kLeftCentre, "KAVO ASSIST", FontId{20.0f}, slot_colour(Slot::text), v2(L + 18, T + 24));
+  // A larger TEXT SIZE widens the title: the subtitle starts after it and gives up that room.
+  const float sub_x = std::max(L + 150, title.max_x + 12);
   paint_text_shrunk_str(
       p, kLeftCentre,
       "Ask for any change, ask what anything does, let me listen to your vocal, or let me coach you. Works offline.",
-      FontId{11.5f}, slot_colour(Slot::text_dim), v2(L + 150, T + 25), r.width() - 280);
+      FontId{11.5f}, slot_colour(Slot::text_dim), v2(sub_x, T + 25), r.width() - 280 - (sub_x - (L + 150)));
   if (clicked(StoredRect{R - 100, T + 10, R - 14, T + 38}, "CLOSE", Slot::accent2)) close_page(c.st, Page::assist);
 
   ImGui::PushID("assist_log");

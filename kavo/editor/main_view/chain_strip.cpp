@@ -54,14 +54,14 @@ struct StripFrame {
 
 // A tab's right-click menu: opened by a secondary click on the tab or its dot (the menu takes
 // the click from the learn registry), drawn while open. True while it is drawn: the caller
-// fills it and ends it with `ImGui::EndPopup`.
-bool tab_menu(const ButtonResponse& tab, const ButtonResponse& dot) {
+// fills it and ends it with `end_tab_menu`.
+bool tab_menu(const ButtonResponse& tab, const ButtonResponse& dot, const StoredRect& r) {
   const std::string name = fmt::format("tabmenu##{}", tab.id);
   if (tab.secondary_clicked || dot.secondary_clicked) {
     clear_hover_help();
     ImGui::OpenPopup(name.c_str());
   }
-  return ImGui::BeginPopup(name.c_str());
+  return begin_tab_menu(name.c_str(), r);
 }
 
 // "MIDI Learn…": the tab offered as a one-shot button to link.
@@ -181,7 +181,7 @@ void main_tab(StripFrame& f, SectionKind kind, const StoredRect& r, const std::v
       st.help_line = main_tab_help(kind, main_cpu_text(kind, main_share(st, kind)));
     }
   }
-  if (tab_menu(tab, dot)) {
+  if (tab_menu(tab, dot, r)) {
     const bool has_options = tab_has_options(kind);
     model::CopyOpt before;
     if (const auto it = std::ranges::find(opts, code, &presets::SectionOpt::code); it != opts.end()) before = it->opt;
@@ -189,7 +189,7 @@ void main_tab(StripFrame& f, SectionKind kind, const StoredRect& r, const std::v
     const auto copy_kind = std::ranges::find(kCopyKinds, kind);
     SectionMenuAsks asks;
     section_tab_menu(name, has_options ? &after : nullptr, copy_kind != kCopyKinds.end(), f.locked, asks);
-    ImGui::EndPopup();
+    end_tab_menu();
     if (asks.midi_learn) learn_tab(st, tab, fmt::format("{} tab", name));
     if (has_options) store_section_options(st, code, name, before, after);
     if (asks.duplicate && copy_kind != kCopyKinds.end())
@@ -261,12 +261,12 @@ void copy_tab(StripFrame& f, std::size_t k, std::uint8_t copy_kind, std::uint8_t
                                    copy_cpu_text(copy_kind, copy_number, share));
     }
   }
-  if (tab_menu(tab, dot)) {
+  if (tab_menu(tab, dot, r)) {
     const CopyRef ref{copy_kind, copy_number};
     model::CopyOpt after = opt;
     CopyMenuAsks asks;
     copy_tab_menu(st, shown.name, ref, after, frozen, asks);
-    ImGui::EndPopup();
+    end_tab_menu();
     if (asks.midi_learn) learn_tab(st, tab, fmt::format("{} {} tab", kCopyableNames[kind_index], copy_number + 2));
     store_copy_options(st, ref, opt, after);
     if (asks.rename) rename_copy(st, ref, asks.rename->first, asks.rename->second);

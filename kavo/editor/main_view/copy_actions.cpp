@@ -63,6 +63,13 @@ void write(ctclap::ParamSetter& setter, EditorState& st, ParamRef id, float valu
 
 SectionKind copy_section_kind(std::uint8_t copy_kind) { return kCopyKinds[kind_index(copy_kind)]; }
 
+bool shown_copy_frozen(const EditorState& st) {
+  if (!st.editing_copy) return false;
+  const CopyRef c = *st.editing_copy;
+  return c.copy_kind < kCopyableKinds && copy_section_kind(c.copy_kind) == st.section &&
+         is_copy_frozen(st, c.copy_kind, c.copy_number);
+}
+
 std::string_view copy_param_prefix(std::uint8_t copy_number) {
   return copy_number < kPrefixes.size() ? kPrefixes[copy_number] : std::string_view{};
 }

@@ -24,6 +24,9 @@ namespace kavo::editor {
 
 // The page of a copyable kind (a kind above 6 reads as REVERB).
 SectionKind copy_section_kind(std::uint8_t copy_kind);
+// Whether the page shown is a frozen copy's: `editing_copy` names a copy of the current section
+// and "copy-frozen" lists it.
+bool shown_copy_frozen(const EditorState& st);
 // "x2_" .. "x5_"; empty for a number above 3.
 std::string_view copy_param_prefix(std::uint8_t copy_number);
 // The copy's switch ("x2_eq_on", ...); none for a number above 3.

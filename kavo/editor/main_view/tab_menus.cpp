@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
 #include <string>
 
 #include "kavo/editor/buttons.h"
@@ -27,11 +28,55 @@ void hover_text(std::string_view text) {
 
 void label(std::string_view text) { ImGui::TextUnformatted(text.data(), text.data() + text.size()); }
 
+// The menu's name inside its frame, in the colour of the other popups' headers.
+void title(std::string_view text) {
+  ImGui::PushStyleColor(ImGuiCol_Text, toolkit_colour(Slot::accent1));
+  label(text);
+  ImGui::PopStyleColor();
+}
+
+constexpr int kLookColours = 2;
+// The width the copy menu takes, with its options and rename rows, and a margin.
+constexpr float kMenuRoom = 340.0f;
+constexpr int kLookVars = 6;
+
+void push_menu_look() {
+  // Opaque whatever the palette's panel alpha: nothing under the menu may show through.
+  ImGui::PushStyleColor(ImGuiCol_PopupBg, toolkit_colour(Slot::panels) | IM_COL32_A_MASK);
+  ImGui::PushStyleColor(ImGuiCol_Border, toolkit_colour(Slot::accent2));
+  ImGui::PushStyleVar(ImGuiStyleVar_PopupBorderSize, 1.5f);
+  ImGui::PushStyleVar(ImGuiStyleVar_PopupRounding, 10.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(12.0f, 10.0f));
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(8.0f, 6.0f));
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6.0f, 3.0f));
+}
+
+void pop_menu_look() {
+  ImGui::PopStyleVar(kLookVars);
+  ImGui::PopStyleColor(kLookColours);
+}
+
 }  // namespace
+
+bool begin_tab_menu(const char* popup, const StoredRect& tab) {
+  // Under the tab, moved left as far as the widest menu needs to stay inside the window.
+  const float x = std::max(std::min(tab.min_x, ImGui::GetIO().DisplaySize.x - kMenuRoom), 4.0f);
+  ImGui::SetNextWindowPos(ImVec2(x, tab.max_y + 4.0f), ImGuiCond_Appearing);
+  push_menu_look();
+  if (ImGui::BeginPopup(popup, ImGuiWindowFlags_NoMove)) return true;
+  pop_menu_look();
+  return false;
+}
+
+void end_tab_menu() {
+  ImGui::EndPopup();
+  pop_menu_look();
+}
 
 void section_tab_menu(std::string_view name, model::CopyOpt* options, bool copyable, bool locked,
                       SectionMenuAsks& asks) {
-  label(name);
+  title(name);
   if (item(kMidiLearnItem)) asks.midi_learn = true;
   if (options != nullptr) {
     ImGui::Dummy(ImVec2(0.0f, 6.0f));
@@ -47,7 +92,7 @@ void section_tab_menu(std::string_view name, model::CopyOpt* options, bool copya
 
 void copy_tab_menu(EditorState& st, std::string_view name, CopyRef copy, model::CopyOpt& options, bool frozen,
                    CopyMenuAsks& asks) {
-  label(name);
+  title(name);
   if (item(kMidiLearnItem)) asks.midi_learn = true;
   ImGui::Dummy(ImVec2(0.0f, 6.0f));
   copy_tab_options_menu(options, copy.copy_kind, copy.copy_number, true);

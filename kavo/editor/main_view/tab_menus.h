@@ -15,6 +15,12 @@
 
 namespace kavo::editor {
 
+// A tab's right-click menu window, dressed as the product's other popups (the panel colour,
+// opaque, an accent border, room around its items) and opening under the tab, clear of the
+// strip. True while it is open: the caller fills it and closes it with `end_tab_menu`.
+bool begin_tab_menu(const char* popup, const StoredRect& tab);
+void end_tab_menu();
+
 struct SectionMenuAsks {
   bool midi_learn = false;
   bool duplicate = false;

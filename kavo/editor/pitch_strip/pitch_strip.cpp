@@ -513,8 +513,9 @@ void hover_card(const HoverCard& card, ImDrawList& dl, float a, const StoredRect
     dl.AddText(f, size, v2(a + 10.0f, cy + 46.0f), toolkit_colour(Slot::text), card.body.data(),
                card.body.data() + card.body.size(), wrap, &clip);
   }
-  paint_text_str(p, kLeftCentre, card.footer, FontId{10.5f}, slot_colour(Slot::text_dim),
-                 v2(a + 10.0f, q.max_y - 10.0f));
+  // The hint line keeps inside the card's border at every text size.
+  paint_text_shrunk_str(p, kLeftCentre, card.footer, FontId{10.5f}, slot_colour(Slot::text_dim),
+                        v2(a + 10.0f, q.max_y - 10.0f), q.width() - 20.0f);
 }
 
 void assistant_column(const PageCall& c, const StoredRect& inner, float cx, float cy) {
@@ -527,8 +528,8 @@ void assistant_column(const PageCall& c, const StoredRect& inner, float cx, floa
   const ButtonResponse b = register_help(open, "KAVO ASSIST", button_behaviour(ImGui::GetID("open_assist"), open));
   fill(dl, open, toolkit_colour(b.hovered ? Slot::hover : Slot::panels_raised), 8.0f);
   outline(dl, open, toolkit_colour(Slot::accent1, 160), 8.0f);
-  paint_text_str(p, kLeftCentre, "KAVO ASSIST  \u00b7 OPEN", FontId{10.0f}, slot_colour(Slot::accent1),
-                 v2(a + 6.0f, centre(open).y));
+  paint_text_shrunk_str(p, kLeftCentre, "KAVO ASSIST  \u00b7 OPEN", FontId{10.0f}, slot_colour(Slot::accent1),
+                        v2(a + 6.0f, centre(open).y), open.width() - 12.0f);
   if (b.hovered) st.help_line = kOpenAssistHelp;
   if (b.clicked) {
     if (toggle_page(st, Page::assist)) {

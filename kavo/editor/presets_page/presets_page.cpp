@@ -104,6 +104,13 @@ float grid_height(std::size_t rows, std::size_t columns) {
   return std::ceil(static_cast<float>(rows) / static_cast<float>(columns)) * kCellStep;
 }
 
+// The width a grid of cells may take: the list's, less the scrollbar the toolkit shows inside
+// it once the content is taller, so the last column is never drawn under it.
+float grid_width(const StoredRect& list, float content_height) {
+  const bool scrolls = content_height > list.height();
+  return list.width() - (scrolls ? ImGui::GetStyle().ScrollbarSize + 2.0f : 0.0f);
+}
+
 void centred_text(const StoredRect& area, std::string_view text) {
   paint_text_str(window_painter(), kCentreCentre, text, FontId{13.0f}, slot_colour(Slot::text_dim), centre(area));
 }
@@ -184,8 +191,9 @@ void grid_view(const PageCall& c, float y, std::string_view query, const std::st
     centred_text(list, empty_grid_text(page_state<PresetsPageState>(st)));
     return;
   }
-  const ScrollArea area("##presetgrid", list, grid_height(rows.size(), 4));
-  if (area.open) preset_cells(st, rows, (list.width() - 24.0f) / 4.0f, current, req);
+  const float height = grid_height(rows.size(), 4);
+  const ScrollArea area("##presetgrid", list, height);
+  if (area.open) preset_cells(st, rows, (grid_width(list, height) - 24.0f) / 4.0f, current, req);
 }
 
 void user_view(const PageCall& c, float y, std::string_view query, const std::string& current, CellRequests& req) {
@@ -201,8 +209,9 @@ void user_view(const PageCall& c, float y, std::string_view query, const std::st
   const StoredRect list{r.min_x + 16.0f, y + 44.0f, r.max_x - 16.0f, r.max_y - 16.0f};
   bool reopened = false;
   {
-    const ScrollArea area("##usergrid", list, grid_height(rows.size(), 4));
-    if (area.open) reopened = user_preset_cells(st, rows, (list.width() - 24.0f) / 4.0f, current, req);
+    const float height = grid_height(rows.size(), 4);
+    const ScrollArea area("##usergrid", list, height);
+    if (area.open) reopened = user_preset_cells(st, rows, (grid_width(list, height) - 24.0f) / 4.0f, current, req);
   }
   if (page.menu) preset_menu(st, reopened);
 }
@@ -223,8 +232,9 @@ void artists_view(const PageCall& c, float y, CellRequests& req) {
     centred_text(list, kNoArtists);
     return;
   }
-  const ScrollArea area("##artistgrid", list, grid_height(st.artists.size(), 3));
-  if (area.open) artist_cells(st, (list.width() - 16.0f) / 3.0f, req);
+  const float height = grid_height(st.artists.size(), 3);
+  const ScrollArea area("##artistgrid", list, height);
+  if (area.open) artist_cells(st, (grid_width(list, height) - 16.0f) / 3.0f, req);
 }
 
 void packs_view(const PageCall& c, float y, CellRequests& req) {

@@ -5,8 +5,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "kavo/editor/custom_theme.h"
+#include "kavo/editor/main_view/copy_actions.h"
+#include "kavo/editor/main_view/section_rules.h"
+#include "kavo/editor/pages/eq/eq_graph.h"
 #include "kavo/editor/theme.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
@@ -58,6 +63,48 @@ TEST_F(EditorFrame, OpeningHidingAndClosingLetGoOfAHeldBypass) {
   EXPECT_EQ(inst->shared->held_bypass.load(), 6u);
   cb.set_open(false);
   EXPECT_EQ(inst->shared->held_bypass.load(), 0u);
+}
+
+TEST_F(EditorFrame, AFrozenCopysPageShowsItAndTakesNoEdit) {
+  // A band of EQ 2 dragged on its page: it moves while the copy is live, stays put while frozen.
+  using FrozenList = std::vector<std::tuple<std::uint8_t, std::uint8_t, presets::ValueList>>;
+  write_file("tour_at_start.txt", "off");  // the tour would cover the page
+  for (const bool frozen : {false, true}) {
+    SCOPED_TRACE(frozen ? "frozen" : "live");
+    inst = std::make_unique<kavo_test::EditorInstance>();
+    st = inst->open();
+    st->edit_field<CopyList>("section-copies", [](CopyList& v) { v = {{0, 0}}; });
+    open_copy_page(*st, {0, 0});
+    if (frozen) st->edit_field<FrozenList>("copy-frozen", [](FrozenList& v) { v = {{0, 0, {}}}; });
+    auto ed = editor();
+    ed.frames(2);
+    EXPECT_EQ(st->editing_copy_frozen, frozen);
+    EXPECT_EQ(ed.shows("FROZEN \u00b7 right-click the tab to unfreeze"), frozen);
+
+    // The section area of the window (the middle column below the strips), the page under its
+    // header.
+    const auto w = static_cast<float>(ed.size().width), h = static_cast<float>(ed.size().height);
+    const SectionHeaderLayout lay = section_header_layout(SectionKind::eq, {144, 326, w - 208, h - 34}, 4, true);
+    const eq::Geometry geo = eq::page_geometry(lay.page, 48000.0f);
+    const double f3 = inst->param("x2_f_3").plain(), g3 = inst->param("x2_g_3").plain();
+    ASSERT_EQ(g3, 0.0);
+    const ImVec2 node(geo.x_of(static_cast<float>(f3)), geo.mid);
+    const std::size_t steps = st->history.snapshots.size();
+    ed.drag(node, {node.x + 40.0f, node.y - 40.0f}, 6);
+    ed.frames(1);
+    if (frozen) {
+      EXPECT_EQ(inst->param("x2_f_3").plain(), f3);
+      EXPECT_EQ(inst->param("x2_g_3").plain(), g3);
+      EXPECT_EQ(st->history.snapshots.size(), steps);
+    } else {
+      EXPECT_GT(inst->param("x2_f_3").plain(), f3);
+      EXPECT_GT(inst->param("x2_g_3").plain(), g3);
+    }
+    // Leaving the copy for the main chain's page lifts the lock.
+    st->editing_copy.reset();
+    ed.frames(1);
+    EXPECT_FALSE(st->editing_copy_frozen);
+  }
 }
 
 TEST_F(EditorFrame, BuildClearsALeftOverSoloAndFramesBeat) {

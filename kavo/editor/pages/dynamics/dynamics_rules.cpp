@@ -94,12 +94,21 @@ std::uint8_t watched_switch_ons(const WatchLists& snapshot, const WatchLists& cu
 }
 
 void watch_dynamics_switches(EditorState& st, ctclap::ParamSetter& setter, bool pointer_in_use) {
+  DynamicsPageState& page = page_state<DynamicsPageState>(st);
   WatchLists current;
   read_watched(st, current);
-  const bool consecutive = page_state<DynamicsPageState>(st).compressor_drawn_frame + 1 == st.frame_counter;
-  page_state<DynamicsPageState>(st).compressor_drawn_frame = st.frame_counter;
+  const bool consecutive = page.compressor_drawn_frame + 1 == st.frame_counter;
+  page.compressor_drawn_frame = st.frame_counter;
+  // UNDO or REDO clicked with the pointer puts values back, which edits nothing and switches
+  // nothing on. It shows another stored step, or returns to the present by dropping the step it
+  // stored when browsing began; a recorded edit does neither.
+  const UndoHistory& h = st.history;
+  const bool put_back = (h.position && h.position != page.history_position) ||
+                        (!h.position && page.history_position && h.snapshots.size() < page.history_steps);
+  page.history_position = h.position;
+  page.history_steps = h.snapshots.size();
   const std::uint8_t edited =
-      watched_switch_ons(page_state<DynamicsPageState>(st).compressor_snapshot, current, pointer_in_use, consecutive);
+      watched_switch_ons(page.compressor_snapshot, current, pointer_in_use && !put_back, consecutive);
   for (std::size_t g = 0; g < kGroups.size(); ++g) {
     if ((edited & (1u << g)) == 0) continue;
     ctclap::Param* sw = param_by_id(st, kGroups[g].switch_id);
@@ -108,7 +117,7 @@ void watch_dynamics_switches(EditorState& st, ctclap::ParamSetter& setter, bool 
     set_param_normalized(st, setter, *sw, switch_on_value(*sw, kGroups[g].on_choice));
     st.assistant_chat.push_back(ChatLine{0, fmt::format(fmt::runtime(kSwitchedOnNotice), kGroups[g].name)});
   }
-  page_state<DynamicsPageState>(st).compressor_snapshot = current;
+  page.compressor_snapshot = current;
 }
 
 const std::array<CompressorType, kCompressorTypes>& compressor_types() { return kTypes; }
@@ -159,13 +168,17 @@ std::string deesser_view_hover(std::span<const float> freqs, std::span<const flo
       finite_or_zero(freqs[*band]) / 1000.0f, finite_or_zero(cuts[*band]));
 }
 
-std::string khz_label(float hz) { return fmt::format("{:.1f}k", finite_or_zero(hz) / 1000.0f); }
+std::string khz_label(float hz) {
+  // Before the audio side has published a band, there is no frequency to show.
+  if (!(hz > 0.0f) || !std::isfinite(hz)) return {};
+  return fmt::format("{:.1f}k", hz / 1000.0f);
+}
 
 bool smooth_region_labelled(std::size_t region) { return region % 3 == 0 || region == 19; }
 
 std::string smooth_region_label(float hz) {
-  const float f = finite_or_zero(hz);
-  return f >= 1000.0f ? fmt::format("{:.1f}k", f / 1000.0f) : fmt::format("{:.0f}", f);
+  if (!(hz > 0.0f) || !std::isfinite(hz)) return {};
+  return hz >= 1000.0f ? fmt::format("{:.1f}k", hz / 1000.0f) : fmt::format("{:.0f}", hz);
 }
 
 SmoothStatus smooth_status(std::span<const float> freqs, std::span<const float> cuts) {

@@ -44,6 +44,7 @@ std::uint8_t watched_switch_ons(const WatchLists& snapshot, const WatchLists& cu
 
 // The page's per-frame duty: switches on each edited group whose switch reads off (one gesture,
 // no undo step, one notice in the assistant log each), then keeps the new snapshot and frame.
+// Values UNDO or REDO put back are no edit.
 void watch_dynamics_switches(EditorState& st, ctclap::ParamSetter& setter, bool pointer_in_use);
 
 // ---- compressors ----
@@ -78,12 +79,13 @@ inline constexpr std::string_view kWhereItCutsIdle =
     "SMART de-esser: each bar is one band; it hangs down while that band is being cut";
 // The WHERE IT CUTS hover line.
 std::string deesser_view_hover(std::span<const float> freqs, std::span<const float> cuts);
-// "{:.1f}k" of the frequency in kHz.
+// "{:.1f}k" of the frequency in kHz; empty for a frequency not yet measured (0, negative or
+// not a number), so nothing made up is shown before any sound.
 std::string khz_label(float hz);
 
 // SMOOTH's region labels: regions 0, 3, ..., 18 and the last one.
 bool smooth_region_labelled(std::size_t region);
-// "{:.1f}k" from 1000 Hz, else "{:.0f}".
+// "{:.1f}k" from 1000 Hz, else "{:.0f}"; empty, as `khz_label`, before a measured frequency.
 std::string smooth_region_label(float hz);
 // The status of WHERE IT SMOOTHS and whether it is lit.
 struct SmoothStatus {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "clap/param.h"
 #include "clap/param_setter.h"
@@ -84,6 +85,10 @@ struct DynamicsPageState {
   WatchLists compressor_snapshot;
   std::uint64_t compressor_drawn_frame = 0;
   RiderWriting rider_writing;
+  // Where the undo history stood on that frame, to tell values UNDO or REDO put back from
+  // edits.
+  std::optional<std::size_t> history_position;
+  std::size_t history_steps = 0;
 };
 
 }  // namespace kavo::editor

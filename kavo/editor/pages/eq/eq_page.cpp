@@ -139,8 +139,9 @@ void draw_curve(EditorState& st, const Geometry& geo, std::span<const dsp::Band>
     if (label.empty()) continue;
     const float x0 = std::max(geo.x_of(eq::kRegions[r].lo_hz), geo.g.min_x);
     const float x1 = std::min(geo.x_of(eq::kRegions[r].hi_hz), geo.g.max_x);
+    // Under the region names (their tops 7 points down), not over them.
     paint_text(p, kCentreCentre, std::move(label), FontId{9.0f}, region_colour(r),
-               vec((x0 + x1) * 0.5f, geo.g.min_y + 19.0f));
+               vec((x0 + x1) * 0.5f, geo.g.min_y + 27.0f));
   }
 }
 

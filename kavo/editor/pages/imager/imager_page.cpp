@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -69,10 +70,11 @@ void imager_page(const PageCall& c) {
   if (st.shared) {
     auto& solo = st.shared->settings.img_solo;
     std::uint8_t band = solo.load(std::memory_order_relaxed);
-    band_selector(st, band, {r.max_x - 392.0f, r.min_y - 2.0f, r.max_x - 122.0f, r.min_y + 16.0f}, "imager");
+    // The page area clips at its top edge: the buttons start on it, not above it under the header.
+    band_selector(st, band, {r.max_x - 392.0f, r.min_y, r.max_x - 122.0f, r.min_y + 16.0f}, "imager");
     solo.store(band, std::memory_order_relaxed);
   }
-  hold_to_bypass(st, kImagerBypassBit, {r.max_x - 112.0f, r.min_y - 2.0f, r.max_x - 4.0f, r.min_y + 16.0f}, "imager");
+  hold_to_bypass(st, kImagerBypassBit, {r.max_x - 112.0f, r.min_y, r.max_x - 4.0f, r.min_y + 16.0f}, "imager");
 
   const float xlow = param_by_id(st, "xlow") ? static_cast<float>(param_by_id(st, "xlow")->plain()) : 0.0f;
   const float xhigh = param_by_id(st, "xhigh") ? static_cast<float>(param_by_id(st, "xhigh")->plain()) : 0.0f;
@@ -116,10 +118,14 @@ void imager_page(const PageCall& c) {
     centre(w, knob_width(0.86f));
     rate_cell_for(setter, st, "apr", "apsync", "apdiv", "Pan Rate", 0.86f, slot_colour(Slot::accent3));
   });
-  paint_text_shrunk_str(p, kCentreCentre, kImagerFooter, FontId{11.0f}, slot_colour(Slot::text_dim),
-                        to_vec((r.min_x + r.max_x) * 0.5f, r.min_y + 274.0f), r.width());
+  // The visualiser strip under this page is tall, so the page area often ends before top + 274:
+  // the footer moves up to stay inside it, and is left out where it would run into row 2.
+  const float footer_y = std::min(r.min_y + kImagerFooterY, r.max_y - kImagerFooterHalf);
+  if (footer_y >= r.min_y + kImagerFooterHighest)
+    paint_text_shrunk_str(p, kCentreCentre, kImagerFooter, FontId{11.0f}, slot_colour(Slot::text_dim),
+                          to_vec((r.min_x + r.max_x) * 0.5f, footer_y), r.width());
   ImGui::SetCursorScreenPos(to_vec(r.min_x, r.min_y));
-  ImGui::Dummy(ImVec2(r.width(), 284.0f));
+  ImGui::Dummy(ImVec2(r.width(), std::min(284.0f, r.height())));
 }
 
 }  // namespace kavo::editor

@@ -23,6 +23,11 @@ std::array<float, 3> read_band_widths(const EditorState& st);
 inline constexpr std::string_view kImagerFooter =
     "Above 100% a width knob also spreads a mono vocal (mono-safe). The bar under it shows how wide that band is now. "
     "Keep Low Width near 0-60% so the low end stays solid.";
+// The footer's centre below the page top where there is room, half its line, and the highest
+// centre that clears the second row's texts.
+inline constexpr float kImagerFooterY = 274.0f;
+inline constexpr float kImagerFooterHalf = 7.0f;
+inline constexpr float kImagerFooterHighest = 258.0f;
 // The held-bypass bit of the imager's HOLD = BYPASS.
 inline constexpr std::uint8_t kImagerBypassBit = 1u << 2;
 

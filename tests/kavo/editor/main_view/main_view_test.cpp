@@ -3,7 +3,10 @@
 // end of the chain, and a frozen copy's page that ignores input.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +15,12 @@
 #include "kavo/editor/edits.h"
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/main_view/main_view.h"
+#include "kavo/editor/main_view/section_kinds.h"
 #include "kavo/editor/main_view/section_rules.h"
 #include "kavo/editor/main_view/strip_rules.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/text_paint.h"
+#include "kavo/editor/theme.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
 #include "tests/support/page_canvas.h"
@@ -170,6 +175,118 @@ TEST_F(MainView, FrozenCopyShowsItsBanner) {
   st->editing_copy_frozen = true;
   ed.frames(1);
   EXPECT_TRUE(ed.shows("FROZEN · right-click the tab to unfreeze"));
+}
+
+// The open popup's window, read from the canvas's toolkit context.
+ImGuiWindow* open_popup(ctui::Headless& ed) {
+  ImGui::SetCurrentContext(ed.context());
+  ImGuiContext& g = *GImGui;
+  return g.OpenPopupStack.empty() ? nullptr : g.OpenPopupStack.back().Window;
+}
+
+TEST_F(MainView, TabMenusAreOpaqueThemedPanelsUnderTheStrip) {
+  // A tab at the left and one in the right half of the window.
+  for (const std::size_t slot : {std::size_t{1}, std::size_t{9}}) {
+    SCOPED_TRACE(slot);
+    st = inst.open();
+    const std::string_view name = section_kind_row(section_display_order(*st).at(slot)).name;
+    auto ed = canvas();
+    ed.frames(1);
+    ed.click(tab(slot).x, tab(slot).y, 1);
+    ed.frames(2);
+    ImGuiWindow* w = open_popup(ed);
+    ASSERT_NE(w, nullptr);
+    const StoredRect box{w->Pos.x, w->Pos.y, w->Pos.x + w->Size.x, w->Pos.y + w->Size.y};
+    EXPECT_GE(box.min_y, kStrip.max_y) << "the menu opens under the tabs, not over them";
+    EXPECT_GE(box.min_x, 0.0f);
+    EXPECT_LE(box.max_x, 1240.0f);
+
+    // Its background is the theme's panel colour, fully opaque.
+    const ImDrawList& dl = *w->DrawList;
+    ASSERT_FALSE(dl.VtxBuffer.empty());
+    EXPECT_EQ(dl.VtxBuffer[0].col, toolkit_colour(Slot::panels) | IM_COL32_A_MASK);
+
+    // The title sits inside the frame with room around it.
+    std::optional<ctui::PaintedText> title;
+    for (const ctui::PaintedText& t : ed.painted())
+      if (t.text == name && t.min.y >= box.min_y && t.max.y <= box.max_y) title = t;
+    ASSERT_TRUE(title) << name;
+    EXPECT_GE(title->min.x, box.min_x + 8.0f);
+    EXPECT_LE(title->max.x, box.max_x - 8.0f);
+    EXPECT_GE(title->min.y, box.min_y + 6.0f);
+  }
+}
+
+TEST_F(MainView, TheTrimSlidersMarkDoesNotCrossItsValue) {
+  auto ed = canvas();
+  ed.frames(1);
+  ed.click(tab(1).x, tab(1).y, 1);
+  ed.frames(2);
+  ImGuiWindow* w = open_popup(ed);
+  ASSERT_NE(w, nullptr);
+  // TRIM dB at 0 is the only slider showing a value; its label follows on the same run.
+  std::optional<ctui::PaintedText> value;
+  for (const ctui::PaintedText& t : ed.painted())
+    if (t.text.starts_with("0.0") && t.min.x >= w->Pos.x && t.min.y >= w->Pos.y) value = t;
+  ASSERT_TRUE(value) << "TRIM dB at 0";
+  // Every solid shape over the value's three glyphs is the slider's own field.
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const auto rgb = [](ImU32 c) { return c & ~IM_COL32_A_MASK; };
+  std::vector<ImU32> field;
+  for (const ImGuiCol c : {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive, ImGuiCol_Border})
+    field.push_back(rgb(ImGui::ColorConvertFloat4ToU32(style.Colors[c])));
+  field.push_back(rgb(toolkit_colour(Slot::panels)));
+  field.push_back(rgb(toolkit_colour(Slot::accent2)));
+  const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+  const ImDrawList& dl = *w->DrawList;
+  const float x0 = value->min.x + 1.0f, x1 = value->min.x + 18.0f;
+  const float y0 = value->min.y + 1.0f, y1 = value->max.y - 1.0f;
+  for (int i = 0; i + 2 < dl.IdxBuffer.Size; i += 3) {
+    const ImDrawVert& a = dl.VtxBuffer[dl.IdxBuffer[i]];
+    const ImDrawVert& b = dl.VtxBuffer[dl.IdxBuffer[i + 1]];
+    const ImDrawVert& c = dl.VtxBuffer[dl.IdxBuffer[i + 2]];
+    const bool solid = a.uv.x == white.x && a.uv.y == white.y && b.uv.x == white.x && c.uv.x == white.x;
+    if (!solid || (a.col & IM_COL32_A_MASK) == 0) continue;
+    const float lo_x = std::min({a.pos.x, b.pos.x, c.pos.x}), hi_x = std::max({a.pos.x, b.pos.x, c.pos.x});
+    const float lo_y = std::min({a.pos.y, b.pos.y, c.pos.y}), hi_y = std::max({a.pos.y, b.pos.y, c.pos.y});
+    if (hi_x <= x0 || lo_x >= x1 || hi_y <= y0 || lo_y >= y1) continue;
+    EXPECT_NE(std::find(field.begin(), field.end(), rgb(a.col)), field.end())
+        << "a shape of colour " << std::hex << a.col << " over the value";
+  }
+}
+
+TEST_F(MainView, ImagerFooterShowsInsideItsPageAreaAboveTheStrip) {
+  // The section area of the 1240 x 954 window, and a taller one where the footer keeps its place.
+  struct Case {
+    StoredRect panel;
+    float footer_centre;  // below the page top
+  };
+  for (const Case& k : {Case{{144, 326, 1032, 920}, 259.0f}, Case{kPanel, 274.0f}}) {
+    SCOPED_TRACE(k.panel.max_y - k.panel.min_y);
+    st->section = SectionKind::imager;
+    auto ed = kavo_test::page_canvas(
+        st,
+        [&](ctui::Frame& frame) {
+          section_panel(PageCall{frame, inst.setter, *st, k.panel});
+        },
+        kavo_test::PageCanvas{.count_frames = true});
+    ed.frames(2);
+    const SectionHeaderLayout lay = section_header_layout(SectionKind::imager, k.panel, 6, false);
+    const auto footer = ed.find("Above 100% a width knob");
+    ASSERT_TRUE(footer);
+    EXPECT_NEAR((footer->min.y + footer->max.y) * 0.5f, lay.page.min_y + k.footer_centre, 2.0f);
+    EXPECT_GE(footer->min.y, lay.page.min_y);
+    EXPECT_LE(footer->max.y, lay.page.max_y);
+    EXPECT_GE(footer->min.x, lay.page.min_x);
+    EXPECT_LE(footer->max.x, lay.page.max_x);
+    // Nothing else painted on its line.
+    for (const ctui::PaintedText& t : ed.painted()) {
+      if (t.text == footer->text) continue;
+      const bool apart =
+          t.max.y <= footer->min.y || t.min.y >= footer->max.y || t.max.x <= footer->min.x || t.min.x >= footer->max.x;
+      EXPECT_TRUE(apart) << t.text;
+    }
+  }
 }
 
 }  // namespace

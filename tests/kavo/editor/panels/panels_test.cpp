@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "kavo/editor/help_source.h"
 #include "kavo/editor/panels/panel_state.h"
 #include "kavo/editor/panels/scene_rules.h"
 #include "kavo/editor/section_power.h"
@@ -170,6 +171,34 @@ TEST_F(Panels, MonitorButtonsSendOneGestureEvenWhenSelected) {
   expect_one_gesture(events_of("omode"), 1.0);
   EXPECT_EQ(static_cast<int>(param("omode").plain()), 1);
   EXPECT_EQ(st->help_line, "Monitor MONO: both channels summed to mono (check mono compatibility)");
+}
+
+TEST_F(Panels, EachGainKnobExplainsItsOwnParameter) {
+  // Both panels label their gain knob "Gain"; the card must be the one of the knob's parameter.
+  // INPUT's knob is 82 wide from 28 below the top; OUTPUT's is the first of three columns.
+  struct Case {
+    const char* id;
+    ImVec2 at;
+  };
+  const float output_column = (kOutput.max_x - kOutput.min_x - 16.0f) / 3.0f;
+  auto ed = canvas();
+  ed.frames(1);
+  std::vector<std::string> bodies;
+  for (const Case& k : {Case{"in", ImVec2(centre(kInput).x, kInput.min_y + 70.0f)},
+                        Case{"out", ImVec2(kOutput.min_x + 8.0f + output_column * 0.5f, kOutput.min_y + 60.0f)}}) {
+    SCOPED_TRACE(k.id);
+    st->help_card.reset();
+    ed.move(k.at.x, k.at.y);
+    ed.frames(1);
+    ASSERT_TRUE(st->help_card);
+    EXPECT_EQ(st->help_card->title, "Gain");
+    const auto own = help_text(param(k.id).name());
+    ASSERT_TRUE(own) << param(k.id).name();
+    EXPECT_EQ(st->help_card->body, *own);
+    EXPECT_NE(st->help_line.find(*own), std::string::npos) << st->help_line;
+    bodies.push_back(st->help_card->body);
+  }
+  EXPECT_NE(bodies[0], bodies[1]);
 }
 
 TEST_F(Panels, LoudnessClickAsksForAReset) {

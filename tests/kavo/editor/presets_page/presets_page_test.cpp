@@ -601,8 +601,14 @@ TEST_F(PresetsPage, TheHqGridStarsAndLikes) {
   ASSERT_TRUE(init);
   EXPECT_FALSE(ed.shows("Warm Keeper"));
 
+  // The list scrolls, so the four columns share the width left of its scrollbar: no cell text
+  // reaches under it.
+  ImGui::SetCurrentContext(ed.context());
+  const float scrollbar_left = 1240.0f - 16.0f - ImGui::GetStyle().ScrollbarSize;
+  for (const ctui::PaintedText& t : ed.painted())
+    if (t.min.y > 82.0f) { EXPECT_LE(t.max.x, scrollbar_left) << t.text; }
   // The first cell starts at (16, 82); the star sits at its top right.
-  const float cell_w = (1240.0f - 32.0f - 24.0f) / 4.0f;
+  const float cell_w = (scrollbar_left - 2.0f - 16.0f - 24.0f) / 4.0f;
   const float star_x = 16.0f + cell_w - 14.0f;
   ed.click(star_x, 82.0f + 14.0f);
   EXPECT_EQ(st->favorites, (std::vector<std::string>{"Init"}));

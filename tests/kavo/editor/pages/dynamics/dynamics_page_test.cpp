@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
+#include "kavo/editor/undo_history.h"
 #include "kavo/editor/widget_context.h"
 #include "tests/kavo/editor/editor_instance.h"
 #include "tests/support/page_canvas.h"
@@ -56,7 +59,9 @@ class DynamicsPage : public kavo_test::UserFolder {
           default_frame_entries().section_pages[2](PageCall{frame, inst->setter, *st, kPage});
           if (after) after();
         },
-        kavo_test::PageCanvas{.count_frames = true, .let_go_holds = true});
+        kavo_test::PageCanvas{.count_frames = true, .let_go_holds = true, .before = [this] {
+                                if (before_page) before_page();
+                              }});
   }
 
   ctclap::Param& param(std::string_view id) { return inst->param(id); }
@@ -101,6 +106,7 @@ class DynamicsPage : public kavo_test::UserFolder {
 
   std::unique_ptr<kavo_test::EditorInstance> inst;
   std::shared_ptr<EditorState> st;
+  std::function<void()> before_page;  // each frame before the page, as the top bar is drawn first
   std::function<void()> after;
 };
 
@@ -322,6 +328,46 @@ TEST(DeesserView, BarsAndHoverLine) {
   EXPECT_EQ(khz_label(4500.0f), "4.5k");
 }
 
+TEST(DynamicsViews, FrequencyLabelsStayEmptyUntilMeasured) {
+  struct Case {
+    float hz;
+    const char* khz;
+    const char* region;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const Case& k : {Case{500.0f, "0.5k", "500"}, Case{2400.0f, "2.4k", "2.4k"}, Case{0.0f, "", ""},
+                        Case{-5.0f, "", ""}, Case{kNaN, "", ""}, Case{inf, "", ""}}) {
+    SCOPED_TRACE(k.hz);
+    EXPECT_EQ(khz_label(k.hz), k.khz);
+    EXPECT_EQ(smooth_region_label(k.hz), k.region);
+  }
+}
+
+TEST_F(DynamicsPage, BeforeAnySoundTheViewsShowNoFrequencies) {
+  auto ed = canvas();
+  ed.frames(1);
+  click_text(ed, "SMART: OFF");
+  ed.frames(1);
+  ASSERT_TRUE(ed.shows("WHERE IT CUTS"));
+  EXPECT_FALSE(ed.shows("0.0k"));
+  show_tab(ed, 3);
+  ed.frames(1);
+  const auto title = ed.find("WHERE IT SMOOTHS");
+  ASSERT_TRUE(title);
+  // The view is 496 x 84 from its title's corner; no painted number inside it.
+  for (const ctui::PaintedText& t : ed.painted()) {
+    const bool inside = t.min.x >= title->min.x - 10.0f && t.max.x <= title->min.x + 496.0f &&
+                        t.min.y >= title->min.y - 10.0f && t.max.y <= title->min.y + 84.0f;
+    if (inside) { EXPECT_EQ(t.text.find_first_of("0123456789"), std::string::npos) << t.text; }
+  }
+  EXPECT_TRUE(ed.shows("nothing sticking out"));
+  analysis().smooth_hz[0] = 80.0f;
+  analysis().smooth_hz[3] = 150.0f;
+  ed.frames(1);
+  EXPECT_TRUE(ed.shows("80"));
+  EXPECT_TRUE(ed.shows("150"));
+}
+
 // ---- VOCAL RIDER ----
 
 TEST(RiderDisplay, TextAndDot) {
@@ -449,6 +495,69 @@ TEST_F(DynamicsPage, CutSwitchesSmoothOnInOneStepAndListenLeavesNone) {
   click_text(ed, "LISTEN");
   EXPECT_TRUE(param("sm_lis").normalized() > 0.5);
   EXPECT_EQ(steps(), 1u);
+}
+
+TEST_F(DynamicsPage, UndoOfAModeClickTakesBothWritesBackAndSwitchesNothingOn) {
+  // The mode buttons are 24 points tall, 26 apart: SMOOTH right above CUT.
+  struct Case {
+    const char* what;
+    double mode_before;
+    float rows_above_cut;  // the button clicked
+  };
+  for (const Case& k : {Case{"SMOOTH to CUT", 0.0, 0.0f}, Case{"CUT to SMOOTH", 1.0, 1.0f}}) {
+    SCOPED_TRACE(k.what);
+    inst = std::make_unique<kavo_test::EditorInstance>();
+    st = inst->open();
+    set_plain("sm_on", 0.0);
+    set_plain("sm_mode", k.mode_before);
+    // UNDO and REDO as the top bar carries them out: on the frame the pointer lets go, before
+    // the page is drawn.
+    std::optional<std::size_t> move_to;
+    const auto notices = [this] {
+      return std::ranges::count(chat(), std::string("SMOOTH was off: switched it on so you hear the change."));
+    };
+    before_page = [&] {
+      if (move_to && ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
+        undo_redo(*st, inst->setter, *move_to);
+        move_to.reset();
+      }
+    };
+    auto ed = canvas();
+    ed.frames(1);
+    show_tab(ed, 3);
+    const auto cut = ed.find("CUT");
+    ASSERT_TRUE(cut);
+    ed.click((cut->min.x + cut->max.x) * 0.5f, (cut->min.y + cut->max.y) * 0.5f - 26.0f * k.rows_above_cut);
+    ed.frames(1);
+    EXPECT_EQ(param("sm_mode").plain(), 1.0 - k.mode_before);
+    EXPECT_EQ(param("sm_on").plain(), 1.0);
+    ASSERT_EQ(steps(), 1u);
+
+    const ImVec2 outside(kPage.min_x - 50.0f, kPage.max_y + 20.0f);
+    move_to = 0;
+    ed.click(outside.x, outside.y);
+    ed.frames(2);
+    EXPECT_EQ(param("sm_mode").plain(), k.mode_before);
+    EXPECT_EQ(param("sm_on").plain(), 0.0) << "one UNDO takes both writes back";
+    EXPECT_EQ(notices(), 0) << "one UNDO switches nothing on";
+
+    move_to = 1;
+    ed.click(outside.x, outside.y);
+    ed.frames(2);
+    EXPECT_EQ(param("sm_mode").plain(), 1.0 - k.mode_before);
+    EXPECT_EQ(param("sm_on").plain(), 1.0);
+    EXPECT_EQ(notices(), 0);
+
+    // A knob turned by hand on the off section still switches it on.
+    set_plain("sm_on", 0.0);
+    ed.frames(1);
+    const auto amount = ed.find("Amount");
+    ASSERT_TRUE(amount);
+    const float ax = amount->min.x + 20.0f;  // the knob labels of the row paint as one run
+    ed.drag({ax, amount->min.y - 40.0f}, {ax, amount->min.y - 80.0f}, 4);
+    EXPECT_EQ(param("sm_on").plain(), 1.0);
+    EXPECT_EQ(notices(), 1);
+  }
 }
 
 // ---- MULTIBAND ----
