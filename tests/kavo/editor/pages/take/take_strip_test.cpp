@@ -640,7 +640,7 @@ TEST_F(TakeStripPage, MenusOpenSwitchAndCloseOnTheNextPressOutside) {
   ed.frames(1);
   EXPECT_TRUE(ts().menu_open);
   EXPECT_EQ(st->read_field<std::uint64_t>("pe-out"), std::uint64_t{1});
-  ed.click(600.0f, 800.0f);
+  ed.click(1150.0f, 930.0f);
   ed.frames(1);
   EXPECT_FALSE(ts().menu_open);
 }
@@ -747,9 +747,9 @@ TEST(TakeStripCore, RenderLastsTheTakePlusItsTailAndThePreviewIsHeard) {
   {
     std::shared_lock lock(shared->published.rendered_take.mutex());
     const core::RenderedTake* t = shared->published.rendered_take.take();
-    expect.assign(t->samples.begin() + 2 * 48000, t->samples.begin() + 2 * (48000 + 512));
+    expect.assign(t->samples.begin() + 2 * 24000, t->samples.begin() + 2 * (24000 + 512));
   }
-  shared->published.preview_position.store(48000);
+  shared->published.preview_position.store(24000);
   shared->published.preview_end.store(~std::uint64_t{0});
   shared->published.preview_playing.store(1);
   kavo_test::Ports in = kavo_test::ports({2}, 512, 0.0f);
@@ -769,7 +769,7 @@ TEST(TakeStripCore, RenderLastsTheTakePlusItsTailAndThePreviewIsHeard) {
     heard = std::max(heard, std::fabs(out[0][0][i]));
   }
   EXPECT_GT(heard, 0.01f);
-  EXPECT_EQ(shared->published.preview_position.load(), 48000u + 512u);
+  EXPECT_EQ(shared->published.preview_position.load(), 24000u + 512u);
 }
 
 }  // namespace
