@@ -103,9 +103,13 @@ void take_render_thread(std::unique_ptr<TakeRenderJob> job) {
   } catch (const std::exception&) {
     // Out of memory or a file system surprise: the export simply did not happen.
   }
+  // The job's hold on the records goes first, so nothing of them is left to free once the
+  // bundle has seen the worker end.
+  analysis::SharedAnalysis* const key = &a;
+  job.reset();
   // Last, once the slot and the export record are settled: a fresh export seen while
   // `rendering` is clear proves the slot holds its render.
-  finish_rendering(&a);
+  finish_rendering(key);
 }
 
 bool take_rendering(const analysis::SharedAnalysis& a) {
