@@ -96,7 +96,14 @@ struct HeldLauncher {
   HeldLauncher() {
     set_take_render_launcher([this](std::unique_ptr<TakeRenderJob> j) { jobs.push_back(std::move(j)); });
   }
-  ~HeldLauncher() { set_take_render_launcher({}); }
+  // A job never run still counts as a running export: it is cancelled and run out.
+  ~HeldLauncher() {
+    for (auto& j : jobs) {
+      j->shared->analysis->take_render.cancel.store(1);
+      take_render_thread(std::move(j));
+    }
+    set_take_render_launcher({});
+  }
   void run_all() {
     for (auto& j : jobs) take_render_thread(std::move(j));
     jobs.clear();
