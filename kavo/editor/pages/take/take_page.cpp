@@ -87,8 +87,8 @@ void capture_menu(EditorState& st, const StoredRect& m, float row_h, bool& close
     }
     y += row_h;
   }
-  paint_text_str(p, kLeftCentre, "Only sections before TUNE. Capture again after changing.", FontId{9.5f},
-                 slot_colour(Slot::text_dim), v2(m.min_x + 10.0f, y + 10.0f));
+  paint_text_shrunk_str(p, kLeftCentre, "Only sections before TUNE. Capture again after changing.", FontId{9.5f},
+                        slot_colour(Slot::text_dim), v2(m.min_x + 10.0f, y + 10.0f), m.width() - 20.0f);
 }
 
 void output_menu(EditorState& st, const StoredRect& m, float row_h) {
@@ -137,8 +137,8 @@ void output_menu(EditorState& st, const StoredRect& m, float row_h) {
   const ButtonResponse f = rect_button(full, "FULL CHAIN", mask == kOutAll, slot_colour(Slot::accent1));
   if (f.hovered) st.help_line = "Tick everything: the whole chain as you hear it (with Mix and Auto Loud)";
   if (f.clicked) st.edit_field<std::uint64_t>("pe-out", [](std::uint64_t& x) { x = kOutAll; });
-  paint_text_str(p, kLeftCentre, "Your pitch edits are always in. A SOLO never changes the WAV.", FontId{9.5f},
-                 slot_colour(Slot::text_dim), v2(m.min_x + 10.0f, y + 38.0f));
+  paint_text_shrunk_str(p, kLeftCentre, "Your pitch edits are always in. A SOLO never changes the WAV.", FontId{9.5f},
+                        slot_colour(Slot::text_dim), v2(m.min_x + 10.0f, y + 38.0f), m.width() - 20.0f);
 }
 
 // The open menu, in its own window above the page; closed by a press outside it.

@@ -624,7 +624,9 @@ TEST_F(TakeStripPage, MenusOpenSwitchAndCloseOnTheNextPressOutside) {
   ed.frames(1);
   EXPECT_TRUE(ts().menu_open);
   EXPECT_EQ(ts().menu_which, 1);
-  EXPECT_TRUE(ed.shows("OUTPUT: SECTIONS IN THE PREVIEW / WAV"));
+  for (const char* text : {"OUTPUT: SECTIONS IN THE PREVIEW / WAV", "VOCAL ONLY", "FULL CHAIN",
+                           "Your pitch edits are always in. A SOLO never changes the WAV."})
+    EXPECT_TRUE(ed.shows(text)) << text;
   // AT while the output menu is open switches back without closing.
   ed.click(at(127, 118).x, at(127, 118).y);
   ed.frames(1);
