@@ -38,6 +38,8 @@
 #include "tests/support/page_canvas.h"
 #include "ui/headless.h"
 #include "kavo/editor/pages/take/take_page.h"
+#include "kavo/editor/pages/pitch_edit/pitch_edit_page.h"
+#include "kavo/editor/pages/pitch_edit/pitch_edit_rules.h"
 
 namespace kavo::editor {
 namespace {
@@ -693,6 +695,32 @@ TEST_F(TakeStripPage, AFreshExportOffersItsWavAndEveryDragSaysWhereItIs) {
   ed.frames(1);
   EXPECT_TRUE(ed.shows("RENDER WAV"));
   EXPECT_TRUE(ts().status.ends_with("edited since last WAV")) << ts().status;
+}
+
+TEST_F(TakeStripPage, PitchEditListenPlaysTheNoteUnderThePointer) {
+  capture(2.0);  // one note, slots 32 to 95: beats 2 to 6
+  put_rendered(200000);
+  mark_fresh();
+  PitchEditState& pe = page_state<PitchEditState>(*st);
+  pe.tool = kListen;
+  constexpr StoredRect kArea{158, 372, 1016, 908};
+  auto ed = kavo_test::page_canvas(
+      st,
+      [&](ctui::Frame& frame) {
+        pitch_edit_page(PageCall{frame, inst.setter, *st, kArea});
+      },
+      kavo_test::PageCanvas{.window = ImVec2(1240, 954), .size = {1240, 954}});
+  ed.frames(2);
+  // The page's status line ends with the strip's word on the take.
+  EXPECT_TRUE(ed.shows("\u00b7 take 0:02 \u00b7 WAV ready"));
+  const auto [first, last] = visible_slots(pe);
+  const PitchView v = current_view(pe, fitted_pitch(a(), first, last));
+  const RollBox box{kArea.min_x + 34.0f, kArea.min_y + 64.0f, kArea.max_x - 12.0f, kArea.max_y - 30.0f};
+  ed.click(x_of_beat(box, v, 3.0), y_of_pitch(box, v, 57.0f));
+  ed.frames(1);
+  EXPECT_EQ(inst.shared->published.preview_playing.load(), 1);
+  EXPECT_EQ(inst.shared->published.preview_position.load(), 45600u);
+  EXPECT_EQ(inst.shared->published.preview_end.load(), 151200u);
 }
 
 // ---- through the plug-in core ----
