@@ -1,4 +1,4 @@
-# cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_take_gui.cmake
+# cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DTONE=wav_tone -DWORK=folder -P kavo_take_gui.cmake
 # CT KAVO's TAKE strip in a real window: the PITCH EDIT tab shows it as the page's second row
 # with the status line's take word; AT and OUT open their menus and their choices reach the
 # saved state; PLAY and DRAG MIDI without a take write no file. Every run starts
@@ -28,4 +28,26 @@ has("take nothing yet" "${text}" "\t▶ PLAY" "no take recorded yet")
 file(GLOB written "${WORK}/take_nothing_yet/CT KAVO/Pitch Edit/*")
 if(written)
   message(FATAL_ERROR "take nothing yet: files were written: ${written}")
+endif()
+
+# With a tone playing: CAPTURE (201, 385) on and off again, RENDER WAV (637, 416), then DRAG MIDI
+# once the strip offers the WAV. The WAV is 32-bit float stereo with "data" at byte 50.
+run_ok("tone" "${TONE}" "${WORK}/take_tone.wav" 220 0.3 3 48000)
+window("take render" --frames 220 --click 510,298@2 --click 201,385@4 --click 201,385@110 --click 637,416@120
+       --click 858,416@200 --play "${WORK}/take_tone.wav")
+has("take render" "${text}" "\tDRAG WAV INTO DAW" "WAV ready")
+set(takes "${WORK}/take_render/CT KAVO/Pitch Edit")
+foreach(f "CT KAVO Pitch Edit - Vocal 001.wav" "CT KAVO Melody 001.mid")
+  if(NOT EXISTS "${takes}/${f}")
+    message(FATAL_ERROR "take render: \"${f}\" was not written")
+  endif()
+endforeach()
+file(READ "${takes}/CT KAVO Pitch Edit - Vocal 001.wav" head LIMIT 58 HEX)
+string(SUBSTRING "${head}" 40 4 format)
+string(SUBSTRING "${head}" 44 4 channels)
+string(SUBSTRING "${head}" 68 4 bits)
+string(SUBSTRING "${head}" 100 8 data)
+if(NOT format STREQUAL "0300" OR NOT channels STREQUAL "0200" OR NOT bits STREQUAL "2000" OR NOT data STREQUAL
+                                                                                                "64617461")
+  message(FATAL_ERROR "take render: not a 32-bit float stereo WAV with data at byte 50: ${head}")
 endif()
