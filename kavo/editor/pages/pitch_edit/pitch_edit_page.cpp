@@ -801,8 +801,9 @@ void pitch_edit_page(const PageCall& c) {
   }
   if (changed.any()) persist(st, changed);
 
-  paint_text(window_painter(), kLeftCentre, pitch_status(pe, f.notes.size(), edits_on(st), page_state<TakeStripState>(st).status),
-             FontId{10.0f}, slot_colour(Slot::text_dim), v2(x0 + 4.0f, bg.max_y + 10.0f));
+  paint_text(window_painter(), kLeftCentre,
+             pitch_status(pe, f.notes.size(), edits_on(st), page_state<TakeStripState>(st).status), FontId{10.0f},
+             slot_colour(Slot::text_dim), v2(x0 + 4.0f, bg.max_y + 10.0f));
   ImGui::SetCursorScreenPos(v2(x0, y0));
   ImGui::Dummy(v2(area.width(), area.height()));
   ImGui::PopID();
