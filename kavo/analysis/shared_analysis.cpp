@@ -1,4 +1,5 @@
 #include "kavo/analysis/shared_analysis.h"
+#include "kavo/analysis/take_pages.h"
 
 #include <algorithm>
 #include <limits>
@@ -167,15 +168,14 @@ bool take_loudness_reset(SharedAnalysis& s) noexcept {
 
 // ---- Take storage ----
 
-void take_store_frame(SharedAnalysis& s, std::uint64_t position, float left, float right) noexcept {
-  if (position > kTakeLastPosition) return;
-  const std::size_t page = position / kTakePageFrames;
+std::atomic<float>* take_page_made(SharedAnalysis& s, std::size_t page) noexcept {
+  if (page >= kTakePages) return nullptr;
   const std::uint32_t gen = s.take_generation.load(kRelaxed);
   std::atomic<float>* data = s.take_pages[page].load(std::memory_order_acquire);
   if (data == nullptr) {
     // Value-initialised: a fresh page is silent.
     auto* fresh = new (std::nothrow) std::atomic<float>[2 * kTakePageFrames]();
-    if (fresh == nullptr) return;
+    if (fresh == nullptr) return nullptr;
     s.take_page_stamps[page].store(gen, kRelaxed);
     // Published whole: a reader sees no page or a zeroed, stamped one. Should
     // another writer have put a page here first, that one is kept.
@@ -188,6 +188,15 @@ void take_store_frame(SharedAnalysis& s, std::uint64_t position, float left, flo
       data = expected;
     }
   }
+  return data;
+}
+
+void take_store_frame(SharedAnalysis& s, std::uint64_t position, float left, float right) noexcept {
+  if (position > kTakeLastPosition) return;
+  const std::size_t page = position / kTakePageFrames;
+  const std::uint32_t gen = s.take_generation.load(kRelaxed);
+  std::atomic<float>* data = take_page_made(s, page);
+  if (data == nullptr) return;
   if (s.take_page_stamps[page].load(kRelaxed) != gen) {
     for (std::size_t i = 0; i < 2 * kTakePageFrames; ++i) data[i].store(0.0f, kRelaxed);
     s.take_page_stamps[page].store(gen, std::memory_order_release);

@@ -18,6 +18,7 @@
 #include "kavo/editor/pages/match/match_state.h"
 #include "kavo/editor/pages/midi_map/midi_map_state.h"
 #include "kavo/editor/pages/pitch_edit/pitch_edit_state.h"
+#include "kavo/editor/pages/take/take_state.h"
 #include "kavo/editor/pages/mic/mic_modeler_state.h"
 #include "kavo/editor/pages/rack/rack_page_state.h"
 #include "kavo/editor/pages/space/doubler_state.h"
@@ -45,7 +46,7 @@ struct PageStates
                  RackPage, DoublerPageState, SpacePagesState, TunePageState, PanelsState, PitchStripState,
                  PresetsPageState, SectionPickerState, ModPanelState, PerformPageState, ChainsState,
                  match::MatchPageState, MidiMapState, PitchEditState, MicModelerState, MixerPageState, ViewPageState,
-                 QuickViewState, MacrosState> {
+                 QuickViewState, MacrosState, TakeStripState> {
 };
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
@@ -94,6 +95,7 @@ KAVO_PAGE_STATE(MicModelerState)
 KAVO_PAGE_STATE(MixerPageState)
 KAVO_PAGE_STATE(ViewPageState)
 KAVO_PAGE_STATE(MacrosState)
+KAVO_PAGE_STATE(TakeStripState)
 #undef KAVO_PAGE_STATE
 
 }  // namespace kavo::editor

@@ -142,7 +142,7 @@ std::vector<MelodyNote> notes_to_midi_notes(std::span<const TakeNote> notes, std
       if (level <= -100.0f) continue;  // muted in the take: not part of the melody
       velocity = std::clamp(100.0 * std::pow(10.0, static_cast<double>(level) / 40.0), 1.0, 127.0);
     }
-    out.push_back({n.first, n.last, static_cast<std::uint8_t>(note), static_cast<std::uint8_t>(std::round(velocity))});
+    out.push_back({n.first, n.last, static_cast<std::uint8_t>(note), static_cast<std::uint8_t>(std::trunc(velocity))});
   }
   return out;
 }

@@ -18,6 +18,9 @@
 #include "kavo/editor/pages/page_widgets.h"
 #include "kavo/editor/pages/pitch_edit/pitch_edit_data.h"
 #include "kavo/editor/pages/pitch_edit/pitch_edit_rules.h"
+#include "kavo/editor/pages/take/take_page.h"
+#include "kavo/editor/pages/take/take_rules.h"
+#include "kavo/editor/pages/take/take_state.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/widget_memory.h"
@@ -628,7 +631,13 @@ void roll_input(const PageCall& c, const RollFrame& f, const PitchFit& fit, Pitc
         case kZoom:
           zoom_in_at(pe, fit, beat_at(f.box, f.view, m.x), pitch_at(f.box, f.view, m.y));
           break;
-        default:  // LISTEN plays through the take strip, which this page does not hold yet
+        case kListen:
+          if (const auto i = note_at_point(f, m.x, m.y)) {
+            const take::TakeNote& n = f.notes[*i].n;
+            play_edited_take(st, static_cast<float>(n.first) / 16.0f, static_cast<float>(n.last + 1) / 16.0f);
+          }
+          break;
+        default:
           break;
       }
     } else if (btn == 1 && tool == kZoom && inside(roll, m)) {
@@ -719,7 +728,8 @@ void pitch_edit_page(const PageCall& c) {
 
   if (pe.follow && a.playing.load(kRelaxed) != 0) follow_playhead(pe, a.playhead.load(kRelaxed));
 
-  // The second row: the take strip's place, then TIMING.
+  // The second row: the take strip, then TIMING.
+  take_page(st, StoredRect{x0, y0 + 31.0f, right - 76.0f, y0 + 57.0f});
   timing_cell(c, StoredRect{right - 70.0f, y0 + 31.0f, right, y0 + 57.0f});
 
   // The roll.
@@ -791,8 +801,9 @@ void pitch_edit_page(const PageCall& c) {
   }
   if (changed.any()) persist(st, changed);
 
-  paint_text(window_painter(), kLeftCentre, pitch_status(pe, f.notes.size(), edits_on(st), std::string_view{}),
-             FontId{10.0f}, slot_colour(Slot::text_dim), v2(x0 + 4.0f, bg.max_y + 10.0f));
+  paint_text(window_painter(), kLeftCentre,
+             pitch_status(pe, f.notes.size(), edits_on(st), page_state<TakeStripState>(st).status), FontId{10.0f},
+             slot_colour(Slot::text_dim), v2(x0 + 4.0f, bg.max_y + 10.0f));
   ImGui::SetCursorScreenPos(v2(x0, y0));
   ImGui::Dummy(v2(area.width(), area.height()));
   ImGui::PopID();
