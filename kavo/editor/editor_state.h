@@ -280,6 +280,8 @@ struct EditorState {
   // ---- libraries and notices ----
   std::optional<UpdateNotice> update_notice;
   std::deque<ChatLine> assistant_chat;
+  // Confirmations and failures the pages queue; each frame moves them into `assistant_chat`
+  // (as the assistant's lines), where the pitch strip and KAVO ASSIST show them.
   std::deque<std::string> notices;
   // The user's library as read at open; the presets pages change it and save it whole.
   std::vector<presets::UserPreset> user_presets;

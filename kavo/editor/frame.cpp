@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "kavo/editor/control_menu/control_menu_logic.h"
 #include "kavo/editor/frame_entries.h"
 #include "kavo/editor/frame_rules.h"
 #include "kavo/editor/main_view/copy_actions.h"
@@ -55,6 +56,13 @@ class CopyView {
   EditorState& st_;
   std::shared_ptr<params::VocalParams> main_;
 };
+
+void deliver_notices(EditorState& st) {
+  while (!st.notices.empty()) {
+    post_notice(st, std::move(st.notices.front()));
+    st.notices.pop_front();
+  }
+}
 
 void section_page(const PageCall& c) {
   EditorState& st = c.st;
@@ -175,6 +183,8 @@ void draw_editor_frame(ctui::Frame& frame, ImVec2 panel_min, ImVec2 panel_max, c
   mark_viewed_copy_histories(st);
   // 4. A fresh help registry with what MIDI pressed since the last frame.
   poll_midi_actions(st);
+  // What the pages queued during the last frame is said now, in the conversation log.
+  deliver_notices(st);
   // 5. Background.
   paint_background(*ImGui::GetWindowDrawList(), panel_min, panel_max);
   // Which hold-to-bypass buttons this frame draws, counted afresh even after a failed frame.

@@ -65,6 +65,21 @@ TEST_F(EditorFrame, OpeningHidingAndClosingLetGoOfAHeldBypass) {
   EXPECT_EQ(inst->shared->held_bypass.load(), 0u);
 }
 
+// A page's confirmation or failure reaches the user: the next frame moves it into the
+// conversation log the pitch strip shows, once and in order.
+TEST_F(EditorFrame, QueuedNoticesAreSaidOnTheNextFrame) {
+  st->notices.push_back("Pad set \"A\" saved.");
+  st->notices.push_back("Couldn't write the file (disk full).");
+  const std::size_t before = st->assistant_chat.size();
+  ctui::Headless ui = editor();
+  ui.frames(2);
+  EXPECT_TRUE(st->notices.empty());
+  ASSERT_EQ(st->assistant_chat.size(), before + 2);
+  EXPECT_EQ(st->assistant_chat[before].text, "Pad set \"A\" saved.");
+  EXPECT_EQ(st->assistant_chat[before + 1].text, "Couldn't write the file (disk full).");
+  EXPECT_EQ(st->assistant_chat[before + 1].kind, 0);
+}
+
 TEST_F(EditorFrame, AFrozenCopysPageShowsItAndTakesNoEdit) {
   // A band of EQ 2 dragged on its page: it moves while the copy is live, stays put while frozen.
   using FrozenList = std::vector<std::tuple<std::uint8_t, std::uint8_t, presets::ValueList>>;
