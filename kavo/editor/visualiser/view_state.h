@@ -6,6 +6,7 @@
 
 #include "kavo/editor/builders/plots.h"
 #include "kavo/editor/pitch_strip/pitch_rules.h"
+#include "kavo/editor/visualiser/reverb_view_state.h"
 
 namespace kavo::editor {
 
@@ -15,6 +16,7 @@ struct ViewPageState {
   int before_after_view = 0;       // 0 both, 1 before, 2 after
   PitchViewState harmony_range;
   std::vector<float> range_scratch;
+  ReverbViewState reverb;
 };
 
 }  // namespace kavo::editor
