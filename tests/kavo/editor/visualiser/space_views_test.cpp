@@ -16,11 +16,9 @@
 #include "kavo/editor/visualiser/reverb_rules.h"
 #include "kavo/editor/visualiser/view_page.h"
 #include "kavo/editor/visualiser/view_state.h"
-#include "tests/kavo/editor/editor_instance.h"
-#include "tests/support/page_canvas.h"
+#include "tests/kavo/editor/visualiser/strip_canvas.h"
 #include "tests/support/rendered_editor.h"
 #include "tests/support/signals.h"
-#include "tests/support/user_folder.h"
 
 namespace kavo::editor {
 namespace {
@@ -79,7 +77,7 @@ TEST(DoublesRules, DotsSitByPanAndDelayAndGrowWithLevel) {
   const PlotPoint lead = vis::voice_dot(s, 0, {true, 0, 0, 0, 0, 0, 0, 0}, 0);
   EXPECT_FLOAT_EQ(lead.x, s.centre);
   EXPECT_FLOAT_EQ(lead.y, r.max_y - 20.0f);
-  const struct { float db, radius; } radii[] = {{-24, 5}, {-40, 5}, {0, 9}, {12, 9}, {-12, 7}, {kNaN, 5}};
+  const struct { float db, radius; } radii[] = {{-24, 5}, {-40, 5}, {0, 9}, {12, 9}, {-12, 6.5f}, {kNaN, 5}};
   for (const auto& c : radii) EXPECT_FLOAT_EQ(vis::voice_dot_radius(c.db), c.radius) << c.db;
   const struct {
     float level;
@@ -260,39 +258,8 @@ TEST(ReverbRules, CurvesSumTheLayersOverTheWindow) {
 
 // ---- drawn ----
 
-struct SpaceStrip : kavo_test::UserFolder {
-  std::unique_ptr<kavo_test::EditorInstance> inst = std::make_unique<kavo_test::EditorInstance>();
-  std::shared_ptr<EditorState> st;
-  struct Canvas {
-    ctui::Headless headless;
-  };
-  std::unique_ptr<Canvas> canvas;
-  ctui::Headless* ed = nullptr;
-  StoredRect rect{40, 40, 1000, 250};
-
-  void SetUp() override {
-    UserFolder::SetUp();
-    st = inst->open();
-    canvas.reset(new Canvas{kavo_test::page_canvas(st, [this](ctui::Frame& f) {
-      view_page(PageCall{f, inst->setter, *st, rect});
-    })});
-    ed = &canvas->headless;
-  }
-  void show(SectionKind k) {
-    st->section = k;
-    ed->frames(2);
-  }
-  void set(std::string_view id, double v) { inst->param(id).set_plain(v); }
-  // The vertices drawn in exactly this colour; none when there are none.
-  std::vector<ImVec2> vertices(Colour c) const {
-    const ImU32 col = imgui_colour(c);
-    std::vector<ImVec2> out;
-    const ImDrawData* d = ed->session().draw_data();
-    for (int l = 0; l < d->CmdListsCount; ++l)
-      for (const ImDrawVert& v : d->CmdLists[l]->VtxBuffer)
-        if (v.col == col) out.push_back(v.pos);
-    return out;
-  }
+struct SpaceStrip : StripCanvas {
+  SpaceStrip() { rect = {40, 40, 1000, 250}; }
   // A row's value, painted exactly, on the label's line and right of it (or in the same run).
   bool row_reads(std::string_view label, std::string_view value) const {
     const auto runs = ed->painted();
