@@ -3,6 +3,7 @@
 // voice through the doubler.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include <cmath>
 #include <limits>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "kavo/editor/editor_open.h"
 #include "kavo/editor/visualiser/delay_rules.h"
 #include "kavo/editor/visualiser/doubles_rules.h"
 #include "kavo/editor/visualiser/reverb_rules.h"
@@ -427,6 +429,24 @@ TEST_F(SpaceStrip, ReverbCurvesAreComputedOnlyWhenTheirKnobsMove) {
   // The time grid labels whole seconds for a window over 4 s.
   EXPECT_TRUE(ed->shows("5s"));
   EXPECT_FALSE(ed->shows("0.5s"));
+}
+
+// In the editor's own window the DOUBLER page keeps all four rows of its voice table: the strip
+// under it leaves the page the room the table needs.
+TEST_F(SpaceStrip, DoublerPageKeepsItsVoiceTableWholeAboveTheStrip) {
+  st->section = SectionKind::doubler;
+  ctui::Headless window(editor_callbacks(st, inst->setter));
+  window.frames(3);
+  ImGuiContext* ctx = window.context();
+  int tables = 0;
+  for (const ImGuiWindow* w : ctx->Windows) {
+    if (std::string_view(w->Name).find("dblvoices") == std::string_view::npos || !w->WasActive) continue;
+    ++tables;
+    EXPECT_LE(w->ScrollMax.y, 0.0f) << "the table runs " << w->ScrollMax.y << " points past its area";
+  }
+  EXPECT_EQ(tables, 1);
+  EXPECT_TRUE(window.shows("4 OFF"));
+  EXPECT_TRUE(window.shows("DOUBLE VOICES"));
 }
 
 // ---- rendered, then drawn ----
