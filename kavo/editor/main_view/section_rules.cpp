@@ -34,7 +34,7 @@ float visualiser_height(SectionKind k) {
     case SectionKind::delay:
       return 128.0f;
     case SectionKind::doubler:
-      return 216.0f;
+      return 206.0f;  // the voice table's four rows need the page's last 130 points
     case SectionKind::imager:
       return 282.0f;
     case SectionKind::kavo_arp:

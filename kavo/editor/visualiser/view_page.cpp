@@ -24,6 +24,9 @@
 #include "kavo/editor/visualiser/tone_view.h"
 #include "kavo/editor/visualiser/restore_view.h"
 #include "kavo/editor/visualiser/stereo_view.h"
+#include "kavo/editor/visualiser/delay_view.h"
+#include "kavo/editor/visualiser/doubles_view.h"
+#include "kavo/editor/visualiser/reverb_view.h"
 #include "kavo/editor/visualiser/view_rules.h"
 #include "kavo/editor/visualiser/view_state.h"
 #include "kavo/settings/settings.h"
@@ -53,8 +56,6 @@ analysis::SharedAnalysis* shared_analysis(const EditorState& st) {
   return st.shared && st.shared->analysis ? st.shared->analysis.get() : nullptr;
 }
 
-// An empty panel with its title, for the views this strip does not draw yet.
-void titled_panel(const PageCall& c, std::string_view title) { view_panel(window_painter(), c.rect, title, {}); }
 
 }  // namespace
 
@@ -388,9 +389,12 @@ void doubler_knob_row(ctclap::ParamSetter& setter, EditorState& st) {
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(6.0f, ImGui::GetStyle().ItemSpacing.y));
   const auto item = [&](std::string_view caption, ParamRef id, std::string_view help) {
     ImGui::BeginGroup();
+    // Caption beside its knob: the row fits the strip's 24-point knob box in one line.
+    ImGui::AlignTextToFramePadding();
     ImGui::PushStyleColor(ImGuiCol_Text, imgui_colour(slot_colour(Slot::accent2)));
     ImGui::TextUnformatted(caption.data(), caption.data() + caption.size());
     ImGui::PopStyleColor();
+    ImGui::SameLine();
     if (ctclap::Param* p = param_by_id(st, id)) knob(setter, st, *p, slot_colour(Slot::accent2), 74.0f);
     ImGui::EndGroup();
     if (ImGui::IsItemHovered()) st.help_line = std::string(help);
@@ -446,13 +450,13 @@ void view_page(const PageCall& c) {
       rack_activity_view(c);
       break;
     case SectionKind::doubler:
-      titled_panel(c, "DOUBLE VOICES");
+      doubles_view(c);
       break;
     case SectionKind::delay:
-      titled_panel(c, "DELAY");
+      delay_view(c);
       break;
     case SectionKind::reverb:
-      titled_panel(c, "REVERB TAILS");
+      reverb_view(c);
       break;
     case SectionKind::imager:
       stereo_image_view(c);

@@ -10,6 +10,7 @@
 #include "kavo/editor/visualiser/tone_view_state.h"
 #include "kavo/editor/visualiser/restore_state.h"
 #include "kavo/editor/visualiser/stereo_state.h"
+#include "kavo/editor/visualiser/reverb_view_state.h"
 
 namespace kavo::editor {
 
@@ -23,6 +24,7 @@ struct ViewPageState {
   ToneViewState tone;
   RestoreViewState restore;
   StereoViewState stereo;
+  ReverbViewState reverb;
 };
 
 }  // namespace kavo::editor

@@ -18,6 +18,7 @@
 #include "kavo/editor/visualiser/view_rules.h"
 #include "kavo/editor/visualiser/view_state.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/kavo/editor/visualiser/strip_canvas.h"
 #include "tests/support/alloc_counter.h"
 #include "tests/support/page_canvas.h"
 #include "tests/support/rendered_editor.h"
@@ -242,30 +243,7 @@ TEST(ViewRules, ScopePairs) {
 
 // ---- drawn ----
 
-struct Strip : kavo_test::UserFolder {
-  std::unique_ptr<kavo_test::EditorInstance> inst = std::make_unique<kavo_test::EditorInstance>();
-  std::shared_ptr<EditorState> st;
-  struct Canvas {
-    ctui::Headless headless;
-  };
-  std::unique_ptr<Canvas> canvas;
-  ctui::Headless* ed = nullptr;
-  StoredRect rect{40, 40, 1000, 210};
-  bool drawn = true;  // false: another page covers the main view
-
-  void SetUp() override {
-    UserFolder::SetUp();
-    st = inst->open();
-    canvas.reset(new Canvas{kavo_test::page_canvas(st, [this](ctui::Frame& f) {
-      if (drawn) view_page(PageCall{f, inst->setter, *st, rect});
-    })});
-    ed = &canvas->headless;
-  }
-  void show(SectionKind k) {
-    st->section = k;
-    ed->frames(2);
-  }
-  void set(std::string_view id, double v) { inst->param(id).set_plain(v); }
+struct Strip : StripCanvas {
   std::int64_t tap() const { return st->shared->analysis->tap_slot.load(); }
   ViewPageState& vs() { return page_state<ViewPageState>(*st); }
   // The x extent of the vertices of one colour inside [x0, x1); none when there are none.
