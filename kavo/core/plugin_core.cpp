@@ -541,6 +541,9 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
   vocal_bus_step(bus_, *params_, param_index_, frozen_mask_, {&PluginCore::note_param_change, this});
   current_block_ = nullptr;
   refresh_routes(n);
+  const bool editor_open = shared_->editor_open.load(std::memory_order_relaxed) != 0;
+  // Before the settings, so a compare nobody can end is not applied for even one block.
+  editor_closed_cleanup(shared_->settings, editor_open, shared_->copy_histories);
   build_block_settings(pos);
   // The section copies come from the cached layout, so the audio thread never waits for
   // the editor's lock on it: a busy field keeps last block's layout.
@@ -548,9 +551,7 @@ BlockStatus PluginCore::process(const ctclap::ProcessBlock& block, void (*report
   engine_->copy_options = copy_layout_cache_.options;
   engine_->safe = shared_->safe.load(std::memory_order_relaxed) != 0;
   publish_peer_and_notes(pub, bus_, notes_.held);
-  const bool editor_open = shared_->editor_open.load(std::memory_order_relaxed) != 0;
   follow_editor_monitor(*shared_->analysis, editor_open, monitor_seen_);
-  editor_closed_cleanup(pub, editor_open, shared_->copy_histories);
   // A copy's history is wanted only while the editor watches.
   if (!analysis::monitored(shared_->analysis.get()))
     for (const auto& h : shared_->copy_histories)

@@ -118,9 +118,10 @@ void publish_peer_and_notes(Published& pub, const VocalBus& bus, const std::arra
   pub.held_notes[1].store(held[1], kRelaxed);
 }
 
-void editor_closed_cleanup(Published& pub, bool editor_open, const analysis::CopyHistories& histories) noexcept {
+void editor_closed_cleanup(settings::SettingsShared& shared, bool editor_open,
+                           const analysis::CopyHistories& histories) noexcept {
   if (editor_open) return;
-  if (pub.compare_gain.load(kRelaxed) > 0.0f) pub.compare_gain.store(0.0f, kRelaxed);
+  if (shared.lmatch_ref.load(kRelaxed) > 0.0f) shared.lmatch_ref.store(0.0f, kRelaxed);
   for (const auto& h : histories)
     if (h) h->active.store(0, kRelaxed);
 }
@@ -261,6 +262,12 @@ void publish_block_end(Published& pub, VocalBus& bus, const engine::DspEngine& e
     pub.registry_slot.store(static_cast<std::int32_t>(*bus.registry_slot) + 1, kRelaxed);
   }
   pub.restore_delay_ms.store(static_cast<float>(static_cast<double>(e.restore_latency) / fs * 1000.0), kRelaxed);
+  if (e.output) {
+    pub.auto_loud_db.store(e.output->auto_loud_db(), kRelaxed);
+    pub.center_lean_db.store(e.output->balance().balance_db, kRelaxed);
+    pub.center_correction_db.store(e.output->balance().correction_db, kRelaxed);
+    pub.same_loudness_gain.store(e.output->meters().compare_gain, kRelaxed);
+  }
 }
 
 }  // namespace kavo::core

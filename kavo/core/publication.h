@@ -81,7 +81,6 @@ struct DisplayValues {
 
 struct Published {
   // Requests from the editor.
-  std::atomic<float> compare_gain{0.0f};  // same-loudness compare; 0 = off
   std::atomic<std::uint8_t> preview_playing{0};
   std::atomic<std::uint64_t> preview_position{0}, preview_end{0};  // frames
   RenderedTakeSlot rendered_take;
@@ -123,6 +122,13 @@ struct Published {
   std::atomic<float> step_back_db{0.0f};
   std::atomic<std::uint8_t> auto_throw_active{0};
   std::atomic<float> restore_delay_ms{0.0f};
+  // The OUTPUT panel's auto row and the same-loudness compare, as of the block's end: the gain
+  // AUTO LOUD adds (dB), the output's lasting lean (dB, positive = to the left), the correction
+  // AUTO CENTER applies (dB, positive = pulling from the left) and the compare's linear gain.
+  std::atomic<float> auto_loud_db{0.0f};
+  std::atomic<float> center_lean_db{0.0f};
+  std::atomic<float> center_correction_db{0.0f};
+  std::atomic<float> same_loudness_gain{1.0f};
 };
 
 // ---- the steps, in the order `process` takes them ----
@@ -161,8 +167,10 @@ void bus_block_inputs(const VocalBus& bus, settings::BlockInputs& in) noexcept;
 
 void publish_peer_and_notes(Published& pub, const VocalBus& bus, const std::array<std::uint64_t, 2>& held) noexcept;
 
-// With the editor closed nobody draws the compare or the copy histories: both stop.
-void editor_closed_cleanup(Published& pub, bool editor_open, const analysis::CopyHistories& histories) noexcept;
+// With the editor closed nobody can see or end a same-loudness compare, and nobody draws the
+// copy histories: the compare's reference is dropped and the histories stop.
+void editor_closed_cleanup(settings::SettingsShared& shared, bool editor_open,
+                           const analysis::CopyHistories& histories) noexcept;
 
 // The rings, the history, the section activity and the stage tap cost the engine work on
 // every sample; they are kept only while an editor draws them. Monitoring starts when the
@@ -179,7 +187,7 @@ void publish_engine_state(Published& pub, const engine::DspEngine& e, const modu
 void play_take_preview(Published& pub, float* left, float* right, std::uint32_t n) noexcept;
 
 // Block end: meters, latency figures, this instance's bus status and number, the restore
-// delay.
+// delay, the auto row's readings and the compare's gain.
 void publish_block_end(Published& pub, VocalBus& bus, const engine::DspEngine& e, const params::VocalParams& p,
                        const ParamIndex& index, double block_tempo, float sample_rate) noexcept;
 

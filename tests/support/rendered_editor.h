@@ -55,11 +55,19 @@ struct RenderedEditor {
   // `seconds` of the mono `signal` (of the sample number since the first render) on both
   // input channels, in blocks of `kBlock`.
   void render(const std::function<float(std::uint64_t)>& signal, double seconds) {
+    render_stereo(signal, signal, seconds);
+  }
+  // The same with its own signal on each input channel.
+  void render_stereo(const std::function<float(std::uint64_t)>& left, const std::function<float(std::uint64_t)>& right,
+                     double seconds) {
     const auto total = static_cast<std::uint64_t>(seconds * kRate);
     std::vector<float> in_l(kBlock), in_r(kBlock), out_l(kBlock), out_r(kBlock);
     for (std::uint64_t done = 0; done < total;) {
       const auto n = static_cast<std::uint32_t>(std::min<std::uint64_t>(kBlock, total - done));
-      for (std::uint32_t i = 0; i < n; ++i) in_l[i] = in_r[i] = signal(rendered + i);
+      for (std::uint32_t i = 0; i < n; ++i) {
+        in_l[i] = left(rendered + i);
+        in_r[i] = right(rendered + i);
+      }
       std::array<float*, 2> ip{in_l.data(), in_r.data()}, op{out_l.data(), out_r.data()};
       std::array<ctclap::AudioBus, 1> ib{{{ip.data(), 2}}}, ob{{{op.data(), 2}}};
       clap_process_t proc{};

@@ -22,6 +22,9 @@ PanelLevels sanitized(PanelLevels v) {
   v.latency_samples = finite_or_zero(v.latency_samples);
   v.sample_rate = finite_or_zero(v.sample_rate);
   v.compare_gain_db = finite_or_zero(v.compare_gain_db);
+  v.auto_loud_db = finite_or_zero(v.auto_loud_db);
+  v.center_lean_db = finite_or_zero(v.center_lean_db);
+  v.center_correction_db = finite_or_zero(v.center_correction_db);
   v.peak_hold = finite_or_zero(v.peak_hold);
   v.level = finite_or_zero(v.level);
   return v;
@@ -40,6 +43,13 @@ PanelLevels read_panel_levels(const core::CoreShared* shared) {
   v.lufs = {d.lufs_momentary.load(r), d.lufs_short.load(r), d.lufs_integrated.load(r)};
   v.latency_samples = shared->published.latency_ms.load(r) * 0.001f * v.sample_rate;
   v.peak_hold = d.held_peak.load(r);
+  const core::Published& pub = shared->published;
+  // The badge's floor: a gain of nothing reads as -80 dB; a gain that is not a number reads as 0.
+  const float gain = pub.same_loudness_gain.load(r);
+  v.compare_gain_db = std::isnan(gain) ? 0.0f : 20.0f * std::log10(std::max(gain, 0.0001f));
+  v.auto_loud_db = pub.auto_loud_db.load(r);
+  v.center_lean_db = pub.center_lean_db.load(r);
+  v.center_correction_db = pub.center_correction_db.load(r);
   // LEARN NOISE averages what comes in: the louder channel's peak of the last block.
   v.level = std::max(finite_or_zero(v.input[0]), finite_or_zero(v.input[1]));
   return sanitized(v);

@@ -32,9 +32,12 @@ struct PanelLevels {
   std::array<float, 3> lufs{-70.0f, -70.0f, -70.0f};  // momentary, short-term, integrated
   float latency_samples = 0.0f;
   float sample_rate = 0.0f;
-  float compare_gain_db = 0.0f;  // same-loudness compare compensation; 0 when none runs
-  float peak_hold = 0.0f;        // raised by the audio side, reset by AUTO GAIN
-  float level = 0.0f;            // the current input level, for LEARN NOISE
+  float compare_gain_db = 0.0f;       // same-loudness compare compensation, dB; 0 when none runs
+  float auto_loud_db = 0.0f;          // the gain AUTO LOUD adds now
+  float center_lean_db = 0.0f;        // the output's lasting lean, positive = to the left
+  float center_correction_db = 0.0f;  // AUTO CENTER's correction, positive = from the left
+  float peak_hold = 0.0f;             // raised by the audio side, reset by AUTO GAIN
+  float level = 0.0f;                 // the current input level, for LEARN NOISE
 };
 
 inline constexpr float kSilentLufs = -70.0f;

@@ -17,6 +17,8 @@
 #include "kavo/editor/macros/macros_page.h"
 #include "kavo/editor/mixer/mixer_page.h"
 #include "kavo/editor/param_lookup.h"
+#include "kavo/editor/panels/output_auto.h"
+#include "kavo/editor/panels/output_auto_rules.h"
 #include "kavo/editor/panels/panel_state.h"
 #include "kavo/editor/section_power.h"
 #include "kavo/editor/text_paint.h"
@@ -330,22 +332,12 @@ void output_panel(const PageCall& c) {
 
   lufs_meter(st, {x0 + 8.0f, y0 + 326.0f, x1 - 8.0f, y0 + 360.0f}, levels);
 
-  // AUTO CENTER / AUTO LOUD belong to the output tools; until they are built their row shows
-  // its name, with the AUTO LOUD target knob where the buttons hand it its area.
-  const StoredRect auto_row{x0 + 8.0f, y0 + 358.0f, x1 - 8.0f, y0 + 380.0f};
-  page_stub(PageCall{c.frame, setter, st, {auto_row.min_x, auto_row.min_y, auto_row.max_x - 64.0f, auto_row.max_y}},
-            "AUTO CENTER \u00b7 AUTO LOUD");
-  if (ctclap::Param* tgt = param_by_id(st, "aut_tgt")) {
-    knob_at({auto_row.max_x - 60.0f, auto_row.min_y, auto_row.max_x, auto_row.max_y}, "aut_tgt",
-            [&] { knob(setter, st, *tgt, slot_colour(Slot::accent2), 60.0f); });
-  }
+  auto_center_loud_buttons(setter, st, {x0 + 8.0f, y0 + 358.0f, x1 - 8.0f, y0 + 380.0f});
 
-  if (levels.compare_gain_db > 0.0f) {
-    page_stub(PageCall{c.frame, setter, st, {x0 + 8.0f, y0 + 389.0f, x1 - 8.0f, y0 + 407.0f}},
-              fmt::format("SAME LOUDNESS {:+.1f} dB", levels.compare_gain_db));
-  } else {
+  // The badge of a running compare takes the MONITOR title's place.
+  same_loudness_badge(st, {x0 + 8.0f, y0 + 389.0f, x1 - 8.0f, y0 + 407.0f});
+  if (!loudness_compare_running(st))
     paint_text_str(p, kCentreCentre, "MONITOR", FontId{12.0f}, slot_colour(Slot::text), vec(cx, y0 + 398.0f));
-  }
   ctclap::Param* omode = param_by_id(st, "omode");
   const std::int32_t mode = int_value(st, "omode");
   const std::array<std::array<float, 2>, 3> cols{

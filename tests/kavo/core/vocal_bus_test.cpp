@@ -271,14 +271,14 @@ TEST(Publication, ThePreviewPlaysTheTakeFromItsPositionAndStopsAtItsEnd) {
 TEST(Publication, TheClosedEditorStopsCompareAndCopyHistoriesAndLatencyIsPublished) {
   Voice v;
   CoreShared& s = *v.core->shared();
-  s.published.compare_gain.store(0.7f);
+  s.settings.lmatch_ref.store(0.7f);
   for (const auto& h : s.copy_histories) h->active.store(1);
   s.editor_open.store(1);
   v.block();
-  EXPECT_FLOAT_EQ(s.published.compare_gain.load(), 0.7f);
+  EXPECT_FLOAT_EQ(s.settings.lmatch_ref.load(), 0.7f);
   s.editor_open.store(0);
   v.block();
-  EXPECT_FLOAT_EQ(s.published.compare_gain.load(), 0.0f);
+  EXPECT_FLOAT_EQ(s.settings.lmatch_ref.load(), 0.0f);
   for (const auto& h : s.copy_histories) EXPECT_EQ(h->active.load(), 0);
 
   EXPECT_FLOAT_EQ(s.published.latency_ms.load(), static_cast<float>(v.core->latency()) / kFs * 1000.0f);
