@@ -46,8 +46,7 @@ struct PageStates
                  RackPage, DoublerPageState, SpacePagesState, TunePageState, PanelsState, PitchStripState,
                  PresetsPageState, SectionPickerState, ModPanelState, PerformPageState, ChainsState,
                  match::MatchPageState, MidiMapState, PitchEditState, MicModelerState, MixerPageState, ViewPageState,
-                 QuickViewState, MacrosState, TakeStripState> {
-};
+                 QuickViewState, MacrosState, TakeStripState> {};
 
 void PageStatesDelete::operator()(PageStates* p) const noexcept { delete p; }
 

@@ -69,8 +69,7 @@ void auto_center_loud_buttons(ctclap::ParamSetter& setter, EditorState& st, cons
 }
 
 void same_loudness_badge(EditorState& st, const StoredRect& r) {
-  const std::optional<CompareBadge> badge =
-      same_loudness_step(st, read_panel_levels(st.shared.get()).compare_gain_db);
+  const std::optional<CompareBadge> badge = same_loudness_step(st, read_panel_levels(st.shared.get()).compare_gain_db);
   if (!badge) return;
   const ButtonResponse b = button_behaviour(ImGui::GetID("cmp_badge"), r);
   ImDrawList& dl = *ImGui::GetWindowDrawList();

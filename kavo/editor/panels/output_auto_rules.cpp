@@ -37,12 +37,11 @@ AutoRowLayout auto_row_layout(const StoredRect& row) {
 std::string auto_center_hover(bool on, float lean_db, float correction_db) {
   const float lean = std::fabs(lean_db);
   const std::string lean_part =
-      lean >= kLeanShownDb
-          ? fmt::format("Your output leans {:.1f} dB to the {} (averaged over a few seconds).", tenths(lean),
-                        lean_db > 0.0f ? "left" : "right")
-          : std::string("Your output is centered right now.");
+      lean >= kLeanShownDb ? fmt::format("Your output leans {:.1f} dB to the {} (averaged over a few seconds).",
+                                         tenths(lean), lean_db > 0.0f ? "left" : "right")
+                           : std::string("Your output is centered right now.");
   const float fix = std::fabs(correction_db);
-  const std::string status = !on                  ? std::string("Off.")
+  const std::string status = !on                     ? std::string("Off.")
                              : fix <= kQuietChangeDb ? std::string("Nothing to correct.")
                                                      : fmt::format("Correcting {:.1f} dB now.", tenths(fix));
   return fmt::format("{}{} {}", kCenterIntro, lean_part, status);

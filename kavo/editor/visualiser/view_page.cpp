@@ -56,7 +56,6 @@ analysis::SharedAnalysis* shared_analysis(const EditorState& st) {
   return st.shared && st.shared->analysis ? st.shared->analysis.get() : nullptr;
 }
 
-
 }  // namespace
 
 // ---- shared pieces ----

@@ -66,14 +66,10 @@ TEST(AutoRow, MarksShowOnlyWhileOnAndMoving) {
     float value;
     std::optional<std::string> center, loud;
   } cases[] = {
-      {true, 0.05f, std::nullopt, std::nullopt},
-      {true, -0.05f, std::nullopt, std::nullopt},
-      {true, 0.0f, std::nullopt, std::nullopt},
-      {true, -1.0f, "R\u2192C 1.0 dB", "-1.0 dB"},
-      {true, 3.0f, "L\u2192C 3.0 dB", "+3.0 dB"},
-      {true, 1.5f, "L\u2192C 1.5 dB", "+1.5 dB"},
-      {false, 1.5f, std::nullopt, std::nullopt},
-      {true, kNaN, std::nullopt, std::nullopt},
+      {true, 0.05f, std::nullopt, std::nullopt},  {true, -0.05f, std::nullopt, std::nullopt},
+      {true, 0.0f, std::nullopt, std::nullopt},   {true, -1.0f, "R\u2192C 1.0 dB", "-1.0 dB"},
+      {true, 3.0f, "L\u2192C 3.0 dB", "+3.0 dB"}, {true, 1.5f, "L\u2192C 1.5 dB", "+1.5 dB"},
+      {false, 1.5f, std::nullopt, std::nullopt},  {true, kNaN, std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(auto_center_mark(c.on, c.value), c.center) << c.value << " on " << c.on;
@@ -84,8 +80,7 @@ TEST(AutoRow, MarksShowOnlyWhileOnAndMoving) {
 TEST(AutoRow, LoudHoverSaysWhatItAddsWithItsSign) {
   EXPECT_EQ(auto_loud_hover(true, 1.5f), std::string(kLoudIntro) + "Adding +1.5 dB right now.");
   EXPECT_EQ(auto_loud_hover(true, -0.8f), std::string(kLoudIntro) + "Adding -0.8 dB right now.");
-  EXPECT_EQ(auto_loud_hover(true, -0.01f), std::string(kLoudIntro) + "Adding +0.0 dB right now.")
-      << "no minus zero";
+  EXPECT_EQ(auto_loud_hover(true, -0.01f), std::string(kLoudIntro) + "Adding +0.0 dB right now.") << "no minus zero";
   EXPECT_EQ(auto_loud_hover(false, 4.0f), std::string(kLoudIntro) + "Off.");
 }
 
@@ -269,8 +264,8 @@ TEST(AutoRowRendered, AnOutputLouderOnTheLeftIsPulledBackHalfWay) {
       cr[i] = sine(done + i, 0.1f);
       l[i] = r[i] = 0.0f;
     }
-    stage->process({.chain_left = cl.data(), .chain_right = cr.data(), .left = l.data(), .right = r.data(), .n = kBlock},
-                   p);
+    stage->process(
+        {.chain_left = cl.data(), .chain_right = cr.data(), .left = l.data(), .right = r.data(), .n = kBlock}, p);
   }
   const dsp::BalanceState& b = stage->balance();
   EXPECT_EQ(auto_center_mark(true, b.correction_db), "L\u2192C 3.0 dB") << b.correction_db;
