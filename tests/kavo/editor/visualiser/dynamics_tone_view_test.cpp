@@ -17,6 +17,7 @@
 #include "kavo/editor/visualiser/view_rules.h"
 #include "kavo/editor/visualiser/view_state.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/kavo/editor/visualiser/strip_canvas.h"
 #include "tests/support/page_canvas.h"
 #include "tests/support/rendered_editor.h"
 #include "tests/support/signals.h"
@@ -266,30 +267,12 @@ TEST(ToneViewRules, WorkIsRedoneOnlyForNewSettings) {
 
 // ---- drawn ----
 
-struct Strips : kavo_test::UserFolder {
-  std::unique_ptr<kavo_test::EditorInstance> inst = std::make_unique<kavo_test::EditorInstance>();
-  std::shared_ptr<EditorState> st;
-  struct Canvas {
-    ctui::Headless headless;
-  };
-  std::unique_ptr<Canvas> canvas;
-  ctui::Headless* ed = nullptr;
-  StoredRect rect{40, 40, 1000, 240};
-
-  void SetUp() override {
-    UserFolder::SetUp();
-    st = inst->open();
-    canvas.reset(new Canvas{kavo_test::page_canvas(st, [this](ctui::Frame& f) {
-      view_page(PageCall{f, inst->setter, *st, rect});
-    })});
-    ed = &canvas->headless;
-  }
+struct Strips : StripCanvas {
+  Strips() { rect = {40, 40, 1000, 240}; }
   void show(SectionKind k, int tab = 0) {
-    st->section = k;
     page_state<DynamicsPageState>(*st).compressor_tab = static_cast<std::uint8_t>(tab);
-    ed->frames(2);
+    StripCanvas::show(k);
   }
-  void set(std::string_view id, double v) { inst->param(id).set_plain(v); }
   analysis::SharedAnalysis& an() { return *st->shared->analysis; }
   // A full ring of frames that all hold these channel values, the rest 0.
   void steady(std::initializer_list<std::pair<std::size_t, float>> values) {

@@ -20,6 +20,7 @@
 #include "kavo/editor/visualiser/view_page.h"
 #include "kavo/editor/visualiser/view_state.h"
 #include "tests/kavo/editor/editor_instance.h"
+#include "tests/kavo/editor/visualiser/strip_canvas.h"
 #include "tests/support/page_canvas.h"
 #include "tests/support/rendered_editor.h"
 #include "tests/support/user_folder.h"
@@ -224,44 +225,22 @@ TEST(StereoRules, DotsWidthBandsAndLayout) {
 
 // ---- drawn ----
 
-struct Views : kavo_test::UserFolder {
-  std::unique_ptr<kavo_test::EditorInstance> inst = std::make_unique<kavo_test::EditorInstance>();
-  std::shared_ptr<EditorState> st;
-  struct Canvas {
-    ctui::Headless headless;
-  };
-  std::unique_ptr<Canvas> canvas;
-  ctui::Headless* ed = nullptr;
-  StoredRect rect{40, 40, 1000, 330};
+struct Views : StripCanvas {
   Colour dot{};  // the scope's dots, in the palette of the frame drawn
 
-  void SetUp() override {
-    UserFolder::SetUp();
-    st = inst->open();
-    canvas.reset(new Canvas{kavo_test::page_canvas(st, [this](ctui::Frame& f) {
-      view_page(PageCall{f, inst->setter, *st, rect});
+  Views() {
+    rect = {40, 40, 1000, 330};
+    after_draw = [this] {
       dot = slot_colour(Slot::accent2);
       dot.a = 120;
-    })});
-    ed = &canvas->headless;
+    };
   }
   void show(SectionKind k, int frames = 2) {
     st->section = k;
     ed->frames(frames);
   }
-  void set(std::string_view id, double v) { inst->param(id).set_plain(v); }
   analysis::SharedAnalysis& shared() const { return *st->shared->analysis; }
   ViewPageState& vs() { return page_state<ViewPageState>(*st); }
-  // The vertices drawn in exactly this colour.
-  std::vector<ImVec2> vertices(Colour c) const {
-    const ImU32 col = imgui_colour(c);
-    std::vector<ImVec2> out;
-    const ImDrawData* d = ed->session().draw_data();
-    for (int l = 0; l < d->CmdListsCount; ++l)
-      for (const ImDrawVert& v : d->CmdLists[l]->VtxBuffer)
-        if (v.col == col) out.push_back(v.pos);
-    return out;
-  }
   // The parameter events queued since the last call, as "id=value" for value events and
   // "begin id" / "end id" for the gesture's ends.
   std::vector<std::string> gestures() {

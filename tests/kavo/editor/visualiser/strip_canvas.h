@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -24,13 +25,15 @@ struct StripCanvas : kavo_test::UserFolder {
   std::unique_ptr<Canvas> canvas;
   ctui::Headless* ed = nullptr;
   StoredRect rect{40, 40, 1000, 210};
-  bool drawn = true;  // false: another page covers the main view
+  bool drawn = true;                 // false: another page covers the main view
+  std::function<void()> after_draw;  // runs inside each frame, after the strip
 
   void SetUp() override {
     UserFolder::SetUp();
     st = inst->open();
     canvas.reset(new Canvas{kavo_test::page_canvas(st, [this](ctui::Frame& f) {
       if (drawn) view_page(PageCall{f, inst->setter, *st, rect});
+      if (after_draw) after_draw();
     })});
     ed = &canvas->headless;
   }
