@@ -1,0 +1,25 @@
+# cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_pitch_edit_gui.cmake
+# CT KAVO's PITCH EDIT page in a real window: the tab shows the first row, TIMING and the
+# empty take's text and status; EDITS reaches the saved state; WORD FX and TIMING open their
+# popups. Every run starts its own Xvfb display.
+include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
+
+# The PITCH EDIT tab (510, 298) opens the page; its first row is centred at y 385.
+window("pitch edit" --frames 6 --click 510,298@2)
+has("pitch edit" "${text}" "\tCAPTURE EDITS ON SNAP FOLLOW ALL TO KEY WORD FX CLEAR" "\tTIMING"
+    "\tTurn on CAPTURE and play your song" "\tview: bar 1 to 9 · 0 notes · edits playing back")
+
+# EDITS (287, 385) switches the edits off in the saved state.
+window("pitch edits off" --frames 8 --click 510,298@2 --click 287,385@4)
+has("pitch edits off" "${text}" "EDITS OFF")
+has("pitch edits off" "${state}" [=["pe_on":{"bool":false}]=])
+
+# WORD FX (914, 385) opens its popup: nothing is selected yet, and the effects are offered.
+window("pitch word fx" --frames 8 --click 510,298@2 --click 914,385@4)
+has("pitch word fx" "${text}" "\tSelect words first (SELECT tool)" "\tECHO THROW" "\tREVERB WASH" "\tROBOT"
+    "\tNO EFFECT")
+
+# TIMING (980, 416) opens its popup with the grids, strength, nudge, the lead and the reset.
+window("pitch timing" --frames 8 --click 510,298@2 --click 980,416@4)
+has("pitch timing" "${text}" "1/8 1/16 1/8T 1/16T" "\tSTRENGTH" "APPLY" "\tNUDGE" "\tALIGN TO LEAD"
+    "\tRESET TIMING" "\tHeard in PREVIEW and the WAV. Live stays at 0 ms.")
