@@ -38,6 +38,10 @@ endif()
 set(capture "${CMAKE_MATCH_1}")
 file(COPY_FILE "${WORK}/pitch_capture.state" "${WORK}/pitch_take.state")
 
+# While CAPTURE is on, the button says so and the notes appear as they are sung.
+window("pitch capturing" --frames 60 --click 510,298@2 --click 201,385@4 --play "${WORK}/pitch_tone.wav")
+has("pitch capturing" "${text}" "\t● CAPTURING" "· 1 notes ·")
+
 # The saved take comes back unchanged, shown as its note.
 window("pitch reload" --frames 6 --click 510,298@2 --state-in "${WORK}/pitch_take.state")
 has("pitch reload" "${text}" "· 1 notes ·")
