@@ -37,6 +37,26 @@ ImGuiID control_id(std::string_view kind, const ctclap::Param& p) {
 
 // The hover line and card of a control, rewritten in place so hovering allocates nothing once
 // the strings have grown.
+// One undo step and one host gesture per drag; the drag's value runs on from where it started,
+// so a value the parameter rounds does not hold the handle back.
+template <class Step>
+void drag_gesture(ctclap::ParamSetter& setter, EditorState& st, ctclap::Param& p, ImGuiID id, const KnobResponse& resp,
+                  Step step) {
+  KnobMemory& mem = st.knob_memory;
+  if (resp.drag_started) {
+    frame_entries(st).record_history_step(st);
+    setter.begin(p);
+    mem.values.set_value(id, current_normalized(p));
+  }
+  if (resp.dragged) {
+    if (const auto v = step(mem.values.value(id).value_or(current_normalized(p)))) {
+      mem.values.set_value(id, *v);
+      setter.set_normalized(p, *v);
+    }
+  }
+  if (resp.drag_stopped) setter.end(p);
+}
+
 void hover_texts(EditorState& st, std::string_view name, std::string_view value, std::string_view help,
                  std::string_view hint) {
   st.help_line.clear();
@@ -66,20 +86,8 @@ void dry_wet_fader(ctclap::ParamSetter& setter, EditorState& st, ctclap::Param& 
   const ImGuiID id = control_id("vfader", p);
   const KnobResponse resp = knob_interact(st, id, r);
   frame_entries(st).midi_learn_hook(st, p, as_button(resp), r);
-  KnobMemory& mem = st.knob_memory;
-  if (resp.drag_started) {
-    frame_entries(st).record_history_step(st);
-    setter.begin(p);
-    mem.values.set_value(id, current_normalized(p));
-  }
-  if (resp.dragged) {
-    const float running = mem.values.value(id).value_or(current_normalized(p));
-    if (const auto v = fader_drag_value(running, resp.dy, h, resp.fine)) {
-      mem.values.set_value(id, *v);
-      setter.set_normalized(p, *v);
-    }
-  }
-  if (resp.drag_stopped) setter.end(p);
+  drag_gesture(setter, st, p, id, resp,
+               [&](float running) { return fader_drag_value(running, resp.dy, h, resp.fine); });
   if (resp.clicked && resp.double_clicked) begin_value_entry(st, id, p);
   if (resp.hovered) {
     if (const auto v = wheel_value(current_normalized(p), resp.scroll)) set_param_normalized(st, setter, p, *v);
@@ -112,20 +120,7 @@ void pan_width_drag(ctclap::ParamSetter& setter, EditorState& st, ctclap::Param&
   const ImGuiID id = control_id("hpan", p);
   const KnobResponse resp = knob_interact(st, id, r);
   frame_entries(st).midi_learn_hook(st, p, as_button(resp), r);
-  KnobMemory& mem = st.knob_memory;
-  if (resp.drag_started) {
-    frame_entries(st).record_history_step(st);
-    setter.begin(p);
-    mem.values.set_value(id, current_normalized(p));
-  }
-  if (resp.dragged) {
-    const float running = mem.values.value(id).value_or(current_normalized(p));
-    if (const auto v = pan_drag_value(running, resp.dx, w, resp.fine)) {
-      mem.values.set_value(id, *v);
-      setter.set_normalized(p, *v);
-    }
-  }
-  if (resp.drag_stopped) setter.end(p);
+  drag_gesture(setter, st, p, id, resp, [&](float running) { return pan_drag_value(running, resp.dx, w, resp.fine); });
   if (resp.clicked && resp.double_clicked) {
     const ImGuiIO& io = ImGui::GetIO();
     if (switchable && (io.KeyAlt || io.KeyCtrl)) {
