@@ -113,6 +113,10 @@ void start_loudness_compare(EditorState& st, float measured, EditorClock::time_p
   st.loudness_compare_start = now;
 }
 
+void start_loudness_compare_if_matching(EditorState& st) {
+  if (lmatch_on(st)) start_loudness_compare(st, measured_level(st));
+}
+
 void load_preset_by_name(EditorState& st, ctclap::ParamSetter& setter, std::string_view name) {
   const FactoryCatalogue& cat = factory_catalogue(st);
   if (const presets::FactoryPreset* f = presets::find_factory_preset(name, cat.table, cat.aliases)) {
@@ -123,7 +127,7 @@ void load_preset_by_name(EditorState& st, ctclap::ParamSetter& setter, std::stri
   if (it == st.user_presets.end()) return;
   // The apply may reach code that changes the list; work on a copy of the preset.
   const presets::UserPreset preset = *it;
-  if (lmatch_on(st)) start_loudness_compare(st, measured_level(st));
+  start_loudness_compare_if_matching(st);
   apply_param_values(st, setter, preset.name, [&](std::string_view id) -> std::optional<float> {
     const auto v = preset.values.find(std::string(id));
     return v == preset.values.end() ? std::nullopt : std::optional<float>(v->second);
@@ -133,7 +137,7 @@ void load_preset_by_name(EditorState& st, ctclap::ParamSetter& setter, std::stri
 }
 
 void apply_factory_preset(EditorState& st, ctclap::ParamSetter& setter, const presets::FactoryPreset& preset) {
-  if (lmatch_on(st)) start_loudness_compare(st, measured_level(st));
+  start_loudness_compare_if_matching(st);
   const auto finishing = presets::style_defaults(preset);
   const auto record = [&](std::string_view id) { return finite(presets::factory_preset_value(preset, id, finishing)); };
   apply_param_values(st, setter, preset.name, record);

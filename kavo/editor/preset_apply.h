@@ -53,6 +53,9 @@ float measured_level(const EditorState& st);
 // The same-loudness compare starts now: the level-match reference takes the measured output
 // loudness when it has none (`measured` above 1e-8).
 void start_loudness_compare(EditorState& st, float measured, EditorClock::time_point now = EditorClock::now());
+// What every preset, chain or A/B switch does first: with LEVEL MATCH on, the compare starts
+// from the output's loudness as last measured.
+void start_loudness_compare_if_matching(EditorState& st);
 
 // The factory preset of that name (case folded, or by alias), else the first user preset of
 // exactly that name; a name in neither list does nothing.

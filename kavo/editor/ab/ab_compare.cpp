@@ -82,9 +82,7 @@ void say_once(EditorState& st, std::string_view text) {
   say(st, text);
 }
 
-void start_compare(EditorState& st) {
-  if (lmatch_on(st)) start_loudness_compare(st, measured_level(st));
-}
+void start_compare(EditorState& st) { start_loudness_compare_if_matching(st); }
 
 void apply_list(EditorState& st, ctclap::ParamSetter& setter, const ValueList& list) {
   for (const presets::ParamValue& v : list) {

@@ -11,6 +11,7 @@
 #include "kavo/editor/chains/chains_state.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/param_lookup.h"
+#include "kavo/editor/preset_apply.h"
 #include "kavo/editor/section_names.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/value_entry.h"
@@ -69,24 +70,6 @@ float normalised_of_plain(const ctclap::Param& p, float plain) {
   return static_cast<float>(plain_to_normalized(p, plain));
 }
 
-bool lmatch_is_on(const EditorState& st) {
-  const ctclap::Param* p = param_by_id(st, "lmatch");
-  return p != nullptr && p->plain() > 0.5;
-}
-
-}  // namespace
-
-void start_same_loudness(EditorState& st) {
-  if (!lmatch_is_on(st)) return;
-  st.loudness_compare_start = EditorClock::now();
-  if (!st.shared) return;
-  auto& ref = st.shared->settings.lmatch_ref;
-  const float level = st.shared->settings.lmatch_now.load(std::memory_order_relaxed);
-  if (!(ref.load(std::memory_order_relaxed) > 0.0f) && level > 1e-8f) ref.store(level, std::memory_order_relaxed);
-}
-
-namespace {
-
 std::string chain_undo_label(std::string_view name) {
   if (name == kWordsChainName) return "ASSIST built a chain";
   while (name.starts_with("PRO: ")) name.remove_prefix(5);
@@ -116,7 +99,7 @@ std::string_view chain_name(std::string_view typed) { return text::trim_white_sp
 // ---- applying and capturing ----------------------------------------------------------------
 
 void apply_chain(EditorState& st, ctclap::ParamSetter& setter, const ChainPreset& chain) {
-  start_same_loudness(st);
+  start_loudness_compare_if_matching(st);
   record_history_step(st);
   name_history_step(st, chain_undo_label(chain.name));
   set_chain_order(st, dsp::normalize_chain_order(chain.order.data(), chain.order.size()));

@@ -27,10 +27,6 @@ ChainPreset capture_chain(const EditorState& st, std::string_view name);
 void reset_chain_order(EditorState& st);
 bool order_is_standard(const EditorState& st);
 
-// With LEVEL MATCH on, a same-loudness compare starts now; the reference takes the output's
-// level when it has none and that level is above 1e-8.
-void start_same_loudness(EditorState& st);
-
 // ---- the user's own chains -------------------------------------------------------------------
 
 inline constexpr std::string_view kChainPresetsFile = "chain_presets.json";

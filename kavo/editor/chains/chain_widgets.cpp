@@ -15,6 +15,7 @@
 #include "kavo/editor/chains/chains_state.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/param_lookup.h"
+#include "kavo/editor/preset_apply.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/tour_anchors.h"
 #include "kavo/editor/value_entry.h"
@@ -283,7 +284,7 @@ void chain_morph_panel(const PageCall& c) {
     if (!cs.morph_drag) {
       cs.morph_drag = true;
       if (!gesture) c.setter.begin(*knob);
-      start_same_loudness(st);
+      start_loudness_compare_if_matching(st);
     }
     const float v = morph_position(ImGui::GetIO().MousePos.x, bar.min_x, bar.width());
     if (std::fabs(v - current_normalized(*knob)) > 1e-6f) c.setter.set_normalized(*knob, v);
