@@ -1,5 +1,6 @@
 #include "kavo/core/scene_fields.h"
 
+#include "kavo/params/param_ref.h"
 #include "kavo/presets/key_vocab.h"
 
 #include <algorithm>
@@ -8,21 +9,9 @@
 
 namespace kavo::core {
 
-const std::array<SwitchRow, kSwitchRowCount> kSwitchRows = {{
-    {"c_on", "cmix"},      // CLEANUP
-    {"eq_on", "eqmix"},    // EQ
-    {"d_on", "dmix"},      // DYNAMICS
-    {"t_on", "tmix"},      // TUNE
-    {"e_on", "emix"},      // TONE
-    {"f_on", "fmix"},      // FX
-    {"i_on", "imix"},      // IMAGER
-    {"dbl_on", "dblsec"},  // DOUBLER
-    {"dly_on", "dlysec"},  // DELAY
-    {"rev_on", "revsec"},  // REVERB
-    {"h_on", "hsec"},      // HARMONY
-    {"rk_on", "rkmix"},    // RACK
-    {"arp_on", "arpmix"},  // KAVO ARP
-}};
+static_assert(std::ranges::all_of(kSwitchRows, [](const SwitchRow& r) {
+  return params::names_param(r.switch_key) && params::names_param(r.level_key);
+}));
 
 std::uint64_t next_decode_serial() {
   static std::atomic<std::uint64_t> serial{0};

@@ -28,7 +28,21 @@ struct SwitchRow {
   std::string_view level_key;
 };
 inline constexpr std::size_t kSwitchRowCount = 13;
-extern const std::array<SwitchRow, kSwitchRowCount> kSwitchRows;
+inline constexpr std::array<SwitchRow, kSwitchRowCount> kSwitchRows{{
+    {"c_on", "cmix"},      // CLEANUP
+    {"eq_on", "eqmix"},    // EQ
+    {"d_on", "dmix"},      // DYNAMICS
+    {"t_on", "tmix"},      // TUNE
+    {"e_on", "emix"},      // TONE
+    {"f_on", "fmix"},      // FX
+    {"i_on", "imix"},      // IMAGER
+    {"dbl_on", "dblsec"},  // DOUBLER
+    {"dly_on", "dlysec"},  // DELAY
+    {"rev_on", "revsec"},  // REVERB
+    {"h_on", "hsec"},      // HARMONY
+    {"rk_on", "rkmix"},    // RACK
+    {"arp_on", "arpmix"},  // KAVO ARP
+}};
 
 // Each decoded chain morph and scene list gets a new serial, so the audio side knows when
 // what it resolved against them is stale.

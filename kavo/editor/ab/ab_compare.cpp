@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "kavo/core/scene_fields.h"
 #include "kavo/dsp/chain_order.h"
 #include "kavo/editor/ab/ab_state.h"
 #include "kavo/editor/chain_edits.h"
@@ -29,26 +30,6 @@ namespace {
 using presets::AbExtra;
 using presets::AbState;
 using presets::ValueList;
-
-// Each section's switch and the knob that mixes it in, in chain-strip order.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kSectionMix{{
-    {"c_on", "cmix"},
-    {"eq_on", "eqmix"},
-    {"d_on", "dmix"},
-    {"t_on", "tmix"},
-    {"e_on", "emix"},
-    {"f_on", "fmix"},
-    {"i_on", "imix"},
-    {"dbl_on", "dblsec"},
-    {"dly_on", "dlysec"},
-    {"rev_on", "revsec"},
-    {"h_on", "hsec"},
-    {"rk_on", "rkmix"},
-    {"arp_on", "arpmix"},
-}};
-static_assert(std::ranges::all_of(kSectionMix, [](const auto& e) {
-  return params::names_param(e.first) && params::names_param(e.second);
-}));
 
 std::optional<float> value_of(const ValueList& list, std::string_view id) {
   const auto it = std::ranges::find(list, id, &presets::ParamValue::id);
@@ -246,7 +227,7 @@ ValueList blend_param_lists(const EditorState& st, const ValueList& x, const Val
   }
 
   // A section on in only one slot stays on and fades in by that slot's share.
-  for (const auto& [on_id, mix_id] : kSectionMix) {
+  for (const auto& [on_id, mix_id] : core::kSwitchRows) {
     const auto on_x = value_of(x, on_id);
     const auto on_y = value_of(y, on_id);
     if (!on_x || !on_y) continue;

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "kavo/editor/buttons.h"
+#include "kavo/editor/floating_window.h"
 #include "kavo/editor/pages/dynamics/dynamics_state.h"
 #include "kavo/editor/section_presets/picker_rules.h"
 #include "kavo/editor/section_presets/picker_state.h"
@@ -173,16 +174,8 @@ SectionPopupResponse section_preset_popup(EditorState& st, const SectionPopupInp
   SectionPopupMemory& memory = page_state<SectionPickerState>(st).popups[std::string(in.section)];
   memory.category = clamped_category(memory.category, in.categories.size());
 
-  ImGui::SetNextWindowPos(vec(a.min_x, a.min_y), ImGuiCond_Always);
-  ImGui::SetNextWindowSize(vec(a.width(), a.height()), ImGuiCond_Always);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, vec(0, 0));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-  constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
-                                     ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav;
   const std::string name = fmt::format("##secpick_{}_area", in.section);
-  if (ImGui::Begin(name.c_str(), nullptr, flags)) {
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+  floating_window(name.c_str(), a, 0.0f, [&] {
     const Painter p = window_painter();
     ImDrawList* dl = p.list;
     dl->AddRectFilled(vec(a.min_x, a.min_y), vec(a.max_x, a.max_y), toolkit_colour(Slot::panels), 10.0f);
@@ -226,9 +219,7 @@ SectionPopupResponse section_preset_popup(EditorState& st, const SectionPopupInp
     } else {
       section_preset_cells(st, in, grid, entries, grid_cell_width(c), memory.category, out.action);
     }
-  }
-  ImGui::End();
-  ImGui::PopStyleVar(2);
+  });
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kavo/editor/buttons.h"
+#include "kavo/editor/floating_window.h"
 #include "kavo/editor/knobs.h"
 #include "kavo/editor/pages/mic/mic_modeler_edits.h"
 #include "kavo/editor/param_lookup.h"
@@ -296,20 +297,9 @@ void mic_modeler_window(const PageCall& c) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   const StoredRect screen{vp->Pos.x, vp->Pos.y, vp->Pos.x + vp->Size.x, vp->Pos.y + vp->Size.y};
   const MicWindowOrigin at = mic_window_origin(c.rect, screen);
-  ImGui::SetNextWindowPos(vec(at.x, at.y), ImGuiCond_Always);
-  ImGui::SetNextWindowSize(vec(kMicWindowWidth, kMicWindowHeight + 8.0f), ImGuiCond_Always);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, vec(0, 0));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-  constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
-                                      ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav;
+  const StoredRect box{at.x, at.y, at.x + kMicWindowWidth, at.y + kMicWindowHeight};
   bool close = false;
-  if (ImGui::Begin("##mic_modeler", nullptr, kFlags)) {
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
-    mic_modeler_page({c.frame, c.setter, st, {at.x, at.y, at.x + kMicWindowWidth, at.y + kMicWindowHeight}}, close);
-  }
-  ImGui::End();
-  ImGui::PopStyleVar(2);
+  floating_window("##mic_modeler", box, 8.0f, [&] { mic_modeler_page({c.frame, c.setter, st, box}, close); });
   const bool escape = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);
   if (mic_window_closes(close, escape, ImGui::GetIO().WantTextInput)) st.mic_modeler_open = false;
 }

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "kavo/core/scene_fields.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/editor_state.h"
 #include "kavo/editor/frame_entries.h"
@@ -105,23 +106,6 @@ bool edit_pads(EditorState& st, std::size_t i, const std::function<void(PadConfi
   });
 }
 
-// The thirteen (switch, level) pairs of the sections a scene may fade in by level.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kSectionPairs{{
-    {"c_on", "cmix"},
-    {"eq_on", "eqmix"},
-    {"d_on", "dmix"},
-    {"t_on", "tmix"},
-    {"e_on", "emix"},
-    {"f_on", "fmix"},
-    {"i_on", "imix"},
-    {"dbl_on", "dblsec"},
-    {"dly_on", "dlysec"},
-    {"rev_on", "revsec"},
-    {"h_on", "hsec"},
-    {"rk_on", "rkmix"},
-    {"arp_on", "arpmix"},
-}};
-
 std::optional<float> value_in(const presets::ValueList& list, std::string_view id) {
   for (const presets::ParamValue& v : list)
     if (v.id == id) return v.value;
@@ -130,7 +114,7 @@ std::optional<float> value_in(const presets::ValueList& list, std::string_view i
 
 // A section switched on in some scenes and off in others: its switch and level stay out.
 bool mixed_section(const presets::SceneSlots& slots, std::string_view id) {
-  for (const auto& [sw, level] : kSectionPairs) {
+  for (const auto& [sw, level] : core::kSwitchRows) {
     if (id != sw && id != level) continue;
     bool on = false, off = false;
     for (const auto& slot : slots) {

@@ -15,6 +15,7 @@
 #include "kavo/core/snapshot.h"
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/edits.h"
+#include "kavo/editor/floating_window.h"
 #include "kavo/editor/pages/page_widgets.h"
 #include "kavo/editor/pages/pitch_edit/pitch_edit_data.h"
 #include "kavo/editor/pages/pitch_edit/pitch_edit_rules.h"
@@ -228,15 +229,8 @@ void first_row(const PageCall& c, float x0, float y0, float right, RowActions& a
   // The WORD FX popup below its button.
   if (!pe.word_fx_open) return;
   const StoredRect box{fx.rect.min_x - 120.0f, fx.rect.max_y + 4.0f, fx.rect.min_x + 180.0f, fx.rect.max_y + 348.0f};
-  ImGui::SetNextWindowPos(v2(box.min_x, box.min_y), ImGuiCond_Always);
-  ImGui::SetNextWindowSize(v2(box.width(), box.height()), ImGuiCond_Always);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-  constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
-                                     ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav;
   std::optional<std::optional<std::size_t>> chosen;
-  if (ImGui::Begin("##pe-word-fx", nullptr, flags)) {
+  floating_window("##pe-word-fx", box, 0.0f, [&] {
     const float x = box.min_x, y = box.min_y;
     dl().AddRectFilled(v2(box.min_x, box.min_y), v2(box.max_x, box.max_y), col(Slot::panels), 10.0f);
     dl().AddRect(v2(box.min_x, box.min_y), v2(box.max_x, box.max_y), col(Slot::highlight), 10.0f, 0, 1.5f);
@@ -256,9 +250,7 @@ void first_row(const PageCall& c, float x0, float y0, float right, RowActions& a
     const ButtonResponse b = rect_button(StoredRect{x + 6.0f, y + 300.0f, x + 288.0f, y + 327.0f}, "NO EFFECT", false,
                                          slot_colour(Slot::text_dim));
     if (b.clicked && !none) chosen = std::optional<std::size_t>{};
-  }
-  ImGui::End();
-  ImGui::PopStyleVar(2);
+  });
   if (chosen) {
     apply_word_fx(st, *chosen);
   } else if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && !inside(box, ImGui::GetIO().MousePos) &&
@@ -285,15 +277,8 @@ void timing_cell(const PageCall& c, const StoredRect& button) {
   constexpr float kW = 320.0f, kH = 218.0f;
   const StoredRect box{button.min_x - 150.0f, button.max_y + 4.0f, button.min_x - 150.0f + kW,
                        button.max_y + 4.0f + kH};
-  ImGui::SetNextWindowPos(v2(box.min_x, box.min_y), ImGuiCond_Always);
-  ImGui::SetNextWindowSize(v2(kW, kH + 6.0f), ImGuiCond_Always);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-  constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
-                                     ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav;
   std::optional<std::uint8_t> request;
-  if (ImGui::Begin("##pe-timing", nullptr, flags)) {
+  floating_window("##pe-timing", box, 6.0f, [&] {
     const float x = box.min_x, y = box.min_y;
     dl().AddRectFilled(v2(x, y + 5.0f), v2(box.max_x, box.max_y + 5.0f), IM_COL32(0, 0, 0, 150), 10.0f);
     dl().AddRectFilled(v2(x, y), v2(box.max_x, box.max_y), col(Slot::panels), 10.0f);
@@ -344,9 +329,7 @@ void timing_cell(const PageCall& c, const StoredRect& button) {
     if (reset.clicked) request = kResetTiming;
     paint_text_str(p, kLeftCentre, "Heard in PREVIEW and the WAV. Live stays at 0 ms.", FontId{9.0f},
                    slot_colour(Slot::text_dim), v2(x + 12.0f, y + 196.0f));
-  }
-  ImGui::End();
-  ImGui::PopStyleVar(2);
+  });
   if (request) {
     timing_request(st, *request, lead);
   } else if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && !inside(box, ImGui::GetIO().MousePos) &&

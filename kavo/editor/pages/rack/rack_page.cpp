@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "kavo/editor/buttons.h"
+#include "kavo/editor/floating_window.h"
 #include "kavo/editor/pages/rack/rack_browser.h"
 #include "kavo/editor/pages/rack/rack_catalogue.h"
 #include "kavo/editor/pages/rack/rack_page_state.h"
@@ -196,19 +197,7 @@ void browser(const PageCall& c, const Pending& pending) {
   const float left = std::max(vp->Pos.x + vp->Size.x * 0.5f - 340.0f, vp->Pos.x + 6.0f);
   const float top = vp->Pos.y + 80.0f;
   const StoredRect popup{left, top, left + 680.0f, top + height};
-  ImGui::SetNextWindowPos(vec(left, top), ImGuiCond_Always);
-  ImGui::SetNextWindowSize(vec(680.0f, height), ImGuiCond_Always);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, vec(0, 0));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-  constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
-                                     ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav;
-  if (ImGui::Begin("rkmenu", nullptr, flags)) {
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
-    rack_effect_browser(st, popup, io);
-  }
-  ImGui::End();
-  ImGui::PopStyleVar(2);
+  floating_window("rkmenu", popup, 0.0f, [&] { rack_effect_browser(st, popup, io); });
   storage->SetInt(key, static_cast<int>(io.cursor));
 
   if (io.chosen != nullptr) {

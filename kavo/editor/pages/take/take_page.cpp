@@ -11,6 +11,7 @@
 
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/chain_edits.h"
+#include "kavo/editor/floating_window.h"
 #include "kavo/editor/main_view/section_kinds.h"
 #include "kavo/editor/pages/take/take_rules.h"
 #include "kavo/editor/selectors.h"
@@ -152,20 +153,8 @@ void open_menu(EditorState& st, TakeStripState& ts, const StoredRect& dropdown) 
   const float left = std::min(dropdown.min_x, screen.x - w - 6.0f);
   const float top = screen.y - 6.0f < dropdown.max_y + 4.0f + h ? dropdown.min_y - 4.0f - h : dropdown.max_y + 4.0f;
   const StoredRect m{left, top, left + w, top + h};
-  ImGui::SetNextWindowPos(v2(m.min_x, m.min_y), ImGuiCond_Always);
-  ImGui::SetNextWindowSize(v2(w, h + 6.0f), ImGuiCond_Always);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-  constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
-                                     ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav;
   bool close = false;
-  if (ImGui::Begin("##takemenu", nullptr, flags)) {
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
-    capture_point_panel(st, m, ts.menu_which, kRow, close);
-  }
-  ImGui::End();
-  ImGui::PopStyleVar(2);
+  floating_window("##takemenu", m, 6.0f, [&] { capture_point_panel(st, m, ts.menu_which, kRow, close); });
   const ImGuiIO& io = ImGui::GetIO();
   if (!fresh && ImGui::IsMouseClicked(0) && !inside(m, io.MousePos)) close = true;
   if (close) ts.menu_open = false;
