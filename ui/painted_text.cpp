@@ -106,10 +106,13 @@ std::vector<Run> scan_runs(const ImDrawData* data, const ImFontAtlas& atlas, boo
         run.list = l;
         if (cmd >= 0) run.clip = list->CmdBuffer[cmd].ClipRect;
         if (note != nullptr) {
-          run.boxed = note->boxed;
-          run.box_min = note->box_min;
-          run.box_max = note->box_max;
-          run.halo = note->role == TextRole::halo;
+          run.noted = true;
+          run.want_min = note->what.min;
+          run.want_max = note->what.max;
+          run.boxed = note->what.boxed;
+          run.box_min = note->what.box_min;
+          run.box_max = note->what.box_max;
+          run.halo = note->what.role == TextRole::halo;
         }
         in_note = note;
         line_top = top;

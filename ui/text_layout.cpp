@@ -33,10 +33,10 @@ void clear_text_notes() {
   for (auto& [list, v] : notes().by_list) v.clear();
 }
 
-void note_text(const ImDrawList* list, int vtx_begin, bool boxed, ImVec2 box_min, ImVec2 box_max, TextRole role) {
+void note_text(const ImDrawList* list, int vtx_begin, const NotedText& what) {
   Notes& n = notes();
   if (!n.on || list == nullptr || list->VtxBuffer.Size <= vtx_begin) return;
-  n.by_list[list].push_back(TextNote{vtx_begin, list->VtxBuffer.Size, boxed, box_min, box_max, role});
+  n.by_list[list].push_back(TextNote{vtx_begin, list->VtxBuffer.Size, what});
 }
 
 const std::vector<TextNote>& text_notes_of(const ImDrawList* list) {
@@ -50,6 +50,11 @@ std::string layout_dump(const ImDrawData* data, const ImFontAtlas& atlas) {
   for (const LaidText& r : laid_text(data, atlas)) {
     out += fmt::format("{}\t{:.1f},{:.1f},{:.1f},{:.1f}\t{:.1f},{:.1f},{:.1f},{:.1f}\t", r.list, r.min.x, r.min.y,
                        r.max.x, r.max.y, r.clip.x, r.clip.y, r.clip.z, r.clip.w);
+    if (r.noted) {
+      out += fmt::format("{:.1f},{:.1f},{:.1f},{:.1f}\t", r.want_min.x, r.want_min.y, r.want_max.x, r.want_max.y);
+    } else {
+      out += "-\t";
+    }
     if (r.boxed) {
       out += fmt::format("{:.1f},{:.1f},{:.1f},{:.1f}", r.box_min.x, r.box_min.y, r.box_max.x, r.box_max.y);
     } else {

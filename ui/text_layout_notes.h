@@ -11,9 +11,7 @@ namespace ctui {
 struct TextNote {
   int vtx_begin = 0;
   int vtx_end = 0;
-  bool boxed = false;
-  ImVec2 box_min, box_max;
-  TextRole role = TextRole::plain;
+  NotedText what;
 };
 
 // Empty for a list nothing was noted on.

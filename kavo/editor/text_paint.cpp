@@ -79,7 +79,10 @@ void add_text(const Painter& p, FontId f, ImVec2 at, ImU32 col, std::string_view
   const int begin = p.list->VtxBuffer.Size;
   p.list->AddText(font, f.size, at, col, text.data(), text.data() + text.size());
   if (ctui::layout_capture_on()) {
-    ctui::note_text(p.list, begin, box.boxed, ImVec2(box.min_x, at.y), ImVec2(box.max_x, at.y + f.size * 1.2f), role);
+    const TextSize s = kMeasure.measure(text, f);
+    ctui::note_text(p.list, begin,
+                    {at, ImVec2(at.x + s.width, at.y + s.height), box.boxed, ImVec2(box.min_x, at.y),
+                     ImVec2(box.max_x, at.y + s.height), role});
   }
 }
 

@@ -63,7 +63,7 @@ bool read_dump(const std::string& path, std::vector<Run>& runs) {
     if (line.empty()) continue;
     std::vector<std::string> f;
     std::size_t at = 0;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
       const std::size_t tab = line.find('\t', at);
       if (tab == std::string::npos) return false;
       f.push_back(line.substr(at, tab - at));
@@ -73,10 +73,18 @@ bool read_dump(const std::string& path, std::vector<Run>& runs) {
     r.text = line.substr(at);
     r.list = std::atoi(f[0].c_str());
     if (!parse_box(f[1], r.at) || !parse_box(f[2], r.clip)) return false;
-    r.boxed = f[3] != "-";
-    if (r.boxed && !parse_box(f[3], r.box)) return false;
-    r.halo = f[4] == "halo";
-    r.size = std::strtof(f[5].c_str(), nullptr);
+    // Where the toolkit left out glyphs past the clip, the laid-out width tells how far the
+    // text reaches; its height is the line's, so the glyphs keep the vertical extent.
+    if (f[3] != "-") {
+      Box want;
+      if (!parse_box(f[3], want)) return false;
+      r.at.x0 = std::min(r.at.x0, want.x0);
+      r.at.x1 = std::max(r.at.x1, want.x1);
+    }
+    r.boxed = f[4] != "-";
+    if (r.boxed && !parse_box(f[4], r.box)) return false;
+    r.halo = f[5] == "halo";
+    r.size = std::strtof(f[6].c_str(), nullptr);
     runs.push_back(std::move(r));
   }
   return true;
