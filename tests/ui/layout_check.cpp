@@ -4,6 +4,7 @@
 //
 //   layout_check DUMP...   (exit 0: clean; 1: faults, listed on stdout; 2: unreadable dump)
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -37,9 +38,7 @@ struct Allowed {
   std::string_view text;  // the text (either text of an overlap) starts with this
   std::string_view why;
 };
-constexpr Allowed kAllowed[] = {
-    {Fault::clipped, "\u25c0\u25b6", "never drawn: keeps the table from being empty"},
-};
+constexpr std::array<Allowed, 0> kAllowed{};
 
 bool allowed(Fault f, const Run& a, const Run* b, bool scrolled) {
   if (f == Fault::clipped && scrolled) return true;
@@ -120,6 +119,20 @@ bool scrolled_list(const std::vector<Run>& runs, const Box& clip, int list) {
   return false;
 }
 
+bool same_clip(const Run& a, const Run& b) {
+  return a.list == b.list && a.clip.x0 == b.clip.x0 && a.clip.y0 == b.clip.y0 && a.clip.x1 == b.clip.x1 &&
+         a.clip.y1 == b.clip.y1;
+}
+
+// A marquee slides a name under its clip and draws it twice, one copy after the other on the
+// same line: its clipping is the point.
+bool marquee(const std::vector<Run>& runs, const Run& r) {
+  return std::any_of(runs.begin(), runs.end(), [&](const Run& o) {
+    return &o != &r && !o.halo && o.text == r.text && same_clip(o, r) && std::fabs(o.at.y0 - r.at.y0) < 0.5f &&
+           std::fabs(o.at.x0 - r.at.x0) > 4.0f;
+  });
+}
+
 int check(const std::string& path, const std::vector<Run>& runs) {
   int faults = 0;
   auto report = [&](const std::string& what) {
@@ -138,9 +151,9 @@ int check(const std::string& path, const std::vector<Run>& runs) {
     }
     const bool cut = r.at.x0 < r.clip.x0 - 1.0f || r.at.x1 > r.clip.x1 + 1.0f || r.at.y0 < r.clip.y0 - 1.5f ||
                      r.at.y1 > r.clip.y1 + 1.5f;
-    if (cut &&
-        !allowed(Fault::clipped, r, nullptr,
-                 r.at.x0 >= r.clip.x0 - 1.0f && r.at.x1 <= r.clip.x1 + 1.0f && scrolled_list(runs, r.clip, r.list))) {
+    const bool scrolled =
+        r.at.x0 >= r.clip.x0 - 1.0f && r.at.x1 <= r.clip.x1 + 1.0f && scrolled_list(runs, r.clip, r.list);
+    if (cut && !marquee(runs, r) && !allowed(Fault::clipped, r, nullptr, scrolled)) {
       char buf[80];
       std::snprintf(buf, sizeof buf, " is clipped by %.0f,%.0f-%.0f,%.0f", r.clip.x0, r.clip.y0, r.clip.x1, r.clip.y1);
       report(describe(r) + buf);
