@@ -24,6 +24,7 @@ struct Box {
 struct Run {
   int list = 0;
   Box at, clip, box;
+  Box laid;  // the laid-out rectangle when the painter noted it, else the glyphs'
   bool boxed = false;
   bool halo = false;
   float size = 0;
@@ -74,11 +75,11 @@ bool read_dump(const std::string& path, std::vector<Run>& runs) {
     if (!parse_box(f[1], r.at) || !parse_box(f[2], r.clip)) return false;
     // Where the toolkit left out glyphs past the clip, the laid-out width tells how far the
     // text reaches; its height is the line's, so the glyphs keep the vertical extent.
+    r.laid = r.at;
     if (f[3] != "-") {
-      Box want;
-      if (!parse_box(f[3], want)) return false;
-      r.at.x0 = std::min(r.at.x0, want.x0);
-      r.at.x1 = std::max(r.at.x1, want.x1);
+      if (!parse_box(f[3], r.laid)) return false;
+      r.at.x0 = std::min(r.at.x0, r.laid.x0);
+      r.at.x1 = std::max(r.at.x1, r.laid.x1);
     }
     r.boxed = f[4] != "-";
     if (r.boxed && !parse_box(f[4], r.box)) return false;
@@ -143,7 +144,8 @@ int check(const std::string& path, const std::vector<Run>& runs) {
   for (const Run& r : runs) {
     if (empty(intersect(r.at, r.clip))) continue;  // scrolled or clipped out of sight: not shown
     shown.push_back(&r);
-    if (r.boxed && (r.at.x1 > r.box.x1 + 1.0f || r.at.x0 < r.box.x0 - 1.0f) &&
+    // A glyph may reach a point past its pen position: the box holds the laid-out text.
+    if (r.boxed && (r.laid.x1 > r.box.x1 + 1.0f || r.laid.x0 < r.box.x0 - 1.0f) &&
         !allowed(Fault::escapes, r, nullptr, false)) {
       char buf[64];
       std::snprintf(buf, sizeof buf, " leaves its box %.0f..%.0f", r.box.x0, r.box.x1);

@@ -230,10 +230,12 @@ void tempo_menu(ctclap::ParamSetter& setter, EditorState& st, ImDrawList& dl, co
   tap_tempo_row(setter, st, shown_tempo(own, own_bpm, host));
   ImGui::EndGroup();
   const Colour dim = slot_colour(Slot::text_dim);
-  paint_text_str(p, kLeftCentre, "Pitch Edit and Word FX always follow your DAW's song.", FontId{9.5f}, dim,
-                 v2(m.min_x + 12, m.min_y + 104));
-  paint_text_str(p, kLeftCentre, "Saved with your project, kept when you change presets.", FontId{9.5f}, dim,
-                 v2(m.min_x + 12, m.min_y + 118));
+  // The notes keep to the menu's width at every text size.
+  const float note_width = m.width() - 24.0f;
+  paint_text_shrunk_str(p, kLeftCentre, "Pitch Edit and Word FX always follow your DAW's song.", FontId{9.5f}, dim,
+                        v2(m.min_x + 12, m.min_y + 104), note_width);
+  paint_text_shrunk_str(p, kLeftCentre, "Saved with your project, kept when you change presets.", FontId{9.5f}, dim,
+                        v2(m.min_x + 12, m.min_y + 118), note_width);
 }
 
 // ---- THROW -----------------------------------------------------------------------------------
