@@ -1,11 +1,13 @@
 #include "ui/painted_text.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
 
 #include "records/json.h"
+#include "ui/text_layout_notes.h"
 
 namespace ctui {
 namespace {
@@ -21,10 +23,15 @@ std::uint64_t uv_key(ImVec2 uv) {
 
 bool same(ImVec2 a, ImVec2 b) { return a.x == b.x && a.y == b.y; }
 
-}  // namespace
+// A run with the corners of its first and last glyph, which the plain dump reports.
+struct Run : LaidText {
+  ImVec2 first, last;
+};
 
-std::vector<PaintedText> painted_text(const ImDrawData* data, const ImFontAtlas& atlas) {
-  std::vector<PaintedText> runs;
+// The runs of a frame; with `split_at_notes`, a run also ends where a text noted by its
+// painter ends, and carries that text's box.
+std::vector<Run> scan_runs(const ImDrawData* data, const ImFontAtlas& atlas, bool split_at_notes) {
+  std::vector<Run> runs;
   if (data == nullptr || !data->Valid) return runs;
 
   // Glyph quads carry the glyph's atlas corner as the first vertex's UV. Several glyphs can
@@ -37,16 +44,33 @@ std::vector<PaintedText> painted_text(const ImDrawData* data, const ImFontAtlas&
     }
   }
 
+  std::vector<int> cmd_of;
   for (int l = 0; l < data->CmdListsCount; ++l) {
     const ImDrawList* list = data->CmdLists[l];
     const ImVector<ImDrawVert>& vtx = list->VtxBuffer;
-    PaintedText run;
+    if (split_at_notes) {
+      cmd_of.assign(static_cast<std::size_t>(vtx.Size), -1);
+      for (int c = 0; c < list->CmdBuffer.Size; ++c) {
+        const ImDrawCmd& cmd = list->CmdBuffer[c];
+        if (cmd.UserCallback != nullptr) continue;
+        for (unsigned e = 0; e < cmd.ElemCount; ++e) {
+          const unsigned v = cmd.VtxOffset + list->IdxBuffer[static_cast<int>(cmd.IdxOffset + e)];
+          if (v < cmd_of.size()) cmd_of[v] = c;
+        }
+      }
+    }
+    const std::vector<TextNote>* notes = split_at_notes ? &text_notes_of(list) : nullptr;
+    std::size_t next_note = 0;
+    const TextNote* in_note = nullptr;
+    Run run;
+    ImVec2& first = run.first;
+    ImVec2& last = run.last;
     float pen_expected = 0.0f;  // where the next glyph's pen would be without a gap
     float line_top = 0.0f;
     float space = 0.0f;
     auto flush = [&] {
       if (!run.text.empty()) runs.push_back(run);
-      run = PaintedText{};
+      run = Run{};
     };
     for (int i = 0; i + 3 < vtx.Size; ++i) {
       auto it = by_uv.find(uv_key(vtx[i].uv));
@@ -55,6 +79,11 @@ std::vector<PaintedText> painted_text(const ImDrawData* data, const ImFontAtlas&
       if (!same(vtx[i + 1].uv, ImVec2(g.U1, g.V0)) || !same(vtx[i + 2].uv, ImVec2(g.U1, g.V1)) ||
           !same(vtx[i + 3].uv, ImVec2(g.U0, g.V1))) {
         continue;
+      }
+      const TextNote* note = nullptr;
+      if (notes != nullptr) {
+        while (next_note < notes->size() && (*notes)[next_note].vtx_end <= i) ++next_note;
+        if (next_note < notes->size() && (*notes)[next_note].vtx_begin <= i) note = &(*notes)[next_note];
       }
       const float quad_w = vtx[i + 1].pos.x - vtx[i].pos.x;
       const float glyph_w = g.X1 - g.X0;
@@ -65,12 +94,27 @@ std::vector<PaintedText> painted_text(const ImDrawData* data, const ImFontAtlas&
       const float pen = vtx[i].pos.x - g.X0 * scale;
       const float top = vtx[i].pos.y - g.Y0 * scale;
       const float size = it->second.font->FontSize * scale;
+      const int cmd = split_at_notes && static_cast<std::size_t>(i) < cmd_of.size() ? cmd_of[i] : -1;
       const bool new_line = run.text.empty() || std::fabs(top - line_top) > 0.25f * size ||
-                            pen < pen_expected - 0.5f * size || std::fabs(size - run.size) > 0.01f;
+                            pen < pen_expected - 0.5f * size || std::fabs(size - run.size) > 0.01f || note != in_note;
       if (new_line) {
         flush();
         run.min = vtx[i].pos;
+        run.max = vtx[i + 2].pos;
+        first = vtx[i].pos;
         run.size = size;
+        run.list = l;
+        if (cmd >= 0) run.clip = list->CmdBuffer[cmd].ClipRect;
+        if (note != nullptr) {
+          run.noted = true;
+          run.want_min = note->what.min;
+          run.want_max = note->what.max;
+          run.boxed = note->what.boxed;
+          run.box_min = note->what.box_min;
+          run.box_max = note->what.box_max;
+          run.halo = note->what.role == TextRole::halo;
+        }
+        in_note = note;
         line_top = top;
         const ImFontGlyph* sp = it->second.font->FindGlyphNoFallback(' ');
         space = (sp != nullptr ? sp->AdvanceX : it->second.font->FontSize * 0.3f) * scale;
@@ -78,13 +122,29 @@ std::vector<PaintedText> painted_text(const ImDrawData* data, const ImFontAtlas&
         run.text += ' ';
       }
       ct::records::append_utf8(run.text, g.Codepoint);
-      run.max = vtx[i + 2].pos;
+      run.min = ImVec2(std::min(run.min.x, vtx[i].pos.x), std::min(run.min.y, vtx[i].pos.y));
+      run.max = ImVec2(std::max(run.max.x, vtx[i + 2].pos.x), std::max(run.max.y, vtx[i + 2].pos.y));
+      last = vtx[i + 2].pos;
       pen_expected = pen + g.AdvanceX * scale;
       i += 3;
     }
     flush();
   }
   return runs;
+}
+
+}  // namespace
+
+std::vector<PaintedText> painted_text(const ImDrawData* data, const ImFontAtlas& atlas) {
+  std::vector<PaintedText> out;
+  for (Run& r : scan_runs(data, atlas, false)) out.push_back(PaintedText{std::move(r.text), r.first, r.last, r.size});
+  return out;
+}
+
+std::vector<LaidText> laid_text(const ImDrawData* data, const ImFontAtlas& atlas) {
+  std::vector<LaidText> out;
+  for (Run& r : scan_runs(data, atlas, true)) out.push_back(std::move(static_cast<LaidText&>(r)));
+  return out;
 }
 
 std::string painted_text_joined(const ImDrawData* data, const ImFontAtlas& atlas) {

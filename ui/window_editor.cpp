@@ -27,6 +27,7 @@ extern "C" {
 
 #include "ui/editor.h"
 #include "ui/painted_text.h"
+#include "ui/text_layout.h"
 #include "ui/png_capture.h"
 #include "ui/x11_probe.h"
 #include "ui/xdnd.h"
@@ -173,6 +174,10 @@ class WindowEditor final : public ctclap::Editor {
       capture_frame_ = n != nullptr ? std::max(1L, std::strtol(n, nullptr, 10)) : 3;
     }
     if (const char* t = std::getenv("CTUI_CAPTURE_TEXT"); t != nullptr && *t != '\0') text_path_ = t;
+    if (const char* t = std::getenv("CTUI_CAPTURE_LAYOUT"); t != nullptr && *t != '\0') {
+      layout_path_ = t;
+      set_layout_capture(true);
+    }
     // Scripted window checks count input in frames; a loaded machine can stretch two frames
     // past the double-click time, so such a run may give every frame the same length.
     if (const char* s = std::getenv("CTUI_FRAME_STEP"); s != nullptr && *s != '\0') {
@@ -469,6 +474,7 @@ class WindowEditor final : public ctclap::Editor {
     }
     const double now =
         frame_step_ > 0.0 ? static_cast<double>(session_->frame_count() + 1) * frame_step_ : puglGetTime(world_);
+    if (!layout_path_.empty()) clear_text_notes();
     session_->frame(now, w, h, cb_.build, cb_.update);
     ContextScope scope(session_->context());
     const int fb_w = pixel_w_ > 0 ? static_cast<int>(pixel_w_) : static_cast<int>(to_pixels(size_.width));
@@ -491,6 +497,15 @@ class WindowEditor final : public ctclap::Editor {
       capture_framebuffer_png(capture_path_, fb_w, fb_h);
     }
     if (!text_path_.empty()) write_painted_text();
+    if (!layout_path_.empty()) write_layout();
+  }
+
+  // Where every text of the frame landed, one file per frame ("<path>.<frame>"), so that one
+  // scripted run can show several pages to a layout check.
+  void write_layout() const {
+    const std::string path = fmt::format("{}.{}", layout_path_, session_->frame_count());
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f << layout_dump(session_->draw_data(), *ImGui::GetIO().Fonts);
   }
 
   // What the frame just drawn shows as text, one run a line ("X,Y,SIZE<tab>TEXT", logical
@@ -529,6 +544,7 @@ class WindowEditor final : public ctclap::Editor {
   std::string capture_path_;
   long capture_frame_ = 0;
   std::string text_path_;
+  std::string layout_path_;
   double frame_step_ = 0.0;  // seconds per drawn frame; 0 = the real clock
 };
 

@@ -7,8 +7,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "kavo/editor/frame_rules.h"
+#include "kavo/editor/text_cut.h"
 #include "kavo/editor/widget_context.h"
 #include "ui/fonts.h"
+#include "ui/text_layout.h"
 
 namespace kavo::editor {
 namespace {
@@ -54,11 +57,33 @@ ImVec2 aligned(Anchor anchor, ImVec2 pos, TextSize s) {
   return {x, y};
 }
 
-void add_text(const Painter& p, FontId f, ImVec2 at, ImU32 col, std::string_view text) {
+// The width a text was fitted to, when it was: for the layout checks of tests.
+struct FitBox {
+  bool boxed = false;
+  float min_x = 0.0f, max_x = 0.0f;
+};
+
+FitBox fit_box(Anchor anchor, ImVec2 pos, float max_width) {
+  if (!(max_width > 4.0f)) return {};
+  const float left = anchor.h == Align::start    ? pos.x
+                     : anchor.h == Align::centre ? pos.x - max_width * 0.5f
+                                                 : pos.x - max_width;
+  return {true, left, left + max_width};
+}
+
+void add_text(const Painter& p, FontId f, ImVec2 at, ImU32 col, std::string_view text, FitBox box = {},
+              ctui::TextRole role = ctui::TextRole::plain) {
   if (p.list == nullptr || text.empty() || !finite(at)) return;
   ImFont* font = ctui::font_for(toolkit_family(f.family), f.size);
   if (font == nullptr) return;
+  const int begin = p.list->VtxBuffer.Size;
   p.list->AddText(font, f.size, at, col, text.data(), text.data() + text.size());
+  if (ctui::layout_capture_on()) {
+    const TextSize s = kMeasure.measure(text, f);
+    ctui::note_text(p.list, begin,
+                    {at, ImVec2(at.x + s.width, at.y + s.height), box.boxed, ImVec2(box.min_x, at.y),
+                     ImVec2(box.max_x, at.y + s.height), role});
+  }
 }
 
 // Laid out at the fitted font, then shrunk to the width when it is wider; a second layout only
@@ -73,13 +98,13 @@ FontId shrunk(std::string_view text, FontId f, float max_width, TextSize& size) 
 }
 
 StoredRect glow_at(const Painter& p, Anchor anchor, std::string_view text, FontId f, Colour colour, ImVec2 pos,
-                   TextSize size) {
+                   TextSize size, FitBox box = {}) {
   const ImVec2 at = aligned(anchor, pos, size);
   const ImU32 halo = imgui_colour(colour, 40);
   for (const ImVec2 d : {ImVec2(1.5f, 0.0f), ImVec2(-1.5f, 0.0f), ImVec2(0.0f, 1.5f), ImVec2(0.0f, -1.5f)}) {
-    add_text(p, f, ImVec2(at.x + d.x, at.y + d.y), halo, text);
+    add_text(p, f, ImVec2(at.x + d.x, at.y + d.y), halo, text, {}, ctui::TextRole::halo);
   }
-  add_text(p, f, at, imgui_colour(colour), text);
+  add_text(p, f, at, imgui_colour(colour), text, box);
   return {at.x, at.y, at.x + size.width, at.y + size.height};
 }
 
@@ -130,13 +155,46 @@ StoredRect paint_text_shrunk_str(const Painter& p, Anchor anchor, std::string_vi
   TextSize size;
   const FontId f = shrunk(text, fit_font(p, text, font, pos, anchor), max_width, size);
   const ImVec2 at = aligned(anchor, pos, size);
-  add_text(p, f, at, imgui_colour(colour), text);
+  add_text(p, f, at, imgui_colour(colour), text, fit_box(anchor, pos, max_width));
   return {at.x, at.y, at.x + size.width, at.y + size.height};
 }
 
 StoredRect paint_text_shrunk(const Painter& p, Anchor anchor, std::string text, FontId font, Colour colour, ImVec2 pos,
                              float max_width) {
   return paint_text_shrunk_str(p, anchor, text, font, colour, pos, max_width);
+}
+
+std::string cut_to_width(const TextMeasure& m, std::string_view text, FontId font, float max_width) {
+  // The cut keeps a share of the characters, which wide letters can still push past the width:
+  // then it asks for less until it fits.
+  std::string out = cut_status_text(m, text, font, max_width);
+  float room = max_width;
+  while (out != "\u2026" && m.measure(out, font).width > max_width) {
+    room *= 0.9f;
+    out = cut_status_text(m, text, font, room);
+  }
+  return out;
+}
+
+StoredRect paint_text_cut(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour,
+                          ImVec2 pos, float max_width) {
+  TextSize size;
+  const FontId f = shrunk(text, fit_font(p, text, font, pos, anchor), max_width, size);
+  if (!(max_width > 4.0f && size.width > max_width + 0.5f)) {
+    const ImVec2 at = aligned(anchor, pos, size);
+    add_text(p, f, at, imgui_colour(colour), text, fit_box(anchor, pos, max_width));
+    return {at.x, at.y, at.x + size.width, at.y + size.height};
+  }
+  const std::string cut = cut_to_width(kMeasure, text, f, max_width);
+  size = kMeasure.measure(cut, f);
+  const ImVec2 at = aligned(anchor, pos, size);
+  add_text(p, f, at, imgui_colour(colour), cut, fit_box(anchor, pos, max_width));
+  return {at.x, at.y, at.x + size.width, at.y + size.height};
+}
+
+void field_hint(const StoredRect& field, std::string_view hint, FontId font, float pad) {
+  paint_text_cut(window_painter(), kLeftCentre, hint, font, slot_colour(Slot::text_dim),
+                 ImVec2(field.min_x + pad, (field.min_y + field.max_y) * 0.5f), field.width() - 2.0f * pad);
 }
 
 StoredRect paint_text_glow(const Painter& p, Anchor anchor, std::string_view text, FontId font, Colour colour,
@@ -154,7 +212,7 @@ StoredRect chip_label(const Painter& p, Anchor anchor, std::string_view text, Fo
                       float max_width) {
   TextSize size;
   const FontId f = shrunk(text, fit_font(p, text, font, pos, anchor), max_width, size);
-  return glow_at(p, anchor, text, f, colour, pos, size);
+  return glow_at(p, anchor, text, f, colour, pos, size, fit_box(anchor, pos, max_width));
 }
 
 void small_label(std::string_view text, Slot colour) {

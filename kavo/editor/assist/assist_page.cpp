@@ -16,6 +16,7 @@
 #include "kavo/editor/assist/coach.h"
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/page_rules.h"
+#include "kavo/editor/text_cut.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/page_rules.h"
 #include "ui/fonts.h"
@@ -168,10 +169,13 @@ void input_row(const PageCall& c, float L, float R, float B) {
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, v2(10.0f, 8.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
     ImGui::SetNextItemWidth(field.width());
-    go = ImGui::InputTextWithHint(
-        "##assist_input", "Ask anything: \"darker and less reverb on the hook\", \"what does upward do?\"",
-        &page_state<AssistPageState>(st).assistant_input, ImGuiInputTextFlags_EnterReturnsTrue);
+    std::string& typed = page_state<AssistPageState>(st).assistant_input;
+    go = ImGui::InputTextWithHint("##assist_input", "", &typed, ImGuiInputTextFlags_EnterReturnsTrue);
     ImGui::PopStyleVar(2);
+    if (typed.empty()) {
+      field_hint(field, "Ask anything: \"darker and less reverb on the hook\", \"what does upward do?\"", FontId{14.0f},
+                 10.0f);
+    }
     // Enter ends the edit; the field keeps the focus for the next line.
     if (go) ImGui::SetKeyboardFocusHere(-1);
   }

@@ -21,6 +21,7 @@
 #include "kavo/editor/main_view/tab_menus.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/section_names.h"
+#include "kavo/editor/text_cut.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/tour_anchors.h"
 #include "kavo/editor/undo_history.h"
@@ -45,6 +46,8 @@ struct StripFrame {
   EditorState& st;
   ctclap::ParamSetter& setter;
   float top = 0.0f, bottom = 0.0f, width = 0.0f;
+  // The tab area the strip shows; a tab scrolled half out of it labels only its visible part.
+  float area_min_x = 0.0f, area_max_x = 0.0f;
   std::uint64_t solo = 0;
   bool locked = false;
   ImDrawList* dl = nullptr;
@@ -96,8 +99,20 @@ void tab_body(const StripFrame& f, const StoredRect& r, bool selected, bool hove
 
 void tab_label(const StripFrame& f, const StoredRect& r, std::string_view name, bool selected) {
   const Colour colour = selected ? slot_colour(Slot::text) : brightened_label(slot_colour(Slot::text_dim));
-  paint_text_shrunk_str(Painter{f.dl, true}, kCentreCentre, name, FontId{name.size() <= 8 ? 10.0f : 9.0f}, colour,
-                        vec(r.min_x + f.width / 2.0f + 5.0f, (r.min_y + r.max_y) * 0.5f), f.width - 18.0f);
+  const FontId font{name.size() <= 8 ? 10.0f : 9.0f};
+  const float cy = (r.min_y + r.max_y) * 0.5f;
+  float left = r.min_x + 14.0f, right = r.max_x - 4.0f;
+  if (left >= f.area_min_x && right <= f.area_max_x) {
+    paint_text_shrunk_str(Painter{f.dl, true}, kCentreCentre, name, font, colour,
+                          vec(r.min_x + f.width / 2.0f + 5.0f, cy), f.width - 18.0f);
+    return;
+  }
+  // Cut by the scroll area's edge, the name would lose a letter mid-stroke ("IMAGER" read
+  // "IMAGEI"): it fits the visible part instead, shortened with "…" when it must be.
+  left = std::max(left, f.area_min_x + 2.0f);
+  right = std::min(right, f.area_max_x - 2.0f);
+  if (right - left < 8.0f) return;
+  paint_text_cut(Painter{f.dl, true}, kCentreCentre, name, font, colour, vec((left + right) * 0.5f, cy), right - left);
 }
 
 void underline(const StripFrame& f, const StoredRect& r) {
@@ -393,7 +408,7 @@ void chain_strip(const PageCall& c) {
   }
   const float origin = g.area_min_x - view.strip_scroll;
 
-  StripFrame f{st, c.setter, r.min_y, r.max_y, g.tab_width, 0, false, nullptr, {}};
+  StripFrame f{st, c.setter, r.min_y, r.max_y, g.tab_width, g.area_min_x, g.area_max_x, 0, false, nullptr, {}};
   f.solo = st.shared ? st.shared->solo_mask.load(std::memory_order_relaxed) : 0;
   f.locked = st.read_field<bool>("chain-locked").value_or(false);
   f.dl = ImGui::GetWindowDrawList();

@@ -21,6 +21,7 @@
 #include "kavo/editor/picker_layout.h"
 #include "kavo/editor/pitch_strip/pitch_strip_state.h"
 #include "kavo/editor/selectors.h"
+#include "kavo/editor/text_cut.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/editor/undo_history.h"
 #include "kavo/editor/value_entry.h"
@@ -229,10 +230,12 @@ void tempo_menu(ctclap::ParamSetter& setter, EditorState& st, ImDrawList& dl, co
   tap_tempo_row(setter, st, shown_tempo(own, own_bpm, host));
   ImGui::EndGroup();
   const Colour dim = slot_colour(Slot::text_dim);
-  paint_text_str(p, kLeftCentre, "Pitch Edit and Word FX always follow your DAW's song.", FontId{9.5f}, dim,
-                 v2(m.min_x + 12, m.min_y + 104));
-  paint_text_str(p, kLeftCentre, "Saved with your project, kept when you change presets.", FontId{9.5f}, dim,
-                 v2(m.min_x + 12, m.min_y + 118));
+  // The notes keep to the menu's width at every text size.
+  const float note_width = m.width() - 24.0f;
+  paint_text_shrunk_str(p, kLeftCentre, "Pitch Edit and Word FX always follow your DAW's song.", FontId{9.5f}, dim,
+                        v2(m.min_x + 12, m.min_y + 104), note_width);
+  paint_text_shrunk_str(p, kLeftCentre, "Saved with your project, kept when you change presets.", FontId{9.5f}, dim,
+                        v2(m.min_x + 12, m.min_y + 118), note_width);
 }
 
 // ---- THROW -----------------------------------------------------------------------------------
@@ -425,8 +428,8 @@ void assist_prompt_field(EditorState& st, const StoredRect& prompt, bool& send) 
               13.0f * (widget_context().fit != nullptr ? std::max(widget_context().fit->text_scale, 0.1f) : 1.0f));
   if (mono != nullptr) ImGui::PushFont(mono);
   ImGui::SetNextItemWidth(prompt.width());
-  if (ImGui::InputTextWithHint("##assist_prompt", kPromptHint.data(), &page_state<PitchStripState>(st).prompt,
-                               ImGuiInputTextFlags_EnterReturnsTrue)) {
+  std::string& typed = page_state<PitchStripState>(st).prompt;
+  if (ImGui::InputTextWithHint("##assist_prompt", "", &typed, ImGuiInputTextFlags_EnterReturnsTrue)) {
     send = true;
     // Enter ends the edit; the field takes the focus back for the next request.
     ImGui::SetKeyboardFocusHere(-1);
@@ -434,6 +437,7 @@ void assist_prompt_field(EditorState& st, const StoredRect& prompt, bool& send) 
   if (mono != nullptr) ImGui::PopFont();
   ImGui::PopStyleColor();
   ImGui::PopStyleVar(2);
+  if (typed.empty()) field_hint(prompt, kPromptHint, FontId{13.0f, Family::monospace}, 8.0f);
 }
 
 void chat_log(EditorState& st, ImDrawList& dl, float a, const StoredRect& inner, float cy) {

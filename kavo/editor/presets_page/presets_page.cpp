@@ -18,6 +18,7 @@
 #include "kavo/editor/presets_page/page_state.h"
 #include "kavo/editor/presets_page/preset_menu_rules.h"
 #include "kavo/editor/selectors.h"
+#include "kavo/editor/text_cut.h"
 #include "kavo/editor/text_paint.h"
 #include "kavo/library/user_folder.h"
 #include "kavo/text/caseless.h"
@@ -260,6 +261,28 @@ void packs_view(const PageCall& c, float y, CellRequests& req) {
   if (area.open) pack_file_rows(st, files, list.width(), req);
 }
 
+// The rows of a wrapped description that the card holds whole; when more is left, the last row
+// shown ends with "…" rather than a row cut through by the card's edge.
+std::string description_rows(std::string_view text, float size, float wrap, float height) {
+  ImFont* font = ImGui::GetFont();
+  const int rows = static_cast<int>(std::floor(height / std::max(size, 1.0f)));
+  if (font == nullptr || rows < 1 || !(wrap > 0.0f)) return std::string(text);
+  const char* s = text.data();
+  const char* end = text.data() + text.size();
+  const float scale = size / font->FontSize;
+  for (int row = 0; row + 1 < rows && s < end; ++row) {
+    const char* next = font->CalcWordWrapPositionA(scale, s, end, wrap);
+    s = next > s ? next : s + 1;
+    while (s < end && (*s == ' ' || *s == '\n')) ++s;
+  }
+  if (s >= end) return std::string(text);
+  const std::string_view rest(s, static_cast<std::size_t>(end - s));
+  std::string out(text.substr(0, static_cast<std::size_t>(s - text.data())));
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  out += cut_to_width(toolkit_measure(), rest, FontId{size}, wrap);
+  return out;
+}
+
 }  // namespace
 
 bool preset_row_button(EditorState& st, const StoredRect& r, std::string_view name, std::string_view description,
@@ -281,10 +304,12 @@ bool preset_row_button(EditorState& st, const StoredRect& r, std::string_view na
                   8.0f, 0, 1.0f);
   paint_text_str(p, kLeftTop, name, FontId{13.5f}, slot_colour(Slot::text), v2(r.min_x + 10.0f, r.min_y + 9.0f));
   if (!description.empty()) {
+    const float size = 10.0f * st.font_scale;
+    const std::string shown =
+        description_rows(description, size, r.width() - 20.0f, r.max_y - 2.0f - (r.min_y + 27.0f));
     p.list->PushClipRect(v2(r.min_x + 2.0f, r.min_y + 2.0f), v2(r.max_x - 2.0f, r.max_y - 2.0f), true);
-    p.list->AddText(ImGui::GetFont(), 10.0f * st.font_scale, v2(r.min_x + 10.0f, r.min_y + 27.0f),
-                    toolkit_colour(Slot::text_dim), description.data(), description.data() + description.size(),
-                    r.width() - 20.0f);
+    p.list->AddText(ImGui::GetFont(), size, v2(r.min_x + 10.0f, r.min_y + 27.0f), toolkit_colour(Slot::text_dim),
+                    shown.data(), shown.data() + shown.size(), r.width() - 20.0f);
     p.list->PopClipRect();
   }
   if (resp.hovered) st.help_line = fmt::format("{} \u2014 {}", name, description);

@@ -12,6 +12,7 @@
 
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/help_registry.h"
+#include "kavo/editor/text_cut.h"
 #include "kavo/editor/tour_anchors.h"
 #include "kavo/editor/widget_context.h"
 #include "ui/fonts.h"
@@ -105,6 +106,33 @@ TEST_F(Canvas, ShrunkTextFitsItsWidthDownTo6Point5) {
   draw(
       [&] { paint_text_shrunk(window_painter(), kLeftTop, std::string(), FontId{20.0f}, kWhite, ImVec2(10, 10), 50); });
   EXPECT_TRUE(ed_.painted().empty());
+}
+
+TEST_F(Canvas, CutTextShrinksFirstThenEndsWithAnEllipsis) {
+  const std::string caption = "HARMONY VOICES";
+  float floor_width = 0.0f;
+  draw([&] { floor_width = width_at(caption, kShrinkFloor); });
+  struct Case {
+    float max_width;
+    const char* shown;  // null: the caption cut, ending in "…"
+    float size;
+  };
+  for (const Case& c : {Case{1000.0f, "HARMONY VOICES", 20.0f}, Case{floor_width * 0.6f, nullptr, 6.5f},
+                        Case{5.0f, "\u2026", 6.5f}, Case{4.0f, "HARMONY VOICES", 20.0f}}) {
+    draw([&] {
+      paint_text_cut(window_painter(), kCentreCentre, caption, FontId{20.0f}, kWhite, ImVec2(400, 300), c.max_width);
+    });
+    const auto all = ed_.painted();
+    ASSERT_EQ(all.size(), 1u) << c.max_width;
+    const ctui::PaintedText& r = all.front();
+    if (c.shown != nullptr) {
+      EXPECT_EQ(r.text, c.shown) << c.max_width;
+    } else {
+      EXPECT_TRUE(r.text.starts_with("HARM") && r.text.ends_with("\u2026")) << r.text;
+    }
+    EXPECT_NEAR(r.size, c.size, 0.01f) << c.max_width;
+    if (c.max_width > 4.0f) { EXPECT_LE(r.max.x - r.min.x, c.max_width + 0.5f) << c.max_width; }
+  }
 }
 
 TEST_F(Canvas, ChipLabelGlowsAndShrinksLikeCaptions) {

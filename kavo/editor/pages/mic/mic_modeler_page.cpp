@@ -263,8 +263,9 @@ void mic_modeler_page(const PageCall& c, bool& close) {
       if (knob(setter, st, *param, slot_colour(k.colour), 76.0f).hovered) knob_hover = k.hover;
       ImGui::PopID();
     }
-    paint_text_str(p, kLeftCentre, k.caption, FontId{9.5f}, slot_colour(Slot::text_dim),
-                   vec(R + 142.0f, k.top + 12.0f));
+    // Shrunk to the room left of the window's edge, which large text sizes would pass.
+    paint_text_shrunk_str(p, kLeftCentre, k.caption, FontId{9.5f}, slot_colour(Slot::text_dim),
+                          vec(R + 142.0f, k.top + 12.0f), L + w - 28.0f - (R + 142.0f));
   }
   wrapped_text(dl, mic_status_text(mic_page_message(a.hover, b.hover, knob_hover), on, from, to), 11.0f, Slot::text,
                vec(R, P + 62.0f), cw);

@@ -269,7 +269,8 @@ void glide_and_motion(const PageCall& c, float L, float P, float S, float B) {
     }
     if (rate != nullptr && sync != nullptr && division != nullptr) {
       ImGui::BeginGroup();
-      sync_knob_cell(c.setter, st, *rate, *sync, *division, 0.8f, "Rate", hl);
+      // The cell takes its width in points: a full knob is 82 wide, this one 0.8 of it.
+      sync_knob_cell(c.setter, st, *rate, *sync, *division, 82.0f * 0.8f, "Rate", hl);
       ImGui::EndGroup();
       ImGui::SameLine();
     }
@@ -280,7 +281,9 @@ void glide_and_motion(const PageCall& c, float L, float P, float S, float B) {
       ImGui::SameLine();
     }
     ImGui::BeginGroup();
-    const ImVec2 at = ImGui::GetCursorScreenPos();
+    // Where the row's controls come out wider than planned, the buttons still keep inside the
+    // row instead of running under its edge.
+    const ImVec2 at(std::min(ImGui::GetCursorScreenPos().x, L + S - 112.0f), ImGui::GetCursorScreenPos().y);
     presets_button = {at.x, at.y + 14.0f, at.x + 112.0f, at.y + 38.0f};
     const ButtonResponse pb = rect_button(presets_button, "PRESETS", s.presets_open, hl);
     if (pb.hovered) st.help_line = kPresetsHelp;
