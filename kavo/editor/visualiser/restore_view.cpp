@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "kavo/dsp/history_channels.h"
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/edits.h"
+#include "kavo/editor/frame_rules.h"
 #include "kavo/editor/help_source.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/plots/history_series.h"
@@ -58,14 +61,33 @@ void set_switch(const PageCall& c, ParamRef id, bool value) {
   set_param_normalized(c.st, c.setter, *p, value ? 1.0f : 0.0f);
 }
 
+// The advice under the meter: whole and wrapped when the panel has room for it, else one line
+// cut with "…", else (a strip hardly taller than the buttons) left out.
+void restore_advice_text(const Painter& p, std::string_view advice, const RestorePanelLayout& lay, float x,
+                         float bottom) {
+  const float room = bottom - 1.0f - lay.advice_y;
+  ImFont* font = ImGui::GetFont();
+  const float wrapped =
+      font->CalcTextSizeA(lay.advice_size, FLT_MAX, 280.0f, advice.data(), advice.data() + advice.size()).y;
+  if (!lay.compact || wrapped <= room) {
+    p.list->AddText(font, lay.advice_size, at(x, lay.advice_y), toolkit_colour(Slot::text_dim), advice.data(),
+                    advice.data() + advice.size(), 280.0f);
+  } else if (room >= lay.advice_size) {
+    paint_text(p, kLeftTop, cut_status_text(toolkit_measure(), advice, FontId{lay.advice_size}, 280.0f),
+               FontId{lay.advice_size}, slot_colour(Slot::text_dim), at(x, lay.advice_y));
+  }
+}
+
 void restore_panel(const PageCall& c) {
   EditorState& st = c.st;
   const StoredRect& rc = c.rect;
-  const float L = rc.min_x, T = rc.min_y;
+  const float L = rc.min_x;
+  const RestorePanelLayout lay = restore_panel_layout(L, rc.min_y, rc.max_y);
   const Painter p = window_painter();
-  p.list->AddRectFilled(at(L, T), at(L + 300.0f, rc.max_y), toolkit_colour(Slot::screens), 8.0f);
-  p.list->AddRect(at(L, T), at(L + 300.0f, rc.max_y), toolkit_colour(Slot::edges, 120), 8.0f, 0, 1.0f);
-  paint_text_str(p, kLeftCentre, "RESTORE", FontId{10.5f}, slot_colour(Slot::accent1), at(L + 10.0f, T + 11.0f));
+  p.list->AddRectFilled(at(L, rc.min_y), at(L + kRestorePanelWidth, rc.max_y), toolkit_colour(Slot::screens), 8.0f);
+  p.list->AddRect(at(L, rc.min_y), at(L + kRestorePanelWidth, rc.max_y), toolkit_colour(Slot::edges, 120), 8.0f, 0,
+                  1.0f);
+  paint_text_str(p, kLeftCentre, "RESTORE", FontId{10.5f}, slot_colour(Slot::accent1), at(L + 10.0f, lay.header_y));
 
   const bool noise = switch_on(st, "rnoise"), room = switch_on(st, "rroom"), fast = switch_on(st, "rfast");
   const vis::RestoreMode mode = vis::restore_mode(noise, room, switch_on(st, "track"));
@@ -74,38 +96,30 @@ void restore_panel(const PageCall& c) {
                              : mode == vis::RestoreMode::paused ? Slot::highlight
                                                                 : Slot::accent2;
   paint_text(p, kRightCentre, vis::restore_status(mode, latency, fast), FontId{9.5f}, slot_colour(status_colour),
-             at(L + 290.0f, T + 11.0f));
+             at(L + 290.0f, lay.header_y));
 
   const Colour a1 = slot_colour(Slot::accent1);
-  if (panel_button(c, "rnoise", {L + 10.0f, T + 24.0f, L + 145.0f, T + 50.0f}, "NOISE REMOVER", noise, a1,
-                   "Noise Remover"))
+  if (panel_button(c, "rnoise", lay.noise, "NOISE REMOVER", noise, a1, "Noise Remover"))
     set_switch(c, "rnoise", !noise);
-  if (panel_button(c, "rroom", {L + 155.0f, T + 24.0f, L + 290.0f, T + 50.0f}, "ROOM REMOVER", room, a1,
-                   "Room Remover"))
-    set_switch(c, "rroom", !room);
+  if (panel_button(c, "rroom", lay.room, "ROOM REMOVER", room, a1, "Room Remover")) set_switch(c, "rroom", !room);
 
   // The knobs lay themselves out from the cursor inside their own area.
-  ImGui::SetCursorScreenPos(at(L + 6.0f, T + 56.0f));
-  if (ImGui::BeginChild("restore_knobs", ImVec2(288.0f, 104.0f), false,
+  ImGui::SetCursorScreenPos(at(lay.knobs.min_x, lay.knobs.min_y));
+  if (ImGui::BeginChild("restore_knobs", ImVec2(lay.knobs.width(), lay.knobs.height()), false,
                         ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground)) {
     knob_row([&] { restore_knob_row(c.setter, st); }, true);
   }
   ImGui::EndChild();
 
-  const float w = (300.0f - 40.0f) / 3.0f;
-  const auto mode_rect = [&](int i) {
-    const float x = L + 10.0f + static_cast<float>(i) * (w + 10.0f);
-    return StoredRect{x, T + 168.0f, x + w, T + 192.0f};
-  };
   const Colour a3 = slot_colour(Slot::accent3);
   for (const bool fast_button : {false, true}) {
-    if (panel_button(c, "rfast", mode_rect(fast_button ? 1 : 0), fast_button ? "FAST 11 ms" : "BEST 21 ms",
+    if (panel_button(c, "rfast", lay.modes[fast_button ? 1 : 0], fast_button ? "FAST 11 ms" : "BEST 21 ms",
                      fast == fast_button, a3, "Restore Fast") &&
         vis::mode_click_changes(fast, fast_button))
       set_switch(c, "rfast", fast_button);
   }
   const bool listen = switch_on(st, "rlisten");
-  if (panel_button(c, "rlisten", mode_rect(2), "HEAR REMOVED", listen, slot_colour(Slot::highlight),
+  if (panel_button(c, "rlisten", lay.modes[2], "HEAR REMOVED", listen, slot_colour(Slot::highlight),
                    "Restore Hear Removed"))
     set_switch(c, "rlisten", !listen);
 
@@ -113,15 +127,14 @@ void restore_panel(const PageCall& c) {
   const float gain =
       st.shared && st.shared->analysis ? st.shared->analysis->restore_gain.load(std::memory_order_relaxed) : 1.0f;
   meter = vis::restore_meter_step(meter, vis::restore_target_db(mode, gain));
-  p.list->AddRectFilled(at(L + 10.0f, T + 204.0f), at(L + 290.0f, T + 214.0f), toolkit_colour(Slot::meter_track), 3.0f);
+  const StoredRect& m = lay.meter;
+  p.list->AddRectFilled(at(m.min_x, m.min_y), at(m.max_x, m.max_y), toolkit_colour(Slot::meter_track), 3.0f);
   if (const float fill = vis::restore_meter_fill(meter); fill > 0.0f)
-    p.list->AddRectFilled(at(L + 10.0f, T + 204.0f), at(L + 10.0f + fill * 280.0f, T + 214.0f),
-                          toolkit_colour(Slot::accent1), 3.0f);
-  paint_text(p, kLeftCentre, vis::removing_text(meter), FontId{10.0f, Family::monospace}, slot_colour(Slot::text),
-             at(L + 10.0f, T + 226.0f));
-  const std::string_view advice = vis::restore_advice(mode);
-  p.list->AddText(ImGui::GetFont(), 9.5f, at(L + 10.0f, T + 238.0f), toolkit_colour(Slot::text_dim), advice.data(),
-                  advice.data() + advice.size(), 280.0f);
+    p.list->AddRectFilled(at(m.min_x, m.min_y), at(m.min_x + fill * m.width(), m.max_y), toolkit_colour(Slot::accent1),
+                          3.0f);
+  paint_text_shrunk(p, kLeftCentre, vis::removing_text(meter), FontId{10.0f, Family::monospace},
+                    slot_colour(Slot::text), at(m.min_x, lay.removing_y), lay.removing_width);
+  restore_advice_text(p, vis::restore_advice(mode), lay, m.min_x, rc.max_y);
 }
 
 void cleanup_events(const PageCall& c) {
@@ -184,6 +197,46 @@ void cleanup_events(const PageCall& c) {
 }
 
 }  // namespace
+
+RestorePanelLayout restore_panel_layout(float left, float top, float bottom) {
+  const float L = left, T = top;
+  RestorePanelLayout lay;
+  lay.compact = !(bottom - top >= kRestoreTallHeight);
+  const float w = (kRestorePanelWidth - 40.0f) / 3.0f;
+  const auto mode_row = [&](float y0, float y1) {
+    for (std::size_t i = 0; i < lay.modes.size(); ++i) {
+      const float x = L + 10.0f + static_cast<float>(i) * (w + 10.0f);
+      lay.modes[i] = {x, T + y0, x + w, T + y1};
+    }
+  };
+  if (!lay.compact) {
+    lay.header_y = T + 11.0f;
+    lay.noise = {L + 10.0f, T + 24.0f, L + 145.0f, T + 50.0f};
+    lay.room = {L + 155.0f, T + 24.0f, L + 290.0f, T + 50.0f};
+    lay.knobs = {L + 6.0f, T + 56.0f, L + 294.0f, T + 160.0f};
+    mode_row(168.0f, 192.0f);
+    lay.meter = {L + 10.0f, T + 204.0f, L + 290.0f, T + 214.0f};
+    lay.removing_y = T + 226.0f;
+    lay.removing_width = 280.0f;
+    lay.advice_y = T + 238.0f;
+    lay.advice_size = 9.5f;
+    return lay;
+  }
+  // The knob row (three knobs of 66 by 84 at the row's scale) takes the right two thirds from
+  // just under the status, whose line its arcs clear; the switches and the meter share the left
+  // third beside it. The window's strip under CLEANUP is 128 high: one line of advice fits.
+  lay.header_y = T + 8.0f;
+  lay.knobs = {L + 92.0f, T + 14.0f, L + 294.0f, T + 98.0f};
+  lay.noise = {L + 10.0f, T + 17.0f, L + 86.0f, T + 35.0f};
+  lay.room = {L + 10.0f, T + 39.0f, L + 86.0f, T + 57.0f};
+  lay.meter = {L + 10.0f, T + 63.0f, L + 86.0f, T + 69.0f};
+  lay.removing_y = T + 80.0f;
+  lay.removing_width = 76.0f;
+  mode_row(100.0f, 116.0f);
+  lay.advice_y = T + 118.0f;
+  lay.advice_size = 8.5f;
+  return lay;
+}
 
 void restore_cleanup_view(const PageCall& c) {
   restore_panel(c);

@@ -16,6 +16,7 @@
 #include "kavo/editor/help_source.h"
 #include "kavo/editor/pages/eq/eq_graph.h"
 #include "kavo/editor/visualiser/restore_rules.h"
+#include "kavo/editor/visualiser/restore_view.h"
 #include "kavo/editor/visualiser/stereo_rules.h"
 #include "kavo/editor/visualiser/view_page.h"
 #include "kavo/editor/visualiser/view_state.h"
@@ -395,6 +396,85 @@ TEST_F(Views, RestoreStatusAndMeterFollowTheRemoversAndTracking) {
     shared().restore_gain.store(g);
     ed->frames(1);
     EXPECT_TRUE(ed->shows("removing 0.0 dB")) << g;
+  }
+}
+
+// The panel's parts stay inside it and apart at every strip height, down to the shortest the
+// compact form serves; the tall form only where it has its full height.
+TEST(RestoreLayout, PartsStayInsideThePanelAndApart) {
+  const auto inside = [](const StoredRect& r, const StoredRect& panel) {
+    return r.min_x >= panel.min_x && r.max_x <= panel.max_x && r.min_y >= panel.min_y && r.max_y <= panel.max_y;
+  };
+  for (const float h : {122.0f, 128.0f, 144.0f, 170.0f, 220.0f, 259.0f, 260.0f, 290.0f, 400.0f}) {
+    const StoredRect panel{40.0f, 40.0f, 40.0f + kRestorePanelWidth, 40.0f + h};
+    const RestorePanelLayout lay = restore_panel_layout(panel.min_x, panel.min_y, panel.max_y);
+    EXPECT_EQ(lay.compact, h < 260.0f) << h;
+    const std::vector<StoredRect> parts{lay.noise,    lay.room,     lay.knobs, lay.modes[0],
+                                        lay.modes[1], lay.modes[2], lay.meter};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      EXPECT_TRUE(inside(parts[i], panel)) << h << " part " << i;
+      for (std::size_t j = i + 1; j < parts.size(); ++j)
+        EXPECT_FALSE(overlaps(parts[i], parts[j])) << h << " parts " << i << " and " << j;
+    }
+    EXPECT_GT(lay.removing_y, lay.meter.max_y) << h;
+    EXPECT_GT(lay.advice_y, lay.removing_y) << h;
+    EXPECT_GE(lay.advice_y, lay.modes[0].max_y) << h;
+  }
+}
+
+// The strip under CLEANUP in the editor's window: 128 points under a page that fills its area
+// (the window's own), 144 as the layout reserves it, 170 under a shorter page. Every caption, knob and button of the panel is painted
+// inside the panel and answers there.
+TEST_F(Views, ShortStripKeepsTheWholePanelInReach) {
+  for (const float h : {128.0f, 144.0f, 170.0f}) {
+    SCOPED_TRACE(h);
+    rect = {40.0f, 40.0f, 1000.0f, 40.0f + h};
+    const StoredRect panel{rect.min_x, rect.min_y, rect.min_x + kRestorePanelWidth, rect.max_y};
+    const RestorePanelLayout lay = restore_panel_layout(rect.min_x, rect.min_y, rect.max_y);
+    show(SectionKind::cleanup);
+    for (const char* t :
+         {"RESTORE", "off \u00b7 no latency", "NOISE REMOVER", "ROOM REMOVER", "BEST 21 ms", "FAST 11 ms",
+          "HEAR REMOVED", "Noise Amt", "Room Amt", "Room Size", "removing 0.0 dB", "Noisy or roomy"})
+      EXPECT_TRUE(ed->shows(t)) << t;
+    // Every run left of the events view belongs to the panel and lies inside it (the knobs'
+    // captions and values among them).
+    int runs = 0;
+    for (const auto& t : ed->painted()) {
+      if (t.min.x >= panel.max_x) continue;
+      ++runs;
+      EXPECT_GE(t.min.x, panel.min_x) << t.text;
+      EXPECT_LE(t.max.x, panel.max_x) << t.text;
+      EXPECT_GE(t.min.y, panel.min_y) << t.text;
+      EXPECT_LE(t.max.y, panel.max_y) << t.text;
+    }
+    EXPECT_GE(runs, 8);
+
+    (void)gestures();
+    const auto centre = [](const StoredRect& r) {
+      return ImVec2((r.min_x + r.max_x) * 0.5f, (r.min_y + r.max_y) * 0.5f);
+    };
+    const struct {
+      StoredRect where;
+      const char* id;
+    } switches[] = {{lay.noise, "rnoise"}, {lay.room, "rroom"}, {lay.modes[1], "rfast"}, {lay.modes[2], "rlisten"}};
+    for (const auto& s : switches) {
+      const ImVec2 at = centre(s.where);
+      ed->click(at.x, at.y);
+      EXPECT_EQ(inst->param(s.id).plain(), 1.0) << s.id;
+    }
+    const ImVec2 best = centre(lay.modes[0]);
+    ed->click(best.x, best.y);
+    EXPECT_EQ(inst->param("rfast").plain(), 0.0);
+    EXPECT_EQ(gestures().size(), 15u);
+    for (const char* id : {"rnoise", "rroom", "rlisten"}) set(id, 0);
+
+    // The first knob turns under a drag from its middle.
+    const double before = inst->param("rnamt").plain();
+    const ImVec2 knob{lay.knobs.min_x + 33.0f, lay.knobs.min_y + 29.0f};
+    ed->drag(knob, {knob.x, knob.y - 40.0f});
+    EXPECT_NE(inst->param("rnamt").plain(), before);
+    set("rnamt", before);
+    ed->frames(1);
   }
 }
 
