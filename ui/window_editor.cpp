@@ -31,6 +31,7 @@ extern "C" {
 #include "ui/x11_probe.h"
 #include "ui/xdnd.h"
 #include "ui/session.h"
+#include "ui/shown_frame.h"
 
 namespace ctui {
 namespace {
@@ -304,7 +305,9 @@ class WindowEditor final : public ctclap::Editor {
     const double now = puglGetTime(world_);
     if (paste_pending_ && now > paste_deadline_) finish_paste();
     if (visible_ && session_->schedule().due(now)) {
-      puglPostRedisplay(view_);
+      // Once the renderer is set up the frame is built here and the window is only drawn when
+      // it would show something new: an idle page costs its toolkit frame, not a full repaint.
+      if (!(renderer_ok_ && drawn_once_) || build_frame()) puglPostRedisplay(view_);
       puglUpdate(world_, 0.0);
     }
     // Our window went away with the host's: stop drawing into it; only destroy remains.
@@ -362,6 +365,7 @@ class WindowEditor final : public ctclap::Editor {
         ContextScope scope(session_->context());
         if (renderer_ok_) ImGui_ImplOpenGL3_Shutdown();
         renderer_ok_ = false;
+        drawn_once_ = false;
         break;
       }
       case PUGL_CONFIGURE:
@@ -459,8 +463,9 @@ class WindowEditor final : public ctclap::Editor {
     session_->schedule().invalidate();
   }
 
-  void draw() {
-    if (!renderer_ok_) return;
+  // Runs one toolkit frame; true when its picture differs from what the window shows (or a
+  // screenshot of it is due), so it must be drawn.
+  bool build_frame() {
     const float w = pixel_w_ > 0 ? static_cast<float>(pixel_w_ / scale_) : static_cast<float>(size_.width);
     const float h = pixel_h_ > 0 ? static_cast<float>(pixel_h_ / scale_) : static_cast<float>(size_.height);
     {
@@ -471,26 +476,41 @@ class WindowEditor final : public ctclap::Editor {
         frame_step_ > 0.0 ? static_cast<double>(session_->frame_count() + 1) * frame_step_ : puglGetTime(world_);
     session_->frame(now, w, h, cb_.build, cb_.update);
     ContextScope scope(session_->context());
+    const ImGuiMouseCursor c = ImGui::GetMouseCursor();
+    if (c != cursor_) {
+      cursor_ = c;
+      puglSetCursor(view_, cursor_of(c));
+    }
+    if (!text_path_.empty()) write_painted_text();
+    const bool capture_due =
+        !capture_path_.empty() && session_->frame_count() == static_cast<std::uint64_t>(capture_frame_);
+    // A frame not yet drawn stays wanted even when the next one matches it.
+    const bool wanted = shown_.differs(session_->draw_data()) || capture_due;
+    built_ = built_ || wanted;
+    return built_;
+  }
+
+  void draw() {
+    if (!renderer_ok_) return;
+    // An expose the server asked for (or the first one) draws a fresh frame.
+    if (!built_) build_frame();
+    built_ = false;
+    ContextScope scope(session_->context());
     const int fb_w = pixel_w_ > 0 ? static_cast<int>(pixel_w_) : static_cast<int>(to_pixels(size_.width));
     const int fb_h = pixel_h_ > 0 ? static_cast<int>(pixel_h_) : static_cast<int>(to_pixels(size_.height));
     glViewport(0, 0, fb_w, fb_h);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(session_->draw_data());
+    drawn_once_ = true;
     if (!texture_released_) {
       // The atlas pixels live on the GPU now; the CPU copy is several megabytes per editor.
       ImGui::GetIO().Fonts->ClearTexData();
       texture_released_ = true;
     }
-    const ImGuiMouseCursor c = ImGui::GetMouseCursor();
-    if (c != cursor_) {
-      cursor_ = c;
-      puglSetCursor(view_, cursor_of(c));
-    }
     if (!capture_path_.empty() && session_->frame_count() == static_cast<std::uint64_t>(capture_frame_)) {
       capture_framebuffer_png(capture_path_, fb_w, fb_h);
     }
-    if (!text_path_.empty()) write_painted_text();
   }
 
   // What the frame just drawn shows as text, one run a line ("X,Y,SIZE<tab>TEXT", logical
@@ -522,6 +542,9 @@ class WindowEditor final : public ctclap::Editor {
   bool window_gone_ = false;
   bool renderer_ok_ = false;
   bool texture_released_ = false;
+  bool drawn_once_ = false;  // the renderer's objects exist, so frames can be built outside a draw
+  bool built_ = false;       // a built frame waits to be drawn
+  ShownFrame shown_;
   ImGuiMouseCursor cursor_ = ImGuiMouseCursor_Arrow;
   bool paste_pending_ = false;
   double paste_deadline_ = 0.0;
