@@ -1,6 +1,7 @@
 // The CLAP GUI editor: a pugl child view with an OpenGL 3 context inside the host's X11 window,
 // driven entirely from the host's main thread through the timer the framework registered.
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <X11/Xlib.h>
 #include <backends/imgui_impl_opengl3.h>
 // Debian's pugl copy (shipped for DPF, which compiles it as C++) drops the headers' C linkage;
@@ -32,6 +33,7 @@ extern "C" {
 #include "ui/x11_probe.h"
 #include "ui/xdnd.h"
 #include "ui/session.h"
+#include "ui/shown_frame.h"
 
 namespace ctui {
 namespace {
@@ -163,6 +165,95 @@ PuglCursor cursor_of(ImGuiMouseCursor c) {
       return PUGL_CURSOR_ARROW;
   }
 }
+
+// The editor's picture in a framebuffer of its own, copied to the window after each draw, so a
+// frame may repaint only the pixels that changed. Needs the view's context current.
+class KeptPicture {
+ public:
+  bool holds_picture = false;  // a whole frame was painted into it since it was made
+
+  // A target of `w` x `h` pixels exists (made or remade as needed); false when the driver
+  // cannot give one, and frames are then painted straight into the window.
+  bool ensure(int w, int h) {
+    if (failed_ || w <= 0 || h <= 0) return false;
+    if (fbo_ != 0 && w == w_ && h == h_) return true;
+    if (!load()) return false;
+    release();
+    GLint last_tex = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &last_tex);
+    glGenTextures(1, &tex_);
+    glBindTexture(GL_TEXTURE_2D, tex_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last_tex));
+    gen_fbos_(1, &fbo_);
+    bind_fbo_(GL_FRAMEBUFFER, fbo_);
+    fbo_texture_(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex_, 0);
+    const bool ok = check_fbo_(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bind_fbo_(GL_FRAMEBUFFER, 0);
+    if (!ok) {
+      release();
+      failed_ = true;
+      return false;
+    }
+    w_ = w;
+    h_ = h;
+    return true;
+  }
+
+  void bind() const {
+    if (fbo_ != 0) bind_fbo_(GL_FRAMEBUFFER, fbo_);
+  }
+
+  // Copies the whole picture to the window's back buffer, which stays bound.
+  void present(int w, int h) const {
+    bind_fbo_(GL_READ_FRAMEBUFFER, fbo_);
+    bind_fbo_(GL_DRAW_FRAMEBUFFER, 0);
+    blit_(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    bind_fbo_(GL_FRAMEBUFFER, 0);
+  }
+
+  void release() {
+    if (fbo_ != 0) delete_fbos_(1, &fbo_);
+    if (tex_ != 0) glDeleteTextures(1, &tex_);
+    fbo_ = 0;
+    tex_ = 0;
+    w_ = 0;
+    h_ = 0;
+    holds_picture = false;
+  }
+
+ private:
+  template <class F>
+  static bool get(F& f, const char* name) {
+    f = reinterpret_cast<F>(puglGetProcAddress(name));
+    return f != nullptr;
+  }
+  bool load() {
+    if (gen_fbos_ != nullptr) return true;
+    const bool ok = get(gen_fbos_, "glGenFramebuffers") && get(delete_fbos_, "glDeleteFramebuffers") &&
+                    get(bind_fbo_, "glBindFramebuffer") && get(fbo_texture_, "glFramebufferTexture2D") &&
+                    get(check_fbo_, "glCheckFramebufferStatus") && get(blit_, "glBlitFramebuffer");
+    if (!ok) {
+      gen_fbos_ = nullptr;
+      failed_ = true;
+    }
+    return ok;
+  }
+
+  PFNGLGENFRAMEBUFFERSPROC gen_fbos_ = nullptr;
+  PFNGLDELETEFRAMEBUFFERSPROC delete_fbos_ = nullptr;
+  PFNGLBINDFRAMEBUFFERPROC bind_fbo_ = nullptr;
+  PFNGLFRAMEBUFFERTEXTURE2DPROC fbo_texture_ = nullptr;
+  PFNGLCHECKFRAMEBUFFERSTATUSPROC check_fbo_ = nullptr;
+  PFNGLBLITFRAMEBUFFERPROC blit_ = nullptr;
+  GLuint fbo_ = 0;
+  GLuint tex_ = 0;
+  int w_ = 0;
+  int h_ = 0;
+  bool failed_ = false;
+};
 
 class WindowEditor final : public ctclap::Editor {
  public:
@@ -309,7 +400,9 @@ class WindowEditor final : public ctclap::Editor {
     const double now = puglGetTime(world_);
     if (paste_pending_ && now > paste_deadline_) finish_paste();
     if (visible_ && session_->schedule().due(now)) {
-      puglPostRedisplay(view_);
+      // Once the renderer is set up the frame is built here and the window is only drawn when
+      // it would show something new: an idle page costs its toolkit frame, not a full repaint.
+      if (!(renderer_ok_ && drawn_once_) || build_frame()) puglPostRedisplay(view_);
       puglUpdate(world_, 0.0);
     }
     // Our window went away with the host's: stop drawing into it; only destroy remains.
@@ -366,7 +459,10 @@ class WindowEditor final : public ctclap::Editor {
       case PUGL_DESTROY: {
         ContextScope scope(session_->context());
         if (renderer_ok_) ImGui_ImplOpenGL3_Shutdown();
+        target_.release();
+        shown_.forget();
         renderer_ok_ = false;
+        drawn_once_ = false;
         break;
       }
       case PUGL_CONFIGURE:
@@ -464,8 +560,9 @@ class WindowEditor final : public ctclap::Editor {
     session_->schedule().invalidate();
   }
 
-  void draw() {
-    if (!renderer_ok_) return;
+  // Runs one toolkit frame; true when its picture differs from what the window shows (or a
+  // screenshot of it is due), so it must be drawn.
+  bool build_frame() {
     const float w = pixel_w_ > 0 ? static_cast<float>(pixel_w_ / scale_) : static_cast<float>(size_.width);
     const float h = pixel_h_ > 0 ? static_cast<float>(pixel_h_ / scale_) : static_cast<float>(size_.height);
     {
@@ -477,27 +574,78 @@ class WindowEditor final : public ctclap::Editor {
     if (!layout_path_.empty()) clear_text_notes();
     session_->frame(now, w, h, cb_.build, cb_.update);
     ContextScope scope(session_->context());
-    const int fb_w = pixel_w_ > 0 ? static_cast<int>(pixel_w_) : static_cast<int>(to_pixels(size_.width));
-    const int fb_h = pixel_h_ > 0 ? static_cast<int>(pixel_h_) : static_cast<int>(to_pixels(size_.height));
-    glViewport(0, 0, fb_w, fb_h);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(session_->draw_data());
-    if (!texture_released_) {
-      // The atlas pixels live on the GPU now; the CPU copy is several megabytes per editor.
-      ImGui::GetIO().Fonts->ClearTexData();
-      texture_released_ = true;
-    }
     const ImGuiMouseCursor c = ImGui::GetMouseCursor();
     if (c != cursor_) {
       cursor_ = c;
       puglSetCursor(view_, cursor_of(c));
     }
+    if (!text_path_.empty()) write_painted_text();
+    if (!layout_path_.empty()) write_layout();
+    Repaint r = shown_.compare(session_->draw_data());
+    if (!capture_path_.empty() && session_->frame_count() == static_cast<std::uint64_t>(capture_frame_)) r.any = true;
+    want(r);
+    return pending_.any;
+  }
+
+  // Adds `r` to what the next draw must paint: a built frame not yet drawn stays wanted even
+  // when the next one matches it.
+  void want(const Repaint& r) {
+    if (!r.any) return;
+    if (!pending_.any) {
+      pending_ = r;
+    } else if (r.whole || pending_.whole) {
+      pending_.whole = true;
+    } else {
+      PixelRect& u = pending_.rect;
+      u.min_x = std::min(u.min_x, r.rect.min_x);
+      u.min_y = std::min(u.min_y, r.rect.min_y);
+      u.max_x = std::max(u.max_x, r.rect.max_x);
+      u.max_y = std::max(u.max_y, r.rect.max_y);
+    }
+  }
+
+  void draw() {
+    if (!renderer_ok_) return;
+    // An expose the server asked for (or the first one) draws a fresh frame, all of it.
+    if (!pending_.any) build_frame();
+    pending_.any = true;
+    if (!drawn_once_) pending_.whole = true;
+    ContextScope scope(session_->context());
+    const int fb_w = pixel_w_ > 0 ? static_cast<int>(pixel_w_) : static_cast<int>(to_pixels(size_.width));
+    const int fb_h = pixel_h_ > 0 ? static_cast<int>(pixel_h_) : static_cast<int>(to_pixels(size_.height));
+    ImDrawData* dd = session_->draw_data();
+    // The picture is kept in a framebuffer of our own, so a frame can repaint only what moved
+    // and still present a whole window; without one every frame paints everything.
+    const bool kept = target_.ensure(fb_w, fb_h);
+    const bool whole = pending_.whole || !kept || !target_.holds_picture;
+    target_.bind();
+    glViewport(0, 0, fb_w, fb_h);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    if (whole) {
+      clip_to_pixels(dd, nullptr);
+    } else {
+      const PixelRect& r = pending_.rect;
+      clip_to_pixels(dd, &r);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(r.min_x, fb_h - r.max_y, r.max_x - r.min_x, r.max_y - r.min_y);
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    ImGui_ImplOpenGL3_RenderDrawData(dd);
+    if (kept) {
+      target_.holds_picture = true;
+      target_.present(fb_w, fb_h);
+    }
+    pending_ = Repaint{};
+    drawn_once_ = true;
+    if (!texture_released_) {
+      // The atlas pixels live on the GPU now; the CPU copy is several megabytes per editor.
+      ImGui::GetIO().Fonts->ClearTexData();
+      texture_released_ = true;
+    }
     if (!capture_path_.empty() && session_->frame_count() == static_cast<std::uint64_t>(capture_frame_)) {
       capture_framebuffer_png(capture_path_, fb_w, fb_h);
     }
-    if (!text_path_.empty()) write_painted_text();
-    if (!layout_path_.empty()) write_layout();
   }
 
   // Where every text of the frame landed, one file per frame ("<path>.<frame>"), so that one
@@ -537,6 +685,10 @@ class WindowEditor final : public ctclap::Editor {
   bool window_gone_ = false;
   bool renderer_ok_ = false;
   bool texture_released_ = false;
+  bool drawn_once_ = false;  // the renderer's objects exist, so frames can be built outside a draw
+  Repaint pending_;          // what the next draw must paint of the frame last built
+  ShownFrame shown_;
+  KeptPicture target_;
   ImGuiMouseCursor cursor_ = ImGuiMouseCursor_Arrow;
   bool paste_pending_ = false;
   double paste_deadline_ = 0.0;

@@ -236,7 +236,24 @@ void panel_frame(const Painter& p, const StoredRect& r, Colour fill, std::uint8_
   const auto rad = static_cast<float>(radius);
   const ImVec2 a(r.min_x, r.min_y);
   const ImVec2 b(r.max_x, r.max_y);
-  p.list->AddRectFilled(ImVec2(a.x, a.y + 3.0f), ImVec2(b.x, b.y + 3.0f), IM_COL32(0, 0, 0, 90), rad);
+  const auto shadow = [&] {
+    p.list->AddRectFilled(ImVec2(a.x, a.y + 3.0f), ImVec2(b.x, b.y + 3.0f), IM_COL32(0, 0, 0, 90), rad);
+  };
+  if (fill.a < 255) {
+    shadow();
+  } else {
+    // An opaque panel hides its shadow but for the bottom edge and the edge columns: paint only
+    // those, since a software renderer pays for every hidden pixel too.
+    // Whole-pixel edges, so the three pieces meet without a gap or a row painted twice.
+    const float l = std::floor(a.x), t = std::floor(a.y), rt = std::ceil(b.x), bot = std::ceil(b.y + 5.0f);
+    const float band = std::floor(b.y - rad - 2.0f);
+    for (const ImVec4 clip : {ImVec4(l - 2.0f, band, rt + 2.0f, bot), ImVec4(l - 2.0f, t, l + 4.0f, band),
+                              ImVec4(rt - 4.0f, t, rt + 2.0f, band)}) {
+      p.list->PushClipRect(ImVec2(clip.x, clip.y), ImVec2(clip.z, clip.w), true);
+      shadow();
+      p.list->PopClipRect();
+    }
+  }
   p.list->AddRectFilled(a, b, imgui_colour(fill), rad);
   p.list->AddRect(ImVec2(a.x + 0.5f, a.y + 0.5f), ImVec2(b.x - 0.5f, b.y - 0.5f), toolkit_colour(Slot::edges), rad, 0,
                   1.0f);

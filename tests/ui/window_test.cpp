@@ -16,6 +16,8 @@
 #include <vector>
 #include <unistd.h>
 
+#include <imgui.h>
+
 #include "ui/editor.h"
 #include "ui/placeholder_editor.h"
 #include "ui/x11_probe.h"
@@ -108,6 +110,53 @@ TEST_F(WindowTest, OpensShowsAndRendersTheExpectedPicture) {
   EXPECT_FALSE(open);
   pump(*ed, 2);
   ed.reset();  // destroyed while hidden
+}
+
+// A page on which only a small dot moves: the window repaints only around it. The picture after
+// many such frames must be the very picture a fresh window paints whole for the same frame.
+TEST_F(WindowTest, RepaintingOnlyWhatMovedGivesTheWholePicture) {
+  const auto capture = [&](int frame, int offset) {
+    const std::filesystem::path png =
+        std::filesystem::temp_directory_path() /
+        ("ct_ui_partial_" + std::to_string(getpid()) + "_" + std::to_string(offset) + ".png");
+    setenv("CTUI_CAPTURE", png.c_str(), 1);
+    setenv("CTUI_CAPTURE_FRAME", std::to_string(frame).c_str(), 1);
+    ctui::EditorCallbacks cb;
+    cb.default_size = cb.min_size = cb.max_size = {320, 200};
+    cb.update = [offset](ctui::Frame& f) {
+      ImDrawList* dl = ImGui::GetForegroundDrawList();
+      dl->AddRectFilledMultiColor(ImVec2(0, 0), ImVec2(320, 200), IM_COL32(20, 30, 60, 255), IM_COL32(20, 30, 60, 255),
+                                  IM_COL32(90, 20, 40, 255), IM_COL32(90, 20, 40, 255));
+      dl->AddText(ImVec2(10, 10), IM_COL32(255, 255, 255, 255), "PARTIAL REPAINT");
+      const float t = static_cast<float>(f.index() + static_cast<std::uint64_t>(offset));
+      dl->AddCircleFilled(ImVec2(40.0f + 9.3f * t, 100.0f + 3.7f * t), 6.5f, IM_COL32(250, 220, 90, 255), 16);
+      // A translucent band the dot passes under, with a fractional clip rectangle.
+      dl->PushClipRect(ImVec2(100.3f, 60.6f), ImVec2(230.7f, 170.2f));
+      dl->AddRectFilled(ImVec2(90, 90), ImVec2(240, 130), IM_COL32(255, 255, 255, 70), 6.0f);
+      dl->PopClipRect();
+      f.repaint_now();
+    };
+    auto ed = ctui::make_editor(nullptr, cb);
+    unsetenv("CTUI_CAPTURE");
+    unsetenv("CTUI_CAPTURE_FRAME");
+    std::vector<unsigned char> out;
+    if (ed == nullptr || !ed->set_parent(parent_) || !ed->show()) return out;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::filesystem::exists(png) && std::chrono::steady_clock::now() < deadline) ed->on_timer(0);
+    int pw = 0, ph = 0, ch = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &pw, &ph, &ch, 4);
+    if (pixels != nullptr) out.assign(pixels, pixels + static_cast<std::ptrdiff_t>(pw) * ph * 4);
+    stbi_image_free(pixels);
+    std::filesystem::remove(png);
+    return out;
+  };
+  const std::vector<unsigned char> moved = capture(16, 0);
+  const std::vector<unsigned char> fresh = capture(1, 15);
+  ASSERT_EQ(moved.size(), 320u * 200u * 4u);
+  ASSERT_EQ(fresh.size(), moved.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < moved.size(); ++i) differing += moved[i] != fresh[i] ? 1 : 0;
+  EXPECT_EQ(differing, 0u);
 }
 
 TEST_F(WindowTest, TwoEditorsOpenAndCloseInAnyOrder) {

@@ -263,5 +263,38 @@ TEST_F(Canvas, PanelFrameShadowAndHighlight) {
   }
 }
 
+// An opaque panel hides most of its shadow: only the strip below it and the edge columns are
+// painted (a software renderer pays for hidden pixels too). A see-through panel shows it all.
+TEST_F(Canvas, PanelShadowIsPaintedOnlyWhereItCanShow) {
+  const StoredRect r{100, 100, 300, 200};
+  // The pixels the shadow's commands may paint: their triangles' bounds cut to their clip.
+  const auto shadow_area = [&] {
+    float area = 0.0f;
+    const ImDrawData* d = ed_.session().draw_data();
+    for (int l = 0; l < d->CmdListsCount; ++l) {
+      const ImDrawList* list = d->CmdLists[l];
+      for (const ImDrawCmd& c : list->CmdBuffer) {
+        ImVec2 lo(FLT_MAX, FLT_MAX), hi(-FLT_MAX, -FLT_MAX);
+        for (unsigned k = 0; k < c.ElemCount; ++k) {
+          const ImDrawVert& v =
+              list->VtxBuffer[static_cast<int>(c.VtxOffset + list->IdxBuffer[static_cast<int>(c.IdxOffset + k)])];
+          if (v.col != IM_COL32(0, 0, 0, 90)) continue;
+          lo = ImVec2(std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y));
+          hi = ImVec2(std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y));
+        }
+        const float w = std::min(hi.x, c.ClipRect.z) - std::max(lo.x, c.ClipRect.x);
+        const float h = std::min(hi.y, c.ClipRect.w) - std::max(lo.y, c.ClipRect.y);
+        if (w > 0.0f && h > 0.0f) area += w * h;
+      }
+    }
+    return area;
+  };
+  draw([&] { panel_frame(window_painter(), r, Colour{20, 30, 40, 255}, 8); });
+  EXPECT_LT(shadow_area(), 0.25f * 200.0f * 100.0f);
+  EXPECT_GT(shadow_area(), 200.0f * 3.0f);  // the strip below is there
+  draw([&] { panel_frame(window_painter(), r, Colour{20, 30, 40, 128}, 8); });
+  EXPECT_GT(shadow_area(), 0.95f * 200.0f * 100.0f);
+}
+
 }  // namespace
 }  // namespace kavo::editor
