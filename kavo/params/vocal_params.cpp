@@ -1,5 +1,6 @@
 #include "kavo/params/vocal_params.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -37,6 +38,18 @@ ctclap::FloatRange framework_range(const RowRange& r) {
       break;
   }
   return ctclap::FloatRange::linear(r.min, r.max);
+}
+
+// The copyable section of each own row, by position. Finding it from the identifier walks the
+// rows, so that is done once per process, not for every parameter of every copy set.
+const std::array<std::optional<std::string_view>, own_count>& copied_sections_by_row() {
+  static const auto table = [] {
+    std::array<std::optional<std::string_view>, own_count> t{};
+    const auto rows = own_rows();
+    for (std::size_t k = 0; k < rows.size() && k < own_count; ++k) t[k] = copied_section_of(rows[k].id);
+    return t;
+  }();
+  return table;
 }
 
 }  // namespace
@@ -90,10 +103,10 @@ VocalParams::VocalParams(bool copy, const std::optional<SavedMic>& mic, int copy
   // The host sees a copy's parameters beside the main set's, so the name says which copy.
   // Named before the objects exist: the framework's objects keep their names for life.
   if (copy_number_ != 0) {
-    const auto rows = own_rows();
+    const auto& sections = copied_sections_by_row();
     const std::string prefix = fmt::format("[{}] ", copy_number_);
     for (std::size_t k = 0; k < own_count; ++k)
-      if (descs[k] && copied_section_of(rows[k].id)) descs[k]->name = prefix + descs[k]->name;
+      if (descs[k] && sections[k]) descs[k]->name = prefix + descs[k]->name;
   }
   own_.resize(own_count);
   for (std::size_t k = 0; k < own_count; ++k)
@@ -155,12 +168,15 @@ CopyParams new_copy_params(const std::optional<SavedMic>& mic) {
   for (int n = 2; n <= 5; ++n) {
     auto set = std::make_shared<VocalParams>(true, mic, n);
     const std::string prefix = copy_prefix(n);
-    for (auto& row : set->param_map()) {
-      const auto section = copied_section_of(row.id);
-      if (!section) continue;
-      std::string group = fmt::format("Copy {} {}", n, *section);
-      if (!row.group.empty()) group += "/" + row.group;
-      out.rows.push_back({prefix + row.id, row.param, std::move(group)});
+    // In the order of the copy set's own parameter map (row position).
+    const auto rows = own_rows();
+    const auto& sections = copied_sections_by_row();
+    for (std::size_t k = 0; k < rows.size() && k < own_count; ++k) {
+      ctclap::Param* param = set->param(k);
+      if (param == nullptr || !sections[k]) continue;
+      std::string group = fmt::format("Copy {} {}", n, *sections[k]);
+      if (!rows[k].group.empty()) group += "/" + rows[k].group;
+      out.rows.push_back({prefix + rows[k].id, param, std::move(group)});
     }
     out.sets.push_back(std::move(set));
   }
