@@ -1,21 +1,41 @@
 #include "clap/param_map.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace ctclap {
 
 std::vector<IdCollision> find_id_collisions(const ParamMap& map) {
+  // Every instance checks its whole table at start: sorted pairs need one allocation where a
+  // hash table needs one per row.
+  std::vector<std::pair<clap_id, std::size_t>> ids;
+  ids.reserve(map.size());
+  for (std::size_t i = 0; i < map.size(); ++i)
+    if (!map[i].id.empty() && map[i].param != nullptr) ids.emplace_back(param_clap_id(map[i].id), i);
+  std::sort(ids.begin(), ids.end());
+  // (row, the first row with its id) for every row after the first of its id.
+  std::vector<std::pair<std::size_t, std::size_t>> later;
+  for (std::size_t k = 1, first = 0; k < ids.size(); ++k) {
+    if (ids[k].first != ids[first].first) {
+      first = k;
+      continue;
+    }
+    later.emplace_back(ids[k].second, ids[first].second);
+  }
+  std::sort(later.begin(), later.end());
+  // Reported in row order, each as the row is met.
   std::vector<IdCollision> out;
-  std::unordered_map<clap_id, std::size_t> seen;
+  auto next = later.begin();
   for (std::size_t i = 0; i < map.size(); ++i) {
     const auto& e = map[i];
     if (e.id.empty() || e.param == nullptr) {
       out.push_back({e.id, {}, param_clap_id(e.id)});
-      continue;
+    } else if (next != later.end() && next->first == i) {
+      out.push_back({map[next->second].id, e.id, param_clap_id(e.id)});
+      ++next;
     }
-    const clap_id id = param_clap_id(e.id);
-    auto [it, inserted] = seen.emplace(id, i);
-    if (!inserted) out.push_back({map[it->second].id, e.id, id});
   }
   return out;
 }

@@ -53,9 +53,23 @@ std::string default_text() {
   return detail::field_text(v);
 }
 
-// A field read and written as its T; `make` gives the default value.
+// A default that is the same in every instance, written once per process. Not for defaults
+// read from the user's files, which may change while the host runs.
+template <class T, auto make>
+std::string fixed_default_text() {
+  static const std::string text = default_text<T, make>();
+  return text;
+}
+
+// A field read and written as its T; `make` gives the default value, a constant.
 template <class T, auto make = [] { return T{}; }>
 FieldDef typed(std::string_view key) {
+  return {key, &fixed_default_text<T, make>, &detail::normalize_text<T>};
+}
+
+// As `typed`, for a default the user's files give: read again for every new instance.
+template <class T, auto make>
+FieldDef typed_from_files(std::string_view key) {
   return {key, &default_text<T, make>, &detail::normalize_text<T>};
 }
 
@@ -124,7 +138,7 @@ const std::array<FieldDef, kFieldCount>& defs() {
                },
                &normalize_editor_state},
       typed<std::string, [] { return std::string("Init"); }>("preset-name"),
-      typed<std::uint64_t, [] { return library::load_theme_index(); }>("theme"),
+      typed_from_files<std::uint64_t, [] { return library::load_theme_index(); }>("theme"),
       FieldDef{"theme-custom", &default_theme_custom, &normalize_theme_custom},
       typed<float, [] { return 0.9f; }>("ui-scale"),
       typed<presets::AbState>("ab-slots"),

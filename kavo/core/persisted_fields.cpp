@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,30 @@ using u32 = std::uint32_t;
 
 namespace {
 
+// Reading a field's text is a pure function of the text, and every new instance reads the
+// same default texts: the last text read for each type is kept with what it gave, so a new
+// instance copies its defaults rather than parsing them again.
+template <class T>
+std::optional<T> decode_remembered(const std::string& text) {
+  struct Last {
+    std::mutex mutex;
+    std::string text;
+    std::optional<T> value;
+    bool held = false;
+  };
+  static Last last;
+  {
+    std::lock_guard lock(last.mutex);
+    if (last.held && last.text == text) return last.value;
+  }
+  std::optional<T> value = detail::decode_field<T>(text);
+  std::lock_guard lock(last.mutex);
+  last.text = text;
+  last.value = value;
+  last.held = true;
+  return value;
+}
+
 // Makes `typed` follow the text of `cell`: decoded on every change, `fallback` when the text
 // is poisoned or does not read. `sync` keeps `typed` in step with a text the audio side
 // changes itself (see FieldSet::try_change).
@@ -38,7 +64,7 @@ void feed(FieldCell& cell, const std::shared_ptr<Owner>& owner, ctclap::LockedCe
       [target = std::move(target), fallback = std::move(fallback)](const std::string& text, bool poisoned) {
         std::optional<T> value;
         if (!poisoned) {
-          if (auto v = detail::decode_field<T>(text)) value = std::move(*v);
+          if (auto v = decode_remembered<T>(text)) value = std::move(*v);
         }
         // Decoded before the write, so the audio thread's read lock waits for a move only.
         target->write(value ? std::move(*value) : fallback);
@@ -58,7 +84,7 @@ void feed_optional(FieldCell& cell, const std::shared_ptr<Owner>& owner, ctclap:
   cell.set_listener([target = std::move(target), decode](const std::string& text, bool poisoned) {
     std::optional<T> value;
     if (!poisoned) {
-      if (auto v = detail::decode_field<Form>(text)) value = decode(std::move(*v));
+      if (auto v = decode_remembered<Form>(text)) value = decode(std::move(*v));
     }
     target->write(std::move(value));
   });

@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <utility>
 
 #include <fmt/format.h>
@@ -10,10 +12,9 @@
 
 namespace kavo::dsp {
 
-std::expected<FftPlan, std::string> fft_plan(std::uint64_t n) {
-  if (n < 4 || !std::has_single_bit(n) || n > (std::uint64_t{1} << 31))
-    return std::unexpected(fmt::format("FFT size {} is not a power of two between 4 and 2^31", n));
+namespace {
 
+FftPlan make_plan(std::uint64_t n) {
   FftPlan p;
   p.n = n;
   const auto half = std::size_t(n / 2);
@@ -36,6 +37,25 @@ std::expected<FftPlan, std::string> fft_plan(std::uint64_t n) {
     p.bit_rev[i] = r >> (32 - bits);
   }
   return p;
+}
+
+// Plans up to this size are kept for the life of the process: every new engine asks again
+// for the same few sizes.
+constexpr std::uint64_t kRememberedSizes = std::uint64_t{1} << 16;
+
+}  // namespace
+
+std::expected<FftPlan, std::string> fft_plan(std::uint64_t n) {
+  if (n < 4 || !std::has_single_bit(n) || n > (std::uint64_t{1} << 31))
+    return std::unexpected(fmt::format("FFT size {} is not a power of two between 4 and 2^31", n));
+  if (n > kRememberedSizes) return make_plan(n);
+  // Worked out once per process and size, copied after: the tables are the same every time.
+  static std::mutex mutex;
+  static std::map<std::uint64_t, FftPlan> made;
+  std::lock_guard lock(mutex);
+  auto it = made.find(n);
+  if (it == made.end()) it = made.emplace(n, make_plan(n)).first;
+  return it->second;
 }
 
 void fft_run(const FftPlan& plan, float* re, float* im, bool inverse) noexcept {

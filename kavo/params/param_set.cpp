@@ -51,13 +51,18 @@ ParamDesc describe(const Row& row, std::int32_t n) {
 }
 
 std::vector<std::optional<ParamDesc>> own_descs(const std::optional<SavedMic>& mic) {
-  std::vector<std::optional<ParamDesc>> out(own_count);
-  for (const auto table : row_tables())
-    for (const Row& row : table())
-      for (std::int32_t n = 1; n <= row_elements(row); ++n) {
-        const std::size_t at = row_position(row, n);
-        if (at < own_count) out[at] = describe(row, n);
-      }
+  // Every parameter set of every instance starts from the same rows: described once.
+  static const std::vector<std::optional<ParamDesc>> described = [] {
+    std::vector<std::optional<ParamDesc>> d(own_count);
+    for (const auto table : row_tables())
+      for (const Row& row : table())
+        for (std::int32_t n = 1; n <= row_elements(row); ++n) {
+          const std::size_t at = row_position(row, n);
+          if (at < own_count) d[at] = describe(row, n);
+        }
+    return d;
+  }();
+  std::vector<std::optional<ParamDesc>> out = described;
 
   // The user's own recording microphone is the starting pick of a new instance.
   if (mic) {

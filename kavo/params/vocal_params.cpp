@@ -1,6 +1,12 @@
 #include "kavo/params/vocal_params.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <utility>
 
 #include <fmt/format.h>
@@ -39,6 +45,57 @@ ctclap::FloatRange framework_range(const RowRange& r) {
   return ctclap::FloatRange::linear(r.min, r.max);
 }
 
+// The copyable section of each own row, by position. Finding it from the identifier walks the
+// rows, so that is done once per process, not for every parameter of every copy set.
+const std::array<std::optional<std::string_view>, own_count>& copied_sections_by_row() {
+  static const auto table = [] {
+    std::array<std::optional<std::string_view>, own_count> t{};
+    const auto rows = own_rows();
+    // An element's answer goes by its inner identifier alone: asked once per inner row.
+    std::map<std::string_view, std::optional<std::string_view>> by_inner;
+    for (std::size_t k = 0; k < rows.size() && k < own_count; ++k) {
+      const OwnRow& row = rows[k];
+      if (row.array == Group::None) {
+        t[k] = copied_section_of(row.id);
+        continue;
+      }
+      auto it = by_inner.find(row.inner);
+      if (it == by_inner.end()) it = by_inner.emplace(row.inner, copied_section_of(row.id)).first;
+      t[k] = it->second;
+    }
+    return t;
+  }();
+  return table;
+}
+
+// What the text operations read: the description without its name. Equal ones are kept once
+// for the process and shared by every parameter set of every instance, so an operation holds
+// a pointer (no allocation) rather than a copy of the description.
+const ParamDesc* kept_text_part(const ParamDesc& d) {
+  using Key = std::tuple<int, std::uint32_t, int, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                         std::uint32_t, std::string, std::uintptr_t, int>;
+  const Key key{static_cast<int>(d.kind),
+                std::bit_cast<std::uint32_t>(d.def),
+                static_cast<int>(d.range.shape),
+                std::bit_cast<std::uint32_t>(d.range.min),
+                std::bit_cast<std::uint32_t>(d.range.max),
+                std::bit_cast<std::uint32_t>(d.range.factor),
+                std::bit_cast<std::uint32_t>(d.range.centre),
+                std::bit_cast<std::uint32_t>(d.step),
+                std::string(d.unit),
+                reinterpret_cast<std::uintptr_t>(d.parse),
+                static_cast<int>(d.flags)};
+  static std::mutex mutex;
+  static std::map<Key, std::vector<std::unique_ptr<const ParamDesc>>> kept;
+  std::lock_guard lock(mutex);
+  auto& same = kept[key];
+  for (const auto& p : same)
+    if (p->text == d.text) return p.get();
+  same.push_back(std::make_unique<const ParamDesc>(
+      ParamDesc{d.kind, std::string(), d.def, d.range, d.step, d.unit, d.text, d.parse, d.flags}));
+  return same.back().get();
+}
+
 }  // namespace
 
 std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d) {
@@ -49,9 +106,10 @@ std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d) {
       o.unit = std::string(d.unit);
       // Our own texts and parsing, so the shown number form and the accepted input follow
       // one rule set whether or not a row has an operation.
-      o.to_text = [d](float x) { return format_value(d, x, false); };
-      o.from_text = [d](std::string_view t) -> std::optional<float> {
-        const auto v = parse_value(d, t);
+      const ParamDesc* t = kept_text_part(d);
+      o.to_text = [t](float x) { return format_value(*t, x, false); };
+      o.from_text = [t](std::string_view text) -> std::optional<float> {
+        const auto v = parse_value(*t, text);
         if (!v) return std::nullopt;
         return static_cast<float>(*v);
       };
@@ -61,9 +119,10 @@ std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d) {
     case ParamKind::Int: {
       ctclap::IntOptions o;
       o.unit = std::string(d.unit);
-      o.to_text = [d](std::int32_t v) { return format_value(d, v, false); };
-      o.from_text = [d](std::string_view t) -> std::optional<std::int32_t> {
-        const auto v = parse_value(d, t);
+      const ParamDesc* t = kept_text_part(d);
+      o.to_text = [t](std::int32_t v) { return format_value(*t, v, false); };
+      o.from_text = [t](std::string_view text) -> std::optional<std::int32_t> {
+        const auto v = parse_value(*t, text);
         if (!v) return std::nullopt;
         return static_cast<std::int32_t>(*v);
       };
@@ -74,7 +133,7 @@ std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d) {
     }
     case ParamKind::Bool: {
       ctclap::BoolOptions o;
-      if (d.text) o.to_text = [t = d.text](bool v) { return t(v ? 1.0 : 0.0); };
+      if (d.text) o.to_text = [t = &kept_text_part(d)->text](bool v) { return (*t)(v ? 1.0 : 0.0); };
       o.flags = framework_flags(d);
       return std::make_unique<ctclap::BoolParam>(d.name, d.def >= 0.5f, std::move(o));
     }
@@ -90,10 +149,10 @@ VocalParams::VocalParams(bool copy, const std::optional<SavedMic>& mic, int copy
   // The host sees a copy's parameters beside the main set's, so the name says which copy.
   // Named before the objects exist: the framework's objects keep their names for life.
   if (copy_number_ != 0) {
-    const auto rows = own_rows();
+    const auto& sections = copied_sections_by_row();
     const std::string prefix = fmt::format("[{}] ", copy_number_);
     for (std::size_t k = 0; k < own_count; ++k)
-      if (descs[k] && copied_section_of(rows[k].id)) descs[k]->name = prefix + descs[k]->name;
+      if (descs[k] && sections[k]) descs[k]->name = prefix + descs[k]->name;
   }
   own_.resize(own_count);
   for (std::size_t k = 0; k < own_count; ++k)
@@ -155,12 +214,15 @@ CopyParams new_copy_params(const std::optional<SavedMic>& mic) {
   for (int n = 2; n <= 5; ++n) {
     auto set = std::make_shared<VocalParams>(true, mic, n);
     const std::string prefix = copy_prefix(n);
-    for (auto& row : set->param_map()) {
-      const auto section = copied_section_of(row.id);
-      if (!section) continue;
-      std::string group = fmt::format("Copy {} {}", n, *section);
-      if (!row.group.empty()) group += "/" + row.group;
-      out.rows.push_back({prefix + row.id, row.param, std::move(group)});
+    // In the order of the copy set's own parameter map (row position).
+    const auto rows = own_rows();
+    const auto& sections = copied_sections_by_row();
+    for (std::size_t k = 0; k < rows.size() && k < own_count; ++k) {
+      ctclap::Param* param = set->param(k);
+      if (param == nullptr || !sections[k]) continue;
+      std::string group = fmt::format("Copy {} {}", n, *sections[k]);
+      if (!rows[k].group.empty()) group += "/" + rows[k].group;
+      out.rows.push_back({prefix + rows[k].id, param, std::move(group)});
     }
     out.sets.push_back(std::move(set));
   }

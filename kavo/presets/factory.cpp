@@ -1,8 +1,10 @@
 #include "kavo/presets/factory.h"
+#include "kavo/presets/factory_pack.h"
 
 #include "kavo/text/caseless.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace kavo::presets {
@@ -51,6 +53,24 @@ std::vector<const FactoryPreset*> build_factory_preset_index(std::span<const Fac
   for (const auto& k : keys) index.push_back(k.row);
   return index;
 }
+
+namespace packed {
+
+Unpacked::Unpacked(std::span<const Row> rows) {
+  std::size_t count = 0;
+  for (const Row& r : rows) count += r.values.size();
+  // Reserved whole: the rows' spans point into it.
+  values_.reserve(count);
+  rows_.reserve(rows.size());
+  for (const Row& r : rows) {
+    const std::size_t first = values_.size();
+    for (const Value& v : r.values) values_.push_back({std::string_view(v.key, ::strnlen(v.key, kKeyChars)), v.value});
+    rows_.push_back(
+        {r.name, r.category, r.description, std::span<const PresetValue>(values_).subspan(first, r.values.size())});
+  }
+}
+
+}  // namespace packed
 
 std::span<const FactoryPreset* const> factory_preset_index() {
   // A function-local static: the first caller builds it while concurrent first callers

@@ -41,7 +41,7 @@ inline constexpr std::array<std::string_view, 9> kFactoryCategories = {
 // Position of a category text in that order (byte for byte); 9 for any other text.
 std::size_t factory_category_position(std::string_view category);
 
-// The 690 rows in table order.
+// The 690 rows in table order, unpacked on the first call (factory_pack.h).
 std::span<const FactoryPreset> factory_presets();
 // The alias rows in order; CT KAVO ships none, so names alone find presets.
 std::span<const StyleAlias> style_aliases();
@@ -51,7 +51,8 @@ const StyleAlias* find_style_alias(std::string_view name, std::span<const StyleA
 inline const StyleAlias* find_style_alias(std::string_view name) { return find_style_alias(name, style_aliases()); }
 
 // A preset by name: an alias first leads to its target; names match with ASCII case
-// folding only. Null when nothing matches. Allocates nothing.
+// folding only. Null when nothing matches. Allocates nothing once the shipped table is
+// unpacked (its first use).
 const FactoryPreset* find_factory_preset(std::string_view name, std::span<const FactoryPreset> table,
                                          std::span<const StyleAlias> aliases);
 inline const FactoryPreset* find_factory_preset(std::string_view name) {

@@ -7,7 +7,9 @@
 // A row is {name, category, description, values}. Values are (key, plain value) pairs in
 // stored order, kept in an array of their own named after the row number and defined above
 // the table; a row without values passes {}. Names must stay unique when ASCII case is ignored.
+// Values are packed (factory_pack.h): a key has at most packed::kKeyChars - 1 characters.
 #include "kavo/presets/factory.h"
+#include "kavo/presets/factory_pack.h"
 
 namespace kavo::presets {
 namespace {
@@ -23,7 +25,7 @@ constexpr std::string_view kMovieFx = "Movie FX";
 constexpr std::string_view kUtility = "Utility";
 
 // Aussie Hard Rock Scream
-constexpr PresetValue kRow1[] = {
+constexpr packed::Value kRow1[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 30.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 10.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -34,7 +36,7 @@ constexpr PresetValue kRow1[] = {
     {"disttype", 5.0f}, {"distdrv", 60.0f}, {"disttone", 5500.0f},
 };
 // LA Sunset Strip Sneer
-constexpr PresetValue kRow2[] = {
+constexpr packed::Value kRow2[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 12.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 16.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -44,7 +46,7 @@ constexpr PresetValue kRow2[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // 70s British Rock Wail
-constexpr PresetValue kRow3[] = {
+constexpr packed::Value kRow3[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 16.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -54,7 +56,7 @@ constexpr PresetValue kRow3[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Boston Blues-Rock Rasp
-constexpr PresetValue kRow4[] = {
+constexpr packed::Value kRow4[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 28.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 10.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -65,7 +67,7 @@ constexpr PresetValue kRow4[] = {
     {"disttype", 0.0f}, {"distdrv", 50.0f}, {"disttone", 4500.0f},
 };
 // Operatic Arena Rock
-constexpr PresetValue kRow5[] = {
+constexpr packed::Value kRow5[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 10.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -75,7 +77,7 @@ constexpr PresetValue kRow5[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // 60s London Swagger
-constexpr PresetValue kRow6[] = {
+constexpr packed::Value kRow6[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 14.0f}, {"dlydiv", 0.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -85,7 +87,7 @@ constexpr PresetValue kRow6[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Pasadena Party Rock
-constexpr PresetValue kRow7[] = {
+constexpr packed::Value kRow7[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 12.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -95,7 +97,7 @@ constexpr PresetValue kRow7[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Sheffield Arena Gloss
-constexpr PresetValue kRow8[] = {
+constexpr packed::Value kRow8[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 10.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 28.0f}, {"dly", 10.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -106,7 +108,7 @@ constexpr PresetValue kRow8[] = {
     {"exc", 20.0f},
 };
 // Jersey Arena Anthem
-constexpr PresetValue kRow9[] = {
+constexpr packed::Value kRow9[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 10.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -116,7 +118,7 @@ constexpr PresetValue kRow9[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Bay Area AOR Tenor
-constexpr PresetValue kRow10[] = {
+constexpr packed::Value kRow10[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 8.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 16.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -126,7 +128,7 @@ constexpr PresetValue kRow10[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // NYC Shout-Along Rock
-constexpr PresetValue kRow11[] = {
+constexpr packed::Value kRow11[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 32.0f}, {"dly", 10.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -136,7 +138,7 @@ constexpr PresetValue kRow11[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // 80s LA Glam Metal
-constexpr PresetValue kRow12[] = {
+constexpr packed::Value kRow12[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 12.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 16.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -146,7 +148,7 @@ constexpr PresetValue kRow12[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Southern Rock Warmth
-constexpr PresetValue kRow13[] = {
+constexpr packed::Value kRow13[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 10.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -156,7 +158,7 @@ constexpr PresetValue kRow13[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Texas Boogie Growl
-constexpr PresetValue kRow14[] = {
+constexpr packed::Value kRow14[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", -0.8f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 45.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 8.0f}, {"dlydiv", 0.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -167,7 +169,7 @@ constexpr PresetValue kRow14[] = {
     {"disttype", 5.0f}, {"distdrv", 55.0f}, {"disttone", 4000.0f},
 };
 // 60s Psych Blues
-constexpr PresetValue kRow15[] = {
+constexpr packed::Value kRow15[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 12.0f}, {"ens", 0.0f}, {"pha", 25.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 22.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -177,7 +179,7 @@ constexpr PresetValue kRow15[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // LA Baritone Croon
-constexpr PresetValue kRow16[] = {
+constexpr packed::Value kRow16[] = {
     {"t_on", 1.0f}, {"speed", 45.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", -0.3f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 10.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -187,7 +189,7 @@ constexpr PresetValue kRow16[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Spacious 70s Prog
-constexpr PresetValue kRow17[] = {
+constexpr packed::Value kRow17[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 10.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 20.0f}, {"dlydiv", 7.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -197,7 +199,7 @@ constexpr PresetValue kRow17[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Canadian Prog Tenor
-constexpr PresetValue kRow18[] = {
+constexpr packed::Value kRow18[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 18.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -207,7 +209,7 @@ constexpr PresetValue kRow18[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Seattle Rock Belt
-constexpr PresetValue kRow19[] = {
+constexpr packed::Value kRow19[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 24.0f}, {"dly", 10.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -217,7 +219,7 @@ constexpr PresetValue kRow19[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // 80s Rock Belt
-constexpr PresetValue kRow20[] = {
+constexpr packed::Value kRow20[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 6.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 10.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -227,7 +229,7 @@ constexpr PresetValue kRow20[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 100.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Rock'n'Roll Sneer
-constexpr PresetValue kRow21[] = {
+constexpr packed::Value kRow21[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 25.0f}, {"dly", 16.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -237,7 +239,7 @@ constexpr PresetValue kRow21[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // 60s Raw Blues Rasp
-constexpr PresetValue kRow22[] = {
+constexpr packed::Value kRow22[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 28.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 10.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -248,7 +250,7 @@ constexpr PresetValue kRow22[] = {
     {"disttype", 1.0f}, {"distdrv", 45.0f}, {"disttone", 4200.0f},
 };
 // 80s Doubled Metal Lead
-constexpr PresetValue kRow23[] = {
+constexpr packed::Value kRow23[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 10.0f}, {"lofi", 0.0f},
     {"dbl", 42.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -258,7 +260,7 @@ constexpr PresetValue kRow23[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 90.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 3000.0f},
 };
 // Birmingham Doom
-constexpr PresetValue kRow24[] = {
+constexpr packed::Value kRow24[] = {
     {"t_on", 1.0f}, {"speed", 40.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 10.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 16.0f}, {"dlydiv", 6.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -268,7 +270,7 @@ constexpr PresetValue kRow24[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 90.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 3000.0f},
 };
 // NWOBHM Air-Raid Siren
-constexpr PresetValue kRow25[] = {
+constexpr packed::Value kRow25[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 10.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -278,7 +280,7 @@ constexpr PresetValue kRow25[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 90.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 3000.0f},
 };
 // British Metal Scream
-constexpr PresetValue kRow26[] = {
+constexpr packed::Value kRow26[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 30.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -289,7 +291,7 @@ constexpr PresetValue kRow26[] = {
     {"disttype", 2.0f}, {"distdrv", 60.0f}, {"disttone", 5000.0f},
 };
 // Bay Area Thrash Bark
-constexpr PresetValue kRow27[] = {
+constexpr packed::Value kRow27[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 30.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -300,7 +302,7 @@ constexpr PresetValue kRow27[] = {
     {"disttype", 3.0f}, {"distdrv", 55.0f}, {"disttone", 4800.0f},
 };
 // LA Thrash Snarl
-constexpr PresetValue kRow28[] = {
+constexpr packed::Value kRow28[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 30.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -311,7 +313,7 @@ constexpr PresetValue kRow28[] = {
     {"disttype", 5.0f}, {"distdrv", 60.0f}, {"disttone", 5200.0f},
 };
 // Fast Thrash Shout
-constexpr PresetValue kRow29[] = {
+constexpr packed::Value kRow29[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 28.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 4.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -322,7 +324,7 @@ constexpr PresetValue kRow29[] = {
     {"disttype", 5.0f}, {"distdrv", 50.0f}, {"disttone", 5000.0f},
 };
 // Texas Groove Metal
-constexpr PresetValue kRow30[] = {
+constexpr packed::Value kRow30[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 30.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -333,7 +335,7 @@ constexpr PresetValue kRow30[] = {
     {"disttype", 9.0f}, {"distdrv", 60.0f}, {"disttone", 4500.0f},
 };
 // Gravel-Throat Rock'n'Roll
-constexpr PresetValue kRow31[] = {
+constexpr packed::Value kRow31[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 26.0f}, {"lofi", 0.0f},
     {"dbl", 15.0f}, {"dly", 10.0f}, {"dlydiv", 0.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -344,7 +346,7 @@ constexpr PresetValue kRow31[] = {
     {"disttype", 5.0f}, {"distdrv", 58.0f}, {"disttone", 4200.0f},
 };
 // Epic Metal Tenor
-constexpr PresetValue kRow32[] = {
+constexpr packed::Value kRow32[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 10.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 16.0f}, {"dlydiv", 6.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -354,7 +356,7 @@ constexpr PresetValue kRow32[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 90.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 3000.0f},
 };
 // Theatrical Alt-Metal
-constexpr PresetValue kRow33[] = {
+constexpr packed::Value kRow33[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 8.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 12.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 16.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -364,7 +366,7 @@ constexpr PresetValue kRow33[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 90.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 3000.0f},
 };
 // Iowa Masked Chaos
-constexpr PresetValue kRow34[] = {
+constexpr packed::Value kRow34[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 40.0f}, {"lofi", 0.0f},
     {"dbl", 38.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -375,7 +377,7 @@ constexpr PresetValue kRow34[] = {
     {"disttype", 3.0f}, {"distdrv", 70.0f}, {"disttone", 4500.0f},
 };
 // Bakersfield Nu-Metal
-constexpr PresetValue kRow35[] = {
+constexpr packed::Value kRow35[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 14.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -385,7 +387,7 @@ constexpr PresetValue kRow35[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 90.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 3000.0f},
 };
 // Sacramento Dream Scream
-constexpr PresetValue kRow36[] = {
+constexpr packed::Value kRow36[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 10.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 28.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -396,7 +398,7 @@ constexpr PresetValue kRow36[] = {
     {"disttype", 0.0f}, {"distdrv", 50.0f}, {"disttone", 6000.0f},
 };
 // 2000s Hybrid Nu-Metal
-constexpr PresetValue kRow37[] = {
+constexpr packed::Value kRow37[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 12.0f}, {"lofi", 0.0f},
     {"dbl", 32.0f}, {"dly", 14.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -406,7 +408,7 @@ constexpr PresetValue kRow37[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 90.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 3000.0f},
 };
 // 90s Rap-Rock Fury
-constexpr PresetValue kRow38[] = {
+constexpr packed::Value kRow38[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 32.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -417,7 +419,7 @@ constexpr PresetValue kRow38[] = {
     {"disttype", 2.0f}, {"distdrv", 65.0f}, {"disttone", 5000.0f},
 };
 // Chicago Staccato Metal
-constexpr PresetValue kRow39[] = {
+constexpr packed::Value kRow39[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 26.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -428,7 +430,7 @@ constexpr PresetValue kRow39[] = {
     {"disttype", 5.0f}, {"distdrv", 50.0f}, {"disttone", 5500.0f},
 };
 // Modern Metal Anthem
-constexpr PresetValue kRow40[] = {
+constexpr packed::Value kRow40[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 10.0f}, {"lofi", 0.0f},
     {"dbl", 34.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -438,7 +440,7 @@ constexpr PresetValue kRow40[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 90.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 3000.0f},
 };
 // UK Metalcore to Rock
-constexpr PresetValue kRow41[] = {
+constexpr packed::Value kRow41[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 14.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -448,7 +450,7 @@ constexpr PresetValue kRow41[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // Welsh Metalcore
-constexpr PresetValue kRow42[] = {
+constexpr packed::Value kRow42[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 16.0f}, {"lofi", 0.0f},
     {"dbl", 32.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -458,7 +460,7 @@ constexpr PresetValue kRow42[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // Post-Grunge Metal
-constexpr PresetValue kRow43[] = {
+constexpr packed::Value kRow43[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 10.0f}, {"lofi", 0.0f},
     {"dbl", 28.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -468,7 +470,7 @@ constexpr PresetValue kRow43[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 90.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 3000.0f},
 };
 // Doubled Radio Rock
-constexpr PresetValue kRow44[] = {
+constexpr packed::Value kRow44[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 42.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -478,7 +480,7 @@ constexpr PresetValue kRow44[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 90.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 3000.0f},
 };
 // Modern Arena Rock
-constexpr PresetValue kRow45[] = {
+constexpr packed::Value kRow45[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 28.0f}, {"dly", 12.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -488,7 +490,7 @@ constexpr PresetValue kRow45[] = {
     {"ratio", 3.5f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Gothic Metal Soprano
-constexpr PresetValue kRow46[] = {
+constexpr packed::Value kRow46[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 10.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -498,7 +500,7 @@ constexpr PresetValue kRow46[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 90.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 3000.0f},
 };
 // Dark Prog Spaces
-constexpr PresetValue kRow47[] = {
+constexpr packed::Value kRow47[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 18.0f}, {"dlydiv", 6.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -508,7 +510,7 @@ constexpr PresetValue kRow47[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 90.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 3000.0f},
 };
 // Occult Theatrical Rock
-constexpr PresetValue kRow48[] = {
+constexpr packed::Value kRow48[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 8.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -518,7 +520,7 @@ constexpr PresetValue kRow48[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 90.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 3000.0f},
 };
 // French Prog Death Roar
-constexpr PresetValue kRow49[] = {
+constexpr packed::Value kRow49[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", -0.8f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 45.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -529,7 +531,7 @@ constexpr PresetValue kRow49[] = {
     {"disttype", 3.0f}, {"distdrv", 70.0f}, {"disttone", 3800.0f},
 };
 // Virginia Groove Scream
-constexpr PresetValue kRow50[] = {
+constexpr packed::Value kRow50[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 30.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -540,7 +542,7 @@ constexpr PresetValue kRow50[] = {
     {"disttype", 9.0f}, {"distdrv", 65.0f}, {"disttone", 4500.0f},
 };
 // Florida Death Growl
-constexpr PresetValue kRow51[] = {
+constexpr packed::Value kRow51[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", -0.8f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 45.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -551,7 +553,7 @@ constexpr PresetValue kRow51[] = {
     {"disttype", 3.0f}, {"distdrv", 75.0f}, {"disttone", 3500.0f},
 };
 // Old-School Death Rasp
-constexpr PresetValue kRow52[] = {
+constexpr packed::Value kRow52[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 28.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -562,7 +564,7 @@ constexpr PresetValue kRow52[] = {
     {"disttype", 5.0f}, {"distdrv", 65.0f}, {"disttone", 4000.0f},
 };
 // Viking Death Growl
-constexpr PresetValue kRow53[] = {
+constexpr packed::Value kRow53[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", -0.8f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 45.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -573,7 +575,7 @@ constexpr PresetValue kRow53[] = {
     {"disttype", 2.0f}, {"distdrv", 70.0f}, {"disttone", 3800.0f},
 };
 // Swedish Melodic Death
-constexpr PresetValue kRow54[] = {
+constexpr packed::Value kRow54[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 30.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -584,7 +586,7 @@ constexpr PresetValue kRow54[] = {
     {"disttype", 5.0f}, {"distdrv", 60.0f}, {"disttone", 4500.0f},
 };
 // Norwegian Black Metal
-constexpr PresetValue kRow55[] = {
+constexpr packed::Value kRow55[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 35.0f}, {"lofi", 15.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -595,7 +597,7 @@ constexpr PresetValue kRow55[] = {
     {"disttype", 3.0f}, {"distdrv", 70.0f}, {"disttone", 4000.0f},
 };
 // Seattle Grunge Scream
-constexpr PresetValue kRow56[] = {
+constexpr packed::Value kRow56[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 30.0f}, {"lofi", 0.0f},
     {"dbl", 26.0f}, {"dly", 12.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -606,7 +608,7 @@ constexpr PresetValue kRow56[] = {
     {"disttype", 3.0f}, {"distdrv", 60.0f}, {"disttone", 4200.0f},
 };
 // Seattle Grunge Baritone
-constexpr PresetValue kRow57[] = {
+constexpr packed::Value kRow57[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", -0.3f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 20.0f}, {"dly", 12.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -616,7 +618,7 @@ constexpr PresetValue kRow57[] = {
     {"ratio", 3.5f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Seattle Grunge Wail
-constexpr PresetValue kRow58[] = {
+constexpr packed::Value kRow58[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 20.0f}, {"dly", 16.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -626,7 +628,7 @@ constexpr PresetValue kRow58[] = {
     {"ratio", 3.5f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Grunge Dark Harmonies
-constexpr PresetValue kRow59[] = {
+constexpr packed::Value kRow59[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 42.0f}, {"dly", 12.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -636,7 +638,7 @@ constexpr PresetValue kRow59[] = {
     {"ratio", 3.5f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Doubled Alt-Rock Scream
-constexpr PresetValue kRow60[] = {
+constexpr packed::Value kRow60[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 30.0f}, {"lofi", 0.0f},
     {"dbl", 42.0f}, {"dly", 12.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -647,7 +649,7 @@ constexpr PresetValue kRow60[] = {
     {"disttype", 5.0f}, {"distdrv", 55.0f}, {"disttone", 4800.0f},
 };
 // LA Funk-Rock Rap-Sing
-constexpr PresetValue kRow61[] = {
+constexpr packed::Value kRow61[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 20.0f}, {"dly", 15.0f}, {"dlydiv", 1.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -657,7 +659,7 @@ constexpr PresetValue kRow61[] = {
     {"ratio", 5.0f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Chicago 90s Alt Sneer
-constexpr PresetValue kRow62[] = {
+constexpr packed::Value kRow62[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 6.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 20.0f}, {"dly", 12.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -667,7 +669,7 @@ constexpr PresetValue kRow62[] = {
     {"ratio", 3.5f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Oxford Art-Rock Falsetto
-constexpr PresetValue kRow63[] = {
+constexpr packed::Value kRow63[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 20.0f}, {"dly", 20.0f}, {"dlydiv", 6.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -677,7 +679,7 @@ constexpr PresetValue kRow63[] = {
     {"ratio", 3.5f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // UK Falsetto Drama
-constexpr PresetValue kRow64[] = {
+constexpr packed::Value kRow64[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 20.0f}, {"dly", 16.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -687,7 +689,7 @@ constexpr PresetValue kRow64[] = {
     {"ratio", 3.5f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Sheffield Indie Croon
-constexpr PresetValue kRow65[] = {
+constexpr packed::Value kRow65[] = {
     {"t_on", 1.0f}, {"speed", 45.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 20.0f}, {"dly", 10.0f}, {"dlydiv", 0.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -697,7 +699,7 @@ constexpr PresetValue kRow65[] = {
     {"ratio", 3.5f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Vegas Synth-Rock
-constexpr PresetValue kRow66[] = {
+constexpr packed::Value kRow66[] = {
     {"t_on", 1.0f}, {"speed", 70.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 14.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 20.0f}, {"dly", 18.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -707,7 +709,7 @@ constexpr PresetValue kRow66[] = {
     {"ratio", 3.5f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Stadium Pop-Rock
-constexpr PresetValue kRow67[] = {
+constexpr packed::Value kRow67[] = {
     {"t_on", 1.0f}, {"speed", 70.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 26.0f}, {"dly", 12.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -717,7 +719,7 @@ constexpr PresetValue kRow67[] = {
     {"ratio", 3.5f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Ohio Sing-Rap Alt
-constexpr PresetValue kRow68[] = {
+constexpr packed::Value kRow68[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 20.0f}, {"dly", 16.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -727,7 +729,7 @@ constexpr PresetValue kRow68[] = {
     {"ratio", 5.0f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Detroit Garage Raw
-constexpr PresetValue kRow69[] = {
+constexpr packed::Value kRow69[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 26.0f}, {"lofi", 10.0f},
     {"dbl", 20.0f}, {"dly", 12.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -738,7 +740,7 @@ constexpr PresetValue kRow69[] = {
     {"disttype", 3.0f}, {"distdrv", 60.0f}, {"disttone", 4000.0f},
 };
 // Desert Rock Falsetto
-constexpr PresetValue kRow70[] = {
+constexpr packed::Value kRow70[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 20.0f}, {"dly", 18.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -748,7 +750,7 @@ constexpr PresetValue kRow70[] = {
     {"ratio", 3.5f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Post-Grunge Baritone
-constexpr PresetValue kRow71[] = {
+constexpr packed::Value kRow71[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", -0.3f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 26.0f}, {"dly", 12.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -758,7 +760,7 @@ constexpr PresetValue kRow71[] = {
     {"ratio", 3.5f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Canadian Radio Rock
-constexpr PresetValue kRow72[] = {
+constexpr packed::Value kRow72[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 28.0f}, {"dly", 12.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -768,7 +770,7 @@ constexpr PresetValue kRow72[] = {
     {"ratio", 3.5f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // Nu-Metal to Arena Rock
-constexpr PresetValue kRow73[] = {
+constexpr packed::Value kRow73[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 8.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 6.0f}, {"dlydiv", 3.0f}, {"dlyfb", 20.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -778,7 +780,7 @@ constexpr PresetValue kRow73[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 90.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 3000.0f},
 };
 // Italian Glam Revival
-constexpr PresetValue kRow74[] = {
+constexpr packed::Value kRow74[] = {
     {"t_on", 1.0f}, {"speed", 50.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 12.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 20.0f}, {"dly", 16.0f}, {"dlydiv", 4.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -788,7 +790,7 @@ constexpr PresetValue kRow74[] = {
     {"ratio", 3.5f}, {"atk", 5.0f}, {"rel", 120.0f}, {"mkup", 4.0f}, {"deess", 30.0f}, {"dlytone", 3500.0f},
 };
 // SoCal Pop-Punk
-constexpr PresetValue kRow75[] = {
+constexpr packed::Value kRow75[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -798,7 +800,7 @@ constexpr PresetValue kRow75[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // East Bay Pop-Punk
-constexpr PresetValue kRow76[] = {
+constexpr packed::Value kRow76[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 28.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -808,7 +810,7 @@ constexpr PresetValue kRow76[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // Skate-Punk Metal
-constexpr PresetValue kRow77[] = {
+constexpr packed::Value kRow77[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 32.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -818,7 +820,7 @@ constexpr PresetValue kRow77[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // OC Punk Yelp
-constexpr PresetValue kRow78[] = {
+constexpr packed::Value kRow78[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 25.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -828,7 +830,7 @@ constexpr PresetValue kRow78[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // NYC 1-2-3-4 Punk
-constexpr PresetValue kRow79[] = {
+constexpr packed::Value kRow79[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 25.0f}, {"dly", 8.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -838,7 +840,7 @@ constexpr PresetValue kRow79[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // London '77 Punk
-constexpr PresetValue kRow80[] = {
+constexpr packed::Value kRow80[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 25.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -848,7 +850,7 @@ constexpr PresetValue kRow80[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // Punk Dub Shout
-constexpr PresetValue kRow81[] = {
+constexpr packed::Value kRow81[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 25.0f}, {"dly", 30.0f}, {"dlydiv", 4.0f}, {"dlyfb", 55.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -858,7 +860,7 @@ constexpr PresetValue kRow81[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 1800.0f},
 };
 // Melodic Hardcore Harmonies
-constexpr PresetValue kRow82[] = {
+constexpr packed::Value kRow82[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 42.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -868,7 +870,7 @@ constexpr PresetValue kRow82[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // Melodic Hardcore Anthem
-constexpr PresetValue kRow83[] = {
+constexpr packed::Value kRow83[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 34.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -878,7 +880,7 @@ constexpr PresetValue kRow83[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // Nashville Pop-Punk Belt
-constexpr PresetValue kRow84[] = {
+constexpr packed::Value kRow84[] = {
     {"t_on", 1.0f}, {"speed", 70.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 28.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -888,7 +890,7 @@ constexpr PresetValue kRow84[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // Chicago Soul-Punk
-constexpr PresetValue kRow85[] = {
+constexpr packed::Value kRow85[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 25.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -898,7 +900,7 @@ constexpr PresetValue kRow85[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // Theatrical Emo
-constexpr PresetValue kRow86[] = {
+constexpr packed::Value kRow86[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 6.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 28.0f}, {"dly", 18.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -908,7 +910,7 @@ constexpr PresetValue kRow86[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // Pop-Punk Princess
-constexpr PresetValue kRow87[] = {
+constexpr packed::Value kRow87[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -918,7 +920,7 @@ constexpr PresetValue kRow87[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // Modern Punk Chaos
-constexpr PresetValue kRow88[] = {
+constexpr packed::Value kRow88[] = {
     {"t_on", 1.0f}, {"speed", 60.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 30.0f}, {"lofi", 8.0f},
     {"dbl", 25.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -929,7 +931,7 @@ constexpr PresetValue kRow88[] = {
     {"disttype", 3.0f}, {"distdrv", 55.0f}, {"disttone", 4500.0f},
 };
 // 2020s Pop-Punk Revival
-constexpr PresetValue kRow89[] = {
+constexpr packed::Value kRow89[] = {
     {"t_on", 1.0f}, {"speed", 70.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 12.0f}, {"dlydiv", 3.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -939,7 +941,7 @@ constexpr PresetValue kRow89[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // Glossy Pop-Punk
-constexpr PresetValue kRow90[] = {
+constexpr packed::Value kRow90[] = {
     {"t_on", 1.0f}, {"speed", 72.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 10.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -949,7 +951,7 @@ constexpr PresetValue kRow90[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // Clean Pop-Punk
-constexpr PresetValue kRow91[] = {
+constexpr packed::Value kRow91[] = {
     {"t_on", 1.0f}, {"speed", 70.0f}, {"amt", 65.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 25.0f}, {"dly", 5.0f}, {"dlydiv", 0.0f}, {"dlyfb", 15.0f}, {"pp", 0.0f}, {"dlyduck", 40.0f},
@@ -959,7 +961,7 @@ constexpr PresetValue kRow91[] = {
     {"ratio", 4.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 30.0f}, {"dlytone", 4000.0f},
 };
 // Seoul Boy-Group Gloss
-constexpr PresetValue kRow92[] = {
+constexpr packed::Value kRow92[] = {
     {"t_on", 1.0f}, {"speed", 85.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 10.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 26.0f}, {"dly", 16.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 45.0f},
@@ -969,7 +971,7 @@ constexpr PresetValue kRow92[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 90.0f}, {"mkup", 4.0f}, {"deess", 40.0f}, {"dlytone", 5000.0f},
 };
 // Seoul Girl-Crush Pop
-constexpr PresetValue kRow93[] = {
+constexpr packed::Value kRow93[] = {
     {"t_on", 1.0f}, {"speed", 85.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 22.0f}, {"dly", 14.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 45.0f},
@@ -979,7 +981,7 @@ constexpr PresetValue kRow93[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 90.0f}, {"mkup", 4.0f}, {"deess", 40.0f}, {"dlytone", 5000.0f},
 };
 // Seoul Y2K Soft Pop
-constexpr PresetValue kRow94[] = {
+constexpr packed::Value kRow94[] = {
     {"t_on", 1.0f}, {"speed", 85.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 8.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 22.0f}, {"dly", 14.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 45.0f},
@@ -989,7 +991,7 @@ constexpr PresetValue kRow94[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 90.0f}, {"mkup", 4.0f}, {"deess", 40.0f}, {"dlytone", 5000.0f},
 };
 // Seoul Noise-Pop Rap
-constexpr PresetValue kRow95[] = {
+constexpr packed::Value kRow95[] = {
     {"t_on", 1.0f}, {"speed", 90.0f}, {"amt", 95.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 26.0f}, {"lofi", 0.0f},
     {"dbl", 18.0f}, {"dly", 16.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -1000,7 +1002,7 @@ constexpr PresetValue kRow95[] = {
     {"disttype", 10.0f}, {"distdrv", 55.0f}, {"disttone", 6000.0f},
 };
 // Seoul Sparkle Pop
-constexpr PresetValue kRow96[] = {
+constexpr packed::Value kRow96[] = {
     {"t_on", 1.0f}, {"speed", 85.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 10.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 22.0f}, {"dly", 16.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 45.0f},
@@ -1010,7 +1012,7 @@ constexpr PresetValue kRow96[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 90.0f}, {"mkup", 4.0f}, {"deess", 40.0f}, {"dlytone", 5000.0f},
 };
 // Seoul Smooth Boy-Group
-constexpr PresetValue kRow97[] = {
+constexpr packed::Value kRow97[] = {
     {"t_on", 1.0f}, {"speed", 85.0f}, {"amt", 95.0f}, {"human", 20.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 22.0f}, {"dly", 14.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 45.0f},
@@ -1020,7 +1022,7 @@ constexpr PresetValue kRow97[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 90.0f}, {"mkup", 4.0f}, {"deess", 40.0f}, {"dlytone", 5000.0f},
 };
 // Seoul Hip-Hop Pop
-constexpr PresetValue kRow98[] = {
+constexpr packed::Value kRow98[] = {
     {"t_on", 1.0f}, {"speed", 90.0f}, {"amt", 95.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 20.0f}, {"dly", 16.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -1030,7 +1032,7 @@ constexpr PresetValue kRow98[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 4500.0f},
 };
 // Seoul Hyper-Gloss Pop
-constexpr PresetValue kRow99[] = {
+constexpr packed::Value kRow99[] = {
     {"t_on", 1.0f}, {"speed", 90.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 14.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 22.0f}, {"dly", 14.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 45.0f},
@@ -1040,7 +1042,7 @@ constexpr PresetValue kRow99[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 90.0f}, {"mkup", 4.0f}, {"deess", 40.0f}, {"dlytone", 5000.0f},
 };
 // Seoul Big Unison
-constexpr PresetValue kRow100[] = {
+constexpr packed::Value kRow100[] = {
     {"t_on", 1.0f}, {"speed", 85.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 45.0f}, {"dly", 14.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 45.0f},
@@ -1050,7 +1052,7 @@ constexpr PresetValue kRow100[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 90.0f}, {"mkup", 4.0f}, {"deess", 40.0f}, {"dlytone", 5000.0f},
 };
 // Seoul Punchy Girl-Group
-constexpr PresetValue kRow101[] = {
+constexpr packed::Value kRow101[] = {
     {"t_on", 1.0f}, {"speed", 85.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 22.0f}, {"dly", 14.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 45.0f},
@@ -1060,7 +1062,7 @@ constexpr PresetValue kRow101[] = {
     {"ratio", 5.0f}, {"atk", 1.5f}, {"rel", 90.0f}, {"mkup", 4.0f}, {"deess", 40.0f}, {"dlytone", 5000.0f},
 };
 // Seoul Anthem Rap
-constexpr PresetValue kRow102[] = {
+constexpr packed::Value kRow102[] = {
     {"t_on", 1.0f}, {"speed", 90.0f}, {"amt", 95.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 26.0f}, {"dly", 16.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -1070,7 +1072,7 @@ constexpr PresetValue kRow102[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 4500.0f},
 };
 // Seoul Bold Girl-Group
-constexpr PresetValue kRow103[] = {
+constexpr packed::Value kRow103[] = {
     {"t_on", 1.0f}, {"speed", 85.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 28.0f}, {"dly", 14.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 45.0f},
@@ -1080,7 +1082,7 @@ constexpr PresetValue kRow103[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 90.0f}, {"mkup", 4.0f}, {"deess", 40.0f}, {"dlytone", 5000.0f},
 };
 // Seoul Pop-R&B Tenor
-constexpr PresetValue kRow104[] = {
+constexpr packed::Value kRow104[] = {
     {"t_on", 1.0f}, {"speed", 80.0f}, {"amt", 95.0f}, {"human", 20.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 22.0f}, {"dly", 16.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 45.0f},
@@ -1090,7 +1092,7 @@ constexpr PresetValue kRow104[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 90.0f}, {"mkup", 4.0f}, {"deess", 40.0f}, {"dlytone", 5000.0f},
 };
 // K-R&B Silk
-constexpr PresetValue kRow105[] = {
+constexpr packed::Value kRow105[] = {
     {"t_on", 1.0f}, {"speed", 78.0f}, {"amt", 95.0f}, {"human", 25.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 22.0f}, {"dly", 14.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 45.0f},
@@ -1100,7 +1102,7 @@ constexpr PresetValue kRow105[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 90.0f}, {"mkup", 4.0f}, {"deess", 40.0f}, {"dlytone", 5000.0f},
 };
 // Alt K-R&B Falsetto
-constexpr PresetValue kRow106[] = {
+constexpr packed::Value kRow106[] = {
     {"t_on", 1.0f}, {"speed", 80.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 22.0f}, {"dly", 18.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 45.0f},
@@ -1110,7 +1112,7 @@ constexpr PresetValue kRow106[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 90.0f}, {"mkup", 4.0f}, {"deess", 40.0f}, {"dlytone", 5000.0f},
 };
 // Smooth K-R&B
-constexpr PresetValue kRow107[] = {
+constexpr packed::Value kRow107[] = {
     {"t_on", 1.0f}, {"speed", 80.0f}, {"amt", 95.0f}, {"human", 20.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 22.0f}, {"dly", 14.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 45.0f},
@@ -1120,7 +1122,7 @@ constexpr PresetValue kRow107[] = {
     {"ratio", 4.0f}, {"atk", 3.0f}, {"rel", 90.0f}, {"mkup", 4.0f}, {"deess", 40.0f}, {"dlytone", 5000.0f},
 };
 // Dark K-Trap
-constexpr PresetValue kRow108[] = {
+constexpr packed::Value kRow108[] = {
     {"t_on", 1.0f}, {"speed", 92.0f}, {"amt", 90.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 18.0f}, {"dly", 18.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -1130,7 +1132,7 @@ constexpr PresetValue kRow108[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 4500.0f},
 };
 // Melodic K-Rap
-constexpr PresetValue kRow109[] = {
+constexpr packed::Value kRow109[] = {
     {"t_on", 1.0f}, {"speed", 88.0f}, {"amt", 95.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 18.0f}, {"dly", 16.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -1140,7 +1142,7 @@ constexpr PresetValue kRow109[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 4500.0f},
 };
 // Hard K-Trap
-constexpr PresetValue kRow110[] = {
+constexpr packed::Value kRow110[] = {
     {"t_on", 1.0f}, {"speed", 98.0f}, {"amt", 100.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 26.0f}, {"lofi", 0.0f},
     {"dbl", 18.0f}, {"dly", 16.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -1151,7 +1153,7 @@ constexpr PresetValue kRow110[] = {
     {"disttype", 2.0f}, {"distdrv", 50.0f}, {"disttone", 5500.0f},
 };
 // K-Hip-Hop Hooks
-constexpr PresetValue kRow111[] = {
+constexpr packed::Value kRow111[] = {
     {"t_on", 1.0f}, {"speed", 90.0f}, {"amt", 95.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octdn", 0.0f}, {"octup", 0.0f}, {"cho", 0.0f}, {"ens", 0.0f}, {"pha", 0.0f}, {"dist", 0.0f}, {"lofi", 0.0f},
     {"dbl", 30.0f}, {"dly", 20.0f}, {"dlydiv", 3.0f}, {"dlyfb", 25.0f}, {"pp", 0.0f}, {"dlyduck", 50.0f},
@@ -1161,7 +1163,7 @@ constexpr PresetValue kRow111[] = {
     {"ratio", 5.0f}, {"atk", 2.0f}, {"rel", 80.0f}, {"mkup", 5.0f}, {"deess", 35.0f}, {"dlytone", 4500.0f},
 };
 // Classic Rock Lead
-constexpr PresetValue kRow112[] = {
+constexpr packed::Value kRow112[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1189,7 +1191,7 @@ constexpr PresetValue kRow112[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Classic Rock Hook
-constexpr PresetValue kRow113[] = {
+constexpr packed::Value kRow113[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1217,7 +1219,7 @@ constexpr PresetValue kRow113[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Hard Rock Lead
-constexpr PresetValue kRow114[] = {
+constexpr packed::Value kRow114[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1245,7 +1247,7 @@ constexpr PresetValue kRow114[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Hard Rock Hook
-constexpr PresetValue kRow115[] = {
+constexpr packed::Value kRow115[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1273,7 +1275,7 @@ constexpr PresetValue kRow115[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Arena Rock Lead
-constexpr PresetValue kRow116[] = {
+constexpr packed::Value kRow116[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1301,7 +1303,7 @@ constexpr PresetValue kRow116[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Arena Rock Hook
-constexpr PresetValue kRow117[] = {
+constexpr packed::Value kRow117[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1329,7 +1331,7 @@ constexpr PresetValue kRow117[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Glam Rock Lead
-constexpr PresetValue kRow118[] = {
+constexpr packed::Value kRow118[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1357,7 +1359,7 @@ constexpr PresetValue kRow118[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Glam Rock Hook
-constexpr PresetValue kRow119[] = {
+constexpr packed::Value kRow119[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1385,7 +1387,7 @@ constexpr PresetValue kRow119[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Southern Rock Lead
-constexpr PresetValue kRow120[] = {
+constexpr packed::Value kRow120[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1413,7 +1415,7 @@ constexpr PresetValue kRow120[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Southern Rock Hook
-constexpr PresetValue kRow121[] = {
+constexpr packed::Value kRow121[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1441,7 +1443,7 @@ constexpr PresetValue kRow121[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Psychedelic Rock Lead
-constexpr PresetValue kRow122[] = {
+constexpr packed::Value kRow122[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1469,7 +1471,7 @@ constexpr PresetValue kRow122[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Psychedelic Rock Hook
-constexpr PresetValue kRow123[] = {
+constexpr packed::Value kRow123[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1497,7 +1499,7 @@ constexpr PresetValue kRow123[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Prog Rock Lead
-constexpr PresetValue kRow124[] = {
+constexpr packed::Value kRow124[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1525,7 +1527,7 @@ constexpr PresetValue kRow124[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Prog Rock Hook
-constexpr PresetValue kRow125[] = {
+constexpr packed::Value kRow125[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1553,7 +1555,7 @@ constexpr PresetValue kRow125[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Garage Rock Lead
-constexpr PresetValue kRow126[] = {
+constexpr packed::Value kRow126[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1581,7 +1583,7 @@ constexpr PresetValue kRow126[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Garage Rock Hook
-constexpr PresetValue kRow127[] = {
+constexpr packed::Value kRow127[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1609,7 +1611,7 @@ constexpr PresetValue kRow127[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Stoner Rock Lead
-constexpr PresetValue kRow128[] = {
+constexpr packed::Value kRow128[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1637,7 +1639,7 @@ constexpr PresetValue kRow128[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Stoner Rock Hook
-constexpr PresetValue kRow129[] = {
+constexpr packed::Value kRow129[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1665,7 +1667,7 @@ constexpr PresetValue kRow129[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Alt Rock Lead
-constexpr PresetValue kRow130[] = {
+constexpr packed::Value kRow130[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1693,7 +1695,7 @@ constexpr PresetValue kRow130[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Alt Rock Hook
-constexpr PresetValue kRow131[] = {
+constexpr packed::Value kRow131[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1721,7 +1723,7 @@ constexpr PresetValue kRow131[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Seattle Grunge Lead
-constexpr PresetValue kRow132[] = {
+constexpr packed::Value kRow132[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1749,7 +1751,7 @@ constexpr PresetValue kRow132[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Seattle Grunge Hook
-constexpr PresetValue kRow133[] = {
+constexpr packed::Value kRow133[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1777,7 +1779,7 @@ constexpr PresetValue kRow133[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Shoegaze Lead
-constexpr PresetValue kRow134[] = {
+constexpr packed::Value kRow134[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1805,7 +1807,7 @@ constexpr PresetValue kRow134[] = {
     {"wmid", 135.0f}, {"whigh", 120.0f}, {"spread", 30.0f},
 };
 // Shoegaze Hook
-constexpr PresetValue kRow135[] = {
+constexpr packed::Value kRow135[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1833,7 +1835,7 @@ constexpr PresetValue kRow135[] = {
     {"wmid", 160.0f}, {"whigh", 145.0f}, {"spread", 45.0f},
 };
 // Heavy Metal Lead
-constexpr PresetValue kRow136[] = {
+constexpr packed::Value kRow136[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1861,7 +1863,7 @@ constexpr PresetValue kRow136[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Heavy Metal Hook
-constexpr PresetValue kRow137[] = {
+constexpr packed::Value kRow137[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1889,7 +1891,7 @@ constexpr PresetValue kRow137[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Thrash Metal Lead
-constexpr PresetValue kRow138[] = {
+constexpr packed::Value kRow138[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1917,7 +1919,7 @@ constexpr PresetValue kRow138[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Thrash Metal Hook
-constexpr PresetValue kRow139[] = {
+constexpr packed::Value kRow139[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1945,7 +1947,7 @@ constexpr PresetValue kRow139[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Death Metal Lead
-constexpr PresetValue kRow140[] = {
+constexpr packed::Value kRow140[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -1973,7 +1975,7 @@ constexpr PresetValue kRow140[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Death Metal Hook
-constexpr PresetValue kRow141[] = {
+constexpr packed::Value kRow141[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2001,7 +2003,7 @@ constexpr PresetValue kRow141[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Black Metal Lead
-constexpr PresetValue kRow142[] = {
+constexpr packed::Value kRow142[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2029,7 +2031,7 @@ constexpr PresetValue kRow142[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Black Metal Hook
-constexpr PresetValue kRow143[] = {
+constexpr packed::Value kRow143[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2057,7 +2059,7 @@ constexpr PresetValue kRow143[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Doom Metal Lead
-constexpr PresetValue kRow144[] = {
+constexpr packed::Value kRow144[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2085,7 +2087,7 @@ constexpr PresetValue kRow144[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Doom Metal Hook
-constexpr PresetValue kRow145[] = {
+constexpr packed::Value kRow145[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2113,7 +2115,7 @@ constexpr PresetValue kRow145[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Metalcore Lead
-constexpr PresetValue kRow146[] = {
+constexpr packed::Value kRow146[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2141,7 +2143,7 @@ constexpr PresetValue kRow146[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Metalcore Hook
-constexpr PresetValue kRow147[] = {
+constexpr packed::Value kRow147[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2169,7 +2171,7 @@ constexpr PresetValue kRow147[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Nu Metal Lead
-constexpr PresetValue kRow148[] = {
+constexpr packed::Value kRow148[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2197,7 +2199,7 @@ constexpr PresetValue kRow148[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Nu Metal Hook
-constexpr PresetValue kRow149[] = {
+constexpr packed::Value kRow149[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2225,7 +2227,7 @@ constexpr PresetValue kRow149[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Post-Hardcore Lead
-constexpr PresetValue kRow150[] = {
+constexpr packed::Value kRow150[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2253,7 +2255,7 @@ constexpr PresetValue kRow150[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Post-Hardcore Hook
-constexpr PresetValue kRow151[] = {
+constexpr packed::Value kRow151[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2281,7 +2283,7 @@ constexpr PresetValue kRow151[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Punk Rock Lead
-constexpr PresetValue kRow152[] = {
+constexpr packed::Value kRow152[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2309,7 +2311,7 @@ constexpr PresetValue kRow152[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Punk Rock Hook
-constexpr PresetValue kRow153[] = {
+constexpr packed::Value kRow153[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2337,7 +2339,7 @@ constexpr PresetValue kRow153[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Pop Punk Lead
-constexpr PresetValue kRow154[] = {
+constexpr packed::Value kRow154[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2365,7 +2367,7 @@ constexpr PresetValue kRow154[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Pop Punk Hook
-constexpr PresetValue kRow155[] = {
+constexpr packed::Value kRow155[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2393,7 +2395,7 @@ constexpr PresetValue kRow155[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Hardcore Punk Lead
-constexpr PresetValue kRow156[] = {
+constexpr packed::Value kRow156[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2421,7 +2423,7 @@ constexpr PresetValue kRow156[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Hardcore Punk Hook
-constexpr PresetValue kRow157[] = {
+constexpr packed::Value kRow157[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2449,7 +2451,7 @@ constexpr PresetValue kRow157[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Ska Punk Lead
-constexpr PresetValue kRow158[] = {
+constexpr packed::Value kRow158[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2477,7 +2479,7 @@ constexpr PresetValue kRow158[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Ska Punk Hook
-constexpr PresetValue kRow159[] = {
+constexpr packed::Value kRow159[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2505,7 +2507,7 @@ constexpr PresetValue kRow159[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Emo Rock Lead
-constexpr PresetValue kRow160[] = {
+constexpr packed::Value kRow160[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2533,7 +2535,7 @@ constexpr PresetValue kRow160[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // Emo Rock Hook
-constexpr PresetValue kRow161[] = {
+constexpr packed::Value kRow161[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2561,7 +2563,7 @@ constexpr PresetValue kRow161[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // J-Rock Lead
-constexpr PresetValue kRow162[] = {
+constexpr packed::Value kRow162[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2589,7 +2591,7 @@ constexpr PresetValue kRow162[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // J-Rock Hook
-constexpr PresetValue kRow163[] = {
+constexpr packed::Value kRow163[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2617,7 +2619,7 @@ constexpr PresetValue kRow163[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // K-Pop Boy Group Lead
-constexpr PresetValue kRow164[] = {
+constexpr packed::Value kRow164[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2645,7 +2647,7 @@ constexpr PresetValue kRow164[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // K-Pop Boy Group Hook
-constexpr PresetValue kRow165[] = {
+constexpr packed::Value kRow165[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2673,7 +2675,7 @@ constexpr PresetValue kRow165[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // K-Pop Girl Group Lead
-constexpr PresetValue kRow166[] = {
+constexpr packed::Value kRow166[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2701,7 +2703,7 @@ constexpr PresetValue kRow166[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // K-Pop Girl Group Hook
-constexpr PresetValue kRow167[] = {
+constexpr packed::Value kRow167[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2729,7 +2731,7 @@ constexpr PresetValue kRow167[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // K-Ballad Lead
-constexpr PresetValue kRow168[] = {
+constexpr packed::Value kRow168[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2757,7 +2759,7 @@ constexpr PresetValue kRow168[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // K-Ballad Hook
-constexpr PresetValue kRow169[] = {
+constexpr packed::Value kRow169[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2785,7 +2787,7 @@ constexpr PresetValue kRow169[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // K-R&B Lead
-constexpr PresetValue kRow170[] = {
+constexpr packed::Value kRow170[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2813,7 +2815,7 @@ constexpr PresetValue kRow170[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // K-R&B Hook
-constexpr PresetValue kRow171[] = {
+constexpr packed::Value kRow171[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2841,7 +2843,7 @@ constexpr PresetValue kRow171[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // K-Trap Lead
-constexpr PresetValue kRow172[] = {
+constexpr packed::Value kRow172[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2869,7 +2871,7 @@ constexpr PresetValue kRow172[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // K-Trap Hook
-constexpr PresetValue kRow173[] = {
+constexpr packed::Value kRow173[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2897,7 +2899,7 @@ constexpr PresetValue kRow173[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // K-Hip-Hop Lead
-constexpr PresetValue kRow174[] = {
+constexpr packed::Value kRow174[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2925,7 +2927,7 @@ constexpr PresetValue kRow174[] = {
     {"wmid", 110.0f}, {"whigh", 120.0f}, {"spread", 10.0f},
 };
 // K-Hip-Hop Hook
-constexpr PresetValue kRow175[] = {
+constexpr packed::Value kRow175[] = {
     {"c_on", 1.0f}, {"eq_on", 1.0f}, {"d_on", 1.0f}, {"t_on", 1.0f}, {"h_on", 0.0f}, {"e_on", 1.0f}, {"f_on", 1.0f},
     {"rk_on", 0.0f}, {"dbl_on", 1.0f}, {"dly_on", 1.0f}, {"rev_on", 1.0f}, {"i_on", 1.0f}, {"arp_on", 0.0f},
     {"hpf", 100.0f}, {"gate", -60.0f}, {"breath", 15.0f}, {"on_1", 1.0f}, {"t_1", 3.0f}, {"f_1", 70.0f},
@@ -2953,7 +2955,7 @@ constexpr PresetValue kRow175[] = {
     {"wmid", 135.0f}, {"whigh", 145.0f}, {"spread", 25.0f},
 };
 // Trap Lead
-constexpr PresetValue kRow176[] = {
+constexpr packed::Value kRow176[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -2967,7 +2969,7 @@ constexpr PresetValue kRow176[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Trap Hook
-constexpr PresetValue kRow177[] = {
+constexpr packed::Value kRow177[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -2981,7 +2983,7 @@ constexpr PresetValue kRow177[] = {
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f},
 };
 // Trap Verse
-constexpr PresetValue kRow178[] = {
+constexpr packed::Value kRow178[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -2995,7 +2997,7 @@ constexpr PresetValue kRow178[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Trap Ad-Lib
-constexpr PresetValue kRow179[] = {
+constexpr packed::Value kRow179[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3009,7 +3011,7 @@ constexpr PresetValue kRow179[] = {
     {"wmid", 90.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Trap Doubles
-constexpr PresetValue kRow180[] = {
+constexpr packed::Value kRow180[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3024,7 +3026,7 @@ constexpr PresetValue kRow180[] = {
     {"von_4", 1.0f},
 };
 // Trap Choir
-constexpr PresetValue kRow181[] = {
+constexpr packed::Value kRow181[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3040,7 +3042,7 @@ constexpr PresetValue kRow181[] = {
     {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // Trap Whisper
-constexpr PresetValue kRow182[] = {
+constexpr packed::Value kRow182[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3054,7 +3056,7 @@ constexpr PresetValue kRow182[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Trap Anthem
-constexpr PresetValue kRow183[] = {
+constexpr packed::Value kRow183[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3068,7 +3070,7 @@ constexpr PresetValue kRow183[] = {
     {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 35.0f},
 };
 // Trap Late Night
-constexpr PresetValue kRow184[] = {
+constexpr packed::Value kRow184[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3082,7 +3084,7 @@ constexpr PresetValue kRow184[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Trap Radio
-constexpr PresetValue kRow185[] = {
+constexpr packed::Value kRow185[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3097,7 +3099,7 @@ constexpr PresetValue kRow185[] = {
     {"deess2", 25.0f},
 };
 // Trap Dark
-constexpr PresetValue kRow186[] = {
+constexpr packed::Value kRow186[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3111,7 +3113,7 @@ constexpr PresetValue kRow186[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Trap Airy
-constexpr PresetValue kRow187[] = {
+constexpr packed::Value kRow187[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3125,7 +3127,7 @@ constexpr PresetValue kRow187[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Trap Wide
-constexpr PresetValue kRow188[] = {
+constexpr packed::Value kRow188[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3139,7 +3141,7 @@ constexpr PresetValue kRow188[] = {
     {"wmid", 160.0f}, {"whigh", 170.0f}, {"spread", 45.0f},
 };
 // Trap Vintage
-constexpr PresetValue kRow189[] = {
+constexpr packed::Value kRow189[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3153,7 +3155,7 @@ constexpr PresetValue kRow189[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Trap Dreamy
-constexpr PresetValue kRow190[] = {
+constexpr packed::Value kRow190[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3167,7 +3169,7 @@ constexpr PresetValue kRow190[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"shim", 20.0f},
 };
 // Trap Gritty
-constexpr PresetValue kRow191[] = {
+constexpr packed::Value kRow191[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3181,7 +3183,7 @@ constexpr PresetValue kRow191[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"distdrv", 60.0f},
 };
 // Trap Stacked
-constexpr PresetValue kRow192[] = {
+constexpr packed::Value kRow192[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3196,7 +3198,7 @@ constexpr PresetValue kRow192[] = {
     {"hint_1", 2.0f}, {"hint_2", 4.0f}, {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // Trap Intimate
-constexpr PresetValue kRow193[] = {
+constexpr packed::Value kRow193[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3210,7 +3212,7 @@ constexpr PresetValue kRow193[] = {
     {"wmid", 100.0f}, {"whigh", 115.0f}, {"spread", 0.0f},
 };
 // Trap Club
-constexpr PresetValue kRow194[] = {
+constexpr packed::Value kRow194[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3224,7 +3226,7 @@ constexpr PresetValue kRow194[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Trap Live
-constexpr PresetValue kRow195[] = {
+constexpr packed::Value kRow195[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3238,7 +3240,7 @@ constexpr PresetValue kRow195[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Drill Lead
-constexpr PresetValue kRow196[] = {
+constexpr packed::Value kRow196[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3252,7 +3254,7 @@ constexpr PresetValue kRow196[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Drill Hook
-constexpr PresetValue kRow197[] = {
+constexpr packed::Value kRow197[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3266,7 +3268,7 @@ constexpr PresetValue kRow197[] = {
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f},
 };
 // Drill Verse
-constexpr PresetValue kRow198[] = {
+constexpr packed::Value kRow198[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3280,7 +3282,7 @@ constexpr PresetValue kRow198[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Drill Ad-Lib
-constexpr PresetValue kRow199[] = {
+constexpr packed::Value kRow199[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3294,7 +3296,7 @@ constexpr PresetValue kRow199[] = {
     {"wmid", 90.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Drill Doubles
-constexpr PresetValue kRow200[] = {
+constexpr packed::Value kRow200[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3309,7 +3311,7 @@ constexpr PresetValue kRow200[] = {
     {"von_4", 1.0f},
 };
 // Drill Choir
-constexpr PresetValue kRow201[] = {
+constexpr packed::Value kRow201[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3325,7 +3327,7 @@ constexpr PresetValue kRow201[] = {
     {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // Drill Whisper
-constexpr PresetValue kRow202[] = {
+constexpr packed::Value kRow202[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3339,7 +3341,7 @@ constexpr PresetValue kRow202[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Drill Anthem
-constexpr PresetValue kRow203[] = {
+constexpr packed::Value kRow203[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3353,7 +3355,7 @@ constexpr PresetValue kRow203[] = {
     {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 35.0f},
 };
 // Drill Late Night
-constexpr PresetValue kRow204[] = {
+constexpr packed::Value kRow204[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3367,7 +3369,7 @@ constexpr PresetValue kRow204[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Drill Radio
-constexpr PresetValue kRow205[] = {
+constexpr packed::Value kRow205[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3382,7 +3384,7 @@ constexpr PresetValue kRow205[] = {
     {"deess2", 25.0f},
 };
 // Drill Dark
-constexpr PresetValue kRow206[] = {
+constexpr packed::Value kRow206[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3396,7 +3398,7 @@ constexpr PresetValue kRow206[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Drill Airy
-constexpr PresetValue kRow207[] = {
+constexpr packed::Value kRow207[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3410,7 +3412,7 @@ constexpr PresetValue kRow207[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Drill Wide
-constexpr PresetValue kRow208[] = {
+constexpr packed::Value kRow208[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3424,7 +3426,7 @@ constexpr PresetValue kRow208[] = {
     {"wmid", 160.0f}, {"whigh", 170.0f}, {"spread", 45.0f},
 };
 // Drill Vintage
-constexpr PresetValue kRow209[] = {
+constexpr packed::Value kRow209[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3438,7 +3440,7 @@ constexpr PresetValue kRow209[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Drill Dreamy
-constexpr PresetValue kRow210[] = {
+constexpr packed::Value kRow210[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3452,7 +3454,7 @@ constexpr PresetValue kRow210[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"shim", 20.0f},
 };
 // Drill Gritty
-constexpr PresetValue kRow211[] = {
+constexpr packed::Value kRow211[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3466,7 +3468,7 @@ constexpr PresetValue kRow211[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"distdrv", 60.0f},
 };
 // Drill Stacked
-constexpr PresetValue kRow212[] = {
+constexpr packed::Value kRow212[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3481,7 +3483,7 @@ constexpr PresetValue kRow212[] = {
     {"hint_1", 2.0f}, {"hint_2", 4.0f}, {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // Drill Intimate
-constexpr PresetValue kRow213[] = {
+constexpr packed::Value kRow213[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3495,7 +3497,7 @@ constexpr PresetValue kRow213[] = {
     {"wmid", 100.0f}, {"whigh", 115.0f}, {"spread", 0.0f},
 };
 // Drill Club
-constexpr PresetValue kRow214[] = {
+constexpr packed::Value kRow214[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3509,7 +3511,7 @@ constexpr PresetValue kRow214[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Drill Live
-constexpr PresetValue kRow215[] = {
+constexpr packed::Value kRow215[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3523,7 +3525,7 @@ constexpr PresetValue kRow215[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // R&B Lead
-constexpr PresetValue kRow216[] = {
+constexpr packed::Value kRow216[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3537,7 +3539,7 @@ constexpr PresetValue kRow216[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // R&B Hook
-constexpr PresetValue kRow217[] = {
+constexpr packed::Value kRow217[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3551,7 +3553,7 @@ constexpr PresetValue kRow217[] = {
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f},
 };
 // R&B Verse
-constexpr PresetValue kRow218[] = {
+constexpr packed::Value kRow218[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3565,7 +3567,7 @@ constexpr PresetValue kRow218[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // R&B Ad-Lib
-constexpr PresetValue kRow219[] = {
+constexpr packed::Value kRow219[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3579,7 +3581,7 @@ constexpr PresetValue kRow219[] = {
     {"wmid", 90.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // R&B Doubles
-constexpr PresetValue kRow220[] = {
+constexpr packed::Value kRow220[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3594,7 +3596,7 @@ constexpr PresetValue kRow220[] = {
     {"von_4", 1.0f},
 };
 // R&B Choir
-constexpr PresetValue kRow221[] = {
+constexpr packed::Value kRow221[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3610,7 +3612,7 @@ constexpr PresetValue kRow221[] = {
     {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // R&B Whisper
-constexpr PresetValue kRow222[] = {
+constexpr packed::Value kRow222[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3624,7 +3626,7 @@ constexpr PresetValue kRow222[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // R&B Anthem
-constexpr PresetValue kRow223[] = {
+constexpr packed::Value kRow223[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3638,7 +3640,7 @@ constexpr PresetValue kRow223[] = {
     {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 35.0f},
 };
 // R&B Late Night
-constexpr PresetValue kRow224[] = {
+constexpr packed::Value kRow224[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3652,7 +3654,7 @@ constexpr PresetValue kRow224[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // R&B Radio
-constexpr PresetValue kRow225[] = {
+constexpr packed::Value kRow225[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3667,7 +3669,7 @@ constexpr PresetValue kRow225[] = {
     {"deess2", 25.0f},
 };
 // R&B Dark
-constexpr PresetValue kRow226[] = {
+constexpr packed::Value kRow226[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3681,7 +3683,7 @@ constexpr PresetValue kRow226[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // R&B Airy
-constexpr PresetValue kRow227[] = {
+constexpr packed::Value kRow227[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3695,7 +3697,7 @@ constexpr PresetValue kRow227[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // R&B Wide
-constexpr PresetValue kRow228[] = {
+constexpr packed::Value kRow228[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3709,7 +3711,7 @@ constexpr PresetValue kRow228[] = {
     {"wmid", 160.0f}, {"whigh", 170.0f}, {"spread", 45.0f},
 };
 // R&B Vintage
-constexpr PresetValue kRow229[] = {
+constexpr packed::Value kRow229[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3723,7 +3725,7 @@ constexpr PresetValue kRow229[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // R&B Dreamy
-constexpr PresetValue kRow230[] = {
+constexpr packed::Value kRow230[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3737,7 +3739,7 @@ constexpr PresetValue kRow230[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"shim", 20.0f},
 };
 // R&B Gritty
-constexpr PresetValue kRow231[] = {
+constexpr packed::Value kRow231[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3751,7 +3753,7 @@ constexpr PresetValue kRow231[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"distdrv", 60.0f},
 };
 // R&B Stacked
-constexpr PresetValue kRow232[] = {
+constexpr packed::Value kRow232[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3766,7 +3768,7 @@ constexpr PresetValue kRow232[] = {
     {"hint_1", 2.0f}, {"hint_2", 4.0f}, {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // R&B Intimate
-constexpr PresetValue kRow233[] = {
+constexpr packed::Value kRow233[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3780,7 +3782,7 @@ constexpr PresetValue kRow233[] = {
     {"wmid", 100.0f}, {"whigh", 115.0f}, {"spread", 0.0f},
 };
 // R&B Club
-constexpr PresetValue kRow234[] = {
+constexpr packed::Value kRow234[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3794,7 +3796,7 @@ constexpr PresetValue kRow234[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // R&B Live
-constexpr PresetValue kRow235[] = {
+constexpr packed::Value kRow235[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3808,7 +3810,7 @@ constexpr PresetValue kRow235[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Pop Lead
-constexpr PresetValue kRow236[] = {
+constexpr packed::Value kRow236[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3822,7 +3824,7 @@ constexpr PresetValue kRow236[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Pop Hook
-constexpr PresetValue kRow237[] = {
+constexpr packed::Value kRow237[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3836,7 +3838,7 @@ constexpr PresetValue kRow237[] = {
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f},
 };
 // Pop Verse
-constexpr PresetValue kRow238[] = {
+constexpr packed::Value kRow238[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3850,7 +3852,7 @@ constexpr PresetValue kRow238[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Pop Ad-Lib
-constexpr PresetValue kRow239[] = {
+constexpr packed::Value kRow239[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3864,7 +3866,7 @@ constexpr PresetValue kRow239[] = {
     {"wmid", 90.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Pop Doubles
-constexpr PresetValue kRow240[] = {
+constexpr packed::Value kRow240[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3879,7 +3881,7 @@ constexpr PresetValue kRow240[] = {
     {"von_4", 1.0f},
 };
 // Pop Choir
-constexpr PresetValue kRow241[] = {
+constexpr packed::Value kRow241[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3895,7 +3897,7 @@ constexpr PresetValue kRow241[] = {
     {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // Pop Whisper
-constexpr PresetValue kRow242[] = {
+constexpr packed::Value kRow242[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3909,7 +3911,7 @@ constexpr PresetValue kRow242[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Pop Anthem
-constexpr PresetValue kRow243[] = {
+constexpr packed::Value kRow243[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3923,7 +3925,7 @@ constexpr PresetValue kRow243[] = {
     {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 35.0f},
 };
 // Pop Late Night
-constexpr PresetValue kRow244[] = {
+constexpr packed::Value kRow244[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3937,7 +3939,7 @@ constexpr PresetValue kRow244[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Pop Radio
-constexpr PresetValue kRow245[] = {
+constexpr packed::Value kRow245[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3952,7 +3954,7 @@ constexpr PresetValue kRow245[] = {
     {"deess2", 25.0f},
 };
 // Pop Dark
-constexpr PresetValue kRow246[] = {
+constexpr packed::Value kRow246[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3966,7 +3968,7 @@ constexpr PresetValue kRow246[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Pop Airy
-constexpr PresetValue kRow247[] = {
+constexpr packed::Value kRow247[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3980,7 +3982,7 @@ constexpr PresetValue kRow247[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Pop Wide
-constexpr PresetValue kRow248[] = {
+constexpr packed::Value kRow248[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -3994,7 +3996,7 @@ constexpr PresetValue kRow248[] = {
     {"wmid", 160.0f}, {"whigh", 170.0f}, {"spread", 45.0f},
 };
 // Pop Vintage
-constexpr PresetValue kRow249[] = {
+constexpr packed::Value kRow249[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4008,7 +4010,7 @@ constexpr PresetValue kRow249[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Pop Dreamy
-constexpr PresetValue kRow250[] = {
+constexpr packed::Value kRow250[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4022,7 +4024,7 @@ constexpr PresetValue kRow250[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"shim", 20.0f},
 };
 // Pop Gritty
-constexpr PresetValue kRow251[] = {
+constexpr packed::Value kRow251[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4036,7 +4038,7 @@ constexpr PresetValue kRow251[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"distdrv", 60.0f},
 };
 // Pop Stacked
-constexpr PresetValue kRow252[] = {
+constexpr packed::Value kRow252[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4051,7 +4053,7 @@ constexpr PresetValue kRow252[] = {
     {"hint_1", 2.0f}, {"hint_2", 4.0f}, {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // Pop Intimate
-constexpr PresetValue kRow253[] = {
+constexpr packed::Value kRow253[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4065,7 +4067,7 @@ constexpr PresetValue kRow253[] = {
     {"wmid", 100.0f}, {"whigh", 115.0f}, {"spread", 0.0f},
 };
 // Pop Club
-constexpr PresetValue kRow254[] = {
+constexpr packed::Value kRow254[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4079,7 +4081,7 @@ constexpr PresetValue kRow254[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Pop Live
-constexpr PresetValue kRow255[] = {
+constexpr packed::Value kRow255[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4093,7 +4095,7 @@ constexpr PresetValue kRow255[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Afrobeats Lead
-constexpr PresetValue kRow256[] = {
+constexpr packed::Value kRow256[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4107,7 +4109,7 @@ constexpr PresetValue kRow256[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Afrobeats Hook
-constexpr PresetValue kRow257[] = {
+constexpr packed::Value kRow257[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4121,7 +4123,7 @@ constexpr PresetValue kRow257[] = {
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f},
 };
 // Afrobeats Verse
-constexpr PresetValue kRow258[] = {
+constexpr packed::Value kRow258[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4135,7 +4137,7 @@ constexpr PresetValue kRow258[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Afrobeats Ad-Lib
-constexpr PresetValue kRow259[] = {
+constexpr packed::Value kRow259[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4149,7 +4151,7 @@ constexpr PresetValue kRow259[] = {
     {"wmid", 90.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Afrobeats Doubles
-constexpr PresetValue kRow260[] = {
+constexpr packed::Value kRow260[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4164,7 +4166,7 @@ constexpr PresetValue kRow260[] = {
     {"von_4", 1.0f},
 };
 // Afrobeats Choir
-constexpr PresetValue kRow261[] = {
+constexpr packed::Value kRow261[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4180,7 +4182,7 @@ constexpr PresetValue kRow261[] = {
     {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // Afrobeats Whisper
-constexpr PresetValue kRow262[] = {
+constexpr packed::Value kRow262[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4194,7 +4196,7 @@ constexpr PresetValue kRow262[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Afrobeats Anthem
-constexpr PresetValue kRow263[] = {
+constexpr packed::Value kRow263[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4208,7 +4210,7 @@ constexpr PresetValue kRow263[] = {
     {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 35.0f},
 };
 // Afrobeats Late Night
-constexpr PresetValue kRow264[] = {
+constexpr packed::Value kRow264[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4222,7 +4224,7 @@ constexpr PresetValue kRow264[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Afrobeats Radio
-constexpr PresetValue kRow265[] = {
+constexpr packed::Value kRow265[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4237,7 +4239,7 @@ constexpr PresetValue kRow265[] = {
     {"deess2", 25.0f},
 };
 // Afrobeats Dark
-constexpr PresetValue kRow266[] = {
+constexpr packed::Value kRow266[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4251,7 +4253,7 @@ constexpr PresetValue kRow266[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Afrobeats Airy
-constexpr PresetValue kRow267[] = {
+constexpr packed::Value kRow267[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4265,7 +4267,7 @@ constexpr PresetValue kRow267[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Afrobeats Wide
-constexpr PresetValue kRow268[] = {
+constexpr packed::Value kRow268[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4279,7 +4281,7 @@ constexpr PresetValue kRow268[] = {
     {"wmid", 160.0f}, {"whigh", 170.0f}, {"spread", 45.0f},
 };
 // Afrobeats Vintage
-constexpr PresetValue kRow269[] = {
+constexpr packed::Value kRow269[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4293,7 +4295,7 @@ constexpr PresetValue kRow269[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Afrobeats Dreamy
-constexpr PresetValue kRow270[] = {
+constexpr packed::Value kRow270[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4307,7 +4309,7 @@ constexpr PresetValue kRow270[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"shim", 20.0f},
 };
 // Afrobeats Gritty
-constexpr PresetValue kRow271[] = {
+constexpr packed::Value kRow271[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4321,7 +4323,7 @@ constexpr PresetValue kRow271[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"distdrv", 60.0f},
 };
 // Afrobeats Stacked
-constexpr PresetValue kRow272[] = {
+constexpr packed::Value kRow272[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4336,7 +4338,7 @@ constexpr PresetValue kRow272[] = {
     {"hint_1", 2.0f}, {"hint_2", 4.0f}, {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // Afrobeats Intimate
-constexpr PresetValue kRow273[] = {
+constexpr packed::Value kRow273[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4350,7 +4352,7 @@ constexpr PresetValue kRow273[] = {
     {"wmid", 100.0f}, {"whigh", 115.0f}, {"spread", 0.0f},
 };
 // Afrobeats Club
-constexpr PresetValue kRow274[] = {
+constexpr packed::Value kRow274[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4364,7 +4366,7 @@ constexpr PresetValue kRow274[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Afrobeats Live
-constexpr PresetValue kRow275[] = {
+constexpr packed::Value kRow275[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4378,7 +4380,7 @@ constexpr PresetValue kRow275[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Rage Lead
-constexpr PresetValue kRow276[] = {
+constexpr packed::Value kRow276[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4392,7 +4394,7 @@ constexpr PresetValue kRow276[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Rage Hook
-constexpr PresetValue kRow277[] = {
+constexpr packed::Value kRow277[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4406,7 +4408,7 @@ constexpr PresetValue kRow277[] = {
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f},
 };
 // Rage Verse
-constexpr PresetValue kRow278[] = {
+constexpr packed::Value kRow278[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4420,7 +4422,7 @@ constexpr PresetValue kRow278[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Rage Ad-Lib
-constexpr PresetValue kRow279[] = {
+constexpr packed::Value kRow279[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4434,7 +4436,7 @@ constexpr PresetValue kRow279[] = {
     {"wmid", 90.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Rage Doubles
-constexpr PresetValue kRow280[] = {
+constexpr packed::Value kRow280[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4449,7 +4451,7 @@ constexpr PresetValue kRow280[] = {
     {"von_4", 1.0f},
 };
 // Rage Choir
-constexpr PresetValue kRow281[] = {
+constexpr packed::Value kRow281[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4465,7 +4467,7 @@ constexpr PresetValue kRow281[] = {
     {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // Rage Whisper
-constexpr PresetValue kRow282[] = {
+constexpr packed::Value kRow282[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4479,7 +4481,7 @@ constexpr PresetValue kRow282[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Rage Anthem
-constexpr PresetValue kRow283[] = {
+constexpr packed::Value kRow283[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4493,7 +4495,7 @@ constexpr PresetValue kRow283[] = {
     {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 35.0f},
 };
 // Rage Late Night
-constexpr PresetValue kRow284[] = {
+constexpr packed::Value kRow284[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4507,7 +4509,7 @@ constexpr PresetValue kRow284[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Rage Radio
-constexpr PresetValue kRow285[] = {
+constexpr packed::Value kRow285[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4522,7 +4524,7 @@ constexpr PresetValue kRow285[] = {
     {"deess2", 25.0f},
 };
 // Rage Dark
-constexpr PresetValue kRow286[] = {
+constexpr packed::Value kRow286[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4536,7 +4538,7 @@ constexpr PresetValue kRow286[] = {
     {"i_on", 1.0f}, {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Rage Airy
-constexpr PresetValue kRow287[] = {
+constexpr packed::Value kRow287[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4550,7 +4552,7 @@ constexpr PresetValue kRow287[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Rage Wide
-constexpr PresetValue kRow288[] = {
+constexpr packed::Value kRow288[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4564,7 +4566,7 @@ constexpr PresetValue kRow288[] = {
     {"wmid", 160.0f}, {"whigh", 170.0f}, {"spread", 45.0f},
 };
 // Rage Vintage
-constexpr PresetValue kRow289[] = {
+constexpr packed::Value kRow289[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4578,7 +4580,7 @@ constexpr PresetValue kRow289[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Rage Dreamy
-constexpr PresetValue kRow290[] = {
+constexpr packed::Value kRow290[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4592,7 +4594,7 @@ constexpr PresetValue kRow290[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"shim", 20.0f},
 };
 // Rage Gritty
-constexpr PresetValue kRow291[] = {
+constexpr packed::Value kRow291[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4606,7 +4608,7 @@ constexpr PresetValue kRow291[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"distdrv", 60.0f},
 };
 // Rage Stacked
-constexpr PresetValue kRow292[] = {
+constexpr packed::Value kRow292[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4621,7 +4623,7 @@ constexpr PresetValue kRow292[] = {
     {"hint_1", 2.0f}, {"hint_2", 4.0f}, {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // Rage Intimate
-constexpr PresetValue kRow293[] = {
+constexpr packed::Value kRow293[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4635,7 +4637,7 @@ constexpr PresetValue kRow293[] = {
     {"wmid", 100.0f}, {"whigh", 115.0f}, {"spread", 0.0f},
 };
 // Rage Club
-constexpr PresetValue kRow294[] = {
+constexpr packed::Value kRow294[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4649,7 +4651,7 @@ constexpr PresetValue kRow294[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Rage Live
-constexpr PresetValue kRow295[] = {
+constexpr packed::Value kRow295[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4663,7 +4665,7 @@ constexpr PresetValue kRow295[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Lo-Fi Lead
-constexpr PresetValue kRow296[] = {
+constexpr packed::Value kRow296[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4678,7 +4680,7 @@ constexpr PresetValue kRow296[] = {
     {"rkm_1", 40.0f},
 };
 // Lo-Fi Hook
-constexpr PresetValue kRow297[] = {
+constexpr packed::Value kRow297[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4693,7 +4695,7 @@ constexpr PresetValue kRow297[] = {
     {"rkm_1", 40.0f},
 };
 // Lo-Fi Verse
-constexpr PresetValue kRow298[] = {
+constexpr packed::Value kRow298[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4708,7 +4710,7 @@ constexpr PresetValue kRow298[] = {
     {"rkm_1", 40.0f},
 };
 // Lo-Fi Ad-Lib
-constexpr PresetValue kRow299[] = {
+constexpr packed::Value kRow299[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4723,7 +4725,7 @@ constexpr PresetValue kRow299[] = {
     {"rkm_1", 40.0f},
 };
 // Lo-Fi Doubles
-constexpr PresetValue kRow300[] = {
+constexpr packed::Value kRow300[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4738,7 +4740,7 @@ constexpr PresetValue kRow300[] = {
     {"rkm_1", 40.0f}, {"von_1", 1.0f}, {"von_2", 1.0f}, {"von_3", 1.0f}, {"von_4", 1.0f},
 };
 // Lo-Fi Choir
-constexpr PresetValue kRow301[] = {
+constexpr packed::Value kRow301[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4754,7 +4756,7 @@ constexpr PresetValue kRow301[] = {
     {"hint_2", 4.0f}, {"hint_3", -3.0f}, {"hlev_1", -8.0f}, {"hlev_2", -8.0f}, {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // Lo-Fi Whisper
-constexpr PresetValue kRow302[] = {
+constexpr packed::Value kRow302[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4769,7 +4771,7 @@ constexpr PresetValue kRow302[] = {
     {"rkm_1", 40.0f},
 };
 // Lo-Fi Anthem
-constexpr PresetValue kRow303[] = {
+constexpr packed::Value kRow303[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4784,7 +4786,7 @@ constexpr PresetValue kRow303[] = {
     {"rkm_1", 40.0f},
 };
 // Lo-Fi Late Night
-constexpr PresetValue kRow304[] = {
+constexpr packed::Value kRow304[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4799,7 +4801,7 @@ constexpr PresetValue kRow304[] = {
     {"rkm_1", 40.0f},
 };
 // Lo-Fi Radio
-constexpr PresetValue kRow305[] = {
+constexpr packed::Value kRow305[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4814,7 +4816,7 @@ constexpr PresetValue kRow305[] = {
     {"rkm_1", 25.0f}, {"c2kind", 2.0f}, {"thr2", -16.0f}, {"ratio2", 2.0f}, {"deess2", 25.0f},
 };
 // Lo-Fi Dark
-constexpr PresetValue kRow306[] = {
+constexpr packed::Value kRow306[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4829,7 +4831,7 @@ constexpr PresetValue kRow306[] = {
     {"rkm_1", 40.0f},
 };
 // Lo-Fi Airy
-constexpr PresetValue kRow307[] = {
+constexpr packed::Value kRow307[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4844,7 +4846,7 @@ constexpr PresetValue kRow307[] = {
     {"rkm_1", 30.0f},
 };
 // Lo-Fi Wide
-constexpr PresetValue kRow308[] = {
+constexpr packed::Value kRow308[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4859,7 +4861,7 @@ constexpr PresetValue kRow308[] = {
     {"rkm_1", 40.0f},
 };
 // Lo-Fi Vintage
-constexpr PresetValue kRow309[] = {
+constexpr packed::Value kRow309[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4874,7 +4876,7 @@ constexpr PresetValue kRow309[] = {
     {"rkm_1", 40.0f},
 };
 // Lo-Fi Dreamy
-constexpr PresetValue kRow310[] = {
+constexpr packed::Value kRow310[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4889,7 +4891,7 @@ constexpr PresetValue kRow310[] = {
     {"rkm_1", 40.0f}, {"shim", 20.0f},
 };
 // Lo-Fi Gritty
-constexpr PresetValue kRow311[] = {
+constexpr packed::Value kRow311[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4904,7 +4906,7 @@ constexpr PresetValue kRow311[] = {
     {"rkm_1", 40.0f}, {"distdrv", 60.0f},
 };
 // Lo-Fi Stacked
-constexpr PresetValue kRow312[] = {
+constexpr packed::Value kRow312[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4920,7 +4922,7 @@ constexpr PresetValue kRow312[] = {
     {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // Lo-Fi Intimate
-constexpr PresetValue kRow313[] = {
+constexpr packed::Value kRow313[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4935,7 +4937,7 @@ constexpr PresetValue kRow313[] = {
     {"rkm_1", 40.0f},
 };
 // Lo-Fi Club
-constexpr PresetValue kRow314[] = {
+constexpr packed::Value kRow314[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4950,7 +4952,7 @@ constexpr PresetValue kRow314[] = {
     {"rkm_1", 40.0f},
 };
 // Lo-Fi Live
-constexpr PresetValue kRow315[] = {
+constexpr packed::Value kRow315[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4965,7 +4967,7 @@ constexpr PresetValue kRow315[] = {
     {"rkm_1", 40.0f},
 };
 // Gospel Lead
-constexpr PresetValue kRow316[] = {
+constexpr packed::Value kRow316[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4979,7 +4981,7 @@ constexpr PresetValue kRow316[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Gospel Hook
-constexpr PresetValue kRow317[] = {
+constexpr packed::Value kRow317[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -4993,7 +4995,7 @@ constexpr PresetValue kRow317[] = {
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f},
 };
 // Gospel Verse
-constexpr PresetValue kRow318[] = {
+constexpr packed::Value kRow318[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5007,7 +5009,7 @@ constexpr PresetValue kRow318[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Gospel Ad-Lib
-constexpr PresetValue kRow319[] = {
+constexpr packed::Value kRow319[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5021,7 +5023,7 @@ constexpr PresetValue kRow319[] = {
     {"wmid", 90.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Gospel Doubles
-constexpr PresetValue kRow320[] = {
+constexpr packed::Value kRow320[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5036,7 +5038,7 @@ constexpr PresetValue kRow320[] = {
     {"von_4", 1.0f},
 };
 // Gospel Choir
-constexpr PresetValue kRow321[] = {
+constexpr packed::Value kRow321[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5052,7 +5054,7 @@ constexpr PresetValue kRow321[] = {
     {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // Gospel Whisper
-constexpr PresetValue kRow322[] = {
+constexpr packed::Value kRow322[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5066,7 +5068,7 @@ constexpr PresetValue kRow322[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Gospel Anthem
-constexpr PresetValue kRow323[] = {
+constexpr packed::Value kRow323[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5080,7 +5082,7 @@ constexpr PresetValue kRow323[] = {
     {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 35.0f},
 };
 // Gospel Late Night
-constexpr PresetValue kRow324[] = {
+constexpr packed::Value kRow324[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5094,7 +5096,7 @@ constexpr PresetValue kRow324[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Gospel Radio
-constexpr PresetValue kRow325[] = {
+constexpr packed::Value kRow325[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5109,7 +5111,7 @@ constexpr PresetValue kRow325[] = {
     {"deess2", 25.0f},
 };
 // Gospel Dark
-constexpr PresetValue kRow326[] = {
+constexpr packed::Value kRow326[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5123,7 +5125,7 @@ constexpr PresetValue kRow326[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Gospel Airy
-constexpr PresetValue kRow327[] = {
+constexpr packed::Value kRow327[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5137,7 +5139,7 @@ constexpr PresetValue kRow327[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Gospel Wide
-constexpr PresetValue kRow328[] = {
+constexpr packed::Value kRow328[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5151,7 +5153,7 @@ constexpr PresetValue kRow328[] = {
     {"wmid", 160.0f}, {"whigh", 170.0f}, {"spread", 45.0f},
 };
 // Gospel Vintage
-constexpr PresetValue kRow329[] = {
+constexpr packed::Value kRow329[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5165,7 +5167,7 @@ constexpr PresetValue kRow329[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Gospel Dreamy
-constexpr PresetValue kRow330[] = {
+constexpr packed::Value kRow330[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5179,7 +5181,7 @@ constexpr PresetValue kRow330[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"shim", 20.0f},
 };
 // Gospel Gritty
-constexpr PresetValue kRow331[] = {
+constexpr packed::Value kRow331[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5193,7 +5195,7 @@ constexpr PresetValue kRow331[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"distdrv", 60.0f},
 };
 // Gospel Stacked
-constexpr PresetValue kRow332[] = {
+constexpr packed::Value kRow332[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5208,7 +5210,7 @@ constexpr PresetValue kRow332[] = {
     {"hint_1", 2.0f}, {"hint_2", 4.0f}, {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // Gospel Intimate
-constexpr PresetValue kRow333[] = {
+constexpr packed::Value kRow333[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5222,7 +5224,7 @@ constexpr PresetValue kRow333[] = {
     {"wmid", 100.0f}, {"whigh", 115.0f}, {"spread", 0.0f},
 };
 // Gospel Club
-constexpr PresetValue kRow334[] = {
+constexpr packed::Value kRow334[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5236,7 +5238,7 @@ constexpr PresetValue kRow334[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Gospel Live
-constexpr PresetValue kRow335[] = {
+constexpr packed::Value kRow335[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5250,7 +5252,7 @@ constexpr PresetValue kRow335[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Hyperpop Lead
-constexpr PresetValue kRow336[] = {
+constexpr packed::Value kRow336[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5264,7 +5266,7 @@ constexpr PresetValue kRow336[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"ens", 10.0f},
 };
 // Hyperpop Hook
-constexpr PresetValue kRow337[] = {
+constexpr packed::Value kRow337[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5278,7 +5280,7 @@ constexpr PresetValue kRow337[] = {
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f}, {"ens", 10.0f},
 };
 // Hyperpop Verse
-constexpr PresetValue kRow338[] = {
+constexpr packed::Value kRow338[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5292,7 +5294,7 @@ constexpr PresetValue kRow338[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"ens", 10.0f},
 };
 // Hyperpop Ad-Lib
-constexpr PresetValue kRow339[] = {
+constexpr packed::Value kRow339[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5306,7 +5308,7 @@ constexpr PresetValue kRow339[] = {
     {"wmid", 90.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"ens", 10.0f},
 };
 // Hyperpop Doubles
-constexpr PresetValue kRow340[] = {
+constexpr packed::Value kRow340[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5321,7 +5323,7 @@ constexpr PresetValue kRow340[] = {
     {"von_3", 1.0f}, {"von_4", 1.0f},
 };
 // Hyperpop Choir
-constexpr PresetValue kRow341[] = {
+constexpr packed::Value kRow341[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5337,7 +5339,7 @@ constexpr PresetValue kRow341[] = {
     {"hlev_2", -8.0f}, {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // Hyperpop Whisper
-constexpr PresetValue kRow342[] = {
+constexpr packed::Value kRow342[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5351,7 +5353,7 @@ constexpr PresetValue kRow342[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"ens", 10.0f},
 };
 // Hyperpop Anthem
-constexpr PresetValue kRow343[] = {
+constexpr packed::Value kRow343[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5365,7 +5367,7 @@ constexpr PresetValue kRow343[] = {
     {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 35.0f}, {"ens", 10.0f},
 };
 // Hyperpop Late Night
-constexpr PresetValue kRow344[] = {
+constexpr packed::Value kRow344[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5379,7 +5381,7 @@ constexpr PresetValue kRow344[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"ens", 10.0f},
 };
 // Hyperpop Radio
-constexpr PresetValue kRow345[] = {
+constexpr packed::Value kRow345[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5394,7 +5396,7 @@ constexpr PresetValue kRow345[] = {
     {"ratio2", 2.0f}, {"deess2", 25.0f},
 };
 // Hyperpop Dark
-constexpr PresetValue kRow346[] = {
+constexpr packed::Value kRow346[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5408,7 +5410,7 @@ constexpr PresetValue kRow346[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"ens", 10.0f},
 };
 // Hyperpop Airy
-constexpr PresetValue kRow347[] = {
+constexpr packed::Value kRow347[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5422,7 +5424,7 @@ constexpr PresetValue kRow347[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"ens", 10.0f},
 };
 // Hyperpop Wide
-constexpr PresetValue kRow348[] = {
+constexpr packed::Value kRow348[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5436,7 +5438,7 @@ constexpr PresetValue kRow348[] = {
     {"wmid", 160.0f}, {"whigh", 170.0f}, {"spread", 45.0f}, {"ens", 10.0f},
 };
 // Hyperpop Vintage
-constexpr PresetValue kRow349[] = {
+constexpr packed::Value kRow349[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5450,7 +5452,7 @@ constexpr PresetValue kRow349[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"ens", 10.0f},
 };
 // Hyperpop Dreamy
-constexpr PresetValue kRow350[] = {
+constexpr packed::Value kRow350[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5464,7 +5466,7 @@ constexpr PresetValue kRow350[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"ens", 10.0f}, {"shim", 20.0f},
 };
 // Hyperpop Gritty
-constexpr PresetValue kRow351[] = {
+constexpr packed::Value kRow351[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5478,7 +5480,7 @@ constexpr PresetValue kRow351[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"ens", 10.0f}, {"distdrv", 60.0f},
 };
 // Hyperpop Stacked
-constexpr PresetValue kRow352[] = {
+constexpr packed::Value kRow352[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5493,7 +5495,7 @@ constexpr PresetValue kRow352[] = {
     {"hon_2", 1.0f}, {"hint_1", 2.0f}, {"hint_2", 4.0f}, {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // Hyperpop Intimate
-constexpr PresetValue kRow353[] = {
+constexpr packed::Value kRow353[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5507,7 +5509,7 @@ constexpr PresetValue kRow353[] = {
     {"wmid", 100.0f}, {"whigh", 115.0f}, {"spread", 0.0f}, {"ens", 10.0f},
 };
 // Hyperpop Club
-constexpr PresetValue kRow354[] = {
+constexpr packed::Value kRow354[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5521,7 +5523,7 @@ constexpr PresetValue kRow354[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"ens", 10.0f},
 };
 // Hyperpop Live
-constexpr PresetValue kRow355[] = {
+constexpr packed::Value kRow355[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5535,7 +5537,7 @@ constexpr PresetValue kRow355[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"ens", 10.0f},
 };
 // Reggaeton Lead
-constexpr PresetValue kRow356[] = {
+constexpr packed::Value kRow356[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5549,7 +5551,7 @@ constexpr PresetValue kRow356[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Reggaeton Hook
-constexpr PresetValue kRow357[] = {
+constexpr packed::Value kRow357[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5563,7 +5565,7 @@ constexpr PresetValue kRow357[] = {
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f},
 };
 // Reggaeton Verse
-constexpr PresetValue kRow358[] = {
+constexpr packed::Value kRow358[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5577,7 +5579,7 @@ constexpr PresetValue kRow358[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Reggaeton Ad-Lib
-constexpr PresetValue kRow359[] = {
+constexpr packed::Value kRow359[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5591,7 +5593,7 @@ constexpr PresetValue kRow359[] = {
     {"wmid", 90.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Reggaeton Doubles
-constexpr PresetValue kRow360[] = {
+constexpr packed::Value kRow360[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5606,7 +5608,7 @@ constexpr PresetValue kRow360[] = {
     {"von_4", 1.0f},
 };
 // Reggaeton Choir
-constexpr PresetValue kRow361[] = {
+constexpr packed::Value kRow361[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5622,7 +5624,7 @@ constexpr PresetValue kRow361[] = {
     {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // Reggaeton Whisper
-constexpr PresetValue kRow362[] = {
+constexpr packed::Value kRow362[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5636,7 +5638,7 @@ constexpr PresetValue kRow362[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Reggaeton Anthem
-constexpr PresetValue kRow363[] = {
+constexpr packed::Value kRow363[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5650,7 +5652,7 @@ constexpr PresetValue kRow363[] = {
     {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 35.0f},
 };
 // Reggaeton Late Night
-constexpr PresetValue kRow364[] = {
+constexpr packed::Value kRow364[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5664,7 +5666,7 @@ constexpr PresetValue kRow364[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Reggaeton Radio
-constexpr PresetValue kRow365[] = {
+constexpr packed::Value kRow365[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5679,7 +5681,7 @@ constexpr PresetValue kRow365[] = {
     {"deess2", 25.0f},
 };
 // Reggaeton Dark
-constexpr PresetValue kRow366[] = {
+constexpr packed::Value kRow366[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5693,7 +5695,7 @@ constexpr PresetValue kRow366[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Reggaeton Airy
-constexpr PresetValue kRow367[] = {
+constexpr packed::Value kRow367[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5707,7 +5709,7 @@ constexpr PresetValue kRow367[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Reggaeton Wide
-constexpr PresetValue kRow368[] = {
+constexpr packed::Value kRow368[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5721,7 +5723,7 @@ constexpr PresetValue kRow368[] = {
     {"wmid", 160.0f}, {"whigh", 170.0f}, {"spread", 45.0f},
 };
 // Reggaeton Vintage
-constexpr PresetValue kRow369[] = {
+constexpr packed::Value kRow369[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5735,7 +5737,7 @@ constexpr PresetValue kRow369[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Reggaeton Dreamy
-constexpr PresetValue kRow370[] = {
+constexpr packed::Value kRow370[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5749,7 +5751,7 @@ constexpr PresetValue kRow370[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"shim", 20.0f},
 };
 // Reggaeton Gritty
-constexpr PresetValue kRow371[] = {
+constexpr packed::Value kRow371[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5763,7 +5765,7 @@ constexpr PresetValue kRow371[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"distdrv", 60.0f},
 };
 // Reggaeton Stacked
-constexpr PresetValue kRow372[] = {
+constexpr packed::Value kRow372[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5778,7 +5780,7 @@ constexpr PresetValue kRow372[] = {
     {"hint_1", 2.0f}, {"hint_2", 4.0f}, {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // Reggaeton Intimate
-constexpr PresetValue kRow373[] = {
+constexpr packed::Value kRow373[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5792,7 +5794,7 @@ constexpr PresetValue kRow373[] = {
     {"wmid", 100.0f}, {"whigh", 115.0f}, {"spread", 0.0f},
 };
 // Reggaeton Club
-constexpr PresetValue kRow374[] = {
+constexpr packed::Value kRow374[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5806,7 +5808,7 @@ constexpr PresetValue kRow374[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Reggaeton Live
-constexpr PresetValue kRow375[] = {
+constexpr packed::Value kRow375[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5820,7 +5822,7 @@ constexpr PresetValue kRow375[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Indie Lead
-constexpr PresetValue kRow376[] = {
+constexpr packed::Value kRow376[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5834,7 +5836,7 @@ constexpr PresetValue kRow376[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Indie Hook
-constexpr PresetValue kRow377[] = {
+constexpr packed::Value kRow377[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5848,7 +5850,7 @@ constexpr PresetValue kRow377[] = {
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 30.0f},
 };
 // Indie Verse
-constexpr PresetValue kRow378[] = {
+constexpr packed::Value kRow378[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5862,7 +5864,7 @@ constexpr PresetValue kRow378[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Indie Ad-Lib
-constexpr PresetValue kRow379[] = {
+constexpr packed::Value kRow379[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5876,7 +5878,7 @@ constexpr PresetValue kRow379[] = {
     {"wmid", 90.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Indie Doubles
-constexpr PresetValue kRow380[] = {
+constexpr packed::Value kRow380[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5891,7 +5893,7 @@ constexpr PresetValue kRow380[] = {
     {"von_4", 1.0f},
 };
 // Indie Choir
-constexpr PresetValue kRow381[] = {
+constexpr packed::Value kRow381[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5907,7 +5909,7 @@ constexpr PresetValue kRow381[] = {
     {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // Indie Whisper
-constexpr PresetValue kRow382[] = {
+constexpr packed::Value kRow382[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5921,7 +5923,7 @@ constexpr PresetValue kRow382[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Indie Anthem
-constexpr PresetValue kRow383[] = {
+constexpr packed::Value kRow383[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5935,7 +5937,7 @@ constexpr PresetValue kRow383[] = {
     {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 35.0f},
 };
 // Indie Late Night
-constexpr PresetValue kRow384[] = {
+constexpr packed::Value kRow384[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5949,7 +5951,7 @@ constexpr PresetValue kRow384[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Indie Radio
-constexpr PresetValue kRow385[] = {
+constexpr packed::Value kRow385[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5964,7 +5966,7 @@ constexpr PresetValue kRow385[] = {
     {"deess2", 25.0f},
 };
 // Indie Dark
-constexpr PresetValue kRow386[] = {
+constexpr packed::Value kRow386[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5978,7 +5980,7 @@ constexpr PresetValue kRow386[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Indie Airy
-constexpr PresetValue kRow387[] = {
+constexpr packed::Value kRow387[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -5992,7 +5994,7 @@ constexpr PresetValue kRow387[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Indie Wide
-constexpr PresetValue kRow388[] = {
+constexpr packed::Value kRow388[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6006,7 +6008,7 @@ constexpr PresetValue kRow388[] = {
     {"wmid", 160.0f}, {"whigh", 170.0f}, {"spread", 45.0f},
 };
 // Indie Vintage
-constexpr PresetValue kRow389[] = {
+constexpr packed::Value kRow389[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6020,7 +6022,7 @@ constexpr PresetValue kRow389[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Indie Dreamy
-constexpr PresetValue kRow390[] = {
+constexpr packed::Value kRow390[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6034,7 +6036,7 @@ constexpr PresetValue kRow390[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"shim", 20.0f},
 };
 // Indie Gritty
-constexpr PresetValue kRow391[] = {
+constexpr packed::Value kRow391[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6048,7 +6050,7 @@ constexpr PresetValue kRow391[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"distdrv", 60.0f},
 };
 // Indie Stacked
-constexpr PresetValue kRow392[] = {
+constexpr packed::Value kRow392[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6063,7 +6065,7 @@ constexpr PresetValue kRow392[] = {
     {"hint_1", 2.0f}, {"hint_2", 4.0f}, {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // Indie Intimate
-constexpr PresetValue kRow393[] = {
+constexpr packed::Value kRow393[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6077,7 +6079,7 @@ constexpr PresetValue kRow393[] = {
     {"wmid", 100.0f}, {"whigh", 115.0f}, {"spread", 0.0f},
 };
 // Indie Club
-constexpr PresetValue kRow394[] = {
+constexpr packed::Value kRow394[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6091,7 +6093,7 @@ constexpr PresetValue kRow394[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Indie Live
-constexpr PresetValue kRow395[] = {
+constexpr packed::Value kRow395[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6105,7 +6107,7 @@ constexpr PresetValue kRow395[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // EDM Lead
-constexpr PresetValue kRow396[] = {
+constexpr packed::Value kRow396[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6119,7 +6121,7 @@ constexpr PresetValue kRow396[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // EDM Hook
-constexpr PresetValue kRow397[] = {
+constexpr packed::Value kRow397[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6133,7 +6135,7 @@ constexpr PresetValue kRow397[] = {
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f},
 };
 // EDM Verse
-constexpr PresetValue kRow398[] = {
+constexpr packed::Value kRow398[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6147,7 +6149,7 @@ constexpr PresetValue kRow398[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // EDM Ad-Lib
-constexpr PresetValue kRow399[] = {
+constexpr packed::Value kRow399[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6161,7 +6163,7 @@ constexpr PresetValue kRow399[] = {
     {"wmid", 90.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // EDM Doubles
-constexpr PresetValue kRow400[] = {
+constexpr packed::Value kRow400[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6176,7 +6178,7 @@ constexpr PresetValue kRow400[] = {
     {"von_4", 1.0f},
 };
 // EDM Choir
-constexpr PresetValue kRow401[] = {
+constexpr packed::Value kRow401[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6192,7 +6194,7 @@ constexpr PresetValue kRow401[] = {
     {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // EDM Whisper
-constexpr PresetValue kRow402[] = {
+constexpr packed::Value kRow402[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6206,7 +6208,7 @@ constexpr PresetValue kRow402[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // EDM Anthem
-constexpr PresetValue kRow403[] = {
+constexpr packed::Value kRow403[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6220,7 +6222,7 @@ constexpr PresetValue kRow403[] = {
     {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 35.0f},
 };
 // EDM Late Night
-constexpr PresetValue kRow404[] = {
+constexpr packed::Value kRow404[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6234,7 +6236,7 @@ constexpr PresetValue kRow404[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // EDM Radio
-constexpr PresetValue kRow405[] = {
+constexpr packed::Value kRow405[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6249,7 +6251,7 @@ constexpr PresetValue kRow405[] = {
     {"deess2", 25.0f},
 };
 // EDM Dark
-constexpr PresetValue kRow406[] = {
+constexpr packed::Value kRow406[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6263,7 +6265,7 @@ constexpr PresetValue kRow406[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // EDM Airy
-constexpr PresetValue kRow407[] = {
+constexpr packed::Value kRow407[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6277,7 +6279,7 @@ constexpr PresetValue kRow407[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // EDM Wide
-constexpr PresetValue kRow408[] = {
+constexpr packed::Value kRow408[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6291,7 +6293,7 @@ constexpr PresetValue kRow408[] = {
     {"wmid", 160.0f}, {"whigh", 170.0f}, {"spread", 45.0f},
 };
 // EDM Vintage
-constexpr PresetValue kRow409[] = {
+constexpr packed::Value kRow409[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6305,7 +6307,7 @@ constexpr PresetValue kRow409[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // EDM Dreamy
-constexpr PresetValue kRow410[] = {
+constexpr packed::Value kRow410[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6319,7 +6321,7 @@ constexpr PresetValue kRow410[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"shim", 20.0f},
 };
 // EDM Gritty
-constexpr PresetValue kRow411[] = {
+constexpr packed::Value kRow411[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6333,7 +6335,7 @@ constexpr PresetValue kRow411[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"distdrv", 60.0f},
 };
 // EDM Stacked
-constexpr PresetValue kRow412[] = {
+constexpr packed::Value kRow412[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6348,7 +6350,7 @@ constexpr PresetValue kRow412[] = {
     {"hint_1", 2.0f}, {"hint_2", 4.0f}, {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // EDM Intimate
-constexpr PresetValue kRow413[] = {
+constexpr packed::Value kRow413[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6362,7 +6364,7 @@ constexpr PresetValue kRow413[] = {
     {"wmid", 100.0f}, {"whigh", 115.0f}, {"spread", 0.0f},
 };
 // EDM Club
-constexpr PresetValue kRow414[] = {
+constexpr packed::Value kRow414[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6376,7 +6378,7 @@ constexpr PresetValue kRow414[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // EDM Live
-constexpr PresetValue kRow415[] = {
+constexpr packed::Value kRow415[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6390,7 +6392,7 @@ constexpr PresetValue kRow415[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Cinematic Lead
-constexpr PresetValue kRow416[] = {
+constexpr packed::Value kRow416[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6404,7 +6406,7 @@ constexpr PresetValue kRow416[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Cinematic Hook
-constexpr PresetValue kRow417[] = {
+constexpr packed::Value kRow417[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6418,7 +6420,7 @@ constexpr PresetValue kRow417[] = {
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f},
 };
 // Cinematic Verse
-constexpr PresetValue kRow418[] = {
+constexpr packed::Value kRow418[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6432,7 +6434,7 @@ constexpr PresetValue kRow418[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Cinematic Ad-Lib
-constexpr PresetValue kRow419[] = {
+constexpr packed::Value kRow419[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6446,7 +6448,7 @@ constexpr PresetValue kRow419[] = {
     {"wmid", 90.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Cinematic Doubles
-constexpr PresetValue kRow420[] = {
+constexpr packed::Value kRow420[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6461,7 +6463,7 @@ constexpr PresetValue kRow420[] = {
     {"von_4", 1.0f},
 };
 // Cinematic Choir
-constexpr PresetValue kRow421[] = {
+constexpr packed::Value kRow421[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6477,7 +6479,7 @@ constexpr PresetValue kRow421[] = {
     {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // Cinematic Whisper
-constexpr PresetValue kRow422[] = {
+constexpr packed::Value kRow422[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6491,7 +6493,7 @@ constexpr PresetValue kRow422[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Cinematic Anthem
-constexpr PresetValue kRow423[] = {
+constexpr packed::Value kRow423[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6505,7 +6507,7 @@ constexpr PresetValue kRow423[] = {
     {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 35.0f},
 };
 // Cinematic Late Night
-constexpr PresetValue kRow424[] = {
+constexpr packed::Value kRow424[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6519,7 +6521,7 @@ constexpr PresetValue kRow424[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Cinematic Radio
-constexpr PresetValue kRow425[] = {
+constexpr packed::Value kRow425[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6534,7 +6536,7 @@ constexpr PresetValue kRow425[] = {
     {"deess2", 25.0f},
 };
 // Cinematic Dark
-constexpr PresetValue kRow426[] = {
+constexpr packed::Value kRow426[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6548,7 +6550,7 @@ constexpr PresetValue kRow426[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Cinematic Airy
-constexpr PresetValue kRow427[] = {
+constexpr packed::Value kRow427[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6562,7 +6564,7 @@ constexpr PresetValue kRow427[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Cinematic Wide
-constexpr PresetValue kRow428[] = {
+constexpr packed::Value kRow428[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6576,7 +6578,7 @@ constexpr PresetValue kRow428[] = {
     {"wmid", 160.0f}, {"whigh", 170.0f}, {"spread", 45.0f},
 };
 // Cinematic Vintage
-constexpr PresetValue kRow429[] = {
+constexpr packed::Value kRow429[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6590,7 +6592,7 @@ constexpr PresetValue kRow429[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Cinematic Dreamy
-constexpr PresetValue kRow430[] = {
+constexpr packed::Value kRow430[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6604,7 +6606,7 @@ constexpr PresetValue kRow430[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"shim", 20.0f},
 };
 // Cinematic Gritty
-constexpr PresetValue kRow431[] = {
+constexpr packed::Value kRow431[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6618,7 +6620,7 @@ constexpr PresetValue kRow431[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"distdrv", 60.0f},
 };
 // Cinematic Stacked
-constexpr PresetValue kRow432[] = {
+constexpr packed::Value kRow432[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6633,7 +6635,7 @@ constexpr PresetValue kRow432[] = {
     {"hint_1", 2.0f}, {"hint_2", 4.0f}, {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // Cinematic Intimate
-constexpr PresetValue kRow433[] = {
+constexpr packed::Value kRow433[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6647,7 +6649,7 @@ constexpr PresetValue kRow433[] = {
     {"wmid", 100.0f}, {"whigh", 115.0f}, {"spread", 0.0f},
 };
 // Cinematic Club
-constexpr PresetValue kRow434[] = {
+constexpr packed::Value kRow434[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6661,7 +6663,7 @@ constexpr PresetValue kRow434[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Cinematic Live
-constexpr PresetValue kRow435[] = {
+constexpr packed::Value kRow435[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6675,7 +6677,7 @@ constexpr PresetValue kRow435[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Phonk Lead
-constexpr PresetValue kRow436[] = {
+constexpr packed::Value kRow436[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6689,7 +6691,7 @@ constexpr PresetValue kRow436[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Phonk Hook
-constexpr PresetValue kRow437[] = {
+constexpr packed::Value kRow437[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6703,7 +6705,7 @@ constexpr PresetValue kRow437[] = {
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f},
 };
 // Phonk Verse
-constexpr PresetValue kRow438[] = {
+constexpr packed::Value kRow438[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6717,7 +6719,7 @@ constexpr PresetValue kRow438[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Phonk Ad-Lib
-constexpr PresetValue kRow439[] = {
+constexpr packed::Value kRow439[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6731,7 +6733,7 @@ constexpr PresetValue kRow439[] = {
     {"wmid", 90.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Phonk Doubles
-constexpr PresetValue kRow440[] = {
+constexpr packed::Value kRow440[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6746,7 +6748,7 @@ constexpr PresetValue kRow440[] = {
     {"von_4", 1.0f},
 };
 // Phonk Choir
-constexpr PresetValue kRow441[] = {
+constexpr packed::Value kRow441[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6762,7 +6764,7 @@ constexpr PresetValue kRow441[] = {
     {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // Phonk Whisper
-constexpr PresetValue kRow442[] = {
+constexpr packed::Value kRow442[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6776,7 +6778,7 @@ constexpr PresetValue kRow442[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Phonk Anthem
-constexpr PresetValue kRow443[] = {
+constexpr packed::Value kRow443[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6790,7 +6792,7 @@ constexpr PresetValue kRow443[] = {
     {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 35.0f},
 };
 // Phonk Late Night
-constexpr PresetValue kRow444[] = {
+constexpr packed::Value kRow444[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6804,7 +6806,7 @@ constexpr PresetValue kRow444[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Phonk Radio
-constexpr PresetValue kRow445[] = {
+constexpr packed::Value kRow445[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6819,7 +6821,7 @@ constexpr PresetValue kRow445[] = {
     {"deess2", 25.0f},
 };
 // Phonk Dark
-constexpr PresetValue kRow446[] = {
+constexpr packed::Value kRow446[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6833,7 +6835,7 @@ constexpr PresetValue kRow446[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Phonk Airy
-constexpr PresetValue kRow447[] = {
+constexpr packed::Value kRow447[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6847,7 +6849,7 @@ constexpr PresetValue kRow447[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Phonk Wide
-constexpr PresetValue kRow448[] = {
+constexpr packed::Value kRow448[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6861,7 +6863,7 @@ constexpr PresetValue kRow448[] = {
     {"wmid", 160.0f}, {"whigh", 170.0f}, {"spread", 45.0f},
 };
 // Phonk Vintage
-constexpr PresetValue kRow449[] = {
+constexpr packed::Value kRow449[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6875,7 +6877,7 @@ constexpr PresetValue kRow449[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Phonk Dreamy
-constexpr PresetValue kRow450[] = {
+constexpr packed::Value kRow450[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6889,7 +6891,7 @@ constexpr PresetValue kRow450[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"shim", 20.0f},
 };
 // Phonk Gritty
-constexpr PresetValue kRow451[] = {
+constexpr packed::Value kRow451[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6903,7 +6905,7 @@ constexpr PresetValue kRow451[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"distdrv", 60.0f},
 };
 // Phonk Stacked
-constexpr PresetValue kRow452[] = {
+constexpr packed::Value kRow452[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6918,7 +6920,7 @@ constexpr PresetValue kRow452[] = {
     {"hint_1", 2.0f}, {"hint_2", 4.0f}, {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // Phonk Intimate
-constexpr PresetValue kRow453[] = {
+constexpr packed::Value kRow453[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6932,7 +6934,7 @@ constexpr PresetValue kRow453[] = {
     {"wmid", 100.0f}, {"whigh", 115.0f}, {"spread", 0.0f},
 };
 // Phonk Club
-constexpr PresetValue kRow454[] = {
+constexpr packed::Value kRow454[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6946,7 +6948,7 @@ constexpr PresetValue kRow454[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Phonk Live
-constexpr PresetValue kRow455[] = {
+constexpr packed::Value kRow455[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6960,7 +6962,7 @@ constexpr PresetValue kRow455[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Neo-Soul Lead
-constexpr PresetValue kRow456[] = {
+constexpr packed::Value kRow456[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6974,7 +6976,7 @@ constexpr PresetValue kRow456[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Neo-Soul Hook
-constexpr PresetValue kRow457[] = {
+constexpr packed::Value kRow457[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -6988,7 +6990,7 @@ constexpr PresetValue kRow457[] = {
     {"wmid", 135.0f}, {"whigh", 140.0f}, {"spread", 22.0f},
 };
 // Neo-Soul Verse
-constexpr PresetValue kRow458[] = {
+constexpr packed::Value kRow458[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7002,7 +7004,7 @@ constexpr PresetValue kRow458[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Neo-Soul Ad-Lib
-constexpr PresetValue kRow459[] = {
+constexpr packed::Value kRow459[] = {
     {"c_on", 1.0f}, {"hpf", 180.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7016,7 +7018,7 @@ constexpr PresetValue kRow459[] = {
     {"wmid", 90.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Neo-Soul Doubles
-constexpr PresetValue kRow460[] = {
+constexpr packed::Value kRow460[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7031,7 +7033,7 @@ constexpr PresetValue kRow460[] = {
     {"von_4", 1.0f},
 };
 // Neo-Soul Choir
-constexpr PresetValue kRow461[] = {
+constexpr packed::Value kRow461[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7047,7 +7049,7 @@ constexpr PresetValue kRow461[] = {
     {"hlev_3", -10.0f}, {"hmix", 80.0f},
 };
 // Neo-Soul Whisper
-constexpr PresetValue kRow462[] = {
+constexpr packed::Value kRow462[] = {
     {"c_on", 1.0f}, {"hpf", 140.0f}, {"gate", -62.0f}, {"breath", 8.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7061,7 +7063,7 @@ constexpr PresetValue kRow462[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Neo-Soul Anthem
-constexpr PresetValue kRow463[] = {
+constexpr packed::Value kRow463[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7075,7 +7077,7 @@ constexpr PresetValue kRow463[] = {
     {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 35.0f},
 };
 // Neo-Soul Late Night
-constexpr PresetValue kRow464[] = {
+constexpr packed::Value kRow464[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7089,7 +7091,7 @@ constexpr PresetValue kRow464[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Neo-Soul Radio
-constexpr PresetValue kRow465[] = {
+constexpr packed::Value kRow465[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7104,7 +7106,7 @@ constexpr PresetValue kRow465[] = {
     {"deess2", 25.0f},
 };
 // Neo-Soul Dark
-constexpr PresetValue kRow466[] = {
+constexpr packed::Value kRow466[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7118,7 +7120,7 @@ constexpr PresetValue kRow466[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Neo-Soul Airy
-constexpr PresetValue kRow467[] = {
+constexpr packed::Value kRow467[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 18.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7132,7 +7134,7 @@ constexpr PresetValue kRow467[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Neo-Soul Wide
-constexpr PresetValue kRow468[] = {
+constexpr packed::Value kRow468[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7146,7 +7148,7 @@ constexpr PresetValue kRow468[] = {
     {"wmid", 160.0f}, {"whigh", 170.0f}, {"spread", 45.0f},
 };
 // Neo-Soul Vintage
-constexpr PresetValue kRow469[] = {
+constexpr packed::Value kRow469[] = {
     {"c_on", 1.0f}, {"hpf", 150.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7160,7 +7162,7 @@ constexpr PresetValue kRow469[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Neo-Soul Dreamy
-constexpr PresetValue kRow470[] = {
+constexpr packed::Value kRow470[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7174,7 +7176,7 @@ constexpr PresetValue kRow470[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"shim", 20.0f},
 };
 // Neo-Soul Gritty
-constexpr PresetValue kRow471[] = {
+constexpr packed::Value kRow471[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7188,7 +7190,7 @@ constexpr PresetValue kRow471[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f}, {"distdrv", 60.0f},
 };
 // Neo-Soul Stacked
-constexpr PresetValue kRow472[] = {
+constexpr packed::Value kRow472[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7203,7 +7205,7 @@ constexpr PresetValue kRow472[] = {
     {"hint_1", 2.0f}, {"hint_2", 4.0f}, {"hlev_1", -9.0f}, {"hlev_2", -9.0f}, {"hmix", 75.0f},
 };
 // Neo-Soul Intimate
-constexpr PresetValue kRow473[] = {
+constexpr packed::Value kRow473[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 12.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7217,7 +7219,7 @@ constexpr PresetValue kRow473[] = {
     {"wmid", 100.0f}, {"whigh", 115.0f}, {"spread", 0.0f},
 };
 // Neo-Soul Club
-constexpr PresetValue kRow474[] = {
+constexpr packed::Value kRow474[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7231,7 +7233,7 @@ constexpr PresetValue kRow474[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Neo-Soul Live
-constexpr PresetValue kRow475[] = {
+constexpr packed::Value kRow475[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -58.0f}, {"breath", 15.0f}, {"plos", 40.0f}, {"eq_on", 1.0f},
     {"on_3", 1.0f}, {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f},
     {"q_9", 1.0f}, {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f},
@@ -7245,132 +7247,132 @@ constexpr PresetValue kRow475[] = {
     {"wmid", 110.0f}, {"whigh", 115.0f}, {"spread", 10.0f},
 };
 // Talk Box R&B Lead
-constexpr PresetValue kRow476[] = {
+constexpr packed::Value kRow476[] = {
     {"speed", 90.0f}, {"amt", 95.0f}, {"rk_on", 1.0f}, {"rkk_1", 13.0f}, {"rko_1", 1.0f}, {"rkm_1", 80.0f},
     {"rka_1", 0.6f}, {"rkb_1", 0.5f}, {"rkc_1", 0.4f}, {"rk_on", 1.0f}, {"rkk_2", 20.0f}, {"rko_2", 1.0f},
     {"rkm_2", 60.0f}, {"rka_2", 0.5f}, {"rkb_2", 0.6f}, {"rev", 16.0f}, {"dly", 10.0f},
 };
 // Robot Choir Hook
-constexpr PresetValue kRow477[] = {
+constexpr packed::Value kRow477[] = {
     {"speed", 100.0f}, {"amt", 100.0f}, {"rk_on", 1.0f}, {"rkk_1", 30.0f}, {"rko_1", 1.0f}, {"rkm_1", 85.0f},
     {"rka_1", 0.5f}, {"rkb_1", 0.6f}, {"rk_on", 1.0f}, {"rkk_2", 27.0f}, {"rko_2", 1.0f}, {"rkm_2", 50.0f},
     {"rka_2", 0.4f}, {"rkb_2", 0.5f}, {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"hon_3", 1.0f},
     {"rev", 26.0f},
 };
 // Chrome Robot Vocal
-constexpr PresetValue kRow478[] = {
+constexpr packed::Value kRow478[] = {
     {"speed", 100.0f}, {"amt", 100.0f}, {"rk_on", 1.0f}, {"rkk_1", 2.0f}, {"rko_1", 1.0f}, {"rkm_1", 45.0f},
     {"rka_1", 0.45f}, {"rkb_1", 0.5f}, {"rk_on", 1.0f}, {"rkk_2", 4.0f}, {"rko_2", 1.0f}, {"rkm_2", 40.0f},
     {"rka_2", 0.5f}, {"rkb_2", 0.4f}, {"air", 3.0f}, {"rev", 14.0f},
 };
 // Synthwave Vocoder Hook
-constexpr PresetValue kRow479[] = {
+constexpr packed::Value kRow479[] = {
     {"speed", 95.0f}, {"amt", 100.0f}, {"rk_on", 1.0f}, {"rkk_1", 30.0f}, {"rko_1", 1.0f}, {"rkm_1", 80.0f},
     {"rka_1", 0.5f}, {"rkb_1", 0.5f}, {"rk_on", 1.0f}, {"rkk_2", 27.0f}, {"rko_2", 1.0f}, {"rkm_2", 60.0f},
     {"rka_2", 0.5f}, {"rkb_2", 0.5f}, {"revk", 8.0f}, {"rev", 26.0f}, {"dly", 18.0f}, {"dlydiv", 3.0f},
     {"dlyfb", 35.0f},
 };
 // Dalek Monotone
-constexpr PresetValue kRow480[] = {
+constexpr packed::Value kRow480[] = {
     {"speed", 100.0f}, {"amt", 100.0f}, {"rk_on", 1.0f}, {"rkk_1", 2.0f}, {"rko_1", 1.0f}, {"rkm_1", 70.0f},
     {"rka_1", 0.3f}, {"rkb_1", 0.6f}, {"rk_on", 1.0f}, {"rkk_2", 6.0f}, {"rko_2", 1.0f}, {"rkm_2", 30.0f},
     {"rka_2", 0.5f}, {"rkb_2", 0.4f}, {"formant", -1.0f}, {"rev", 10.0f},
 };
 // Spaceship PA
-constexpr PresetValue kRow481[] = {
+constexpr packed::Value kRow481[] = {
     {"speed", 70.0f}, {"hpf", 400.0f}, {"lofi", 35.0f}, {"rk_on", 1.0f}, {"rkk_1", 4.0f}, {"rko_1", 1.0f},
     {"rkm_1", 50.0f}, {"rka_1", 0.6f}, {"rkb_1", 0.5f}, {"revk", 11.0f}, {"rev", 22.0f}, {"rsize", 30.0f},
     {"air", -1.0f}, {"low", -3.0f}, {"thr", -20.0f}, {"ratio", 3.5f},
 };
 // Leslie Soul
-constexpr PresetValue kRow482[] = {
+constexpr packed::Value kRow482[] = {
     {"speed", 60.0f}, {"amt", 80.0f}, {"rk_on", 1.0f}, {"rkk_1", 29.0f}, {"rko_1", 1.0f}, {"rkm_1", 70.0f},
     {"rka_1", 0.55f}, {"rkb_1", 0.5f}, {"low", 1.5f}, {"drive", 18.0f}, {"satk", 2.0f}, {"rev", 20.0f},
     {"hpf", 120.0f}, {"thr", -20.0f}, {"ratio", 3.5f}, {"deess", 35.0f},
 };
 // Gospel Organ Vocal
-constexpr PresetValue kRow483[] = {
+constexpr packed::Value kRow483[] = {
     {"speed", 60.0f}, {"amt", 80.0f}, {"rk_on", 1.0f}, {"rkk_1", 29.0f}, {"rko_1", 1.0f}, {"rkm_1", 55.0f},
     {"rka_1", 0.4f}, {"rkb_1", 0.5f}, {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"hon_3", 1.0f},
     {"revk", 4.0f}, {"rev", 30.0f}, {"rsize", 75.0f}, {"low", 1.0f},
 };
 // Psychedelic Rotor
-constexpr PresetValue kRow484[] = {
+constexpr packed::Value kRow484[] = {
     {"speed", 50.0f}, {"amt", 70.0f}, {"rk_on", 1.0f}, {"rkk_1", 29.0f}, {"rko_1", 1.0f}, {"rkm_1", 70.0f},
     {"rka_1", 0.6f}, {"rkb_1", 0.5f}, {"rk_on", 1.0f}, {"rkk_2", 28.0f}, {"rko_2", 1.0f}, {"rkm_2", 60.0f},
     {"rka_2", 0.5f}, {"rkb_2", 0.6f}, {"pha", 15.0f}, {"dly", 20.0f}, {"rev", 24.0f},
 };
 // Granular Dream
-constexpr PresetValue kRow485[] = {
+constexpr packed::Value kRow485[] = {
     {"speed", 60.0f}, {"rk_on", 1.0f}, {"rkk_1", 31.0f}, {"rko_1", 1.0f}, {"rkm_1", 55.0f}, {"rka_1", 0.5f},
     {"rkb_1", 0.6f}, {"rkc_1", 0.5f}, {"revk", 1.0f}, {"rev", 36.0f}, {"rsize", 85.0f}, {"shim", 15.0f},
     {"dly", 16.0f}, {"hpf", 120.0f}, {"thr", -20.0f}, {"ratio", 3.5f},
 };
 // Frozen Ambient Pad
-constexpr PresetValue kRow486[] = {
+constexpr packed::Value kRow486[] = {
     {"speed", 60.0f}, {"rk_on", 1.0f}, {"rkk_1", 31.0f}, {"rko_1", 1.0f}, {"rkm_1", 70.0f}, {"rka_1", 0.7f},
     {"rkb_1", 0.4f}, {"rkc_1", 0.6f}, {"revk", 13.0f}, {"rev", 45.0f}, {"rsize", 95.0f}, {"shim", 30.0f},
     {"hpf", 150.0f}, {"thr", -20.0f}, {"ratio", 3.5f}, {"deess", 35.0f},
 };
 // Hyperpop Granular Glitch
-constexpr PresetValue kRow487[] = {
+constexpr packed::Value kRow487[] = {
     {"speed", 100.0f}, {"amt", 100.0f}, {"formant", 1.0f}, {"rk_on", 1.0f}, {"rkk_1", 31.0f}, {"rko_1", 1.0f},
     {"rkm_1", 50.0f}, {"rka_1", 0.4f}, {"rkb_1", 0.6f}, {"rk_on", 1.0f}, {"rkk_2", 23.0f}, {"rko_2", 1.0f},
     {"rkm_2", 45.0f}, {"rka_2", 0.3888889f}, {"rkb_2", 0.5f}, {"rk_on", 1.0f}, {"rkk_3", 6.0f}, {"rko_3", 1.0f},
     {"rkm_3", 30.0f}, {"rka_3", 0.5f}, {"rkb_3", 0.5f}, {"air", 4.0f},
 };
 // Octave Swarm Ad-Lib
-constexpr PresetValue kRow488[] = {
+constexpr packed::Value kRow488[] = {
     {"speed", 95.0f}, {"octup", 35.0f}, {"octdn", 35.0f}, {"dbl", 50.0f}, {"spread", 45.0f}, {"hpf", 180.0f},
     {"dly", 24.0f}, {"dlydiv", 3.0f}, {"rev", 18.0f}, {"thr", -20.0f}, {"ratio", 3.5f}, {"deess", 35.0f},
     {"rsize", 55.0f}, {"rdamp", 50.0f}, {"dlyfb", 30.0f}, {"wmid", 115.0f},
 };
 // Vinyl Crooner
-constexpr PresetValue kRow489[] = {
+constexpr packed::Value kRow489[] = {
     {"speed", 40.0f}, {"amt", 60.0f}, {"rk_on", 1.0f}, {"rkk_1", 32.0f}, {"rko_1", 1.0f}, {"rkm_1", 60.0f},
     {"rka_1", 0.6f}, {"rkb_1", 0.5f}, {"satk", 2.0f}, {"drive", 14.0f}, {"low", 1.5f}, {"air", -1.0f},
     {"rev", 22.0f}, {"hpf", 120.0f}, {"thr", -20.0f}, {"ratio", 3.5f},
 };
 // Cassette Bedroom Pop
-constexpr PresetValue kRow490[] = {
+constexpr packed::Value kRow490[] = {
     {"speed", 70.0f}, {"lofi", 40.0f}, {"rk_on", 1.0f}, {"rkk_1", 32.0f}, {"rko_1", 1.0f}, {"rkm_1", 50.0f},
     {"rka_1", 0.5f}, {"rkb_1", 0.6f}, {"satk", 1.0f}, {"drive", 16.0f}, {"cho", 12.0f}, {"rev", 18.0f},
     {"air", -0.5f}, {"hpf", 120.0f}, {"thr", -20.0f}, {"ratio", 3.5f},
 };
 // Lo-Fi Hip-Hop Vocal
-constexpr PresetValue kRow491[] = {
+constexpr packed::Value kRow491[] = {
     {"speed", 60.0f}, {"lofi", 45.0f}, {"satk", 1.0f}, {"drive", 22.0f}, {"air", -1.5f}, {"tilt", -1.0f},
     {"hpf", 160.0f}, {"rev", 14.0f}, {"dly", 12.0f}, {"dlydiv", 4.0f}, {"thr", -20.0f}, {"ratio", 3.5f},
     {"deess", 35.0f}, {"rsize", 55.0f}, {"rdamp", 50.0f}, {"dlyfb", 30.0f},
 };
 // Answering Machine Intro
-constexpr PresetValue kRow492[] = {
+constexpr packed::Value kRow492[] = {
     {"t_on", 0.0f}, {"hpf", 450.0f}, {"lofi", 70.0f}, {"rk_on", 1.0f}, {"rkk_1", 6.0f}, {"rko_1", 1.0f},
     {"rkm_1", 40.0f}, {"rka_1", 0.6f}, {"rkb_1", 0.5f}, {"air", -4.0f}, {"low", -4.0f}, {"rev", 4.0f},
     {"dly", 0.0f}, {"thr", -20.0f}, {"ratio", 3.5f}, {"deess", 35.0f},
 };
 // VHS Memory
-constexpr PresetValue kRow493[] = {
+constexpr packed::Value kRow493[] = {
     {"speed", 60.0f}, {"lofi", 35.0f}, {"rk_on", 1.0f}, {"rkk_1", 32.0f}, {"rko_1", 1.0f}, {"rkm_1", 55.0f},
     {"rka_1", 0.5f}, {"rkb_1", 0.5f}, {"cho", 15.0f}, {"rev", 26.0f}, {"air", -1.0f}, {"hpf", 120.0f},
     {"thr", -20.0f}, {"ratio", 3.5f}, {"deess", 35.0f}, {"rsize", 55.0f},
 };
 // Haunted Record
-constexpr PresetValue kRow494[] = {
+constexpr packed::Value kRow494[] = {
     {"speed", 45.0f}, {"lofi", 30.0f}, {"rk_on", 1.0f}, {"rkk_1", 32.0f}, {"rko_1", 1.0f}, {"rkm_1", 70.0f},
     {"rka_1", 0.7f}, {"rkb_1", 0.6f}, {"rk_on", 1.0f}, {"rkk_2", 7.0f}, {"rko_2", 1.0f}, {"rkm_2", 35.0f},
     {"rka_2", 0.5f}, {"rkb_2", 0.5f}, {"air", -3.0f}, {"tilt", -1.5f}, {"revk", 12.0f}, {"rev", 34.0f},
     {"rsize", 85.0f}, {"revrev", 25.0f},
 };
 // Talk Box Funk
-constexpr PresetValue kRow495[] = {
+constexpr packed::Value kRow495[] = {
     {"speed", 95.0f}, {"amt", 100.0f}, {"rk_on", 1.0f}, {"rkk_1", 13.0f}, {"rko_1", 1.0f}, {"rkm_1", 85.0f},
     {"rka_1", 0.5f}, {"rkb_1", 0.5f}, {"rk_on", 1.0f}, {"rkk_2", 20.0f}, {"rko_2", 1.0f}, {"rkm_2", 70.0f},
     {"rka_2", 0.6f}, {"rkb_2", 0.6f}, {"rk_on", 1.0f}, {"rkk_3", 26.0f}, {"rko_3", 1.0f}, {"rkm_3", 60.0f},
     {"rka_3", 0.5f}, {"rkb_3", 0.5f}, {"dly", 8.0f}, {"dlydiv", 1.0f},
 };
 // HQ One-Stop Vocal
-constexpr PresetValue kRow496[] = {
+constexpr packed::Value kRow496[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"eq_on", 1.0f}, {"on_3", 1.0f},
     {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f}, {"q_9", 1.0f},
     {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f}, {"ckind", 0.0f},
@@ -7382,7 +7384,7 @@ constexpr PresetValue kRow496[] = {
     {"i_on", 1.0f}, {"wmid", 110.0f}, {"spread", 10.0f},
 };
 // HQ Rap Lead
-constexpr PresetValue kRow497[] = {
+constexpr packed::Value kRow497[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"eq_on", 1.0f}, {"on_3", 1.0f},
     {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f}, {"q_9", 1.0f},
     {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f}, {"ckind", 0.0f},
@@ -7394,7 +7396,7 @@ constexpr PresetValue kRow497[] = {
     {"i_on", 1.0f}, {"wmid", 110.0f}, {"spread", 10.0f},
 };
 // HQ R&B Lead
-constexpr PresetValue kRow498[] = {
+constexpr packed::Value kRow498[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"eq_on", 1.0f}, {"on_3", 1.0f},
     {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f}, {"q_9", 1.0f},
     {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f}, {"ckind", 2.0f},
@@ -7406,7 +7408,7 @@ constexpr PresetValue kRow498[] = {
     {"i_on", 1.0f}, {"wmid", 110.0f}, {"spread", 10.0f},
 };
 // HQ Pop Lead
-constexpr PresetValue kRow499[] = {
+constexpr packed::Value kRow499[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"eq_on", 1.0f}, {"on_3", 1.0f},
     {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f}, {"q_9", 1.0f},
     {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f}, {"ckind", 0.0f},
@@ -7418,7 +7420,7 @@ constexpr PresetValue kRow499[] = {
     {"i_on", 1.0f}, {"wmid", 110.0f}, {"spread", 10.0f},
 };
 // HQ EDM Lead
-constexpr PresetValue kRow500[] = {
+constexpr packed::Value kRow500[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"eq_on", 1.0f}, {"on_3", 1.0f},
     {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f}, {"q_9", 1.0f},
     {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f}, {"ckind", 0.0f},
@@ -7430,7 +7432,7 @@ constexpr PresetValue kRow500[] = {
     {"i_on", 1.0f}, {"wmid", 110.0f}, {"spread", 10.0f},
 };
 // HQ Natural Singer
-constexpr PresetValue kRow501[] = {
+constexpr packed::Value kRow501[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"eq_on", 1.0f}, {"on_3", 1.0f},
     {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f}, {"q_9", 1.0f},
     {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f}, {"ckind", 2.0f},
@@ -7442,7 +7444,7 @@ constexpr PresetValue kRow501[] = {
     {"i_on", 1.0f}, {"wmid", 110.0f}, {"spread", 10.0f},
 };
 // HQ Melodic Trap
-constexpr PresetValue kRow502[] = {
+constexpr packed::Value kRow502[] = {
     {"c_on", 1.0f}, {"hpf", 100.0f}, {"gate", -62.0f}, {"breath", 15.0f}, {"eq_on", 1.0f}, {"on_3", 1.0f},
     {"f_3", 250.0f}, {"g_3", -2.0f}, {"q_3", 1.2f}, {"on_9", 1.0f}, {"f_9", 3000.0f}, {"g_9", 1.5f}, {"q_9", 1.0f},
     {"on_11", 1.0f}, {"f_11", 7000.0f}, {"g_11", 0.0f}, {"q_11", 1.0f}, {"d_on", 1.0f}, {"ckind", 0.0f},
@@ -7454,7 +7456,7 @@ constexpr PresetValue kRow502[] = {
     {"i_on", 1.0f}, {"wmid", 110.0f}, {"spread", 10.0f},
 };
 // Atlanta Trap Auto-Tune
-constexpr PresetValue kRow503[] = {
+constexpr packed::Value kRow503[] = {
     {"t_on", 1.0f}, {"speed", 99.0f}, {"amt", 100.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7464,7 +7466,7 @@ constexpr PresetValue kRow503[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Houston Psychedelic Trap
-constexpr PresetValue kRow504[] = {
+constexpr packed::Value kRow504[] = {
     {"t_on", 1.0f}, {"speed", 92.0f}, {"amt", 98.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 10.0f},
@@ -7474,7 +7476,7 @@ constexpr PresetValue kRow504[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Toronto Dark Melodic
-constexpr PresetValue kRow505[] = {
+constexpr packed::Value kRow505[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 16.0f}, {"satk", 3.0f}, {"low", 2.0f},
     {"pres", 0.5f}, {"air", -2.5f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7484,7 +7486,7 @@ constexpr PresetValue kRow505[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Classic Robot Tune
-constexpr PresetValue kRow506[] = {
+constexpr packed::Value kRow506[] = {
     {"t_on", 1.0f}, {"speed", 100.0f}, {"amt", 100.0f}, {"human", 0.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7494,7 +7496,7 @@ constexpr PresetValue kRow506[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Cold Robotic Heartbreak
-constexpr PresetValue kRow507[] = {
+constexpr packed::Value kRow507[] = {
     {"t_on", 1.0f}, {"speed", 100.0f}, {"amt", 100.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7504,7 +7506,7 @@ constexpr PresetValue kRow507[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Atlanta Rage Distortion
-constexpr PresetValue kRow508[] = {
+constexpr packed::Value kRow508[] = {
     {"t_on", 1.0f}, {"speed", 99.0f}, {"amt", 100.0f}, {"human", 0.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 45.0f}, {"satk", 10.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 45.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7514,7 +7516,7 @@ constexpr PresetValue kRow508[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 125.0f}, {"spread", 15.0f},
 };
 // Atlanta Elastic Melodic
-constexpr PresetValue kRow509[] = {
+constexpr packed::Value kRow509[] = {
     {"t_on", 1.0f}, {"speed", 90.0f}, {"amt", 98.0f}, {"human", 15.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7524,7 +7526,7 @@ constexpr PresetValue kRow509[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Houston Floaty Hooks
-constexpr PresetValue kRow510[] = {
+constexpr packed::Value kRow510[] = {
     {"t_on", 1.0f}, {"speed", 92.0f}, {"amt", 98.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7534,7 +7536,7 @@ constexpr PresetValue kRow510[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 140.0f}, {"spread", 15.0f},
 };
 // Atlanta Street Melodic
-constexpr PresetValue kRow511[] = {
+constexpr packed::Value kRow511[] = {
     {"t_on", 1.0f}, {"speed", 88.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 16.0f}, {"satk", 3.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7544,7 +7546,7 @@ constexpr PresetValue kRow511[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Atlanta Silky Trap
-constexpr PresetValue kRow512[] = {
+constexpr packed::Value kRow512[] = {
     {"t_on", 1.0f}, {"speed", 88.0f}, {"amt", 98.0f}, {"human", 15.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 6.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7554,7 +7556,7 @@ constexpr PresetValue kRow512[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Philly Fast-Tune Melodic
-constexpr PresetValue kRow513[] = {
+constexpr packed::Value kRow513[] = {
     {"t_on", 1.0f}, {"speed", 99.0f}, {"amt", 100.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7564,7 +7566,7 @@ constexpr PresetValue kRow513[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Chicago Emo Freestyle
-constexpr PresetValue kRow514[] = {
+constexpr packed::Value kRow514[] = {
     {"t_on", 1.0f}, {"speed", 95.0f}, {"amt", 98.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 18.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7574,7 +7576,7 @@ constexpr PresetValue kRow514[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Melodic Pop-Trap Polish
-constexpr PresetValue kRow515[] = {
+constexpr packed::Value kRow515[] = {
     {"t_on", 1.0f}, {"speed", 92.0f}, {"amt", 98.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 4.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7584,7 +7586,7 @@ constexpr PresetValue kRow515[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Louisville Trapsoul
-constexpr PresetValue kRow516[] = {
+constexpr packed::Value kRow516[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 92.0f}, {"human", 20.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 6.0f}, {"satk", 0.0f}, {"low", 1.0f},
     {"pres", 1.0f}, {"air", 1.5f}, {"tilt", -0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 6.0f},
@@ -7594,7 +7596,7 @@ constexpr PresetValue kRow516[] = {
     {"rdamp", 60.0f}, {"rpre", 30.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Toronto Moody R&B
-constexpr PresetValue kRow517[] = {
+constexpr packed::Value kRow517[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 92.0f}, {"human", 20.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 6.0f}, {"satk", 0.0f}, {"low", 2.0f},
     {"pres", 0.5f}, {"air", -2.5f}, {"tilt", -0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 6.0f},
@@ -7604,7 +7606,7 @@ constexpr PresetValue kRow517[] = {
     {"rdamp", 60.0f}, {"rpre", 30.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Compton Melodic
-constexpr PresetValue kRow518[] = {
+constexpr packed::Value kRow518[] = {
     {"t_on", 1.0f}, {"speed", 88.0f}, {"amt", 98.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 14.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7614,7 +7616,7 @@ constexpr PresetValue kRow518[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Florida Soul-Trap
-constexpr PresetValue kRow519[] = {
+constexpr packed::Value kRow519[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 98.0f}, {"human", 15.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 6.0f}, {"satk", 1.0f}, {"low", 1.0f},
     {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7624,7 +7626,7 @@ constexpr PresetValue kRow519[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Baton Rouge Raw Melodic
-constexpr PresetValue kRow520[] = {
+constexpr packed::Value kRow520[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 35.0f}, {"satk", 3.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 26.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7634,7 +7636,7 @@ constexpr PresetValue kRow520[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Chicago Melodic Drill
-constexpr PresetValue kRow521[] = {
+constexpr packed::Value kRow521[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 16.0f}, {"satk", 3.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7644,7 +7646,7 @@ constexpr PresetValue kRow521[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Atlanta Rage Clip
-constexpr PresetValue kRow522[] = {
+constexpr packed::Value kRow522[] = {
     {"t_on", 1.0f}, {"speed", 99.0f}, {"amt", 100.0f}, {"human", 0.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 50.0f}, {"satk", 10.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 40.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7654,7 +7656,7 @@ constexpr PresetValue kRow522[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 125.0f}, {"spread", 15.0f},
 };
 // Portland Rage Layers
-constexpr PresetValue kRow523[] = {
+constexpr packed::Value kRow523[] = {
     {"t_on", 1.0f}, {"speed", 99.0f}, {"amt", 100.0f}, {"human", 0.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 45.0f}, {"satk", 10.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 38.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7664,7 +7666,7 @@ constexpr PresetValue kRow523[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 140.0f}, {"spread", 15.0f},
 };
 // Atlanta Dark Haze
-constexpr PresetValue kRow524[] = {
+constexpr packed::Value kRow524[] = {
     {"t_on", 1.0f}, {"speed", 99.0f}, {"amt", 100.0f}, {"human", 0.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 45.0f}, {"satk", 10.0f}, {"low", 2.0f},
     {"pres", 0.5f}, {"air", -2.5f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 38.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7674,7 +7676,7 @@ constexpr PresetValue kRow524[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 125.0f}, {"spread", 15.0f},
 };
 // NY Bouncy Hard-Tune
-constexpr PresetValue kRow525[] = {
+constexpr packed::Value kRow525[] = {
     {"t_on", 1.0f}, {"speed", 99.0f}, {"amt", 100.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7684,7 +7686,7 @@ constexpr PresetValue kRow525[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Bronx Melodic Drill
-constexpr PresetValue kRow526[] = {
+constexpr packed::Value kRow526[] = {
     {"t_on", 1.0f}, {"speed", 88.0f}, {"amt", 98.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7694,7 +7696,7 @@ constexpr PresetValue kRow526[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Emotional R&B-Rap
-constexpr PresetValue kRow527[] = {
+constexpr packed::Value kRow527[] = {
     {"t_on", 1.0f}, {"speed", 88.0f}, {"amt", 98.0f}, {"human", 15.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 6.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7704,7 +7706,7 @@ constexpr PresetValue kRow527[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Florida Soulful Melodic
-constexpr PresetValue kRow528[] = {
+constexpr packed::Value kRow528[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 90.0f}, {"human", 15.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 16.0f}, {"satk", 3.0f}, {"low", 1.0f},
     {"pres", 3.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7714,7 +7716,7 @@ constexpr PresetValue kRow528[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Chicago Clean Melodic
-constexpr PresetValue kRow529[] = {
+constexpr packed::Value kRow529[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 8.0f}, {"satk", 3.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 2.5f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7724,7 +7726,7 @@ constexpr PresetValue kRow529[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Memphis Laid-Back Flow
-constexpr PresetValue kRow530[] = {
+constexpr packed::Value kRow530[] = {
     {"t_on", 1.0f}, {"speed", 80.0f}, {"amt", 90.0f}, {"human", 20.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 3.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7734,7 +7736,7 @@ constexpr PresetValue kRow530[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Atlanta Trio Hook Voice
-constexpr PresetValue kRow531[] = {
+constexpr packed::Value kRow531[] = {
     {"t_on", 1.0f}, {"speed", 88.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 16.0f}, {"satk", 3.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7744,7 +7746,7 @@ constexpr PresetValue kRow531[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 135.0f}, {"spread", 8.0f},
 };
 // Atlanta Trio Punch
-constexpr PresetValue kRow532[] = {
+constexpr packed::Value kRow532[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 16.0f}, {"satk", 3.0f}, {"low", 0.5f},
     {"pres", 3.5f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7754,7 +7756,7 @@ constexpr PresetValue kRow532[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Atlanta Trio Smooth Flow
-constexpr PresetValue kRow533[] = {
+constexpr packed::Value kRow533[] = {
     {"t_on", 1.0f}, {"speed", 82.0f}, {"amt", 90.0f}, {"human", 15.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 10.0f}, {"satk", 3.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7764,7 +7766,7 @@ constexpr PresetValue kRow533[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // New Orleans Raspy Tune
-constexpr PresetValue kRow534[] = {
+constexpr packed::Value kRow534[] = {
     {"t_on", 1.0f}, {"speed", 92.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 38.0f}, {"satk", 3.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 28.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7774,7 +7776,7 @@ constexpr PresetValue kRow534[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Atlanta Animated Rap
-constexpr PresetValue kRow535[] = {
+constexpr packed::Value kRow535[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 16.0f}, {"satk", 3.0f}, {"low", 0.5f},
     {"pres", 3.5f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7784,7 +7786,7 @@ constexpr PresetValue kRow535[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Atlanta Deep Drawl
-constexpr PresetValue kRow536[] = {
+constexpr packed::Value kRow536[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", -1.5f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 16.0f}, {"satk", 3.0f}, {"low", 2.0f},
     {"pres", 3.0f}, {"air", 0.5f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7794,7 +7796,7 @@ constexpr PresetValue kRow536[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Miami Boss Voice
-constexpr PresetValue kRow537[] = {
+constexpr packed::Value kRow537[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", -0.5f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 18.0f}, {"satk", 3.0f}, {"low", 2.0f},
     {"pres", 3.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7804,7 +7806,7 @@ constexpr PresetValue kRow537[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Queens 2000s Sing-Rap
-constexpr PresetValue kRow538[] = {
+constexpr packed::Value kRow538[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 16.0f}, {"satk", 3.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7814,7 +7816,7 @@ constexpr PresetValue kRow538[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Memphis Crunk to Trap
-constexpr PresetValue kRow539[] = {
+constexpr packed::Value kRow539[] = {
     {"t_on", 1.0f}, {"speed", 88.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 22.0f}, {"satk", 3.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7824,7 +7826,7 @@ constexpr PresetValue kRow539[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // 90s Memphis Raw
-constexpr PresetValue kRow540[] = {
+constexpr packed::Value kRow540[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 35.0f}, {"satk", 3.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 26.0f}, {"lofi", 20.0f}, {"cho", 0.0f},
@@ -7834,7 +7836,7 @@ constexpr PresetValue kRow540[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Pittsburgh Laid-Back Melodic
-constexpr PresetValue kRow541[] = {
+constexpr packed::Value kRow541[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 98.0f}, {"human", 15.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7844,7 +7846,7 @@ constexpr PresetValue kRow541[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Bronx Melodic Hooks
-constexpr PresetValue kRow542[] = {
+constexpr packed::Value kRow542[] = {
     {"t_on", 1.0f}, {"speed", 92.0f}, {"amt", 98.0f}, {"human", 5.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7854,7 +7856,7 @@ constexpr PresetValue kRow542[] = {
     {"rdamp", 50.0f}, {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 140.0f}, {"spread", 15.0f},
 };
 // Virginia Producer Ad-Libs
-constexpr PresetValue kRow543[] = {
+constexpr packed::Value kRow543[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 16.0f}, {"satk", 3.0f}, {"low", 0.5f},
     {"pres", 3.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7864,7 +7866,7 @@ constexpr PresetValue kRow543[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 105.0f}, {"spread", 8.0f},
 };
 // Virginia Falsetto
-constexpr PresetValue kRow544[] = {
+constexpr packed::Value kRow544[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 8.0f}, {"satk", 0.0f}, {"low", 0.0f},
     {"pres", 1.5f}, {"air", 3.0f}, {"tilt", 0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7874,7 +7876,7 @@ constexpr PresetValue kRow544[] = {
     {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Toronto 80s R&B-Pop
-constexpr PresetValue kRow545[] = {
+constexpr packed::Value kRow545[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 92.0f}, {"human", 20.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 6.0f}, {"satk", 0.0f}, {"low", 1.0f},
     {"pres", 1.0f}, {"air", 2.0f}, {"tilt", -0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 10.0f},
@@ -7884,7 +7886,7 @@ constexpr PresetValue kRow545[] = {
     {"rdamp", 60.0f}, {"rpre", 30.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Atlanta Smoky R&B
-constexpr PresetValue kRow546[] = {
+constexpr packed::Value kRow546[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 92.0f}, {"human", 20.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 10.0f}, {"satk", 1.0f}, {"low", 1.0f},
     {"pres", 1.0f}, {"air", 1.5f}, {"tilt", -0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 6.0f},
@@ -7894,7 +7896,7 @@ constexpr PresetValue kRow546[] = {
     {"rdamp", 60.0f}, {"rpre", 30.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Virginia Polished R&B
-constexpr PresetValue kRow547[] = {
+constexpr packed::Value kRow547[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 92.0f}, {"human", 20.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 6.0f}, {"satk", 0.0f}, {"low", 1.0f},
     {"pres", 1.0f}, {"air", 2.5f}, {"tilt", -0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 6.0f},
@@ -7904,7 +7906,7 @@ constexpr PresetValue kRow547[] = {
     {"rdamp", 60.0f}, {"rpre", 30.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Toronto Melodic R&B
-constexpr PresetValue kRow548[] = {
+constexpr packed::Value kRow548[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 92.0f}, {"human", 20.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 6.0f}, {"satk", 0.0f}, {"low", 1.0f},
     {"pres", 1.0f}, {"air", 1.5f}, {"tilt", -0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 6.0f},
@@ -7914,7 +7916,7 @@ constexpr PresetValue kRow548[] = {
     {"rdamp", 60.0f}, {"rpre", 30.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Atlanta Silky R&B Lead
-constexpr PresetValue kRow549[] = {
+constexpr packed::Value kRow549[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 92.0f}, {"human", 20.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 6.0f}, {"satk", 0.0f}, {"low", 1.0f},
     {"pres", 1.0f}, {"air", 2.5f}, {"tilt", -0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 6.0f},
@@ -7924,7 +7926,7 @@ constexpr PresetValue kRow549[] = {
     {"rdamp", 60.0f}, {"rpre", 30.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Canadian Bright Pop
-constexpr PresetValue kRow550[] = {
+constexpr packed::Value kRow550[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 8.0f}, {"satk", 0.0f}, {"low", 0.0f},
     {"pres", 3.0f}, {"air", 4.5f}, {"tilt", 0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7934,7 +7936,7 @@ constexpr PresetValue kRow550[] = {
     {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Sensual R&B Falsetto
-constexpr PresetValue kRow551[] = {
+constexpr packed::Value kRow551[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 92.0f}, {"human", 20.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 6.0f}, {"satk", 0.0f}, {"low", 1.0f},
     {"pres", 1.5f}, {"air", 3.0f}, {"tilt", -0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 6.0f},
@@ -7944,7 +7946,7 @@ constexpr PresetValue kRow551[] = {
     {"rdamp", 60.0f}, {"rpre", 30.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Intimate Dark R&B
-constexpr PresetValue kRow552[] = {
+constexpr packed::Value kRow552[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 92.0f}, {"human", 20.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 4.0f}, {"satk", 0.0f}, {"low", 2.0f},
     {"pres", 0.5f}, {"air", -2.5f}, {"tilt", -0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 6.0f},
@@ -7954,7 +7956,7 @@ constexpr PresetValue kRow552[] = {
     {"rdamp", 60.0f}, {"rpre", 30.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Puerto Rico Reggaeton Trap
-constexpr PresetValue kRow553[] = {
+constexpr packed::Value kRow553[] = {
     {"t_on", 1.0f}, {"speed", 85.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 1.0f}, {"low", 0.5f},
     {"pres", 2.5f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7964,7 +7966,7 @@ constexpr PresetValue kRow553[] = {
     {"rpre", 20.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // LA Pop-Rap Sheen
-constexpr PresetValue kRow554[] = {
+constexpr packed::Value kRow554[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 8.0f}, {"satk", 0.0f}, {"low", 0.0f},
     {"pres", 2.0f}, {"air", 4.0f}, {"tilt", 0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7974,7 +7976,7 @@ constexpr PresetValue kRow554[] = {
     {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Memphis Falsetto Pop
-constexpr PresetValue kRow555[] = {
+constexpr packed::Value kRow555[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 8.0f}, {"satk", 0.0f}, {"low", 0.0f},
     {"pres", 1.5f}, {"air", 4.0f}, {"tilt", 0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7984,7 +7986,7 @@ constexpr PresetValue kRow555[] = {
     {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Memphis Female Rap
-constexpr PresetValue kRow556[] = {
+constexpr packed::Value kRow556[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 18.0f}, {"satk", 3.0f}, {"low", 0.0f},
     {"pres", 3.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -7994,7 +7996,7 @@ constexpr PresetValue kRow556[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 110.0f}, {"spread", 10.0f},
 };
 // Atlanta Female Rap Lead
-constexpr PresetValue kRow557[] = {
+constexpr packed::Value kRow557[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 14.0f}, {"satk", 3.0f}, {"low", 0.0f},
     {"pres", 3.0f}, {"air", 3.5f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8004,7 +8006,7 @@ constexpr PresetValue kRow557[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 110.0f}, {"spread", 10.0f},
 };
 // St. Louis Raw Rap
-constexpr PresetValue kRow558[] = {
+constexpr packed::Value kRow558[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 35.0f}, {"satk", 3.0f}, {"low", 0.0f},
     {"pres", 3.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 26.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8014,7 +8016,7 @@ constexpr PresetValue kRow558[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 110.0f}, {"spread", 10.0f},
 };
 // Queens Sharp Rap Lead
-constexpr PresetValue kRow559[] = {
+constexpr packed::Value kRow559[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 14.0f}, {"satk", 3.0f}, {"low", 0.0f},
     {"pres", 4.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8024,7 +8026,7 @@ constexpr PresetValue kRow559[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 110.0f}, {"spread", 10.0f},
 };
 // Bronx Loud Rap
-constexpr PresetValue kRow560[] = {
+constexpr packed::Value kRow560[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 20.0f}, {"satk", 3.0f}, {"low", 0.0f},
     {"pres", 3.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8034,7 +8036,7 @@ constexpr PresetValue kRow560[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 110.0f}, {"spread", 10.0f},
 };
 // Houston Female Rap
-constexpr PresetValue kRow561[] = {
+constexpr packed::Value kRow561[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 14.0f}, {"satk", 3.0f}, {"low", 1.0f},
     {"pres", 3.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8044,7 +8046,7 @@ constexpr PresetValue kRow561[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 110.0f}, {"spread", 10.0f},
 };
 // Bronx Soft-Spoken Drill
-constexpr PresetValue kRow562[] = {
+constexpr packed::Value kRow562[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 90.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 8.0f}, {"satk", 3.0f}, {"low", 0.0f},
     {"pres", 3.0f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8054,7 +8056,7 @@ constexpr PresetValue kRow562[] = {
     {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 110.0f}, {"spread", 10.0f},
 };
 // Silky Alt-R&B Air
-constexpr PresetValue kRow563[] = {
+constexpr packed::Value kRow563[] = {
     {"t_on", 1.0f}, {"speed", 80.0f}, {"amt", 88.0f}, {"human", 25.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 5.0f}, {"satk", 0.0f}, {"low", 1.0f},
     {"pres", 1.5f}, {"air", 4.0f}, {"tilt", 1.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 5.0f},
@@ -8064,7 +8066,7 @@ constexpr PresetValue kRow563[] = {
     {"rdamp", 55.0f}, {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Atlanta Laid-Back R&B
-constexpr PresetValue kRow564[] = {
+constexpr packed::Value kRow564[] = {
     {"t_on", 1.0f}, {"speed", 78.0f}, {"amt", 88.0f}, {"human", 25.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 5.0f}, {"satk", 0.0f}, {"low", 1.0f},
     {"pres", 1.5f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 5.0f},
@@ -8074,7 +8076,7 @@ constexpr PresetValue kRow564[] = {
     {"rdamp", 55.0f}, {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Late-90s Silky R&B
-constexpr PresetValue kRow565[] = {
+constexpr packed::Value kRow565[] = {
     {"t_on", 1.0f}, {"speed", 80.0f}, {"amt", 88.0f}, {"human", 25.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 5.0f}, {"satk", 0.0f}, {"low", 1.0f},
     {"pres", 1.5f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 8.0f},
@@ -8084,7 +8086,7 @@ constexpr PresetValue kRow565[] = {
     {"rdamp", 55.0f}, {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // LA Breathy Alt-R&B
-constexpr PresetValue kRow566[] = {
+constexpr packed::Value kRow566[] = {
     {"t_on", 1.0f}, {"speed", 80.0f}, {"amt", 88.0f}, {"human", 25.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 5.0f}, {"satk", 0.0f}, {"low", 1.0f},
     {"pres", 1.5f}, {"air", 3.5f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 5.0f},
@@ -8094,7 +8096,7 @@ constexpr PresetValue kRow566[] = {
     {"rdamp", 55.0f}, {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Bay Area Modern R&B
-constexpr PresetValue kRow567[] = {
+constexpr packed::Value kRow567[] = {
     {"t_on", 1.0f}, {"speed", 82.0f}, {"amt", 88.0f}, {"human", 25.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 5.0f}, {"satk", 0.0f}, {"low", 1.0f},
     {"pres", 1.5f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 5.0f},
@@ -8104,7 +8106,7 @@ constexpr PresetValue kRow567[] = {
     {"rdamp", 55.0f}, {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Organic Soul (No Tune)
-constexpr PresetValue kRow568[] = {
+constexpr packed::Value kRow568[] = {
     {"t_on", 0.0f}, {"speed", 40.0f}, {"amt", 20.0f}, {"human", 50.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 8.0f}, {"satk", 1.0f}, {"low", 1.0f},
     {"pres", 1.5f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 5.0f},
@@ -8114,7 +8116,7 @@ constexpr PresetValue kRow568[] = {
     {"rdamp", 55.0f}, {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Lagos Afro-Soul
-constexpr PresetValue kRow569[] = {
+constexpr packed::Value kRow569[] = {
     {"t_on", 1.0f}, {"speed", 82.0f}, {"amt", 88.0f}, {"human", 25.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 5.0f}, {"satk", 0.0f}, {"low", 1.5f},
     {"pres", 1.5f}, {"air", 3.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 5.0f},
@@ -8124,7 +8126,7 @@ constexpr PresetValue kRow569[] = {
     {"rdamp", 55.0f}, {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Nashville-to-Pop Polish
-constexpr PresetValue kRow570[] = {
+constexpr packed::Value kRow570[] = {
     {"t_on", 1.0f}, {"speed", 84.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 10.0f}, {"satk", 1.0f}, {"low", 0.0f},
     {"pres", 2.0f}, {"air", 4.0f}, {"tilt", 0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8134,7 +8136,7 @@ constexpr PresetValue kRow570[] = {
     {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Airy Pop Stacks
-constexpr PresetValue kRow571[] = {
+constexpr packed::Value kRow571[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 8.0f}, {"satk", 0.0f}, {"low", 0.0f},
     {"pres", 3.0f}, {"air", 4.0f}, {"tilt", 0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8144,7 +8146,7 @@ constexpr PresetValue kRow571[] = {
     {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 145.0f}, {"spread", 30.0f},
 };
 // Houston Power Vocal
-constexpr PresetValue kRow572[] = {
+constexpr packed::Value kRow572[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 10.0f}, {"satk", 2.0f}, {"low", 1.0f},
     {"pres", 2.0f}, {"air", 2.5f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8154,7 +8156,7 @@ constexpr PresetValue kRow572[] = {
     {"rdamp", 50.0f}, {"rpre", 35.0f}, {"i_on", 1.0f}, {"wmid", 115.0f}, {"spread", 12.0f},
 };
 // Barbados Island Pop
-constexpr PresetValue kRow573[] = {
+constexpr packed::Value kRow573[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 8.0f}, {"satk", 0.0f}, {"low", 0.0f},
     {"pres", 2.0f}, {"air", 4.0f}, {"tilt", 0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8164,7 +8166,7 @@ constexpr PresetValue kRow573[] = {
     {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Whisper-Close Pop
-constexpr PresetValue kRow574[] = {
+constexpr packed::Value kRow574[] = {
     {"t_on", 1.0f}, {"speed", 70.0f}, {"amt", 80.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 4.0f}, {"satk", 0.0f}, {"low", 1.0f},
     {"pres", 1.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8174,7 +8176,7 @@ constexpr PresetValue kRow574[] = {
     {"rdamp", 60.0f}, {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 100.0f}, {"spread", 5.0f},
 };
 // Gen-Z Pop-Rock
-constexpr PresetValue kRow575[] = {
+constexpr packed::Value kRow575[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 18.0f}, {"satk", 3.0f}, {"low", 0.0f},
     {"pres", 2.0f}, {"air", 3.5f}, {"tilt", 0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8184,7 +8186,7 @@ constexpr PresetValue kRow575[] = {
     {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // London Disco-Pop
-constexpr PresetValue kRow576[] = {
+constexpr packed::Value kRow576[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 8.0f}, {"satk", 0.0f}, {"low", 0.0f},
     {"pres", 2.0f}, {"air", 4.0f}, {"tilt", 0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 8.0f},
@@ -8194,7 +8196,7 @@ constexpr PresetValue kRow576[] = {
     {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Raspy Rock-Pop
-constexpr PresetValue kRow577[] = {
+constexpr packed::Value kRow577[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 30.0f}, {"satk", 3.0f}, {"low", 0.0f},
     {"pres", 2.0f}, {"air", 3.0f}, {"tilt", 0.5f}, {"f_on", 1.0f}, {"dist", 26.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8204,7 +8206,7 @@ constexpr PresetValue kRow577[] = {
     {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Dark Alt-Pop
-constexpr PresetValue kRow578[] = {
+constexpr packed::Value kRow578[] = {
     {"t_on", 1.0f}, {"speed", 86.0f}, {"amt", 95.0f}, {"human", 10.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 8.0f}, {"satk", 0.0f}, {"low", 2.0f},
     {"pres", 0.5f}, {"air", -2.5f}, {"tilt", 0.5f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8214,7 +8216,7 @@ constexpr PresetValue kRow578[] = {
     {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 120.0f}, {"spread", 15.0f},
 };
 // Country Golden Glow
-constexpr PresetValue kRow579[] = {
+constexpr packed::Value kRow579[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 75.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 12.0f}, {"satk", 1.0f}, {"low", 1.0f},
     {"pres", 2.0f}, {"air", 2.5f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8224,7 +8226,7 @@ constexpr PresetValue kRow579[] = {
     {"rdamp", 50.0f}, {"rpre", 25.0f}, {"i_on", 1.0f}, {"wmid", 115.0f}, {"spread", 12.0f},
 };
 // London Soul Power
-constexpr PresetValue kRow580[] = {
+constexpr packed::Value kRow580[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 10.0f}, {"satk", 1.0f}, {"low", 1.5f},
     {"pres", 2.0f}, {"air", 2.5f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8234,7 +8236,7 @@ constexpr PresetValue kRow580[] = {
     {"rdamp", 50.0f}, {"rpre", 35.0f}, {"i_on", 1.0f}, {"wmid", 115.0f}, {"spread", 12.0f},
 };
 // Cinematic Vintage Pop
-constexpr PresetValue kRow581[] = {
+constexpr packed::Value kRow581[] = {
     {"t_on", 1.0f}, {"speed", 70.0f}, {"amt", 80.0f}, {"human", 30.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 15.0f}, {"satk", 1.0f}, {"low", 1.0f},
     {"pres", 1.0f}, {"air", 2.0f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 10.0f}, {"cho", 0.0f},
@@ -8244,7 +8246,7 @@ constexpr PresetValue kRow581[] = {
     {"rdamp", 60.0f}, {"rpre", 10.0f}, {"i_on", 1.0f}, {"wmid", 100.0f}, {"spread", 5.0f},
 };
 // Diva Ballad
-constexpr PresetValue kRow582[] = {
+constexpr packed::Value kRow582[] = {
     {"t_on", 1.0f}, {"speed", 55.0f}, {"amt", 70.0f}, {"human", 35.0f}, {"formant", 0.0f}, {"shift", 0.0f},
     {"octup", 0.0f}, {"octdn", 0.0f}, {"e_on", 1.0f}, {"drive", 10.0f}, {"satk", 2.0f}, {"low", 1.0f},
     {"pres", 2.0f}, {"air", 2.5f}, {"tilt", 0.0f}, {"f_on", 1.0f}, {"dist", 0.0f}, {"lofi", 0.0f}, {"cho", 0.0f},
@@ -8254,514 +8256,514 @@ constexpr PresetValue kRow582[] = {
     {"rdamp", 50.0f}, {"rpre", 35.0f}, {"i_on", 1.0f}, {"wmid", 115.0f}, {"spread", 12.0f},
 };
 // Dark
-constexpr PresetValue kRow583[] = {
+constexpr packed::Value kRow583[] = {
     {"low", 2.0f}, {"mid", 1.0f}, {"midhz", 300.0f}, {"pres", -1.5f}, {"air", -3.0f}, {"drive", 15.0f},
     {"dly", 18.0f}, {"dlydiv", 6.0f}, {"dlyfb", 40.0f}, {"dlytone", 2200.0f}, {"rev", 30.0f}, {"rsize", 75.0f},
     {"rdamp", 80.0f},
 };
 // Light
-constexpr PresetValue kRow584[] = {
+constexpr packed::Value kRow584[] = {
     {"air", 5.0f}, {"tilt", 3.0f}, {"pres", 3.0f}, {"low", -2.0f}, {"hpf", 140.0f}, {"drive", 4.0f}, {"rev", 16.0f},
     {"rsize", 40.0f}, {"exc", 15.0f},
 };
 // Soft
-constexpr PresetValue kRow585[] = {
+constexpr packed::Value kRow585[] = {
     {"speed", 55.0f}, {"amt", 70.0f}, {"human", 30.0f}, {"drive", 4.0f}, {"thr", -22.0f}, {"ratio", 2.5f},
     {"atk", 10.0f}, {"deess", 40.0f}, {"air", 1.0f}, {"rev", 18.0f},
 };
 // Airy
-constexpr PresetValue kRow586[] = {
+constexpr packed::Value kRow586[] = {
     {"air", 5.0f}, {"tilt", 1.5f}, {"pres", 1.0f}, {"breath", 5.0f}, {"deess", 40.0f}, {"rev", 22.0f},
     {"rsize", 55.0f},
 };
 // Warm
-constexpr PresetValue kRow587[] = {
+constexpr packed::Value kRow587[] = {
     {"low", 2.5f}, {"air", 0.5f}, {"tilt", -0.5f}, {"satk", 1.0f}, {"drive", 20.0f}, {"rev", 16.0f},
 };
 // Gritty
-constexpr PresetValue kRow588[] = {
+constexpr packed::Value kRow588[] = {
     {"drive", 45.0f}, {"satk", 3.0f}, {"dist", 30.0f}, {"disttype", 5.0f}, {"distdrv", 60.0f}, {"pres", 3.0f},
     {"rev", 12.0f},
 };
 // Aggressive
-constexpr PresetValue kRow589[] = {
+constexpr packed::Value kRow589[] = {
     {"drive", 50.0f}, {"satk", 10.0f}, {"dist", 32.0f}, {"disttype", 2.0f}, {"thr", -26.0f}, {"ratio", 6.0f},
     {"atk", 1.0f}, {"pres", 3.5f}, {"rev", 10.0f},
 };
 // Intimate / Whisper
-constexpr PresetValue kRow590[] = {
+constexpr packed::Value kRow590[] = {
     {"drive", 3.0f}, {"thr", -26.0f}, {"ratio", 3.0f}, {"deess", 50.0f}, {"breath", 5.0f}, {"air", 2.0f},
     {"rev", 8.0f}, {"dly", 0.0f}, {"dbl", 0.0f},
 };
 // Dreamy
-constexpr PresetValue kRow591[] = {
+constexpr packed::Value kRow591[] = {
     {"rev", 38.0f}, {"rsize", 85.0f}, {"revk", 1.0f}, {"shim", 20.0f}, {"cho", 18.0f}, {"dly", 18.0f},
     {"dlydiv", 6.0f}, {"dlyfb", 40.0f}, {"air", 1.5f},
 };
 // Haunted
-constexpr PresetValue kRow592[] = {
+constexpr packed::Value kRow592[] = {
     {"air", -3.0f}, {"tilt", -1.0f}, {"formant", -0.5f}, {"rev", 36.0f}, {"revk", 12.0f}, {"rsize", 85.0f},
     {"revrev", 25.0f}, {"dly", 16.0f}, {"dlydiv", 6.0f}, {"cho", 8.0f},
 };
 // Robot
-constexpr PresetValue kRow593[] = {
+constexpr packed::Value kRow593[] = {
     {"speed", 100.0f}, {"amt", 100.0f}, {"human", 0.0f}, {"formant", -0.3f}, {"rev", 12.0f},
 };
 // Psychedelic
-constexpr PresetValue kRow594[] = {
+constexpr packed::Value kRow594[] = {
     {"pha", 30.0f}, {"cho", 15.0f}, {"dly", 24.0f}, {"dlyfb", 45.0f}, {"dlydiv", 4.0f}, {"rev", 26.0f},
     {"pp", 1.0f},
 };
 // Wide
-constexpr PresetValue kRow595[] = {
+constexpr packed::Value kRow595[] = {
     {"dbl", 60.0f}, {"width", 170.0f}, {"cho", 20.0f},
 };
 // Radio Ready
-constexpr PresetValue kRow596[] = {
+constexpr packed::Value kRow596[] = {
     {"c2_on", 1.0f}, {"c2kind", 2.0f}, {"thr2", -16.0f}, {"ratio2", 2.0f}, {"ds_on", 1.0f}, {"deess", 40.0f},
     {"deess2", 25.0f}, {"air", 3.0f}, {"pres", 2.0f}, {"thr", -22.0f}, {"ratio", 4.0f}, {"lofi", 0.0f},
     {"rev", 14.0f},
 };
 // Natural
-constexpr PresetValue kRow597[] = {
+constexpr packed::Value kRow597[] = {
     {"speed", 45.0f}, {"amt", 60.0f}, {"human", 40.0f}, {"drive", 5.0f}, {"thr", -18.0f}, {"ratio", 2.5f},
     {"rev", 14.0f}, {"dly", 0.0f},
 };
 // Distorted
-constexpr PresetValue kRow598[] = {
+constexpr packed::Value kRow598[] = {
     {"dist", 45.0f}, {"disttype", 3.0f}, {"distdrv", 70.0f}, {"drive", 35.0f}, {"pres", 2.0f}, {"rev", 10.0f},
 };
 // Ensemble Lush
-constexpr PresetValue kRow599[] = {
+constexpr packed::Value kRow599[] = {
     {"ens", 35.0f}, {"ensdep", 60.0f}, {"cho", 10.0f}, {"rev", 24.0f}, {"dbl", 20.0f},
 };
 // Studio Wide
-constexpr PresetValue kRow600[] = {
+constexpr packed::Value kRow600[] = {
     {"dbl", 40.0f}, {"wmid", 150.0f}, {"whigh", 160.0f}, {"spread", 45.0f}, {"rev", 16.0f},
 };
 // Telephone
-constexpr PresetValue kRow601[] = {
+constexpr packed::Value kRow601[] = {
     {"hpf", 300.0f}, {"lofi", 85.0f}, {"rev", 5.0f},
 };
 // Harmony 3rds Stack
-constexpr PresetValue kRow602[] = {
+constexpr packed::Value kRow602[] = {
     {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"hon_3", 1.0f}, {"hint_1", 2.0f}, {"hint_2", 4.0f},
     {"hint_3", -2.0f}, {"dbl", 28.0f}, {"rev", 20.0f},
 };
 // Gospel Stack
-constexpr PresetValue kRow603[] = {
+constexpr packed::Value kRow603[] = {
     {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"hon_3", 1.0f}, {"hon_4", 1.0f}, {"revk", 4.0f},
     {"rev", 30.0f}, {"rsize", 75.0f}, {"speed", 60.0f}, {"amt", 80.0f},
 };
 // Choir of One
-constexpr PresetValue kRow604[] = {
+constexpr packed::Value kRow604[] = {
     {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"hon_3", 1.0f}, {"hon_4", 1.0f}, {"hon_5", 1.0f},
     {"revk", 1.0f}, {"rev", 32.0f}, {"rsize", 80.0f}, {"dbl", 30.0f},
 };
 // Ghost Harmony
-constexpr PresetValue kRow605[] = {
+constexpr packed::Value kRow605[] = {
     {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"hlev_1", -16.0f}, {"hlev_2", -16.0f}, {"hfor_1", 1.0f},
     {"hfor_2", 1.0f}, {"rev", 30.0f}, {"rsize", 70.0f}, {"air", 2.0f},
 };
 // Dark Octave Villain
-constexpr PresetValue kRow606[] = {
+constexpr packed::Value kRow606[] = {
     {"octdn", 55.0f}, {"formant", -1.5f}, {"air", -3.0f}, {"tilt", -1.0f}, {"low", 2.0f}, {"rev", 20.0f},
     {"drive", 20.0f},
 };
 // Ping-Pong Taps
-constexpr PresetValue kRow607[] = {
+constexpr packed::Value kRow607[] = {
     {"pp", 1.0f}, {"dly", 30.0f}, {"dlydiv", 3.0f}, {"dlyfb", 40.0f}, {"rev", 14.0f},
 };
 // Stutter 16ths
-constexpr PresetValue kRow608[] = {
+constexpr packed::Value kRow608[] = {
     {"rk_on", 1.0f}, {"rkk_1", 23.0f}, {"rko_1", 1.0f}, {"rkm_1", 80.0f}, {"rka_1", 0.3888889f}, {"rkb_1", 0.5f},
     {"dly", 6.0f}, {"rev", 12.0f},
 };
 // Dub Echo
-constexpr PresetValue kRow609[] = {
+constexpr packed::Value kRow609[] = {
     {"dly", 65.0f}, {"dlydiv", 7.0f}, {"dlyfb", 85.0f}, {"dlytone", 2200.0f}, {"dlyduck", 0.0f}, {"sm_on", 0.0f},
     {"rev", 28.0f}, {"revk", 6.0f}, {"hpf", 150.0f},
 };
 // Vintage Tape Slap
-constexpr PresetValue kRow610[] = {
+constexpr packed::Value kRow610[] = {
     {"dly", 25.0f}, {"dlydiv", 0.0f}, {"dlyfb", 10.0f}, {"satk", 1.0f}, {"drive", 25.0f}, {"lofi", 15.0f},
     {"rev", 12.0f}, {"revk", 6.0f},
 };
 // Wide Doubles x4
-constexpr PresetValue kRow611[] = {
+constexpr packed::Value kRow611[] = {
     {"dbl", 60.0f}, {"von_1", 1.0f}, {"von_2", 1.0f}, {"von_3", 1.0f}, {"von_4", 1.0f}, {"wmid", 150.0f},
     {"spread", 35.0f}, {"rev", 18.0f},
 };
 // Stadium Hook
-constexpr PresetValue kRow612[] = {
+constexpr packed::Value kRow612[] = {
     {"dbl", 45.0f}, {"wmid", 150.0f}, {"spread", 35.0f}, {"revk", 10.0f}, {"rev", 32.0f}, {"rsize", 85.0f},
     {"dly", 14.0f},
 };
 // Alien Transmission
-constexpr PresetValue kRow613[] = {
+constexpr packed::Value kRow613[] = {
     {"rk_on", 1.0f}, {"rkk_1", 3.0f}, {"rko_1", 1.0f}, {"rkm_1", 60.0f}, {"rka_1", 0.6f}, {"rkb_1", 0.5f},
     {"hpf", 350.0f}, {"lofi", 45.0f}, {"formant", 1.0f}, {"rev", 18.0f}, {"dly", 16.0f}, {"dlydiv", 3.0f},
 };
 // Underwater Dream
-constexpr PresetValue kRow614[] = {
+constexpr packed::Value kRow614[] = {
     {"air", -4.0f}, {"tilt", -2.0f}, {"cho", 30.0f}, {"chorate", 0.3f}, {"rev", 36.0f}, {"rsize", 85.0f},
     {"revk", 1.0f}, {"dly", 14.0f},
 };
 // Rage Stack
-constexpr PresetValue kRow615[] = {
+constexpr packed::Value kRow615[] = {
     {"speed", 100.0f}, {"amt", 100.0f}, {"dist", 35.0f}, {"disttype", 2.0f}, {"drive", 40.0f}, {"dbl", 45.0f},
     {"wmid", 140.0f}, {"spread", 30.0f},
 };
 // Shimmer Heaven
-constexpr PresetValue kRow616[] = {
+constexpr packed::Value kRow616[] = {
     {"shim", 45.0f}, {"rev", 42.0f}, {"rsize", 90.0f}, {"revk", 1.0f}, {"air", 2.0f}, {"dly", 12.0f},
 };
 // Trance Gate Chop
-constexpr PresetValue kRow617[] = {
+constexpr packed::Value kRow617[] = {
     {"rk_on", 1.0f}, {"rkk_1", 9.0f}, {"rko_1", 1.0f}, {"rkm_1", 90.0f}, {"rka_1", 0.3888889f}, {"rkb_1", 0.6f},
     {"rev", 26.0f}, {"revk", 1.0f},
 };
 // Tape Stop Drop
-constexpr PresetValue kRow618[] = {
+constexpr packed::Value kRow618[] = {
     {"rk_on", 1.0f}, {"rkk_1", 8.0f}, {"rko_1", 1.0f}, {"rkm_1", 100.0f}, {"rka_1", 0.5f}, {"rkb_1", 0.5f},
     {"rev", 14.0f},
 };
 // Robot Ring
-constexpr PresetValue kRow619[] = {
+constexpr packed::Value kRow619[] = {
     {"rk_on", 1.0f}, {"rkk_1", 2.0f}, {"rko_1", 1.0f}, {"rkm_1", 55.0f}, {"rka_1", 0.4f}, {"rkb_1", 0.5f},
     {"speed", 98.0f}, {"amt", 100.0f}, {"rev", 14.0f},
 };
 // Radio Sweep
-constexpr PresetValue kRow620[] = {
+constexpr packed::Value kRow620[] = {
     {"rk_on", 1.0f}, {"rkk_1", 19.0f}, {"rko_1", 1.0f}, {"rkm_1", 80.0f}, {"rka_1", 0.6f}, {"rkb_1", 0.7f},
     {"hpf", 250.0f}, {"lofi", 20.0f}, {"rev", 12.0f},
 };
 // Reverse Swell
-constexpr PresetValue kRow621[] = {
+constexpr packed::Value kRow621[] = {
     {"revrev", 45.0f}, {"rev", 34.0f}, {"rsize", 80.0f}, {"revk", 1.0f}, {"dly", 8.0f},
 };
 // Throw Echo
-constexpr PresetValue kRow622[] = {
+constexpr packed::Value kRow622[] = {
     {"athrow", 1.0f}, {"athrowlv", 80.0f}, {"dly", 22.0f}, {"dlydiv", 6.0f}, {"dlyfb", 40.0f}, {"rev", 14.0f},
 };
 // Pro Vocal Chain
-constexpr PresetValue kRow623[] = {
+constexpr packed::Value kRow623[] = {
     {"speed", 80.0f}, {"ckind", 1.0f}, {"thr", -20.0f}, {"ratio", 4.0f}, {"atk", 2.0f}, {"c2_on", 1.0f},
     {"c2kind", 2.0f}, {"thr2", -18.0f}, {"ratio2", 2.5f}, {"schpf", 120.0f}, {"deess", 40.0f}, {"exc", 20.0f},
     {"air", 2.0f}, {"pres", 1.5f}, {"satk", 1.0f}, {"drive", 15.0f}, {"rev", 15.0f}, {"revduck", 40.0f},
     {"dly", 12.0f}, {"dlyduck", 40.0f},
 };
 // Big Hook
-constexpr PresetValue kRow624[] = {
+constexpr packed::Value kRow624[] = {
     {"dbl", 45.0f}, {"wmid", 145.0f}, {"spread", 30.0f}, {"rev", 28.0f}, {"rsize", 70.0f}, {"dly", 16.0f},
     {"air", 2.5f},
 };
 // Zorvik-Style Ad-Lib Stack
-constexpr PresetValue kRow625[] = {
+constexpr packed::Value kRow625[] = {
     {"hpf", 200.0f}, {"dbl", 45.0f}, {"wmid", 140.0f}, {"spread", 35.0f}, {"dly", 24.0f}, {"dlydiv", 3.0f},
     {"speed", 98.0f}, {"amt", 100.0f},
 };
 // Zorvik-Style Monster Ad-Lib
-constexpr PresetValue kRow626[] = {
+constexpr packed::Value kRow626[] = {
     {"hpf", 150.0f}, {"shift", -5.0f}, {"formant", -2.0f}, {"air", -2.5f}, {"dly", 22.0f}, {"dlydiv", 3.0f},
     {"rev", 16.0f},
 };
 // Zorvik-Style Ad-Libs (Pitched Up)
-constexpr PresetValue kRow627[] = {
+constexpr packed::Value kRow627[] = {
     {"hpf", 200.0f}, {"shift", 5.0f}, {"formant", 2.0f}, {"air", 3.0f}, {"dly", 22.0f}, {"dlydiv", 3.0f},
     {"rev", 14.0f},
 };
 // Ad-Lib Throw
-constexpr PresetValue kRow628[] = {
+constexpr packed::Value kRow628[] = {
     {"hpf", 200.0f}, {"athrow", 1.0f}, {"athrowlv", 85.0f}, {"dly", 30.0f}, {"dlydiv", 3.0f}, {"dlyfb", 40.0f},
     {"rev", 14.0f},
 };
 // Octave Ad-Lib
-constexpr PresetValue kRow629[] = {
+constexpr packed::Value kRow629[] = {
     {"hpf", 180.0f}, {"octup", 40.0f}, {"dly", 20.0f}, {"dlydiv", 3.0f}, {"rev", 14.0f},
 };
 // Harmony Stack
-constexpr PresetValue kRow630[] = {
+constexpr packed::Value kRow630[] = {
     {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"dbl", 30.0f}, {"wmid", 135.0f}, {"rev", 20.0f},
 };
 // Background Kavo
-constexpr PresetValue kRow631[] = {
+constexpr packed::Value kRow631[] = {
     {"hpf", 200.0f}, {"air", -1.0f}, {"pres", -1.5f}, {"dbl", 40.0f}, {"wmid", 150.0f}, {"spread", 40.0f},
     {"rev", 26.0f}, {"out", -4.0f},
 };
 // Villain (Pitched Down)
-constexpr PresetValue kRow632[] = {
+constexpr packed::Value kRow632[] = {
     {"shift", -7.0f}, {"formant", -2.0f}, {"drive", 20.0f}, {"low", 2.0f}, {"rev", 20.0f}, {"dly", 16.0f},
 };
 // Chipmunk
-constexpr PresetValue kRow633[] = {
+constexpr packed::Value kRow633[] = {
     {"shift", 12.0f}, {"formant", 4.0f}, {"rev", 10.0f},
 };
 // Stutter Hold FX
-constexpr PresetValue kRow634[] = {
+constexpr packed::Value kRow634[] = {
     {"rk_on", 1.0f}, {"rkk_1", 23.0f}, {"rko_1", 1.0f}, {"rkm_1", 80.0f}, {"rka_1", 0.5555556f}, {"rkb_1", 0.7f},
     {"rev", 12.0f},
 };
 // Deep Chest Voice
-constexpr PresetValue kRow635[] = {
+constexpr packed::Value kRow635[] = {
     {"formant", -2.0f}, {"low", 2.5f}, {"air", 0.5f}, {"rev", 14.0f},
 };
 // Gender Flip Harmony
-constexpr PresetValue kRow636[] = {
+constexpr packed::Value kRow636[] = {
     {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"hfor_1", 3.0f}, {"hfor_2", -3.0f}, {"hint_1", 4.0f},
     {"hint_2", -3.0f}, {"rev", 18.0f}, {"dbl", 20.0f},
 };
 // Layered Heaven
-constexpr PresetValue kRow637[] = {
+constexpr packed::Value kRow637[] = {
     {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"dbl", 40.0f}, {"wmid", 145.0f}, {"spread", 30.0f},
     {"shim", 30.0f}, {"rev", 38.0f}, {"rsize", 85.0f}, {"revk", 1.0f},
 };
 // 80s Gated Pop
-constexpr PresetValue kRow638[] = {
+constexpr packed::Value kRow638[] = {
     {"revk", 8.0f}, {"rev", 30.0f}, {"rsize", 60.0f}, {"cho", 12.0f}, {"air", 2.5f}, {"dly", 10.0f},
 };
 // Multiband Polish
-constexpr PresetValue kRow639[] = {
+constexpr packed::Value kRow639[] = {
     {"mb_on", 1.0f}, {"mbt1", -28.0f}, {"mbr1", 3.0f}, {"mbt2", -26.0f}, {"mbr2", 2.0f}, {"mbt3", -30.0f},
     {"mbr3", 3.0f}, {"mbup", 20.0f}, {"mbdep", 100.0f},
 };
 // Sit In The Beat
-constexpr PresetValue kRow640[] = {
+constexpr packed::Value kRow640[] = {
     {"ducksc", 1.0f}, {"duckboth", 1.0f}, {"revduck", 30.0f}, {"dlyduck", 30.0f}, {"rev", 18.0f}, {"dly", 16.0f},
 };
 // Mid/Side Air
-constexpr PresetValue kRow641[] = {
+constexpr packed::Value kRow641[] = {
     {"msair", 3.0f}, {"mslc", 150.0f}, {"mspres", 1.0f},
 };
 // Voice Chords Pop Arp
-constexpr PresetValue kRow642[] = {
+constexpr packed::Value kRow642[] = {
     {"arp_on", 1.0f}, {"arpsrc", 3.0f}, {"arpch", 0.0f}, {"arpdir", 0.0f}, {"arprat", 10.0f}, {"arpmix", 60.0f},
     {"rev", 20.0f}, {"dly", 12.0f},
 };
 // Gospel Voice Chords
-constexpr PresetValue kRow643[] = {
+constexpr packed::Value kRow643[] = {
     {"arp_on", 1.0f}, {"arpsrc", 3.0f}, {"arpch", 20.0f}, {"arpdir", 8.0f}, {"arpmix", 65.0f}, {"revk", 4.0f},
     {"rev", 28.0f}, {"rsize", 70.0f},
 };
 // Vocal Pluck Keys
-constexpr PresetValue kRow644[] = {
+constexpr packed::Value kRow644[] = {
     {"arp_on", 1.0f}, {"arpsrc", 1.0f}, {"arpeng", 1.0f}, {"arpgat", 25.0f}, {"arpdec", 120.0f}, {"arpsus", 0.0f},
     {"arpmix", 70.0f}, {"rev", 18.0f}, {"dly", 14.0f},
 };
 // Chop Machine
-constexpr PresetValue kRow645[] = {
+constexpr packed::Value kRow645[] = {
     {"arp_on", 1.0f}, {"arpsrc", 2.0f}, {"arpeng", 1.0f}, {"arprat", 13.0f}, {"arpgat", 40.0f}, {"arpmix", 80.0f},
     {"rev", 12.0f},
 };
 // Steer The Arp
-constexpr PresetValue kRow646[] = {
+constexpr packed::Value kRow646[] = {
     {"arp_on", 1.0f}, {"arpsrc", 2.0f}, {"arpdir", 13.0f}, {"arprat", 10.0f}, {"arpmix", 65.0f}, {"rev", 18.0f},
 };
 // Climbing Echo Hook
-constexpr PresetValue kRow647[] = {
+constexpr packed::Value kRow647[] = {
     {"arp_on", 1.0f}, {"arpsrc", 3.0f}, {"arpdir", 0.0f}, {"arpoct", 2.0f}, {"arpmix", 55.0f}, {"dly", 26.0f},
     {"dlydiv", 4.0f}, {"dlyfb", 45.0f}, {"rev", 22.0f},
 };
 // Octave Rise Ad-Lib
-constexpr PresetValue kRow648[] = {
+constexpr packed::Value kRow648[] = {
     {"octup", 40.0f}, {"hpf", 180.0f}, {"arp_on", 1.0f}, {"arpsrc", 2.0f}, {"arpch", 13.0f}, {"arpdir", 0.0f},
     {"arpmix", 50.0f}, {"dly", 20.0f}, {"dlydiv", 3.0f},
 };
 // Drop 2 Choir
-constexpr PresetValue kRow649[] = {
+constexpr packed::Value kRow649[] = {
     {"arp_on", 1.0f}, {"arpsrc", 3.0f}, {"arpch", 15.0f}, {"arpdir", 8.0f}, {"arpmix", 60.0f}, {"rev", 28.0f},
     {"rsize", 70.0f},
 };
 // Chipmunk + Monster Lead
-constexpr PresetValue kRow650[] = {
+constexpr packed::Value kRow650[] = {
     {"octup", 40.0f}, {"octdn", 40.0f}, {"rev", 16.0f}, {"dbl", 20.0f},
 };
 // Monster Layer Lead
-constexpr PresetValue kRow651[] = {
+constexpr packed::Value kRow651[] = {
     {"octdn", 50.0f}, {"formant", -1.0f}, {"dbl", 35.0f}, {"wmid", 140.0f}, {"rev", 16.0f},
 };
 // Chipmunk Hook Stack
-constexpr PresetValue kRow652[] = {
+constexpr packed::Value kRow652[] = {
     {"octup", 45.0f}, {"formant", 1.5f}, {"dbl", 40.0f}, {"wmid", 145.0f}, {"spread", 30.0f}, {"rev", 20.0f},
 };
 // Seven-Voice Gospel Wall
-constexpr PresetValue kRow653[] = {
+constexpr packed::Value kRow653[] = {
     {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"hon_3", 1.0f}, {"hon_4", 1.0f}, {"hon_5", 1.0f},
     {"hon_6", 1.0f}, {"hon_7", 1.0f}, {"dbl", 40.0f}, {"wmid", 150.0f}, {"spread", 35.0f}, {"revk", 4.0f},
     {"rev", 32.0f}, {"rsize", 80.0f},
 };
 // Light + Dark Doubles
-constexpr PresetValue kRow654[] = {
+constexpr packed::Value kRow654[] = {
     {"dbl", 45.0f}, {"von_1", 1.0f}, {"von_2", 1.0f}, {"vchar_1", 2.0f}, {"vchar_2", -2.0f}, {"wmid", 140.0f},
     {"rev", 16.0f},
 };
 // Tape + Fuzz Grit
-constexpr PresetValue kRow655[] = {
+constexpr packed::Value kRow655[] = {
     {"satk", 1.0f}, {"drive", 40.0f}, {"dist", 35.0f}, {"disttype", 3.0f}, {"distdrv", 60.0f}, {"lofi", 12.0f},
     {"rev", 12.0f},
 };
 // Two-Band De-Ess (S + SH)
-constexpr PresetValue kRow656[] = {
+constexpr packed::Value kRow656[] = {
     {"ds_on", 1.0f}, {"deess", 40.0f}, {"dsfreq", 7000.0f}, {"deess2", 35.0f}, {"dsfreq2", 4200.0f},
 };
 // Space Ducks Vocal + Beat
-constexpr PresetValue kRow657[] = {
+constexpr packed::Value kRow657[] = {
     {"revduck", 45.0f}, {"dlyduck", 45.0f}, {"duckboth", 1.0f}, {"ducksc", 1.0f}, {"rev", 22.0f}, {"dly", 16.0f},
 };
 // Giant Robot Villain
-constexpr PresetValue kRow658[] = {
+constexpr packed::Value kRow658[] = {
     {"shift", -12.0f}, {"formant", -3.0f}, {"rk_on", 1.0f}, {"rkk_1", 2.0f}, {"rko_1", 1.0f}, {"rkm_1", 45.0f},
     {"rka_1", 0.3f}, {"rkb_1", 0.5f}, {"speed", 100.0f}, {"amt", 100.0f}, {"rev", 30.0f}, {"rsize", 85.0f},
     {"revk", 12.0f},
 };
 // Heroic Robot Leader
-constexpr PresetValue kRow659[] = {
+constexpr packed::Value kRow659[] = {
     {"speed", 100.0f}, {"amt", 100.0f}, {"rk_on", 1.0f}, {"rkk_1", 30.0f}, {"rko_1", 1.0f}, {"rkm_1", 60.0f},
     {"rka_1", 0.5f}, {"rkb_1", 0.5f}, {"low", 1.5f}, {"rev", 26.0f}, {"revk", 10.0f},
 };
 // God Mode - Voice From Above
-constexpr PresetValue kRow660[] = {
+constexpr packed::Value kRow660[] = {
     {"revk", 4.0f}, {"rev", 50.0f}, {"rsize", 95.0f}, {"shim", 25.0f}, {"rpre", 60.0f}, {"low", 1.0f},
     {"air", 2.0f},
 };
 // God Mode - Thunder Judgment
-constexpr PresetValue kRow661[] = {
+constexpr packed::Value kRow661[] = {
     {"shift", -5.0f}, {"formant", -2.0f}, {"octdn", 40.0f}, {"low", 3.0f}, {"drive", 20.0f}, {"revk", 1.0f},
     {"rev", 40.0f}, {"rsize", 95.0f},
 };
 // God Mode - Angelic Choir
-constexpr PresetValue kRow662[] = {
+constexpr packed::Value kRow662[] = {
     {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"hon_3", 1.0f}, {"hon_4", 1.0f}, {"shim", 35.0f},
     {"revk", 1.0f}, {"rev", 42.0f}, {"rsize", 90.0f}, {"air", 3.0f},
 };
 // God Mode - Voice Of Many
-constexpr PresetValue kRow663[] = {
+constexpr packed::Value kRow663[] = {
     {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"hon_3", 1.0f}, {"hon_4", 1.0f}, {"dbl", 55.0f},
     {"von_1", 1.0f}, {"von_2", 1.0f}, {"von_3", 1.0f}, {"von_4", 1.0f}, {"wmid", 150.0f}, {"rev", 30.0f},
 };
 // Elemental - Fire
-constexpr PresetValue kRow664[] = {
+constexpr packed::Value kRow664[] = {
     {"dist", 45.0f}, {"disttype", 5.0f}, {"distdrv", 70.0f}, {"drive", 40.0f}, {"pres", 3.0f}, {"rev", 16.0f},
 };
 // Elemental - Water
-constexpr PresetValue kRow665[] = {
+constexpr packed::Value kRow665[] = {
     {"cho", 35.0f}, {"chorate", 0.4f}, {"pha", 25.0f}, {"rev", 28.0f}, {"air", -1.0f},
 };
 // Elemental - Earth
-constexpr PresetValue kRow666[] = {
+constexpr packed::Value kRow666[] = {
     {"shift", -3.0f}, {"formant", -1.5f}, {"low", 3.5f}, {"air", -1.0f}, {"rev", 18.0f},
 };
 // Elemental - Wind
-constexpr PresetValue kRow667[] = {
+constexpr packed::Value kRow667[] = {
     {"air", 5.0f}, {"tilt", 1.5f}, {"breath", 0.0f}, {"pha", 25.0f}, {"pharate", 0.15f}, {"rev", 30.0f},
     {"rsize", 80.0f}, {"spread", 45.0f},
 };
 // Elemental - Ice
-constexpr PresetValue kRow668[] = {
+constexpr packed::Value kRow668[] = {
     {"air", 5.0f}, {"tilt", 1.5f}, {"shim", 35.0f}, {"rev", 36.0f}, {"rsize", 85.0f}, {"revk", 1.0f},
 };
 // Elemental - Lightning
-constexpr PresetValue kRow669[] = {
+constexpr packed::Value kRow669[] = {
     {"rk_on", 1.0f}, {"rkk_1", 6.0f}, {"rko_1", 1.0f}, {"rkm_1", 55.0f}, {"rka_1", 0.6f}, {"rkb_1", 0.5f},
     {"rkk_2", 23.0f}, {"rko_2", 1.0f}, {"rkm_2", 40.0f}, {"rka_2", 0.3333333f}, {"rkb_2", 0.5f}, {"drive", 30.0f},
     {"rev", 20.0f},
 };
 // Movie Trailer Narrator
-constexpr PresetValue kRow670[] = {
+constexpr packed::Value kRow670[] = {
     {"t_on", 0.0f}, {"low", 3.0f}, {"formant", -0.5f}, {"drive", 8.0f}, {"thr", -24.0f}, {"ratio", 3.0f},
     {"rev", 10.0f}, {"dly", 0.0f},
 };
 // Modern Indie Trailer Narrator
-constexpr PresetValue kRow671[] = {
+constexpr packed::Value kRow671[] = {
     {"t_on", 0.0f}, {"low", 1.0f}, {"drive", 4.0f}, {"thr", -24.0f}, {"ratio", 2.5f}, {"rev", 8.0f}, {"dly", 0.0f},
     {"air", 1.5f},
 };
 // Epic Trailer Narrator (Arena)
-constexpr PresetValue kRow672[] = {
+constexpr packed::Value kRow672[] = {
     {"t_on", 0.0f}, {"low", 2.5f}, {"drive", 8.0f}, {"thr", -22.0f}, {"ratio", 3.0f}, {"revk", 10.0f},
     {"rev", 32.0f}, {"rsize", 85.0f},
 };
 // Seven-Voice Hook Choir
-constexpr PresetValue kRow673[] = {
+constexpr packed::Value kRow673[] = {
     {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"hon_3", 1.0f}, {"hon_4", 1.0f}, {"hon_5", 1.0f},
     {"hon_6", 1.0f}, {"hon_7", 1.0f}, {"dbl", 30.0f}, {"wmid", 145.0f}, {"spread", 30.0f}, {"rev", 28.0f},
 };
 // Stadium Anthem Stack
-constexpr PresetValue kRow674[] = {
+constexpr packed::Value kRow674[] = {
     {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"dbl", 45.0f}, {"wmid", 150.0f}, {"spread", 35.0f},
     {"revk", 10.0f}, {"rev", 32.0f}, {"rsize", 85.0f},
 };
 // Dark Minor Choir
-constexpr PresetValue kRow675[] = {
+constexpr packed::Value kRow675[] = {
     {"h_on", 1.0f}, {"hon_1", 1.0f}, {"hon_2", 1.0f}, {"hon_3", 1.0f}, {"hint_1", -3.0f}, {"hint_2", 4.0f},
     {"hint_3", -7.0f}, {"air", -3.0f}, {"tilt", -1.0f}, {"rev", 30.0f}, {"rsize", 75.0f},
 };
 // Tune Only
-constexpr PresetValue kRow677[] = {
+constexpr packed::Value kRow677[] = {
     {"c_on", 0.0f}, {"e_on", 0.0f}, {"d_on", 0.0f}, {"s_on", 0.0f}, {"f_on", 0.0f}, {"speed", 90.0f},
 };
 // Live Performance
-constexpr PresetValue kRow678[] = {
+constexpr packed::Value kRow678[] = {
     {"speed", 85.0f}, {"thr", -20.0f}, {"ratio", 3.0f}, {"gate", -55.0f}, {"rev", 10.0f},
 };
 // Breathing Space Lead
-constexpr PresetValue kRow679[] = {
+constexpr packed::Value kRow679[] = {
     {"s_on", 1.0f}, {"rev_on", 1.0f}, {"dly_on", 1.0f}, {"rev", 30.0f}, {"rsize", 65.0f}, {"dly", 14.0f},
     {"dlydiv", 3.0f},
 };
 // Trance Gate Hook
-constexpr PresetValue kRow680[] = {
+constexpr packed::Value kRow680[] = {
     {"dbl", 35.0f}, {"wmid", 140.0f}, {"rev", 26.0f}, {"rsize", 70.0f}, {"dly", 10.0f},
 };
 // Tape Wobble Dream
-constexpr PresetValue kRow681[] = {
+constexpr packed::Value kRow681[] = {
     {"f_on", 1.0f}, {"e_on", 1.0f}, {"lofi", 30.0f}, {"cho", 15.0f}, {"rev", 30.0f}, {"rsize", 75.0f},
     {"revk", 1.0f},
 };
 // Beat Pump Rap
-constexpr PresetValue kRow682[] = {
+constexpr packed::Value kRow682[] = {
     {"s_on", 1.0f}, {"rev_on", 1.0f}, {"dly_on", 1.0f}, {"thr", -24.0f}, {"ratio", 5.0f}, {"rev", 20.0f},
     {"dly", 16.0f}, {"dlydiv", 3.0f},
 };
 // Build to the Drop
-constexpr PresetValue kRow683[] = {
+constexpr packed::Value kRow683[] = {
     {"s_on", 1.0f}, {"rev_on", 1.0f}, {"dly_on", 1.0f}, {"c_on", 1.0f}, {"hpf", 100.0f}, {"rev", 20.0f},
     {"dly", 12.0f}, {"dlydiv", 3.0f},
 };
 // Belt Grit
-constexpr PresetValue kRow684[] = {
+constexpr packed::Value kRow684[] = {
     {"e_on", 1.0f}, {"f_on", 1.0f}, {"drive", 30.0f}, {"dist", 26.0f}, {"disttype", 0.0f}, {"rev", 14.0f},
 };
 // Bright High Notes
-constexpr PresetValue kRow685[] = {
+constexpr packed::Value kRow685[] = {
     {"e_on", 1.0f}, {"air", 3.0f}, {"pres", 1.5f}, {"rev", 16.0f},
 };
 // Stutter Bar Ends
-constexpr PresetValue kRow686[] = {
+constexpr packed::Value kRow686[] = {
     {"rev", 14.0f}, {"dly", 8.0f},
 };
 // Circling Echoes
-constexpr PresetValue kRow687[] = {
+constexpr packed::Value kRow687[] = {
     {"s_on", 1.0f}, {"dly_on", 1.0f}, {"dly", 28.0f}, {"dlydiv", 4.0f}, {"dlyfb", 40.0f}, {"pndl", 0.0f},
     {"rev", 16.0f},
 };
 // Mod Wheel Performer
-constexpr PresetValue kRow688[] = {
+constexpr packed::Value kRow688[] = {
     {"s_on", 1.0f}, {"rev_on", 1.0f}, {"dly_on", 1.0f}, {"e_on", 1.0f}, {"rev", 16.0f}, {"dly", 16.0f},
     {"drive", 12.0f}, {"air", 2.0f},
 };
 // Ad-lib Sweep
-constexpr PresetValue kRow689[] = {
+constexpr packed::Value kRow689[] = {
     {"c_on", 1.0f}, {"s_on", 1.0f}, {"dly_on", 1.0f}, {"hpf", 180.0f}, {"dly", 20.0f}, {"dlydiv", 3.0f},
     {"rev", 12.0f},
 };
 // Drifting Chorus Pad
-constexpr PresetValue kRow690[] = {
+constexpr packed::Value kRow690[] = {
     {"f_on", 1.0f}, {"s_on", 1.0f}, {"dbl_on", 1.0f}, {"cho", 20.0f}, {"dbl", 30.0f}, {"rev", 30.0f},
     {"rsize", 75.0f},
 };
 
-constexpr std::array<FactoryPreset, kFactoryPresetCount> kTable = {{
+constexpr std::array<packed::Row, kFactoryPresetCount> kTable = {{
     {"Aussie Hard Rock Scream", kSignature, "High, ripping hard-rock scream with bite and a dotted slap", kRow1},
     {"LA Sunset Strip Sneer", kSignature, "Sneering glam-era strip rock lead with chorus sheen and echo", kRow2},
     {"70s British Rock Wail", kSignature, "Soaring 70s rock wail in a big plate with a long dotted echo", kRow3},
@@ -9456,7 +9458,10 @@ constexpr std::array<FactoryPreset, kFactoryPresetCount> kTable = {{
 
 }  // namespace
 
-std::span<const FactoryPreset> factory_presets() { return kTable; }
+std::span<const FactoryPreset> factory_presets() {
+  static const packed::Unpacked table(kTable);
+  return table.rows();
+}
 
 // No alias rows ship: the product carries no names of real singers or bands, and no older
 // version saved names that would need rescuing.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using ctclap::param_clap_id;
@@ -29,6 +33,18 @@ TEST(ParamIds, CollisionCheckerFindsEqualHashesAndDuplicates) {
   EXPECT_EQ(ctclap::find_id_collisions(broken).size(), 2u);
   ctclap::ParamMap ok{{"on", &a, ""}, {"hp", &b, ""}, {"amount", &c, "G/H"}};
   EXPECT_TRUE(ctclap::find_id_collisions(ok).empty());
+
+  // Reported in row order; every later row of an id pairs with the first row that had it.
+  ctclap::ParamMap mixed{{"liquid", &a, ""}, {"", &b, ""},       {"z", &c, ""},     {"costarring", &b, ""},
+                         {"z", &a, ""},      {"w", nullptr, ""}, {"liquid", &c, ""}};
+  const auto all = ctclap::find_id_collisions(mixed);
+  const std::vector<std::pair<std::string, std::string>> want = {
+      {"", ""}, {"liquid", "costarring"}, {"z", "z"}, {"w", ""}, {"liquid", "liquid"}};
+  ASSERT_EQ(all.size(), want.size());
+  for (std::size_t k = 0; k < want.size(); ++k) {
+    EXPECT_EQ(all[k].first, want[k].first) << k;
+    EXPECT_EQ(all[k].second, want[k].second) << k;
+  }
 }
 
 TEST(ParamTable, FindsRowsByIdIdentifierAndObject) {

@@ -1437,13 +1437,14 @@ def write_table(rows):
             lines = []
             line = "   "
             for k, x in vals:
+                assert 0 < len(k) < 12, f"{name}: key {k!r} does not fit a packed value"
                 item = f' {{"{k}", {lit(x)}}},'
                 if len(line) + len(item) > 116:
                     lines.append(line)
                     line = "   "
                 line += item
             lines.append(line)
-            arrays.append(f"// {name}\nconstexpr PresetValue {ident}[] = {{\n" + "\n".join(lines) + "\n};")
+            arrays.append(f"// {name}\nconstexpr packed::Value {ident}[] = {{\n" + "\n".join(lines) + "\n};")
             ref = ident
         else:
             ref = "{}"
@@ -1459,7 +1460,9 @@ def write_table(rows):
 // A row is {name, category, description, values}. Values are (key, plain value) pairs in
 // stored order, kept in an array of their own named after the row number and defined above
 // the table; a row without values passes {}. Names must stay unique when ASCII case is ignored.
+// Values are packed (factory_pack.h): a key has at most packed::kKeyChars - 1 characters.
 #include "kavo/presets/factory.h"
+#include "kavo/presets/factory_pack.h"
 
 namespace kavo::presets {
 namespace {
@@ -1479,7 +1482,10 @@ constexpr std::string_view kUtility = "Utility";
 
 }  // namespace
 
-std::span<const FactoryPreset> factory_presets() { return kTable; }
+std::span<const FactoryPreset> factory_presets() {
+  static const packed::Unpacked table(kTable);
+  return table.rows();
+}
 
 // No alias rows ship: the product carries no names of real singers or bands, and no older
 // version saved names that would need rescuing.
@@ -1487,7 +1493,7 @@ std::span<const StyleAlias> style_aliases() { return {}; }
 
 }  // namespace kavo::presets
 '''
-    body = "\n".join(arrays) + "\n\nconstexpr std::array<FactoryPreset, kFactoryPresetCount> kTable = {{\n"
+    body = "\n".join(arrays) + "\n\nconstexpr std::array<packed::Row, kFactoryPresetCount> kTable = {{\n"
     body += "\n".join(table) + "\n"
     return head + body + tail
 

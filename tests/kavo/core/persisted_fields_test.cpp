@@ -192,6 +192,25 @@ TEST(PersistedFields, SnapshotCellsFollowTheirTexts) {
   EXPECT_EQ(main.pe_capture_at.read(), 255);
 }
 
+TEST(PersistedFields, EachSetReadsItsOwnTextsWhateverAnotherSetReadLast) {
+  kavo::FieldSet a;
+  a.cell("place-off")->write("5");
+  a.cell("arp-grid")->write("[]");
+  kavo::FieldSet b;  // fresh: the defaults, not what `a` read last
+  EXPECT_EQ(b.settings_fields().place_off.read(), 0u);
+  EXPECT_EQ(b.settings_fields().arp_grid.read().size(), 32u);
+  EXPECT_EQ(a.settings_fields().place_off.read(), 5u);
+  EXPECT_TRUE(a.settings_fields().arp_grid.read().empty());
+  // The same text again, then a text that does not read, in each set in turn.
+  b.cell("place-off")->write("5");
+  EXPECT_EQ(b.settings_fields().place_off.read(), 5u);
+  a.cell("place-off")->write("\"EQ\"");
+  EXPECT_EQ(a.settings_fields().place_off.read(), 0u);
+  b.cell("place-off")->write("\"EQ\"");
+  EXPECT_EQ(b.settings_fields().place_off.read(), 0u);
+  EXPECT_EQ(kavo::FieldSet().settings_fields().place_off.read(), 0u);
+}
+
 TEST(PersistedFields, TheAudioSidesOwnChangesKeepTheDecodedCopiesInStep) {
   kavo::VocalFields f;
   auto& set = f.main();

@@ -28,6 +28,22 @@ TEST(FftPlan, BitReversalOfEight) {
   EXPECT_EQ(p->bit_rev, (std::vector<std::uint32_t>{0, 4, 2, 6, 1, 5, 3, 7}));
 }
 
+TEST(FftPlan, KeptPlansMatchFreshOnesOnEitherSideOfTheKeptSizes) {
+  // Asked again, a size gives an equal copy; above the kept sizes a plan is made each time.
+  for (std::uint64_t n : {8ull, 4096ull, 65536ull, 131072ull}) {
+    const auto first = fft_plan(n).value();
+    auto again = fft_plan(n).value();
+    EXPECT_EQ(first.bit_rev, again.bit_rev) << n;
+    EXPECT_EQ(first.cos_table, again.cos_table) << n;
+    EXPECT_EQ(first.sin_table, again.sin_table) << n;
+    EXPECT_EQ(again.bit_rev[1], n / 2) << n;
+    EXPECT_EQ(again.cos_table[n / 4], std::cos(static_cast<float>(n / 4) * 6.2831855f / static_cast<float>(n))) << n;
+    // A caller's copy is its own: changing it leaves the next caller's plan alone.
+    again.bit_rev[1] = 0;
+    EXPECT_EQ(fft_plan(n).value().bit_rev[1], n / 2) << n;
+  }
+}
+
 TEST(FftPlan, RefusesBadSizesWithoutStopping) {
   for (std::uint64_t n : {0ull, 1ull, 2ull, 3ull, 6ull, 12ull, 1000ull}) {
     const auto p = fft_plan(n);

@@ -1,4 +1,5 @@
 #include "kavo/presets/factory.h"
+#include "kavo/presets/factory_pack.h"
 
 #include "tests/kavo/presets/factory_names_fixture.h"
 #include "tests/support/alloc_counter.h"
@@ -142,6 +143,31 @@ TEST(FactoryTable, TellingRowsHoldTheirDescriptionsAndValues) {
   EXPECT_EQ(find_factory_preset("Pro Vocal Chain")->values.size(), 20u);
 }
 
+TEST(FactoryTable, UnpackedRowsKeepTheirOwnValuesAndWholeKeys) {
+  // A key filling all but the terminator, rows without values between and at the ends.
+  static constexpr packed::Value first[] = {{"t_on", 1.0f}, {"abcdefghijk", -2.5f}};
+  static constexpr packed::Value third[] = {{"rev", 30.0f}, {"rev", 12.0f}};
+  static constexpr packed::Row rows[] = {{"Empty", "Utility", "", {}},
+                                         {"A", "HQ", "a", first},
+                                         {"B", "Moods", "b", {}},
+                                         {"C", "Creative", "c", third},
+                                         {"D", "Utility", "d", {}}};
+  const packed::Unpacked unpacked(rows);
+  const auto got = unpacked.rows();
+  ASSERT_EQ(got.size(), 5u);
+  EXPECT_EQ(pairs_of(got[0]), Pairs{});
+  EXPECT_EQ(pairs_of(got[1]), (Pairs{{"t_on", 1.0f}, {"abcdefghijk", -2.5f}}));
+  EXPECT_EQ(pairs_of(got[2]), Pairs{});
+  EXPECT_EQ(pairs_of(got[3]), (Pairs{{"rev", 30.0f}, {"rev", 12.0f}}));
+  EXPECT_EQ(pairs_of(got[4]), Pairs{});
+  EXPECT_EQ(got[3].name, "C");
+  EXPECT_EQ(got[3].category, "Creative");
+  EXPECT_EQ(got[3].description, "c");
+
+  // The shipped table is unpacked once; later calls see the same rows.
+  EXPECT_EQ(factory_presets().data(), factory_presets().data());
+}
+
 TEST(FactoryLookup, NamesMatchIgnoringAsciiCaseOnly) {
   const std::pair<std::string_view, std::string_view> found[] = {
       {"Init", "Init"},           {"init", "Init"},
@@ -202,6 +228,7 @@ TEST(FactoryLookup, AllocatesNothing) {
   const StyleAlias aliases[] = {{"Some Long Alias Name Style", "Drifting Chorus Pad"}};
   const FactoryPreset* hits[4] = {};
   std::size_t count = 0;
+  (void)factory_presets();  // the table is unpacked on its first use
   {
     ct_test::AllocationWindow window;
     hits[0] = find_factory_preset("INIT");
