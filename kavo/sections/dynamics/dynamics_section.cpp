@@ -326,7 +326,7 @@ class DynRun {
       }
       i += m;
     }
-    d_.block = meters_;
+    if constexpr (!kInPlace) d_.block = meters_;
   }
 
   // What the history frame takes, once for the whole run.
@@ -611,7 +611,7 @@ class DynRun {
   const bool dyn_, ds_, listen_, comp2_, mb_, sm_, smart_, band1_on_, band2_on_;
   const float sc_hpf_, comp_mix_, ds_mix_;
   const dsp::CompPlan plan_;
-  DynBlockMeters meters_;
+  std::conditional_t<kInPlace, DynBlockMeters&, DynBlockMeters> meters_;
   std::conditional_t<kInPlace, dsp::CompressorState&, dsp::CompressorState> comp_;
   BandPass<kStep> b1_, b2_;
   Peak in_, comp1_, comp2_peak_, deess_, out_;
