@@ -59,6 +59,94 @@ void restart_steps(ArpState& st) noexcept {
   for (auto& e : st.env) e.level = 0.0f;
 }
 
+// 1. The step clock; true while the arpeggio runs.
+bool advance_clock(ArpState& st, const settings::ArpSettings& a, bool playing, double beat, double step_len,
+                   double advance) noexcept {
+  bool running = false;
+  if (a.free) {
+    if (!st.free_latch) {
+      st.position = 0.0;
+      st.last_step.reset();
+      st.free_latch = true;
+    }
+    st.position += advance;
+    running = true;
+  } else {
+    st.free_latch = false;
+    if (playing) {
+      st.position = beat / step_len;
+      running = true;
+    } else {
+      st.active = 0;
+      st.last_step.reset();
+      st.position += advance;
+    }
+  }
+  return running;
+}
+
+// 2. The sung-note follower, on the tracker's verdict of the previous sample.
+void follow_sung(ArpState& st) noexcept {
+  if (st.tracker.voiced_or_held) {
+    const float m = st.tracker.measured_note;
+    st.last_sung = m;
+    float& y = st.smoothed_sung;
+    if (std::fabs(m - y) > 1.2f)
+      y = m;
+    else
+      y += (m - y) * st.k_follow;
+    st.expression = std::clamp(m - y, -0.6f, 0.6f);
+  } else {
+    st.expression *= 0.999f;
+  }
+}
+
+// 3. On a new step, its notes from the pool.
+void take_step(ArpState& st, const settings::ArpSettings& a) noexcept {
+  const std::int64_t j_now = swung_step(st.position, a.swing).step;
+  if (st.last_step == j_now) return;
+  const bool restart = !st.last_step || std::llabs(j_now - *st.last_step) > 1;
+  if (restart) st.counter = 0;
+  st.last_step = j_now;
+  if (!step_takes_notes(a, j_now, restart)) return;
+  std::array<std::int32_t, kPoolMax> pool{};
+  const bool sung = st.last_sung.has_value();
+  const float sung_note = st.last_sung.value_or(0.0f);
+  const int c = arp_note_pool(a, sung, sung_note, pool);
+  if (c == 0) {
+    st.active = 0;
+    return;
+  }
+  const std::span<const std::int32_t> p(pool.data(), std::size_t(c));
+  walk_advance(st.walk, a, p, sung, sung_note, restart);
+  const auto pick = pick_voices(a, p, grid_step(a, j_now), st.counter, st.walk.pos);
+  for (int k = 0; k < pick.voices; ++k) st.target[std::size_t(k)] = pick.targets[std::size_t(k)];
+  st.active = pick.voices;
+  st.counter += pick.advance;
+  st.gliding = a.glide_ms > 0.5f && grid_step(a, j_now).glide;
+  if (!st.gliding) st.current = st.target;
+}
+
+// 7. The envelopes' step and the gate at the position as heard, `behind`
+// steps late; returns the gate's level.
+float step_gate(ArpState& st, const settings::ArpSettings& a, bool chop, double behind) noexcept {
+  const SwungStep heard = swung_step(st.position - behind, a.swing);
+  const auto& h = grid_step(a, heard.step);
+  const float gate = std::isnan(a.gate) ? 1.0f : std::clamp(a.gate, 0.02f, 1.0f);
+  const bool open = h.on && (h.tie || heard.phase < gate) && st.active > 0;
+  const float level = open ? unit(h.vel) : 0.0f;
+  st.gate_level = level;
+  if (st.env_last_step != heard.step) {
+    const auto prev = st.env_last_step;
+    st.env_last_step = heard.step;
+    if (h.on && !(h.tie && prev && heard.step == *prev + 1))
+      for (auto& e : st.env) e.retrigger();
+    if (chop && st.chop.captured() > 0)
+      for (int k = 0; k < kMaxVoices; ++k) st.chop.retrigger(k, st.current[std::size_t(k)]);
+  }
+  return level;
+}
+
 }  // namespace
 
 void renew_arp_tracker(ArpState& st) {
@@ -84,67 +172,14 @@ std::pair<float, float> arp_process(ArpState& st, const settings::Settings& s, b
   const double step_len = step_beats(a.rate);
   const double beats_per_second = std::clamp(tempo, 20.0, 400.0) / 60.0;
   const double advance = beats_per_second / double(fs) / step_len;
-  bool running = false;
-  if (a.free) {
-    if (!st.free_latch) {
-      st.position = 0.0;
-      st.last_step.reset();
-      st.free_latch = true;
-    }
-    st.position += advance;
-    running = true;
-  } else {
-    st.free_latch = false;
-    if (playing) {
-      st.position = beat / step_len;
-      running = true;
-    } else {
-      st.active = 0;
-      st.last_step.reset();
-      st.position += advance;
-    }
-  }
+  const bool running = advance_clock(st, a, playing, beat, step_len, advance);
 
   // 2. Sung-note follower (the tracker's verdict of the previous sample).
-  if (st.tracker.voiced_or_held) {
-    const float m = st.tracker.measured_note;
-    st.last_sung = m;
-    float& y = st.smoothed_sung;
-    if (std::fabs(m - y) > 1.2f)
-      y = m;
-    else
-      y += (m - y) * st.k_follow;
-    st.expression = std::clamp(m - y, -0.6f, 0.6f);
-  } else {
-    st.expression *= 0.999f;
-  }
+  follow_sung(st);
 
   // 3. A new step.
   const int configured = std::clamp<int>(a.voices, 1, kMaxVoices);
-  const std::int64_t j_now = swung_step(st.position, a.swing).step;
-  if (running && st.last_step != j_now) {
-    const bool restart = !st.last_step || std::llabs(j_now - *st.last_step) > 1;
-    if (restart) st.counter = 0;
-    st.last_step = j_now;
-    if (step_takes_notes(a, j_now, restart)) {
-      std::array<std::int32_t, kPoolMax> pool{};
-      const bool sung = st.last_sung.has_value();
-      const float sung_note = st.last_sung.value_or(0.0f);
-      const int c = arp_note_pool(a, sung, sung_note, pool);
-      if (c == 0) {
-        st.active = 0;
-      } else {
-        const std::span<const std::int32_t> p(pool.data(), std::size_t(c));
-        walk_advance(st.walk, a, p, sung, sung_note, restart);
-        const auto pick = pick_voices(a, p, grid_step(a, j_now), st.counter, st.walk.pos);
-        for (int k = 0; k < pick.voices; ++k) st.target[std::size_t(k)] = pick.targets[std::size_t(k)];
-        st.active = pick.voices;
-        st.counter += pick.advance;
-        st.gliding = a.glide_ms > 0.5f && grid_step(a, j_now).glide;
-        if (!st.gliding) st.current = st.target;
-      }
-    }
-  }
+  if (running) take_step(st, a);
 
   // 4. Glide.
   if (st.gliding) {
@@ -179,22 +214,8 @@ std::pair<float, float> arp_process(ArpState& st, const settings::Settings& s, b
   if (chop) st.chop.capture(x, voiced, st.tracker.measured_note);
 
   // 7. Envelope step and gate, at the position as heard.
-  const float swing = a.swing;
-  const double behind = st.compensate ? double(st.lookahead) / double(fs) * beats_per_second / step_len : 0.0;
-  const SwungStep heard = swung_step(st.position - behind, swing);
-  const auto& h = grid_step(a, heard.step);
-  const float gate = std::isnan(a.gate) ? 1.0f : std::clamp(a.gate, 0.02f, 1.0f);
-  const bool open = h.on && (h.tie || heard.phase < gate) && st.active > 0;
-  const float level = open ? unit(h.vel) : 0.0f;
-  st.gate_level = level;
-  if (st.env_last_step != heard.step) {
-    const auto prev = st.env_last_step;
-    st.env_last_step = heard.step;
-    if (h.on && !(h.tie && prev && heard.step == *prev + 1))
-      for (auto& e : st.env) e.retrigger();
-    if (chop && st.chop.captured() > 0)
-      for (int k = 0; k < kMaxVoices; ++k) st.chop.retrigger(k, st.current[std::size_t(k)]);
-  }
+  const float level =
+      step_gate(st, a, chop, st.compensate ? double(st.lookahead) / double(fs) * beats_per_second / step_len : 0.0);
 
   // 8. Voices.
   const EnvelopeCoeffs coeffs = st.envelope_memo.get({a.atk_ms, a.dec_ms, a.rel_ms},

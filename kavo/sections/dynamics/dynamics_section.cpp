@@ -7,6 +7,7 @@
 #include <limits>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace kavo::sections::dynamics {
 namespace {
@@ -172,43 +173,71 @@ struct Peak {
 
 // Samples per pass of a plan whose states can be taken back (see DynRun).
 constexpr std::size_t kPass = 128;
-using PassBuf = std::array<float, kPass>;
+// A pass's buffers: N samples, one where every pass is of one sample.
+template <std::size_t N>
+using PassBuf = std::array<float, N>;
 
-// A tuned split band over one pass, stage by stage, with the band's state in
-// locals.
+// A tuned split band over one pass of N samples, stage by stage.  A longer
+// pass keeps the band's state in locals until it is through (so that it can
+// be taken back); a pass of one sample moves the band in place, which a
+// sample that turns non-finite rebuilds anyway.
+template <std::size_t N>
 struct BandPass {
-  float attack, release, threshold;
-  float ca = 0.0f, cb = 0.0f, pass_a = 1.0f, pass_b = 1.0f, start = 0.0f, full = 0.0f;
-  float la = 0.0f, lb = 0.0f, env = 0.0f;
-  float last = 0.0f;  // the last sample's reduction
-  PassBuf low, high, envs;
+  static constexpr bool kInPlace = N == 1;
+  const SplitDeesser& ds;
+  float threshold;
+  std::conditional_t<kInPlace, SplitBand&, SplitBand> band;
+  // A longer pass keeps what every sample uses in locals.
+  struct Held {
+    float attack = 0.0f, release = 0.0f, pass_a = 1.0f, pass_b = 1.0f;
+  };
+  [[no_unique_address]] std::conditional_t<kInPlace, std::monostate, Held> held;
+  PassBuf<N> low, high, envs;
 
-  BandPass(const SplitBand& b, const SplitDeesser& ds, float threshold_db) noexcept
-      : attack(ds.env_attack), release(ds.env_release), threshold(threshold_db) {
+  BandPass(SplitBand& b, const SplitDeesser& d, float threshold_db) noexcept : ds(d), threshold(threshold_db), band(b) {
     load(b);
   }
 
   void load(const SplitBand& b) noexcept {
-    ca = b.ca;
-    cb = b.cb;
-    pass_a = 1.0f - b.ca;
-    pass_b = 1.0f - b.cb;
-    start = b.start;
-    full = b.full;
-    la = b.la;
-    lb = b.lb;
-    env = b.env;
+    if constexpr (!kInPlace) {
+      band = b;
+      held = {ds.env_attack, ds.env_release, 1.0f - b.ca, 1.0f - b.cb};
+    }
+  }
+  float attack() const noexcept {
+    if constexpr (kInPlace)
+      return ds.env_attack;
+    else
+      return held.attack;
+  }
+  float release() const noexcept {
+    if constexpr (kInPlace)
+      return ds.env_release;
+    else
+      return held.release;
+  }
+  float pass_a() const noexcept {
+    if constexpr (kInPlace)
+      return 1.0f - band.ca;
+    else
+      return held.pass_a;
+  }
+  float pass_b() const noexcept {
+    if constexpr (kInPlace)
+      return 1.0f - band.cb;
+    else
+      return held.pass_b;
   }
 
   // The filters and the envelope of sample k.
   [[gnu::always_inline]] void filter(std::size_t k, float x) noexcept {
-    la = pass_a * x + ca * la;
-    low[k] = la;
-    high[k] = x - la;
-    lb = pass_b * x + cb * lb;
-    const float e = std::fabs(x - lb);
-    env = e + (env - e) * (e > env ? attack : release);
-    envs[k] = env;
+    band.la = pass_a() * x + band.ca * band.la;
+    low[k] = band.la;
+    high[k] = x - band.la;
+    band.lb = pass_b() * x + band.cb * band.lb;
+    const float e = std::fabs(x - band.lb);
+    band.env = e + (band.env - e) * (e > band.env ? attack() : release());
+    envs[k] = band.env;
   }
 
   // The band's output of samples 0..m-1; returns the largest reduction
@@ -218,24 +247,29 @@ struct BandPass {
 #pragma GCC unroll 4
     for (std::size_t k = 0; k < m; ++k) {
       float r = 0.0f;
-      if (envs[k] >= full) {
+      if (envs[k] >= band.full) {
         r = 18.0f;
-      } else if (envs[k] > start) {
+      } else if (envs[k] > band.start) {
         const float over = dsp::level_db(envs[k]) - threshold;
         r = over > 0.0f ? std::min(0.75f * over, 18.0f) : 0.0f;
       }
       largest = std::max(largest, r);
-      last = r;
+      band.reduction = r;
       out[k] = r == 0.0f ? low[k] + high[k] : low[k] + high[k] * std::exp(-r * dsp::kDbToLn);
     }
     return largest;
   }
 
-  void store(SplitBand& b) const noexcept {
-    b.la = la;
-    b.lb = lb;
-    b.env = env;
-    b.reduction = last;
+  // A band that did not run this pass reports no reduction.
+  void store(SplitBand& b, bool ran) const noexcept {
+    if constexpr (kInPlace) {
+      if (!ran) b.reduction = 0.0f;
+    } else {
+      b.la = band.la;
+      b.lb = band.lb;
+      b.env = band.env;
+      b.reduction = ran ? band.reduction : 0.0f;
+    }
   }
 };
 
@@ -257,6 +291,7 @@ template <unsigned Kind, bool kLean, bool kOne = false>
 class DynRun {
   // Passes of one sample move the first compressor in place.
   static constexpr bool kInPlace = kOne || !kLean;
+  static constexpr std::size_t kStep = kInPlace ? 1 : kPass;
 
  public:
   explicit DynRun(DynState& d) noexcept
@@ -281,7 +316,6 @@ class DynRun {
         b2_(d.split.bands[1], d.split, p_.thr2) {}
 
   [[gnu::always_inline]] void run(ChainSample* xs, std::size_t n) noexcept {
-    constexpr std::size_t kStep = kLean ? kPass : 1;
     for (std::size_t i = 0; i < n;) {
       const std::size_t m = std::min(kStep, n - i);
       if (!pass(xs + i, m)) {
@@ -292,7 +326,7 @@ class DynRun {
       }
       i += m;
     }
-    d_.block = meters_;
+    if constexpr (!kInPlace) d_.block = meters_;
   }
 
   // What the history frame takes, once for the whole run.
@@ -470,7 +504,7 @@ class DynRun {
   // but the in-place units of a plan that is not lean, where the mid of some
   // sample turned non-finite.
   [[gnu::always_inline]] bool pass(ChainSample* v, std::size_t m) noexcept {
-    PassBuf mid, level, gain_db, gain, y, z;
+    PassBuf<kStep> mid, level, gain_db, gain, y, z;
     float in_max = meters_.in_peak;
     Peak in_pass, comp1_pass, comp2_pass, deess_pass, out_pass;
     std::array<Peak, 3> mb_pass;
@@ -546,8 +580,8 @@ class DynRun {
       if (dyn_) d_.comp1 = comp_;
     }
     if (ds_ && !smart_) {
-      b1_.store(d_.split.bands[0]);
-      b2_.store(d_.split.bands[1]);
+      b1_.store(d_.split.bands[0], band1_on_);
+      b2_.store(d_.split.bands[1], band2_on_);
     }
     meters_.in_peak = in_max;
     in_.raise(in_pass.v);
@@ -577,9 +611,9 @@ class DynRun {
   const bool dyn_, ds_, listen_, comp2_, mb_, sm_, smart_, band1_on_, band2_on_;
   const float sc_hpf_, comp_mix_, ds_mix_;
   const dsp::CompPlan plan_;
-  DynBlockMeters meters_;
+  std::conditional_t<kInPlace, DynBlockMeters&, DynBlockMeters> meters_;
   std::conditional_t<kInPlace, dsp::CompressorState&, dsp::CompressorState> comp_;
-  BandPass b1_, b2_;
+  BandPass<kStep> b1_, b2_;
   Peak in_, comp1_, comp2_peak_, deess_, out_;
   std::array<Peak, 3> mb_peak_;
 };
@@ -645,11 +679,11 @@ float split_band_tick(SplitBand& b, const SplitDeesser& ds, float x, float freq,
     b.reduction = 0.0f;
     return x;
   }
-  BandPass pass(b, ds, threshold_db);
+  BandPass<1> pass(b, ds, threshold_db);
   pass.filter(0, x);
   float y = 0.0f;
   pass.finish(1, &y);
-  pass.store(b);
+  pass.store(b, true);
   return y;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kavo::sections::reverb {
 
@@ -12,6 +13,15 @@ namespace lanes = dsp::lanes;
 namespace {
 
 float finite_or(float v, float fallback) noexcept { return std::isfinite(v) ? v : fallback; }
+
+// The largest of the values raised into one history channel over a run,
+// raised once: the same as raising each, as a raise never takes a not-a-number.
+struct Peak {
+  float v = -std::numeric_limits<float>::infinity();
+  void raise(float x) noexcept {
+    if (x > v) v = x;
+  }
+};
 
 void clear_ring(dsp::DelayRing& r) noexcept { r.clear(); }
 
@@ -32,14 +42,6 @@ void clear_shifter(dsp::PitchShifter& p) noexcept {
   std::fill(p.ring.begin(), p.ring.end(), 0.0f);
   p.index = 0;
   p.phase = 0.0f;
-}
-
-// The low cut, then the high cut, of one reverb's output, one channel.
-inline float cut(float c_lc, float c_hc, float& lc, float& hc, float y) noexcept {
-  lc = c_lc * lc + (1.0f - c_lc) * y;
-  y -= lc;
-  hc = c_hc * hc + (1.0f - c_hc) * y;
-  return hc;
 }
 
 // Mid/side output of one reverb at gain g with its width.
@@ -90,39 +92,48 @@ void clear_reverb_net(ReverbNet& net) noexcept {
 space::SpacePair Reverb::tick(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                               dsp::StereoWidth& width_rec, float width_now, float pan_now,
                               const settings::ReverbSettings& s, const settings::SpaceSettings& space) noexcept {
-  return step(l, r, sv, duck, width_rec, width_now, pan_now, s, plan(s), space);
+  const Plan p = plan(s);
+  if (!space.space_on || !p.on) return off_tick(l, r, sv, duck, width_rec, width_now, pan_now, s, space);
+  return step<false>(l, r, sv, duck, width_rec, width_now, pan_now, s, p, space);
 }
 
+template <bool kPlain>
 space::SpacePair Reverb::step(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                               dsp::StereoWidth& width_rec, float width_now, float pan_now,
                               const settings::ReverbSettings& s, const Plan& p,
                               const settings::SpaceSettings& space) noexcept {
-  if (!space.space_on || !p.on) return off_tick(l, r, sv, duck, width_rec, width_now, pan_now, s, space);
   l = finite_or(l, 0.0f);
   r = finite_or(r, 0.0f);
   rest_.duck = &duck;
   const float v = space::space_dry_voice(l, r, sv);
-  const float d = space::space_duck_level(duck, sv, v, space);
-  const dsp::StereoPair wet = run(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s, p);
+  float d = 0.0f;
+  if constexpr (kPlain) {
+    // No reverb here ducks, so the level (a logarithm) is left to a later
+    // space section of the sample that wants it; the envelope moves as ever.
+    if (space::space_duck_unfollowed(sv)) space::space_duck_follow(duck, sv, v, space);
+  } else {
+    d = space::space_duck_level(duck, sv, v, space);
+  }
+  const dsp::StereoPair y = wet<kPlain>(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s, p);
   const dsp::StereoPair w =
-      dsp::stereo_width_tick(width_rec, wet.l, wet.r, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
+      dsp::stereo_width_tick(width_rec, y.l, y.r, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
   rest_.note_width(width_rec);
   sv.acc_l += w.l;
   sv.acc_r += w.r;
   return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
 }
 
-bool Reverb::plain_block() noexcept {
+Reverb::Shape Reverb::block_shape() noexcept {
   const Plan& p = plan_;
+  if (!p.on || !rest_.space_on) return Shape::off;
   // The fade moves no more once it is where it settles (0, or a value too
   // small to move by its own step).
   const bool fade_rests = fade_ + (0.0f - fade_) * 0.0005f == fade_;
-  if (!rest_.space_on || !p.on || p.layers[0].on || p.layers[1].on || s_->freeze || !fade_rests || p.duck_a != 0.0f)
-    return false;
+  if (p.layers[0].on || p.layers[1].on || s_->freeze || !fade_rests || p.duck_a != 0.0f) return Shape::full;
   // What every step of the block would do first, and alike.
   set_reverb_type(nets_[0], s_->rev_kind);
   plain_net_ = net_stretch(nets_[0], p.net_a);
-  if (!plain_net_.lean) return false;
+  if (!plain_net_.lean) return Shape::full;
   update_filter(filters_[0], p.lc_a, p.hc_a);
   // Freeze off: never frozen, no capture, the quiet flag clear; with no
   // ducking the gain is the mix, raised by the resting fade as every step would.
@@ -130,79 +141,35 @@ bool Reverb::plain_block() noexcept {
   quiet_ = false;
   for (ReverbNet& n : nets_) n.capture = false;
   plain_gain_ = return_gain(p.mix_a, p.duck_a, 0.0f, p.floor, fade_);
-  return true;
+  return Shape::plain;
 }
 
-dsp::StereoPair Reverb::full_step(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
-  const dsp::StereoPair in{x.l, x.r};
-  const space::SpacePair o =
-      plan_.on && rest_.space_on
-          ? step(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, plan_, *space_)
-          : off_tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, *space_);
-  x.l = o.l;
-  x.r = o.r;
-  if (o.stereo) x.stereo = true;
-  sink.raise(dsp::hist::kReverbWet, taps_.wet_peak);
-  sink.raise(dsp::hist::kReturnDucking, taps_.duck_db);
-  return in;
+// Flattened: the per-sample helpers cost more as calls than as code.
+template <Reverb::Shape kShape>
+[[gnu::flatten]] void Reverb::run_as(ChainSample* xs, std::size_t n, const TickContext& ctx,
+                                     SectionTaps& sink) noexcept {
+  Peak wet_peak, duck_db;
+  for (std::size_t i = 0; i < n; ++i) {
+    ChainSample& x = xs[i];
+    space::SpacePair o;
+    if constexpr (kShape == Shape::off)
+      o = off_tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, *space_);
+    else
+      o = step<kShape == Shape::plain>(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, plan_,
+                                       *space_);
+    x.l = o.l;
+    x.r = o.r;
+    if (o.stereo) x.stereo = true;
+    wet_peak.raise(taps_.wet_peak);
+    duck_db.raise(taps_.duck_db);
+  }
+  if (n == 0) return;
+  sink.raise(dsp::hist::kReverbWet, wet_peak.v);
+  sink.raise(dsp::hist::kReturnDucking, duck_db.v);
 }
 
-// Per sample what step, run and reverbs do in a plain block, in their order.
-[[gnu::flatten]] dsp::StereoPair Reverb::plain_step(ChainSample& x, const TickContext& ctx,
-                                                    SectionTaps& sink) noexcept {
-  const dsp::StereoPair in{x.l, x.r};
-  space::SpaceSample& sv = x.space;
-  const float l = finite_or(x.l, 0.0f);
-  const float r = finite_or(x.r, 0.0f);
-  rest_.duck = ctx.duck;
-  float v = space::space_dry_voice(l, r, sv);
-  // No reverb here ducks, so the level (a logarithm) is left to a later
-  // space section of the sample that wants it; the envelope moves as ever.
-  if (space::space_duck_unfollowed(sv)) space::space_duck_follow(*ctx.duck, sv, v, *space_);
-  const float sc_level = std::fabs(finite_or(sv.has_sidechain ? sv.sc_level : 0.0f, 0.0f));
-  const float delay_sum = finite_or(sv.delay_wet, 0.0f);
-  v = finite_or(v, 0.0f);
-
-  // The freeze detector follows the voice and the sidechain while freeze is
-  // off (a level the envelope already has moves it no more).
-  const float av = std::fabs(v);
-  env_v_ += (av - env_v_) * (av > env_v_ ? 0.02f : 0.0004f);
-  if (sc_level != env_s_) env_s_ += (sc_level - env_s_) * (sc_level > env_s_ ? 0.3f : 0.002f);
-  if (hold_ > 0) --hold_;
-
-  const dsp::StereoPair y = space_process_lean(nets_[0], v + 0.3f * delay_sum, plain_net_);
-  // The low cut, then the high cut, both channels at once (run_filter's arithmetic).
-  OutFilter& f = filters_[0];
-  const lanes::F4 c_lc = lanes::splat4(f.c_lc), c_hc = lanes::splat4(f.c_hc);
-  const lanes::F4 one = lanes::splat4(1.0f);
-  const lanes::F4 yy = {y.l, y.r, 0.0f, 0.0f};
-  lanes::F4 lc = {f.lc_l, f.lc_r, 0.0f, 0.0f};
-  lanes::F4 hc = {f.hc_l, f.hc_r, 0.0f, 0.0f};
-  lc = c_lc * lc + (one - c_lc) * yy;
-  hc = c_hc * hc + (one - c_hc) * (yy - lc);
-  f.lc_l = lc[0];
-  f.lc_r = lc[1];
-  f.hc_l = hc[0];
-  f.hc_r = hc[1];
-  const dsp::StereoPair a{hc[0], hc[1]};
-
-  dsp::StereoPair wet{};
-  add_wide(wet, a, plain_gain_, plan_.width_a);
-  taps_.wet_peak = std::max(std::fabs(wet.l), std::fabs(wet.r));
-  taps_.duck_db = 0.0f;
-
-  const dsp::StereoPair w =
-      dsp::stereo_width_tick(*ctx.width_state, wet.l, wet.r, finite_or(ctx.width, 1.0f), finite_or(ctx.pan, 0.0f));
-  rest_.note_width(*ctx.width_state);
-  sv.acc_l += w.l;
-  sv.acc_r += w.r;
-  x.l = l + w.l;
-  x.r = r + w.r;
-  if (w.l != 0.0f || w.r != 0.0f) x.stereo = true;
-  sink.raise(dsp::hist::kReverbWet, taps_.wet_peak);
-  sink.raise(dsp::hist::kReturnDucking, 0.0f);
-  return in;
-}
+const std::array<Reverb::RunFn, 3> Reverb::kRuns{&Reverb::run_as<Shape::off>, &Reverb::run_as<Shape::plain>,
+                                                 &Reverb::run_as<Shape::full>};
 
 Reverb::Reverb(float fs) : nets_{new_reverb_net(fs), new_reverb_net(fs), new_reverb_net(fs)} { fs_ = nets_[0].fs; }
 
@@ -241,49 +208,69 @@ inline void Reverb::update_filter(OutFilter& f, float lc, float hc) noexcept {
   f.set_hc = hc;
 }
 
+// The low cut, then the high cut, of one reverb's output, both channels at once.
 inline dsp::StereoPair Reverb::run_filter(OutFilter& f, dsp::StereoPair y) noexcept {
-  return {cut(f.c_lc, f.c_hc, f.lc_l, f.hc_l, y.l), cut(f.c_lc, f.c_hc, f.lc_r, f.hc_r, y.r)};
+  const lanes::F4 c_lc = lanes::splat4(f.c_lc), c_hc = lanes::splat4(f.c_hc);
+  const lanes::F4 one = lanes::splat4(1.0f);
+  const lanes::F4 yy = {y.l, y.r, 0.0f, 0.0f};
+  lanes::F4 lc = {f.lc_l, f.lc_r, 0.0f, 0.0f};
+  lanes::F4 hc = {f.hc_l, f.hc_r, 0.0f, 0.0f};
+  lc = c_lc * lc + (one - c_lc) * yy;
+  hc = c_hc * hc + (one - c_hc) * (yy - lc);
+  f.lc_l = lc[0];
+  f.lc_r = lc[1];
+  f.hc_l = hc[0];
+  f.hc_r = hc[1];
+  return {hc[0], hc[1]};
 }
 
+// In a plain block freeze is off and its fade at rest, so only the
+// detector follows the voice and the sidechain.
+template <bool kPlain>
 inline void Reverb::freeze_step(float v, float sc_level, const settings::ReverbSettings& s) noexcept {
   const float av = std::fabs(v);
   env_v_ += (av - env_v_) * (av > env_v_ ? 0.02f : 0.0004f);
-  env_s_ += (sc_level - env_s_) * (sc_level > env_s_ ? 0.3f : 0.002f);
+  // A level the envelope already has moves it no more.
+  if (sc_level != env_s_) env_s_ += (sc_level - env_s_) * (sc_level > env_s_ ? 0.3f : 0.002f);
 
   bool capture = false;
   float target = 0.0f;
-  frozen_ = false;
-  if (s.freeze) {
-    const bool singing = s.freeze_vocal && env_v_ > 0.006f;
-    if (!singing && !quiet_) hold_ = static_cast<std::uint64_t>(std::trunc(0.15 * double(fs_)));
-    bool beat = false;
-    if (s.freeze_beat) {
-      if (beat_armed_ && env_s_ > 0.12f) {
-        beat_armed_ = false;
-        quiet_ = true;
-        hold_ = static_cast<std::uint64_t>(std::trunc(0.07 * double(fs_)));
-        frozen_ = true;
-        capture = hold_ != 0;
-        target = 1.0f;
-        beat = true;
-      } else if (env_s_ < 0.05f) {
-        beat_armed_ = true;
+  if constexpr (!kPlain) {
+    frozen_ = false;
+    if (s.freeze) {
+      const bool singing = s.freeze_vocal && env_v_ > 0.006f;
+      if (!singing && !quiet_) hold_ = static_cast<std::uint64_t>(std::trunc(0.15 * double(fs_)));
+      bool beat = false;
+      if (s.freeze_beat) {
+        if (beat_armed_ && env_s_ > 0.12f) {
+          beat_armed_ = false;
+          quiet_ = true;
+          hold_ = static_cast<std::uint64_t>(std::trunc(0.07 * double(fs_)));
+          frozen_ = true;
+          capture = hold_ != 0;
+          target = 1.0f;
+          beat = true;
+        } else if (env_s_ < 0.05f) {
+          beat_armed_ = true;
+        }
       }
-    }
-    if (!beat) {
-      quiet_ = !singing;
-      if (!singing) {
-        frozen_ = true;
-        capture = hold_ != 0;
-        target = 1.0f;
+      if (!beat) {
+        quiet_ = !singing;
+        if (!singing) {
+          frozen_ = true;
+          capture = hold_ != 0;
+          target = 1.0f;
+        }
       }
+    } else {
+      quiet_ = false;
     }
-  } else {
-    quiet_ = false;
   }
   if (hold_ > 0) --hold_;
-  fade_ += (target - fade_) * 0.0005f;
-  for (ReverbNet& n : nets_) n.capture = capture;
+  if constexpr (!kPlain) {
+    fade_ += (target - fade_) * 0.0005f;
+    for (ReverbNet& n : nets_) n.capture = capture;
+  }
 }
 
 inline void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, const LayerPlan& p, float x, float duck,
@@ -323,44 +310,43 @@ Reverb::Plan Reverb::plan(const settings::ReverbSettings& s) const noexcept {
 
 dsp::StereoPair Reverb::process(float v, float duck, float sc_level, float delay_sum,
                                 const settings::ReverbSettings& s) noexcept {
-  return run(v, duck, sc_level, delay_sum, s, plan(s));
+  return wet<false>(v, duck, sc_level, delay_sum, s, plan(s));
 }
 
-inline dsp::StereoPair Reverb::run(float v, float duck, float sc_level, float delay_sum,
+template <bool kPlain>
+inline dsp::StereoPair Reverb::wet(float v, float duck, float sc_level, float delay_sum,
                                    const settings::ReverbSettings& s, const Plan& p) noexcept {
-  set_reverb_type(nets_[0], s.rev_kind);
-  taps_ = {};
-  if (!p.on) {
-    frozen_ = false;
-    return {};
+  if constexpr (!kPlain) {
+    set_reverb_type(nets_[0], s.rev_kind);
+    taps_ = {};
+    if (!p.on) {
+      frozen_ = false;
+      return {};
+    }
   }
-  return reverbs(v, duck, sc_level, delay_sum, s, p);
-}
-
-// Out of line, so the section's pass-through stays short, and flattened: the
-// per-sample helpers cost more as calls than as code.
-[[gnu::noinline, gnu::flatten]] dsp::StereoPair Reverb::reverbs(float v, float duck, float sc_level, float delay_sum,
-                                                                const settings::ReverbSettings& s,
-                                                                const Plan& p) noexcept {
   v = finite_or(v, 0.0f);
   duck = std::clamp(finite_or(duck, 0.0f), 0.0f, 1.0f);
   sc_level = std::fabs(finite_or(sc_level, 0.0f));
   delay_sum = finite_or(delay_sum, 0.0f);
 
   OutFilter& fa = filters_[0];
-  update_filter(fa, p.lc_a, p.hc_a);
-  freeze_step(v, sc_level, s);
+  if constexpr (!kPlain) update_filter(fa, p.lc_a, p.hc_a);
+  freeze_step<kPlain>(v, sc_level, s);
 
   const float x = v + 0.3f * delay_sum;
-  dsp::StereoPair wet{};
-  const dsp::StereoPair a = run_filter(fa, space_process(nets_[0], frozen_, x, p.net_a));
-  add_wide(wet, a, return_gain(p.mix_a, p.duck_a, duck, p.floor, fade_), p.width_a);
-  add_layer(1, s.rev_layers[0], p.layers[0], x, duck, p.floor, wet);
-  add_layer(2, s.rev_layers[1], p.layers[1], x, duck, p.floor, wet);
+  dsp::StereoPair out{};
+  if constexpr (kPlain) {
+    add_wide(out, run_filter(fa, space_process_lean(nets_[0], x, plain_net_)), plain_gain_, p.width_a);
+  } else {
+    add_wide(out, run_filter(fa, space_process(nets_[0], frozen_, x, p.net_a)),
+             return_gain(p.mix_a, p.duck_a, duck, p.floor, fade_), p.width_a);
+    add_layer(1, s.rev_layers[0], p.layers[0], x, duck, p.floor, out);
+    add_layer(2, s.rev_layers[1], p.layers[1], x, duck, p.floor, out);
+  }
 
-  taps_.wet_peak = std::max(std::fabs(wet.l), std::fabs(wet.r));
-  if (p.duck_a > 0.001f) taps_.duck_db = 24.0f * p.duck_a * duck;
-  return wet;
+  taps_.wet_peak = std::max(std::fabs(out.l), std::fabs(out.r));
+  taps_.duck_db = !kPlain && p.duck_a > 0.001f ? 24.0f * p.duck_a * duck : 0.0f;
+  return out;
 }
 
 }  // namespace kavo::sections::reverb

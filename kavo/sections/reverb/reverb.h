@@ -45,7 +45,9 @@
 // The network type of A is re-voiced every sample (free when unchanged), so
 // a new type silences A's tail at once even while the section is off; a layer
 // that is off keeps its network untouched.  Everything runs per sample, so the
-// result does not depend on the block size.
+// result does not depend on the block size.  The chain's tick and its stretch
+// `run` are one body over n samples (the tick is n = 1), whose shape (wet
+// off, the plain usual block, or everything) prepare picks once per block.
 
 #include <array>
 #include <cstdint>
@@ -84,11 +86,15 @@ class Reverb {
     space_ = &v.space;
     rest_.plan(v.space, v.wets_off);
     plan_ = plan(v.reverb);
-    plain_ = plain_block();
+    run_ = kRuns[static_cast<std::size_t>(block_shape())];
   }
-  // Two calls the walk jumps straight into, so the usual block pays nothing for the other.
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
-    return plain_ ? plain_step(x, ctx, sink) : full_step(x, ctx, sink);
+    const dsp::StereoPair in{x.l, x.r};
+    (this->*run_)(&x, 1, ctx, sink);
+    return in;
+  }
+  void run(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept {
+    (this->*run_)(xs, n, ctx, sink);
   }
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& /*sink*/) const noexcept {}
@@ -154,30 +160,37 @@ class Reverb {
     sv.acc_r += w.r;
     return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
   }
+  // What a block runs, decided once in prepare.  `plain` is the usual
+  // block: the main reverb alone, freeze off with its fade at rest, no
+  // ducking, and a network kind that runs lean; whatever every sample of such
+  // a block would decide alike is done once before it, so the sample pays
+  // only for the sound.
+  enum class Shape : std::uint8_t { off, plain, full };
+  Shape block_shape() noexcept;
+  // The section over n samples of a block of that shape (the tick is n = 1).
+  template <Shape kShape>
+  void run_as(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept;
+  using RunFn = void (Reverb::*)(ChainSample*, std::size_t, const TickContext&, SectionTaps&) noexcept;
+  static const std::array<RunFn, 3> kRuns;
+  // The whole step of one sample with the wet on (kPlain: in a plain block).
+  template <bool kPlain>
   space::SpacePair step(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck, dsp::StereoWidth& width_rec,
                         float width_now, float pan_now, const settings::ReverbSettings& s, const Plan& p,
                         const settings::SpaceSettings& space) noexcept;
-  // The usual block, decided once in prepare: the main reverb alone, freeze
-  // off with its fade at rest, no ducking, and a network kind that runs
-  // lean.  Whatever the step would decide alike on every sample of such a
-  // block is done there, so the sample pays only for the sound.
-  bool plain_block() noexcept;
-  dsp::StereoPair full_step(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
-  dsp::StereoPair plain_step(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
-  dsp::StereoPair run(float v, float duck, float sc_level, float delay_sum, const settings::ReverbSettings& s,
+  // The reverbs' wet of one sample, before the width and pan stage.
+  template <bool kPlain>
+  dsp::StereoPair wet(float v, float duck, float sc_level, float delay_sum, const settings::ReverbSettings& s,
                       const Plan& p) noexcept;
-  dsp::StereoPair reverbs(float v, float duck, float sc_level, float delay_sum, const settings::ReverbSettings& s,
-                          const Plan& p) noexcept;
 
   const settings::ReverbSettings* s_ = nullptr;  // this block's settings
   const settings::SpaceSettings* space_ = nullptr;
   Plan plan_{};
-  bool plain_ = false;       // this block runs plain_step
-  float plain_gain_ = 0.0f;  // A's return gain through such a block
+  RunFn run_ = &Reverb::run_as<Shape::full>;
+  float plain_gain_ = 0.0f;  // A's return gain through a plain block
   NetStretch plain_net_{};
   struct OutFilter {
     float c_lc = 0.0f, c_hc = 0.0f;
-    // Each pair side by side: plain_step runs both channels in one register.
+    // Each pair side by side: both channels run in one register.
     float lc_l = 0.0f, lc_r = 0.0f, hc_l = 0.0f, hc_r = 0.0f;
     float set_lc = -1.0f, set_hc = -1.0f;  // -1 forces the first design
   };
@@ -190,6 +203,7 @@ class Reverb {
   static dsp::StereoPair run_filter(OutFilter& f, dsp::StereoPair y) noexcept;
   void add_layer(std::size_t i, const settings::RevLayer& layer, const LayerPlan& p, float x, float duck, float floor,
                  dsp::StereoPair& wet) noexcept;
+  template <bool kPlain>
   void freeze_step(float v, float sc_level, const settings::ReverbSettings& s) noexcept;
 
   float fs_ = 48000.0f;

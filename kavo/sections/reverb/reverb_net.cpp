@@ -262,7 +262,7 @@ dsp::StereoPair space_process(ReverbNet& net, bool frozen, float x, const NetCon
   const ReverbType& r = kTypes[net.kind];
   const float s = c.size;
   const float dm = c.damp;
-  x = finite_or_zero(x);
+  x = net_input(x);
   const float pre_ms = c.pre_ms;
   const float shimmer = c.shimmer;
   const float reverse = c.reverse;

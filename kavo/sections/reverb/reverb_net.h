@@ -20,10 +20,12 @@
 // set_reverb_type and space_process never allocate, throw or lock.  A change
 // of type clears the combs and allpasses (the tail stops at once); the same
 // type again costs one comparison.  Input that is not a finite number enters
-// as silence, and non-finite controls count as 0, so the lines never hold a
-// NaN.
+// as silence, input beyond kMaxInput enters at that level, and non-finite
+// controls count as 0, so the lines never overflow nor hold a NaN.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -36,6 +38,12 @@
 namespace kavo::sections::reverb {
 
 inline constexpr unsigned kReverbKinds = 16;
+// The loudest input the network takes as it is: far above any signal, yet low
+// enough that a tail built from it stays finite (a louder sample once filled
+// the lines with infinities and the reverb fell silent for good).
+inline constexpr float kMaxInput = 1e8f;
+// A sample as the network takes it.
+inline float net_input(float x) noexcept { return std::isfinite(x) ? std::clamp(x, -kMaxInput, kMaxInput) : 0.0f; }
 inline constexpr unsigned kKindSpring = 6;
 inline constexpr unsigned kKindGated = 8;
 inline constexpr unsigned kKindBloom = 13;

@@ -76,7 +76,7 @@ namespace kavo::sections::reverb {
 // space_process for a lean stretch (see NetStretch), step for step.
 [[gnu::always_inline]] inline dsp::StereoPair space_process_lean(ReverbNet& net, float x,
                                                                  const NetStretch& k) noexcept {
-  x = std::isfinite(x) ? x : 0.0f;
+  x = net_input(x);
   net.in_state = net.in_coeff * net.in_state + k.in_rest * x;
   const float u = x - net.in_state;
   dsp::delay_push(net.predelay, u);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "fixture.h"
@@ -311,6 +312,32 @@ TEST(ReverbNet, NonFiniteInputAndControlsStayFinite) {
       const float ctl = i % 1000 == 0 ? bad[(i / 1000) % 3] : 0.5f;
       const dsp::StereoPair y = space_process(net, i > 15000, x, ctl, ctl, ctl, ctl, ctl);
       ASSERT_TRUE(std::isfinite(y.l) && std::isfinite(y.r)) << reverb_type_name(kind) << " at " << i;
+    }
+  }
+}
+
+// A finite but enormous sample (a damaged host buffer) must not overflow
+// the lines: the tail stays finite and the network still sounds afterwards,
+// through the full step and the lean stretch alike.
+TEST(ReverbNet, HugeFiniteInputDoesNotSilenceTheNetwork) {
+  const float huge[] = {3e38f, -3e38f, std::numeric_limits<float>::max(), 1e20f};
+  for (unsigned kind = 0; kind < kReverbKinds; ++kind) {
+    for (const bool lean : {false, true}) {
+      ReverbNet net = new_reverb_net(kFs);
+      set_reverb_type(net, kind);
+      const NetControls k = net_controls(0.9f, 0.2f, 0.0f, 0.0f, 0.0f);
+      const NetStretch stretch = net_stretch(net, k);
+      if (lean && !stretch.lean) continue;
+      SCOPED_TRACE(::testing::Message() << reverb_type_name(kind) << (lean ? " lean" : " full"));
+      Noise noise;
+      float tail = 0.0f;
+      for (std::size_t i = 0; i < 30000; ++i) {
+        const float x = i < 40 ? huge[i % 4] : (i > 24000 ? 0.3f * noise.next() : 0.0f);
+        const dsp::StereoPair y = lean ? space_process_lean(net, x, stretch) : space_process(net, i % 5000 < 100, x, k);
+        ASSERT_TRUE(std::isfinite(y.l) && std::isfinite(y.r)) << "at " << i;
+        if (i > 24000) tail = std::max(tail, std::fabs(y.l) + std::fabs(y.r));
+      }
+      EXPECT_GT(tail, 1e-4f);
     }
   }
 }
