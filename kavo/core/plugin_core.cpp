@@ -70,10 +70,10 @@ bool PitchEditLists::operator==(const PitchEditLists& o) const {
 }
 
 engine::EngineMode choose_quality_mode(const params::VocalParams& p, bool offline) {
-  if (offline && param_on(p, params::pid("hqexp"))) return engine::kModeStudio;
+  if (offline && param_on(p, params::pid("hqexp"))) return engine::EngineMode::studio;
   if (param_on(p, params::pid("track"))) {
     const bool tuning = param_on(p, params::pid("t_on")) || param_on(p, params::pid("h_on"));
-    return tuning ? engine::kModeTracking : engine::kModeTrackingNoTune;
+    return tuning ? engine::EngineMode::tracking : engine::EngineMode::tracking_no_tune;
   }
   const double m = param_plain(p, params::pid("latmode"));
   return static_cast<engine::EngineMode>(std::clamp(m, 0.0, 2.0));
@@ -179,7 +179,7 @@ void PluginCore::prepare_engine(engine::DspEngine& e) {
   }
   // RESTORE's frame delay and the linear-phase EQ are part of the latency from the first
   // block on, so they are set up before the latency is reported.
-  const bool restore_on = e.quality_mode <= engine::kModeUltraLow &&
+  const bool restore_on = e.quality_mode <= engine::EngineMode::ultra_low &&
                           (param_on(*params_, params::pid("rnoise")) || param_on(*params_, params::pid("rroom")));
   std::size_t restore_delay = 0;
   if (restore_on) {
@@ -190,7 +190,7 @@ void PluginCore::prepare_engine(engine::DspEngine& e) {
     if (restore_delay != 0 && e.restore) e.restore->reset(param_on(*params_, params::pid("rfast")));
     e.restore_latency = restore_delay;
   }
-  const bool lineq = e.quality_mode < engine::kModeTracking && param_on(*params_, params::pid("eqlin"));
+  const bool lineq = e.quality_mode < engine::EngineMode::tracking && param_on(*params_, params::pid("eqlin"));
   // The EQ section clears its own linear-phase buffers when its first block switches.
   e.lineq_active = lineq;
   // The oversampled stages and the arpeggiator's look-ahead would otherwise enter the

@@ -238,7 +238,7 @@ void publish_block_end(Published& pub, VocalBus& bus, const engine::DspEngine& e
   if (e.tune == nullptr) {
     pub.tuner_latency_ms.store(-1.0f, kRelaxed);
   } else {
-    const float target = e.quality_mode == engine::kModeTrackingNoTune
+    const float target = e.quality_mode == engine::EngineMode::tracking_no_tune
                              ? 0.0f
                              : static_cast<float>(static_cast<double>(e.tune_lookahead) / fs * 1000.0);
     const float now = std::max(pub.tuner_latency_ms.load(kRelaxed), 0.0f);

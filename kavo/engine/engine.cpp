@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <fmt/format.h>
 
 namespace kavo::engine {
@@ -57,7 +58,7 @@ std::size_t restore_frame(float fs) noexcept {
 }
 
 std::size_t limiter_lookahead(EngineMode mode, float fs) noexcept {
-  if (mode >= kModeTracking) return 0;
+  if (mode >= EngineMode::tracking) return 0;
   return std::max<std::size_t>(to_count(std::round(0.0015f * fs)), 1);
 }
 
@@ -83,7 +84,7 @@ std::size_t engine_latency(const DspEngine& e) noexcept {
 }
 
 std::size_t engine_max_latency(const DspEngine& e) noexcept {
-  const bool full = e.quality_mode < kModeTracking;
+  const bool full = e.quality_mode < EngineMode::tracking;
   std::size_t d = 3 * e.os_latency_unit;
   if (!e.no_tune_tracking) d += e.tune_lookahead + e.harmony_lookahead;
   if (full) d += e.restore_size - 1 + kLineqLatency;
@@ -94,55 +95,58 @@ std::size_t engine_max_latency(const DspEngine& e) noexcept {
 
 void engine_set_chain_order(DspEngine& e, const std::uint8_t* data, std::size_t len) noexcept {
   e.order = dsp::normalize_chain_order(data, len);
-  e.harmony_own_tracker = dsp::harmony_needs_own_tracker(e.quality_mode, e.order.data(), e.order.size());
+  e.harmony_own_tracker =
+      dsp::harmony_needs_own_tracker(std::to_underlying(e.quality_mode), e.order.data(), e.order.size());
 }
 
 std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_index, float fs) {
+  // The sections and trackers take the mode as its number.
+  const unsigned m = std::to_underlying(mode);
   if (!std::isfinite(fs) || !sample_rate_supported(fs))
     return std::unexpected(fmt::format("CT KAVO cannot run at {} Hz; it needs a sample rate from {} to {} Hz", fs,
                                        kMinSampleRate, kMaxSampleRate));
-  if (mode > kModeTrackingNoTune) return std::unexpected(fmt::format("unknown quality mode {}", mode));
+  if (mode > EngineMode::tracking_no_tune) return std::unexpected(fmt::format("unknown quality mode {}", m));
   if (copy_index > 4) return std::unexpected(fmt::format("unknown section copy {}", copy_index));
 
   DspEngine e;
   e.quality_mode = mode;
   e.copy_index = copy_index;
   e.sample_rate = fs;
-  e.os_latency_unit = mode < kModeTracking ? dsp::kOsLatency2x : 0;
-  e.no_tune_tracking = mode == kModeTrackingNoTune;
+  e.os_latency_unit = mode < EngineMode::tracking ? dsp::kOsLatency2x : 0;
+  e.no_tune_tracking = mode == EngineMode::tracking_no_tune;
 
   // The tracking mode with TUNE builds Live trackers and then runs them with
   // no look-ahead at all.
-  const std::size_t tracker = tracker_lookahead(std::min(mode, 2u), fs);
-  e.tune_lookahead = mode == kModeTracking ? 0 : tracker;
+  const std::size_t tracker = tracker_lookahead(std::min(m, 2u), fs);
+  e.tune_lookahead = mode == EngineMode::tracking ? 0 : tracker;
   e.harmony_lookahead = e.tune_lookahead;
   e.arp_lookahead = tracker_lookahead(0, fs);
-  e.arp_compensate = mode < kModeTracking;
+  e.arp_compensate = mode < EngineMode::tracking;
   e.restore_size = restore_frame(fs);
   e.limiter_la = limiter_lookahead(mode, fs);
 
   using sections::make_section;
-  e.cleanup = make_section<sections::cleanup::Cleanup>(fs, mode);
+  e.cleanup = make_section<sections::cleanup::Cleanup>(fs, m);
   e.mic = sections::mic::MicCorrection(fs);
-  if (mode < kModeTracking) e.restore = std::make_unique<sections::restore::Restore>(fs);
-  e.eq = make_section<sections::eq::EqSection>(fs, mode);
-  e.dynamics = make_section<sections::dynamics::DynState>(fs, mode);
-  e.tone = make_section<sections::ToneSection>(fs, mode);
-  e.fx = make_section<sections::FxSection>(fs, mode);
-  e.rack = make_section<sections::rack::RackSection>(fs, mode);
+  if (mode < EngineMode::tracking) e.restore = std::make_unique<sections::restore::Restore>(fs);
+  e.eq = make_section<sections::eq::EqSection>(fs, m);
+  e.dynamics = make_section<sections::dynamics::DynState>(fs, m);
+  e.tone = make_section<sections::ToneSection>(fs, m);
+  e.fx = make_section<sections::FxSection>(fs, m);
+  e.rack = make_section<sections::rack::RackSection>(fs, m);
   if (copy_index == 0) {
-    e.tune = make_section<sections::tune::TuneStage>(fs, mode);
+    e.tune = make_section<sections::tune::TuneStage>(fs, m);
     e.match_eq = std::make_unique<sections::eq::MatchEq>(fs);
-    e.imager = make_section<sections::space::Imager>(fs, mode);
-    e.doubler = make_section<sections::space::Doubler>(fs, mode);
-    e.tune_voices = TuneVoices::create(fs, mode);
-    e.harmony = HarmonySection::create(fs, mode);
-    e.arp = ArpSection::create(fs, mode);
+    e.imager = make_section<sections::space::Imager>(fs, m);
+    e.doubler = make_section<sections::space::Doubler>(fs, m);
+    e.tune_voices = TuneVoices::create(fs, m);
+    e.harmony = HarmonySection::create(fs, m);
+    e.arp = ArpSection::create(fs, m);
     // Every block clears what it uses of the stems and the stretch before reading them.
     e.stems = std::make_unique_for_overwrite<std::array<std::array<float, kMaxPiece>, 2 * sections::kStemCount>>();
   }
-  e.delay = make_section<sections::delay::Delay>(fs, mode);
-  e.reverb = make_section<sections::reverb::Reverb>(fs, mode);
+  e.delay = make_section<sections::delay::Delay>(fs, m);
+  e.reverb = make_section<sections::reverb::Reverb>(fs, m);
   for (auto& w : e.width_rec) w = dsp::new_stereo_width(fs);
   bind_sections(e);
 
@@ -176,7 +180,7 @@ std::expected<DspEngine, std::string> new_engine(EngineMode mode, unsigned copy_
   if (copy_index == 0) {
     e.copy_run = std::make_unique<Settings>();
     for (unsigned k = 1; k <= 4; ++k) {
-      auto copy = new_engine(kModeTrackingNoTune, k, fs);
+      auto copy = new_engine(EngineMode::tracking_no_tune, k, fs);
       if (!copy) return std::unexpected(copy.error());
       e.copies.push_back(std::make_unique<DspEngine>(std::move(*copy)));
     }

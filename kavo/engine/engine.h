@@ -54,14 +54,11 @@ namespace kavo::engine {
 using settings::Settings;
 using CopyOpt = settings::CopyOpt;
 
-// 0 Studio, 1 Live, 2 Ultra-Low, 3 tracking with TUNE or HARMONY, 4 tracking
-// without them (also every copy engine).
-using EngineMode = unsigned;
-inline constexpr EngineMode kModeStudio = 0;
-inline constexpr EngineMode kModeLive = 1;
-inline constexpr EngineMode kModeUltraLow = 2;
-inline constexpr EngineMode kModeTracking = 3;
-inline constexpr EngineMode kModeTrackingNoTune = 4;
+// The quality modes, in the order the sections' `create` counts them (0..4):
+// the three latency modes, then tracking with TUNE or HARMONY and tracking
+// without them (also every copy engine).  Later modes are leaner, so the
+// engine compares them by order.
+enum class EngineMode : unsigned { studio, live, ultra_low, tracking, tracking_no_tune };
 
 inline constexpr std::size_t kMaxPiece = 2048;
 // One entry per section code (dsp::SectionCode, up to kSecArp): kSecNone has
@@ -187,12 +184,11 @@ struct SectionSlot {
                    sections::SectionTaps&) noexcept = nullptr;
   void (*write_meters)(const void*, sections::SectionTaps&) noexcept = nullptr;
   std::size_t (*latency)(const void*) noexcept = nullptr;
-  // Present when the section can leave the per-sample walk while it rests;
-  // one of the two rest forms with it.
+  // Present when the section can leave the per-sample walk while it rests,
+  // with what its rest reads.
   bool (*resting)(const void*) noexcept = nullptr;
-  void (*rest)(void*, std::size_t) noexcept = nullptr;
-  void (*rest_on)(void*, const sections::RestInput&) noexcept = nullptr;
-  void (*rest_report)(void*, const sections::RestInput&, sections::SectionTaps&) noexcept = nullptr;
+  void (*rest)(void*, const sections::RestInput&, sections::SectionTaps&) noexcept = nullptr;
+  sections::RestReads rest_reads = sections::RestReads::length;
 };
 
 template <sections::ChainSection S>
@@ -216,17 +212,12 @@ SectionSlot section_slot(S* s) noexcept {
     static_cast<const S*>(p)->write_meters(sink);
   };
   slot.latency = [](const void* p) noexcept -> std::size_t { return static_cast<const S*>(p)->latency(); };
-  if constexpr (sections::RestsReporting<S>) {
+  if constexpr (sections::Rests<S>) {
     slot.resting = [](const void* p) noexcept { return static_cast<const S*>(p)->resting(); };
-    slot.rest_report = [](void* p, const sections::RestInput& in, sections::SectionTaps& taps) noexcept {
-      static_cast<S*>(p)->rest(in, taps);
+    slot.rest = [](void* p, const sections::RestInput& in, sections::SectionTaps& taps) noexcept {
+      sections::rest_section(*static_cast<S*>(p), in, taps);
     };
-  } else if constexpr (sections::RestsOnInput<S>) {
-    slot.resting = [](const void* p) noexcept { return static_cast<const S*>(p)->resting(); };
-    slot.rest_on = [](void* p, const sections::RestInput& in) noexcept { static_cast<S*>(p)->rest(in); };
-  } else if constexpr (sections::RestsBlind<S>) {
-    slot.resting = [](const void* p) noexcept { return static_cast<const S*>(p)->resting(); };
-    slot.rest = [](void* p, std::size_t n) noexcept { static_cast<S*>(p)->rest(n); };
+    slot.rest_reads = sections::rest_reads_of<S>();
   }
   return slot;
 }
@@ -244,7 +235,7 @@ std::size_t restore_frame(float fs) noexcept;
 std::size_t limiter_lookahead(EngineMode mode, float fs) noexcept;
 
 struct DspEngine {
-  EngineMode quality_mode = 0;
+  EngineMode quality_mode = EngineMode::studio;
   unsigned copy_index = 0;
   float sample_rate = 48000.0f;
   std::vector<std::unique_ptr<DspEngine>> copies;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 #include "kavo/dsp/lanes.h"
 #include "kavo/engine/copies.h"
@@ -367,7 +368,7 @@ struct BlockRun {
 }  // namespace
 
 void engine_settle_latencies(DspEngine& e, const Settings& s) noexcept {
-  const bool restore_on = e.quality_mode < kModeTracking && (s.restore.noise || s.restore.room);
+  const bool restore_on = e.quality_mode < EngineMode::tracking && (s.restore.noise || s.restore.room);
   const std::size_t want = restore_on ? (s.restore.fast ? e.restore_size / 2 : e.restore_size) - 1 : 0;
   if (want != e.restore_latency) {
     if (want != 0 && e.restore) e.restore->reset(s.restore.fast);
@@ -389,7 +390,8 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
   const Settings& s = *run.s;
   const float fs = e.sample_rate;
   p.order = dsp::normalize_chain_order(s.order.data(), s.order.size());
-  const bool own_tracker = dsp::harmony_needs_own_tracker(e.quality_mode, s.order.data(), s.order.size());
+  const bool own_tracker =
+      dsp::harmony_needs_own_tracker(std::to_underlying(e.quality_mode), s.order.data(), s.order.size());
   if (own_tracker != e.harmony_own_tracker) {
     e.harmony_own_tracker = own_tracker;
     if (e.harmony) e.harmony->reset();  // nothing from the last time it ran may come out again
@@ -473,8 +475,9 @@ void plan_block(DspEngine& e, BlockPlan& p, BlockRun& run, std::size_t n, double
     ChainStep& st = p.steps[pos];
     const SectionSlot& sec = *st.sec;
     st.lite = sec.resting != nullptr && !st.placed && !st.options && sec.resting(sec.self);
-    st.record = st.lite && (sec.rest_on != nullptr || sec.rest_report != nullptr);
-    if (st.lite && sec.rest_report != nullptr) p.reporting[p.reporting_count++] = static_cast<std::uint8_t>(pos);
+    st.record = st.lite && sec.rest_reads != sections::RestReads::length;
+    if (st.lite && sec.rest_reads == sections::RestReads::frames)
+      p.reporting[p.reporting_count++] = static_cast<std::uint8_t>(pos);
   }
 
   sections::TickContext& ctx = run.ctx;
@@ -893,9 +896,9 @@ void report_rests(DspEngine& e, const BlockPlan& p, BlockRun& run, std::size_t f
   for (std::size_t k = 0; k < p.reporting_count; ++k) {
     const ChainStep& st = p.steps[p.reporting[k]];
     const RestInputs::Lane& in = e.rest_inputs->lanes[st.code];
-    st.sec->rest_report(st.sec->self,
-                        sections::RestInput{in.l.data() + from, in.r.data() + from, in.stereo.data() + from, to - from},
-                        run.taps);
+    st.sec->rest(st.sec->self,
+                 sections::RestInput{in.l.data() + from, in.r.data() + from, in.stereo.data() + from, to - from},
+                 run.taps);
   }
 }
 
@@ -1057,18 +1060,18 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
 
 // What the resting sections keep moving, once for the whole block; those
 // that report have moved with the history frames.
-void rest_sections(DspEngine& e, const BlockPlan& p, std::size_t n) noexcept {
+void rest_sections(DspEngine& e, const BlockPlan& p, sections::SectionTaps& taps, std::size_t n) noexcept {
   const std::size_t step_count = e.copy_index == 0 ? dsp::kChainLength : p.code_count;
   for (std::size_t pos = 0; pos < step_count; ++pos) {
     const ChainStep& st = p.steps[pos];
     if (!st.lite) continue;
     const SectionSlot& sec = *st.sec;
-    if (sec.rest_report != nullptr) continue;
+    if (sec.rest_reads == sections::RestReads::frames) continue;
     if (st.record) {
       const RestInputs::Lane& in = e.rest_inputs->lanes[st.code];
-      sec.rest_on(sec.self, sections::RestInput{in.l.data(), in.r.data(), in.stereo.data(), n});
+      sec.rest(sec.self, sections::RestInput{in.l.data(), in.r.data(), in.stereo.data(), n}, taps);
     } else {
-      sec.rest(sec.self, n);
+      sec.rest(sec.self, sections::RestInput{nullptr, nullptr, nullptr, n}, taps);
     }
   }
 }
@@ -1236,7 +1239,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   // The chain's first segment reads every input sample once, as the wake test did.
   run.raw_peak = run.in_peak;
   run_chain(e, p, run, left, right, n);
-  rest_sections(e, p, n);
+  rest_sections(e, p, run.taps, n);
 
   if (!main_engine) {
     // A copy engine hands its chain result straight back.

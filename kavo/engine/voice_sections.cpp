@@ -113,7 +113,8 @@ void TuneVoices::render_harmony(sections::ChainSample& x, const sections::TickCo
 std::unique_ptr<HarmonySection> HarmonySection::create(float fs, unsigned mode) {
   // The tracking mode builds a Live tracker and runs it without look-ahead,
   // like TUNE's.
-  auto p = sections::harmony::HarmonyPosition::create(std::min(mode, 2u), fs, mode == kModeTracking);
+  auto p = sections::harmony::HarmonyPosition::create(std::min(mode, 2u), fs,
+                                                      mode == std::to_underlying(EngineMode::tracking));
   return std::unique_ptr<HarmonySection>(new HarmonySection(std::move(p), mode));
 }
 

@@ -85,7 +85,6 @@ class HarmonySection {
   // before or after the engine settles the tracker for the block, it says
   // so only when both the last setting and the block's order agree.
   bool resting() const noexcept { return !own_ && !order_wants_own_; }
-  void rest(std::size_t /*n*/) noexcept {}
   void reset() noexcept { position_.reset(); }
   dsp::StereoPair tick(sections::ChainSample& x, const sections::TickContext& ctx,
                        sections::SectionTaps& sink) noexcept;
@@ -129,7 +128,6 @@ class ArpSection {
   // Switched off it hands every sample back as it came and keeps nothing
   // moving: its steps start again when it is switched on.
   bool resting() const noexcept { return !s_->arp.on; }
-  void rest(std::size_t /*n*/) noexcept {}
   bool take_stems_written() noexcept { return std::exchange(stems_written_, false); }
 
  private:
@@ -145,8 +143,8 @@ class ArpSection {
 static_assert(sections::ChainSection<TuneVoices>);
 static_assert(sections::ChainSection<HarmonySection>);
 static_assert(sections::ChainSection<ArpSection>);
-static_assert(sections::RestsBlind<HarmonySection>);
-static_assert(sections::RestsBlind<ArpSection>);
+static_assert(sections::Rests<HarmonySection>);
+static_assert(sections::Rests<ArpSection>);
 
 // The stems leave their sections earlier than the voice leaves the engine; each is
 // delayed by the rest of the engine's latency so that it lines up with the main

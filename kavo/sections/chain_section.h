@@ -25,20 +25,23 @@
 //                               as it was), report nothing into the taps or
 //                               stems, and change its own state in a way that
 //                               depends on nothing but its own inputs
-//   s.rest(n)          or       stands for the n ticks of such a block, at the
-//   s.rest(input)               block's end; the second form is given the
-//                               inputs the ticks would have seen
-//   s.rest(input, taps)         as rest(input), for a section whose resting
-//                               ticks still report something that follows
-//                               the signal (an input level into a history
-//                               channel, the EQ scope): resting() then also
-//                               allows those reports.  The engine hands over
-//                               the block in runs that never cross the end of
-//                               a history frame (calling rest at each such end
-//                               and at the block's end), so a peak raised once
-//                               for a run lands in the frame its samples
-//                               belonged to.
+//   s.rest(input, taps)         stands for the ticks of such a block; left
+//                               out, resting moves nothing
+//   S::rest_reads               what rest looks at (RestReads), so the engine
+//                               gathers no more than that; left out, only
+//                               input.n:
+//     length    input.n alone (the sample pointers are null), once at the
+//               block's end
+//     block     the inputs the ticks would have seen, once at the block's end
+//     frames    those inputs, for a section whose resting ticks still report
+//               something that follows the signal (an input level into a
+//               history channel, the EQ scope): resting() then also allows
+//               those reports.  The engine hands over the block in runs that
+//               never cross the end of a history frame (calling rest at each
+//               such end and at the block's end), so a peak raised once for a
+//               run lands in the frame its samples belonged to.
 //
+// Only a section that reads frames may report into the taps from rest.
 // The engine then leaves the section out of the per-sample walk.
 //
 // Where the engine walks a stretch of samples one section at a time (no
@@ -187,7 +190,8 @@ struct SectionTaps {
   }
 };
 
-// The inputs a resting section would have seen over one block.
+// The inputs a resting section would have seen over its block, or over a run
+// of it (frames); only the length when the section reads no more.
 struct RestInput {
   const float* l = nullptr;
   const float* r = nullptr;
@@ -213,29 +217,45 @@ concept ChainSection = requires(S& s, const S& cs, const settings::Settings& all
   noexcept;
 };
 
+// What a resting section's rest looks at; see the header comment.
+enum class RestReads : std::uint8_t { length, block, frames };
+
 template <class S>
-concept RestsBlind = requires(S& s, const S& cs, std::size_t n) {
+concept Rests = requires(const S& cs) {
   { cs.resting() }
   noexcept->std::same_as<bool>;
-  { s.rest(n) }
-  noexcept;
 };
 
 template <class S>
-concept RestsOnInput = requires(S& s, const S& cs, const RestInput& in) {
-  { cs.resting() }
-  noexcept->std::same_as<bool>;
-  { s.rest(in) }
-  noexcept;
-};
-
-template <class S>
-concept RestsReporting = requires(S& s, const S& cs, const RestInput& in, SectionTaps& taps) {
-  { cs.resting() }
-  noexcept->std::same_as<bool>;
+concept MovesAtRest = Rests<S> && requires(S& s, const RestInput& in, SectionTaps& taps) {
   { s.rest(in, taps) }
   noexcept;
 };
+
+template <class S>
+concept DeclaresRestReads = requires {
+  { S::rest_reads } -> std::convertible_to<RestReads>;
+};
+
+// What S's rest reads: its own word, or the input's length.
+template <class S>
+consteval RestReads rest_reads_of() {
+  if constexpr (DeclaresRestReads<S>) {
+    return S::rest_reads;
+  } else {
+    return RestReads::length;
+  }
+}
+
+// The rest the engine calls: the section's own, or nothing moved.
+template <Rests S>
+void rest_section(S& s, const RestInput& in, SectionTaps& taps) noexcept {
+  // A rest of another shape would be passed over without a word.
+  static_assert(
+      MovesAtRest<S> || !requires { &S::rest; }, "rest takes (const RestInput&, SectionTaps&)");
+  static_assert(MovesAtRest<S> || !DeclaresRestReads<S>, "rest_reads without a rest");
+  if constexpr (MovesAtRest<S>) s.rest(in, taps);
+}
 
 template <class S>
 concept RunsStretch = requires(S& s, ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& taps) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <new>
+#include <utility>
 
 #include "kavo/dsp/chain_order.h"
 #include "kavo/sections/tune/pitch_tracker.h"
@@ -64,7 +65,7 @@ struct Layout {
 bool render_with_tuner(const RenderInput& in, const TakeEdits& edits, const Layout& L, engine::EngineMode mode,
                        std::vector<float>& out, analysis::TakeRenderProgress& progress) {
   using namespace sections::tune;
-  PitchTracker t = new_pitch_tracker(std::min(mode, 2u), static_cast<float>(L.rate));
+  PitchTracker t = new_pitch_tracker(std::min(std::to_underlying(mode), 2u), static_cast<float>(L.rate));
   const auto D = static_cast<std::int64_t>(t.lookahead);
   settings::TuneSettings ts{};
   ts.enabled = false;

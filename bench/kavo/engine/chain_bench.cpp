@@ -59,7 +59,7 @@ void render(benchmark::State& state, DspEngine& e, const Settings& s, std::size_
 }
 
 DspEngine engine_or_skip(benchmark::State& state, bool& ok) {
-  auto built = new_engine(kModeStudio, 0, kRate);
+  auto built = new_engine(EngineMode::studio, 0, kRate);
   ok = built.has_value();
   if (!ok) {
     state.SkipWithError(built.error().c_str());

@@ -67,7 +67,7 @@ BENCHMARK(engine_rtf)
 void engine_voices_rtf(benchmark::State& state) {
   const float fs = 48000.0f;
   const auto block = static_cast<std::size_t>(state.range(0));
-  auto built = new_engine(kModeStudio, 0, fs);
+  auto built = new_engine(EngineMode::studio, 0, fs);
   if (!built) {
     state.SkipWithError(built.error().c_str());
     return;
@@ -127,7 +127,7 @@ BENCHMARK(engine_voices_rtf)
 // What listening costs: the voice analyzer fed from the main input (tap 1)
 // against tap 0, with the shared record present and nothing else monitored.
 void engine_analysis_tap(benchmark::State& state) {
-  auto built = new_engine(kModeStudio, 0, 48000.0f);
+  auto built = new_engine(EngineMode::studio, 0, 48000.0f);
   if (!built) {
     state.SkipWithError(built.error().c_str());
     return;
@@ -144,7 +144,7 @@ BENCHMARK(engine_analysis_tap)->ArgNames({"block", "tap"})->Args({512, 0})->Args
 // and a DYNAMICS at the chain's end, both mixed back in parallel with level
 // matching) and the same options on the main EQ.
 void engine_copies(benchmark::State& state) {
-  auto built = new_engine(kModeStudio, 0, 48000.0f);
+  auto built = new_engine(EngineMode::studio, 0, 48000.0f);
   if (!built) {
     state.SkipWithError(built.error().c_str());
     return;

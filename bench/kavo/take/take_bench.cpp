@@ -51,7 +51,7 @@ void render(benchmark::State& state, unsigned choice, std::uint8_t capture_point
   double rendered = 0.0;
   for (auto _ : state) {
     analysis::TakeRenderProgress progress;
-    auto r = take::render_take(*f.s, edits, {}, choice, 0, f.live, engine::kModeStudio, progress);
+    auto r = take::render_take(*f.s, edits, {}, choice, 0, f.live, engine::EngineMode::studio, progress);
     benchmark::DoNotOptimize(r);
     // The take starts a second into the song, so the render runs from position 0.
     if (r) rendered += static_cast<double>(r->samples.size() / 2) / kFs;

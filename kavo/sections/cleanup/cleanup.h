@@ -128,6 +128,7 @@ class Cleanup {
   // Off, a block hands every sample back (the chain's samples are finite and
   // far inside +-1e4) and only its levels and slow mean square follow.
   bool resting() const noexcept { return !plan_.on; }
+  static constexpr RestReads rest_reads = RestReads::frames;
   void rest(const RestInput& in, SectionTaps& sink) noexcept;
 
   // Everything back to the engine's start: gains at 1, gate closed, hum
@@ -226,5 +227,5 @@ class Cleanup {
   float blk_gate_min_ = 1.0f, blk_gate_env_max_ = 0.0f, blk_breath_min_ = 1.0f;
 };
 
-static_assert(ChainSection<Cleanup> && RestsReporting<Cleanup> && RunsStretch<Cleanup>);
+static_assert(ChainSection<Cleanup> && MovesAtRest<Cleanup> && RunsStretch<Cleanup>);
 }  // namespace kavo::sections::cleanup

@@ -57,7 +57,7 @@ void Delay::reset() noexcept {
   rest_.width_quiet = false;
 }
 
-void Delay::rest(const RestInput& in) noexcept {
+void Delay::rest(const RestInput& in, SectionTaps& /*taps*/) noexcept {
   peak_ = duck_meter_ = 0.0f;
   if (!rest_.space_on) return;
   rest_.follow(*space_, in);

@@ -82,7 +82,8 @@ class Delay {
   // Resting: as the doubler (SpaceRest).  The throw gain still
   // glides toward its switch, so rest moves it as the ticks would have.
   bool resting() const noexcept { return rest_.resting(); }
-  void rest(const RestInput& in) noexcept;
+  static constexpr RestReads rest_reads = RestReads::block;
+  void rest(const RestInput& in, SectionTaps& taps) noexcept;
   dsp::StereoPair tick(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept {
     const dsp::StereoPair in{x.l, x.r};
     const space::SpacePair o =
@@ -161,6 +162,6 @@ class Delay {
 };
 
 static_assert(ChainSection<Delay>);
-static_assert(RestsOnInput<Delay>);
+static_assert(MovesAtRest<Delay>);
 
 }  // namespace kavo::sections::delay

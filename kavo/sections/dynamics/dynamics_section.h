@@ -133,6 +133,7 @@ struct DynState {
   void run(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept;
   // Off, a block hands every sample back and only reports its input level.
   bool resting() const noexcept { return !plan_.any; }
+  static constexpr RestReads rest_reads = RestReads::frames;
   void rest(const RestInput& in, SectionTaps& sink) noexcept;
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& sink) const noexcept;
@@ -169,7 +170,7 @@ DynPublished dynamics_take_published(DynState& d) noexcept;
 void dynamics_tick_run(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink, bool wide) noexcept;
 bool dynamics_wide_available() noexcept;
 
-static_assert(ChainSection<DynState> && RestsReporting<DynState>);
+static_assert(ChainSection<DynState> && MovesAtRest<DynState>);
 
 // One sample of the split-band de-esser's band (exposed for tests).
 float split_band_tick(SplitBand& b, const SplitDeesser& ds, float x, float freq, float amount,

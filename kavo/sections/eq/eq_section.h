@@ -134,6 +134,7 @@ class EqSection {
   // Off without linear phase, a block hands every sample back and only feeds
   // the scope its mid.
   bool resting() const noexcept { return !linear_active_ && s_ != nullptr && !s_->eq_on; }
+  static constexpr RestReads rest_reads = RestReads::frames;
   void rest(const RestInput& in, SectionTaps& sink) noexcept;
 
   bool linear_active() const noexcept { return linear_active_; }
@@ -192,7 +193,7 @@ class EqSection {
   static constexpr std::size_t kSideMask = 4095;
 };
 
-static_assert(ChainSection<EqSection> && RestsReporting<EqSection>);
+static_assert(ChainSection<EqSection> && MovesAtRest<EqSection>);
 
 // The output stage's match EQ: twelve fixed peaking bands (Q 1.6) per channel.
 class MatchEq {

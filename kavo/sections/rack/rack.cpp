@@ -89,8 +89,9 @@ bool RackSection::resting() const noexcept {
   return true;
 }
 
-void RackSection::rest(std::size_t n) noexcept {
+void RackSection::rest(const RestInput& in, SectionTaps& /*taps*/) noexcept {
   if (s_ == nullptr) return;
+  const std::size_t n = in.n;
   // Step by step, as the ticks add it, so the position comes out to the bit.
   double pos = state_.position;
   const double step = state_.beats_per_sample;

@@ -74,7 +74,7 @@ class RackSection {
   // Switched off, or on with every slot Empty or off, a block only moves the
   // beat position on.
   bool resting() const noexcept;
-  void rest(std::size_t n) noexcept;
+  void rest(const RestInput& in, SectionTaps& taps) noexcept;
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& /*taps*/) const noexcept {}
 
@@ -92,6 +92,6 @@ class RackSection {
   const tune::PitchTracker* tracker_ = nullptr;
 };
 
-static_assert(ChainSection<RackSection> && RestsBlind<RackSection>);
+static_assert(ChainSection<RackSection> && MovesAtRest<RackSection>);
 
 }  // namespace kavo::sections::rack

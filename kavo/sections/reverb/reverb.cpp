@@ -187,7 +187,7 @@ void Reverb::reset() noexcept {
   rest_.width_quiet = false;
 }
 
-void Reverb::rest(const RestInput& in) noexcept {
+void Reverb::rest(const RestInput& in, SectionTaps& /*taps*/) noexcept {
   taps_ = {};
   if (!rest_.space_on || in.n == 0) return;
   rest_.follow(*space_, in);

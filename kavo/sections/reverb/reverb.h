@@ -80,7 +80,8 @@ class Reverb {
   // Resting: as the doubler (SpaceRest).  A's network still takes a new
   // type, which rest does once for the block.
   bool resting() const noexcept { return rest_.resting(); }
-  void rest(const RestInput& in) noexcept;
+  static constexpr RestReads rest_reads = RestReads::block;
+  void rest(const RestInput& in, SectionTaps& taps) noexcept;
   void prepare(const Slice& v) noexcept {
     s_ = &v.reverb;
     space_ = &v.space;
@@ -224,6 +225,6 @@ class Reverb {
 void clear_reverb_net(ReverbNet& net) noexcept;
 
 static_assert(ChainSection<Reverb>);
-static_assert(RestsOnInput<Reverb>);
+static_assert(MovesAtRest<Reverb>);
 
 }  // namespace kavo::sections::reverb

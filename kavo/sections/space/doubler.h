@@ -224,7 +224,8 @@ class Doubler {
   // Resting: `space_on` off, or no space section adds a wet and no width
   // tail rings (SpaceRest).  Nothing of the section moves but the meter.
   bool resting() const noexcept { return rest_.resting(); }
-  void rest(const RestInput& in) noexcept {
+  static constexpr RestReads rest_reads = RestReads::block;
+  void rest(const RestInput& in, SectionTaps& /*taps*/) noexcept {
     peak_ = 0.0f;
     rest_.follow(*space_, in);
   }
@@ -343,6 +344,6 @@ class Doubler {
 };
 
 static_assert(ChainSection<Doubler>);
-static_assert(RestsOnInput<Doubler> && RunsStretch<Doubler>);
+static_assert(MovesAtRest<Doubler> && RunsStretch<Doubler>);
 
 }  // namespace kavo::sections::space

@@ -85,7 +85,6 @@ class Imager {
   }
   // Off (or compared), a tick hands the pair back and moves nothing.
   bool resting() const noexcept { return !plan_.on || spread_ap_[0].buf.empty(); }
-  void rest(std::size_t /*n*/) noexcept {}
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& sink) const noexcept {
     SectionMeters& m = *sink.meters;
@@ -166,6 +165,6 @@ class Imager {
 };
 
 static_assert(ChainSection<Imager>);
-static_assert(RestsBlind<Imager> && RunsStretch<Imager>);
+static_assert(Rests<Imager> && RunsStretch<Imager>);
 
 }  // namespace kavo::sections::space

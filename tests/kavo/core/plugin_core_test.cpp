@@ -111,7 +111,7 @@ TEST(PluginCore, LinearPhaseEqAddsItsLatencyAtActivation) {
   set("eqlin", 1);
   const std::uint32_t linear = h.activate();
   EXPECT_EQ(linear, plain + 3072u);
-  EXPECT_EQ(h.core.engine()->quality_mode, 0u);
+  EXPECT_EQ(h.core.engine()->quality_mode, kavo::engine::EngineMode::studio);
 }
 
 TEST(PluginCore, TrackingWithoutTuneRebuildsInModeFourAndReports) {
@@ -119,27 +119,27 @@ TEST(PluginCore, TrackingWithoutTuneRebuildsInModeFourAndReports) {
   Harness h;
   set("latmode", 0);
   h.activate();
-  ASSERT_EQ(h.core.engine()->quality_mode, 0u);
+  ASSERT_EQ(h.core.engine()->quality_mode, kavo::engine::EngineMode::studio);
   set("track", 1);
   set("t_on", 0);
   set("h_on", 0);
   auto in = ports({2}, 64, 0.0f);
   auto out = ports({2}, 64, 0.0f);
   h.run(in, out, 64);
-  EXPECT_EQ(h.core.engine()->quality_mode, 4u);
+  EXPECT_EQ(h.core.engine()->quality_mode, kavo::engine::EngineMode::tracking_no_tune);
   ASSERT_FALSE(h.reported.empty());
   EXPECT_EQ(h.reported.front(), h.core.latency());
   set("t_on", 1);
   h.run(in, out, 64);
-  EXPECT_EQ(h.core.engine()->quality_mode, 3u);
+  EXPECT_EQ(h.core.engine()->quality_mode, kavo::engine::EngineMode::tracking);
 }
 
 TEST(PluginCore, OfflineBestQualityChoosesStudio) {
   Restore r{{"hqexp", "track"}};
   set("hqexp", 1);
   set("track", 1);
-  EXPECT_EQ(kavo::core::choose_quality_mode(*shared_params(), true), 0u);
-  EXPECT_NE(kavo::core::choose_quality_mode(*shared_params(), false), 0u);
+  EXPECT_EQ(kavo::core::choose_quality_mode(*shared_params(), true), kavo::engine::EngineMode::studio);
+  EXPECT_NE(kavo::core::choose_quality_mode(*shared_params(), false), kavo::engine::EngineMode::studio);
 }
 
 TEST(PluginCore, ActivationTopsMacrosUpToEight) {

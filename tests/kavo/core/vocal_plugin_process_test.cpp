@@ -123,7 +123,7 @@ TEST(KavoLatency, LinearPhaseEqAndTrackingMode) {
   const int restarts = k.host.restart_requests;
   auto b = buffers(1, 64);
   cttest::run_process(k.plugin, b, 0, 64);
-  EXPECT_EQ(k.impl().core().engine()->quality_mode, 4u);
+  EXPECT_EQ(k.impl().core().engine()->quality_mode, kavo::engine::EngineMode::tracking_no_tune);
   EXPECT_EQ(k.latency(), k.impl().core().latency());
   EXPECT_NE(k.latency(), plain + 3072u);
   EXPECT_GT(k.host.restart_requests, restarts);

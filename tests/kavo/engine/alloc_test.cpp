@@ -14,7 +14,7 @@ namespace {
 using Window = ct_test::AllocationWindow;
 
 TEST(EngineAllocation, ProcessingAllocatesNothing) {
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   for (std::size_t j = 0; j < 4; ++j) e.copy_settings[j] = testing::quiet_settings();
   e.copy_places[1][0] = dsp::kSecEq;
   e.copy_places[2][3] = kPlaceChainEnd;

@@ -24,7 +24,7 @@ testing::Stereo vowel(double hz, std::size_t n, float fs) {
 TEST(EngineAnalysisFeed, MainInputGetsTheTrackersPitch) {
   constexpr std::size_t kPitchSlot = 35, kSungSlot = 38, kChromaSlot = 40, kActiveSlot = 32;
   for (const analysis::AnalysisTap tap : {analysis::AnalysisTap::main_input, analysis::AnalysisTap::output}) {
-    DspEngine e = testing::make_engine(kModeStudio);
+    DspEngine e = testing::make_engine(EngineMode::studio);
     const Settings s = testing::quiet_settings();
     auto shared = analysis::new_shared_analysis();
     analysis::set_analysis_tap(*shared, tap);

@@ -11,17 +11,17 @@ namespace {
 using testing::make_engine;
 
 TEST(EngineConstruction, MainEngineOwnsFourCopiesInTrackingMode) {
-  const DspEngine e = make_engine(kModeStudio);
+  const DspEngine e = make_engine(EngineMode::studio);
   EXPECT_EQ(e.copy_index, 0u);
   ASSERT_EQ(e.copies.size(), 4u);
   for (unsigned k = 0; k < 4; ++k) {
     EXPECT_EQ(e.copies[k]->copy_index, k + 1);
-    EXPECT_EQ(e.copies[k]->quality_mode, kModeTrackingNoTune);
+    EXPECT_EQ(e.copies[k]->quality_mode, EngineMode::tracking_no_tune);
     EXPECT_EQ(e.copies[k]->sample_rate, 48000.0f);
     EXPECT_TRUE(e.copies[k]->copies.empty());
     EXPECT_EQ(e.copies[k]->output, nullptr);  // copies never run the output stage
   }
-  auto copy = new_engine(kModeTrackingNoTune, 3, 48000.0f);
+  auto copy = new_engine(EngineMode::tracking_no_tune, 3, 48000.0f);
   ASSERT_TRUE(copy);
   EXPECT_TRUE(copy->copies.empty());
 }
@@ -32,10 +32,11 @@ TEST(EngineConstruction, LatencyWithEverythingOff) {
     float fs;
     std::size_t latency;
   };
-  for (const Case c :
-       {Case{kModeStudio, 48000.0f, 1792}, Case{kModeLive, 48000.0f, 1235}, Case{kModeUltraLow, 48000.0f, 831},
-        Case{kModeTracking, 48000.0f, 0}, Case{kModeTrackingNoTune, 48000.0f, 0}, Case{kModeStudio, 96000.0f, 3530},
-        Case{kModeLive, 96000.0f, 2413}, Case{kModeUltraLow, 96000.0f, 1607}, Case{kModeTracking, 96000.0f, 0}}) {
+  for (const Case c : {Case{EngineMode::studio, 48000.0f, 1792}, Case{EngineMode::live, 48000.0f, 1235},
+                       Case{EngineMode::ultra_low, 48000.0f, 831}, Case{EngineMode::tracking, 48000.0f, 0},
+                       Case{EngineMode::tracking_no_tune, 48000.0f, 0}, Case{EngineMode::studio, 96000.0f, 3530},
+                       Case{EngineMode::live, 96000.0f, 2413}, Case{EngineMode::ultra_low, 96000.0f, 1607},
+                       Case{EngineMode::tracking, 96000.0f, 0}}) {
     const DspEngine e = make_engine(c.mode, c.fs);
     EXPECT_EQ(engine_latency(e), c.latency) << "mode " << c.mode << " at " << c.fs;
   }
@@ -53,28 +54,28 @@ TEST(EngineConstruction, TrackerLookAheadUsesSinglePrecision) {
 }
 
 TEST(EngineConstruction, LimiterLookAhead) {
-  EXPECT_EQ(limiter_lookahead(kModeStudio, 44100.0f), 66u);
-  EXPECT_EQ(limiter_lookahead(kModeStudio, 48000.0f), 72u);
-  EXPECT_EQ(limiter_lookahead(kModeUltraLow, 96000.0f), 144u);
-  EXPECT_EQ(limiter_lookahead(kModeTracking, 96000.0f), 0u);
-  const DspEngine live = make_engine(kModeLive, 44100.0f);
+  EXPECT_EQ(limiter_lookahead(EngineMode::studio, 44100.0f), 66u);
+  EXPECT_EQ(limiter_lookahead(EngineMode::studio, 48000.0f), 72u);
+  EXPECT_EQ(limiter_lookahead(EngineMode::ultra_low, 96000.0f), 144u);
+  EXPECT_EQ(limiter_lookahead(EngineMode::tracking, 96000.0f), 0u);
+  const DspEngine live = make_engine(EngineMode::live, 44100.0f);
   EXPECT_EQ(live.output->config().limiter_lookahead, 66u);
   EXPECT_TRUE(live.output->config().oversampling);
   EXPECT_EQ(live.output->latency(), 66u + 16u);
-  EXPECT_FALSE(make_engine(kModeTracking, 44100.0f).output->config().oversampling);
+  EXPECT_FALSE(make_engine(EngineMode::tracking, 44100.0f).output->config().oversampling);
 }
 
 TEST(EngineConstruction, RefusesRatesItCannotRun) {
   for (float fs : {0.0f, 22.0f, 8000.0f, 15999.0f, 384001.0f, 1.0e9f, -48000.0f,
                    std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
-    const auto e = new_engine(kModeStudio, 0, fs);
+    const auto e = new_engine(EngineMode::studio, 0, fs);
     ASSERT_FALSE(e) << fs;
     EXPECT_NE(e.error().find("sample rate"), std::string::npos);
   }
   for (float fs : {16000.0f, 22050.0f, 44100.0f, 192000.0f, 384000.0f})
-    EXPECT_TRUE(new_engine(kModeStudio, 0, fs)) << fs;
-  EXPECT_FALSE(new_engine(5, 0, 48000.0f));
-  EXPECT_FALSE(new_engine(kModeTrackingNoTune, 5, 48000.0f));
+    EXPECT_TRUE(new_engine(EngineMode::studio, 0, fs)) << fs;
+  EXPECT_FALSE(new_engine(static_cast<EngineMode>(5), 0, 48000.0f));
+  EXPECT_FALSE(new_engine(EngineMode::tracking_no_tune, 5, 48000.0f));
 }
 
 TEST(EngineConstruction, DryRingsHoldTheWorstLatencyOfTheMode) {
@@ -82,7 +83,7 @@ TEST(EngineConstruction, DryRingsHoldTheWorstLatencyOfTheMode) {
   // both oversampled stages at 4x, the arpeggiator and a HARMONY that needs its
   // own tracker.
   for (float fs : {44100.0f, 48000.0f, 96000.0f, 192000.0f}) {
-    for (EngineMode mode : {kModeStudio, kModeLive, kModeUltraLow, kModeTracking}) {
+    for (EngineMode mode : {EngineMode::studio, EngineMode::live, EngineMode::ultra_low, EngineMode::tracking}) {
       DspEngine e = make_engine(mode, fs);
       Settings s = testing::quiet_settings();
       s.eq.eq_linear = true;
@@ -101,7 +102,7 @@ TEST(EngineConstruction, DryRingsHoldTheWorstLatencyOfTheMode) {
 }
 
 TEST(EngineConstruction, LinearEqAndFourTimesStagesAddTheirDelay) {
-  DspEngine e = make_engine(kModeStudio);
+  DspEngine e = make_engine(EngineMode::studio);
   Settings s = testing::quiet_settings();
   s.eq.eq_linear = true;
   s.tone.os_tone = 3;
@@ -115,7 +116,7 @@ TEST(EngineConstruction, LinearEqAndFourTimesStagesAddTheirDelay) {
 }
 
 TEST(EngineConstruction, ResetKeepsModeRateAndCopyLinksAndRestsTheState) {
-  DspEngine e = make_engine(kModeLive, 44100.0f);
+  DspEngine e = make_engine(EngineMode::live, 44100.0f);
   const analysis::CopyHistories links = analysis::new_copy_histories();
   for (std::size_t k = 0; k < 4; ++k) e.copies[k]->copy_history_link = links[k];
   std::vector<float> l(4096, 0.5f), r(4096, -0.25f);
@@ -123,7 +124,7 @@ TEST(EngineConstruction, ResetKeepsModeRateAndCopyLinksAndRestsTheState) {
   ASSERT_GT(e.meters.in_peak_l, 0.0f);
 
   reset(e);
-  EXPECT_EQ(e.quality_mode, kModeLive);
+  EXPECT_EQ(e.quality_mode, EngineMode::live);
   EXPECT_EQ(e.sample_rate, 44100.0f);
   ASSERT_EQ(e.copies.size(), 4u);
   for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(e.copies[k]->copy_history_link, links[k]);

@@ -362,24 +362,24 @@ float max_diff(const Stereo& a, const Stereo& b) {
 TEST(CopyChain, ChainInputAndChainEndPlaceCopiesAroundEverySection) {
   const Stereo in = sine(4800, 220.0f, 0.8f);
   const Settings s = driven_main();
-  DspEngine ref = testing::make_engine(kModeTrackingNoTune);
+  DspEngine ref = testing::make_engine(EngineMode::tracking_no_tune);
   const Stereo before = testing::run(ref, scaled(in, 0.1f), s, 480);
-  DspEngine ref2 = testing::make_engine(kModeTrackingNoTune);
+  DspEngine ref2 = testing::make_engine(EngineMode::tracking_no_tune);
   const Stereo after = scaled(testing::run(ref2, in, s, 480), 0.1f);
   ASSERT_GT(max_diff(before, after), 1e-3f);  // the order is audible
 
-  DspEngine first = testing::make_engine(kModeTrackingNoTune);
+  DspEngine first = testing::make_engine(EngineMode::tracking_no_tune);
   quieting_copy(first, 0, CopyableSection::Eq, kPlaceChainStart);
   EXPECT_LT(max_diff(testing::run(first, in, s, 480), before), 1e-5f);
 
-  DspEngine last = testing::make_engine(kModeTrackingNoTune);
+  DspEngine last = testing::make_engine(EngineMode::tracking_no_tune);
   quieting_copy(last, 0, CopyableSection::Eq, kPlaceChainEnd);
   const Stereo at_end = testing::run(last, in, s, 480);
   EXPECT_LT(max_diff(at_end, after), 1e-5f);
 
   // A place the order does not hold is the chain's end.
   for (std::uint8_t odd : {std::uint8_t{11}, std::uint8_t{0x80}}) {
-    DspEngine lost = testing::make_engine(kModeTrackingNoTune);
+    DspEngine lost = testing::make_engine(EngineMode::tracking_no_tune);
     quieting_copy(lost, 0, CopyableSection::Eq, odd);
     EXPECT_EQ(testing::run(lost, in, s, 480).l, at_end.l) << int(odd);
   }
@@ -389,17 +389,17 @@ TEST(CopyChain, CopiesAtOnePlaceRunInCopyOrderEachOnThePreviousResult) {
   const Stereo in = sine(4800, 220.0f, 0.8f);
   const Settings s = testing::quiet_settings();
   // Copy 1 quiets after TONE, copy 2 drives at the chain's end: nothing runs between.
-  DspEngine apart = testing::make_engine(kModeTrackingNoTune);
+  DspEngine apart = testing::make_engine(EngineMode::tracking_no_tune);
   quieting_copy(apart, 0, CopyableSection::Eq, dsp::kSecTone);
   driving_copy(apart, 1, kPlaceChainEnd);
   const Stereo quiet_then_drive = testing::run(apart, in, s, 480);
-  DspEngine swapped = testing::make_engine(kModeTrackingNoTune);
+  DspEngine swapped = testing::make_engine(EngineMode::tracking_no_tune);
   driving_copy(swapped, 0, dsp::kSecTone);
   quieting_copy(swapped, 1, CopyableSection::Eq, kPlaceChainEnd);
   const Stereo drive_then_quiet = testing::run(swapped, in, s, 480);
   ASSERT_GT(max_diff(quiet_then_drive, drive_then_quiet), 1e-3f);
 
-  DspEngine together = testing::make_engine(kModeTrackingNoTune);
+  DspEngine together = testing::make_engine(EngineMode::tracking_no_tune);
   quieting_copy(together, 0, CopyableSection::Eq, dsp::kSecTone);
   driving_copy(together, 1, dsp::kSecTone);
   EXPECT_EQ(testing::run(together, in, s, 480).l, quiet_then_drive.l);
@@ -409,7 +409,7 @@ TEST(CopyChain, TwoKindsAtOnePlaceRunOneAtATimeUnderTheirOwnOptions) {
   const Stereo in = sine(4800, 220.0f, 0.8f);
   const Settings s = testing::quiet_settings();
   // Copy 1 holds EQ (quieting, by its options) and TONE (driving), both at the chain's end.
-  DspEngine both = testing::make_engine(kModeTrackingNoTune);
+  DspEngine both = testing::make_engine(EngineMode::tracking_no_tune);
   driving_copy(both, 0, kPlaceChainEnd);
   both.copy_settings[0]->eq.eq_on = true;
   both.copy_places[0][static_cast<std::size_t>(CopyableSection::Eq)] = kPlaceChainEnd;
@@ -417,7 +417,7 @@ TEST(CopyChain, TwoKindsAtOnePlaceRunOneAtATimeUnderTheirOwnOptions) {
   both.copy_mix_states[0][0].gate = 1.0f;
 
   // The same as two copies in kind order: the EQ's run and its options first.
-  DspEngine two = testing::make_engine(kModeTrackingNoTune);
+  DspEngine two = testing::make_engine(EngineMode::tracking_no_tune);
   quieting_copy(two, 0, CopyableSection::Eq, kPlaceChainEnd);
   two.copy_settings[0]->eq.eq_on = true;
   driving_copy(two, 1, kPlaceChainEnd);
@@ -425,7 +425,7 @@ TEST(CopyChain, TwoKindsAtOnePlaceRunOneAtATimeUnderTheirOwnOptions) {
 }
 
 TEST(CopyChain, CopyRunsAreTimedIntoTheirOwnCpuSlot) {
-  DspEngine e = testing::make_engine(kModeTrackingNoTune);
+  DspEngine e = testing::make_engine(EngineMode::tracking_no_tune);
   driving_copy(e, 1, dsp::kSecEq);
   Settings s = testing::quiet_settings();
   s.cpu_probe = true;
@@ -445,23 +445,23 @@ TEST(CopyChain, CopyRunsAreTimedIntoTheirOwnCpuSlot) {
 TEST(CopyChain, SectionOptionsMixTheSectionsInputAndOutput) {
   const Stereo in = sine(4800, 220.0f, 0.8f);
   Settings off = testing::quiet_settings();
-  DspEngine plain = testing::make_engine(kModeTrackingNoTune);
+  DspEngine plain = testing::make_engine(EngineMode::tracking_no_tune);
   const Stereo dry = testing::run(plain, in, off, 480);
 
   // TONE driving in parallel at level 0 leaves its input, on or off.
   Settings s = driven_main();
   s.stage_opts[dsp::kSecTone].parallel = true;
   s.stage_opts[dsp::kSecTone].level = 0.0f;
-  DspEngine par = testing::make_engine(kModeTrackingNoTune);
+  DspEngine par = testing::make_engine(EngineMode::tracking_no_tune);
   EXPECT_EQ(testing::run(par, in, s, 480).l, dry.l);
 
   // A trim on TONE's own options is heard once its gate opens; SAFE takes it out.
   Settings trimmed = testing::quiet_settings();
   trimmed.stage_opts[dsp::kSecTone].trim_db = -20.0f;
-  DspEngine quiet = testing::make_engine(kModeTrackingNoTune);
+  DspEngine quiet = testing::make_engine(EngineMode::tracking_no_tune);
   quiet.stage_mix_states[dsp::kSecTone].gate = 1.0f;
   EXPECT_LT(max_diff(testing::run(quiet, in, trimmed, 480), scaled(dry, 0.1f)), 1e-6f);
-  DspEngine safe = testing::make_engine(kModeTrackingNoTune);
+  DspEngine safe = testing::make_engine(EngineMode::tracking_no_tune);
   safe.safe = true;
   safe.stage_mix_states[dsp::kSecTone].gate = 1.0f;
   EXPECT_EQ(testing::run(safe, in, trimmed, 480).l, dry.l);
@@ -470,7 +470,7 @@ TEST(CopyChain, SectionOptionsMixTheSectionsInputAndOutput) {
   for (std::uint8_t code : {dsp::kSecTune, dsp::kSecHarmony, dsp::kSecArp}) {
     Settings voice = testing::quiet_settings();
     voice.stage_opts[code].trim_db = -20.0f;
-    DspEngine v = testing::make_engine(kModeTrackingNoTune);
+    DspEngine v = testing::make_engine(EngineMode::tracking_no_tune);
     v.stage_mix_states[code].gate = 1.0f;
     EXPECT_EQ(testing::run(v, in, voice, 480).l, dry.l) << int(code);
   }
@@ -479,9 +479,9 @@ TEST(CopyChain, SectionOptionsMixTheSectionsInputAndOutput) {
 TEST(CopyChain, SafeRunsTheChainWithoutItsCopies) {
   const Stereo in = sine(4800, 220.0f, 0.8f);
   const Settings s = driven_main();
-  DspEngine plain = testing::make_engine(kModeTrackingNoTune);
+  DspEngine plain = testing::make_engine(EngineMode::tracking_no_tune);
   const Stereo want = testing::run(plain, in, s, 480);
-  DspEngine e = testing::make_engine(kModeTrackingNoTune);
+  DspEngine e = testing::make_engine(EngineMode::tracking_no_tune);
   quieting_copy(e, 0, CopyableSection::Eq, kPlaceChainStart);
   driving_copy(e, 2, kPlaceChainEnd);
   e.safe = true;
@@ -492,7 +492,7 @@ TEST(CopyChain, SafeRunsTheChainWithoutItsCopies) {
 }
 
 TEST(CopyChain, CopyWritesItsHistoryOnlyWhileWanted) {
-  DspEngine e = testing::make_engine(kModeTrackingNoTune);
+  DspEngine e = testing::make_engine(EngineMode::tracking_no_tune);
   auto history = analysis::new_copy_history();
   e.copies[0]->copy_history_link = history;
   driving_copy(e, 0, dsp::kSecEq);

@@ -3,9 +3,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
+#include <utility>
 #include <vector>
 
 #include "kavo/engine/engine.h"
+
+namespace kavo::engine {
+
+// A mode in a failed check's message, by its number.
+inline std::ostream& operator<<(std::ostream& os, EngineMode m) { return os << std::to_underlying(m); }
+
+}  // namespace kavo::engine
 
 namespace kavo::engine::testing {
 

@@ -29,7 +29,7 @@ using testing::setup_settings;
 // Interleaved stereo output of `seconds` of the take, host playing at 120 BPM.
 std::vector<float> render(Setup which, double seconds) {
   const std::vector<float> in = clihost::generate_vocal(seconds, static_cast<std::uint32_t>(kRate));
-  DspEngine e = testing::make_engine(kModeStudio, kRate);
+  DspEngine e = testing::make_engine(EngineMode::studio, kRate);
   e.stems_wanted = true;
   const testing::Stereo out = testing::run(e, {in, in}, setup_settings(which), kBlock, 120.0, true);
   std::vector<float> v(2 * in.size());

@@ -41,44 +41,44 @@ TEST(EngineProcess, ImpulseLandsAtTheReportedLatency) {
     std::function<void(Settings&)> set;
   };
   const std::vector<Case> cases = {
-      {"all off, Studio", kModeStudio, 48000.0f, [](Settings&) {}},
-      {"all off, Live 44.1k", kModeLive, 44100.0f, [](Settings&) {}},
-      {"all off, Ultra-Low 96k", kModeUltraLow, 96000.0f, [](Settings&) {}},
-      {"tracking", kModeTracking, 48000.0f, [](Settings&) {}},
-      {"tracking without tune", kModeTrackingNoTune, 48000.0f, [](Settings&) {}},
-      {"TONE and FX on at 50 %", kModeStudio, 48000.0f,
+      {"all off, Studio", EngineMode::studio, 48000.0f, [](Settings&) {}},
+      {"all off, Live 44.1k", EngineMode::live, 44100.0f, [](Settings&) {}},
+      {"all off, Ultra-Low 96k", EngineMode::ultra_low, 96000.0f, [](Settings&) {}},
+      {"tracking", EngineMode::tracking, 48000.0f, [](Settings&) {}},
+      {"tracking without tune", EngineMode::tracking_no_tune, 48000.0f, [](Settings&) {}},
+      {"TONE and FX on at 50 %", EngineMode::studio, 48000.0f,
        [](Settings& s) {
          s.tone.tone_on = s.fx.fx_on = true;
          s.tone.tone_mix = s.fx.fx_mix = 0.5f;
        }},
-      {"TONE and FX at 4x, half mix", kModeStudio, 48000.0f,
+      {"TONE and FX at 4x, half mix", EngineMode::studio, 48000.0f,
        [](Settings& s) {
          s.tone.tone_on = s.fx.fx_on = true;
          s.tone.tone_mix = s.fx.fx_mix = 0.5f;
          s.tone.os_tone = s.fx.os_fx = 3;
          s.mix = 0.5f;
        }},
-      {"linear-phase EQ", kModeStudio, 48000.0f, [](Settings& s) { s.eq.eq_linear = true; }},
-      {"restore, fast", kModeLive, 48000.0f,
+      {"linear-phase EQ", EngineMode::studio, 48000.0f, [](Settings& s) { s.eq.eq_linear = true; }},
+      {"restore, fast", EngineMode::live, 48000.0f,
        [](Settings& s) {
          s.restore.room = true;
          s.restore.fast = true;
        }},
-      {"arpeggiator", kModeStudio, 48000.0f, [](Settings& s) { s.arp.on = true; }},
-      {"harmony on its own tracker", kModeStudio, 48000.0f,
+      {"arpeggiator", EngineMode::studio, 48000.0f, [](Settings& s) { s.arp.on = true; }},
+      {"harmony on its own tracker", EngineMode::studio, 48000.0f,
        [](Settings& s) { s.order = {0, 1, 2, 3, 4, 12, 13, 5, 6, 7, 8, 9, 10}; }},
-      {"limiter and true peak", kModeStudio, 48000.0f,
+      {"limiter and true peak", EngineMode::studio, 48000.0f,
        [](Settings& s) {
          s.lim_on = true;
          s.true_peak = true;
        }},
-      {"mix 30 %", kModeUltraLow, 48000.0f, [](Settings& s) { s.mix = 0.3f; }},
-      {"EQ on, flat bands", kModeStudio, 48000.0f,
+      {"mix 30 %", EngineMode::ultra_low, 48000.0f, [](Settings& s) { s.mix = 0.3f; }},
+      {"EQ on, flat bands", EngineMode::studio, 48000.0f,
        [](Settings& s) {
          s.eq.eq_on = true;
          s.eq.eq_mix = 1.0f;
        }},
-      {"linear-phase EQ on with TONE and FX at 50 %, 44.1k", kModeLive, 44100.0f,
+      {"linear-phase EQ on with TONE and FX at 50 %, 44.1k", EngineMode::live, 44100.0f,
        [](Settings& s) {
          s.eq.eq_on = s.eq.eq_linear = true;
          s.eq.eq_mix = 1.0f;
@@ -86,7 +86,7 @@ TEST(EngineProcess, ImpulseLandsAtTheReportedLatency) {
          s.tone.tone_mix = s.fx.fx_mix = 0.5f;
          s.fx.os_fx = 3;
        }},
-      {"dynamics on, idle at this level", kModeUltraLow, 96000.0f,
+      {"dynamics on, idle at this level", EngineMode::ultra_low, 96000.0f,
        [](Settings& s) {
          s.dynamics.dyn_on = true;
          s.dynamics.comp_thresh = 0.0f;
@@ -114,7 +114,7 @@ TEST(EngineProcess, ImpulseLandsAtTheReportedLatency) {
 }
 
 TEST(EngineProcess, StereoInputBecomesTheMonoVoice) {
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   const Settings s = testing::quiet_settings();
   const Stereo in = noise(6000, 7);
   const Stereo out = testing::run(e, in, s, 256);
@@ -134,11 +134,11 @@ TEST(EngineProcess, LongBlocksMatchTheirPieces) {
   const Stereo in = noise(5000, 11);
   const double tempo = 97.0;
 
-  DspEngine whole = testing::make_engine(kModeStudio);
+  DspEngine whole = testing::make_engine(EngineMode::studio);
   Stereo a = in;
   engine_process(whole, a.l.data(), a.r.data(), 5000, std::nullopt, tempo, 3.0, s, true, nullptr);
 
-  DspEngine pieces = testing::make_engine(kModeStudio);
+  DspEngine pieces = testing::make_engine(EngineMode::studio);
   Stereo b = in;
   std::size_t off = 0;
   for (std::size_t len : {2048u, 2048u, 904u}) {
@@ -151,7 +151,7 @@ TEST(EngineProcess, LongBlocksMatchTheirPieces) {
   EXPECT_EQ(whole.block_counter, 3u);
 
   // And the sound does not depend on the host's block size at all.
-  DspEngine small = testing::make_engine(kModeStudio);
+  DspEngine small = testing::make_engine(EngineMode::studio);
   const Stereo c = testing::run(small, in, s, 64, tempo, true);
   for (std::size_t i = 0; i < in.l.size(); ++i) ASSERT_NEAR(a.l[i], c.l[i], 1e-6f) << i;
 }
@@ -161,21 +161,21 @@ TEST(EngineProcess, InvalidOrdersRunAsTheStandardOrder) {
   Settings standard = testing::quiet_settings();
   standard.eq.eq_linear = true;
   standard.tone.tone_on = true;
-  DspEngine ref = testing::make_engine(kModeStudio);
+  DspEngine ref = testing::make_engine(EngineMode::studio);
   const Stereo want = testing::run(ref, in, standard, 512);
   for (const dsp::ChainOrder bad : {dsp::ChainOrder{0, 0, 2, 3, 12, 4, 13, 5, 6, 7, 8, 9, 10},
                                     dsp::ChainOrder{0, 1, 2, 3, 11, 4, 13, 5, 6, 7, 8, 9, 10},
                                     dsp::ChainOrder{0, 1, 2, 3, 12, 4, 99, 5, 6, 7, 8, 9, 10}}) {
     Settings s = standard;
     s.order = bad;
-    DspEngine e = testing::make_engine(kModeStudio);
+    DspEngine e = testing::make_engine(EngineMode::studio);
     EXPECT_EQ(testing::run(e, in, s, 512).l, want.l);
     EXPECT_EQ(engine_latency(e), engine_latency(ref));
   }
 }
 
 TEST(EngineProcess, SleepsAfterHalfASecondOfSilenceAndWakesOnSignal) {
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   Settings s = testing::quiet_settings();
   const std::size_t block = 480;
   std::vector<float> l(block), r(block);
@@ -216,7 +216,7 @@ TEST(EngineProcess, SleepsAfterHalfASecondOfSilenceAndWakesOnSignal) {
 }
 
 TEST(EngineProcess, SpaceSectionsKeepTheEngineAwakeLonger) {
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   Settings s = testing::quiet_settings();
   s.space.space_on = true;
   std::vector<float> l(4800, 0.0f), r(4800, 0.0f);
@@ -229,7 +229,7 @@ TEST(EngineProcess, SpaceSectionsKeepTheEngineAwakeLonger) {
 }
 
 TEST(EngineProcess, EffectsClockRunsWhileAsleep) {
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   Settings s = testing::quiet_settings();
   s.fx_tempo = 128.0;
   std::vector<float> l(4800, 0.0f), r(4800, 0.0f);
@@ -241,7 +241,7 @@ TEST(EngineProcess, EffectsClockRunsWhileAsleep) {
 }
 
 TEST(EngineProcess, InputGainRampsOverTwentyMilliseconds) {
-  DspEngine e = testing::make_engine(kModeTrackingNoTune);  // no latency to account for
+  DspEngine e = testing::make_engine(EngineMode::tracking_no_tune);  // no latency to account for
   Settings s = testing::quiet_settings();
   s.input_db = 6.0f;
   Stereo x{std::vector<float>(960, 1.0f), std::vector<float>(960, 1.0f)};
@@ -250,14 +250,14 @@ TEST(EngineProcess, InputGainRampsOverTwentyMilliseconds) {
   const float reached = (x.l[959] - 1.0f) / (target - 1.0f);
   EXPECT_NEAR(reached, 1.0f - std::exp(-1.0f), 0.01f);
 
-  DspEngine unity = testing::make_engine(kModeTrackingNoTune);
+  DspEngine unity = testing::make_engine(EngineMode::tracking_no_tune);
   Stereo y{std::vector<float>(64, 0.25f), std::vector<float>(64, 0.25f)};
   y = testing::run(unity, y, testing::quiet_settings(), 64);
   for (float v : y.l) EXPECT_EQ(v, 0.25f);
 }
 
 TEST(EngineProcess, BrokenInputNeverLeavesAsBrokenOutput) {
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   Settings s = testing::quiet_settings();
   s.lim_on = true;
   Stereo x = noise(3000, 5);
@@ -285,7 +285,7 @@ TEST(EngineProcess, BrokenInputNeverLeavesAsBrokenOutput) {
 }
 
 TEST(EngineProcess, MeterRecordFollowsTheBlock) {
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   Settings s = testing::quiet_settings();
   s.input_db = 0.0f;
   Stereo x{std::vector<float>(4800, 0.8f), std::vector<float>(4800, -0.4f)};
@@ -304,7 +304,7 @@ TEST(EngineProcess, MeterRecordFollowsTheBlock) {
 }
 
 TEST(EngineProcess, CpuProbeUpdatesStageMetersEveryEighthBlock) {
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   Settings s = testing::quiet_settings();
   s.cpu_probe = true;
   Stereo x = noise(256, 1);
@@ -324,10 +324,10 @@ TEST(EngineProcess, CopyPositionsCutTheChainWithoutChangingTheSound) {
   const Stereo in = noise(3000, 9);
   Settings s = testing::quiet_settings();
   s.tone.tone_on = true;
-  DspEngine plain = testing::make_engine(kModeStudio);
+  DspEngine plain = testing::make_engine(EngineMode::studio);
   const Stereo want = testing::run(plain, in, s, 1000);
 
-  DspEngine cut = testing::make_engine(kModeStudio);
+  DspEngine cut = testing::make_engine(EngineMode::studio);
   for (std::size_t j = 0; j < 4; ++j) cut.copy_settings[j] = testing::quiet_settings();
   cut.copy_places[0] = {kPlaceChainStart, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone};
   cut.copy_places[1] = {dsp::kSecTone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceChainEnd};
@@ -361,7 +361,7 @@ TEST(EngineShared, MonitoredRecordGetsRingsHistoryTransportAndTheTap) {
   auto shared = analysis::new_shared_analysis();
   shared->monitor.store(1);
   shared->tap_slot.store(kChainOutSlot);
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   const Settings s = testing::quiet_settings();
   std::vector<float> l(4800, 0.25f), r(4800, 0.25f), sl(4800, 0.5f), sr(4800, 0.5f);
   engine_process(e, l.data(), r.data(), l.size(), Sidechain{sl.data(), sr.data()}, 120.0, 8.0, s, true, shared.get());
@@ -392,7 +392,7 @@ TEST(EngineShared, WordEffectsOfTheTakePlayUnderTheirFrames) {
     auto shared = analysis::new_shared_analysis();
     if (words)
       for (std::size_t f = 16; f < 32; ++f) shared->take_word_fx[f].store(std::uint16_t{1} << 8);  // OCT UP
-    DspEngine e = testing::make_engine(kModeStudio);
+    DspEngine e = testing::make_engine(EngineMode::studio);
     Settings s = testing::quiet_settings();
     s.pitch_edit_on = edits;
     std::vector<float> l(96000), r;
@@ -418,7 +418,7 @@ TEST(EngineShared, WordEffectsOfTheTakePlayUnderTheirFrames) {
 
 TEST(EngineShared, PocketLiftsAndMaskingArePublishedWhileItIsOn) {
   auto shared = analysis::new_shared_analysis();
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   Settings s = testing::quiet_settings();
   s.pocket_on = true;
   s.pocket_amt = 1.0f;
@@ -460,7 +460,7 @@ namespace kavo::engine {
 namespace {
 
 TEST(EngineVoices, MotionMovesHarmonyAndDoublerVoicesOncePerBlock) {
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   Settings s = testing::quiet_settings();
   s.harm_pan = {-0.5f, 0.5f, 0.0f, 0.2f, -0.2f, 0.7f, -0.7f};
   s.tune.harm[0].on = s.tune.harm[1].on = true;
@@ -491,7 +491,7 @@ TEST(EngineVoices, MotionMovesHarmonyAndDoublerVoicesOncePerBlock) {
 }
 
 TEST(EngineVoices, SongPositionOfTheVoiceSectionsLagsByTheirLatency) {
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   const Settings s = testing::quiet_settings();
   std::vector<float> l(64, 0.1f), r(64, 0.1f);
   engine_process(e, l.data(), r.data(), l.size(), std::nullopt, 120.0, 4.0, s, true, nullptr);
@@ -516,7 +516,7 @@ TEST(EngineVoices, LinearEqLatencyCountsOnlyAheadOfTheSection) {
 }
 
 TEST(EngineVoices, IntegratedLoudnessRestartsOnRequest) {
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   Stereo x = testing::Stereo{std::vector<float>(48000, 0.3f), std::vector<float>(48000, 0.3f)};
   for (std::size_t i = 0; i < x.l.size(); ++i) x.l[i] = x.r[i] = 0.3f * std::sin(0.06f * static_cast<float>(i));
   testing::run(e, x, testing::quiet_settings(), 1024);
@@ -546,7 +546,7 @@ Stereo voice(std::size_t n, float fs) {
 TEST(EngineSections, WorkingSectionsFeedMetersActivityAndTheSharedRecord) {
   auto shared = analysis::new_shared_analysis();
   shared->monitor.store(1);
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   Settings s = testing::quiet_settings();
   testing::all_sections_working(s);
   const std::size_t n = 24000;
@@ -603,10 +603,10 @@ TEST(EngineSections, CopyPositionsKeepTheWorkingChainsSound) {
   Settings s = testing::quiet_settings();
   testing::all_sections_working(s);
   const Stereo in = voice(6000, 48000.0f);
-  DspEngine plain = testing::make_engine(kModeLive);
+  DspEngine plain = testing::make_engine(EngineMode::live);
   const Stereo want = testing::run(plain, in, s, 1000);
 
-  DspEngine cut = testing::make_engine(kModeLive);
+  DspEngine cut = testing::make_engine(EngineMode::live);
   for (std::size_t j = 0; j < 4; ++j) cut.copy_settings[j] = testing::quiet_settings();
   cut.copy_places[0] = {dsp::kSecDoubler, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone};
   cut.copy_places[1] = {dsp::kSecEq, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, kPlaceNone, dsp::kSecTone};
@@ -653,10 +653,10 @@ TEST(EngineSections, StretchWalkSoundsAsTheSampleWalk) {
   const Stereo in = voice(12000, 48000.0f);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    DspEngine by_stretch = testing::make_engine(kModeLive);
+    DspEngine by_stretch = testing::make_engine(EngineMode::live);
     const Stereo want = testing::run(by_stretch, in, *c.s, 512);
     // While the editor watches, every section is walked sample by sample.
-    DspEngine by_sample = testing::make_engine(kModeLive);
+    DspEngine by_sample = testing::make_engine(EngineMode::live);
     const std::shared_ptr<analysis::SharedAnalysis> watched = analysis::new_shared_analysis();
     watched->monitor.store(1);
     Stereo got = in;
@@ -672,7 +672,7 @@ TEST(EngineSections, StretchWalkSoundsAsTheSampleWalk) {
     EXPECT_EQ(by_stretch.history->built, by_sample.history->built);
     EXPECT_EQ(by_stretch.history->scratch, by_sample.history->scratch);
     // Stretches of one sample each.
-    DspEngine by_one = testing::make_engine(kModeLive);
+    DspEngine by_one = testing::make_engine(EngineMode::live);
     const Stereo one = testing::run(by_one, in, *c.s, 1);
     for (std::size_t i = 0; i < in.l.size(); ++i) {
       ASSERT_NEAR(one.l[i], want.l[i], 1e-6f) << i;
@@ -690,7 +690,7 @@ TEST(EngineSections, SectionPanPlacesOnlyTheSectionsContribution) {
   s.eq.bands[4] = {true, 0, 1000.0f, 12.0f, 1.0f, false, 0.0f, 0.0f};
   s.sec_pan[dsp::kSecEq] = 1.0f;
   const Stereo in = noise(24000, 5);
-  DspEngine e = testing::make_engine(kModeTrackingNoTune);
+  DspEngine e = testing::make_engine(EngineMode::tracking_no_tune);
   const Stereo out = testing::run(e, in, s, 500);
   float diff = 0.0f;
   for (std::size_t i = 12000; i < in.l.size(); ++i) {
@@ -702,14 +702,14 @@ TEST(EngineSections, SectionPanPlacesOnlyTheSectionsContribution) {
 
   // Switched off, the section is not placed at all.
   s.eq.eq_on = false;
-  DspEngine f = testing::make_engine(kModeTrackingNoTune);
+  DspEngine f = testing::make_engine(EngineMode::tracking_no_tune);
   const Stereo dry = testing::run(f, in, s, 500);
   for (std::size_t i = 12000; i < in.l.size(); ++i) ASSERT_NEAR(dry.l[i], dry.r[i], 1e-6f) << i;
 }
 
 TEST(EngineSections, MatchEqShapesTheOutputOnly) {
   const auto rms_of = [](const Settings& s) {
-    DspEngine e = testing::make_engine(kModeTrackingNoTune);
+    DspEngine e = testing::make_engine(EngineMode::tracking_no_tune);
     Stereo x{std::vector<float>(9600), std::vector<float>(9600)};
     for (std::size_t i = 0; i < x.l.size(); ++i)
       x.l[i] = x.r[i] = 0.25f * std::sin(6.2831853f * 1000.0f * static_cast<float>(i) / 48000.0f);
@@ -728,7 +728,8 @@ TEST(EngineSections, MatchEqShapesTheOutputOnly) {
 }
 
 TEST(EngineSections, SectionDelaysMatchTheLatencyFacts) {
-  for (EngineMode mode : {kModeStudio, kModeLive, kModeUltraLow, kModeTracking, kModeTrackingNoTune}) {
+  for (EngineMode mode : {EngineMode::studio, EngineMode::live, EngineMode::ultra_low, EngineMode::tracking,
+                          EngineMode::tracking_no_tune}) {
     for (float fs : {44100.0f, 48000.0f, 96000.0f}) {
       DspEngine e = testing::make_engine(mode, fs);
       ASSERT_TRUE(e.tune);

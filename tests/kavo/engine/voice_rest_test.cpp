@@ -116,7 +116,7 @@ TEST(VoiceSectionRest, RestedAndTickedCopiesComeBackAlike) {
       ASSERT_EQ(y.l, voice()[i]) << i;  // resting: handed back untouched
       ASSERT_EQ(y.r, 0.5f * voice()[i]) << i;
     }
-    rested->rest(kOff);
+    sections::rest_section(*rested, sections::RestInput{nullptr, nullptr, nullptr, kOff}, taps);
     // Switched on, the engine starts its steps and tracker again.
     for (ArpSection* a : {ticked.get(), rested.get()}) {
       a->restart();
@@ -149,7 +149,7 @@ TEST(VoiceSectionRest, RestedAndTickedCopiesComeBackAlike) {
       ASSERT_EQ(y.l, voice()[i]) << i;
       ASSERT_EQ(y.r, 0.5f * voice()[i]) << i;
     }
-    rested->rest(kOff);
+    sections::rest_section(*rested, sections::RestInput{nullptr, nullptr, nullptr, kOff}, taps);
     // The order changes: both now run their own trackers.
     const settings::Settings moved = harmony_settings(true);
     for (HarmonySection* h : {ticked.get(), rested.get()}) {

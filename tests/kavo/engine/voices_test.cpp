@@ -72,7 +72,8 @@ struct Rendered {
   std::array<std::vector<float>, 16> stems;
 };
 
-Rendered render(const Settings& s, const std::vector<float>& in, EngineMode mode = kModeStudio, bool playing = false) {
+Rendered render(const Settings& s, const std::vector<float>& in, EngineMode mode = EngineMode::studio,
+                bool playing = false) {
   DspEngine e = testing::make_engine(mode, kRate);
   e.stems_wanted = true;
   Stereo x{in, in};
@@ -193,7 +194,7 @@ TEST(EngineHarmony, HarmonyLevelAndArpActivityReachTheEditor) {
   harmony_case(c);
   c.set("arp_on", 1);
   const Settings s = c.settings();
-  DspEngine e = testing::make_engine(kModeStudio, kRate);
+  DspEngine e = testing::make_engine(EngineMode::studio, kRate);
   std::vector<float> l = vowel(48000), r = l;
   double beat = 0.0;
   for (std::size_t off = 0; off + kBlock <= l.size(); off += kBlock) {
@@ -208,7 +209,8 @@ TEST(EngineHarmony, HarmonyLevelAndArpActivityReachTheEditor) {
 // The impulse lands where the reported latency says with HARMONY apart from TUNE (its own
 // tracker) and the arpeggiator on, in every quality mode.
 TEST(EngineVoiceLatency, ImpulseLandsAtTheReportedLatency) {
-  for (EngineMode mode : {kModeStudio, kModeLive, kModeUltraLow, kModeTracking, kModeTrackingNoTune}) {
+  for (EngineMode mode : {EngineMode::studio, EngineMode::live, EngineMode::ultra_low, EngineMode::tracking,
+                          EngineMode::tracking_no_tune}) {
     for (float fs : {44100.0f, 48000.0f, 96000.0f}) {
       for (const dsp::ChainOrder& order : {dsp::ChainOrder{0, 1, 2, 3, 4, 12, 13, 5, 6, 7, 8, 9, 10},
                                            dsp::ChainOrder{0, 12, 1, 2, 13, 3, 4, 5, 6, 7, 8, 9, 10}}) {
@@ -221,8 +223,8 @@ TEST(EngineVoiceLatency, ImpulseLandsAtTheReportedLatency) {
         const Stereo out = testing::run(e, testing::impulse(n, 0, 0.5f), s, 512);
         const std::size_t d = engine_latency(e);
         ASSERT_LT(d, n);
-        if (mode < kModeTracking) { EXPECT_EQ(e.arp_latency, e.arp_lookahead); }
-        EXPECT_EQ(e.harmony_own_tracker, mode != kModeTrackingNoTune);
+        if (mode < EngineMode::tracking) { EXPECT_EQ(e.arp_latency, e.arp_lookahead); }
+        EXPECT_EQ(e.harmony_own_tracker, mode != EngineMode::tracking_no_tune);
         for (std::size_t i = 0; i < n; ++i) {
           const float want = i == d ? 0.5f : 0.0f;
           ASSERT_NEAR(out.l[i], want, i == d ? 0.1f : 1e-6f) << mode << " " << fs << " at " << i << " of " << d;
@@ -248,7 +250,7 @@ TEST(EngineArp, StepsFollowTheGridAndSingTheChord) {
   Params c;
   c.set("arp_on", 1).set("scale", 1).set("key", 0);
   const std::vector<float> in = vowel(30 * 6000);
-  const Rendered r = render(c.settings(), in, kModeStudio, true);
+  const Rendered r = render(c.settings(), in, EngineMode::studio, true);
   const std::vector<float>& wet = r.stems[14];
   const std::size_t step = 6000;  // a sixteenth at 120 BPM and 48 kHz: 125 ms
   std::size_t checked = 0;
@@ -273,7 +275,7 @@ TEST(EngineArp, StepsFollowTheGridAndSingTheChord) {
 }
 
 TEST(EngineArp, SwitchedOffItKeepsItsStateAndDelaysNothing) {
-  DspEngine e = testing::make_engine(kModeStudio, kRate);
+  DspEngine e = testing::make_engine(EngineMode::studio, kRate);
   Settings s = testing::quiet_settings();
   s.arp.on = true;
   s.arp.mix = 0.75f;

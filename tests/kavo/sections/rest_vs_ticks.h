@@ -98,15 +98,7 @@ void expect_rest_matches_ticks(S& ticked, S& rested, const std::function<void(S&
       const std::size_t cut = blk.n / 3;
       const RestInput first{in_l.data(), in_r.data(), in_st.data(), cut};
       const RestInput second{in_l.data() + cut, in_r.data() + cut, in_st.data() + cut, blk.n - cut};
-      for (const RestInput& run : {first, second}) {
-        if constexpr (RestsReporting<S>) {
-          rested.rest(run, tb);
-        } else if constexpr (RestsOnInput<S>) {
-          rested.rest(run);
-        } else {
-          rested.rest(run.n);
-        }
-      }
+      for (const RestInput& run : {first, second}) rest_section(rested, run, tb);
     }
     ticked.write_meters(ta);
     rested.write_meters(tb);

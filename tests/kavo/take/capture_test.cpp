@@ -57,7 +57,7 @@ TEST(TakeCapture, ArmedOnlyWhilePlayingWithCaptureOnAndASongPosition) {
       {"no shared record", true, true, false, 120.0, 0.0, false},
   };
   for (const Case& c : cases) {
-    DspEngine e = make_engine(kModeStudio);
+    DspEngine e = make_engine(EngineMode::studio);
     const auto shared = analysis::new_shared_analysis();
     Settings s = capturing();
     s.capture_on = c.capture_on;
@@ -70,7 +70,7 @@ TEST(TakeCapture, ArmedOnlyWhilePlayingWithCaptureOnAndASongPosition) {
 }
 
 TEST(TakeCapture, ATakeFromBar10LiesAtItsSongPosition) {
-  DspEngine e = make_engine(kModeStudio);
+  DspEngine e = make_engine(EngineMode::studio);
   const auto shared = analysis::new_shared_analysis();
   Settings s = capturing();
   s.input_db = 6.0f;  // the input is captured before anything touches it
@@ -103,7 +103,7 @@ TEST(TakeCapture, ListensAfterTheChosenSection) {
       {dsp::kSecNone, false, {0.0f, 0.0f}},  // no such section in the chain
   };
   for (const Case& c : cases) {
-    DspEngine e = make_engine(kModeStudio);
+    DspEngine e = make_engine(EngineMode::studio);
     const auto shared = analysis::new_shared_analysis();
     Settings s = capturing();
     s.capture_at = c.at;
@@ -117,7 +117,7 @@ TEST(TakeCapture, ListensAfterTheChosenSection) {
 }
 
 TEST(TakeCapture, NothingIsStoredPastTheLastStorablePosition) {
-  DspEngine e = make_engine(kModeStudio);
+  DspEngine e = make_engine(EngineMode::studio);
   const auto shared = analysis::new_shared_analysis();
   Settings s = capturing();
   // The block starts 100 samples before the end of the storable range.
@@ -130,7 +130,7 @@ TEST(TakeCapture, NothingIsStoredPastTheLastStorablePosition) {
 }
 
 TEST(TakeCapture, TheTunerWritesTheSungPitchAtItsFrames) {
-  DspEngine e = make_engine(kModeStudio);
+  DspEngine e = make_engine(EngineMode::studio);
   const auto shared = analysis::new_shared_analysis();
   Settings s = capturing();
   const std::vector<float> voice = ct_test::sine(220.0, 0.3f, 48000, kFs);  // A3, note 57
@@ -155,7 +155,7 @@ TEST(TakeCapture, TheTunerWritesTheSungPitchAtItsFrames) {
   // With capture off the track stays as it was.
   const auto quiet = analysis::new_shared_analysis();
   s.capture_on = false;
-  DspEngine e2 = make_engine(kModeStudio);
+  DspEngine e2 = make_engine(EngineMode::studio);
   l = voice;
   r = voice;
   engine_process(e2, l.data(), r.data(), 2048, std::nullopt, 120.0, 8.0, s, true, quiet.get());

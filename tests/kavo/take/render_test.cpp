@@ -41,7 +41,7 @@ struct Take {
   TakeEdits edits() const { return {pitch_offset, level, fx, sung}; }
   std::optional<TakeRenderResult> render(unsigned choice, std::uint64_t mask = 0, const TakePlan& plan = {},
                                          const settings::Settings& live = engine::testing::quiet_settings()) {
-    return render_take(*s, edits(), plan, choice, mask, live, engine::kModeStudio, progress);
+    return render_take(*s, edits(), plan, choice, mask, live, engine::EngineMode::studio, progress);
   }
   std::pair<float, float> taken(std::uint64_t q) const { return analysis::take_read_frame(*s, q); }
 };

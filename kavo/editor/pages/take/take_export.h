@@ -26,7 +26,7 @@ struct TakeRenderJob {
   std::vector<take::NoteShift> shifts;
   std::shared_ptr<core::CoreShared> shared;
   std::shared_ptr<TakeExport> take_export;
-  engine::EngineMode mode = engine::kModeStudio;
+  engine::EngineMode mode = engine::EngineMode::studio;
   std::uint64_t hash = 0;
 };
 

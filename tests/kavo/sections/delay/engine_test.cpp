@@ -25,7 +25,7 @@ Settings echo_on() {
 
 // Where the echo of an impulse (after the throw gain has opened) lands.
 std::size_t echo_position(const Settings& s, double tempo, std::size_t block, std::size_t& lat) {
-  DspEngine e = testing::make_engine(kModeStudio);
+  DspEngine e = testing::make_engine(EngineMode::studio);
   lat = engine_latency(e);
   testing::run(e, Stereo{std::vector<float>(8192, 0.0f), std::vector<float>(8192, 0.0f)}, s, block, tempo);
   const Stereo y = testing::run(e, testing::impulse(40000, 0, 0.1f), s, block, tempo);
@@ -70,7 +70,7 @@ TEST(DelayInEngine, TheReverbHearsTheDelaysWet) {
   Settings without = with;
   without.delay.dly_on = false;
   const auto tail = [](const Settings& s) {
-    DspEngine e = testing::make_engine(kModeStudio);
+    DspEngine e = testing::make_engine(EngineMode::studio);
     const Stereo y = testing::run(e, testing::impulse(48000, 8192, 0.1f), s, 480);
     double acc = 0.0;
     for (std::size_t i = 8192 + 13000; i < 48000; ++i) acc += std::fabs(y.l[i]) + std::fabs(y.r[i]);

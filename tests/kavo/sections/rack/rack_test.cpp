@@ -270,7 +270,7 @@ TEST(Rack, RestingStandsForOffTicks) {
           ASSERT_EQ(a.stereo, in.stereo);
         }
       }
-      if (!on) rested->rest(n);
+      if (!on) rest_section(*rested, RestInput{nullptr, nullptr, nullptr, n}, taps);
       beat += static_cast<double>(n) * c.tempo / 60.0 / kFs;
     };
     run_block(256, true);

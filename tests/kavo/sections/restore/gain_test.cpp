@@ -40,10 +40,10 @@ TEST(RestoreGain, PublishedOnlyWhileARemoverWorksOnSound) {
     float level;
     bool reduced;
   } cases[] = {
-      {"both removers off", kModeStudio, false, false, 0.05f, false},
-      {"noise remover on silence", kModeStudio, true, false, 0.0f, false},
-      {"noise remover on hiss", kModeStudio, true, false, 0.05f, true},
-      {"paused while tracking", kModeTracking, true, false, 0.05f, false},
+      {"both removers off", EngineMode::studio, false, false, 0.05f, false},
+      {"noise remover on silence", EngineMode::studio, true, false, 0.0f, false},
+      {"noise remover on hiss", EngineMode::studio, true, false, 0.05f, true},
+      {"paused while tracking", EngineMode::tracking, true, false, 0.05f, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

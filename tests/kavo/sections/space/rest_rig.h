@@ -53,12 +53,11 @@ struct RestRig {
     for (std::size_t i = 0; i < n; ++i) x[i] = phrase(from + i);
     frame.fill(0.0f);
     sec.prepare(S::slice(s));
+    SectionTaps taps;
+    taps.frame = frame.data();
+    taps.meters = &meters;
     if (may_rest && sec.resting()) {
-      if constexpr (RestsOnInput<S>) {
-        sec.rest(RestInput{x.data(), x.data(), nullptr, n});
-      } else {
-        sec.rest(n);
-      }
+      rest_section(sec, RestInput{x.data(), x.data(), nullptr, n}, taps);
       out_l.insert(out_l.end(), x.begin(), x.end());
       out_r.insert(out_r.end(), x.begin(), x.end());
       ++rested;
@@ -71,9 +70,6 @@ struct RestRig {
     ctx.duck = duck;
     ctx.voices = &s.doubler.dbl_voices;
     ctx.fx_tempo = 120.0;
-    SectionTaps taps;
-    taps.frame = frame.data();
-    taps.meters = &meters;
     for (std::size_t i = 0; i < n; ++i) {
       ChainSample v;
       v.l = v.r = x[i];
