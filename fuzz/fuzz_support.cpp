@@ -22,7 +22,15 @@ void remove_home() {
 
 const std::filesystem::path& private_home() {
   static const std::filesystem::path home = [] {
-    auto dir = std::filesystem::temp_directory_path() / ("ct-fuzz-home-" + std::to_string(::getpid()));
+    // In memory where the system has it: the readers' targets write their input to a file for
+    // every run, and on a disk each rewrite waits for the journal (tens of runs a second, and
+    // spurious one-second timeouts when the disk is busy).
+    std::error_code ec;
+    const std::filesystem::path shm = "/dev/shm";
+    const auto base = std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0
+                          ? shm
+                          : std::filesystem::temp_directory_path();
+    auto dir = base / ("ct-fuzz-home-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     for (const char* name : {"APPDATA", "LOCALAPPDATA", "USERPROFILE"}) ::unsetenv(name);
