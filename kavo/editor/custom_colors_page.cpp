@@ -12,6 +12,7 @@
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/colour.h"
 #include "kavo/editor/custom_colors_state.h"
+#include "kavo/editor/draw_shorthands.h"
 #include "kavo/editor/page_rules.h"
 #include "kavo/editor/text_paint.h"
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 
-ImVec2 v2(float x, float y) { return ImVec2(x, y); }
 ImU32 rgb_colour(Rgb c, std::uint8_t alpha = 255) { return IM_COL32(c[0], c[1], c[2], alpha); }
 Colour theme_slot(const Theme& t, Slot s) { return t.slots[static_cast<std::size_t>(s)]; }
 

@@ -8,6 +8,7 @@
 
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/custom_colors_page.h"
+#include "kavo/editor/draw_shorthands.h"
 #include "kavo/editor/frame_rules.h"
 #include "kavo/editor/settings_rules.h"
 #include "kavo/editor/text_paint.h"
@@ -16,8 +17,6 @@
 namespace kavo::editor {
 
 namespace {
-
-ImVec2 v2(float x, float y) { return ImVec2(x, y); }
 
 Colour slot_of(const Theme& t, Slot s) { return t.slots[static_cast<std::size_t>(s)]; }
 

@@ -15,6 +15,7 @@
 #include "kavo/editor/assist/assist_request.h"
 #include "kavo/editor/assist/coach.h"
 #include "kavo/editor/buttons.h"
+#include "kavo/editor/draw_shorthands.h"
 #include "kavo/editor/page_rules.h"
 #include "kavo/editor/text_cut.h"
 #include "kavo/editor/text_paint.h"
@@ -24,8 +25,6 @@
 namespace kavo::editor {
 
 namespace {
-
-ImVec2 v2(float x, float y) { return {x, y}; }
 
 void fill(const Painter& p, const StoredRect& r, ImU32 col, float radius) {
   p.list->AddRectFilled(v2(r.min_x, r.min_y), v2(r.max_x, r.max_y), col, radius);

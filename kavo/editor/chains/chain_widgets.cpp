@@ -14,6 +14,7 @@
 #include "kavo/editor/chain_edits.h"
 #include "kavo/editor/chains/chains_state.h"
 #include "kavo/editor/edits.h"
+#include "kavo/editor/floating_window.h"
 #include "kavo/editor/param_lookup.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/text_paint.h"
@@ -63,24 +64,12 @@ void draw_list_icon(ImDrawList& dl, const StoredRect& r, ImU32 colour) {
   }
 }
 
-// Opens a borderless window over `r` and `shadow` points below it, drawn in front of the page
-// (and of the full-window pages, whose lists are windows of their own).
+// A borderless window over `r` and `shadow` points below it, in front of the page (and of the
+// full-window pages, whose lists are windows of their own); the wheel may scroll it.
 bool begin_overlay(const char* name, const StoredRect& r, float shadow = 0.0f) {
-  ImGui::SetNextWindowPos(vec(r.min_x, r.min_y), ImGuiCond_Always);
-  ImGui::SetNextWindowSize(vec(r.width(), r.height() + shadow), ImGuiCond_Always);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, vec(0, 0));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-  constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
-                                     ImGuiWindowFlags_NoNav;
-  const bool open = ImGui::Begin(name, nullptr, flags);
-  if (open) ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
-  return open;
+  return begin_floating_window(name, r, shadow, WheelScroll::on);
 }
-void end_overlay() {
-  ImGui::End();
-  ImGui::PopStyleVar(2);
-}
+void end_overlay() { end_floating_window(); }
 
 StoredRect menu_rect(const StoredRect& button) {
   const ImVec2 win = ImGui::GetIO().DisplaySize;

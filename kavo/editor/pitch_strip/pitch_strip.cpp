@@ -13,6 +13,7 @@
 #include "kavo/core/instance_registry.h"
 #include "kavo/editor/assist/assist_request.h"
 #include "kavo/editor/buttons.h"
+#include "kavo/editor/draw_shorthands.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/help_source.h"
 #include "kavo/editor/knobs.h"
@@ -31,8 +32,6 @@
 namespace kavo::editor {
 
 namespace {
-
-ImVec2 v2(float x, float y) { return {x, y}; }
 
 void fill(ImDrawList& dl, const StoredRect& r, ImU32 col, float radius) {
   dl.AddRectFilled(v2(r.min_x, r.min_y), v2(r.max_x, r.max_y), col, radius);

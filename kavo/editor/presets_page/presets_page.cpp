@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "kavo/editor/buttons.h"
+#include "kavo/editor/draw_shorthands.h"
 #include "kavo/editor/page_rules.h"
 #include "kavo/editor/preset_apply.h"
 #include "kavo/editor/presets_page/packs.h"
@@ -34,7 +35,6 @@ constexpr float kMenuWidth = 250.0f;
 constexpr float kRandomWidth = 230.0f;
 constexpr float kRandomHeight = 494.0f;
 
-ImVec2 v2(float x, float y) { return ImVec2(x, y); }
 StoredRect rect_at(float x, float y, float w, float h) { return {x, y, x + w, y + h}; }
 ImVec2 centre(const StoredRect& r) { return v2((r.min_x + r.max_x) * 0.5f, (r.min_y + r.max_y) * 0.5f); }
 

@@ -14,6 +14,7 @@
 
 #include "kavo/core/snapshot.h"
 #include "kavo/editor/buttons.h"
+#include "kavo/editor/draw_shorthands.h"
 #include "kavo/editor/edits.h"
 #include "kavo/editor/floating_window.h"
 #include "kavo/editor/pages/page_widgets.h"
@@ -39,13 +40,6 @@ constexpr std::string_view kEmptyLine1 = "Turn on CAPTURE and play your song: th
 constexpr std::string_view kEmptyLine2 =
     "Then use the tools above: select and drag notes, draw pitch, mute, slice, change volume or listen.";
 
-ImDrawList& dl() { return *ImGui::GetWindowDrawList(); }
-ImU32 col(Slot s, std::uint8_t alpha) { return toolkit_colour(s, alpha); }
-ImU32 col(Slot s) { return toolkit_colour(s); }
-ImVec2 v2(float x, float y) { return ImVec2(x, y); }
-bool inside(const StoredRect& r, ImVec2 p) {
-  return p.x >= r.min_x && p.x < r.max_x && p.y >= r.min_y && p.y < r.max_y;
-}
 std::string_view on_off(bool on) { return on ? "ON" : "OFF"; }
 
 // The toolkit's keys go through its key map.

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "kavo/editor/buttons.h"
+#include "kavo/editor/draw_shorthands.h"
 #include "kavo/editor/floating_window.h"
 #include "kavo/editor/pages/rack/rack_browser.h"
 #include "kavo/editor/pages/rack/rack_catalogue.h"
@@ -31,10 +32,6 @@ ImVec2 vec(float x, float y) { return ImVec2(x, y); }
 
 constexpr std::array<Slot, kRackSlots> kSlotColours = {Slot::accent1,   Slot::accent2, Slot::accent3,
                                                        Slot::highlight, Slot::accent1, Slot::accent2};
-
-bool inside(const StoredRect& r, ImVec2 p) {
-  return p.x >= r.min_x && p.x < r.max_x && p.y >= r.min_y && p.y < r.max_y;
-}
 
 // What the cards asked for, carried out after all three are drawn.
 struct Pending {

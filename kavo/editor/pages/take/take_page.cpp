@@ -11,6 +11,7 @@
 
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/chain_edits.h"
+#include "kavo/editor/draw_shorthands.h"
 #include "kavo/editor/floating_window.h"
 #include "kavo/editor/main_view/section_kinds.h"
 #include "kavo/editor/pages/take/take_rules.h"
@@ -24,14 +25,6 @@ namespace {
 constexpr auto kRelaxed = std::memory_order_relaxed;
 constexpr Colour kPlayGreen{60, 210, 140, 255};
 constexpr float kRow = 22.0f;
-
-ImDrawList& dl() { return *ImGui::GetWindowDrawList(); }
-ImU32 col(Slot s, std::uint8_t alpha) { return toolkit_colour(s, alpha); }
-ImU32 col(Slot s) { return toolkit_colour(s); }
-ImVec2 v2(float x, float y) { return ImVec2(x, y); }
-bool inside(const StoredRect& r, ImVec2 p) {
-  return p.x >= r.min_x && p.x < r.max_x && p.y >= r.min_y && p.y < r.max_y;
-}
 
 StoredRect control(const StoredRect& r, float x, float w) {
   return StoredRect{r.min_x + x, r.min_y + 3.0f, r.min_x + x + w, r.max_y - 3.0f};
