@@ -14,7 +14,7 @@ enum class WheelScroll : bool { off, on };
 
 // Opens the panel over `box`; `shadow` is the room left under it for the panel's drop shadow.
 // Whatever it returns, end_floating_window() must follow. The wheel scrolls the panel only when
-// asked, so a panel holding a scrolling list of its own does not move under it.
+// asked.
 inline bool begin_floating_window(const char* id, const StoredRect& box, float shadow,
                                   WheelScroll wheel = WheelScroll::off) {
   ImGui::SetNextWindowPos(ImVec2(box.min_x, box.min_y), ImGuiCond_Always);
