@@ -66,11 +66,19 @@ inline bool widest() noexcept { return width() == Width::widest; }
 [[gnu::always_inline]] inline F4 finite4(F4 v) noexcept {
   return _mm_cmple_ps(abs4(v), splat4(std::numeric_limits<float>::max()));
 }
+// A normal number: neither a zero, a subnormal, an infinity nor a NaN.  The
+// same with denormals read as zero, as a subnormal fails either way.
+[[gnu::always_inline]] inline F4 normal4(F4 v) noexcept {
+  const F4 a = abs4(v);
+  return _mm_and_ps(_mm_cmple_ps(splat4(std::numeric_limits<float>::min()), a),
+                    _mm_cmple_ps(a, splat4(std::numeric_limits<float>::max())));
+}
 [[gnu::always_inline]] inline F4 greater4(F4 a, F4 b) noexcept { return _mm_cmpgt_ps(a, b); }
 // |v| > u in some lane; a NaN is not over.
 [[gnu::always_inline]] inline F4 over4(F4 v, F4 u) noexcept { return greater4(abs4(v), u); }
 [[gnu::always_inline]] inline F4 either4(F4 a, F4 b) noexcept { return _mm_or_ps(a, b); }
 [[gnu::always_inline]] inline bool any4(F4 mask) noexcept { return _mm_movemask_ps(mask) != 0; }
+[[gnu::always_inline]] inline bool all4(F4 mask) noexcept { return _mm_movemask_ps(mask) == 0xF; }
 // v where the mask is set, else 0.
 [[gnu::always_inline]] inline F4 keep4(F4 mask, F4 v) noexcept { return _mm_and_ps(mask, v); }
 [[gnu::always_inline]] inline F4 select4(F4 mask, F4 yes, F4 no) noexcept {
@@ -161,6 +169,23 @@ KAVO_WIDEST_INLINE F16 permute16(F16 v, I16 pick) noexcept {
 KAVO_WIDEST_INLINE I16 windows16(std::int32_t s) noexcept {
   return I16{0, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7, 8} + s;
 }
+
+// ---- the processor's number modes ----
+
+// While one lives, subnormal results flush to zero and subnormal inputs read
+// as zero (filter tails decaying into subnormals cost far more than the
+// filtering); the modes before it come back when it goes.
+class FlushDenormals {
+ public:
+  FlushDenormals() noexcept : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | kFlushBits); }
+  ~FlushDenormals() { _mm_setcsr(saved_); }
+  FlushDenormals(const FlushDenormals&) = delete;
+  FlushDenormals& operator=(const FlushDenormals&) = delete;
+
+ private:
+  static constexpr unsigned kFlushBits = 0x8040u;  // flush-to-zero | denormals-are-zero
+  unsigned saved_;
+};
 
 // ---- arrays ----
 

@@ -5,28 +5,12 @@
 #include <cmath>
 #include <system_error>
 
-#if defined(__SSE__) || defined(__x86_64__)
-#include <xmmintrin.h>
-#define VELD_HAS_MXCSR 1
-#endif
+#include "kavo/dsp/lanes.h"
 
 namespace veld {
 namespace {
 
 bool same_bits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-
-// Filter tails decaying into subnormal numbers would cost far more than the
-// filtering itself; flush them to zero while a block runs.
-class FlushDenormals {
- public:
-#ifdef VELD_HAS_MXCSR
-  FlushDenormals() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | 0x8040u); }
-  ~FlushDenormals() { _mm_setcsr(saved_); }
-
- private:
-  unsigned saved_;
-#endif
-};
 
 // Takes over a design made elsewhere without touching the filter state, so a
 // redesign while audio runs does not reset the filters.
@@ -207,7 +191,9 @@ void CorrectionProcessor::process(float* const* channels, std::uint32_t channel_
     return;
   }
   const float step = (target - current_gain_) / static_cast<float>(frame_count);
-  FlushDenormals flush;
+  // Filter tails decaying into subnormal numbers would cost far more than the
+  // filtering itself.
+  kavo::dsp::lanes::FlushDenormals flush;
   std::uint32_t first = 0;
   if (active && channel_count >= 2 && channels[0] != nullptr && channels[1] != nullptr) {
     run_pair(channels[0], channels[1], frame_count, step);

@@ -145,6 +145,7 @@ void split_band_tune(SplitBand& b, const SplitDeesser& ds, float freq, float amo
 void prime(DynState& d) noexcept {
   const DynPlan& p = d.plan_;
   dsp::compressor_time(d.comp1, p.comp1);
+  if (p.dyn) dsp::compressor_filter(d.comp1, p.sc_hpf);
   if (p.any && p.ds && !p.ds_smart) {
     split_band_tune(d.split.bands[0], d.split, p.freq1, p.amount1, p.thr1);
     split_band_tune(d.split.bands[1], d.split, p.freq2, p.amount2, p.thr2);
@@ -170,6 +171,11 @@ struct Peak {
     if (x > v) v = x;
   }
 };
+
+// The stages a lean plan runs, fixed while prepare picks the block's tick so
+// that the per-sample path reads none of them; kOpen leaves them to the plan,
+// read once per run (the stretch walk, and plans that are not lean).
+enum RunSwitch : unsigned { kRunsDyn = 1u, kRunsDs = 2u, kRunsBand1 = 4u, kRunsBand2 = 8u, kOpen = 16u };
 
 // Samples per pass of a plan whose states can be taken back (see DynRun).
 constexpr std::size_t kPass = 128;
@@ -286,32 +292,38 @@ struct BandPass {
 // time; any other plan moves states in place and so runs a sample at a time
 // throughout.  A sample whose mid turns non-finite starts the states over.
 // kOne: the run is of one sample (the tick), which needs no copies to take
-// back either.
-template <unsigned Kind, bool kLean, bool kOne = false>
+// back either, and finds the first compressor's side-chain filter already set
+// (prime sets it).  kSwitches: the lean stages as the tick was built for them.
+template <unsigned Kind, bool kLean, bool kOne = false, unsigned kSwitches = kOpen>
 class DynRun {
   // Passes of one sample move the first compressor in place.
   static constexpr bool kInPlace = kOne || !kLean;
   static constexpr std::size_t kStep = kInPlace ? 1 : kPass;
+  static_assert(kSwitches == kOpen || kLean);
+  // The switch as built, or the plan's.
+  static constexpr bool fixed(unsigned bit, bool planned) noexcept {
+    return kSwitches == kOpen ? planned : (kSwitches & bit) != 0;
+  }
 
  public:
   explicit DynRun(DynState& d) noexcept
       : d_(d),
         p_(d.plan_),
-        dyn_(p_.dyn),
-        ds_(p_.ds),
+        dyn_(fixed(kRunsDyn, p_.dyn)),
+        ds_(fixed(kRunsDs, p_.ds)),
         listen_(p_.ds_listen),
         comp2_(!kLean && p_.dyn && p_.comp2),
         mb_(!kLean && p_.dyn && p_.mb),
         sm_(!kLean && p_.sm),
         smart_(!kLean && p_.ds_smart),
-        band1_on_(p_.amount1 > 0.001f),
-        band2_on_(p_.amount2 > 0.001f),
+        band1_on_(fixed(kRunsBand1, p_.amount1 > 0.001f)),
+        band2_on_(fixed(kRunsBand2, p_.amount2 > 0.001f)),
         sc_hpf_(p_.sc_hpf),
         comp_mix_(p_.comp_mix),
         ds_mix_(p_.ds_mix),
         plan_(p_.comp1),
         meters_(d.block),
-        comp_(filtered(d)),
+        comp_(kOne ? d.comp1 : filtered(d)),
         b1_(d.split.bands[0], d.split, p_.thr1),
         b2_(d.split.bands[1], d.split, p_.thr2) {}
 
@@ -610,7 +622,7 @@ class DynRun {
   // Kept apart from the state so that writing a sample cannot change them.
   const bool dyn_, ds_, listen_, comp2_, mb_, sm_, smart_, band1_on_, band2_on_;
   const float sc_hpf_, comp_mix_, ds_mix_;
-  const dsp::CompPlan plan_;
+  std::conditional_t<kInPlace, const dsp::CompPlan&, const dsp::CompPlan> plan_;
   std::conditional_t<kInPlace, DynBlockMeters&, DynBlockMeters> meters_;
   std::conditional_t<kInPlace, dsp::CompressorState&, dsp::CompressorState> comp_;
   BandPass<kStep> b1_, b2_;
@@ -618,18 +630,18 @@ class DynRun {
   std::array<Peak, 3> mb_peak_;
 };
 
-template <unsigned Kind, bool kLean, bool kOne = false>
+template <unsigned Kind, bool kLean, bool kOne = false, unsigned kSwitches = kOpen>
 [[gnu::always_inline]] inline void run_body(DynState& d, ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
-  DynRun<Kind, kLean, kOne> run(d);
+  DynRun<Kind, kLean, kOne, kSwitches> run(d);
   run.run(xs, n);
   run.report(sink);
 }
 
 // The chain's tick for a block whose section is on: the body over one sample.
-template <unsigned Kind, bool kLean>
+template <unsigned Kind, bool kLean, unsigned kSwitches = kOpen>
 dsp::StereoPair tick_one(DynState& d, ChainSample& x, SectionTaps& sink) noexcept {
   const dsp::StereoPair in{x.l, x.r};
-  run_body<Kind, kLean, true>(d, &x, 1, sink);
+  run_body<Kind, kLean, true, kSwitches>(d, &x, 1, sink);
   return in;
 }
 
@@ -645,13 +657,37 @@ KAVO_WIDE void run_wide(DynState& d, ChainSample* xs, std::size_t n, SectionTaps
   run_body<Kind, kLean>(d, xs, n, sink);
 }
 
-// One entry per plan shape (lean or not) and character of the first
-// compressor, picked once per block.
+// The switches a lean plan that is on can come to: the compressor, the split
+// de-esser with its bands as they are on, or both.
+constexpr std::array<unsigned, 9> kLeanShapes = {
+    kRunsDyn,
+    kRunsDs,
+    kRunsDs | kRunsBand1,
+    kRunsDs | kRunsBand2,
+    kRunsDs | kRunsBand1 | kRunsBand2,
+    kRunsDyn | kRunsDs,
+    kRunsDyn | kRunsDs | kRunsBand1,
+    kRunsDyn | kRunsDs | kRunsBand2,
+    kRunsDyn | kRunsDs | kRunsBand1 | kRunsBand2,
+};
+
+// The ticks of a plan that is not lean, one per character of the first
+// compressor, then those of a lean plan, per character and shape.
 template <std::size_t... K>
-constexpr std::array<DynState::TickFn, 2 * sizeof...(K)> make_ticks(std::index_sequence<K...> /*kinds*/) noexcept {
-  return {&tick_one<K, false>..., &tick_one<K, true>...};
+constexpr auto open_ticks(std::index_sequence<K...> /*kinds*/) noexcept {
+  return std::array<DynState::TickFn, sizeof...(K)>{&tick_one<K, false>...};
 }
-constexpr auto kTicks = make_ticks(std::make_index_sequence<dsp::kCompKindCount>{});
+template <unsigned Kind, std::size_t... S>
+constexpr auto lean_ticks(std::index_sequence<S...> /*shapes*/) noexcept {
+  return std::array<DynState::TickFn, sizeof...(S)>{&tick_one<Kind, true, kLeanShapes[S]>...};
+}
+template <std::size_t... K>
+constexpr auto lean_ticks_by_kind(std::index_sequence<K...> /*kinds*/) noexcept {
+  return std::array<std::array<DynState::TickFn, kLeanShapes.size()>, sizeof...(K)>{
+      lean_ticks<K>(std::make_index_sequence<kLeanShapes.size()>{})...};
+}
+constexpr auto kOpenTicks = open_ticks(std::make_index_sequence<dsp::kCompKindCount>{});
+constexpr auto kLeanTicks = lean_ticks_by_kind(std::make_index_sequence<dsp::kCompKindCount>{});
 
 template <bool kWide, std::size_t... K>
 constexpr std::array<DynState::RunFn, 2 * sizeof...(K)> make_runs(std::index_sequence<K...> /*kinds*/) noexcept {
@@ -663,11 +699,25 @@ constexpr std::array<DynState::RunFn, 2 * sizeof...(K)> make_runs(std::index_seq
 constexpr auto kRuns = make_runs<false>(std::make_index_sequence<dsp::kCompKindCount>{});
 constexpr auto kRunsAvx2 = make_runs<true>(std::make_index_sequence<dsp::kCompKindCount>{});
 
-// Where the block's plan sits in kTicks and kRuns; plan_compressor keeps the
-// kind within the table.
+bool is_lean(const DynPlan& p) noexcept { return !p.comp2 && !p.mb && !p.sm && !p.ds_smart; }
+
+// Where the block's plan sits in kRuns; plan_compressor keeps the kind
+// within the table.
 std::size_t entry_for(const DynPlan& p) noexcept {
-  const bool lean = !p.comp2 && !p.mb && !p.sm && !p.ds_smart;
-  return (lean ? dsp::kCompKindCount : 0) + std::min(p.comp1.kind, dsp::kCompKindCount - 1);
+  return (is_lean(p) ? dsp::kCompKindCount : 0) + std::min(p.comp1.kind, dsp::kCompKindCount - 1);
+}
+
+// The tick for a plan that is on.
+DynState::TickFn tick_for(const DynPlan& p) noexcept {
+  const unsigned kind = std::min(p.comp1.kind, dsp::kCompKindCount - 1);
+  if (!is_lean(p)) return kOpenTicks[kind];
+  unsigned shape = (p.dyn ? kRunsDyn : 0u);
+  if (p.ds) shape |= kRunsDs | (p.amount1 > 0.001f ? kRunsBand1 : 0u) | (p.amount2 > 0.001f ? kRunsBand2 : 0u);
+  // A lean plan that is on runs the compressor or the de-esser, so its shape
+  // is listed; the open tick runs any plan.
+  const auto* at = std::find(kLeanShapes.begin(), kLeanShapes.end(), shape);
+  if (at == kLeanShapes.end()) return kOpenTicks[kind];
+  return kLeanTicks[kind][static_cast<std::size_t>(at - kLeanShapes.begin())];
 }
 
 }  // namespace
@@ -764,7 +814,7 @@ DynOut dynamics_run(DynState& d, const DynPlan& s, float l, float r, bool stereo
   x.r = r;
   x.stereo = stereo;
   if (s.any)
-    kTicks[entry_for(s)](d, x, taps);
+    tick_for(s)(d, x, taps);
   else
     off_tick(d, x, taps);
   DynOut o;
@@ -810,7 +860,7 @@ void DynState::prepare(const Slice& s) noexcept {
     split_fresh_ = false;
   }
   entry_ = entry_for(plan_);
-  tick_ = kTicks[entry_];
+  tick_ = plan_.any ? tick_for(plan_) : nullptr;
   run_ = dsp::lanes::wide() ? kRunsAvx2[entry_] : kRuns[entry_];
   prime(*this);
   dynamics_begin_block(*this);

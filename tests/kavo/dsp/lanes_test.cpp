@@ -110,5 +110,39 @@ TEST(Lanes, ShufflesAndSumsPlaceEachLane) {
   EXPECT_TRUE(same_bits(fc[3], -0.0f));
 }
 
+// Each kind of number in every lane, beside lanes that hold ordinary values,
+// so a mask cannot pass on a neighbour's bits.
+TEST(Lanes, NormalAndAllMasksTellEachKindOfNumberApart) {
+  using L = std::numeric_limits<float>;
+  const struct {
+    float x;
+    bool normal, finite;
+  } cases[] = {
+      {0.5f, true, true},   {-3.0f, true, true},   {L::max(), true, true},         {-L::min(), true, true},
+      {0.0f, false, true},  {-0.0f, false, true},  {L::denorm_min(), false, true}, {-L::min() / 2, false, true},
+      {kInf, false, false}, {-kInf, false, false}, {kNan, false, false},           {-kNan, false, false},
+  };
+  for (const auto& c : cases)
+    for (int lane = 0; lane < 4; ++lane) {
+      F4 v = splat4(1.25f);
+      v[lane] = c.x;
+      SCOPED_TRACE(testing::Message() << c.x << " in lane " << lane);
+      const F4 normal = normal4(v), finite = finite4(v);
+      EXPECT_EQ(all4(normal), c.normal);
+      EXPECT_EQ(all4(finite), c.finite);
+      const F4 kept = keep4(normal, v);
+      for (int k = 0; k < 4; ++k) EXPECT_TRUE(same_bits(kept[k], k == lane && !c.normal ? 0.0f : v[k])) << k;
+    }
+}
+
+TEST(Lanes, FlushDenormalsHoldsOnlyWhileItLives) {
+  volatile float smallest = std::numeric_limits<float>::min();
+  {
+    FlushDenormals flush;
+    EXPECT_EQ(smallest * 0.5f, 0.0f);
+  }
+  EXPECT_GT(smallest * 0.5f, 0.0f);
+}
+
 }  // namespace
 }  // namespace kavo::dsp::lanes
