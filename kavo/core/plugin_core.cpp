@@ -240,11 +240,16 @@ void PluginCore::rebuild_midi_map() {
 }
 
 std::uint32_t PluginCore::activate(double sample_rate, std::uint32_t max_frames, bool offline,
-                                   std::uint32_t main_in_channels) {
+                                   std::uint32_t main_in_channels, const ctclap::ParamMap* host_rows) {
   if (auto cell = fields_.main().cell("ui-scale"); cell && !cell->poisoned()) cell->write("0.9");
 
   param_index_.clear();
-  for (auto& row : params_->param_map()) param_index_.push_back({std::move(row.id), row.param});
+  if (host_rows != nullptr) {
+    param_index_.reserve(host_rows->size());
+    for (const auto& row : *host_rows) param_index_.push_back({row.id, row.param});
+  } else {
+    for (auto& row : params_->param_map()) param_index_.push_back({std::move(row.id), row.param});
+  }
   write_sync_maps();
   quick_positions_ = find_quick_positions(param_index_);
   param_positions_.clear();

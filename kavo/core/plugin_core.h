@@ -78,7 +78,10 @@ class PluginCore {
 
   // Activation: index, maps, scratch, pitch arrays, engine, latency, macro top-up.
   // Returns the latency to report. `main_in_channels` is the active layout's main input.
-  std::uint32_t activate(double sample_rate, std::uint32_t max_frames, bool offline, std::uint32_t main_in_channels);
+  // `host_rows` is the parameter list the host was shown, when there is one, so the index is
+  // made from it rather than from a second list built for the purpose.
+  std::uint32_t activate(double sample_rate, std::uint32_t max_frames, bool offline, std::uint32_t main_in_channels,
+                         const ctclap::ParamMap* host_rows = nullptr);
   void reset();
   // One block (the framework's stretch). `report_latency` is told of a changed latency.
   BlockStatus process(const ctclap::ProcessBlock& block, void (*report_latency)(void*, std::uint32_t),

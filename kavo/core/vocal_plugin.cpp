@@ -57,7 +57,9 @@ bool VocalPlugin::initialize(const ctclap::Activation& a) {
   offline_ = a.offline;
   input_is_mono_ = a.config != nullptr && a.config->main_in && a.config->main_in->channels == 1;
   const std::uint32_t in_channels = a.config != nullptr && a.config->main_in ? a.config->main_in->channels : 2;
-  const std::uint32_t latency = core_->activate(a.sample_rate, a.max_frames, a.offline, in_channels);
+  // The framework's table holds the list the host was shown (empty only if init never ran).
+  const ctclap::ParamMap* shown = params().size() > 0 ? &params().rows() : nullptr;
+  const std::uint32_t latency = core_->activate(a.sample_rate, a.max_frames, a.offline, in_channels, shown);
   report_latency(latency);
   const double tail = std::trunc(10.0 * static_cast<double>(sample_rate_)) + latency;
   tail_.store(static_cast<std::uint32_t>(std::min(tail, 4294967295.0)), std::memory_order_relaxed);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "kavo/params/ids.h"
 #include "kavo/params/param_ref.h"
@@ -50,17 +51,30 @@ bool is_inner(std::string_view inner) {
 
 // The table entry of an identifier; element identifiers of the nested groups ("on_12") go
 // by their inner identifier.
+// Asked for every row of every copy set and every parameter of a preset: the first entry of
+// each identifier is indexed once rather than searched for each time.
+struct EntryIndex {
+  std::unordered_map<std::string_view, const SectionOf*> top, inner;
+};
+
+const EntryIndex& entry_index() {
+  static const EntryIndex index = [] {
+    EntryIndex x;
+    for (const auto& e : sections_by_row()) (e.array == Group::None ? x.top : x.inner).emplace(e.id, &e);
+    return x;
+  }();
+  return index;
+}
+
 const SectionOf* entry_of(std::string_view id) {
+  const EntryIndex& index = entry_index();
   const auto us = id.rfind('_');
   if (us != std::string_view::npos && us != 0 && is_element_number(id.substr(us + 1)) && is_inner(id.substr(0, us))) {
-    const std::string_view inner = id.substr(0, us);
-    for (const auto& e : sections_by_row())
-      if (e.array != Group::None && e.id == inner) return &e;
-    return nullptr;
+    const auto it = index.inner.find(id.substr(0, us));
+    return it == index.inner.end() ? nullptr : it->second;
   }
-  for (const auto& e : sections_by_row())
-    if (e.array == Group::None && e.id == id) return &e;
-  return nullptr;
+  const auto it = index.top.find(id);
+  return it == index.top.end() ? nullptr : it->second;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -96,9 +97,11 @@ const ParamDesc* kept_text_part(const ParamDesc& d) {
   return same.back().get();
 }
 
-}  // namespace
+// Whether the object made from a description reads its kept text part.
+bool uses_text_part(const ParamDesc& d) { return d.kind != ParamKind::Bool || static_cast<bool>(d.text); }
 
-std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d) {
+// `t` is kept_text_part(d), or nullptr where uses_text_part(d) is false.
+std::unique_ptr<ctclap::Param> make_param_with(const ParamDesc& d, const ParamDesc* t) {
   switch (d.kind) {
     case ParamKind::Float: {
       ctclap::FloatOptions o;
@@ -106,7 +109,6 @@ std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d) {
       o.unit = std::string(d.unit);
       // Our own texts and parsing, so the shown number form and the accepted input follow
       // one rule set whether or not a row has an operation.
-      const ParamDesc* t = kept_text_part(d);
       o.to_text = [t](float x) { return format_value(*t, x, false); };
       o.from_text = [t](std::string_view text) -> std::optional<float> {
         const auto v = parse_value(*t, text);
@@ -119,7 +121,6 @@ std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d) {
     case ParamKind::Int: {
       ctclap::IntOptions o;
       o.unit = std::string(d.unit);
-      const ParamDesc* t = kept_text_part(d);
       o.to_text = [t](std::int32_t v) { return format_value(*t, v, false); };
       o.from_text = [t](std::string_view text) -> std::optional<std::int32_t> {
         const auto v = parse_value(*t, text);
@@ -133,7 +134,7 @@ std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d) {
     }
     case ParamKind::Bool: {
       ctclap::BoolOptions o;
-      if (d.text) o.to_text = [t = &kept_text_part(d)->text](bool v) { return (*t)(v ? 1.0 : 0.0); };
+      if (d.text) o.to_text = [text = &t->text](bool v) { return (*text)(v ? 1.0 : 0.0); };
       o.flags = framework_flags(d);
       return std::make_unique<ctclap::BoolParam>(d.name, d.def >= 0.5f, std::move(o));
     }
@@ -141,9 +142,19 @@ std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d) {
   return nullptr;
 }
 
+}  // namespace
+
+std::unique_ptr<ctclap::Param> make_param(const ParamDesc& d) {
+  return make_param_with(d, uses_text_part(d) ? kept_text_part(d) : nullptr);
+}
+
 VocalParams::VocalParams(bool copy, const std::optional<SavedMic>& mic) : VocalParams(copy, mic, 0) {}
 
 VocalParams::VocalParams(bool copy, const std::optional<SavedMic>& mic, int copy_number)
+    : VocalParams(copy, mic, copy_number, {}) {}
+
+VocalParams::VocalParams(bool copy, const std::optional<SavedMic>& mic, int copy_number,
+                         std::span<const ParamDesc* const> text_parts)
     : copy_(copy), copy_number_(copy ? copy_number : 0) {
   auto descs = own_descs(mic);
   // The host sees a copy's parameters beside the main set's, so the name says which copy.
@@ -155,10 +166,19 @@ VocalParams::VocalParams(bool copy, const std::optional<SavedMic>& mic, int copy
       if (descs[k] && sections[k]) descs[k]->name = prefix + descs[k]->name;
   }
   own_.resize(own_count);
+  // A copy set's descriptions differ from the main set's by their names only, so the main
+  // set's kept text parts serve its copy sets too.
+  std::vector<const ParamDesc*> parts;
+  if (text_parts.size() != own_count) {
+    parts.assign(own_count, nullptr);
+    for (std::size_t k = 0; k < own_count; ++k)
+      if (descs[k] && uses_text_part(*descs[k])) parts[k] = kept_text_part(*descs[k]);
+    text_parts = parts;
+  }
   for (std::size_t k = 0; k < own_count; ++k)
-    if (descs[k]) own_[k] = make_param(*descs[k]);
+    if (descs[k]) own_[k] = make_param_with(*descs[k], text_parts[k]);
   if (!copy_) {
-    auto copies = new_copy_params(mic);
+    auto copies = new_copy_params(mic, text_parts);
     copy_sets_ = std::move(copies.sets);
     copy_rows_ = std::move(copies.rows);
   }
@@ -208,11 +228,13 @@ ctclap::BoolParam& VocalParams::b(std::size_t own_index) const {
 
 std::string copy_prefix(int copy_number) { return fmt::format("x{}_", copy_number); }
 
-CopyParams new_copy_params(const std::optional<SavedMic>& mic) {
+CopyParams new_copy_params(const std::optional<SavedMic>& mic) { return new_copy_params(mic, {}); }
+
+CopyParams new_copy_params(const std::optional<SavedMic>& mic, std::span<const ParamDesc* const> text_parts) {
   CopyParams out;
   out.sets.reserve(4);
   for (int n = 2; n <= 5; ++n) {
-    auto set = std::make_shared<VocalParams>(true, mic, n);
+    auto set = std::shared_ptr<VocalParams>(new VocalParams(true, mic, n, text_parts));
     const std::string prefix = copy_prefix(n);
     // In the order of the copy set's own parameter map (row position).
     const auto rows = own_rows();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@
 #include "kavo/params/param_desc.h"
 
 namespace kavo::params {
+
+struct CopyParams;
+class VocalParams;
+// As below, with the main set's kept text parts handed on (empty to look them up).
+CopyParams new_copy_params(const std::optional<SavedMic>& mic, std::span<const ParamDesc* const> text_parts);
 
 class VocalParams {
  public:
@@ -61,6 +67,12 @@ class VocalParams {
   const ctclap::ParamMap& copy_rows() const { return copy_rows_; }
 
  private:
+  // `text_parts` holds the kept text part of each own row (nullptr where none is read), as
+  // the main set found them; empty to look them up.
+  VocalParams(bool copy, const std::optional<SavedMic>& mic, int copy_number,
+              std::span<const ParamDesc* const> text_parts);
+  friend CopyParams new_copy_params(const std::optional<SavedMic>& mic, std::span<const ParamDesc* const> text_parts);
+
   bool copy_ = false;
   int copy_number_ = 0;
   std::vector<std::unique_ptr<ctclap::Param>> own_;  // own_count entries, in host order

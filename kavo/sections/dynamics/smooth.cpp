@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "kavo/dsp/stereo_filters.h"
 
@@ -23,6 +26,34 @@ void set_times(SmoothState& s, unsigned mode) noexcept {
   s.q = mode == 0 ? 2.0f : 4.5f;
 }
 
+// The window and the twiddles depend on the transform size alone, and every dynamics
+// section of every instance (the main chain and each section copy) needs the same ones:
+// computed once per size for the process.
+struct SmoothTables {
+  std::vector<float> window, tw_cos, tw_sin;
+};
+
+const SmoothTables& smooth_tables(std::size_t n) {
+  static std::mutex mutex;
+  static std::map<std::size_t, std::unique_ptr<const SmoothTables>> by_size;
+  std::lock_guard lock(mutex);
+  auto& kept = by_size[n];
+  if (!kept) {
+    auto t = std::make_unique<SmoothTables>();
+    constexpr double kTau = 2.0 * 3.14159265358979323846;
+    t->window.resize(n);
+    for (std::size_t k = 0; k < n; ++k) t->window[k] = float(0.5 - 0.5 * std::cos(kTau * double(k) / double(n)));
+    t->tw_cos.resize(n / 2);
+    t->tw_sin.resize(n / 2);
+    for (std::size_t k = 0; k < n / 2; ++k) {
+      t->tw_cos[k] = float(std::cos(kTau * double(k) / double(n)));
+      t->tw_sin[k] = float(std::sin(kTau * double(k) / double(n)));
+    }
+    kept = std::move(t);
+  }
+  return *kept;
+}
+
 }  // namespace
 
 std::size_t smooth_fft_size(float fs) noexcept {
@@ -39,16 +70,11 @@ SmoothState new_smooth(float fs) {
   auto plan = dsp::fft_plan(half_n);
   if (plan) s.plan = std::move(*plan);  // always a power of two; an empty plan would only mute the analysis
   s.ring = dsp::ZeroedVector<float>(s.n);
-  s.window.resize(s.n);
-  constexpr double kTau = 2.0 * 3.14159265358979323846;
-  for (std::size_t k = 0; k < s.n; ++k) s.window[k] = float(0.5 - 0.5 * std::cos(kTau * double(k) / double(s.n)));
+  const SmoothTables& tables = smooth_tables(s.n);
+  s.window = tables.window;
   for (auto* v : {&s.re, &s.im, &s.spec_re, &s.spec_im}) *v = dsp::ZeroedVector<float>(half_n);
-  s.tw_cos.resize(half_n);
-  s.tw_sin.resize(half_n);
-  for (std::size_t k = 0; k < half_n; ++k) {
-    s.tw_cos[k] = float(std::cos(kTau * double(k) / double(s.n)));
-    s.tw_sin[k] = float(std::sin(kTau * double(k) / double(s.n)));
-  }
+  s.tw_cos = tables.tw_cos;
+  s.tw_sin = tables.tw_sin;
   s.hop = s.n / 8;
   set_times(s, 0);
 

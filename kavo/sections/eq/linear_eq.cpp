@@ -82,8 +82,9 @@ LinearEq::LinearEq(float fs)
     kernel_re_[s] = dsp::ZeroedVector<float>(kLinearFft);
     kernel_im_[s] = dsp::ZeroedVector<float>(kLinearFft);
   }
+  // The default kernel is designed when the section first runs linear phase: most instances
+  // never do, and the design is the dearest part of building an engine.
   designed_ = default_linear_bands();
-  design(designed_, false);
 }
 
 void LinearEq::clear_buffers() noexcept {
@@ -102,7 +103,13 @@ void LinearEq::reset() noexcept {
   crossfade_ = false;
   cur_ = 0;
   designed_ = default_linear_bands();
-  design(designed_, false);
+  default_kernel_due_ = true;
+}
+
+void LinearEq::design_default_kernel() noexcept {
+  if (!default_kernel_due_) return;
+  default_kernel_due_ = false;
+  design(default_linear_bands(), false);
 }
 
 void LinearEq::set_bands(const BandSet& bands) noexcept {
@@ -118,6 +125,9 @@ float LinearEq::design_level_db(const BandSet& bands, std::size_t bin) const noe
 }
 
 void LinearEq::design(const BandSet& bands, bool next_slot) noexcept {
+  // A kernel faded in needs the one it fades from.
+  if (next_slot) design_default_kernel();
+  default_kernel_due_ = default_kernel_due_ && next_slot;
   const DesignedBands d = design_bands(bands, fs_);
   const double fs = fs_;
   // Zero-phase magnitude spectrum, mirrored.
@@ -159,6 +169,7 @@ void LinearEq::apply_kernel(bool next_slot) noexcept {
 }
 
 void LinearEq::process_block() noexcept {
+  design_default_kernel();
   if (pending_) {
     const BandSet bands = *pending_;
     pending_.reset();

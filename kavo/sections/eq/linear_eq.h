@@ -91,6 +91,9 @@ class LinearEq {
 
  private:
   void apply_kernel(bool next_slot) noexcept;
+  // Designs the default kernel into the current slot if nothing has been designed there
+  // since construction or reset.
+  void design_default_kernel() noexcept;
 
   float fs_;
   dsp::FftPlan plan_;
@@ -111,6 +114,7 @@ class LinearEq {
   BandSet designed_{};
   std::optional<BandSet> received_;  // the set last handed over by set_bands
   bool crossfade_ = false;
+  bool default_kernel_due_ = true;
 };
 
 }  // namespace kavo::sections::eq

@@ -36,6 +36,26 @@ TEST(Smooth, SizesFollowTheRate) {
   }
 }
 
+// The window and twiddles are shared per transform size: a state built after others of
+// other sizes still holds its own size's Hann window and cos/sin of 2 pi k / n, bit for bit.
+TEST(Smooth, WindowAndTwiddlesFollowTheSizeWhicheverWasBuiltFirst) {
+  constexpr double kTau = 2.0 * 3.14159265358979323846;
+  for (const float fs : {96000.0f, 48000.0f, 192000.0f, 48000.0f, 96000.0f}) {
+    const SmoothState s = new_smooth(fs);
+    ASSERT_EQ(s.window.size(), s.n) << fs;
+    ASSERT_EQ(s.tw_cos.size(), s.n / 2) << fs;
+    ASSERT_EQ(s.tw_sin.size(), s.n / 2) << fs;
+    for (std::size_t k = 0; k < s.n; k += 7) {
+      const double a = kTau * double(k) / double(s.n);
+      ASSERT_EQ(s.window[k], float(0.5 - 0.5 * std::cos(a))) << fs << " " << k;
+      if (k < s.n / 2) {
+        ASSERT_EQ(s.tw_cos[k], float(std::cos(a))) << fs << " " << k;
+        ASSERT_EQ(s.tw_sin[k], float(std::sin(a))) << fs << " " << k;
+      }
+    }
+  }
+}
+
 TEST(Smooth, BandsAt48k) {
   const SmoothState s = new_smooth(kFs);
   EXPECT_FLOAT_EQ(s.centre[0], 80.0f);

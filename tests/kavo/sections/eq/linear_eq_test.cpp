@@ -154,5 +154,37 @@ TEST(LinearEq, ResetGoesBackToTheFlatKernel) {
   EXPECT_EQ(run(lin, x), run(fresh, x));
 }
 
+// The flat kernel is designed when the section first runs, not when it is built: the output
+// must be bit for bit what a kernel designed up front gives, whether the bands stay, change
+// before the first block (faded in from the flat kernel) or change after a reset.
+TEST(LinearEq, FlatKernelDesignedOnFirstUseMatchesOneDesignedUpFront) {
+  struct Case {
+    const char* name;
+    bool change_bands;
+    bool reset_first;
+  };
+  const Case cases[] = {
+      {"flat", false, false}, {"change before first block", true, false}, {"change after reset", true, true}};
+  BandSet set = default_linear_bands();
+  set[2] = bell(700.0f, -4.0f, 2.0f);
+  const std::vector<float> x = ct_test::lcg_noise(4 * kLinearHop + 30, 0.4f, 11);
+  for (const Case& c : cases) {
+    LinearEq lazy(kFs), eager(kFs);
+    if (c.reset_first) {
+      for (LinearEq* l : {&lazy, &eager}) {
+        l->set_bands(set);
+        run(*l, ct_test::lcg_noise(kLinearHop + 10, 0.2f, 3));
+        l->reset();
+      }
+    }
+    eager.design(default_linear_bands(), false);
+    if (c.change_bands) {
+      lazy.set_bands(set);
+      eager.set_bands(set);
+    }
+    EXPECT_EQ(run(lazy, x), run(eager, x)) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace kavo::sections::eq
