@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "kavo/editor/draw_shorthands.h"
 #include "kavo/editor/buttons.h"
 #include "kavo/editor/chain_edits.h"
 #include "kavo/editor/chains/chains_state.h"
@@ -31,12 +32,7 @@ constexpr float kMenuMaxHeight = 560.0f;
 constexpr float kRowHeight = 22.0f;
 constexpr float kRowStep = 25.0f;
 
-ImVec2 vec(float x, float y) { return ImVec2(x, y); }
-ImVec2 centre(const StoredRect& r) { return vec((r.min_x + r.max_x) * 0.5f, (r.min_y + r.max_y) * 0.5f); }
-
-bool contains(const StoredRect& r, ImVec2 p) {
-  return p.x >= r.min_x && p.x < r.max_x && p.y >= r.min_y && p.y < r.max_y;
-}
+ImVec2 centre(const StoredRect& r) { return v2((r.min_x + r.max_x) * 0.5f, (r.min_y + r.max_y) * 0.5f); }
 
 ImGuiID indexed_id(const char* name, std::size_t i) {
   ImGui::PushID(name);
@@ -49,18 +45,18 @@ void set_hover(EditorState& st, std::string_view text) { st.help_line = std::str
 
 void draw_padlock(ImDrawList& dl, const StoredRect& r, ImU32 colour) {
   const ImVec2 c = centre(r);
-  dl.AddRectFilled(vec(c.x - 5.0f, c.y - 1.0f), vec(c.x + 5.0f, c.y + 6.0f), colour, 1.5f);
-  dl.PathArcTo(vec(c.x, c.y - 2.0f), 3.5f, IM_PI, 2.0f * IM_PI);
+  dl.AddRectFilled(v2(c.x - 5.0f, c.y - 1.0f), v2(c.x + 5.0f, c.y + 6.0f), colour, 1.5f);
+  dl.PathArcTo(v2(c.x, c.y - 2.0f), 3.5f, IM_PI, 2.0f * IM_PI);
   dl.PathStroke(colour, 0, 1.6f);
-  dl.AddLine(vec(c.x - 3.5f, c.y - 2.0f), vec(c.x - 3.5f, c.y - 1.0f), colour, 1.6f);
-  dl.AddLine(vec(c.x + 3.5f, c.y - 2.0f), vec(c.x + 3.5f, c.y - 1.0f), colour, 1.6f);
+  dl.AddLine(v2(c.x - 3.5f, c.y - 2.0f), v2(c.x - 3.5f, c.y - 1.0f), colour, 1.6f);
+  dl.AddLine(v2(c.x + 3.5f, c.y - 2.0f), v2(c.x + 3.5f, c.y - 1.0f), colour, 1.6f);
 }
 
 void draw_list_icon(ImDrawList& dl, const StoredRect& r, ImU32 colour) {
   const ImVec2 c = centre(r);
   for (int i = -1; i <= 1; ++i) {
     const float y = c.y + static_cast<float>(i) * 4.5f;
-    dl.AddLine(vec(c.x - 6.0f, y), vec(c.x + 6.0f, y), colour, 1.6f);
+    dl.AddLine(v2(c.x - 6.0f, y), v2(c.x + 6.0f, y), colour, 1.6f);
   }
 }
 
@@ -104,7 +100,7 @@ void chain_order_bar(const PageCall& c) {
   draw_list_icon(dl, presets, toolkit_colour(Slot::text));
   const bool own_order = !order_is_standard(st);
   if (own_order)
-    dl.AddCircleFilled(vec(presets.max_x - 5.0f, presets.min_y + 5.0f), 3.0f, toolkit_colour(Slot::highlight));
+    dl.AddCircleFilled(v2(presets.max_x - 5.0f, presets.min_y + 5.0f), 3.0f, toolkit_colour(Slot::highlight));
   if (pb.hovered)
     set_hover(st, own_order
                       ? "CHAIN PRESETS: load a section order or a PRO chain, morph between two chains, or save "
@@ -128,15 +124,14 @@ void chain_order_bar(const PageCall& c) {
     return;
   }
   const ImVec2 mouse = ImGui::GetIO().MousePos;
-  if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && !contains(m, mouse) && !contains(presets, mouse))
+  if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && !inside(m, mouse) && !inside(presets, mouse))
     cs.menu_open = false;
 }
 
 void chain_name_box(std::string& name, const StoredRect& r) {
-  ImGui::SetCursorScreenPos(vec(r.min_x, r.min_y));
+  ImGui::SetCursorScreenPos(v2(r.min_x, r.min_y));
   ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 6.0f);
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
-                      vec(8.0f, std::max(0.0f, (r.height() - ImGui::GetFontSize()) * 0.5f)));
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, v2(8.0f, std::max(0.0f, (r.height() - ImGui::GetFontSize()) * 0.5f)));
   ImGui::SetNextItemWidth(r.width());
   ImGui::InputTextWithHint("##chainname", "name this chain", &name);
   ImGui::PopStyleVar(2);
@@ -157,11 +152,11 @@ void chain_list_rows(float list_width, std::span<const ChainPreset> builtins, st
   }
   y += 6.0f;
   paint_text_str(window_painter(), kLeftCentre, "YOURS (order + copies with their settings, places, options and names)",
-                 FontId{10.0f}, slot_colour(Slot::text_dim), vec(x + 4.0f, y + 6.0f));
+                 FontId{10.0f}, slot_colour(Slot::text_dim), v2(x + 4.0f, y + 6.0f));
   y += 18.0f;
   if (own.empty()) {
     paint_text_str(window_painter(), kLeftTop, "None yet: name your chain below and SAVE.", FontId{10.5f},
-                   slot_colour(Slot::text_dim), vec(x + 4.0f, y + 10.0f));
+                   slot_colour(Slot::text_dim), v2(x + 4.0f, y + 10.0f));
   }
   for (std::size_t i = 0; i < own.size(); ++i, y += kRowStep) {
     const float w = list_width - 56.0f;
@@ -182,11 +177,11 @@ void chain_presets_menu(const PageCall& c, std::span<const ChainPreset> builtins
   const StoredRect& r = c.rect;
   if (begin_overlay("##ctkavo_chainpresets", r, 5.0f)) {
     ImDrawList& dl = *window_painter().list;
-    dl.AddRectFilled(vec(r.min_x, r.min_y + 5.0f), vec(r.max_x, r.max_y + 5.0f), IM_COL32(0, 0, 0, 150), 10.0f);
-    dl.AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::panels), 10.0f);
-    dl.AddRect(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::accent2), 10.0f, 0, 1.5f);
+    dl.AddRectFilled(v2(r.min_x, r.min_y + 5.0f), v2(r.max_x, r.max_y + 5.0f), IM_COL32(0, 0, 0, 150), 10.0f);
+    dl.AddRectFilled(v2(r.min_x, r.min_y), v2(r.max_x, r.max_y), toolkit_colour(Slot::panels), 10.0f);
+    dl.AddRect(v2(r.min_x, r.min_y), v2(r.max_x, r.max_y), toolkit_colour(Slot::accent2), 10.0f, 0, 1.5f);
     paint_text_str(window_painter(), kLeftCentre, "CHAIN PRESETS", FontId{11.0f}, slot_colour(Slot::accent1),
-                   vec(r.min_x + 12.0f, r.min_y + 16.0f));
+                   v2(r.min_x + 12.0f, r.min_y + 16.0f));
     chain_question_row(
         PageCall{c.frame, c.setter, st, {r.max_x - 178.0f, r.min_y + 5.0f, r.max_x - 8.0f, r.min_y + 27.0f}});
     chain_morph_panel(
@@ -194,12 +189,12 @@ void chain_presets_menu(const PageCall& c, std::span<const ChainPreset> builtins
 
     const StoredRect list{r.min_x + 4.0f, r.min_y + 66.0f, r.max_x - 4.0f, r.max_y - 40.0f};
     const float content = static_cast<float>(builtins.size() + own.size() + (own.empty() ? 1 : 0)) * kRowStep + 30.0f;
-    ImGui::SetCursorScreenPos(vec(list.min_x, list.min_y));
+    ImGui::SetCursorScreenPos(v2(list.min_x, list.min_y));
     std::string hover;
-    if (ImGui::BeginChild("chainlist", vec(list.width(), std::max(list.height(), 1.0f)), false,
+    if (ImGui::BeginChild("chainlist", v2(list.width(), std::max(list.height(), 1.0f)), false,
                           ImGuiWindowFlags_NoBackground)) {
       const ImVec2 origin = ImGui::GetCursorScreenPos();
-      ImGui::Dummy(vec(std::max(list.width() - 12.0f, 1.0f), content));
+      ImGui::Dummy(v2(std::max(list.width() - 12.0f, 1.0f), content));
       ImGui::SetCursorScreenPos(origin);
       chain_list_rows(list.width() - 12.0f, builtins, own, hover, out);
     }
@@ -241,7 +236,7 @@ void chain_morph_panel(const PageCall& c) {
   const MorphSides sides = read_morph_sides(st);
   const bool both = sides.a && sides.b;
   paint_text_str(window_painter(), kLeftCentre, "MORPH", FontId{11.0f}, slot_colour(Slot::text),
-                 vec(r.min_x, (r.min_y + r.max_y) * 0.5f));
+                 v2(r.min_x, (r.min_y + r.max_y) * 0.5f));
   const float by0 = r.min_y + 3.0f;
   const float by1 = r.min_y + 27.0f;
   const ButtonResponse a =
@@ -283,13 +278,13 @@ void chain_morph_panel(const PageCall& c) {
   }
   const float value = current_normalized(*knob);
   ImDrawList& dl = *window_painter().list;
-  dl.AddRectFilled(vec(bar.min_x, bar.min_y), vec(bar.max_x, bar.max_y), toolkit_colour(Slot::screens), 6.0f);
+  dl.AddRectFilled(v2(bar.min_x, bar.min_y), v2(bar.max_x, bar.max_y), toolkit_colour(Slot::screens), 6.0f);
   const float fill = bar.min_x + bar.width() * value;
   if (fill > bar.min_x)
-    dl.AddRectFilled(vec(bar.min_x, bar.min_y), vec(fill, bar.max_y),
+    dl.AddRectFilled(v2(bar.min_x, bar.min_y), v2(fill, bar.max_y),
                      both ? toolkit_colour(Slot::accent3, 150) : toolkit_colour(Slot::text_dim, 150), 6.0f);
   const float mid = (bar.min_x + bar.max_x) * 0.5f;
-  dl.AddLine(vec(mid, bar.min_y + 2.0f), vec(mid, bar.max_y - 2.0f), toolkit_colour(Slot::text, 60), 1.0f);
+  dl.AddLine(v2(mid, bar.min_y + 2.0f), v2(mid, bar.max_y - 2.0f), toolkit_colour(Slot::text, 60), 1.0f);
   paint_text_shrunk(window_painter(), kCentreCentre, morph_bar_label(value, both), FontId{10.0f},
                     slot_colour(Slot::text), centre(bar), bar.width() - 4.0f);
   if (resp.hovered)
@@ -308,7 +303,7 @@ void safe_button(const PageCall& c) {
   const ButtonResponse b = rect_button(r, "SAFE", on, slot_colour(Slot::highlight));
   if (on) {
     const float t = static_cast<float>(ImGui::GetTime());
-    window_painter().list->AddRect(vec(r.min_x - 1.0f, r.min_y - 1.0f), vec(r.max_x + 1.0f, r.max_y + 1.0f),
+    window_painter().list->AddRect(v2(r.min_x - 1.0f, r.min_y - 1.0f), v2(r.max_x + 1.0f, r.max_y + 1.0f),
                                    toolkit_colour(Slot::highlight), 6.0f, 0, 1.0f + std::fabs(std::sin(5.0f * t)));
     st.anim_until[0] = std::max(st.anim_until[0], ImGui::GetTime() + 0.1);
   }
@@ -325,21 +320,21 @@ namespace {
 
 ChainChoice keep_chain_dialog_content(EditorState& st, const StoredRect& win, const ChainQuestion& q) {
   ImDrawList& dl = *window_painter().list;
-  dl.AddRectFilled(vec(win.min_x, win.min_y), vec(win.max_x, win.max_y), IM_COL32(0, 0, 0, 150));
+  dl.AddRectFilled(v2(win.min_x, win.min_y), v2(win.max_x, win.max_y), IM_COL32(0, 0, 0, 150));
   const ImVec2 mid = centre(win);
   const StoredRect box{mid.x - 220.0f, mid.y - 98.0f, mid.x + 220.0f, mid.y + 98.0f};
-  dl.AddRectFilled(vec(box.min_x, box.min_y + 6.0f), vec(box.max_x, box.max_y + 6.0f), IM_COL32(0, 0, 0, 160), 12.0f);
-  dl.AddRectFilled(vec(box.min_x, box.min_y), vec(box.max_x, box.max_y), toolkit_colour(Slot::panels), 12.0f);
-  dl.AddRect(vec(box.min_x, box.min_y), vec(box.max_x, box.max_y), toolkit_colour(Slot::accent1), 12.0f, 0, 1.5f);
+  dl.AddRectFilled(v2(box.min_x, box.min_y + 6.0f), v2(box.max_x, box.max_y + 6.0f), IM_COL32(0, 0, 0, 160), 12.0f);
+  dl.AddRectFilled(v2(box.min_x, box.min_y), v2(box.max_x, box.max_y), toolkit_colour(Slot::panels), 12.0f);
+  dl.AddRect(v2(box.min_x, box.min_y), v2(box.max_x, box.max_y), toolkit_colour(Slot::accent1), 12.0f, 0, 1.5f);
   paint_text_str(window_painter(), kLeftCentre, "KEEP YOUR CHAIN?", FontId{15.0f}, slot_colour(Slot::accent1),
-                 vec(box.min_x + 16.0f, box.min_y + 20.0f));
+                 v2(box.min_x + 16.0f, box.min_y + 20.0f));
   const std::string body = fmt::format(
       "\"{}\" is made for the standard vocal chain. Your chain still has {} from before. Keep them, or go back to "
       "the standard chain?",
       q.preset, q.reasons);
   ImGui::SetWindowFontScale(12.5f / 13.0f);
   ImGui::PushStyleColor(ImGuiCol_Text, toolkit_colour(Slot::text));
-  ImGui::SetCursorScreenPos(vec(box.min_x + 16.0f, box.min_y + 40.0f));
+  ImGui::SetCursorScreenPos(v2(box.min_x + 16.0f, box.min_y + 40.0f));
   ImGui::PushTextWrapPos(box.min_x + 16.0f + box.width() - 32.0f);
   ImGui::TextUnformatted(body.c_str());
   ImGui::PopTextWrapPos();
@@ -352,14 +347,14 @@ ChainChoice keep_chain_dialog_content(EditorState& st, const StoredRect& win, co
   if (never.clicked) cs.dont_ask = !cs.dont_ask;
   const float cy = (row.min_y + row.max_y) * 0.5f;
   const ImU32 edge = never.hovered ? toolkit_colour(Slot::accent1) : toolkit_colour(Slot::text_dim);
-  dl.AddRect(vec(row.min_x, cy - 8.0f), vec(row.min_x + 16.0f, cy + 8.0f), edge, 3.0f, 0, 1.5f);
+  dl.AddRect(v2(row.min_x, cy - 8.0f), v2(row.min_x + 16.0f, cy + 8.0f), edge, 3.0f, 0, 1.5f);
   if (cs.dont_ask) {
     const ImU32 tick = toolkit_colour(Slot::accent1);
-    dl.AddLine(vec(row.min_x + 3.5f, cy), vec(row.min_x + 7.0f, cy + 4.0f), tick, 2.0f);
-    dl.AddLine(vec(row.min_x + 7.0f, cy + 4.0f), vec(row.min_x + 13.0f, cy - 4.5f), tick, 2.0f);
+    dl.AddLine(v2(row.min_x + 3.5f, cy), v2(row.min_x + 7.0f, cy + 4.0f), tick, 2.0f);
+    dl.AddLine(v2(row.min_x + 7.0f, cy + 4.0f), v2(row.min_x + 13.0f, cy - 4.5f), tick, 2.0f);
   }
   paint_text_str(window_painter(), kLeftCentre, "Don't ask me again", FontId{12.0f}, slot_colour(Slot::text),
-                 vec(row.min_x + 24.0f, cy));
+                 v2(row.min_x + 24.0f, cy));
 
   ChainChoice choice = ChainChoice::none;
   if (themed_button(ImGui::GetID("KEEP MY CHAIN"),
@@ -428,16 +423,16 @@ void preset_compare_bar(const PageCall& c) {
     return;
   }
   ImDrawList& dl = *window_painter().list;
-  dl.AddRectFilled(vec(r.min_x, r.min_y + 3.0f), vec(r.max_x, r.max_y + 3.0f), IM_COL32(0, 0, 0, 140), 9.0f);
-  dl.AddRectFilled(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::panels_raised), 9.0f);
-  dl.AddRect(vec(r.min_x, r.min_y), vec(r.max_x, r.max_y), toolkit_colour(Slot::highlight), 9.0f, 0, 1.5f);
+  dl.AddRectFilled(v2(r.min_x, r.min_y + 3.0f), v2(r.max_x, r.max_y + 3.0f), IM_COL32(0, 0, 0, 140), 9.0f);
+  dl.AddRectFilled(v2(r.min_x, r.min_y), v2(r.max_x, r.max_y), toolkit_colour(Slot::panels_raised), 9.0f);
+  dl.AddRect(v2(r.min_x, r.min_y), v2(r.max_x, r.max_y), toolkit_colour(Slot::highlight), 9.0f, 0, 1.5f);
   const float cy = (r.min_y + r.max_y) * 0.5f;
   paint_text(window_painter(), kLeftCentre, fmt::format("TRYING: {}", cs.name_on_trial), FontId{12.5f},
-             slot_colour(Slot::text), vec(r.min_x + 14.0f, cy));
+             slot_colour(Slot::text), v2(r.min_x + 14.0f, cy));
   // Where the first text ends, estimated from its length rather than measured.
   const float hint_x = r.min_x + 14.0f + static_cast<float>(cs.name_on_trial.size() + 9) * 9.0f * 0.82f;
   paint_text_str(window_painter(), kLeftCentre, "\u00b7 click other presets to compare", FontId{10.5f},
-                 slot_colour(Slot::text_dim), vec(hint_x, cy));
+                 slot_colour(Slot::text_dim), v2(hint_x, cy));
   const ButtonResponse keep = rect_button({r.max_x - 230.0f, r.min_y + 4.0f, r.max_x - 130.0f, r.max_y - 4.0f}, "KEEP",
                                           true, slot_colour(Slot::accent1));
   if (keep.hovered) set_hover(st, "Keep this sound");

@@ -28,8 +28,6 @@ namespace kavo::editor::rack {
 
 namespace {
 
-ImVec2 vec(float x, float y) { return ImVec2(x, y); }
-
 constexpr std::array<Slot, kRackSlots> kSlotColours = {Slot::accent1,   Slot::accent2, Slot::accent3,
                                                        Slot::highlight, Slot::accent1, Slot::accent2};
 
@@ -63,9 +61,9 @@ void top_row(EditorState& st, const StoredRect& area, std::span<const std::uint6
 
   const Painter painter = window_painter();
   const StoredRect label =
-      paint_text_str(painter, kLeftCentre, "OTHER PAGE:", FontId{11.5f}, a3, vec(x + 312.0f, y + 11.0f));
+      paint_text_str(painter, kLeftCentre, "OTHER PAGE:", FontId{11.5f}, a3, v2(x + 312.0f, y + 11.0f));
   paint_text(painter, kLeftCentre, rack_other_page_list(kinds, rp.page), FontId{12.0f}, slot_colour(Slot::text),
-             vec(label.max_x + 8.0f, y + 11.0f));
+             v2(label.max_x + 8.0f, y + 11.0f));
 }
 
 void card(const PageCall& c, const RackCardLayout& l, std::size_t i, std::size_t s, std::uint64_t kind,
@@ -79,10 +77,10 @@ void card(const PageCall& c, const RackCardLayout& l, std::size_t i, std::size_t
   ImDrawList& dl = *painter.list;
   const ImVec2 mouse = ImGui::GetIO().MousePos;
 
-  dl.AddRectFilled(vec(x0, t), vec(r, b), imgui_colour(slot_colour(Slot::screens), 170), 10.0f);
+  dl.AddRectFilled(v2(x0, t), v2(r, b), imgui_colour(slot_colour(Slot::screens), 170), 10.0f);
   const ctclap::Param* on = rack_slot_param(st, "rko", s + 1);
   const bool lit = kind != 0 && on != nullptr && on->plain() >= 0.5;
-  dl.AddRect(vec(x0, t), vec(r, b), lit ? imgui_colour(colour) : toolkit_colour(Slot::edges), 10.0f, 0, 1.0f);
+  dl.AddRect(v2(x0, t), v2(r, b), lit ? imgui_colour(colour) : toolkit_colour(Slot::edges), 10.0f, 0, 1.0f);
 
   // The drag handle: the number and the grip.
   ImGui::PushID(static_cast<int>(s));
@@ -101,17 +99,17 @@ void card(const PageCall& c, const RackCardLayout& l, std::size_t i, std::size_t
   }
   const bool dragged_here = rp.dragging && rp.drag_slot == s;
   paint_text(painter, kLeftCentre, fmt::format("{}", s + 1), FontId{dragged_here ? 20.0f : 16.0f}, colour,
-             vec(x0 + 12.0f, t + 16.0f));
+             v2(x0 + 12.0f, t + 16.0f));
   for (float gx : {x0 + 13.0f, x0 + 18.0f}) {
     for (float gy : {t + 32.0f, t + 37.0f, t + 42.0f})
-      dl.AddCircleFilled(vec(gx, gy), 1.3f, toolkit_colour(Slot::text_dim));
+      dl.AddCircleFilled(v2(gx, gy), 1.3f, toolkit_colour(Slot::text_dim));
   }
   if (rp.dragging && rp.drag_slot != s && inside(rect, mouse)) {
-    dl.AddRect(vec(x0, t), vec(r, b), toolkit_colour(Slot::highlight), 10.0f, 0, 3.0f);
+    dl.AddRect(v2(x0, t), v2(r, b), toolkit_colour(Slot::highlight), 10.0f, 0, 3.0f);
     if (ImGui::IsMouseReleased(ImGuiMouseButton_Left)) pending.move = std::array<std::size_t, 2>{rp.drag_slot, s};
   }
 
-  ImGui::SetCursorScreenPos(vec(x0 + 30.0f, t + 4.0f));
+  ImGui::SetCursorScreenPos(v2(x0 + 30.0f, t + 4.0f));
   rack_slot_header(c.setter, st, l.width, s, pending.swap);
 
   if (kind >= 1 && kind <= kRackEffectCount) {
@@ -158,17 +156,17 @@ void card(const PageCall& c, const RackCardLayout& l, std::size_t i, std::size_t
     rack_knob_row(c.setter, st, {x0 + 8.0f, m, r - 84.0f, area_bottom}, 1, kind, colour, s);
     const float column = r - 84.0f + (76.0f - 82.0f * 0.82f) * 0.5f;
     if (kind == sections::rack::kKindGranular) {
-      ImGui::SetCursorScreenPos(vec(column, area_top));
+      ImGui::SetCursorScreenPos(v2(column, area_top));
       rack_mix_knob(c.setter, st, s);
-      ImGui::SetCursorScreenPos(vec(column, m));
+      ImGui::SetCursorScreenPos(v2(column, m));
       rack_delay_knob(c.setter, st, s);
     } else {
-      ImGui::SetCursorScreenPos(vec(column, area_top + (area_bottom - area_top) / 4.0f));
+      ImGui::SetCursorScreenPos(v2(column, area_top + (area_bottom - area_top) / 4.0f));
       rack_mix_knob(c.setter, st, s);
     }
   } else {
     paint_text_str(painter, kCentreCentre, "Empty: pick an effect above", FontId{11.5f}, slot_colour(Slot::text_dim),
-                   vec((x0 + r) * 0.5f, m));
+                   v2((x0 + r) * 0.5f, m));
   }
 }
 
@@ -236,8 +234,8 @@ void rack_page(const PageCall& c) {
     const std::size_t s = rp.page * 3u + i;
     card(c, l, i, s, kinds[s], pending);
   }
-  ImGui::SetCursorScreenPos(vec(area.min_x, area.min_y));
-  ImGui::Dummy(vec(area.width(), 28.0f + l.height));
+  ImGui::SetCursorScreenPos(v2(area.min_x, area.min_y));
+  ImGui::Dummy(v2(area.width(), 28.0f + l.height));
 
   if (pending.move) {
     rp.dragging = false;
