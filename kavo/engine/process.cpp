@@ -6,6 +6,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <span>
 #include <utility>
@@ -31,6 +32,25 @@ inline double seconds_since(Clock::time_point t) noexcept {
 inline float peak_of(float peak, float x) noexcept {
   const float a = std::fabs(x);
   return a > peak && a <= 3.4e38f ? a : peak;
+}
+
+// peak_of over both channels of a block, from 0. Four samples a step: a lane
+// peak_of would leave as it is gives 0 instead, which never raises a peak that
+// starts at 0, and the order of the maxima does not change their result.
+float block_peak(const float* left, const float* right, std::size_t n) noexcept {
+  namespace lanes = dsp::lanes;
+  const lanes::F4 top = lanes::splat4(3.4e38f);
+  lanes::F4 m = lanes::splat4(0.0f);
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const lanes::F4 a = lanes::abs4(lanes::load4(left + i)), b = lanes::abs4(lanes::load4(right + i));
+    // a <= top fails for a NaN as well.
+    m = lanes::max4(m, lanes::keep4(_mm_cmple_ps(a, top), a));
+    m = lanes::max4(m, lanes::keep4(_mm_cmple_ps(b, top), b));
+  }
+  float peak = std::max(std::max(m[0], m[1]), std::max(m[2], m[3]));
+  for (; i < n; ++i) peak = peak_of(peak_of(peak, left[i]), right[i]);
+  return peak;
 }
 
 // What a host sends that is not a number enters the chain as silence.
@@ -752,24 +772,34 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
   for (std::size_t at = start; at < end; ++at) step_sample(e, p, run, p.walk[at], v, pan, width);
 }
 
+// The (l, r) pairs of two samples side by side: {l_a, r_a, l_b, r_b}.
+[[gnu::always_inline]] inline dsp::lanes::F4 pairs_of(const ChainSample& a, const ChainSample& b) noexcept {
+  static_assert(offsetof(ChainSample, r) == offsetof(ChainSample, l) + sizeof(float));
+  const __m128 lo = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&a.l));
+  return _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(&b.l));
+}
+
 // The largest output peak of a stretch, as raising each sample's would leave
 // the frame (a not-a-number never counts).
 inline float stretch_peak(const ChainSample* vs, std::size_t n) noexcept {
-  // Two running peaks halve the chain of dependent compares; neither ever
-  // holds a not-a-number, so joining them is exact.
-  float m0 = 0.0f, m1 = 0.0f;
+  namespace lanes = dsp::lanes;
+  // Four samples a step instead of one compare chain per sample. A sample's
+  // peak max4(|r|, |l|) keeps |l| when either is a NaN, as std::max(|l|, |r|)
+  // does, and max4(a, m) keeps m when a is a NaN, as `if (a > m) m = a` does.
+  // No running peak ever holds a NaN, so joining them in any order is exact.
+  lanes::F4 m = lanes::splat4(0.0f);
   std::size_t i = 0;
-  for (; i + 1 < n; i += 2) {
-    const float a0 = std::max(std::fabs(vs[i].l), std::fabs(vs[i].r));
-    const float a1 = std::max(std::fabs(vs[i + 1].l), std::fabs(vs[i + 1].r));
-    if (a0 > m0) m0 = a0;
-    if (a1 > m1) m1 = a1;
+  for (; i + 4 <= n; i += 4) {
+    const lanes::F4 a = lanes::abs4(pairs_of(vs[i], vs[i + 1]));
+    const lanes::F4 b = lanes::abs4(pairs_of(vs[i + 2], vs[i + 3]));
+    m = lanes::max4(lanes::max4(lanes::odds4(a, b), lanes::evens4(a, b)), m);
   }
-  if (i < n) {
+  float peak = std::max(std::max(m[0], m[1]), std::max(m[2], m[3]));
+  for (; i < n; ++i) {
     const float a = std::max(std::fabs(vs[i].l), std::fabs(vs[i].r));
-    if (a > m0) m0 = a;
+    if (a > peak) peak = a;
   }
-  return std::max(m0, m1);
+  return peak;
 }
 
 // A stretch of samples through the sections at chain positions start..end,
@@ -785,6 +815,15 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
   // Only the space sections write the shared layers, so once a step has
   // cleared them the next steps that are not space sections find them clear.
   bool layers_set = layers_carried;
+  // Only a voice section leaves a harmony layer pending, and a joining step
+  // takes in every pending one: the joins after the first that follows a voice
+  // section find nothing to join, and are not walked.
+  bool maybe_pending = layers_carried;
+  const auto join_stretch = [&] {
+    if (maybe_pending)
+      for (std::size_t i = 0; i < n; ++i) join_pending(vs[i]);
+    maybe_pending = false;
+  };
   // A resting run leaves the voice as the step before it did, so that step's
   // peak serves it as well.
   float last_peak = 0.0f;
@@ -801,12 +840,13 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
     const bool placed_now = st.placed && (std::fabs(pan[c]) > 1e-4f || std::fabs(width[c] - 1.0f) > 1e-4f);
     // The voice sections report the pitches their trackers measure sample by sample.
     const bool voice = c == dsp::kSecTune || c == dsp::kSecHarmony;
+    const bool leaves_pending = voice || c == dsp::kSecArp;
     const bool plain = !st.extras && !placed_now && (st.group || st.lite || (!voice && sec.tick_run != nullptr));
     if (st.join || !plain || !(st.group || st.lite)) peak_known = false;
     if (voice && !st.extras && !placed_now && !st.group && !st.lite && sec.tick != nullptr) {
       // A voice section notes each pitch its tracker measures at the sample it measured it.
-      if (st.join)
-        for (std::size_t i = 0; i < n; ++i) join_pending(vs[i]);
+      if (st.join) join_stretch();
+      maybe_pending = true;
       if (layers_set)
         for (std::size_t i = 0; i < n; ++i) vs[i].space.acc_l = vs[i].space.acc_r = vs[i].space.delay_wet = 0.0f;
       layers_set = false;
@@ -827,10 +867,11 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
     if (!plain) {
       for (std::size_t i = 0; i < n; ++i) step_sample(e, p, run, st, vs[i], pan, width);
       layers_set = st.space;
+      maybe_pending = (maybe_pending && !st.join) || leaves_pending;
       continue;
     }
-    if (st.join)
-      for (std::size_t i = 0; i < n; ++i) join_pending(vs[i]);
+    if (st.join) join_stretch();
+    if (!st.group && !st.lite && leaves_pending) maybe_pending = true;
     if (st.space) {
       layers_set = true;
     } else if (layers_set) {
@@ -946,6 +987,7 @@ template <bool Frames = true>
 
 // A sample at the chain's end: into the result the output pass reads, and the
 // history frame closed when it is full.
+template <bool SidechainRaised = false>
 inline void finish_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainResult& out, ChainSample& v,
                           std::size_t i, std::size_t& reported) noexcept {
   join_pending(v);
@@ -956,12 +998,19 @@ inline void finish_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, Chain
   out.host_beat[i] = v.host_beat;
   out.fx_beat[i] = v.fx_beat;
   out.frame[i] = v.frame_a;
-  analysis::frame_raise(e.history->chain, analysis::hist::kSidechainPeak, std::fabs(sidechain_mono(run, i)));
+  if constexpr (!SidechainRaised)
+    analysis::frame_raise(e.history->chain, analysis::hist::kSidechainPeak, std::fabs(sidechain_mono(run, i)));
   if (p.reporting_count != 0 && e.history->chain_samples + 1 >= e.history->period) {
     report_rests(e, p, run, reported, i + 1);
     reported = i + 1;
   }
-  analysis::history_chain_sample(*e.history);
+  // Most samples only count: the call is left for the one that closes the frame.
+  analysis::HistoryWriter& h = *e.history;
+  if (h.chain_samples + 1 < h.period) {
+    ++h.chain_samples;
+  } else {
+    analysis::history_chain_sample(h);
+  }
 }
 
 // The chain pass: the sections up to each copy position, the copies placed
@@ -1012,6 +1061,11 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
           v = kFreshSample;
           begin_sample<false>(e, p, run, left, right, k, i, v);
           if (k == 0) out.mono_input[i] = e.mono_input;
+          // A stretch that enters and finishes the chain lies in one history
+          // frame: the sidechain's peak goes in as the sample enters, from the
+          // level begin_sample just worked out, instead of working it out again.
+          if (k == 0 && last)
+            analysis::frame_raise(e.history->chain, analysis::hist::kSidechainPeak, std::fabs(v.space.sc_level));
         }
         if (k == 0) stretch_frames(p, vs + i0, i1 - i0);
         walk_stretch(e, p, run, vs + i0, i1 - i0, start, end, e.sec_pan_now, e.sec_width_now, k != 0);
@@ -1021,8 +1075,12 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
             store_carry(carry, i, v);
             continue;
           }
-          if (k != 0) out.mono_input[i] = e.mono_input;
-          finish_sample(e, p, run, out, v, i, reported);
+          if (k != 0) {
+            out.mono_input[i] = e.mono_input;
+            finish_sample(e, p, run, out, v, i, reported);
+          } else {
+            finish_sample<true>(e, p, run, out, v, i, reported);
+          }
         }
         i0 = i1;
       }
@@ -1210,7 +1268,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   }
   e.stems_were_wanted = stems;
 
-  for (std::size_t i = 0; i < n; ++i) run.in_peak = peak_of(peak_of(run.in_peak, left[i]), right[i]);
+  run.in_peak = block_peak(left, right, n);
   const bool wake = run.in_peak >= kWakeLevel || s.capture_on;
   if (main_engine && e.asleep) {
     ++e.wake_counter;
