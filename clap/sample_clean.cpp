@@ -41,4 +41,21 @@ void copy_normal(const float* in, float* out, std::uint32_t frames) noexcept {
   }
 }
 
+bool copy_normal_unless_silent(const float* in, float* out, std::uint32_t frames) noexcept {
+  // Sixteen samples a step: the bits of a zero of either sign or together into a zero of
+  // either sign, which alone compares equal to 0 (a NaN compares unequal).
+  const lanes::F4 zero = lanes::splat4(0.0f);
+  std::uint32_t i = 0;
+  bool silent = true;
+  for (; silent && i + 16 <= frames; i += 16) {
+    const lanes::F4 x = lanes::either4(lanes::either4(lanes::load4(in + i), lanes::load4(in + i + 4)),
+                                       lanes::either4(lanes::load4(in + i + 8), lanes::load4(in + i + 12)));
+    silent = !lanes::any4(_mm_cmpneq_ps(x, zero));
+  }
+  for (; silent && i < frames; ++i) silent = in[i] == 0.0f;
+  if (silent) return false;
+  copy_normal(in, out, frames);
+  return true;
+}
+
 }  // namespace ctclap

@@ -426,8 +426,10 @@ void PluginCore::copy_stems(const ctclap::ProcessBlock& block, std::uint32_t off
       if (d == nullptr || offset >= block.frames) continue;
       const std::size_t len = std::min<std::size_t>({count, engine::kMaxPiece, block.frames - offset});
       if (k < sections::kStemCount) {
-        // Cleaned on the way, so that the stems need no pass of their own at the block's end.
-        ctclap::copy_normal(stems[std::min(2 * k + c, last)].data(), d + offset, static_cast<std::uint32_t>(len));
+        // Cleaned on the way, so that the stems need no pass of their own at the block's end;
+        // a silent stem (most are, most of the time) leaves the silence `silence_stems` wrote.
+        ctclap::copy_normal_unless_silent(stems[std::min(2 * k + c, last)].data(), d + offset,
+                                          static_cast<std::uint32_t>(len));
       } else {
         std::fill_n(d + offset, len, 0.0f);
       }

@@ -588,13 +588,14 @@ void note_pitch(DspEngine& e, const BlockRun& run, const sections::PitchReport& 
 }
 
 // A sample of the first segment: the host's input through the input gain,
-// the analyzer's feed and RESTORE.
-template <bool Frames>
+// the analyzer's feed and RESTORE. `Bare`: the block has been found to need
+// nothing of it but the gain (see bare_entry), so nothing else is tested per sample.
+template <bool Frames, bool Bare = false>
 [[gnu::always_inline]] inline void enter_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left,
                                                 const float* right, std::size_t i, ChainSample& v,
                                                 float sc_mono) noexcept {
   e.input_gain_now += (p.input_target - e.input_gain_now) * p.ramp;
-  if (run.capture.at == analysis::kCaptureAtInput)
+  if (!Bare && run.capture.at == analysis::kCaptureAtInput)
     take_capture_sample(run.capture, static_cast<std::uint32_t>(i), host_sample(left[i]), host_sample(right[i]));
   const double di = static_cast<double>(i);
   v.host_beat = p.host_beat + di * p.beats_per_sample;
@@ -606,19 +607,21 @@ template <bool Frames>
   const float g = e.input_gain_now;
   const float gl = g * host_sample(left[i]), gr = g * host_sample(right[i]);
   float m = (gl + gr) * 0.5f;
-  if (run.sc && run.monitor != nullptr) analysis::write_sidechain_ring(*run.shared, run.cursors, sc_mono);
-  if (run.feed == analysis::AnalysisTap::main_input) {
-    analysis::analyzer_push(e.analyzer, gl, gr);
-  } else if (run.feed == analysis::AnalysisTap::sidechain && run.sc) {
-    analysis::analyzer_push(e.analyzer, host_sample(run.sc->left[i]), host_sample(run.sc->right[i]));
+  if constexpr (!Bare) {
+    if (run.sc && run.monitor != nullptr) analysis::write_sidechain_ring(*run.shared, run.cursors, sc_mono);
+    if (run.feed == analysis::AnalysisTap::main_input) {
+      analysis::analyzer_push(e.analyzer, gl, gr);
+    } else if (run.feed == analysis::AnalysisTap::sidechain && run.sc) {
+      analysis::analyzer_push(e.analyzer, host_sample(run.sc->left[i]), host_sample(run.sc->right[i]));
+    }
   }
   run.in_peak_l = peak_of(run.in_peak_l, gl);
   run.in_peak_r = peak_of(run.in_peak_r, gr);
-  if (run.s->mic_on)
+  if (!Bare && run.s->mic_on)
     m = sections::mic::mic_correction_tick(e.mic, {run.s->mic_from, run.s->mic_from_db, run.s->mic_from_sw},
                                            {run.s->mic_to, run.s->mic_to_db, run.s->mic_to_sw}, run.s->mic_amt,
                                            run.s->mic_dist, m);
-  if (e.restore_latency != 0 && e.restore) {
+  if (!Bare && e.restore_latency != 0 && e.restore) {
     const float x = std::isfinite(m) ? m : 0.0f;
     m = e.restore->tick(m, run.s->restore);
     run.restore_in += static_cast<double>(x) * x;
@@ -626,7 +629,7 @@ template <bool Frames>
   }
   e.mono_input = m;
   analysis::frame_raise(e.history->chain, analysis::hist::kVoicePeak, std::fabs(m));
-  if (e.copy_index == 0) {
+  if (Bare || e.copy_index == 0) {
     v.l = v.r = m;
     v.stereo = false;
   } else {
@@ -964,13 +967,23 @@ void stretch_frames(const BlockPlan& p, ChainSample* vs, std::size_t n) noexcept
   }
 }
 
+// Whether the main engine's input needs nothing but the input gain this block:
+// no capture at the input, nobody watching, no analyzer fed from the input or
+// the sidechain, no mic modeller and no RESTORE.
+bool bare_entry(const DspEngine& e, const BlockRun& run) noexcept {
+  const bool capturing_input = run.capture.shared != nullptr && run.capture.at == analysis::kCaptureAtInput;
+  return e.copy_index == 0 && !capturing_input && run.monitor == nullptr &&
+         run.feed != analysis::AnalysisTap::main_input && run.feed != analysis::AnalysisTap::sidechain &&
+         !run.s->mic_on && !(e.restore_latency != 0 && e.restore);
+}
+
 inline float sidechain_mono(const BlockRun& run, std::size_t i) noexcept {
   return run.sc ? (host_sample(run.sc->left[i]) + host_sample(run.sc->right[i])) * 0.5f : 0.0f;
 }
 
 // A sample at the start of segment k: from the host's input in the first
 // segment, from where the copies left it in the others.
-template <bool Frames = true>
+template <bool Frames = true, bool Bare = false>
 [[gnu::always_inline]] inline void begin_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left,
                                                 const float* right, std::size_t k, std::size_t i,
                                                 ChainSample& v) noexcept {
@@ -979,7 +992,7 @@ template <bool Frames = true>
   v.space.sc_level = sc_mono;
   v.space.has_sidechain = run.sc.has_value();
   if (k == 0) {
-    enter_sample<Frames>(e, p, run, left, right, i, v, sc_mono);
+    enter_sample<Frames, Bare>(e, p, run, left, right, i, v, sc_mono);
   } else {
     load_carry(*e.carry, i, v);
   }
@@ -1010,6 +1023,25 @@ inline void finish_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, Chain
     ++h.chain_samples;
   } else {
     analysis::history_chain_sample(h);
+  }
+}
+
+// The samples i0..i1 of a stretch of segment k as they start it.
+template <bool Bare>
+void begin_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left, const float* right,
+                   std::size_t k, bool last, std::size_t i0, std::size_t i1) noexcept {
+  ChainSample* vs = e.stretch->data();
+  ChainResult& out = *e.chain_out;
+  for (std::size_t i = i0; i < i1; ++i) {
+    ChainSample& v = vs[i];
+    v = kFreshSample;
+    begin_sample<false, Bare>(e, p, run, left, right, k, i, v);
+    if (k == 0) out.mono_input[i] = e.mono_input;
+    // A stretch that enters and finishes the chain lies in one history
+    // frame: the sidechain's peak goes in as the sample enters, from the
+    // level begin_sample just worked out, instead of working it out again.
+    if (k == 0 && last)
+      analysis::frame_raise(e.history->chain, analysis::hist::kSidechainPeak, std::fabs(v.space.sc_level));
   }
 }
 
@@ -1054,18 +1086,13 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
       // stays at hand through a stretch, and the walk decides once per stretch
       // what it decides per sample below.
       ChainSample* vs = e.stretch->data();
+      const bool bare = bare_entry(e, run);
       for (std::size_t i0 = 0; i0 < n;) {
         const std::size_t i1 = stretch_end(e, run, i0, n, k == 0, last);
-        for (std::size_t i = i0; i < i1; ++i) {
-          ChainSample& v = vs[i];
-          v = kFreshSample;
-          begin_sample<false>(e, p, run, left, right, k, i, v);
-          if (k == 0) out.mono_input[i] = e.mono_input;
-          // A stretch that enters and finishes the chain lies in one history
-          // frame: the sidechain's peak goes in as the sample enters, from the
-          // level begin_sample just worked out, instead of working it out again.
-          if (k == 0 && last)
-            analysis::frame_raise(e.history->chain, analysis::hist::kSidechainPeak, std::fabs(v.space.sc_level));
+        if (bare) {
+          begin_stretch<true>(e, p, run, left, right, k, last, i0, i1);
+        } else {
+          begin_stretch<false>(e, p, run, left, right, k, last, i0, i1);
         }
         if (k == 0) stretch_frames(p, vs + i0, i1 - i0);
         walk_stretch(e, p, run, vs + i0, i1 - i0, start, end, e.sec_pan_now, e.sec_width_now, k != 0);
