@@ -383,6 +383,9 @@ struct BlockRun {
   float in_peak_l = 0.0f, in_peak_r = 0.0f;
   double restore_in = 0.0, restore_out = 0.0;  // energies of RESTORE's input and output
   TakeCapture capture{};
+  // The sidechain's mono level of each sample, worked out for the block at once
+  // (written before anything reads it, so left as it is found).
+  std::array<float, kMaxPiece> sc_mono;
 };
 
 }  // namespace
@@ -812,12 +815,19 @@ inline float stretch_peak(const ChainSample* vs, std::size_t n) noexcept {
 // history frame and one analyzer frame.
 void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* vs, std::size_t n, std::size_t start,
                   std::size_t end, const std::array<float, kSectionCodes>& pan,
-                  const std::array<float, kSectionCodes>& width, bool layers_carried) noexcept {
+                  const std::array<float, kSectionCodes>& width, bool layers_carried, bool layers_wanted) noexcept {
   run.ctx.sec_pan = &pan;
   run.ctx.sec_width = &width;
-  // Only the space sections write the shared layers, so once a step has
-  // cleared them the next steps that are not space sections find them clear.
-  bool layers_set = layers_carried;
+  // Only the space sections write and read the shared layers, and a step that
+  // is not one leaves them cleared for the next. The clearing waits for the
+  // next space step (or the carry to a copy position, `layers_wanted`): a walk
+  // whose last space section is behind it never clears them.
+  bool layers_set = layers_carried;  // they may hold something
+  bool layers_owed = false;          // and should read as cleared
+  const auto clear_layers = [&] {
+    for (std::size_t i = 0; i < n; ++i) vs[i].space.acc_l = vs[i].space.acc_r = vs[i].space.delay_wet = 0.0f;
+    layers_set = layers_owed = false;
+  };
   // Only a voice section leaves a harmony layer pending, and a joining step
   // takes in every pending one: the joins after the first that follows a voice
   // section find nothing to join, and are not walked.
@@ -850,9 +860,7 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
       // A voice section notes each pitch its tracker measures at the sample it measured it.
       if (st.join) join_stretch();
       maybe_pending = true;
-      if (layers_set)
-        for (std::size_t i = 0; i < n; ++i) vs[i].space.acc_l = vs[i].space.acc_r = vs[i].space.delay_wet = 0.0f;
-      layers_set = false;
+      layers_owed = layers_set;
       run.ctx.pan = pan[c];
       run.ctx.width = width[c];
       run.ctx.width_state = &e.width_rec[c];
@@ -868,18 +876,21 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
       continue;
     }
     if (!plain) {
+      // step_sample clears the layers itself ahead of a step that is not a space section.
+      if (st.space && layers_owed) clear_layers();
       for (std::size_t i = 0; i < n; ++i) step_sample(e, p, run, st, vs[i], pan, width);
       layers_set = st.space;
+      layers_owed = false;
       maybe_pending = (maybe_pending && !st.join) || leaves_pending;
       continue;
     }
     if (st.join) join_stretch();
     if (!st.group && !st.lite && leaves_pending) maybe_pending = true;
     if (st.space) {
+      if (layers_owed) clear_layers();
       layers_set = true;
-    } else if (layers_set) {
-      for (std::size_t i = 0; i < n; ++i) vs[i].space.acc_l = vs[i].space.acc_r = vs[i].space.delay_wet = 0.0f;
-      layers_set = false;
+    } else {
+      layers_owed = layers_set;
     }
     if (st.group) {
       const float a = peak();
@@ -908,6 +919,7 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
     if (st.peak_channel >= 0)
       analysis::frame_raise(e.history->chain, static_cast<std::size_t>(st.peak_channel), peak());
   }
+  if (layers_owed && layers_wanted) clear_layers();
 }
 
 // Where a stretch of the section-by-section walk that starts at sample i must
@@ -977,8 +989,19 @@ bool bare_entry(const DspEngine& e, const BlockRun& run) noexcept {
          !run.s->mic_on && !(e.restore_latency != 0 && e.restore);
 }
 
-inline float sidechain_mono(const BlockRun& run, std::size_t i) noexcept {
-  return run.sc ? (host_sample(run.sc->left[i]) + host_sample(run.sc->right[i])) * 0.5f : 0.0f;
+inline float sidechain_mono(const BlockRun& run, std::size_t i) noexcept { return run.sc ? run.sc_mono[i] : 0.0f; }
+
+// (host_sample(l) + host_sample(r)) * 0.5 of each sample, four at a time: a
+// lane that is not a finite number is kept as +0, as host_sample gives it.
+void sidechain_levels(const float* l, const float* r, float* out, std::size_t n) noexcept {
+  namespace lanes = dsp::lanes;
+  const lanes::F4 half = lanes::splat4(0.5f);
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const lanes::F4 a = lanes::load4(l + i), b = lanes::load4(r + i);
+    lanes::store4(out + i, (lanes::keep4(lanes::finite4(a), a) + lanes::keep4(lanes::finite4(b), b)) * half);
+  }
+  for (; i < n; ++i) out[i] = (host_sample(l[i]) + host_sample(r[i])) * 0.5f;
 }
 
 // A sample at the start of segment k: from the host's input in the first
@@ -1095,7 +1118,7 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
           begin_stretch<false>(e, p, run, left, right, k, last, i0, i1);
         }
         if (k == 0) stretch_frames(p, vs + i0, i1 - i0);
-        walk_stretch(e, p, run, vs + i0, i1 - i0, start, end, e.sec_pan_now, e.sec_width_now, k != 0);
+        walk_stretch(e, p, run, vs + i0, i1 - i0, start, end, e.sec_pan_now, e.sec_width_now, k != 0, !last);
         for (std::size_t i = i0; i < i1; ++i) {
           ChainSample& v = vs[i];
           if (!last) {
@@ -1323,6 +1346,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   run.in_peak_r = e.meters.in_peak_r * std::exp(-static_cast<float>(n) / (0.25f * fs));
   // The chain's first segment reads every input sample once, as the wake test did.
   run.raw_peak = run.in_peak;
+  if (sc) sidechain_levels(sc->left, sc->right, run.sc_mono.data(), n);
   run_chain(e, p, run, left, right, n);
   rest_sections(e, p, run.taps, n);
 
