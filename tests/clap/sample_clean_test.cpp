@@ -57,7 +57,7 @@ TEST(SampleClean, EachKindOfSampleAtEveryPosition) {
 TEST(SampleClean, CopyIntoSilenceSkipsOnlySilentBuffers) {
   auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
   const float odd_ones[] = {0.25f, -L::min(), L::denorm_min(), L::infinity(), L::quiet_NaN()};
-  for (std::uint32_t len : {1u, 15u, 16u, 17u, 40u}) {
+  for (std::uint32_t len : {1u, 15u, 16u, 17u, 40u, 56u}) {
     for (std::uint32_t at = 0; at < len; ++at) {
       std::vector<float> zeros(len, 0.0f);
       zeros[at] = -0.0f;
