@@ -41,4 +41,23 @@ void copy_normal(const float* in, float* out, std::uint32_t frames) noexcept {
   }
 }
 
+bool copy_normal_unless_silent(const float* in, float* out, std::uint32_t frames) noexcept {
+  // Thirty-two samples a step: the bits of zeros of either sign or together into a zero of
+  // either sign, which alone compares equal to 0 (a NaN compares unequal).
+  const lanes::F4 zero = lanes::splat4(0.0f);
+  const auto either16 = [in](std::uint32_t at) {
+    return lanes::either4(lanes::either4(lanes::load4(in + at), lanes::load4(in + at + 4)),
+                          lanes::either4(lanes::load4(in + at + 8), lanes::load4(in + at + 12)));
+  };
+  std::uint32_t i = 0;
+  bool silent = true;
+  for (; silent && i + 32 <= frames; i += 32)
+    silent = !lanes::any4(_mm_cmpneq_ps(lanes::either4(either16(i), either16(i + 16)), zero));
+  for (; silent && i + 16 <= frames; i += 16) silent = !lanes::any4(_mm_cmpneq_ps(either16(i), zero));
+  for (; silent && i < frames; ++i) silent = in[i] == 0.0f;
+  if (silent) return false;
+  copy_normal(in, out, frames);
+  return true;
+}
+
 }  // namespace ctclap

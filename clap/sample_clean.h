@@ -13,4 +13,9 @@ void zero_non_finite(float* samples, std::uint32_t frames) noexcept;
 // infinities, NaN) as a plain 0. `in` and `out` may be the same buffer.
 void copy_normal(const float* in, float* out, std::uint32_t frames) noexcept;
 
+// copy_normal into an `out` that already holds silence: when every sample of `in` is a zero
+// of either sign (what copy_normal would write is there already), `out` is left alone and
+// the answer is false. Reading a silent buffer costs far less than cleaning it.
+bool copy_normal_unless_silent(const float* in, float* out, std::uint32_t frames) noexcept;
+
 }  // namespace ctclap

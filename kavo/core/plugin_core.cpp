@@ -2,6 +2,8 @@
 
 #include "kavo/core/passthrough.h"
 
+#include "clap/sample_clean.h"
+
 #include "kavo/analysis/publication.h"
 
 #include "kavo/dsp/chain_order.h"
@@ -424,7 +426,10 @@ void PluginCore::copy_stems(const ctclap::ProcessBlock& block, std::uint32_t off
       if (d == nullptr || offset >= block.frames) continue;
       const std::size_t len = std::min<std::size_t>({count, engine::kMaxPiece, block.frames - offset});
       if (k < sections::kStemCount) {
-        std::copy_n(stems[std::min(2 * k + c, last)].begin(), len, d + offset);
+        // Cleaned on the way, so that the stems need no pass of their own at the block's end;
+        // a silent stem (most are, most of the time) leaves the silence `silence_stems` wrote.
+        ctclap::copy_normal_unless_silent(stems[std::min(2 * k + c, last)].data(), d + offset,
+                                          static_cast<std::uint32_t>(len));
       } else {
         std::fill_n(d + offset, len, 0.0f);
       }
@@ -486,8 +491,10 @@ void PluginCore::give_copy_settings(double host_tempo) {
 
 void PluginCore::clean_outputs(const ctclap::ProcessBlock& block) {
   // Whatever a section leaves behind, the host gets clean samples: no denormal tails
-  // that cost the next plug-in time, nothing non-finite.
-  for (const auto& bus : block.outputs) {
+  // that cost the next plug-in time, nothing non-finite. The other buses hold only the
+  // silence `silence_stems` wrote and the stems `copy_stems` cleaned as it copied them.
+  if (!block.outputs.empty()) {
+    const auto& bus = block.outputs[0];
     for (std::uint32_t c = 0; c < bus.channel_count; ++c) {
       if (float* d = bus.channel(c)) copy_clean(d, d, block.frames);
     }

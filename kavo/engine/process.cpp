@@ -6,6 +6,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <span>
 #include <utility>
@@ -31,6 +32,25 @@ inline double seconds_since(Clock::time_point t) noexcept {
 inline float peak_of(float peak, float x) noexcept {
   const float a = std::fabs(x);
   return a > peak && a <= 3.4e38f ? a : peak;
+}
+
+// peak_of over both channels of a block, from 0. Four samples a step: a lane
+// peak_of would leave as it is gives 0 instead, which never raises a peak that
+// starts at 0, and the order of the maxima does not change their result.
+float block_peak(const float* left, const float* right, std::size_t n) noexcept {
+  namespace lanes = dsp::lanes;
+  const lanes::F4 top = lanes::splat4(3.4e38f);
+  lanes::F4 m = lanes::splat4(0.0f);
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const lanes::F4 a = lanes::abs4(lanes::load4(left + i)), b = lanes::abs4(lanes::load4(right + i));
+    // a <= top fails for a NaN as well.
+    m = lanes::max4(m, lanes::keep4(_mm_cmple_ps(a, top), a));
+    m = lanes::max4(m, lanes::keep4(_mm_cmple_ps(b, top), b));
+  }
+  float peak = std::max(std::max(m[0], m[1]), std::max(m[2], m[3]));
+  for (; i < n; ++i) peak = peak_of(peak_of(peak, left[i]), right[i]);
+  return peak;
 }
 
 // What a host sends that is not a number enters the chain as silence.
@@ -363,6 +383,9 @@ struct BlockRun {
   float in_peak_l = 0.0f, in_peak_r = 0.0f;
   double restore_in = 0.0, restore_out = 0.0;  // energies of RESTORE's input and output
   TakeCapture capture{};
+  // The sidechain's mono level of each sample, worked out for the block at once
+  // (written before anything reads it, so left as it is found).
+  std::array<float, kMaxPiece> sc_mono;
 };
 
 }  // namespace
@@ -568,13 +591,14 @@ void note_pitch(DspEngine& e, const BlockRun& run, const sections::PitchReport& 
 }
 
 // A sample of the first segment: the host's input through the input gain,
-// the analyzer's feed and RESTORE.
-template <bool Frames>
+// the analyzer's feed and RESTORE. `Bare`: the block has been found to need
+// nothing of it but the gain (see bare_entry), so nothing else is tested per sample.
+template <bool Frames, bool Bare = false>
 [[gnu::always_inline]] inline void enter_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left,
                                                 const float* right, std::size_t i, ChainSample& v,
                                                 float sc_mono) noexcept {
   e.input_gain_now += (p.input_target - e.input_gain_now) * p.ramp;
-  if (run.capture.at == analysis::kCaptureAtInput)
+  if (!Bare && run.capture.at == analysis::kCaptureAtInput)
     take_capture_sample(run.capture, static_cast<std::uint32_t>(i), host_sample(left[i]), host_sample(right[i]));
   const double di = static_cast<double>(i);
   v.host_beat = p.host_beat + di * p.beats_per_sample;
@@ -586,19 +610,21 @@ template <bool Frames>
   const float g = e.input_gain_now;
   const float gl = g * host_sample(left[i]), gr = g * host_sample(right[i]);
   float m = (gl + gr) * 0.5f;
-  if (run.sc && run.monitor != nullptr) analysis::write_sidechain_ring(*run.shared, run.cursors, sc_mono);
-  if (run.feed == analysis::AnalysisTap::main_input) {
-    analysis::analyzer_push(e.analyzer, gl, gr);
-  } else if (run.feed == analysis::AnalysisTap::sidechain && run.sc) {
-    analysis::analyzer_push(e.analyzer, host_sample(run.sc->left[i]), host_sample(run.sc->right[i]));
+  if constexpr (!Bare) {
+    if (run.sc && run.monitor != nullptr) analysis::write_sidechain_ring(*run.shared, run.cursors, sc_mono);
+    if (run.feed == analysis::AnalysisTap::main_input) {
+      analysis::analyzer_push(e.analyzer, gl, gr);
+    } else if (run.feed == analysis::AnalysisTap::sidechain && run.sc) {
+      analysis::analyzer_push(e.analyzer, host_sample(run.sc->left[i]), host_sample(run.sc->right[i]));
+    }
   }
   run.in_peak_l = peak_of(run.in_peak_l, gl);
   run.in_peak_r = peak_of(run.in_peak_r, gr);
-  if (run.s->mic_on)
+  if (!Bare && run.s->mic_on)
     m = sections::mic::mic_correction_tick(e.mic, {run.s->mic_from, run.s->mic_from_db, run.s->mic_from_sw},
                                            {run.s->mic_to, run.s->mic_to_db, run.s->mic_to_sw}, run.s->mic_amt,
                                            run.s->mic_dist, m);
-  if (e.restore_latency != 0 && e.restore) {
+  if (!Bare && e.restore_latency != 0 && e.restore) {
     const float x = std::isfinite(m) ? m : 0.0f;
     m = e.restore->tick(m, run.s->restore);
     run.restore_in += static_cast<double>(x) * x;
@@ -606,7 +632,7 @@ template <bool Frames>
   }
   e.mono_input = m;
   analysis::frame_raise(e.history->chain, analysis::hist::kVoicePeak, std::fabs(m));
-  if (e.copy_index == 0) {
+  if (Bare || e.copy_index == 0) {
     v.l = v.r = m;
     v.stereo = false;
   } else {
@@ -752,24 +778,34 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
   for (std::size_t at = start; at < end; ++at) step_sample(e, p, run, p.walk[at], v, pan, width);
 }
 
+// The (l, r) pairs of two samples side by side: {l_a, r_a, l_b, r_b}.
+[[gnu::always_inline]] inline dsp::lanes::F4 pairs_of(const ChainSample& a, const ChainSample& b) noexcept {
+  static_assert(offsetof(ChainSample, r) == offsetof(ChainSample, l) + sizeof(float));
+  const __m128 lo = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&a.l));
+  return _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(&b.l));
+}
+
 // The largest output peak of a stretch, as raising each sample's would leave
 // the frame (a not-a-number never counts).
 inline float stretch_peak(const ChainSample* vs, std::size_t n) noexcept {
-  // Two running peaks halve the chain of dependent compares; neither ever
-  // holds a not-a-number, so joining them is exact.
-  float m0 = 0.0f, m1 = 0.0f;
+  namespace lanes = dsp::lanes;
+  // Four samples a step instead of one compare chain per sample. A sample's
+  // peak max4(|r|, |l|) keeps |l| when either is a NaN, as std::max(|l|, |r|)
+  // does, and max4(a, m) keeps m when a is a NaN, as `if (a > m) m = a` does.
+  // No running peak ever holds a NaN, so joining them in any order is exact.
+  lanes::F4 m = lanes::splat4(0.0f);
   std::size_t i = 0;
-  for (; i + 1 < n; i += 2) {
-    const float a0 = std::max(std::fabs(vs[i].l), std::fabs(vs[i].r));
-    const float a1 = std::max(std::fabs(vs[i + 1].l), std::fabs(vs[i + 1].r));
-    if (a0 > m0) m0 = a0;
-    if (a1 > m1) m1 = a1;
+  for (; i + 4 <= n; i += 4) {
+    const lanes::F4 a = lanes::abs4(pairs_of(vs[i], vs[i + 1]));
+    const lanes::F4 b = lanes::abs4(pairs_of(vs[i + 2], vs[i + 3]));
+    m = lanes::max4(lanes::max4(lanes::odds4(a, b), lanes::evens4(a, b)), m);
   }
-  if (i < n) {
+  float peak = std::max(std::max(m[0], m[1]), std::max(m[2], m[3]));
+  for (; i < n; ++i) {
     const float a = std::max(std::fabs(vs[i].l), std::fabs(vs[i].r));
-    if (a > m0) m0 = a;
+    if (a > peak) peak = a;
   }
-  return std::max(m0, m1);
+  return peak;
 }
 
 // A stretch of samples through the sections at chain positions start..end,
@@ -779,12 +815,28 @@ inline float stretch_peak(const ChainSample* vs, std::size_t n) noexcept {
 // history frame and one analyzer frame.
 void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* vs, std::size_t n, std::size_t start,
                   std::size_t end, const std::array<float, kSectionCodes>& pan,
-                  const std::array<float, kSectionCodes>& width, bool layers_carried) noexcept {
+                  const std::array<float, kSectionCodes>& width, bool layers_carried, bool layers_wanted) noexcept {
   run.ctx.sec_pan = &pan;
   run.ctx.sec_width = &width;
-  // Only the space sections write the shared layers, so once a step has
-  // cleared them the next steps that are not space sections find them clear.
-  bool layers_set = layers_carried;
+  // Only the space sections write and read the shared layers, and a step that
+  // is not one leaves them cleared for the next. The clearing waits for the
+  // next space step (or the carry to a copy position, `layers_wanted`): a walk
+  // whose last space section is behind it never clears them.
+  bool layers_set = layers_carried;  // they may hold something
+  bool layers_owed = false;          // and should read as cleared
+  const auto clear_layers = [&] {
+    for (std::size_t i = 0; i < n; ++i) vs[i].space.acc_l = vs[i].space.acc_r = vs[i].space.delay_wet = 0.0f;
+    layers_set = layers_owed = false;
+  };
+  // Only a voice section leaves a harmony layer pending, and a joining step
+  // takes in every pending one: the joins after the first that follows a voice
+  // section find nothing to join, and are not walked.
+  bool maybe_pending = layers_carried;
+  const auto join_stretch = [&] {
+    if (maybe_pending)
+      for (std::size_t i = 0; i < n; ++i) join_pending(vs[i]);
+    maybe_pending = false;
+  };
   // A resting run leaves the voice as the step before it did, so that step's
   // peak serves it as well.
   float last_peak = 0.0f;
@@ -801,15 +853,14 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
     const bool placed_now = st.placed && (std::fabs(pan[c]) > 1e-4f || std::fabs(width[c] - 1.0f) > 1e-4f);
     // The voice sections report the pitches their trackers measure sample by sample.
     const bool voice = c == dsp::kSecTune || c == dsp::kSecHarmony;
+    const bool leaves_pending = voice || c == dsp::kSecArp;
     const bool plain = !st.extras && !placed_now && (st.group || st.lite || (!voice && sec.tick_run != nullptr));
     if (st.join || !plain || !(st.group || st.lite)) peak_known = false;
     if (voice && !st.extras && !placed_now && !st.group && !st.lite && sec.tick != nullptr) {
       // A voice section notes each pitch its tracker measures at the sample it measured it.
-      if (st.join)
-        for (std::size_t i = 0; i < n; ++i) join_pending(vs[i]);
-      if (layers_set)
-        for (std::size_t i = 0; i < n; ++i) vs[i].space.acc_l = vs[i].space.acc_r = vs[i].space.delay_wet = 0.0f;
-      layers_set = false;
+      if (st.join) join_stretch();
+      maybe_pending = true;
+      layers_owed = layers_set;
       run.ctx.pan = pan[c];
       run.ctx.width = width[c];
       run.ctx.width_state = &e.width_rec[c];
@@ -825,17 +876,21 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
       continue;
     }
     if (!plain) {
+      // step_sample clears the layers itself ahead of a step that is not a space section.
+      if (st.space && layers_owed) clear_layers();
       for (std::size_t i = 0; i < n; ++i) step_sample(e, p, run, st, vs[i], pan, width);
       layers_set = st.space;
+      layers_owed = false;
+      maybe_pending = (maybe_pending && !st.join) || leaves_pending;
       continue;
     }
-    if (st.join)
-      for (std::size_t i = 0; i < n; ++i) join_pending(vs[i]);
+    if (st.join) join_stretch();
+    if (!st.group && !st.lite && leaves_pending) maybe_pending = true;
     if (st.space) {
+      if (layers_owed) clear_layers();
       layers_set = true;
-    } else if (layers_set) {
-      for (std::size_t i = 0; i < n; ++i) vs[i].space.acc_l = vs[i].space.acc_r = vs[i].space.delay_wet = 0.0f;
-      layers_set = false;
+    } else {
+      layers_owed = layers_set;
     }
     if (st.group) {
       const float a = peak();
@@ -864,6 +919,7 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
     if (st.peak_channel >= 0)
       analysis::frame_raise(e.history->chain, static_cast<std::size_t>(st.peak_channel), peak());
   }
+  if (layers_owed && layers_wanted) clear_layers();
 }
 
 // Where a stretch of the section-by-section walk that starts at sample i must
@@ -923,13 +979,34 @@ void stretch_frames(const BlockPlan& p, ChainSample* vs, std::size_t n) noexcept
   }
 }
 
-inline float sidechain_mono(const BlockRun& run, std::size_t i) noexcept {
-  return run.sc ? (host_sample(run.sc->left[i]) + host_sample(run.sc->right[i])) * 0.5f : 0.0f;
+// Whether the main engine's input needs nothing but the input gain this block:
+// no capture at the input, nobody watching, no analyzer fed from the input or
+// the sidechain, no mic modeller and no RESTORE.
+bool bare_entry(const DspEngine& e, const BlockRun& run) noexcept {
+  const bool capturing_input = run.capture.shared != nullptr && run.capture.at == analysis::kCaptureAtInput;
+  return e.copy_index == 0 && !capturing_input && run.monitor == nullptr &&
+         run.feed != analysis::AnalysisTap::main_input && run.feed != analysis::AnalysisTap::sidechain &&
+         !run.s->mic_on && !(e.restore_latency != 0 && e.restore);
+}
+
+inline float sidechain_mono(const BlockRun& run, std::size_t i) noexcept { return run.sc ? run.sc_mono[i] : 0.0f; }
+
+// (host_sample(l) + host_sample(r)) * 0.5 of each sample, four at a time: a
+// lane that is not a finite number is kept as +0, as host_sample gives it.
+void sidechain_levels(const float* l, const float* r, float* out, std::size_t n) noexcept {
+  namespace lanes = dsp::lanes;
+  const lanes::F4 half = lanes::splat4(0.5f);
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const lanes::F4 a = lanes::load4(l + i), b = lanes::load4(r + i);
+    lanes::store4(out + i, (lanes::keep4(lanes::finite4(a), a) + lanes::keep4(lanes::finite4(b), b)) * half);
+  }
+  for (; i < n; ++i) out[i] = (host_sample(l[i]) + host_sample(r[i])) * 0.5f;
 }
 
 // A sample at the start of segment k: from the host's input in the first
 // segment, from where the copies left it in the others.
-template <bool Frames = true>
+template <bool Frames = true, bool Bare = false>
 [[gnu::always_inline]] inline void begin_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left,
                                                 const float* right, std::size_t k, std::size_t i,
                                                 ChainSample& v) noexcept {
@@ -938,7 +1015,7 @@ template <bool Frames = true>
   v.space.sc_level = sc_mono;
   v.space.has_sidechain = run.sc.has_value();
   if (k == 0) {
-    enter_sample<Frames>(e, p, run, left, right, i, v, sc_mono);
+    enter_sample<Frames, Bare>(e, p, run, left, right, i, v, sc_mono);
   } else {
     load_carry(*e.carry, i, v);
   }
@@ -946,6 +1023,7 @@ template <bool Frames = true>
 
 // A sample at the chain's end: into the result the output pass reads, and the
 // history frame closed when it is full.
+template <bool SidechainRaised = false>
 inline void finish_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainResult& out, ChainSample& v,
                           std::size_t i, std::size_t& reported) noexcept {
   join_pending(v);
@@ -956,12 +1034,38 @@ inline void finish_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, Chain
   out.host_beat[i] = v.host_beat;
   out.fx_beat[i] = v.fx_beat;
   out.frame[i] = v.frame_a;
-  analysis::frame_raise(e.history->chain, analysis::hist::kSidechainPeak, std::fabs(sidechain_mono(run, i)));
+  if constexpr (!SidechainRaised)
+    analysis::frame_raise(e.history->chain, analysis::hist::kSidechainPeak, std::fabs(sidechain_mono(run, i)));
   if (p.reporting_count != 0 && e.history->chain_samples + 1 >= e.history->period) {
     report_rests(e, p, run, reported, i + 1);
     reported = i + 1;
   }
-  analysis::history_chain_sample(*e.history);
+  // Most samples only count: the call is left for the one that closes the frame.
+  analysis::HistoryWriter& h = *e.history;
+  if (h.chain_samples + 1 < h.period) {
+    ++h.chain_samples;
+  } else {
+    analysis::history_chain_sample(h);
+  }
+}
+
+// The samples i0..i1 of a stretch of segment k as they start it.
+template <bool Bare>
+void begin_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left, const float* right,
+                   std::size_t k, bool last, std::size_t i0, std::size_t i1) noexcept {
+  ChainSample* vs = e.stretch->data();
+  ChainResult& out = *e.chain_out;
+  for (std::size_t i = i0; i < i1; ++i) {
+    ChainSample& v = vs[i];
+    v = kFreshSample;
+    begin_sample<false, Bare>(e, p, run, left, right, k, i, v);
+    if (k == 0) out.mono_input[i] = e.mono_input;
+    // A stretch that enters and finishes the chain lies in one history
+    // frame: the sidechain's peak goes in as the sample enters, from the
+    // level begin_sample just worked out, instead of working it out again.
+    if (k == 0 && last)
+      analysis::frame_raise(e.history->chain, analysis::hist::kSidechainPeak, std::fabs(v.space.sc_level));
+  }
 }
 
 // The chain pass: the sections up to each copy position, the copies placed
@@ -1005,24 +1109,28 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
       // stays at hand through a stretch, and the walk decides once per stretch
       // what it decides per sample below.
       ChainSample* vs = e.stretch->data();
+      const bool bare = bare_entry(e, run);
       for (std::size_t i0 = 0; i0 < n;) {
         const std::size_t i1 = stretch_end(e, run, i0, n, k == 0, last);
-        for (std::size_t i = i0; i < i1; ++i) {
-          ChainSample& v = vs[i];
-          v = kFreshSample;
-          begin_sample<false>(e, p, run, left, right, k, i, v);
-          if (k == 0) out.mono_input[i] = e.mono_input;
+        if (bare) {
+          begin_stretch<true>(e, p, run, left, right, k, last, i0, i1);
+        } else {
+          begin_stretch<false>(e, p, run, left, right, k, last, i0, i1);
         }
         if (k == 0) stretch_frames(p, vs + i0, i1 - i0);
-        walk_stretch(e, p, run, vs + i0, i1 - i0, start, end, e.sec_pan_now, e.sec_width_now, k != 0);
+        walk_stretch(e, p, run, vs + i0, i1 - i0, start, end, e.sec_pan_now, e.sec_width_now, k != 0, !last);
         for (std::size_t i = i0; i < i1; ++i) {
           ChainSample& v = vs[i];
           if (!last) {
             store_carry(carry, i, v);
             continue;
           }
-          if (k != 0) out.mono_input[i] = e.mono_input;
-          finish_sample(e, p, run, out, v, i, reported);
+          if (k != 0) {
+            out.mono_input[i] = e.mono_input;
+            finish_sample(e, p, run, out, v, i, reported);
+          } else {
+            finish_sample<true>(e, p, run, out, v, i, reported);
+          }
         }
         i0 = i1;
       }
@@ -1210,7 +1318,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   }
   e.stems_were_wanted = stems;
 
-  for (std::size_t i = 0; i < n; ++i) run.in_peak = peak_of(peak_of(run.in_peak, left[i]), right[i]);
+  run.in_peak = block_peak(left, right, n);
   const bool wake = run.in_peak >= kWakeLevel || s.capture_on;
   if (main_engine && e.asleep) {
     ++e.wake_counter;
@@ -1238,6 +1346,7 @@ void process_piece(DspEngine& e, float* left, float* right, std::size_t n, std::
   run.in_peak_r = e.meters.in_peak_r * std::exp(-static_cast<float>(n) / (0.25f * fs));
   // The chain's first segment reads every input sample once, as the wake test did.
   run.raw_peak = run.in_peak;
+  if (sc) sidechain_levels(sc->left, sc->right, run.sc_mono.data(), n);
   run_chain(e, p, run, left, right, n);
   rest_sections(e, p, run.taps, n);
 

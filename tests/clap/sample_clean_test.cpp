@@ -52,4 +52,28 @@ TEST(SampleClean, EachKindOfSampleAtEveryPosition) {
   }
 }
 
+// Into silence: a buffer of zeros of either sign leaves the target as it was; anything else
+// in any place (a tail sample too, or a NaN) is copied as copy_normal copies it.
+TEST(SampleClean, CopyIntoSilenceSkipsOnlySilentBuffers) {
+  auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+  const float odd_ones[] = {0.25f, -L::min(), L::denorm_min(), L::infinity(), L::quiet_NaN()};
+  for (std::uint32_t len : {1u, 15u, 16u, 17u, 40u, 56u}) {
+    for (std::uint32_t at = 0; at < len; ++at) {
+      std::vector<float> zeros(len, 0.0f);
+      zeros[at] = -0.0f;
+      std::vector<float> out(len, 9.0f);
+      EXPECT_FALSE(ctclap::copy_normal_unless_silent(zeros.data(), out.data(), len)) << "len " << len;
+      for (float x : out) EXPECT_EQ(x, 9.0f) << "len " << len << " at " << at;
+      for (float odd : odd_ones) {
+        std::vector<float> in(len, -0.0f), want(len, 9.0f), got(len, 9.0f);
+        in[at] = odd;
+        ctclap::copy_normal(in.data(), want.data(), len);
+        EXPECT_TRUE(ctclap::copy_normal_unless_silent(in.data(), got.data(), len)) << odd << " len " << len;
+        for (std::uint32_t i = 0; i < len; ++i)
+          EXPECT_EQ(bits(got[i]), bits(want[i])) << odd << " len " << len << " at " << at;
+      }
+    }
+  }
+}
+
 }  // namespace
