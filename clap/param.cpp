@@ -389,12 +389,7 @@ void FloatParam::set_normalized(double n) {
   set_value(range_.unnormalize(static_cast<float>(n)));
 }
 
-float FloatParam::modulated_value() const {
-  const float m = mod_.load(std::memory_order_relaxed) + host_mod_.load(std::memory_order_relaxed);
-  const float v = value();
-  if (m == 0.0f || !std::isfinite(m)) return v;
-  return range_.unnormalize(range_.normalize(v) + m);
-}
+float FloatParam::modulated_by(float v, float m) const { return range_.unnormalize(range_.normalize(v) + m); }
 
 void FloatParam::set_host_value(double v) {
   if (std::isnan(v)) return;
@@ -614,9 +609,7 @@ void IntParam::set_normalized(double n) {
   set_plain(min_ + std::round(n * (static_cast<double>(max_) - min_)));
 }
 
-std::int32_t IntParam::modulated_value() const {
-  const float m = mod_.load(std::memory_order_relaxed) + host_mod_.load(std::memory_order_relaxed);
-  if (m == 0.0f || !std::isfinite(m)) return value();
+std::int32_t IntParam::modulated_steps() const {
   return clamp(min_ + std::round(modulated_normalized() * (static_cast<double>(max_) - min_)));
 }
 

@@ -44,6 +44,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -192,7 +193,13 @@ class FloatParam final : public Param {
   float value() const { return value_.load(std::memory_order_relaxed); }
   float default_value() const { return default_; }
   void set_value(float v);
-  float modulated_value() const;
+  // Inline up to the modulation test: a block reads every parameter, and most are unmodulated.
+  float modulated_value() const {
+    const float m = mod_.load(std::memory_order_relaxed) + host_mod_.load(std::memory_order_relaxed);
+    const float v = value();
+    if (m == 0.0f || !std::isfinite(m)) return v;
+    return modulated_by(v, m);
+  }
   const FloatRange& range() const { return range_; }
   std::optional<float> step() const { return opts_.step; }
   const std::string& unit() const { return opts_.unit; }
@@ -240,6 +247,8 @@ class FloatParam final : public Param {
  private:
   // Decides the host's view from the range and the step (see the header comment).
   void update_host_view();
+  // `v` moved by a finite, non-zero normalised offset `m`.
+  float modulated_by(float v, float m) const;
   // A value whose shown text is `text`, found among the values the text names.
   std::optional<float> value_showing(std::string_view text) const;
 
@@ -270,7 +279,11 @@ class IntParam final : public Param {
   std::int32_t min() const { return min_; }
   std::int32_t max() const { return max_; }
   void set_value(std::int32_t v);
-  std::int32_t modulated_value() const;
+  std::int32_t modulated_value() const {
+    const float m = mod_.load(std::memory_order_relaxed) + host_mod_.load(std::memory_order_relaxed);
+    if (m == 0.0f || !std::isfinite(m)) return value();
+    return modulated_steps();
+  }
   const std::string& unit() const { return opts_.unit; }
   std::string text_for(std::int32_t v, bool with_unit = true) const;
   std::optional<std::int32_t> parse(std::string_view text) const;
@@ -298,6 +311,8 @@ class IntParam final : public Param {
 
  private:
   std::int32_t clamp(double v) const;
+  // The value with its modulation, once there is a finite, non-zero one.
+  std::int32_t modulated_steps() const;
   std::optional<std::int32_t> value_showing(std::string_view text) const;
   std::int32_t min_, max_, default_;
   IntOptions opts_;
@@ -312,7 +327,13 @@ class BoolParam final : public Param {
   bool value() const { return value_.load(std::memory_order_relaxed); }
   bool default_value() const { return default_; }
   void set_value(bool v) { value_.store(v, std::memory_order_relaxed); }
-  bool modulated_value() const { return modulated_normalized() >= 0.5; }
+  bool modulated_value() const {
+    // Without a finite, non-zero offset the normalised value is the 0 or 1 itself.
+    const double m = static_cast<double>(mod_.load(std::memory_order_relaxed)) +
+                     static_cast<double>(host_mod_.load(std::memory_order_relaxed));
+    if (m == 0.0 || !std::isfinite(m)) return value();
+    return modulated_normalized() >= 0.5;
+  }
   std::string text_for(bool v) const;
   void set_to_text(BoolToText f) { opts_.to_text = std::move(f); }
 
@@ -339,6 +360,20 @@ class BoolParam final : public Param {
   BoolOptions opts_;
   std::atomic<bool> value_;
 };
+
+// modulated_plain() without the virtual call: the kind names the final class. For readers
+// that go through many parameters every block.
+inline double modulated_plain_of(const Param& p) {
+  switch (p.kind()) {
+    case ParamKind::Float:
+      return static_cast<const FloatParam&>(p).modulated_value();
+    case ParamKind::Int:
+      return static_cast<const IntParam&>(p).modulated_value();
+    case ParamKind::Bool:
+      return static_cast<const BoolParam&>(p).modulated_value() ? 1.0 : 0.0;
+  }
+  return p.modulated_plain();
+}
 
 // ---- text helpers shared by the default formatting (also usable by products) ----
 

@@ -25,7 +25,7 @@ class Reader {
 
   double raw(std::size_t idx) const {
     const ctclap::Param* q = p_.param(idx);
-    return q != nullptr ? q->modulated_plain() : 0.0;
+    return q != nullptr ? ctclap::modulated_plain_of(*q) : 0.0;
   }
   float f(std::size_t idx) const { return static_cast<float>(raw(idx)); }
   float pct(std::size_t idx) const { return f(idx) / 100.0f; }

@@ -205,10 +205,6 @@ ctclap::ParamMap VocalParams::param_map() const {
   return map;
 }
 
-ctclap::Param* VocalParams::param(std::size_t own_index) const {
-  return own_index < own_.size() ? own_[own_index].get() : nullptr;
-}
-
 ctclap::Param* VocalParams::find(std::string_view id) const {
   const auto rows = own_rows();
   for (std::size_t k = 0; k < rows.size(); ++k)

@@ -51,7 +51,9 @@ class VocalParams {
   ctclap::ParamMap param_map() const;
 
   // The object at an own-table position, or nullptr past the end.
-  ctclap::Param* param(std::size_t own_index) const;
+  ctclap::Param* param(std::size_t own_index) const {
+    return own_index < own_.size() ? own_[own_index].get() : nullptr;
+  }
   // The object of an identifier of the own table ("in", "rkk_3"), or nullptr.
   ctclap::Param* find(std::string_view id) const;
   // Typed access; the position must hold an object of that kind.
