@@ -125,6 +125,110 @@ dsp::StereoPair tail_pair(ReverbNet& net, float in_l, float in_r, float g, float
   return tail_pair(net, in_l, in_r, g, f, 1.0f - f);
 }
 
+// Samples a lean stretch takes through the network at once (its buffers live on the stack).
+constexpr std::size_t kLeanChunk = 64;
+using dsp::lanes::F4;
+
+// The input high-pass and the pre-delay of a lean chunk: what enters the
+// tails, as {left, right, left, right} (the held shimmer share added).
+void lean_inputs(ReverbNet& net, const float* x, F4* in, std::size_t n, const NetStretch& k) noexcept {
+  float state = net.in_state;
+  const float coeff = net.in_coeff;
+  const std::size_t whole = net.pd_whole;
+  const float frac = net.pd_frac;
+  const F4 shim = {k.shim_l, k.shim_r, k.shim_l, k.shim_r};
+  for (std::size_t j = 0; j < n; ++j) {
+    const float v = net_input(x[j]);
+    state = coeff * state + k.in_rest * v;
+    dsp::delay_push(net.predelay, v - state);
+    in[j] = dsp::lanes::splat4(0.015f * cubic_at(net.predelay, whole, frac)) + shim;
+  }
+  net.in_state = state;
+}
+
+// n samples of the tails (as tail_pair, sample for sample) while no line
+// reaches its end: each comb group, then the allpasses, runs its samples in a
+// row.  A line's samples depend only on its own earlier ones and its input,
+// so the order across lines changes nothing.
+void lean_tail_run(ReverbNet& net, const F4* in, float* out_l, float* out_r, std::size_t n,
+                   const NetStretch& k) noexcept {
+  TailLanes& z = net.tail;
+  float* const s = net.lines.data() + z.t;
+  const std::size_t* at = z.at.data();
+  const F4 vf = dsp::lanes::splat4(k.f), vh = dsp::lanes::splat4(k.f_rest), vg = dsp::lanes::splat4(k.g);
+  F4 o[4][kLeanChunk];  // NOLINT(modernize-avoid-c-arrays): std::array drops the vector attribute
+  for (std::size_t q = 0; q < 4; ++q) {
+    float* const p0 = s + at[4 * q];
+    float* const p1 = s + at[4 * q + 1];
+    float* const p2 = s + at[4 * q + 2];
+    float* const p3 = s + at[4 * q + 3];
+    F4 d = dsp::lanes::load4(z.damp.data() + 4 * q);
+    for (std::size_t j = 0; j < n; ++j) {
+      const F4 v = {p0[j], p1[j], p2[j], p3[j]};
+      d = d * vf + vh * v;
+      const F4 w = d * vg + in[j];
+      p0[j] = w[0];
+      p1[j] = w[1];
+      p2[j] = w[2];
+      p3[j] = w[3];
+      o[q][j] = v;
+    }
+    dsp::lanes::store4(z.damp.data() + 4 * q, d);
+  }
+  std::array<float*, 4> ap_l, ap_r;
+  for (std::size_t i = 0; i < 4; ++i) {
+    ap_l[i] = s + at[allpass_lane(0, i)];
+    ap_r[i] = s + at[allpass_lane(1, i)];
+  }
+  for (std::size_t j = 0; j < n; ++j) {
+    F4 sum = ((o[0][j] + o[1][j]) + o[2][j]) + o[3][j];
+    for (std::size_t q = 0; q < 4; ++q) sum += dsp::lanes::high_half4(o[q][j]);
+    float a = sum[0];
+    float b = sum[1];
+    for (std::size_t i = 0; i < 4; ++i) {
+      const float dl = ap_l[i][j], dr = ap_r[i][j];
+      ap_l[i][j] = 0.5f * dl + a;
+      ap_r[i][j] = 0.5f * dr + b;
+      a = dl - a;
+      b = dr - b;
+    }
+    out_l[j] = a;
+    out_r[j] = b;
+  }
+}
+
+// The tails of a lean chunk, split where some line reaches its end.
+void lean_tails(ReverbNet& net, const F4* in, float* out_l, float* out_r, std::size_t n, const NetStretch& k) noexcept {
+  TailLanes& z = net.tail;
+  for (std::size_t j = 0; j < n;) {
+    const std::size_t m = std::min(n - j, z.run - z.t);
+    lean_tail_run(net, in + j, out_l + j, out_r + j, m, k);
+    j += m;
+    z.t += m;
+    if (z.t == z.run) wrap_lines(net);
+  }
+}
+
+// The tails' pair to the network's output: tone and level (no early reflections, gate nor swell).
+void lean_outputs(ReverbNet& net, float* out_l, float* out_r, std::size_t n, const NetStretch& k) noexcept {
+  float tone_l = net.tone_l, tone_r = net.tone_r;
+  const float cl = net.tone_coeff_l, cr = net.tone_coeff_r;
+  for (std::size_t j = 0; j < n; ++j) {
+    float wl = 0.0f + k.tail * out_l[j];
+    float wr = 0.0f + k.tail * out_r[j];
+    if (k.tone) {
+      tone_l = cl * tone_l + k.tone_rest_l * wl;
+      tone_r = cr * tone_r + k.tone_rest_r * wr;
+      wl = tone_l;
+      wr = tone_r;
+    }
+    out_l[j] = k.out_gain * wl;
+    out_r[j] = k.out_gain * wr;
+  }
+  net.tone_l = tone_l;
+  net.tone_r = tone_r;
+}
+
 float spring_tick(SpringLine& s, float pd, float fb) noexcept {
   float v = 0.5f * pd + fb * s.last;
   for (std::size_t i = 0; i < s.prev_in.size(); ++i) {
@@ -396,6 +500,19 @@ NetStretch net_stretch(ReverbNet& net, const NetControls& c) noexcept {
   const float pd_age = std::min(0.249f * fs, std::max(1.0f, (c.pre_ms + r.extra_pre_ms) * 0.001f * fs));
   if (pd_age != net.pd_age) split_age(net, pd_age);
   return k;
+}
+
+void space_process_lean(ReverbNet& net, const float* x, float* out_l, float* out_r, std::size_t n,
+                        const NetStretch& k) noexcept {
+  if (n == 0) return;
+  net.lines_dirty = true;
+  F4 in[kLeanChunk];  // NOLINT(modernize-avoid-c-arrays): std::array drops the vector attribute
+  for (std::size_t j = 0; j < n; j += kLeanChunk) {
+    const std::size_t m = std::min(kLeanChunk, n - j);
+    lean_inputs(net, x + j, in, m, k);
+    lean_tails(net, in, out_l + j, out_r + j, m, k);
+    lean_outputs(net, out_l + j, out_r + j, m, k);
+  }
 }
 
 }  // namespace kavo::sections::reverb

@@ -1,8 +1,7 @@
 #pragma once
-// The per-sample heart of the reverb network, inline so that a caller running
-// the lean stretch (see NetStretch) takes it into its own step: the pre-delay
-// read and the comb and allpass tails.  Only the network and the REVERB
-// section include this.
+// The per-sample heart of the reverb network, inline so that the network's
+// steps take it in: the pre-delay read and the comb and allpass tails.  Only
+// the network and its tests include this.
 
 #include <cmath>
 #include <cstddef>
@@ -71,29 +70,6 @@ namespace kavo::sections::reverb {
   }
   if (++z.t == z.run) wrap_lines(net);
   return {a, b};
-}
-
-// space_process for a lean stretch (see NetStretch), step for step.
-[[gnu::always_inline]] inline dsp::StereoPair space_process_lean(ReverbNet& net, float x,
-                                                                 const NetStretch& k) noexcept {
-  x = net_input(x);
-  net.in_state = net.in_coeff * net.in_state + k.in_rest * x;
-  const float u = x - net.in_state;
-  dsp::delay_push(net.predelay, u);
-  const float pd = cubic_at(net.predelay, net.pd_whole, net.pd_frac);
-  const float inject = 0.015f * pd;
-  net.lines_dirty = true;
-  const dsp::StereoPair t = tail_pair(net, inject + k.shim_l, inject + k.shim_r, k.g, k.f, k.f_rest);
-  // No early reflections: they add a zero.
-  float wl = 0.0f + k.tail * t.l;
-  float wr = 0.0f + k.tail * t.r;
-  if (k.tone) {
-    net.tone_l = net.tone_coeff_l * net.tone_l + k.tone_rest_l * wl;
-    net.tone_r = net.tone_coeff_r * net.tone_r + k.tone_rest_r * wr;
-    wl = net.tone_l;
-    wr = net.tone_r;
-  }
-  return {k.out_gain * wl, k.out_gain * wr};
 }
 
 }  // namespace kavo::sections::reverb

@@ -266,6 +266,8 @@ TEST(ReverbNet, ShimmerAddsAnOctaveAboveToTheTail) {
 // A stretch whose kind and controls hold runs lean exactly where nothing but
 // the combs, allpasses and tone act, and there gives what space_process gives,
 // bit for bit, including a shimmer feedback held from an earlier stretch.
+// The lean stretch goes in runs of many lengths, so that lines reach their
+// ends inside, at the edges of and across its own chunks.
 TEST(ReverbNet, LeanStretchMatchesTheFullStep) {
   struct Case {
     unsigned kind;
@@ -291,12 +293,18 @@ TEST(ReverbNet, LeanStretchMatchesTheFullStep) {
     const NetStretch stretch = net_stretch(lean, k);
     EXPECT_EQ(stretch.lean, c.lean);
     if (!stretch.lean) continue;
-    for (int i = 0; i < 6000; ++i) {
-      const float x = i % 1000 == 7 ? NAN : 0.3f * n.next();
-      const dsp::StereoPair a = space_process(full, false, x, k);
-      const dsp::StereoPair b = space_process_lean(lean, x, stretch);
-      ASSERT_EQ(std::bit_cast<std::uint32_t>(a.l), std::bit_cast<std::uint32_t>(b.l)) << i;
-      ASSERT_EQ(std::bit_cast<std::uint32_t>(a.r), std::bit_cast<std::uint32_t>(b.r)) << i;
+    const std::size_t runs[] = {1, 3, 64, 65, 1, 200, 17, 513, 128, 2};
+    std::vector<float> x(513), yl(513), yr(513);
+    std::size_t i = 0;
+    for (std::size_t r = 0; i < 9000; ++r) {
+      const std::size_t len = runs[r % std::size(runs)];
+      for (std::size_t j = 0; j < len; ++j) x[j] = (i + j) % 1000 == 7 ? NAN : 0.3f * n.next();
+      space_process_lean(lean, x.data(), yl.data(), yr.data(), len, stretch);
+      for (std::size_t j = 0; j < len; ++j, ++i) {
+        const dsp::StereoPair a = space_process(full, false, x[j], k);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(a.l), std::bit_cast<std::uint32_t>(yl[j])) << i;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(a.r), std::bit_cast<std::uint32_t>(yr[j])) << i;
+      }
     }
   }
 }
@@ -333,7 +341,11 @@ TEST(ReverbNet, HugeFiniteInputDoesNotSilenceTheNetwork) {
       float tail = 0.0f;
       for (std::size_t i = 0; i < 30000; ++i) {
         const float x = i < 40 ? huge[i % 4] : (i > 24000 ? 0.3f * noise.next() : 0.0f);
-        const dsp::StereoPair y = lean ? space_process_lean(net, x, stretch) : space_process(net, i % 5000 < 100, x, k);
+        dsp::StereoPair y{};
+        if (lean)
+          space_process_lean(net, &x, &y.l, &y.r, 1, stretch);
+        else
+          y = space_process(net, i % 5000 < 100, x, k);
         ASSERT_TRUE(std::isfinite(y.l) && std::isfinite(y.r)) << "at " << i;
         if (i > 24000) tail = std::max(tail, std::fabs(y.l) + std::fabs(y.r));
       }
