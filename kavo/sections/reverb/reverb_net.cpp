@@ -146,55 +146,94 @@ void lean_inputs(ReverbNet& net, const float* x, F4* in, std::size_t n, const Ne
   net.in_state = state;
 }
 
+// One value, or four in a row.
+inline float load_n(const float* p, float /*as*/) noexcept { return *p; }
+inline F4 load_n(const float* p, F4 /*as*/) noexcept { return dsp::lanes::load4(p); }
+inline void store_n(float* p, float v) noexcept { *p = v; }
+inline void store_n(float* p, F4 v) noexcept { dsp::lanes::store4(p, v); }
+
+// Where a lean run's lines are, and the comb outputs it keeps, each line's
+// samples in a row.
+struct LeanLines {
+  std::array<float*, TailLanes::kLines> at;
+  std::array<std::array<float, kLeanChunk>, TailLanes::kCombs> out;
+};
+
+// Four samples of comb group q: each line's four come in as a row, the
+// damping runs sample by sample across the group's lines, and the rows go back.
+inline F4 comb_group4(LeanLines& z, std::size_t q, std::size_t j, F4 d, const F4* in, const NetStretch& k) noexcept {
+  const F4 vf = dsp::lanes::splat4(k.f), vh = dsp::lanes::splat4(k.f_rest), vg = dsp::lanes::splat4(k.g);
+  F4 v[4];  // NOLINT(modernize-avoid-c-arrays): std::array drops the vector attribute
+  for (std::size_t i = 0; i < 4; ++i) {
+    v[i] = dsp::lanes::load4(z.at[4 * q + i] + j);
+    dsp::lanes::store4(z.out[4 * q + i].data() + j, v[i]);
+  }
+  dsp::lanes::transpose4(v[0], v[1], v[2], v[3]);
+  for (std::size_t i = 0; i < 4; ++i) {
+    d = d * vf + vh * v[i];
+    v[i] = d * vg + in[j + i];
+  }
+  dsp::lanes::transpose4(v[0], v[1], v[2], v[3]);
+  for (std::size_t i = 0; i < 4; ++i) dsp::lanes::store4(z.at[4 * q + i] + j, v[i]);
+  return d;
+}
+
+// One sample of comb group q.
+inline F4 comb_group1(LeanLines& z, std::size_t q, std::size_t j, F4 d, const F4* in, const NetStretch& k) noexcept {
+  float* const* p = z.at.data() + 4 * q;
+  const F4 v = {p[0][j], p[1][j], p[2][j], p[3][j]};
+  d = d * dsp::lanes::splat4(k.f) + dsp::lanes::splat4(k.f_rest) * v;
+  const F4 w = d * dsp::lanes::splat4(k.g) + in[j];
+  for (std::size_t i = 0; i < 4; ++i) {
+    p[i][j] = w[i];
+    z.out[4 * q + i][j] = v[i];
+  }
+  return d;
+}
+
+// The comb sums in comb order and the allpasses of one sample or four (V):
+// an allpass reads only what it wrote a whole line ago, so a run's samples
+// of one line are independent and go four to a register.
+template <typename V>
+inline void sum_and_allpass(const LeanLines& z, std::size_t j, float* out_l, float* out_r) noexcept {
+  V a = load_n(z.out[comb_lane(0, 0)].data() + j, V{});
+  V b = load_n(z.out[comb_lane(1, 0)].data() + j, V{});
+  for (std::size_t i = 1; i < 8; ++i) {
+    a += load_n(z.out[comb_lane(0, i)].data() + j, V{});
+    b += load_n(z.out[comb_lane(1, i)].data() + j, V{});
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    float* const pl = z.at[allpass_lane(0, i)] + j;
+    float* const pr = z.at[allpass_lane(1, i)] + j;
+    const V dl = load_n(pl, V{}), dr = load_n(pr, V{});
+    store_n(pl, 0.5f * dl + a);
+    store_n(pr, 0.5f * dr + b);
+    a = dl - a;
+    b = dr - b;
+  }
+  store_n(out_l + j, a);
+  store_n(out_r + j, b);
+}
+
 // n samples of the tails (as tail_pair, sample for sample) while no line
-// reaches its end: each comb group, then the allpasses, runs its samples in a
-// row.  A line's samples depend only on its own earlier ones and its input,
-// so the order across lines changes nothing.
+// reaches its end.  Within such a run each position of a line is touched by
+// one sample only and a line's samples depend only on its own earlier ones
+// and its input, so each comb group, then the sums and the allpasses, runs
+// the samples in a row, four at a time where it can.
 void lean_tail_run(ReverbNet& net, const F4* in, float* out_l, float* out_r, std::size_t n,
                    const NetStretch& k) noexcept {
-  TailLanes& z = net.tail;
-  float* const s = net.lines.data() + z.t;
-  const std::size_t* at = z.at.data();
-  const F4 vf = dsp::lanes::splat4(k.f), vh = dsp::lanes::splat4(k.f_rest), vg = dsp::lanes::splat4(k.g);
-  F4 o[4][kLeanChunk];  // NOLINT(modernize-avoid-c-arrays): std::array drops the vector attribute
+  TailLanes& t = net.tail;
+  LeanLines z;
+  for (std::size_t i = 0; i < TailLanes::kLines; ++i) z.at[i] = net.lines.data() + t.at[i] + t.t;
+  const std::size_t n4 = n - n % 4;
   for (std::size_t q = 0; q < 4; ++q) {
-    float* const p0 = s + at[4 * q];
-    float* const p1 = s + at[4 * q + 1];
-    float* const p2 = s + at[4 * q + 2];
-    float* const p3 = s + at[4 * q + 3];
-    F4 d = dsp::lanes::load4(z.damp.data() + 4 * q);
-    for (std::size_t j = 0; j < n; ++j) {
-      const F4 v = {p0[j], p1[j], p2[j], p3[j]};
-      d = d * vf + vh * v;
-      const F4 w = d * vg + in[j];
-      p0[j] = w[0];
-      p1[j] = w[1];
-      p2[j] = w[2];
-      p3[j] = w[3];
-      o[q][j] = v;
-    }
-    dsp::lanes::store4(z.damp.data() + 4 * q, d);
+    F4 d = dsp::lanes::load4(t.damp.data() + 4 * q);
+    for (std::size_t j = 0; j < n4; j += 4) d = comb_group4(z, q, j, d, in, k);
+    for (std::size_t j = n4; j < n; ++j) d = comb_group1(z, q, j, d, in, k);
+    dsp::lanes::store4(t.damp.data() + 4 * q, d);
   }
-  std::array<float*, 4> ap_l, ap_r;
-  for (std::size_t i = 0; i < 4; ++i) {
-    ap_l[i] = s + at[allpass_lane(0, i)];
-    ap_r[i] = s + at[allpass_lane(1, i)];
-  }
-  for (std::size_t j = 0; j < n; ++j) {
-    F4 sum = ((o[0][j] + o[1][j]) + o[2][j]) + o[3][j];
-    for (std::size_t q = 0; q < 4; ++q) sum += dsp::lanes::high_half4(o[q][j]);
-    float a = sum[0];
-    float b = sum[1];
-    for (std::size_t i = 0; i < 4; ++i) {
-      const float dl = ap_l[i][j], dr = ap_r[i][j];
-      ap_l[i][j] = 0.5f * dl + a;
-      ap_r[i][j] = 0.5f * dr + b;
-      a = dl - a;
-      b = dr - b;
-    }
-    out_l[j] = a;
-    out_r[j] = b;
-  }
+  for (std::size_t j = 0; j < n4; j += 4) sum_and_allpass<F4>(z, j, out_l, out_r);
+  for (std::size_t j = n4; j < n; ++j) sum_and_allpass<float>(z, j, out_l, out_r);
 }
 
 // The tails of a lean chunk, split where some line reaches its end.
