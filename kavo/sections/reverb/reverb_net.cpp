@@ -164,16 +164,20 @@ struct LeanLines {
 inline F4 comb_group4(LeanLines& z, std::size_t q, std::size_t j, F4 d, const F4* in, const NetStretch& k) noexcept {
   const F4 vf = dsp::lanes::splat4(k.f), vh = dsp::lanes::splat4(k.f_rest), vg = dsp::lanes::splat4(k.g);
   F4 v[4];  // NOLINT(modernize-avoid-c-arrays): std::array drops the vector attribute
+  // Unrolled, so that the four rows stay in registers.
+#pragma GCC unroll 4
   for (std::size_t i = 0; i < 4; ++i) {
     v[i] = dsp::lanes::load4(z.at[4 * q + i] + j);
     dsp::lanes::store4(z.out[4 * q + i].data() + j, v[i]);
   }
   dsp::lanes::transpose4(v[0], v[1], v[2], v[3]);
+#pragma GCC unroll 4
   for (std::size_t i = 0; i < 4; ++i) {
     d = d * vf + vh * v[i];
     v[i] = d * vg + in[j + i];
   }
   dsp::lanes::transpose4(v[0], v[1], v[2], v[3]);
+#pragma GCC unroll 4
   for (std::size_t i = 0; i < 4; ++i) dsp::lanes::store4(z.at[4 * q + i] + j, v[i]);
   return d;
 }
@@ -184,6 +188,7 @@ inline F4 comb_group1(LeanLines& z, std::size_t q, std::size_t j, F4 d, const F4
   const F4 v = {p[0][j], p[1][j], p[2][j], p[3][j]};
   d = d * dsp::lanes::splat4(k.f) + dsp::lanes::splat4(k.f_rest) * v;
   const F4 w = d * dsp::lanes::splat4(k.g) + in[j];
+#pragma GCC unroll 4
   for (std::size_t i = 0; i < 4; ++i) {
     p[i][j] = w[i];
     z.out[4 * q + i][j] = v[i];
@@ -198,10 +203,12 @@ template <typename V>
 inline void sum_and_allpass(const LeanLines& z, std::size_t j, float* out_l, float* out_r) noexcept {
   V a = load_n(z.out[comb_lane(0, 0)].data() + j, V{});
   V b = load_n(z.out[comb_lane(1, 0)].data() + j, V{});
+#pragma GCC unroll 8
   for (std::size_t i = 1; i < 8; ++i) {
     a += load_n(z.out[comb_lane(0, i)].data() + j, V{});
     b += load_n(z.out[comb_lane(1, i)].data() + j, V{});
   }
+#pragma GCC unroll 4
   for (std::size_t i = 0; i < 4; ++i) {
     float* const pl = z.at[allpass_lane(0, i)] + j;
     float* const pr = z.at[allpass_lane(1, i)] + j;
