@@ -137,11 +137,29 @@ void lean_inputs(ReverbNet& net, const float* x, F4* in, std::size_t n, const Ne
   const std::size_t whole = net.pd_whole;
   const float frac = net.pd_frac;
   const F4 shim = {k.shim_l, k.shim_r, k.shim_l, k.shim_r};
-  for (std::size_t j = 0; j < n; ++j) {
-    const float v = net_input(x[j]);
-    state = coeff * state + k.in_rest * v;
-    dsp::delay_push(net.predelay, v - state);
-    in[j] = dsp::lanes::splat4(0.015f * cubic_at(net.predelay, whole, frac)) + shim;
+  dsp::DelayRing& ring = net.predelay;
+  if (whole >= n + 2 && whole + n + 4 < ring.size()) {
+    // No read of the chunk reaches a sample it pushes, so its taps are read
+    // as one run before the pushes, and the pushes go in as one run after:
+    // sample j's taps, ages whole - 1 .. whole + 2 after its own push, are
+    // taps[j + 3] .. taps[j].
+    std::array<float, kLeanChunk + 3> taps;
+    std::array<float, kLeanChunk> u;
+    ring.read_run(whole + 1, taps.data(), n + 3);
+    for (std::size_t j = 0; j < n; ++j) {
+      const float v = net_input(x[j]);
+      state = coeff * state + k.in_rest * v;
+      u[j] = v - state;
+      in[j] = dsp::lanes::splat4(0.015f * cubic_of(taps[j + 3], taps[j + 2], taps[j + 1], taps[j], frac)) + shim;
+    }
+    ring.push_run(u.data(), n);
+  } else {
+    for (std::size_t j = 0; j < n; ++j) {
+      const float v = net_input(x[j]);
+      state = coeff * state + k.in_rest * v;
+      dsp::delay_push(ring, v - state);
+      in[j] = dsp::lanes::splat4(0.015f * cubic_at(ring, whole, frac)) + shim;
+    }
   }
   net.in_state = state;
 }

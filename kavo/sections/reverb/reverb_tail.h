@@ -15,14 +15,18 @@ namespace kavo::sections::reverb {
 // that reached their end, and finds how far all lines can step again.
 [[gnu::noinline]] void wrap_lines(ReverbNet& net) noexcept;
 
-// DelayRing::read_cubic at an age already split, the same arithmetic.
-[[gnu::always_inline]] inline float cubic_at(const dsp::DelayRing& ring, std::size_t i, float t) noexcept {
-  const float ym1 = ring.read(i - 1), y0 = ring.read(i), y1 = ring.read(i + 1), y2 = ring.read(i + 2);
+// DelayRing::read_cubic's interpolation between y0 and y1 at t, from its four taps.
+[[gnu::always_inline]] inline float cubic_of(float ym1, float y0, float y1, float y2, float t) noexcept {
   const float c0 = y0;
   const float c1 = (y1 - ym1) * 0.5f;
   const float c2 = ym1 - 2.5f * y0 + 2.0f * y1 - 0.5f * y2;
   const float c3 = 1.5f * (y0 - y1) + 0.5f * (y2 - ym1);
   return ((c3 * t + c2) * t + c1) * t + c0;
+}
+
+// DelayRing::read_cubic at an age already split, the same arithmetic.
+[[gnu::always_inline]] inline float cubic_at(const dsp::DelayRing& ring, std::size_t i, float t) noexcept {
+  return cubic_of(ring.read(i - 1), ring.read(i), ring.read(i + 1), ring.read(i + 2), t);
 }
 
 // The left and right tails of one sample.  The sixteen combs run as four

@@ -267,20 +267,24 @@ TEST(ReverbNet, ShimmerAddsAnOctaveAboveToTheTail) {
 // the combs, allpasses and tone act, and there gives what space_process gives,
 // bit for bit, including a shimmer feedback held from an earlier stretch.
 // The lean stretch goes in runs of many lengths, so that lines reach their
-// ends inside, at the edges of and across its own chunks.
+// ends inside, at the edges of and across its own chunks, and with pre-delays
+// shorter than, about as long as and longer than such a run.
 TEST(ReverbNet, LeanStretchMatchesTheFullStep) {
   struct Case {
     unsigned kind;
     float shimmer, reverse;
     bool lean;
+    float pre_ms = 12.5f;
   };
   const Case cases[] = {
-      {0, 0.0f, 0.0f, true},  {1, 0.0f, 0.0f, true},  {7, 0.0f, 0.0f, true},  {15, 0.0005f, 0.0f, true},
-      {2, 0.0f, 0.0f, false}, {6, 0.0f, 0.0f, false}, {8, 0.0f, 0.0f, false}, {13, 0.0f, 0.0f, false},
-      {0, 0.5f, 0.0f, false}, {0, 0.0f, 0.5f, false},
+      {0, 0.0f, 0.0f, true},         {1, 0.0f, 0.0f, true},  {7, 0.0f, 0.0f, true},       {15, 0.0005f, 0.0f, true},
+      {2, 0.0f, 0.0f, false},        {6, 0.0f, 0.0f, false}, {8, 0.0f, 0.0f, false},      {13, 0.0f, 0.0f, false},
+      {0, 0.5f, 0.0f, false},        {0, 0.0f, 0.5f, false}, {0, 0.0f, 0.0f, true, 0.0f}, {1, 0.0f, 0.0f, true, 1.36f},
+      {7, 0.0f, 0.0f, true, 249.0f},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " shimmer " << c.shimmer << " reverse " << c.reverse);
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " shimmer " << c.shimmer << " reverse " << c.reverse
+                                      << " pre-delay " << c.pre_ms);
     ReverbNet full = new_reverb_net(kFs), lean = new_reverb_net(kFs);
     Noise n;
     // Shimmer on first, so its feedback is held when it drops below the switch.
@@ -289,7 +293,7 @@ TEST(ReverbNet, LeanStretchMatchesTheFullStep) {
       set_reverb_type(*net, std::uint64_t{c.kind});
       for (int i = 0; i < 3000; ++i) space_process(*net, false, 0.3f * warm.next(), 0.6f, 0.4f, 12.5f, 0.8f, 0.0f);
     }
-    const NetControls k = net_controls(0.6f, 0.4f, 12.5f, c.shimmer, c.reverse);
+    const NetControls k = net_controls(0.6f, 0.4f, c.pre_ms, c.shimmer, c.reverse);
     const NetStretch stretch = net_stretch(lean, k);
     EXPECT_EQ(stretch.lean, c.lean);
     if (!stretch.lean) continue;
