@@ -1,6 +1,6 @@
 #include "kavo/sections/reverb/reverb.h"
 
-#include "kavo/sections/reverb/reverb_tail.h"
+#include "kavo/dsp/lanes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +60,23 @@ inline float return_gain(float mix, float duck_amount, float duck, float floor, 
   return g;
 }
 
+// The freeze detector's envelopes of the voice and of the sidechain level.
+inline void follow_levels(float v, float sc_level, float& env_v, float& env_s) noexcept {
+  const float av = std::fabs(v);
+  env_v += (av - env_v) * (av > env_v ? 0.02f : 0.0004f);
+  // A level the envelope already has moves it no more.
+  if (sc_level != env_s) env_s += (sc_level - env_s) * (sc_level > env_s ? 0.3f : 0.002f);
+}
+
+// One step of an output filter's low cut, then its high cut, both channels
+// at once (lanes 0 and 1; the others carry nothing that reaches them).
+[[gnu::always_inline]] inline void filter_step(lanes::F4 c_lc, lanes::F4 c_hc, lanes::F4& lc, lanes::F4& hc,
+                                               lanes::F4 y) noexcept {
+  const lanes::F4 one = lanes::splat4(1.0f);
+  lc = c_lc * lc + (one - c_lc) * y;
+  hc = c_hc * hc + (one - c_hc) * (y - lc);
+}
+
 }  // namespace
 
 void clear_reverb_net(ReverbNet& net) noexcept {
@@ -94,10 +111,9 @@ space::SpacePair Reverb::tick(float l, float r, space::SpaceSample& sv, space::S
                               const settings::ReverbSettings& s, const settings::SpaceSettings& space) noexcept {
   const Plan p = plan(s);
   if (!space.space_on || !p.on) return off_tick(l, r, sv, duck, width_rec, width_now, pan_now, s, space);
-  return step<false>(l, r, sv, duck, width_rec, width_now, pan_now, s, p, space);
+  return step(l, r, sv, duck, width_rec, width_now, pan_now, s, p, space);
 }
 
-template <bool kPlain>
 space::SpacePair Reverb::step(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck,
                               dsp::StereoWidth& width_rec, float width_now, float pan_now,
                               const settings::ReverbSettings& s, const Plan& p,
@@ -106,15 +122,8 @@ space::SpacePair Reverb::step(float l, float r, space::SpaceSample& sv, space::S
   r = finite_or(r, 0.0f);
   rest_.duck = &duck;
   const float v = space::space_dry_voice(l, r, sv);
-  float d = 0.0f;
-  if constexpr (kPlain) {
-    // No reverb here ducks, so the level (a logarithm) is left to a later
-    // space section of the sample that wants it; the envelope moves as ever.
-    if (space::space_duck_unfollowed(sv)) space::space_duck_follow(duck, sv, v, space);
-  } else {
-    d = space::space_duck_level(duck, sv, v, space);
-  }
-  const dsp::StereoPair y = wet<kPlain>(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s, p);
+  const float d = space::space_duck_level(duck, sv, v, space);
+  const dsp::StereoPair y = wet(v, d, sv.has_sidechain ? sv.sc_level : 0.0f, sv.delay_wet, s, p);
   const dsp::StereoPair w =
       dsp::stereo_width_tick(width_rec, y.l, y.r, finite_or(width_now, 1.0f), finite_or(pan_now, 0.0f));
   rest_.note_width(width_rec);
@@ -148,6 +157,10 @@ Reverb::Shape Reverb::block_shape() noexcept {
 template <Reverb::Shape kShape>
 [[gnu::flatten]] void Reverb::run_as(ChainSample* xs, std::size_t n, const TickContext& ctx,
                                      SectionTaps& sink) noexcept {
+  if constexpr (kShape == Shape::plain) {
+    run_plain(xs, n, ctx, sink);
+    return;
+  }
   Peak wet_peak, duck_db;
   for (std::size_t i = 0; i < n; ++i) {
     ChainSample& x = xs[i];
@@ -155,8 +168,7 @@ template <Reverb::Shape kShape>
     if constexpr (kShape == Shape::off)
       o = off_tick(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, *space_);
     else
-      o = step<kShape == Shape::plain>(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, plan_,
-                                       *space_);
+      o = step(x.l, x.r, x.space, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan, *s_, plan_, *space_);
     x.l = o.l;
     x.r = o.r;
     if (o.stereo) x.stereo = true;
@@ -166,6 +178,80 @@ template <Reverb::Shape kShape>
   if (n == 0) return;
   sink.raise(dsp::hist::kReverbWet, wet_peak.v);
   sink.raise(dsp::hist::kReturnDucking, duck_db.v);
+}
+
+void Reverb::run_plain(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept {
+  if (n == 0) return;
+  rest_.duck = ctx.duck;
+  // Freeze is off: nothing reads the hold while it runs down.
+  hold_ -= std::min<std::uint64_t>(hold_, n);
+  Peak wet_peak;
+  std::array<float, kPlainChunk> x, out_l, out_r;
+  for (std::size_t j = 0; j < n; j += kPlainChunk) {
+    const std::size_t m = std::min(kPlainChunk, n - j);
+    plain_inputs(xs + j, m, *ctx.duck, x.data());
+    space_process_lean(nets_[0], x.data(), out_l.data(), out_r.data(), m, plain_net_);
+    plain_outputs(xs + j, m, ctx, out_l.data(), out_r.data(), wet_peak.v);
+  }
+  // Only the last sample's width state decides the ringing bit.
+  rest_.note_width(*ctx.width_state);
+  taps_.duck_db = 0.0f;
+  sink.raise(dsp::hist::kReverbWet, wet_peak.v);
+  sink.raise(dsp::hist::kReturnDucking, 0.0f);
+}
+
+// The section's start of each sample and the freeze detector; x gets the
+// network's input.  A plain block's reverb does not duck, so the duck level
+// (a logarithm) is left to a later space section of the sample that wants
+// it; the envelope moves as ever.
+void Reverb::plain_inputs(ChainSample* xs, std::size_t n, space::SpaceDuck& duck, float* x) noexcept {
+  float env_v = env_v_, env_s = env_s_;
+  for (std::size_t j = 0; j < n; ++j) {
+    ChainSample& c = xs[j];
+    c.l = finite_or(c.l, 0.0f);
+    c.r = finite_or(c.r, 0.0f);
+    space::SpaceSample& sv = c.space;
+    const float dry = space::space_dry_voice(c.l, c.r, sv);
+    if (space::space_duck_unfollowed(sv)) space::space_duck_follow(duck, sv, dry, *space_);
+    const float sc_level = std::fabs(finite_or(sv.has_sidechain ? sv.sc_level : 0.0f, 0.0f));
+    const float v = finite_or(dry, 0.0f);
+    follow_levels(v, sc_level, env_v, env_s);
+    x[j] = v + 0.3f * finite_or(sv.delay_wet, 0.0f);
+  }
+  env_v_ = env_v;
+  env_s_ = env_s;
+}
+
+// The output filter, A's level and width, the wet peak and the section's
+// end of each sample.
+void Reverb::plain_outputs(ChainSample* xs, std::size_t n, const TickContext& ctx, const float* out_l,
+                           const float* out_r, float& peak) noexcept {
+  OutFilter& f = filters_[0];
+  const lanes::F4 c_lc = lanes::splat4(f.c_lc), c_hc = lanes::splat4(f.c_hc);
+  lanes::F4 lc = {f.lc_l, f.lc_r, 0.0f, 0.0f};
+  lanes::F4 hc = {f.hc_l, f.hc_r, 0.0f, 0.0f};
+  const float gain = plain_gain_, width = plan_.width_a;
+  const float width_now = finite_or(ctx.width, 1.0f), pan_now = finite_or(ctx.pan, 0.0f);
+  float wet_peak = 0.0f;
+  for (std::size_t j = 0; j < n; ++j) {
+    filter_step(c_lc, c_hc, lc, hc, lanes::F4{out_l[j], out_r[j], 0.0f, 0.0f});
+    dsp::StereoPair y{};
+    add_wide(y, {hc[0], hc[1]}, gain, width);
+    wet_peak = std::max(std::fabs(y.l), std::fabs(y.r));
+    if (wet_peak > peak) peak = wet_peak;
+    const dsp::StereoPair w = dsp::stereo_width_tick(*ctx.width_state, y.l, y.r, width_now, pan_now);
+    ChainSample& c = xs[j];
+    c.space.acc_l += w.l;
+    c.space.acc_r += w.r;
+    c.l += w.l;
+    c.r += w.r;
+    if (w.l != 0.0f || w.r != 0.0f) c.stereo = true;
+  }
+  f.lc_l = lc[0];
+  f.lc_r = lc[1];
+  f.hc_l = hc[0];
+  f.hc_r = hc[1];
+  taps_.wet_peak = wet_peak;
 }
 
 const std::array<Reverb::RunFn, 3> Reverb::kRuns{&Reverb::run_as<Shape::off>, &Reverb::run_as<Shape::plain>,
@@ -210,13 +296,9 @@ inline void Reverb::update_filter(OutFilter& f, float lc, float hc) noexcept {
 
 // The low cut, then the high cut, of one reverb's output, both channels at once.
 inline dsp::StereoPair Reverb::run_filter(OutFilter& f, dsp::StereoPair y) noexcept {
-  const lanes::F4 c_lc = lanes::splat4(f.c_lc), c_hc = lanes::splat4(f.c_hc);
-  const lanes::F4 one = lanes::splat4(1.0f);
-  const lanes::F4 yy = {y.l, y.r, 0.0f, 0.0f};
   lanes::F4 lc = {f.lc_l, f.lc_r, 0.0f, 0.0f};
   lanes::F4 hc = {f.hc_l, f.hc_r, 0.0f, 0.0f};
-  lc = c_lc * lc + (one - c_lc) * yy;
-  hc = c_hc * hc + (one - c_hc) * (yy - lc);
+  filter_step(lanes::splat4(f.c_lc), lanes::splat4(f.c_hc), lc, hc, lanes::F4{y.l, y.r, 0.0f, 0.0f});
   f.lc_l = lc[0];
   f.lc_r = lc[1];
   f.hc_l = hc[0];
@@ -224,53 +306,42 @@ inline dsp::StereoPair Reverb::run_filter(OutFilter& f, dsp::StereoPair y) noexc
   return {hc[0], hc[1]};
 }
 
-// In a plain block freeze is off and its fade at rest, so only the
-// detector follows the voice and the sidechain.
-template <bool kPlain>
 inline void Reverb::freeze_step(float v, float sc_level, const settings::ReverbSettings& s) noexcept {
-  const float av = std::fabs(v);
-  env_v_ += (av - env_v_) * (av > env_v_ ? 0.02f : 0.0004f);
-  // A level the envelope already has moves it no more.
-  if (sc_level != env_s_) env_s_ += (sc_level - env_s_) * (sc_level > env_s_ ? 0.3f : 0.002f);
-
+  follow_levels(v, sc_level, env_v_, env_s_);
   bool capture = false;
   float target = 0.0f;
-  if constexpr (!kPlain) {
-    frozen_ = false;
-    if (s.freeze) {
-      const bool singing = s.freeze_vocal && env_v_ > 0.006f;
-      if (!singing && !quiet_) hold_ = static_cast<std::uint64_t>(std::trunc(0.15 * double(fs_)));
-      bool beat = false;
-      if (s.freeze_beat) {
-        if (beat_armed_ && env_s_ > 0.12f) {
-          beat_armed_ = false;
-          quiet_ = true;
-          hold_ = static_cast<std::uint64_t>(std::trunc(0.07 * double(fs_)));
-          frozen_ = true;
-          capture = hold_ != 0;
-          target = 1.0f;
-          beat = true;
-        } else if (env_s_ < 0.05f) {
-          beat_armed_ = true;
-        }
+  frozen_ = false;
+  if (s.freeze) {
+    const bool singing = s.freeze_vocal && env_v_ > 0.006f;
+    if (!singing && !quiet_) hold_ = static_cast<std::uint64_t>(std::trunc(0.15 * double(fs_)));
+    bool beat = false;
+    if (s.freeze_beat) {
+      if (beat_armed_ && env_s_ > 0.12f) {
+        beat_armed_ = false;
+        quiet_ = true;
+        hold_ = static_cast<std::uint64_t>(std::trunc(0.07 * double(fs_)));
+        frozen_ = true;
+        capture = hold_ != 0;
+        target = 1.0f;
+        beat = true;
+      } else if (env_s_ < 0.05f) {
+        beat_armed_ = true;
       }
-      if (!beat) {
-        quiet_ = !singing;
-        if (!singing) {
-          frozen_ = true;
-          capture = hold_ != 0;
-          target = 1.0f;
-        }
-      }
-    } else {
-      quiet_ = false;
     }
+    if (!beat) {
+      quiet_ = !singing;
+      if (!singing) {
+        frozen_ = true;
+        capture = hold_ != 0;
+        target = 1.0f;
+      }
+    }
+  } else {
+    quiet_ = false;
   }
   if (hold_ > 0) --hold_;
-  if constexpr (!kPlain) {
-    fade_ += (target - fade_) * 0.0005f;
-    for (ReverbNet& n : nets_) n.capture = capture;
-  }
+  fade_ += (target - fade_) * 0.0005f;
+  for (ReverbNet& n : nets_) n.capture = capture;
 }
 
 inline void Reverb::add_layer(std::size_t i, const settings::RevLayer& layer, const LayerPlan& p, float x, float duck,
@@ -310,19 +381,16 @@ Reverb::Plan Reverb::plan(const settings::ReverbSettings& s) const noexcept {
 
 dsp::StereoPair Reverb::process(float v, float duck, float sc_level, float delay_sum,
                                 const settings::ReverbSettings& s) noexcept {
-  return wet<false>(v, duck, sc_level, delay_sum, s, plan(s));
+  return wet(v, duck, sc_level, delay_sum, s, plan(s));
 }
 
-template <bool kPlain>
 inline dsp::StereoPair Reverb::wet(float v, float duck, float sc_level, float delay_sum,
                                    const settings::ReverbSettings& s, const Plan& p) noexcept {
-  if constexpr (!kPlain) {
-    set_reverb_type(nets_[0], s.rev_kind);
-    taps_ = {};
-    if (!p.on) {
-      frozen_ = false;
-      return {};
-    }
+  set_reverb_type(nets_[0], s.rev_kind);
+  taps_ = {};
+  if (!p.on) {
+    frozen_ = false;
+    return {};
   }
   v = finite_or(v, 0.0f);
   duck = std::clamp(finite_or(duck, 0.0f), 0.0f, 1.0f);
@@ -330,22 +398,18 @@ inline dsp::StereoPair Reverb::wet(float v, float duck, float sc_level, float de
   delay_sum = finite_or(delay_sum, 0.0f);
 
   OutFilter& fa = filters_[0];
-  if constexpr (!kPlain) update_filter(fa, p.lc_a, p.hc_a);
-  freeze_step<kPlain>(v, sc_level, s);
+  update_filter(fa, p.lc_a, p.hc_a);
+  freeze_step(v, sc_level, s);
 
   const float x = v + 0.3f * delay_sum;
   dsp::StereoPair out{};
-  if constexpr (kPlain) {
-    add_wide(out, run_filter(fa, space_process_lean(nets_[0], x, plain_net_)), plain_gain_, p.width_a);
-  } else {
-    add_wide(out, run_filter(fa, space_process(nets_[0], frozen_, x, p.net_a)),
-             return_gain(p.mix_a, p.duck_a, duck, p.floor, fade_), p.width_a);
-    add_layer(1, s.rev_layers[0], p.layers[0], x, duck, p.floor, out);
-    add_layer(2, s.rev_layers[1], p.layers[1], x, duck, p.floor, out);
-  }
+  add_wide(out, run_filter(fa, space_process(nets_[0], frozen_, x, p.net_a)),
+           return_gain(p.mix_a, p.duck_a, duck, p.floor, fade_), p.width_a);
+  add_layer(1, s.rev_layers[0], p.layers[0], x, duck, p.floor, out);
+  add_layer(2, s.rev_layers[1], p.layers[1], x, duck, p.floor, out);
 
   taps_.wet_peak = std::max(std::fabs(out.l), std::fabs(out.r));
-  taps_.duck_db = !kPlain && p.duck_a > 0.001f ? 24.0f * p.duck_a * duck : 0.0f;
+  taps_.duck_db = p.duck_a > 0.001f ? 24.0f * p.duck_a * duck : 0.0f;
   return out;
 }
 

@@ -173,13 +173,11 @@ class Reverb {
   void run_as(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept;
   using RunFn = void (Reverb::*)(ChainSample*, std::size_t, const TickContext&, SectionTaps&) noexcept;
   static const std::array<RunFn, 3> kRuns;
-  // The whole step of one sample with the wet on (kPlain: in a plain block).
-  template <bool kPlain>
+  // The whole step of one sample with the wet on.
   space::SpacePair step(float l, float r, space::SpaceSample& sv, space::SpaceDuck& duck, dsp::StereoWidth& width_rec,
                         float width_now, float pan_now, const settings::ReverbSettings& s, const Plan& p,
                         const settings::SpaceSettings& space) noexcept;
   // The reverbs' wet of one sample, before the width and pan stage.
-  template <bool kPlain>
   dsp::StereoPair wet(float v, float duck, float sc_level, float delay_sum, const settings::ReverbSettings& s,
                       const Plan& p) noexcept;
 
@@ -204,8 +202,17 @@ class Reverb {
   static dsp::StereoPair run_filter(OutFilter& f, dsp::StereoPair y) noexcept;
   void add_layer(std::size_t i, const settings::RevLayer& layer, const LayerPlan& p, float x, float duck, float floor,
                  dsp::StereoPair& wet) noexcept;
-  template <bool kPlain>
   void freeze_step(float v, float sc_level, const settings::ReverbSettings& s) noexcept;
+  // A plain block: the section's inputs of a chunk of samples become the
+  // network's inputs, the network runs the chunk (space_process_lean), and
+  // its output goes through the section's end sample by sample.  Every state
+  // is held in locals through a chunk and stored once.
+  static constexpr std::size_t kPlainChunk = 64;
+  void run_plain(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept;
+  void plain_inputs(ChainSample* xs, std::size_t n, space::SpaceDuck& duck, float* x) noexcept;
+  // Adds the wet of out_l/out_r to the chunk; raises peak by each sample's wet peak.
+  void plain_outputs(ChainSample* xs, std::size_t n, const TickContext& ctx, const float* out_l, const float* out_r,
+                     float& peak) noexcept;
 
   float fs_ = 48000.0f;
   std::array<ReverbNet, 3> nets_;

@@ -125,6 +125,174 @@ dsp::StereoPair tail_pair(ReverbNet& net, float in_l, float in_r, float g, float
   return tail_pair(net, in_l, in_r, g, f, 1.0f - f);
 }
 
+// Samples a lean stretch takes through the network at once (its buffers live on the stack).
+constexpr std::size_t kLeanChunk = 64;
+using dsp::lanes::F4;
+
+// The input high-pass and the pre-delay of a lean chunk: what enters the
+// tails, as {left, right, left, right} (the held shimmer share added).
+void lean_inputs(ReverbNet& net, const float* x, F4* in, std::size_t n, const NetStretch& k) noexcept {
+  float state = net.in_state;
+  const float coeff = net.in_coeff;
+  const std::size_t whole = net.pd_whole;
+  const float frac = net.pd_frac;
+  const F4 shim = {k.shim_l, k.shim_r, k.shim_l, k.shim_r};
+  dsp::DelayRing& ring = net.predelay;
+  if (whole >= n + 2 && whole + n + 4 < ring.size()) {
+    // No read of the chunk reaches a sample it pushes, so its taps are read
+    // as one run before the pushes, and the pushes go in as one run after:
+    // sample j's taps, ages whole - 1 .. whole + 2 after its own push, are
+    // taps[j + 3] .. taps[j].
+    std::array<float, kLeanChunk + 3> taps;
+    std::array<float, kLeanChunk> u;
+    ring.read_run(whole + 1, taps.data(), n + 3);
+    for (std::size_t j = 0; j < n; ++j) {
+      const float v = net_input(x[j]);
+      state = coeff * state + k.in_rest * v;
+      u[j] = v - state;
+      in[j] = dsp::lanes::splat4(0.015f * cubic_of(taps[j + 3], taps[j + 2], taps[j + 1], taps[j], frac)) + shim;
+    }
+    ring.push_run(u.data(), n);
+  } else {
+    for (std::size_t j = 0; j < n; ++j) {
+      const float v = net_input(x[j]);
+      state = coeff * state + k.in_rest * v;
+      dsp::delay_push(ring, v - state);
+      in[j] = dsp::lanes::splat4(0.015f * cubic_at(ring, whole, frac)) + shim;
+    }
+  }
+  net.in_state = state;
+}
+
+// One value, or four in a row.
+inline float load_n(const float* p, float /*as*/) noexcept { return *p; }
+inline F4 load_n(const float* p, F4 /*as*/) noexcept { return dsp::lanes::load4(p); }
+inline void store_n(float* p, float v) noexcept { *p = v; }
+inline void store_n(float* p, F4 v) noexcept { dsp::lanes::store4(p, v); }
+
+// Where a lean run's lines are, and the comb outputs it keeps, each line's
+// samples in a row.
+struct LeanLines {
+  std::array<float*, TailLanes::kLines> at;
+  std::array<std::array<float, kLeanChunk>, TailLanes::kCombs> out;
+};
+
+// Four samples of comb group q: each line's four come in as a row, the
+// damping runs sample by sample across the group's lines, and the rows go back.
+inline F4 comb_group4(LeanLines& z, std::size_t q, std::size_t j, F4 d, const F4* in, const NetStretch& k) noexcept {
+  const F4 vf = dsp::lanes::splat4(k.f), vh = dsp::lanes::splat4(k.f_rest), vg = dsp::lanes::splat4(k.g);
+  F4 v[4];  // NOLINT(modernize-avoid-c-arrays): std::array drops the vector attribute
+  // Unrolled, so that the four rows stay in registers.
+#pragma GCC unroll 4
+  for (std::size_t i = 0; i < 4; ++i) {
+    v[i] = dsp::lanes::load4(z.at[4 * q + i] + j);
+    dsp::lanes::store4(z.out[4 * q + i].data() + j, v[i]);
+  }
+  dsp::lanes::transpose4(v[0], v[1], v[2], v[3]);
+#pragma GCC unroll 4
+  for (std::size_t i = 0; i < 4; ++i) {
+    d = d * vf + vh * v[i];
+    v[i] = d * vg + in[j + i];
+  }
+  dsp::lanes::transpose4(v[0], v[1], v[2], v[3]);
+#pragma GCC unroll 4
+  for (std::size_t i = 0; i < 4; ++i) dsp::lanes::store4(z.at[4 * q + i] + j, v[i]);
+  return d;
+}
+
+// One sample of comb group q.
+inline F4 comb_group1(LeanLines& z, std::size_t q, std::size_t j, F4 d, const F4* in, const NetStretch& k) noexcept {
+  float* const* p = z.at.data() + 4 * q;
+  const F4 v = {p[0][j], p[1][j], p[2][j], p[3][j]};
+  d = d * dsp::lanes::splat4(k.f) + dsp::lanes::splat4(k.f_rest) * v;
+  const F4 w = d * dsp::lanes::splat4(k.g) + in[j];
+#pragma GCC unroll 4
+  for (std::size_t i = 0; i < 4; ++i) {
+    p[i][j] = w[i];
+    z.out[4 * q + i][j] = v[i];
+  }
+  return d;
+}
+
+// The comb sums in comb order and the allpasses of one sample or four (V):
+// an allpass reads only what it wrote a whole line ago, so a run's samples
+// of one line are independent and go four to a register.
+template <typename V>
+inline void sum_and_allpass(const LeanLines& z, std::size_t j, float* out_l, float* out_r) noexcept {
+  V a = load_n(z.out[comb_lane(0, 0)].data() + j, V{});
+  V b = load_n(z.out[comb_lane(1, 0)].data() + j, V{});
+#pragma GCC unroll 8
+  for (std::size_t i = 1; i < 8; ++i) {
+    a += load_n(z.out[comb_lane(0, i)].data() + j, V{});
+    b += load_n(z.out[comb_lane(1, i)].data() + j, V{});
+  }
+#pragma GCC unroll 4
+  for (std::size_t i = 0; i < 4; ++i) {
+    float* const pl = z.at[allpass_lane(0, i)] + j;
+    float* const pr = z.at[allpass_lane(1, i)] + j;
+    const V dl = load_n(pl, V{}), dr = load_n(pr, V{});
+    store_n(pl, 0.5f * dl + a);
+    store_n(pr, 0.5f * dr + b);
+    a = dl - a;
+    b = dr - b;
+  }
+  store_n(out_l + j, a);
+  store_n(out_r + j, b);
+}
+
+// n samples of the tails (as tail_pair, sample for sample) while no line
+// reaches its end.  Within such a run each position of a line is touched by
+// one sample only and a line's samples depend only on its own earlier ones
+// and its input, so each comb group, then the sums and the allpasses, runs
+// the samples in a row, four at a time where it can.
+void lean_tail_run(ReverbNet& net, const F4* in, float* out_l, float* out_r, std::size_t n,
+                   const NetStretch& k) noexcept {
+  TailLanes& t = net.tail;
+  LeanLines z;
+  for (std::size_t i = 0; i < TailLanes::kLines; ++i) z.at[i] = net.lines.data() + t.at[i] + t.t;
+  const std::size_t n4 = n - n % 4;
+  for (std::size_t q = 0; q < 4; ++q) {
+    F4 d = dsp::lanes::load4(t.damp.data() + 4 * q);
+    for (std::size_t j = 0; j < n4; j += 4) d = comb_group4(z, q, j, d, in, k);
+    for (std::size_t j = n4; j < n; ++j) d = comb_group1(z, q, j, d, in, k);
+    dsp::lanes::store4(t.damp.data() + 4 * q, d);
+  }
+  for (std::size_t j = 0; j < n4; j += 4) sum_and_allpass<F4>(z, j, out_l, out_r);
+  for (std::size_t j = n4; j < n; ++j) sum_and_allpass<float>(z, j, out_l, out_r);
+}
+
+// The tails of a lean chunk, split where some line reaches its end.
+void lean_tails(ReverbNet& net, const F4* in, float* out_l, float* out_r, std::size_t n, const NetStretch& k) noexcept {
+  TailLanes& z = net.tail;
+  for (std::size_t j = 0; j < n;) {
+    const std::size_t m = std::min(n - j, z.run - z.t);
+    lean_tail_run(net, in + j, out_l + j, out_r + j, m, k);
+    j += m;
+    z.t += m;
+    if (z.t == z.run) wrap_lines(net);
+  }
+}
+
+// The tails' pair to the network's output: tone and level (no early reflections, gate nor swell).
+void lean_outputs(ReverbNet& net, float* out_l, float* out_r, std::size_t n, const NetStretch& k) noexcept {
+  float tone_l = net.tone_l, tone_r = net.tone_r;
+  const float cl = net.tone_coeff_l, cr = net.tone_coeff_r;
+  for (std::size_t j = 0; j < n; ++j) {
+    float wl = 0.0f + k.tail * out_l[j];
+    float wr = 0.0f + k.tail * out_r[j];
+    if (k.tone) {
+      tone_l = cl * tone_l + k.tone_rest_l * wl;
+      tone_r = cr * tone_r + k.tone_rest_r * wr;
+      wl = tone_l;
+      wr = tone_r;
+    }
+    out_l[j] = k.out_gain * wl;
+    out_r[j] = k.out_gain * wr;
+  }
+  net.tone_l = tone_l;
+  net.tone_r = tone_r;
+}
+
 float spring_tick(SpringLine& s, float pd, float fb) noexcept {
   float v = 0.5f * pd + fb * s.last;
   for (std::size_t i = 0; i < s.prev_in.size(); ++i) {
@@ -396,6 +564,19 @@ NetStretch net_stretch(ReverbNet& net, const NetControls& c) noexcept {
   const float pd_age = std::min(0.249f * fs, std::max(1.0f, (c.pre_ms + r.extra_pre_ms) * 0.001f * fs));
   if (pd_age != net.pd_age) split_age(net, pd_age);
   return k;
+}
+
+void space_process_lean(ReverbNet& net, const float* x, float* out_l, float* out_r, std::size_t n,
+                        const NetStretch& k) noexcept {
+  if (n == 0) return;
+  net.lines_dirty = true;
+  F4 in[kLeanChunk];  // NOLINT(modernize-avoid-c-arrays): std::array drops the vector attribute
+  for (std::size_t j = 0; j < n; j += kLeanChunk) {
+    const std::size_t m = std::min(kLeanChunk, n - j);
+    lean_inputs(net, x + j, in, m, k);
+    lean_tails(net, in, out_l + j, out_r + j, m, k);
+    lean_outputs(net, out_l + j, out_r + j, m, k);
+  }
 }
 
 }  // namespace kavo::sections::reverb

@@ -195,6 +195,11 @@ struct NetStretch {
   float out_gain = 0.0f;
 };
 NetStretch net_stretch(ReverbNet& net, const NetControls& c) noexcept;
-// space_process_lean itself is in reverb_tail.h.
+// space_process over n samples of a lean stretch, step for step: x[j] in,
+// {out_l[j], out_r[j]} out.  Each line runs its samples of the stretch in a
+// row with its state in registers, and the lines' ends are checked once per
+// run of samples rather than on every sample.
+void space_process_lean(ReverbNet& net, const float* x, float* out_l, float* out_r, std::size_t n,
+                        const NetStretch& k) noexcept;
 
 }  // namespace kavo::sections::reverb

@@ -1,8 +1,7 @@
 #pragma once
-// The per-sample heart of the reverb network, inline so that a caller running
-// the lean stretch (see NetStretch) takes it into its own step: the pre-delay
-// read and the comb and allpass tails.  Only the network and the REVERB
-// section include this.
+// The per-sample heart of the reverb network, inline so that the network's
+// steps take it in: the pre-delay read and the comb and allpass tails.  Only
+// the network and its tests include this.
 
 #include <cmath>
 #include <cstddef>
@@ -16,14 +15,18 @@ namespace kavo::sections::reverb {
 // that reached their end, and finds how far all lines can step again.
 [[gnu::noinline]] void wrap_lines(ReverbNet& net) noexcept;
 
-// DelayRing::read_cubic at an age already split, the same arithmetic.
-[[gnu::always_inline]] inline float cubic_at(const dsp::DelayRing& ring, std::size_t i, float t) noexcept {
-  const float ym1 = ring.read(i - 1), y0 = ring.read(i), y1 = ring.read(i + 1), y2 = ring.read(i + 2);
+// DelayRing::read_cubic's interpolation between y0 and y1 at t, from its four taps.
+[[gnu::always_inline]] inline float cubic_of(float ym1, float y0, float y1, float y2, float t) noexcept {
   const float c0 = y0;
   const float c1 = (y1 - ym1) * 0.5f;
   const float c2 = ym1 - 2.5f * y0 + 2.0f * y1 - 0.5f * y2;
   const float c3 = 1.5f * (y0 - y1) + 0.5f * (y2 - ym1);
   return ((c3 * t + c2) * t + c1) * t + c0;
+}
+
+// DelayRing::read_cubic at an age already split, the same arithmetic.
+[[gnu::always_inline]] inline float cubic_at(const dsp::DelayRing& ring, std::size_t i, float t) noexcept {
+  return cubic_of(ring.read(i - 1), ring.read(i), ring.read(i + 1), ring.read(i + 2), t);
 }
 
 // The left and right tails of one sample.  The sixteen combs run as four
@@ -71,29 +74,6 @@ namespace kavo::sections::reverb {
   }
   if (++z.t == z.run) wrap_lines(net);
   return {a, b};
-}
-
-// space_process for a lean stretch (see NetStretch), step for step.
-[[gnu::always_inline]] inline dsp::StereoPair space_process_lean(ReverbNet& net, float x,
-                                                                 const NetStretch& k) noexcept {
-  x = net_input(x);
-  net.in_state = net.in_coeff * net.in_state + k.in_rest * x;
-  const float u = x - net.in_state;
-  dsp::delay_push(net.predelay, u);
-  const float pd = cubic_at(net.predelay, net.pd_whole, net.pd_frac);
-  const float inject = 0.015f * pd;
-  net.lines_dirty = true;
-  const dsp::StereoPair t = tail_pair(net, inject + k.shim_l, inject + k.shim_r, k.g, k.f, k.f_rest);
-  // No early reflections: they add a zero.
-  float wl = 0.0f + k.tail * t.l;
-  float wr = 0.0f + k.tail * t.r;
-  if (k.tone) {
-    net.tone_l = net.tone_coeff_l * net.tone_l + k.tone_rest_l * wl;
-    net.tone_r = net.tone_coeff_r * net.tone_r + k.tone_rest_r * wr;
-    wl = net.tone_l;
-    wr = net.tone_r;
-  }
-  return {k.out_gain * wl, k.out_gain * wr};
 }
 
 }  // namespace kavo::sections::reverb

@@ -266,19 +266,25 @@ TEST(ReverbNet, ShimmerAddsAnOctaveAboveToTheTail) {
 // A stretch whose kind and controls hold runs lean exactly where nothing but
 // the combs, allpasses and tone act, and there gives what space_process gives,
 // bit for bit, including a shimmer feedback held from an earlier stretch.
+// The lean stretch goes in runs of many lengths, so that lines reach their
+// ends inside, at the edges of and across its own chunks, and with pre-delays
+// shorter than, about as long as and longer than such a run.
 TEST(ReverbNet, LeanStretchMatchesTheFullStep) {
   struct Case {
     unsigned kind;
     float shimmer, reverse;
     bool lean;
+    float pre_ms = 12.5f;
   };
   const Case cases[] = {
-      {0, 0.0f, 0.0f, true},  {1, 0.0f, 0.0f, true},  {7, 0.0f, 0.0f, true},  {15, 0.0005f, 0.0f, true},
-      {2, 0.0f, 0.0f, false}, {6, 0.0f, 0.0f, false}, {8, 0.0f, 0.0f, false}, {13, 0.0f, 0.0f, false},
-      {0, 0.5f, 0.0f, false}, {0, 0.0f, 0.5f, false},
+      {0, 0.0f, 0.0f, true},         {1, 0.0f, 0.0f, true},  {7, 0.0f, 0.0f, true},       {15, 0.0005f, 0.0f, true},
+      {2, 0.0f, 0.0f, false},        {6, 0.0f, 0.0f, false}, {8, 0.0f, 0.0f, false},      {13, 0.0f, 0.0f, false},
+      {0, 0.5f, 0.0f, false},        {0, 0.0f, 0.5f, false}, {0, 0.0f, 0.0f, true, 0.0f}, {1, 0.0f, 0.0f, true, 1.36f},
+      {7, 0.0f, 0.0f, true, 249.0f},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " shimmer " << c.shimmer << " reverse " << c.reverse);
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " shimmer " << c.shimmer << " reverse " << c.reverse
+                                      << " pre-delay " << c.pre_ms);
     ReverbNet full = new_reverb_net(kFs), lean = new_reverb_net(kFs);
     Noise n;
     // Shimmer on first, so its feedback is held when it drops below the switch.
@@ -287,16 +293,22 @@ TEST(ReverbNet, LeanStretchMatchesTheFullStep) {
       set_reverb_type(*net, std::uint64_t{c.kind});
       for (int i = 0; i < 3000; ++i) space_process(*net, false, 0.3f * warm.next(), 0.6f, 0.4f, 12.5f, 0.8f, 0.0f);
     }
-    const NetControls k = net_controls(0.6f, 0.4f, 12.5f, c.shimmer, c.reverse);
+    const NetControls k = net_controls(0.6f, 0.4f, c.pre_ms, c.shimmer, c.reverse);
     const NetStretch stretch = net_stretch(lean, k);
     EXPECT_EQ(stretch.lean, c.lean);
     if (!stretch.lean) continue;
-    for (int i = 0; i < 6000; ++i) {
-      const float x = i % 1000 == 7 ? NAN : 0.3f * n.next();
-      const dsp::StereoPair a = space_process(full, false, x, k);
-      const dsp::StereoPair b = space_process_lean(lean, x, stretch);
-      ASSERT_EQ(std::bit_cast<std::uint32_t>(a.l), std::bit_cast<std::uint32_t>(b.l)) << i;
-      ASSERT_EQ(std::bit_cast<std::uint32_t>(a.r), std::bit_cast<std::uint32_t>(b.r)) << i;
+    const std::size_t runs[] = {1, 3, 64, 65, 1, 200, 17, 513, 128, 2};
+    std::vector<float> x(513), yl(513), yr(513);
+    std::size_t i = 0;
+    for (std::size_t r = 0; i < 9000; ++r) {
+      const std::size_t len = runs[r % std::size(runs)];
+      for (std::size_t j = 0; j < len; ++j) x[j] = (i + j) % 1000 == 7 ? NAN : 0.3f * n.next();
+      space_process_lean(lean, x.data(), yl.data(), yr.data(), len, stretch);
+      for (std::size_t j = 0; j < len; ++j, ++i) {
+        const dsp::StereoPair a = space_process(full, false, x[j], k);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(a.l), std::bit_cast<std::uint32_t>(yl[j])) << i;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(a.r), std::bit_cast<std::uint32_t>(yr[j])) << i;
+      }
     }
   }
 }
@@ -333,7 +345,11 @@ TEST(ReverbNet, HugeFiniteInputDoesNotSilenceTheNetwork) {
       float tail = 0.0f;
       for (std::size_t i = 0; i < 30000; ++i) {
         const float x = i < 40 ? huge[i % 4] : (i > 24000 ? 0.3f * noise.next() : 0.0f);
-        const dsp::StereoPair y = lean ? space_process_lean(net, x, stretch) : space_process(net, i % 5000 < 100, x, k);
+        dsp::StereoPair y{};
+        if (lean)
+          space_process_lean(net, &x, &y.l, &y.r, 1, stretch);
+        else
+          y = space_process(net, i % 5000 < 100, x, k);
         ASSERT_TRUE(std::isfinite(y.l) && std::isfinite(y.r)) << "at " << i;
         if (i > 24000) tail = std::max(tail, std::fabs(y.l) + std::fabs(y.r));
       }

@@ -342,7 +342,8 @@ TEST(ReverbSectionTick, CommonStartAndEnd) {
 // what its samples have in common; it must sound exactly as the step that
 // decides it every sample, whichever way the block goes: the usual block,
 // a toned kind, early reflections, ducking, a layer, and the first blocks
-// after a freeze whose fade has settled.
+// after a freeze whose fade has settled; a sample at a time and in stretches
+// of several lengths.
 TEST(ReverbSectionTick, BlockDecisionsMatchTheFullStep) {
   struct Case {
     const char* name;
@@ -357,49 +358,58 @@ TEST(ReverbSectionTick, BlockDecisionsMatchTheFullStep) {
       {"layer", [](settings::Settings& s, std::size_t b) { s.reverb.rev_layers[0].on = b % 20 < 10; }, 60},
       {"freeze let go", [](settings::Settings& s, std::size_t b) { s.reverb.freeze = b < 10; }, 520},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    settings::Settings s = reverb_on();
-    s.reverb.rev_mix = 0.12f;
-    s.reverb.rev_lc = 200.0f;
-    s.reverb.rev_hc = 12000.0f;
-    s.reverb.rev_pre = 20.0f;
-    s.reverb.rev_layers[0] = {false, 4, 0.6f, 0.6f, 20.0f, 0.5f, 1.0f, 200.0f, 12000.0f, 0.3f, 0.0f, 0.0f};
-    Reverb chain(kFs), step(kFs);
-    dsp::StereoWidth w_chain = dsp::new_stereo_width(kFs), w_step = dsp::new_stereo_width(kFs);
-    space::SpaceDuck d_chain, d_step;
-    std::vector<float> frame(dsp::hist::kCount, 0.0f);
-    Noise n;
-    for (std::size_t b = 0; b < c.blocks; ++b) {
-      c.set(s, b);
-      const Reverb::Slice slice = Reverb::slice(s);
-      chain.prepare(slice);
-      for (std::size_t i = 0; i < 512; ++i) {
-        const float v = (b / 40) % 2 == 0 ? 0.3f * n.next() : 0.0f;
-        ChainSample x;
-        x.l = x.r = v;
-        x.space.delay_wet = 0.1f * v;
-        TickContext ctx;
-        ctx.duck = &d_chain;
-        ctx.width_state = &w_chain;
-        SectionTaps taps;
-        taps.frame = frame.data();
-        chain.tick(x, ctx, taps);
-        space::SpaceSample sv;
-        sv.delay_wet = 0.1f * v;
-        const space::SpacePair o = step.tick(v, v, sv, d_step, w_step, 1.0f, 0.0f, s.reverb, s.space);
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(x.l), std::bit_cast<std::uint32_t>(o.l)) << b << " " << i;
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(x.r), std::bit_cast<std::uint32_t>(o.r)) << b << " " << i;
-        ASSERT_EQ(x.stereo, o.stereo);
-        ASSERT_EQ(x.space.acc_l, sv.acc_l);
-        ASSERT_EQ(d_chain.env, d_step.env);
-        ASSERT_EQ(chain.taps().wet_peak, step.taps().wet_peak);
-        ASSERT_EQ(chain.taps().duck_db, step.taps().duck_db);
-        ASSERT_EQ(chain.frozen(), step.frozen());
-        ASSERT_EQ(chain.freeze_fade(), step.freeze_fade());
+  const std::vector<std::size_t> one_by_one(512, 1), stretches = {1, 63, 64, 65, 319};
+  for (const Case& c : cases)
+    for (const std::vector<std::size_t>* runs : {&one_by_one, &stretches}) {
+      SCOPED_TRACE(::testing::Message() << c.name << (runs == &stretches ? " in stretches" : ""));
+      settings::Settings s = reverb_on();
+      s.reverb.rev_mix = 0.12f;
+      s.reverb.rev_lc = 200.0f;
+      s.reverb.rev_hc = 12000.0f;
+      s.reverb.rev_pre = 20.0f;
+      s.reverb.rev_layers[0] = {false, 4, 0.6f, 0.6f, 20.0f, 0.5f, 1.0f, 200.0f, 12000.0f, 0.3f, 0.0f, 0.0f};
+      Reverb chain(kFs), step(kFs);
+      dsp::StereoWidth w_chain = dsp::new_stereo_width(kFs), w_step = dsp::new_stereo_width(kFs);
+      space::SpaceDuck d_chain, d_step;
+      std::vector<float> frame(dsp::hist::kCount, 0.0f);
+      Noise n;
+      for (std::size_t b = 0; b < c.blocks; ++b) {
+        c.set(s, b);
+        const Reverb::Slice slice = Reverb::slice(s);
+        chain.prepare(slice);
+        std::vector<ChainSample> xs(512);
+        std::vector<float> vs(512);
+        for (std::size_t j = 0; j < xs.size(); ++j) {
+          vs[j] = (b / 40) % 2 == 0 ? 0.3f * n.next() : 0.0f;
+          xs[j].l = xs[j].r = vs[j];
+          xs[j].space.delay_wet = 0.1f * vs[j];
+        }
+        std::size_t i = 0;
+        for (const std::size_t len : *runs) {
+          TickContext ctx;
+          ctx.duck = &d_chain;
+          ctx.width_state = &w_chain;
+          SectionTaps taps;
+          taps.frame = frame.data();
+          chain.run(xs.data() + i, len, ctx, taps);
+          for (const std::size_t end = i + len; i < end; ++i) {
+            const ChainSample& x = xs[i];
+            space::SpaceSample sv;
+            sv.delay_wet = 0.1f * vs[i];
+            const space::SpacePair o = step.tick(vs[i], vs[i], sv, d_step, w_step, 1.0f, 0.0f, s.reverb, s.space);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(x.l), std::bit_cast<std::uint32_t>(o.l)) << b << " " << i;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(x.r), std::bit_cast<std::uint32_t>(o.r)) << b << " " << i;
+            ASSERT_EQ(x.stereo, o.stereo);
+            ASSERT_EQ(x.space.acc_l, sv.acc_l);
+          }
+          ASSERT_EQ(d_chain.env, d_step.env);
+          ASSERT_EQ(chain.taps().wet_peak, step.taps().wet_peak);
+          ASSERT_EQ(chain.taps().duck_db, step.taps().duck_db);
+          ASSERT_EQ(chain.frozen(), step.frozen());
+          ASSERT_EQ(chain.freeze_fade(), step.freeze_fade());
+        }
       }
     }
-  }
 }
 
 // A reverb that rests through an off stretch comes back exactly as one that
