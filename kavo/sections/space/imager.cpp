@@ -135,7 +135,7 @@ SpacePair Imager::tick(float l, float r, const settings::ImagerSettings& s) noex
 // states in registers; a plain block (kPlain) leaves out the spread, the
 // width enhancement, the solo, the Haas delay and the auto-pan, which its
 // plan has off.
-template <bool kPlain>
+template <bool kPlain, bool kUnit>
 [[gnu::always_inline]] inline void Imager::walk(ChainSample* xs, std::size_t n, const Plan& p) noexcept {
   solo_ = kPlain ? 0 : p.solo;
   const bool spread = !kPlain && p.spread > 0.001f;
@@ -172,7 +172,8 @@ template <bool kPlain>
     const F4 mi = ch * zmi + ch1 * up;
     zmi = mi;
     const F4 hi = up - mi;
-    F4 bl = lo * wl, bm = mi * wm, bh = hi * wh;
+    // At unit widths the products are the bands themselves, to the bit.
+    F4 bl = kUnit ? lo : lo * wl, bm = kUnit ? mi : mi * wm, bh = kUnit ? hi : hi * wh;
     if (enhance) {
       float u = mid;
       for (auto& a : width_ap_) u = a.tick(u);
@@ -213,8 +214,10 @@ template <bool kPlain>
           orr = std::numbers::sqrt2_v<float> * std::sin(theta) * m - sd2;
         }
       }
-      const F4 pair = {ol, ol, orr, 0.0f};
-      const F4 other = {orr, ol, orr, 0.0f};
+      // {ol, ol, orr, 0} times {orr, ol, orr, 0}, both shuffled from one pair.
+      const F4 o = {ol, orr, 0.0f, 0.0f};
+      const F4 pair = __builtin_shufflevector(o, o, 0, 0, 1, 2);
+      const F4 other = __builtin_shufflevector(o, o, 1, 0, 1, 2);
       corr = kc * corr + pair * other;
     }
     v.l = l + (ol - l) * mix;
@@ -240,7 +243,10 @@ SpacePair Imager::step(float l, float r, const Plan& p) noexcept {
 
 void Imager::run_plain(ChainSample* xs, std::size_t n) noexcept {
   if (n == 0) return;
-  walk<true>(xs, n, plan_);
+  if (plan_.low_w == 1.0f && plan_.mid_w == 1.0f && plan_.high_w == 1.0f)
+    walk<true, true>(xs, n, plan_);
+  else
+    walk<true>(xs, n, plan_);
 }
 
 bool Imager::ms_tone_active(const settings::ImagerSettings& s) noexcept {
