@@ -235,6 +235,7 @@ constexpr std::size_t kPadded = kWidthBatchMax + kLanes - 1;
     for (std::size_t j = n; j < kPadded; ++j) v[j] = 0.0f;
   const lanes::F4 g = lanes::splat4(0.6f);
   lanes::F4 finite = lanes::finite4(lanes::splat4(0.0f));
+#pragma GCC unroll 4  // a full batch is four registers: no loop left to count
   for (std::size_t j = 0; j < n; j += kLanes) {
     const lanes::F4 vv = lanes::load4(v + j);
     const lanes::F4 xx = lanes::load4(u + j) - g * vv;
@@ -252,6 +253,7 @@ constexpr std::size_t kPadded = kWidthBatchMax + kLanes - 1;
   alignas(16) float u[kPadded];
   float side_lp = w.side_lp, mid_lp = w.mid_lp;
   const float cs = w.side_coeff, cm = w.mid_coeff;
+#pragma GCC unroll 16  // a full batch runs straight through
   for (std::size_t j = 0; j < n; ++j) {
     side_lp = cs * side_lp + (1.0f - cs) * w.wait_side[j];
     mid_lp = cm * mid_lp + (1.0f - cm) * w.wait_mid[j];
