@@ -88,6 +88,30 @@ inline float follow_off(float env, const ChainSample& x, space::SpaceSample& sv,
   const float v = finite_or(space::space_dry_voice(finite_or(x.l, 0.0f), finite_or(x.r, 0.0f), sv), 0.0f);
   return space::space_duck_step(env, sv, v, source);
 }
+
+// The walk while the width filter rests: it adds +0 all through the block
+// (its tail is never called), so left are the duck, the throw glide and the
+// +0 that turns -0 into +0.  Once a step of the glide changes nothing, none
+// will, so a settled glide (kGlides false) is left out.
+template <bool kGlides>
+float walk_resting_width(ChainSample* xs, std::size_t n, float env, float& glide, float target,
+                         space::DuckSource source, bool& followed) noexcept {
+  for (std::size_t i = 0; i < n; ++i) {
+    ChainSample& x = xs[i];
+    space::SpaceSample& sv = x.space;
+    if (space::space_duck_unfollowed(sv)) {
+      env = follow_off(env, x, sv, source);
+      followed = true;
+    }
+    if constexpr (kGlides) glide += (target - glide) * 0.003f;
+    sv.delay_wet = 0.0f;
+    sv.acc_l += 0.0f;
+    sv.acc_r += 0.0f;
+    x.l += 0.0f;
+    x.r += 0.0f;
+  }
+  return env;
+}
 }  // namespace
 
 void Delay::run_off(ChainSample* xs, std::size_t n, space::SpaceDuck& duck, dsp::StereoWidth& width_rec,
@@ -100,22 +124,9 @@ void Delay::run_off(ChainSample* xs, std::size_t n, space::SpaceDuck& duck, dsp:
   float env = duck.env, glide = throw_gain_;
   bool followed = false;
   if (rest_.width_quiet) {
-    // A resting width filter adds +0 all through the block (its tail is never
-    // called): left are the duck, the glide and the +0 that turns -0 into +0.
-    for (std::size_t i = 0; i < n; ++i) {
-      ChainSample& x = xs[i];
-      space::SpaceSample& sv = x.space;
-      if (space::space_duck_unfollowed(sv)) {
-        env = follow_off(env, x, sv, source);
-        followed = true;
-      }
-      glide += (target - glide) * 0.003f;
-      sv.delay_wet = 0.0f;
-      sv.acc_l += 0.0f;
-      sv.acc_r += 0.0f;
-      x.l += 0.0f;
-      x.r += 0.0f;
-    }
+    env = glide + (target - glide) * 0.003f == glide
+              ? walk_resting_width<false>(xs, n, env, glide, target, source, followed)
+              : walk_resting_width<true>(xs, n, env, glide, target, source, followed);
   } else {
     for (std::size_t i = 0; i < n; ++i) {
       ChainSample& x = xs[i];

@@ -214,10 +214,8 @@ template <bool kPlain, bool kUnit>
           orr = std::numbers::sqrt2_v<float> * std::sin(theta) * m - sd2;
         }
       }
-      // {ol, ol, orr, 0} times {orr, ol, orr, 0}, both shuffled from one pair.
-      const F4 o = {ol, orr, 0.0f, 0.0f};
-      const F4 pair = __builtin_shufflevector(o, o, 0, 0, 1, 2);
-      const F4 other = __builtin_shufflevector(o, o, 1, 0, 1, 2);
+      const F4 pair = {ol, ol, orr, 0.0f};
+      const F4 other = {orr, ol, orr, 0.0f};
       corr = kc * corr + pair * other;
     }
     v.l = l + (ol - l) * mix;
