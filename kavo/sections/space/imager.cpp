@@ -153,7 +153,10 @@ template <bool kPlain, bool kUnit>
   F4 pa = lanes::load4(power_a_.data()), pb = lanes::load4(power_b_.data()), corr = lanes::load4(corr_.data());
   for (std::size_t i = 0; i < n; ++i) {
     ChainSample& v = xs[i];
-    const float l = finite_or(v.l, 0.0f), r = finite_or(v.r, 0.0f);
+    // Both channels' finite_or at once: a lane that is not finite becomes +0.
+    F4 in = {v.l, v.r, 0.0f, 0.0f};
+    in = lanes::keep4(lanes::finite4(in), in);
+    const float l = in[0], r = in[1];
     const float mid = (l + r) * 0.5f;
     float side = (l - r) * 0.5f;
     if (spread) {
