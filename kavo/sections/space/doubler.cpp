@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "kavo/dsp/lanes.h"
 #include "kavo/dsp/timing.h"
 #include "kavo/sections/space/safe_values.h"
 
@@ -353,18 +354,22 @@ namespace {
 template <bool kVoice>
 float follow_resting_width(ChainSample* xs, std::size_t n, float env, DuckSource source, bool& followed) noexcept {
   if constexpr (kVoice) source.off = source.from_sc = false;
+  const dsp::lanes::F4 zero = dsp::lanes::splat4(0.0f);
   for (std::size_t i = 0; i < n; ++i) {
     ChainSample& x = xs[i];
-    const float l = finite_or(x.l, 0.0f), r = finite_or(x.r, 0.0f);
+    // Both channels' finite_or in one register: a lane that is not finite becomes +0.
+    dsp::lanes::F4 lr = {x.l, x.r, 0.0f, 0.0f};
+    lr = dsp::lanes::keep4(dsp::lanes::finite4(lr), lr);
     SpaceSample& sv = x.space;
     if (space_duck_unfollowed(sv)) {
-      env = space_duck_step(env, sv, space_dry_voice(l, r, sv), source);
+      env = space_duck_step(env, sv, space_dry_voice(lr[0], lr[1], sv), source);
       followed = true;
     }
     sv.acc_l += 0.0f;
     sv.acc_r += 0.0f;
-    x.l = l + 0.0f;
-    x.r = r + 0.0f;
+    lr += zero;
+    x.l = lr[0];
+    x.r = lr[1];
   }
   return env;
 }
