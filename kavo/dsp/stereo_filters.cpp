@@ -224,30 +224,36 @@ constexpr std::size_t kLanes = 4;
 constexpr std::size_t kPadded = kWidthBatchMax + kLanes - 1;
 
 // One allpass over a batch, four samples to a register, u in place; each
-// lane does the scalar allpass's arithmetic in the same order.
-void allpass_batch(DelayRing& ring, std::size_t d, float* u, std::size_t n) noexcept {
+// lane does the scalar allpass's arithmetic in the same order.  Inlined, so
+// a full batch's ring copies have a known length and need no memcpy call.
+// Gives the lanes where every output came out finite (the padding is zero).
+[[gnu::always_inline]] inline lanes::F4 allpass_batch(DelayRing& ring, std::size_t d, float* u,
+                                                      std::size_t n) noexcept {
   alignas(16) float v[kPadded], x[kPadded];
   ring.read_run(d, v, n);
   if (n % kLanes != 0)
     for (std::size_t j = n; j < kPadded; ++j) v[j] = 0.0f;
   const lanes::F4 g = lanes::splat4(0.6f);
+  lanes::F4 finite = lanes::finite4(lanes::splat4(0.0f));
+#pragma GCC unroll 4  // a full batch is four registers: no loop left to count
   for (std::size_t j = 0; j < n; j += kLanes) {
     const lanes::F4 vv = lanes::load4(v + j);
     const lanes::F4 xx = lanes::load4(u + j) - g * vv;
     lanes::store4(x + j, xx);
-    lanes::store4(u + j, vv + g * xx);
+    const lanes::F4 y = vv + g * xx;
+    lanes::store4(u + j, y);
+    finite = lanes::keep4(finite, lanes::finite4(y));
   }
   ring.push_run(x, n);
+  return finite;
 }
 
-// Runs the waiting samples through the filters, as their ticks would have.
-[[gnu::noinline]] void catch_up(StereoWidth& w) noexcept {
-  const std::size_t n = w.waiting;
-  if (n == 0) return;
-  w.waiting = 0;
+// Runs n waiting samples through the filters, as their ticks would have.
+[[gnu::always_inline]] inline void run_waiting(StereoWidth& w, std::size_t n) noexcept {
   alignas(16) float u[kPadded];
   float side_lp = w.side_lp, mid_lp = w.mid_lp;
   const float cs = w.side_coeff, cm = w.mid_coeff;
+#pragma GCC unroll 16  // a full batch runs straight through
   for (std::size_t j = 0; j < n; ++j) {
     side_lp = cs * side_lp + (1.0f - cs) * w.wait_side[j];
     mid_lp = cm * mid_lp + (1.0f - cm) * w.wait_mid[j];
@@ -259,8 +265,8 @@ void allpass_batch(DelayRing& ring, std::size_t d, float* u, std::size_t n) noex
   w.mid_lp = mid_lp;
   allpass_batch(w.ring1, w.d1, u, n);
   allpass_batch(w.ring2, w.d2, u, n);
-  allpass_batch(w.ring3, w.d3, u, n);
-  if (lanes::all_finite(u, n)) return;
+  // The diffused mid is the last allpass's output; the others' checks go unused.
+  if (lanes::all4(allpass_batch(w.ring3, w.d3, u, n))) return;
   // A sample whose diffused mid overflowed cleared the state: clear it there
   // and run the samples after it one by one.
   std::size_t bad = 0;
@@ -272,6 +278,16 @@ void allpass_batch(DelayRing& ring, std::size_t d, float* u, std::size_t n) noex
   w.side_lp = w.mid_lp = 0.0f;
   float pushed = 0.0f;
   for (std::size_t j = bad + 1; j < n; ++j) width_step<false>(w, w.wait_side[j], w.wait_mid[j], pushed);
+}
+// A full batch, the usual case, gets its own copy with the length fixed.
+[[gnu::noinline]] void catch_up(StereoWidth& w) noexcept {
+  const std::size_t n = w.waiting;
+  if (n == 0) return;
+  w.waiting = 0;
+  if (n == kWidthBatchMax)
+    run_waiting(w, kWidthBatchMax);
+  else
+    run_waiting(w, n);
 }
 // A sample whose filter work may wait: it goes in the batch, which runs once full.
 [[gnu::always_inline]] inline void wait(StereoWidth& w, float side, float mid) noexcept {

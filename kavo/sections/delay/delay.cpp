@@ -71,6 +71,89 @@ void Delay::rest(const RestInput& in, SectionTaps& /*taps*/) noexcept {
   }
 }
 
+void Delay::run(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept {
+  if (wet_on_) {
+    for (std::size_t i = 0; i < n; ++i) tick(xs[i], ctx, sink);
+    return;
+  }
+  if (n == 0) return;
+  run_off(xs, n, *ctx.duck, *ctx.width_state, ctx.width, ctx.pan);
+  sink.raise(dsp::hist::kDelayWet, peak_);
+  sink.raise(dsp::hist::kReturnDucking, duck_meter_);
+}
+
+namespace {
+// The duck's step of off_tick, for a sample no earlier space section followed.
+inline float follow_off(float env, const ChainSample& x, space::SpaceSample& sv, space::DuckSource source) noexcept {
+  const float v = finite_or(space::space_dry_voice(finite_or(x.l, 0.0f), finite_or(x.r, 0.0f), sv), 0.0f);
+  return space::space_duck_step(env, sv, v, source);
+}
+
+// The walk while the width filter rests: it adds +0 all through the block
+// (its tail is never called), so left are the duck, the throw glide and the
+// +0 that turns -0 into +0.  Once a step of the glide changes nothing, none
+// will, so a settled glide (kGlides false) is left out.
+template <bool kGlides>
+float walk_resting_width(ChainSample* xs, std::size_t n, float env, float& glide, float target,
+                         space::DuckSource source, bool& followed) noexcept {
+  for (std::size_t i = 0; i < n; ++i) {
+    ChainSample& x = xs[i];
+    space::SpaceSample& sv = x.space;
+    if (space::space_duck_unfollowed(sv)) {
+      env = follow_off(env, x, sv, source);
+      followed = true;
+    }
+    if constexpr (kGlides) glide += (target - glide) * 0.003f;
+    sv.delay_wet = 0.0f;
+    sv.acc_l += 0.0f;
+    sv.acc_r += 0.0f;
+    x.l += 0.0f;
+    x.r += 0.0f;
+  }
+  return env;
+}
+}  // namespace
+
+void Delay::run_off(ChainSample* xs, std::size_t n, space::SpaceDuck& duck, dsp::StereoWidth& width_rec,
+                    float width_now, float pan_now) noexcept {
+  peak_ = duck_meter_ = 0.0f;
+  rest_.duck = &duck;
+  if (!space_->space_on) return;
+  const space::DuckSource source(*space_);
+  const float target = throw_target(*s_);
+  float env = duck.env, glide = throw_gain_;
+  bool followed = false;
+  if (rest_.width_quiet) {
+    env = glide + (target - glide) * 0.003f == glide
+              ? walk_resting_width<false>(xs, n, env, glide, target, source, followed)
+              : walk_resting_width<true>(xs, n, env, glide, target, source, followed);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      ChainSample& x = xs[i];
+      space::SpaceSample& sv = x.space;
+      if (space::space_duck_unfollowed(sv)) {
+        env = follow_off(env, x, sv, source);
+        followed = true;
+      }
+      glide += (target - glide) * 0.003f;
+      sv.delay_wet = 0.0f;
+      dsp::StereoPair w{};
+      if (!rest_.width_quiet) {
+        duck.env = env;  // width_tail may note the duck's ringing bits, never its envelope
+        w = rest_.width_tail(width_rec, width_now, pan_now);
+      }
+      sv.acc_l += w.l;
+      sv.acc_r += w.r;
+      x.l += w.l;
+      x.r += w.r;
+      if (w.l != 0.0f || w.r != 0.0f) x.stereo = true;
+    }
+  }
+  throw_gain_ = glide;
+  duck.env = env;
+  if (followed) duck.followed = true;
+}
+
 // The taps and the echo of one sample, kept out of line so the section's
 // pass-through (wet off) stays a short function.
 [[gnu::noinline]] dsp::StereoPair Delay::echoes(float v, float d, float sec, double fx_tempo,

@@ -96,6 +96,9 @@ class Delay {
     sink.raise(dsp::hist::kReturnDucking, duck_meter_);
     return in;
   }
+  // A stretch of ticks; with the wet off the duck's envelope and the throw
+  // glide stay in registers and the frame's (zero) meters are raised once.
+  void run(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept;
   std::size_t latency() const noexcept { return 0; }
   void write_meters(SectionTaps& /*sink*/) const noexcept {}
   static Delay create(float fs);
@@ -144,6 +147,9 @@ class Delay {
     sv.acc_r += w.r;
     return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
   }
+  // off_tick over a stretch, the same arithmetic.
+  void run_off(ChainSample* xs, std::size_t n, space::SpaceDuck& duck, dsp::StereoWidth& width_rec, float width_now,
+               float pan_now) noexcept;
   dsp::StereoPair echoes(float v, float d, float sec, double fx_tempo, const settings::DelaySettings& s) noexcept;
 
   const settings::DelaySettings* s_ = nullptr;  // this block's settings
@@ -162,6 +168,6 @@ class Delay {
 };
 
 static_assert(ChainSection<Delay>);
-static_assert(MovesAtRest<Delay>);
+static_assert(MovesAtRest<Delay> && RunsStretch<Delay>);
 
 }  // namespace kavo::sections::delay

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "kavo/dsp/lanes.h"
 #include "kavo/dsp/timing.h"
 #include "kavo/sections/space/safe_values.h"
 
@@ -342,6 +343,82 @@ void Doubler::loose_doubles(float v, float rand_ms) noexcept {
   wr *= level * send;
   peak_ = std::max(std::fabs(wl), std::fabs(wr));
   return {wl, wr};
+}
+
+namespace {
+// The off doubler's walk while its width filter rests: that filter then adds
+// +0, so the sample keeps only the duck's step (when this is the sample's
+// first space section) and the +0 that still turns a -0 into +0.  A duck
+// listening to the voice alone (kVoice) takes the step's choice of source out
+// of the loop.
+template <bool kVoice>
+float follow_resting_width(ChainSample* xs, std::size_t n, float env, DuckSource source, bool& followed) noexcept {
+  if constexpr (kVoice) source.off = source.from_sc = false;
+  const dsp::lanes::F4 zero = dsp::lanes::splat4(0.0f);
+  for (std::size_t i = 0; i < n; ++i) {
+    ChainSample& x = xs[i];
+    // Both channels' finite_or in one register: a lane that is not finite becomes +0.
+    dsp::lanes::F4 lr = {x.l, x.r, 0.0f, 0.0f};
+    lr = dsp::lanes::keep4(dsp::lanes::finite4(lr), lr);
+    SpaceSample& sv = x.space;
+    if (space_duck_unfollowed(sv)) {
+      env = space_duck_step(env, sv, space_dry_voice(lr[0], lr[1], sv), source);
+      followed = true;
+    }
+    sv.acc_l += 0.0f;
+    sv.acc_r += 0.0f;
+    lr += zero;
+    x.l = lr[0];
+    x.r = lr[1];
+  }
+  return env;
+}
+}  // namespace
+
+void Doubler::run_off(ChainSample* xs, std::size_t n, SpaceDuck& duck, dsp::StereoWidth& width_rec, float width_now,
+                      float pan_now) noexcept {
+  peak_ = 0.0f;
+  rest_.duck = &duck;
+  if (!space_->space_on) {
+    for (std::size_t i = 0; i < n; ++i) {
+      xs[i].l = finite_or(xs[i].l, 0.0f);
+      xs[i].r = finite_or(xs[i].r, 0.0f);
+    }
+    return;
+  }
+  const DuckSource source(*space_);
+  float env = duck.env;
+  bool followed = false;
+  // A resting width filter stays at rest through the block (its tail is
+  // never called), so the block takes the short walk.
+  if (rest_.width_quiet) {
+    env = source.off || source.from_sc ? follow_resting_width<false>(xs, n, env, source, followed)
+                                       : follow_resting_width<true>(xs, n, env, source, followed);
+    duck.env = env;
+    if (followed) duck.followed = true;
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    ChainSample& x = xs[i];
+    const float l = finite_or(x.l, 0.0f), r = finite_or(x.r, 0.0f);
+    SpaceSample& sv = x.space;
+    if (space_duck_unfollowed(sv)) {
+      env = space_duck_step(env, sv, space_dry_voice(l, r, sv), source);
+      followed = true;
+    }
+    dsp::StereoPair w{};
+    if (!rest_.width_quiet) [[unlikely]] {
+      duck.env = env;  // width_tail may note the duck's ringing bits, never its envelope
+      w = rest_.width_tail(width_rec, width_now, pan_now);
+    }
+    sv.acc_l += w.l;
+    sv.acc_r += w.r;
+    x.l = l + w.l;
+    x.r = r + w.r;
+    if (w.l != 0.0f || w.r != 0.0f) x.stereo = true;
+  }
+  duck.env = env;
+  if (followed) duck.followed = true;
 }
 
 SpacePair Doubler::tick(float l, float r, SpaceSample& sv, SpaceDuck& duck, dsp::StereoWidth& width_rec,

@@ -279,43 +279,9 @@ class Doubler {
     return {l + w.l, r + w.r, w.l != 0.0f || w.r != 0.0f};
   }
 
-  // off_tick over a stretch, the same arithmetic.
+  // off_tick over a stretch, the same arithmetic (out of line: its forms are chosen per block).
   void run_off(ChainSample* xs, std::size_t n, SpaceDuck& duck, dsp::StereoWidth& width_rec, float width_now,
-               float pan_now) noexcept {
-    peak_ = 0.0f;
-    rest_.duck = &duck;
-    if (!space_->space_on) {
-      for (std::size_t i = 0; i < n; ++i) {
-        xs[i].l = finite_or(xs[i].l, 0.0f);
-        xs[i].r = finite_or(xs[i].r, 0.0f);
-      }
-      return;
-    }
-    const DuckSource source(*space_);
-    float env = duck.env;
-    bool followed = false;
-    for (std::size_t i = 0; i < n; ++i) {
-      ChainSample& x = xs[i];
-      const float l = finite_or(x.l, 0.0f), r = finite_or(x.r, 0.0f);
-      SpaceSample& sv = x.space;
-      if (space_duck_unfollowed(sv)) {
-        env = space_duck_step(env, sv, space_dry_voice(l, r, sv), source);
-        followed = true;
-      }
-      dsp::StereoPair w{};
-      if (!rest_.width_quiet) [[unlikely]] {
-        duck.env = env;  // width_tail may note the duck's ringing bits, never its envelope
-        w = rest_.width_tail(width_rec, width_now, pan_now);
-      }
-      sv.acc_l += w.l;
-      sv.acc_r += w.r;
-      x.l = l + w.l;
-      x.r = r + w.r;
-      if (w.l != 0.0f || w.r != 0.0f) x.stereo = true;
-    }
-    duck.env = env;
-    if (followed) duck.followed = true;
-  }
+               float pan_now) noexcept;
 
   const settings::DoublerSettings* s_ = nullptr;  // this block's settings
   const settings::SpaceSettings* space_ = nullptr;

@@ -135,7 +135,7 @@ SpacePair Imager::tick(float l, float r, const settings::ImagerSettings& s) noex
 // states in registers; a plain block (kPlain) leaves out the spread, the
 // width enhancement, the solo, the Haas delay and the auto-pan, which its
 // plan has off.
-template <bool kPlain>
+template <bool kPlain, bool kUnit>
 [[gnu::always_inline]] inline void Imager::walk(ChainSample* xs, std::size_t n, const Plan& p) noexcept {
   solo_ = kPlain ? 0 : p.solo;
   const bool spread = !kPlain && p.spread > 0.001f;
@@ -153,7 +153,10 @@ template <bool kPlain>
   F4 pa = lanes::load4(power_a_.data()), pb = lanes::load4(power_b_.data()), corr = lanes::load4(corr_.data());
   for (std::size_t i = 0; i < n; ++i) {
     ChainSample& v = xs[i];
-    const float l = finite_or(v.l, 0.0f), r = finite_or(v.r, 0.0f);
+    // Both channels' finite_or at once: a lane that is not finite becomes +0.
+    F4 in = {v.l, v.r, 0.0f, 0.0f};
+    in = lanes::keep4(lanes::finite4(in), in);
+    const float l = in[0], r = in[1];
     const float mid = (l + r) * 0.5f;
     float side = (l - r) * 0.5f;
     if (spread) {
@@ -172,7 +175,8 @@ template <bool kPlain>
     const F4 mi = ch * zmi + ch1 * up;
     zmi = mi;
     const F4 hi = up - mi;
-    F4 bl = lo * wl, bm = mi * wm, bh = hi * wh;
+    // At unit widths the products are the bands themselves, to the bit.
+    F4 bl = kUnit ? lo : lo * wl, bm = kUnit ? mi : mi * wm, bh = kUnit ? hi : hi * wh;
     if (enhance) {
       float u = mid;
       for (auto& a : width_ap_) u = a.tick(u);
@@ -240,7 +244,10 @@ SpacePair Imager::step(float l, float r, const Plan& p) noexcept {
 
 void Imager::run_plain(ChainSample* xs, std::size_t n) noexcept {
   if (n == 0) return;
-  walk<true>(xs, n, plan_);
+  if (plan_.low_w == 1.0f && plan_.mid_w == 1.0f && plan_.high_w == 1.0f)
+    walk<true, true>(xs, n, plan_);
+  else
+    walk<true>(xs, n, plan_);
 }
 
 bool Imager::ms_tone_active(const settings::ImagerSettings& s) noexcept {

@@ -125,7 +125,7 @@ class Imager {
   // ring's push: no spread, widening, solo, Haas delay or auto-pan.
   bool plain_ = false;
   void run_plain(ChainSample* xs, std::size_t n) noexcept;
-  template <bool kPlain>
+  template <bool kPlain, bool kUnit = false>
   void walk(ChainSample* xs, std::size_t n, const Plan& p) noexcept;
 
   const Slice* s_ = nullptr;  // this block's settings

@@ -97,7 +97,8 @@ std::string stretch_parting(const StretchCopy<S>& a, const StretchCopy<S>& b) {
     const auto &x = a.out[i], &y = b.out[i];
     if (!same_float(x.l, y.l) || !same_float(x.r, y.r) || x.stereo != y.stereo) return "sample " + std::to_string(i);
     if (!same_float(x.space.acc_l, y.space.acc_l) || !same_float(x.space.acc_r, y.space.acc_r) ||
-        !same_float(x.space.duck, y.space.duck) || !same_float(x.space.duck_env, y.space.duck_env))
+        !same_float(x.space.duck, y.space.duck) || !same_float(x.space.duck_env, y.space.duck_env) ||
+        !same_float(x.space.delay_wet, y.space.delay_wet))
       return "space fields of sample " + std::to_string(i);
   }
   for (std::size_t c = 0; c < a.frame.size(); ++c)

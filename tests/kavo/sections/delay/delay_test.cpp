@@ -7,6 +7,7 @@
 
 #include "fixture.h"
 #include "tests/kavo/sections/space/rest_rig.h"
+#include "tests/kavo/sections/stretch_vs_ticks.h"
 
 namespace kavo::sections::delay {
 namespace {
@@ -443,6 +444,51 @@ TEST(DelaySection, ChainTickMatchesTheFullTick) {
         ASSERT_EQ(chain.d.duck_meter(), full.d.duck_meter()) << at;
         ASSERT_EQ(chain.d.peak(), full.d.peak()) << at;
       }
+    }
+  }
+}
+
+// A stretch run through the section must leave what its ticks leave: with the
+// wet off the duck, the throw glide, the shared fields and the width tail
+// (ringing at first, at rest after the pauses), and all of it with echoes.
+TEST(DelaySection, StretchesMatchTheTicks) {
+  struct Case {
+    const char* name;
+    void (*set)(settings::Settings&);
+  };
+  const Case cases[] = {
+      {"wet mixed out", [](settings::Settings&) {}},
+      {"wet mixed out, throw held back",
+       [](settings::Settings& s) {
+         s.delay.throw_mode = true;
+         s.delay.throw_ = false;
+       }},
+      {"wet mixed out, ducked from the sidechain or both",
+       [](settings::Settings& s) {
+         s.space.duck_from_sc = true;
+         s.space.duck_both = true;
+       }},
+      {"wet mixed out, duck off", [](settings::Settings& s) { s.space.duck_off = true; }},
+      {"delay off", [](settings::Settings& s) { s.delay.dly_on = false; }},
+      {"space off", [](settings::Settings& s) { s.space.space_on = false; }},
+      {"echoes sounding", [](settings::Settings& s) { s.delay.delay_mix = 0.8f; }},
+  };
+  for (const Case& c : cases) {
+    settings::Settings s = echo_only();
+    s.space.duck_off = false;
+    s.delay.delay_mix = 0.0f;
+    s.delay.delay_fb = 0.5f;
+    c.set(s);
+    const auto make = [] { return Delay::create(kFs); };
+    stretch_test::StretchCopy<Delay> ticked{make()}, stretched{make()};
+    std::size_t from = 0;
+    for (std::size_t b = 0; b < 8; ++b) {
+      const std::size_t n = 300 + 211 * b % 512;
+      ticked.block(s, from, n, false);
+      stretched.block(s, from, n, true);
+      from += n;
+      ASSERT_EQ(stretch_test::stretch_parting(ticked, stretched), "") << c.name << ", block " << b;
+      ASSERT_EQ(ticked.sec.throw_gain(), stretched.sec.throw_gain()) << c.name << ", block " << b;
     }
   }
 }
