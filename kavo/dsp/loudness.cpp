@@ -112,8 +112,10 @@ void loudness_tick(LoudnessMeter& m, float left, float right) noexcept {
   close_sub_block(m);
 }
 
-void loudness_block(LoudnessMeter& m, const float* left, const float* right, std::size_t n) noexcept {
-  if (n == 0) return;
+namespace {
+
+[[gnu::always_inline]] inline void loudness_run(LoudnessMeter& m, const float* left, const float* right,
+                                                std::size_t n) noexcept {
   // One register holds both stages of both channels: lanes 0 and 1 the first
   // stage (left, right) of sample i, lanes 2 and 3 the second stage of sample
   // i - 1, which takes what lanes 0 and 1 gave one step earlier.  Each lane
@@ -217,6 +219,22 @@ void loudness_block(LoudnessMeter& m, const float* left, const float* right, std
   }
   m.sub_sum = sum;
   m.sub_count = count;
+}
+
+// The same for machines with AVX2: the same operations in the same order (no
+// fused multiply-add), without the register copies the two-operand forms need.
+KAVO_WIDE void loudness_run_wide(LoudnessMeter& m, const float* left, const float* right, std::size_t n) noexcept {
+  loudness_run(m, left, right, n);
+}
+
+}  // namespace
+
+void loudness_block(LoudnessMeter& m, const float* left, const float* right, std::size_t n) noexcept {
+  if (n == 0) return;
+  if (lanes::wide())
+    loudness_run_wide(m, left, right, n);
+  else
+    loudness_run(m, left, right, n);
 }
 
 void loudness_reset_integrated(LoudnessMeter& m) noexcept {

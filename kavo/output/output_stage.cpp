@@ -74,8 +74,8 @@ void ring_read(const float* ring, std::size_t mask, std::size_t from, float* out
 // kFinite: every wet sample is a finite number (the dry ones always are),
 // so no power can fail the check.
 template <bool kFinite>
-void track_powers(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl, const float* wr,
-                  std::size_t n) noexcept {
+[[gnu::always_inline]] inline void track_powers(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl,
+                                                const float* wr, std::size_t n) noexcept {
   using lanes::D2;
   using lanes::F4;
   D2 st = {m.dry_power, m.wet_power};
@@ -158,6 +158,76 @@ bool bus_inputs(const float* l, const float* r, float* mid, double* power, std::
     if (power != nullptr) power[j] = 0.5 * (double(l[j]) * l[j] + double(r[j]) * r[j]);
   }
   return all;
+}
+
+// The bus followers' recursions over a chunk, in their own copy of the
+// state.  kFinite: every mid (and so every pair power) is a number, and
+// `mid` and `pair_power` hold them.
+struct BusRun {
+  const float* l;
+  const float* r;
+  const float* mid;
+  const double* pair_power;
+  dsp::Biquad band;
+  float level_env, presence_env, level_max, presence_max, rise, fall;
+  double power, coeff;
+};
+
+template <bool kFinite, bool kCompare>
+[[gnu::always_inline]] inline void follow_bus_body(BusRun& s, std::size_t n) noexcept {
+  dsp::Biquad band = s.band;
+  // Level and presence in two lanes of one register.
+  lanes::F4 env = {s.level_env, s.presence_env, 0.0f, 0.0f};
+  lanes::F4 env_max = {s.level_max, s.presence_max, 0.0f, 0.0f};
+  const lanes::F4 rise = lanes::splat4(s.rise), fall = lanes::splat4(s.fall);
+  double power = s.power;
+  const double coeff = s.coeff;
+  for (std::size_t j = 0; j < n; ++j) {
+    const float mid = kFinite ? s.mid[j] : 0.5f * (s.l[j] + s.r[j]);
+    if (kFinite || std::isfinite(mid)) {
+      const float pv = std::fabs(dsp::biquad_tick(band, mid));
+      const lanes::F4 x = {std::fabs(mid), pv, 0.0f, 0.0f};
+      env += (x - env) * lanes::select4(lanes::greater4(x, env), rise, fall);
+    }
+    env_max = lanes::max4(env_max, env);
+    if constexpr (kCompare && kFinite) {
+      power += (s.pair_power[j] - power) * coeff;
+    } else if constexpr (kCompare) {
+      const float l = s.l[j], r = s.r[j];
+      const double pc = 0.5 * (double(l) * l + double(r) * r);
+      if (std::isfinite(pc)) power += (pc - power) * coeff;
+    }
+  }
+  s.band = band;
+  s.level_env = env[0];
+  s.presence_env = env[1];
+  s.level_max = env_max[0];
+  s.presence_max = env_max[1];
+  s.power = power;
+}
+
+// The same for machines with AVX2: the same operations in the same order (no
+// fused multiply-add), without the register copies the two-operand forms need.
+template <bool kFinite, bool kCompare>
+KAVO_WIDE void follow_bus_wide(BusRun& s, std::size_t n) noexcept {
+  follow_bus_body<kFinite, kCompare>(s, n);
+}
+
+// The same for machines with AVX2: the same operations in the same order,
+// without the register copies the two-operand forms need.
+template <bool kFinite>
+KAVO_WIDE void track_powers_wide(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl, const float* wr,
+                                 std::size_t n) noexcept {
+  track_powers<kFinite>(m, dl, dr, wl, wr, n);
+}
+
+template <bool kFinite>
+void follow_powers(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl, const float* wr,
+                   std::size_t n) noexcept {
+  if (lanes::wide())
+    track_powers_wide<kFinite>(m, dl, dr, wl, wr, n);
+  else
+    track_powers<kFinite>(m, dl, dr, wl, wr, n);
 }
 
 // wet := dry + (wet - dry) * mix, the mix per sample or (`mix` null) one for all.
@@ -618,9 +688,9 @@ void OutputStage::chunk_out(Block& b, const OutputBlock& io, std::size_t start, 
   } else {
     if (!p.bypass) {
       if (lanes::all_finite(pass_l_.data(), len) && lanes::all_finite(pass_r_.data(), len))
-        track_powers<true>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
+        follow_powers<true>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
       else
-        track_powers<false>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
+        follow_powers<false>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
     }
     crossfade(dry_l_.data(), pass_l_.data(), mix_still ? nullptr : mix_.data(), mix_now, len);
     crossfade(dry_r_.data(), pass_r_.data(), mix_still ? nullptr : mix_.data(), mix_now, len);
@@ -689,57 +759,35 @@ void OutputStage::chunk_out(Block& b, const OutputBlock& io, std::size_t start, 
 bool OutputStage::follow_bus(Block& b, dsp::CompareState& cmp, std::size_t len) noexcept {
   const bool cmp_still = !(b.p.cmp_ref > 1e-9f) && cmp.gain + (1.0 - cmp.gain) * cmp.gain_coeff == cmp.gain &&
                          !(std::fabs(cmp.gain - 1.0) > 1e-4);
+  BusRun run{pass_l_.data(), pass_r_.data(),    mid_.data(),     pair_power_.data(), bus_presence_band_,
+             bus_level_env_, bus_presence_env_, b.bus_level_max, b.bus_presence_max, b.env_rise,
+             b.env_fall,     cmp.power,         cmp.power_coeff};
   // A mid that is a number means both its channels are, and then so is the
   // compare's power of the pair: a chunk of such samples skips both checks,
   // and the work that does not feed back is done first, four at a time.
-  if (bus_inputs(pass_l_.data(), pass_r_.data(), mid_.data(), cmp_still ? pair_power_.data() : nullptr, len)) {
-    if (cmp_still)
-      follow_bus_run<true, true>(b, cmp, len);
+  const bool finite = bus_inputs(run.l, run.r, mid_.data(), cmp_still ? pair_power_.data() : nullptr, len);
+  const bool wide = lanes::wide();
+  auto follow = [&]<bool kFinite, bool kCompare>() noexcept {
+    if (wide)
+      follow_bus_wide<kFinite, kCompare>(run, len);
     else
-      follow_bus_run<true, false>(b, cmp, len);
-  } else if (cmp_still) {
-    follow_bus_run<false, true>(b, cmp, len);
-  } else {
-    follow_bus_run<false, false>(b, cmp, len);
-  }
+      follow_bus_body<kFinite, kCompare>(run, len);
+  };
+  if (finite && cmp_still)
+    follow.template operator()<true, true>();
+  else if (finite)
+    follow.template operator()<true, false>();
+  else if (cmp_still)
+    follow.template operator()<false, true>();
+  else
+    follow.template operator()<false, false>();
+  bus_presence_band_ = run.band;
+  bus_level_env_ = run.level_env;
+  bus_presence_env_ = run.presence_env;
+  b.bus_level_max = run.level_max;
+  b.bus_presence_max = run.presence_max;
+  cmp.power = run.power;
   return cmp_still;
-}
-
-// The followers' recursions over the chunk.  kFinite: every mid (and so every
-// pair power) is a number, and mid_ and pair_power_ hold them.
-template <bool kFinite, bool kCompare>
-void OutputStage::follow_bus_run(Block& b, dsp::CompareState& cmp, std::size_t len) noexcept {
-  dsp::Biquad band = bus_presence_band_;
-  // Level and presence in two lanes of one register.
-  lanes::F4 env = {bus_level_env_, bus_presence_env_, 0.0f, 0.0f};
-  lanes::F4 env_max = {b.bus_level_max, b.bus_presence_max, 0.0f, 0.0f};
-  const lanes::F4 rise = lanes::splat4(b.env_rise), fall = lanes::splat4(b.env_fall);
-  double power = cmp.power;
-  const double coeff = cmp.power_coeff;
-  for (std::size_t j = 0; j < len; ++j) {
-    const float mid = kFinite ? mid_[j] : 0.5f * (pass_l_[j] + pass_r_[j]);
-    if (kFinite || std::isfinite(mid)) {
-      const float pv = std::fabs(dsp::biquad_tick(band, mid));
-      const lanes::F4 x = {std::fabs(mid), pv, 0.0f, 0.0f};
-      env += (x - env) * lanes::select4(lanes::greater4(x, env), rise, fall);
-    }
-    env_max = lanes::max4(env_max, env);
-    if constexpr (kCompare) {
-      if constexpr (kFinite) {
-        power += (pair_power_[j] - power) * coeff;
-      } else {
-        const float l = pass_l_[j], r = pass_r_[j];
-        const double pc = 0.5 * (double(l) * l + double(r) * r);
-        if (std::isfinite(pc)) power += (pc - power) * coeff;
-      }
-    }
-  }
-  bus_level_env_ = env[0];
-  bus_presence_env_ = env[1];
-  b.bus_level_max = env_max[0];
-  b.bus_presence_max = env_max[1];
-  cmp.power = power;
-  bus_presence_band_ = band;
 }
 
 // While the editor watches: the history, rings and loudness sample by

@@ -167,8 +167,6 @@ class OutputStage {
   void chunk_limit(Block& b, std::size_t len) noexcept;
   void chunk_out(Block& b, const OutputBlock& io, std::size_t start, std::size_t len) noexcept;
   bool follow_bus(Block& b, dsp::CompareState& cmp, std::size_t len) noexcept;
-  template <bool kFinite, bool kCompare>
-  void follow_bus_run(Block& b, dsp::CompareState& cmp, std::size_t len) noexcept;
   void chunk_watch(Block& b, const OutputBlock& io, const OutputAnalysis& an, std::size_t start,
                    std::size_t len) noexcept;
   void end_block(Block& b) noexcept;
