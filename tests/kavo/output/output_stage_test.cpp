@@ -238,9 +238,11 @@ TEST(OutputRider, QuietCountKeptWhileNothingListens) {
       SCOPED_TRACE(::testing::Message() << c.what << ", blocks of " << block);
       Signal side = testing::noise(n, 1e-5f, 3);  // under -90 dBFS throughout
       side.l[n / 3] = std::numeric_limits<float>::quiet_NaN();
-      if (c.at < n) {
-        side.l[c.at] = c.l;
-        side.r[c.at] = c.r;
+      // Heard on the sample before as well: the count runs from the later one.
+      for (std::size_t at : {c.at - 1, c.at}) {
+        if (c.at >= n || at >= n) continue;
+        side.l[at] = c.l;
+        side.r[at] = c.r;
       }
       OutputParams deaf, listening;
       listening.pocket_on = true;
