@@ -239,6 +239,8 @@ struct LimiterRun {
     const float w = target;
     if (!(std::min(1.0f, 1.0f - (1.0f - w) * release) == w)) return false;
     if (!(q_len == 0 || (q_len == 1 && queue[q_head].gain == w))) return false;
+    // At 1 the count of trailing ones already tells, without reading the box.
+    if (w == 1.0f) return box_ones >= box_n;
     for (std::size_t i = 0; i < box_n; ++i)
       if (!(box[i] == w)) return false;
     return true;
@@ -249,7 +251,8 @@ struct LimiterRun {
   // look-ahead ring of whole samples: from sample 0 while neither phase of
   // a sample is over; returns where it stopped, leaving that sample as it
   // was.  gains[k] gets the odd phase's gain.
-  std::size_t settled_phases(float* el, float* ol, float* er, float* orr, float* gains, std::size_t n) noexcept {
+  [[gnu::always_inline]] std::size_t settled_phases(float* el, float* ol, float* er, float* orr, float* gains,
+                                                    std::size_t n) noexcept {
     const float g = std::min(float(box_sum / double(A)), 1.0f);
     std::size_t pos = delay_pos;
     using lanes::F4;
@@ -386,6 +389,13 @@ struct LimiterRun {
   float target, smoothed, gain;
 };
 
+// settled_phases for machines with AVX2: the same operations in the same
+// order, without the register copies the two-operand forms need.
+KAVO_WIDE std::size_t settled_phases_wide(LimiterRun& run, float* el, float* ol, float* er, float* orr, float* gains,
+                                          std::size_t n) noexcept {
+  return run.settled_phases(el, ol, er, orr, gains, n);
+}
+
 }  // namespace
 
 StereoPair limiter_process_unmetered(LimiterState& s, StereoPair x, float d, float c, float r) noexcept {
@@ -471,7 +481,8 @@ std::size_t ClipAndLimit::run_quiet_phases(float* even_l, float* odd_l, float* e
   refresh_settings(s, drive_db, ceiling_db, release_ms);
   LimiterRun run(s);
   if (run.A == 0 || run.delay_n % 2 != 0 || run.delay_pos % 2 != 0 || !run.settled()) return 0;
-  const std::size_t k = run.settled_phases(even_l, odd_l, even_r, odd_r, gains, n);
+  const std::size_t k = lanes::wide() ? settled_phases_wide(run, even_l, odd_l, even_r, odd_r, gains, n)
+                                      : run.settled_phases(even_l, odd_l, even_r, odd_r, gains, n);
   if (k == 0) return 0;
   s.at_rest = false;
   run.store(s);

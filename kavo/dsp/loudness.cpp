@@ -112,8 +112,10 @@ void loudness_tick(LoudnessMeter& m, float left, float right) noexcept {
   close_sub_block(m);
 }
 
-void loudness_block(LoudnessMeter& m, const float* left, const float* right, std::size_t n) noexcept {
-  if (n == 0) return;
+namespace {
+
+[[gnu::always_inline]] inline void loudness_run(LoudnessMeter& m, const float* left, const float* right,
+                                                std::size_t n) noexcept {
   // One register holds both stages of both channels: lanes 0 and 1 the first
   // stage (left, right) of sample i, lanes 2 and 3 the second stage of sample
   // i - 1, which takes what lanes 0 and 1 gave one step earlier.  Each lane
@@ -136,6 +138,10 @@ void loudness_block(LoudnessMeter& m, const float* left, const float* right, std
   };
   const F4 first = lanes::greater4(F4{1.0f, 1.0f, 0.0f, 0.0f}, F4{});
   auto input = [&](std::size_t i) noexcept { return F4{left[i], right[i], 0.0f, 0.0f}; };
+  // {p2, p3, y0, y1}: the second pair of p entering with y's first stage.
+  auto upper_with = [](F4 p, F4 y) noexcept { return F4(_mm_shuffle_ps(p, y, _MM_SHUFFLE(1, 0, 3, 2))); };
+  // {a2, a3, b2, b3}: the second stage's outputs of two samples.
+  auto upper_halves = [](F4 a, F4 b) noexcept { return F4(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 2, 3, 2))); };
 
   double sum = m.sub_sum;
   std::size_t count = m.sub_count;
@@ -165,7 +171,27 @@ void loudness_block(LoudnessMeter& m, const float* left, const float* right, std
   for (std::size_t i = 1; i < n;) {
     // The samples that cannot close the sub-block, without counting each.
     const std::size_t run = std::min(n - i, m.sub_len - 1 - count);
-    for (const std::size_t end = i + run; i < end; ++i) {
+    const std::size_t end = i + run;
+    // Four samples a round: their inputs in one load per channel, and the
+    // four squares' float sums side by side before they enter the double
+    // sum one by one, in order.
+    for (; i + 4 <= end; i += 4) {
+      const F4 vl = lanes::load4(left + i), vr = lanes::load4(right + i);
+      const F4 p01 = lanes::interleave_lo4(vl, vr), p23 = lanes::interleave_hi4(vl, vr);
+      const F4 y0 = step(lanes::low_halves4(p01, y), s1, s2);
+      const F4 y1 = step(upper_with(p01, y0), s1, s2);
+      const F4 y2 = step(lanes::low_halves4(p23, y1), s1, s2);
+      y = step(upper_with(p23, y2), s1, s2);
+      const F4 a = upper_halves(y0, y1), b = upper_halves(y2, y);
+      const F4 sa = a * a, sb = b * b;
+      const F4 sums = lanes::evens4(sa, sb) + lanes::odds4(sa, sb);
+      const lanes::D2 d01 = lanes::widen2(sums), d23 = lanes::widen2(lanes::high_half4(sums));
+      sum += d01[0];
+      sum += d01[1];
+      sum += d23[0];
+      sum += d23[1];
+    }
+    for (; i < end; ++i) {
       y = step(lanes::low_halves4(input(i), y), s1, s2);
       sum += squares(y);
     }
@@ -193,6 +219,22 @@ void loudness_block(LoudnessMeter& m, const float* left, const float* right, std
   }
   m.sub_sum = sum;
   m.sub_count = count;
+}
+
+// The same for machines with AVX2: the same operations in the same order (no
+// fused multiply-add), without the register copies the two-operand forms need.
+KAVO_WIDE void loudness_run_wide(LoudnessMeter& m, const float* left, const float* right, std::size_t n) noexcept {
+  loudness_run(m, left, right, n);
+}
+
+}  // namespace
+
+void loudness_block(LoudnessMeter& m, const float* left, const float* right, std::size_t n) noexcept {
+  if (n == 0) return;
+  if (lanes::wide())
+    loudness_run_wide(m, left, right, n);
+  else
+    loudness_run(m, left, right, n);
 }
 
 void loudness_reset_integrated(LoudnessMeter& m) noexcept {

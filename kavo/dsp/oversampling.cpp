@@ -111,6 +111,14 @@ inline float down_one(const float* ev, const float* od, std::size_t t, const std
 // return how many samples they did, a multiple of eight.
 KAVO_WIDE std::size_t up_pass_wide(const float* src, std::size_t m, const std::array<float, 17>& he,
                                    const std::array<float, 17>& ho, float* even, float* odd) noexcept {
+  // Every tap spread over the lanes once per pass: the products then take
+  // it straight from memory, and each input load serves both phases,
+  // instead of broadcasting all 34 taps again for every eight samples.
+  F8 we[17], wo[17];
+  for (std::size_t k = 0; k < 17; ++k) {
+    we[k] = _mm256_set1_ps(he[k]);
+    wo[k] = _mm256_set1_ps(ho[k]);
+  }
   std::size_t t = 0;
   for (; t + 8 <= m; t += 8) {
     const float* a = src + kOsHist + t;
@@ -118,18 +126,18 @@ KAVO_WIDE std::size_t up_pass_wide(const float* src, std::size_t m, const std::a
 #pragma GCC unroll 8
     for (std::size_t k = 0; k + 4 <= 17; k += 4) {
       const F8 x0 = load8(a - k), x1 = load8(a - k - 1), x2 = load8(a - k - 2), x3 = load8(a - k - 3);
-      e0 += x0 * he[k];
-      e1 += x1 * he[k + 1];
-      e2 += x2 * he[k + 2];
-      e3 += x3 * he[k + 3];
-      o0 += x0 * ho[k];
-      o1 += x1 * ho[k + 1];
-      o2 += x2 * ho[k + 2];
-      o3 += x3 * ho[k + 3];
+      e0 += x0 * we[k];
+      e1 += x1 * we[k + 1];
+      e2 += x2 * we[k + 2];
+      e3 += x3 * we[k + 3];
+      o0 += x0 * wo[k];
+      o1 += x1 * wo[k + 1];
+      o2 += x2 * wo[k + 2];
+      o3 += x3 * wo[k + 3];
     }
     const F8 x16 = load8(a - 16);
-    e0 += x16 * he[16];
-    o0 += x16 * ho[16];
+    e0 += x16 * we[16];
+    o0 += x16 * wo[16];
     const F8 ev = (e0 + e1) + (e2 + e3);
     const F8 ov = (o0 + o1) + (o2 + o3);
     store8(even + t, ev);
@@ -141,6 +149,32 @@ KAVO_WIDE std::size_t up_pass_wide(const float* src, std::size_t m, const std::a
 KAVO_WIDE std::size_t down_pass_wide(const float* ev, const float* od, std::size_t m,
                                      const std::array<float, kOsTaps>& h, float* out) noexcept {
   std::size_t t = 0;
+  // Sixteen samples per round where they are there: each tap is broadcast
+  // once for both eights, the sums of each eight as below.
+  for (; t + 16 <= m; t += 16) {
+    const float* e = ev + kOsHist + t;
+    const float* o = od + kOsHist + t;
+    F8 s0{}, s1{}, s2{}, s3{}, u0{}, u1{}, u2{}, u3{};
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k + 4 <= kOsTaps; k += 4) {
+      const std::size_t j = k / 2;
+      const F8 h0 = _mm256_set1_ps(h[k]), h1 = _mm256_set1_ps(h[k + 1]);
+      const F8 h2 = _mm256_set1_ps(h[k + 2]), h3 = _mm256_set1_ps(h[k + 3]);
+      s0 += load8(e - j) * h0;
+      s1 += load8(o - j - 1) * h1;
+      s2 += load8(e - j - 1) * h2;
+      s3 += load8(o - j - 2) * h3;
+      u0 += load8(e + 8 - j) * h0;
+      u1 += load8(o + 8 - j - 1) * h1;
+      u2 += load8(e + 8 - j - 1) * h2;
+      u3 += load8(o + 8 - j - 2) * h3;
+    }
+    const F8 h32 = _mm256_set1_ps(h[32]);
+    s0 += load8(e - 16) * h32;
+    u0 += load8(e + 8 - 16) * h32;
+    store8(out + t, (s0 + s1) + (s2 + s3));
+    store8(out + t + 8, (u0 + u1) + (u2 + u3));
+  }
   for (; t + 8 <= m; t += 8) {
     const float* e = ev + kOsHist + t;
     const float* o = od + kOsHist + t;
@@ -240,10 +274,10 @@ void os_upsample2_block(Oversampler2x& o, const float* in, float* even, float* o
       odd[t] = up_one(buf, t, o.odd_taps);
     }
     // The ring as m pushes leave it: the newest 17 samples, newest first.
+    // (The slot steps round by a compare, not a division per entry.)
     o.up_pos = (o.up_pos + 17 - m % 17) % 17;
-    for (std::size_t k = 0; k < 17; ++k) {
+    for (std::size_t k = 0, at = o.up_pos; k < 17; ++k, at = at == 16 ? 0 : at + 1) {
       const float v = buf[kOsHist + m - 1 - k];
-      const std::size_t at = (o.up_pos + k) % 17;
       o.up_ring[at] = v;
       o.up_ring[at + 17] = v;
     }
@@ -271,14 +305,19 @@ void os_down2_block(Oversampler2x& o, const float* even, const float* odd, float
     for (; t + 4 <= m; t += 4) store4(out + t, down_lanes(ev, od, t, o.down_taps));
     for (; t < m; ++t) out[t] = down_one(ev, od, t, o.down_taps);
     o.down_pos = (o.down_pos + 33 - (2 * m) % 33) % 33;
-    for (std::size_t k = 0; k < kOsTaps; ++k) {
-      // Doubled-rate sample 2m - 1 - k of this pass, newest first.
-      const std::size_t z = 2 * (kOsHist + m) - 1 - k;
-      const float v = z % 2 == 1 ? od[z / 2] : ev[z / 2];
-      const std::size_t at = (o.down_pos + k) % 33;
+    // Doubled-rate samples of this pass newest first: the odd one of each
+    // base sample, then its even one.
+    std::size_t at = o.down_pos;
+    auto put = [&o, &at](float v) noexcept {
       o.down_ring[at] = v;
       o.down_ring[at + 33] = v;
+      at = at == 32 ? 0 : at + 1;
+    };
+    for (std::size_t k = 0; k < kOsTaps / 2; ++k) {
+      put(od[kOsHist + m - 1 - k]);
+      put(ev[kOsHist + m - 1 - k]);
     }
+    put(od[kOsHist + m - 1 - kOsTaps / 2]);
     even += m;
     odd += m;
     out += m;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "kavo/dsp/lanes.h"
@@ -73,8 +74,8 @@ void ring_read(const float* ring, std::size_t mask, std::size_t from, float* out
 // kFinite: every wet sample is a finite number (the dry ones always are),
 // so no power can fail the check.
 template <bool kFinite>
-void track_powers(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl, const float* wr,
-                  std::size_t n) noexcept {
+[[gnu::always_inline]] inline void track_powers(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl,
+                                                const float* wr, std::size_t n) noexcept {
   using lanes::D2;
   using lanes::F4;
   D2 st = {m.dry_power, m.wet_power};
@@ -113,6 +114,120 @@ void track_powers(dsp::DryMatch& m, const float* dl, const float* dr, const floa
   m.due_dry = due[0];
   m.due_wet = due[1];
   m.ratio_due = due_set;
+}
+
+// The sidechain mono the hooks take: half the sum, silence where that is not
+// a number.
+void side_mono(const float* l, const float* r, float* out, std::size_t n) noexcept {
+  std::size_t j = 0;
+  const lanes::F4 half = lanes::splat4(0.5f);
+  for (; j + 4 <= n; j += 4) {
+    const lanes::F4 m = half * (lanes::load4(l + j) + lanes::load4(r + j));
+    lanes::store4(out + j, lanes::keep4(lanes::finite4(m), m));
+  }
+  for (; j < n; ++j) out[j] = finite_or(0.5f * (l[j] + r[j]), 0.0f);
+}
+
+// What the bus followers take of each pair that does not depend on their
+// state: mid[j] = 0.5 (l + r), and, unless `power` is null, the compare's
+// power 0.5 (l^2 + r^2) in double, with compare_step's arithmetic.  Returns
+// whether every mid is a number.
+bool bus_inputs(const float* l, const float* r, float* mid, double* power, std::size_t n) noexcept {
+  using lanes::F4;
+  const F4 half = lanes::splat4(0.5f);
+  const lanes::D2 dhalf = {0.5, 0.5};
+  F4 finite = lanes::finite4(F4{});
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const F4 vl = lanes::load4(l + j), vr = lanes::load4(r + j);
+    const F4 m = half * (vl + vr);
+    lanes::store4(mid + j, m);
+    finite = _mm_and_ps(finite, lanes::finite4(m));
+    if (power != nullptr) {
+      const lanes::D2 l01 = lanes::widen2(vl), r01 = lanes::widen2(vr);
+      const lanes::D2 l23 = lanes::widen2(lanes::high_half4(vl)), r23 = lanes::widen2(lanes::high_half4(vr));
+      const lanes::D2 p01 = dhalf * (l01 * l01 + r01 * r01), p23 = dhalf * (l23 * l23 + r23 * r23);
+      std::memcpy(power + j, &p01, sizeof p01);
+      std::memcpy(power + j + 2, &p23, sizeof p23);
+    }
+  }
+  bool all = lanes::all4(finite);
+  for (; j < n; ++j) {
+    mid[j] = 0.5f * (l[j] + r[j]);
+    all = all && std::isfinite(mid[j]);
+    if (power != nullptr) power[j] = 0.5 * (double(l[j]) * l[j] + double(r[j]) * r[j]);
+  }
+  return all;
+}
+
+// The bus followers' recursions over a chunk, in their own copy of the
+// state.  kFinite: every mid (and so every pair power) is a number, and
+// `mid` and `pair_power` hold them.
+struct BusRun {
+  const float* l;
+  const float* r;
+  const float* mid;
+  const double* pair_power;
+  dsp::Biquad band;
+  float level_env, presence_env, level_max, presence_max, rise, fall;
+  double power, coeff;
+};
+
+template <bool kFinite, bool kCompare>
+[[gnu::always_inline]] inline void follow_bus_body(BusRun& s, std::size_t n) noexcept {
+  dsp::Biquad band = s.band;
+  // Level and presence in two lanes of one register.
+  lanes::F4 env = {s.level_env, s.presence_env, 0.0f, 0.0f};
+  lanes::F4 env_max = {s.level_max, s.presence_max, 0.0f, 0.0f};
+  const lanes::F4 rise = lanes::splat4(s.rise), fall = lanes::splat4(s.fall);
+  double power = s.power;
+  const double coeff = s.coeff;
+  for (std::size_t j = 0; j < n; ++j) {
+    const float mid = kFinite ? s.mid[j] : 0.5f * (s.l[j] + s.r[j]);
+    if (kFinite || std::isfinite(mid)) {
+      const float pv = std::fabs(dsp::biquad_tick(band, mid));
+      const lanes::F4 x = {std::fabs(mid), pv, 0.0f, 0.0f};
+      env += (x - env) * lanes::select4(lanes::greater4(x, env), rise, fall);
+    }
+    env_max = lanes::max4(env_max, env);
+    if constexpr (kCompare && kFinite) {
+      power += (s.pair_power[j] - power) * coeff;
+    } else if constexpr (kCompare) {
+      const float l = s.l[j], r = s.r[j];
+      const double pc = 0.5 * (double(l) * l + double(r) * r);
+      if (std::isfinite(pc)) power += (pc - power) * coeff;
+    }
+  }
+  s.band = band;
+  s.level_env = env[0];
+  s.presence_env = env[1];
+  s.level_max = env_max[0];
+  s.presence_max = env_max[1];
+  s.power = power;
+}
+
+// The same for machines with AVX2: the same operations in the same order (no
+// fused multiply-add), without the register copies the two-operand forms need.
+template <bool kFinite, bool kCompare>
+KAVO_WIDE void follow_bus_wide(BusRun& s, std::size_t n) noexcept {
+  follow_bus_body<kFinite, kCompare>(s, n);
+}
+
+// The same for machines with AVX2: the same operations in the same order,
+// without the register copies the two-operand forms need.
+template <bool kFinite>
+KAVO_WIDE void track_powers_wide(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl, const float* wr,
+                                 std::size_t n) noexcept {
+  track_powers<kFinite>(m, dl, dr, wl, wr, n);
+}
+
+template <bool kFinite>
+void follow_powers(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl, const float* wr,
+                   std::size_t n) noexcept {
+  if (lanes::wide())
+    track_powers_wide<kFinite>(m, dl, dr, wl, wr, n);
+  else
+    track_powers<kFinite>(m, dl, dr, wl, wr, n);
 }
 
 // wet := dry + (wet - dry) * mix, the mix per sample or (`mix` null) one for all.
@@ -297,6 +412,33 @@ void OutputStage::end_block(Block& b) noexcept {
   meters_ = m;
 }
 
+// The quiet count after `len` more sidechain samples, as the per-sample rule
+// of chunk_in leaves it: reset at every sample heard, else one more up to the
+// limit.  Only the last sample heard matters, so the chunk is searched from
+// its end, four samples at a time.
+void OutputStage::follow_side_quiet(const float* l, const float* r, std::size_t len) noexcept {
+  // A NaN compares false and counts as quiet, as in the per-sample rule.
+  auto heard = [](float x) noexcept { return std::fabs(x) >= kSideSilence; };
+  const lanes::F4 t = lanes::splat4(kSideSilence);
+  std::size_t j = len;
+  for (; j % 4 != 0; --j)
+    if (heard(l[j - 1]) || heard(r[j - 1])) {
+      side_quiet_ = std::min(len - j, side_quiet_limit_);
+      return;
+    }
+  for (; j >= 4; j -= 4) {
+    const lanes::F4 loud = lanes::either4(_mm_cmpge_ps(lanes::abs4(lanes::load4(l + j - 4)), t),
+                                          _mm_cmpge_ps(lanes::abs4(lanes::load4(r + j - 4)), t));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_ps(loud));
+    if (mask != 0) {
+      const std::size_t last = j - 4 + static_cast<std::size_t>(std::bit_width(mask)) - 1;
+      side_quiet_ = std::min(len - 1 - last, side_quiet_limit_);
+      return;
+    }
+  }
+  side_quiet_ = std::min(side_quiet_ + len, side_quiet_limit_);
+}
+
 // The chain's result through the hooks, the pocket and the rider, each
 // stage a pass over the chunk.
 void OutputStage::chunk_in(Block& b, const OutputBlock& io, OutputHooks* hooks, std::size_t start,
@@ -313,7 +455,12 @@ void OutputStage::chunk_in(Block& b, const OutputBlock& io, OutputHooks* hooks, 
     lanes::copy_finite(io.chain_right + start, pass_r_.data(), len);
   else
     std::fill_n(pass_r_.begin(), len, 0.0f);
-  if (has_sc) {
+  if (has_sc && !p.pocket_on && !b.rider_on) {
+    // Nothing here reads whether the sidechain is live sample by sample: the
+    // quiet count moves once for the chunk, and only the hooks take the mono.
+    follow_side_quiet(b.sc_l + start, b.sc_r + start, len);
+    if (hooks != nullptr) side_mono(b.sc_l + start, b.sc_r + start, side_.data(), len);
+  } else if (has_sc) {
     for (std::size_t j = 0; j < len; ++j) {
       const std::size_t i = start + j;
       const float sc = finite_or(0.5f * (b.sc_l[i] + b.sc_r[i]), 0.0f);
@@ -541,9 +688,9 @@ void OutputStage::chunk_out(Block& b, const OutputBlock& io, std::size_t start, 
   } else {
     if (!p.bypass) {
       if (lanes::all_finite(pass_l_.data(), len) && lanes::all_finite(pass_r_.data(), len))
-        track_powers<true>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
+        follow_powers<true>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
       else
-        track_powers<false>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
+        follow_powers<false>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
     }
     crossfade(dry_l_.data(), pass_l_.data(), mix_still ? nullptr : mix_.data(), mix_now, len);
     crossfade(dry_r_.data(), pass_r_.data(), mix_still ? nullptr : mix_.data(), mix_now, len);
@@ -606,48 +753,40 @@ void OutputStage::chunk_out(Block& b, const OutputBlock& io, std::size_t start, 
   dry_pos_ = dry_pos;
 }
 
-// The bus level followers and the output peaks; returns whether the compare
-// gain has nowhere to go (no reference, and one more step would not move it)
-// and is not applied: it then only follows the power, here.
+// The bus level followers; returns whether the compare gain has nowhere to
+// go (no reference, and one more step would not move it) and is not applied:
+// it then only follows the power, here.
 bool OutputStage::follow_bus(Block& b, dsp::CompareState& cmp, std::size_t len) noexcept {
-  float level_env = bus_level_env_, presence_env = bus_presence_env_;
-  dsp::Biquad presence_band = bus_presence_band_;
   const bool cmp_still = !(b.p.cmp_ref > 1e-9f) && cmp.gain + (1.0 - cmp.gain) * cmp.gain_coeff == cmp.gain &&
                          !(std::fabs(cmp.gain - 1.0) > 1e-4);
-  // Bus level followers (level and presence in two lanes of one register).
-  lanes::F4 env = {level_env, presence_env, 0.0f, 0.0f};
-  lanes::F4 env_max = {b.bus_level_max, b.bus_presence_max, 0.0f, 0.0f};
-  const lanes::F4 rise = lanes::splat4(b.env_rise), fall = lanes::splat4(b.env_fall);
-  double cmp_power = cmp.power;
-  const double cmp_coeff = cmp.power_coeff;
-  auto followers = [&]<bool kCompare>() noexcept {
-    for (std::size_t j = 0; j < len; ++j) {
-      const float l = pass_l_[j], r = pass_r_[j];
-      const float mid = 0.5f * (l + r);
-      if (std::isfinite(mid)) {
-        const float pv = std::fabs(dsp::biquad_tick(presence_band, mid));
-        const lanes::F4 x = {std::fabs(mid), pv, 0.0f, 0.0f};
-        env += (x - env) * lanes::select4(lanes::greater4(x, env), rise, fall);
-      }
-      env_max = lanes::max4(env_max, env);
-      if constexpr (kCompare) {
-        const double pc = 0.5 * (double(l) * l + double(r) * r);
-        if (std::isfinite(pc)) cmp_power += (pc - cmp_power) * cmp_coeff;
-      }
-    }
+  BusRun run{pass_l_.data(), pass_r_.data(),    mid_.data(),     pair_power_.data(), bus_presence_band_,
+             bus_level_env_, bus_presence_env_, b.bus_level_max, b.bus_presence_max, b.env_rise,
+             b.env_fall,     cmp.power,         cmp.power_coeff};
+  // A mid that is a number means both its channels are, and then so is the
+  // compare's power of the pair: a chunk of such samples skips both checks,
+  // and the work that does not feed back is done first, four at a time.
+  const bool finite = bus_inputs(run.l, run.r, mid_.data(), cmp_still ? pair_power_.data() : nullptr, len);
+  const bool wide = lanes::wide();
+  auto follow = [&]<bool kFinite, bool kCompare>() noexcept {
+    if (wide)
+      follow_bus_wide<kFinite, kCompare>(run, len);
+    else
+      follow_bus_body<kFinite, kCompare>(run, len);
   };
-  if (cmp_still)
-    followers.template operator()<true>();
+  if (finite && cmp_still)
+    follow.template operator()<true, true>();
+  else if (finite)
+    follow.template operator()<true, false>();
+  else if (cmp_still)
+    follow.template operator()<false, true>();
   else
-    followers.template operator()<false>();
-  level_env = env[0];
-  presence_env = env[1];
-  b.bus_level_max = env_max[0];
-  b.bus_presence_max = env_max[1];
-  cmp.power = cmp_power;
-  bus_level_env_ = level_env;
-  bus_presence_env_ = presence_env;
-  bus_presence_band_ = presence_band;
+    follow.template operator()<false, false>();
+  bus_presence_band_ = run.band;
+  bus_level_env_ = run.level_env;
+  bus_presence_env_ = run.presence_env;
+  b.bus_level_max = run.level_max;
+  b.bus_presence_max = run.presence_max;
+  cmp.power = run.power;
   return cmp_still;
 }
 

@@ -162,6 +162,7 @@ class OutputStage {
   struct Block;
   void begin_block(Block& b, const OutputBlock& io, const OutputAnalysis& an) noexcept;
   void chunk_in(Block& b, const OutputBlock& io, OutputHooks* hooks, std::size_t start, std::size_t len) noexcept;
+  void follow_side_quiet(const float* l, const float* r, std::size_t len) noexcept;
   void chunk_gains(Block& b, std::size_t len) noexcept;
   void chunk_limit(Block& b, std::size_t len) noexcept;
   void chunk_out(Block& b, const OutputBlock& io, std::size_t start, std::size_t len) noexcept;
@@ -221,6 +222,8 @@ class OutputStage {
   std::array<float, kChunk> rider_db_{}, lim_gain_{};                // per sample, for the history while monitored
   std::array<float, kChunk> dry_l_{}, dry_r_{}, mix_{};              // the dry pair and the mix ramp, per sample
   std::array<float, kChunk> watch_l_{}, watch_r_{};  // the pair before the compare, for the history while watched
+  std::array<float, kChunk> mid_{};                  // the bus followers' mid, per sample
+  std::array<double, kChunk> pair_power_{};          // and the compare's power of each pair
 };
 
 }  // namespace kavo::output

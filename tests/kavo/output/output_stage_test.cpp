@@ -212,6 +212,55 @@ TEST(OutputRider, SidechainThatFallsSilentIsAbsentAfterOneSecond) {
   EXPECT_LT(rig.stage.meters().rider_db, absent_db - 10.0f);
 }
 
+// While neither the pocket nor the rider listens, the stage only counts how long the
+// sidechain has been quiet, a chunk at a time.  A rider switched on afterwards must find
+// the count where the sample-by-sample count leaves it (a pocket with nothing to lift
+// keeps the stage on that path and changes no sample).
+TEST(OutputRider, QuietCountKeptWhileNothingListens) {
+  const std::size_t n = std::size_t(kFs) / 2;
+  struct Case {
+    const char* what;
+    std::size_t at;  // where the sidechain is last heard; n: never
+    float l, r;
+  };
+  const Case cases[] = {
+      {"never heard", n, 0.0f, 0.0f},
+      {"heard at the very end", n - 1, 0.01f, 0.01f},
+      {"heard mid-chunk", n - 1003, 0.01f, 0.0f},
+      {"heard on the right only, just over -90 dBFS", n - 4097, 0.0f, -3.2e-5f},
+      {"opposite phase", n - 130, 0.01f, -0.01f},
+      {"heard well over a second before the end", 0, 0.5f, 0.5f},
+  };
+  const Signal voice = testing::sine(n, kFs, 1000.0f, 0.1f);
+  const Signal silence(n);
+  for (const Case& c : cases) {
+    for (const std::size_t block : {37u, 256u}) {
+      SCOPED_TRACE(::testing::Message() << c.what << ", blocks of " << block);
+      Signal side = testing::noise(n, 1e-5f, 3);  // under -90 dBFS throughout
+      side.l[n / 3] = std::numeric_limits<float>::quiet_NaN();
+      // Heard on the sample before as well: the count runs from the later one.
+      for (std::size_t at : {c.at - 1, c.at}) {
+        if (c.at >= n || at >= n) continue;
+        side.l[at] = c.l;
+        side.r[at] = c.r;
+      }
+      OutputParams deaf, listening;
+      listening.pocket_on = true;
+      Rig a(testing::tracking()), b(testing::tracking());
+      a.run(voice, deaf, block, Signal{}, side);
+      b.run(voice, listening, block, Signal{}, side);
+      // Quiet from here on: the sidechain turns absent one second after it was last heard.
+      deaf.rider = listening.rider = {dsp::kRiderWords, 0.0f, 18.0f, 1.0f, 0.0f};
+      for (int k = 0; k < 3; ++k) {
+        const Signal out_a = a.run(voice, deaf, block, Signal{}, silence);
+        const Signal out_b = b.run(voice, listening, block, Signal{}, silence);
+        ASSERT_EQ(0, std::memcmp(out_a.l.data(), out_b.l.data(), n * sizeof(float))) << k;
+        ASSERT_EQ(0, std::memcmp(out_a.r.data(), out_b.r.data(), n * sizeof(float))) << k;
+      }
+    }
+  }
+}
+
 // Everything with a state or a block-rate update switched on.
 OutputParams busy_params() {
   OutputParams p;
