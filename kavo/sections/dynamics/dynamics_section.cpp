@@ -198,7 +198,7 @@ struct BandPass {
     float attack = 0.0f, release = 0.0f, pass_a = 1.0f, pass_b = 1.0f;
   };
   [[no_unique_address]] std::conditional_t<kInPlace, std::monostate, Held> held;
-  PassBuf<N> low, high, envs;
+  PassBuf<N> low{}, high{}, envs{};
 
   BandPass(SplitBand& b, const SplitDeesser& d, float threshold_db) noexcept : ds(d), threshold(threshold_db), band(b) {
     load(b);
@@ -423,8 +423,19 @@ class DynRun {
   [[gnu::always_inline]] void comp1_gains(std::size_t m, float* level, float* gain_db, float* gain,
                                           Peak& pass_gr) noexcept {
     if constexpr (Kind != dsp::kCompFeedback) {
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) level[k] = dsp::compressor_level<Kind>(level[k]);
+      // A detector that holds still (the floor under a silent voice, through
+      // every tail) has the level it had: the logarithm runs only where the
+      // detector moved.
+      float from = held_detected_, held = held_level_;
+      for (std::size_t k = 0; k < m; ++k) {
+        if (level[k] != from) {
+          from = level[k];
+          held = dsp::compressor_level<Kind>(from);
+        }
+        level[k] = held;
+      }
+      held_detected_ = from;
+      held_level_ = held;
 #pragma GCC unroll 4
       for (std::size_t k = 0; k < m; ++k) {
         gain_db[k] = dsp::compressor_gain_db<Kind, true>(comp_, plan_, level[k]);
@@ -626,6 +637,9 @@ class DynRun {
   std::conditional_t<kInPlace, DynBlockMeters&, DynBlockMeters> meters_;
   std::conditional_t<kInPlace, dsp::CompressorState&, dsp::CompressorState> comp_;
   BandPass<kStep> b1_, b2_;
+  // The first compressor's last detector reading and its level in dB (a
+  // reading that is not a number never matches).
+  float held_detected_ = std::numeric_limits<float>::quiet_NaN(), held_level_ = 0.0f;
   Peak in_, comp1_, comp2_peak_, deess_, out_;
   std::array<Peak, 3> mb_peak_;
 };
