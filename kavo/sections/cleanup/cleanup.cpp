@@ -93,7 +93,8 @@ struct PlosiveCoeffs {
 // operation does the work of two scalar ones.  Every lane does the scalar
 // arithmetic in its order (no fused multiply-add), so the bits are
 // low_cut's.  The unused lanes have zero coefficients and stay zero.
-void low_cut_pass(dsp::Biquad& first, dsp::Biquad& second, float* v, std::size_t m) noexcept {
+[[gnu::always_inline]] inline void low_cut_pass(dsp::Biquad& first, dsp::Biquad& second, float* v,
+                                                std::size_t m) noexcept {
   using namespace dsp::lanes;
   float y = dsp::biquad_tick(first, v[0]);
   flush(first);
@@ -560,9 +561,18 @@ void Cleanup::cut_each(ChainSample* xs, std::size_t n, CutRun& r) noexcept {
 // non-finite sample makes the mean square so, and that never comes back), so
 // one look at the mean square at the end finds any; then the pass is handed
 // back untouched, false, for cut_each to run from the same states.
-bool Cleanup::cut_pass(ChainSample* xs, std::size_t m, CutRun& run) noexcept {
-  float mid[kCutPass], v[kCutPass], side[kCutPass];
-  CutRun r = run;
+namespace {
+
+// What a pass reads of the block's plan.
+struct PassPlan {
+  bool plosive;
+  float c_att, c_rel, mix;
+};
+
+template <std::size_t N, class Run>
+[[gnu::always_inline]] inline bool cut_pass_body(ChainSample* xs, std::size_t m, Run& run, const PassPlan& p) noexcept {
+  float mid[N], v[N], side[N];
+  Run r = run;
 #pragma GCC unroll 4
   for (std::size_t k = 0; k < m; ++k) {
     const bool stereo = xs[k].stereo;
@@ -574,18 +584,17 @@ bool Cleanup::cut_pass(ChainSample* xs, std::size_t m, CutRun& run) noexcept {
     r.in_tap = am;
   }
   low_cut_pass(r.lc1, r.lc2, v, m);
-  if (plan_.plosive > 0.001f) {
+  if (p.plosive) {
 #pragma GCC unroll 4
     for (std::size_t k = 0; k < m; ++k) v[k] = press_plosive(v[k], r.plos_lp, r.plos_env, r.press);
   }
-  const float c_att = c_gate_att_, c_rel = c_gate_rel_, mix = plan_.mix;
 #pragma GCC unroll 4
-  for (std::size_t k = 0; k < m; ++k) detect_level(v[k], r.voice_ms, r.gate_env, r.env_max, c_att, c_rel);
+  for (std::size_t k = 0; k < m; ++k) detect_level(v[k], r.voice_ms, r.gate_env, r.env_max, p.c_att, p.c_rel);
   if (!std::isfinite(r.voice_ms)) [[unlikely]]
     return false;
 #pragma GCC unroll 4
   for (std::size_t k = 0; k < m; ++k) {
-    const float out = mid[k] + (v[k] - mid[k]) * mix;
+    const float out = mid[k] + (v[k] - mid[k]) * p.mix;
     r.aout = std::fabs(out);
     r.top_out = std::max(r.top_out, r.aout);
     ChainSample& x = xs[k];
@@ -598,6 +607,26 @@ bool Cleanup::cut_pass(ChainSample* xs, std::size_t m, CutRun& run) noexcept {
   }
   run = r;
   return true;
+}
+
+template <std::size_t N, class Run>
+bool cut_pass_plain(ChainSample* xs, std::size_t m, Run& run, const PassPlan& p) noexcept {
+  return cut_pass_body<N>(xs, m, run, p);
+}
+
+// The same for machines with AVX2: the same operations in the same order
+// (no fused multiply-add), without the register copies the two-operand
+// forms need.
+template <std::size_t N, class Run>
+KAVO_WIDE bool cut_pass_wide(ChainSample* xs, std::size_t m, Run& run, const PassPlan& p) noexcept {
+  return cut_pass_body<N>(xs, m, run, p);
+}
+
+}  // namespace
+
+bool Cleanup::cut_pass(ChainSample* xs, std::size_t m, CutRun& run) noexcept {
+  const PassPlan p{plan_.plosive > 0.001f, c_gate_att_, c_gate_rel_, plan_.mix};
+  return dsp::lanes::wide() ? cut_pass_wide<kCutPass>(xs, m, run, p) : cut_pass_plain<kCutPass>(xs, m, run, p);
 }
 
 void Cleanup::store_cut(const CutRun& r) noexcept {
