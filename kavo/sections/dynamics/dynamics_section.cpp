@@ -508,8 +508,23 @@ class DynRun {
       deess_pass.raise(largest);
     }
     const auto mix = [&](auto&& f) __attribute__((always_inline)) {
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) {
+      // Four samples at a time: each lane does the scalar arithmetic, and
+      // neither the check's sum (0 while every sample is finite, else not a
+      // number) nor the largest level depends on the order they are taken in.
+      using namespace dsp::lanes;
+      std::size_t k = 0;
+      if (m >= 4) {
+        F4 checks{}, top{};
+        for (; k + 4 <= m; k += 4) {
+          const F4 o = f(load4(x + k), load4(y + k));
+          store4(z + k, o);
+          checks += o - o;
+          top = max4(top, abs4(o));
+        }
+        check += sum4(checks);
+        out_pass.raise(std::max(std::max(top[0], top[1]), std::max(top[2], top[3])));
+      }
+      for (; k < m; ++k) {
         const float o = f(x[k], y[k]);
         z[k] = o;
         check += o - o;
@@ -517,9 +532,9 @@ class DynRun {
       }
     };
     if (listen_)
-      mix([](float a, float b) { return a - b; });
+      mix([](auto a, auto b) { return a - b; });
     else
-      mix([mix_k = ds_mix_](float a, float b) { return a + (b - a) * mix_k; });
+      mix([mix_k = ds_mix_](auto a, auto b) { return a + (b - a) * mix_k; });
     return z;
   }
 
