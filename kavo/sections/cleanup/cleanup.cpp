@@ -1,6 +1,7 @@
 #include "kavo/sections/cleanup/cleanup.h"
 
 #include "kavo/dsp/dynamics.h"
+#include "kavo/dsp/lanes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +85,40 @@ struct PlosiveCoeffs {
   flush(first);
   flush(second);
   return y;
+}
+
+// The low cut over a pass of m >= 1 samples in place, its two sections a
+// sample apart in the lanes of one vector: lane 0 runs the first section on
+// sample k while lane 1 runs the second on sample k - 1, so each vector
+// operation does the work of two scalar ones.  Every lane does the scalar
+// arithmetic in its order (no fused multiply-add), so the bits are
+// low_cut's.  The unused lanes have zero coefficients and stay zero.
+[[gnu::always_inline]] inline void low_cut_pass(dsp::Biquad& first, dsp::Biquad& second, float* v,
+                                                std::size_t m) noexcept {
+  using namespace dsp::lanes;
+  float y = dsp::biquad_tick(first, v[0]);
+  flush(first);
+  const F4 b0{first.b0, second.b0, 0.0f, 0.0f}, b1{first.b1, second.b1, 0.0f, 0.0f};
+  const F4 b2{first.b2, second.b2, 0.0f, 0.0f}, a1{first.a1, second.a1, 0.0f, 0.0f};
+  const F4 a2{first.a2, second.a2, 0.0f, 0.0f}, tiny = splat4(kTinyAmp);
+  F4 s1{first.s1, second.s1, 0.0f, 0.0f}, s2{first.s2, second.s2, 0.0f, 0.0f};
+  F4 out{y, 0.0f, 0.0f, 0.0f};
+  for (std::size_t k = 1; k < m; ++k) {
+    const F4 x = interleave_lo4(F4{v[k], 0.0f, 0.0f, 0.0f}, out);
+    out = b0 * x + s1;
+    s1 = b1 * x - a1 * out + s2;
+    s2 = b2 * x - a2 * out;
+    // flush() on each lane: below the cut, 0.
+    s1 = _mm_andnot_ps(_mm_cmplt_ps(abs4(s1), tiny), s1);
+    s2 = _mm_andnot_ps(_mm_cmplt_ps(abs4(s2), tiny), s2);
+    v[k - 1] = out[1];
+  }
+  first.s1 = s1[0];
+  first.s2 = s2[0];
+  second.s1 = s1[1];
+  second.s2 = s2[1];
+  v[m - 1] = dsp::biquad_tick(second, out[0]);
+  flush(second);
 }
 
 // The gate's detector and the slow mean square: they run whether the gate is
@@ -449,74 +484,66 @@ CleanupPair Cleanup::process(float left, float right, bool stereo, const Cleanup
   return stereo ? CleanupPair{l_in, r_in} : CleanupPair{l_in, l_in};
 }
 
+// What a stretch of the shorter tick moves, held in locals until it is
+// through.  The levels are never NaN (sane_input gives none), so the block's
+// peaks follow from the largest levels since the stretch began or the state
+// last started over (which clears them), and the frame's from all of them.
+struct Cleanup::CutRun {
+  dsp::Biquad lc1, lc2;
+  float plos_lp, plos_env, voice_ms, gate_env;
+  float base_in, base_out, env_max;
+  float top_in = -1.0f, top_out = -1.0f, raised_in = -1.0f, raised_out = -1.0f;
+  float in_tap = 0.0f, aout = 0.0f;
+  PlosiveCoeffs press;
+};
+
 // run_stages and process_on with the stages that are off left out (the same
-// arithmetic in the same order), over a stretch with the states,
-// coefficients and the block's peaks held in locals; the tick is a stretch of
-// one.  An idle stage's tap reads no action, and a frame's gate minimum never
-// sits above 1 nor its peaks below 0, so of those only the leveler's state is
-// reported; the block minimum and maximum they would feed keep their values.
-// A frame's peak raised once with the stretch's largest value is where
-// raising each sample's would leave it.
-void Cleanup::run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
-  if (n == 0) return;
-  dsp::Biquad lc1 = lc1_, lc2 = lc2_;
-  float plos_lp = plos_lp_, plos_env = plos_env_, voice_ms = voice_ms_, gate_env = gate_env_;
-  // The levels are never NaN (sane_input gives none), so the block's peaks
-  // follow from the largest levels since the stretch began or the state last
-  // started over (which clears them), and the frame's from all of them.
-  float base_in = blk_in_peak_, base_out = blk_out_peak_, env_max = blk_gate_env_max_;
-  float top_in = -1.0f, top_out = -1.0f;
+// arithmetic in the same order), one sample after another; the tick is a
+// stretch of one.  An idle stage's tap reads no action, and a frame's gate
+// minimum never sits above 1 nor its peaks below 0, so of those only the
+// leveler's state is reported; the block minimum and maximum they would feed
+// keep their values.  A frame's peak raised once with the stretch's largest
+// value is where raising each sample's would leave it.
+void Cleanup::cut_each(ChainSample* xs, std::size_t n, CutRun& r) noexcept {
   const bool plosive = plan_.plosive > 0.001f;
-  PlosiveCoeffs press{c_plos_lp_, c_plos_att_, c_plos_rel_, plos_thr_};
   const float c_att = c_gate_att_, c_rel = c_gate_rel_, mix = plan_.mix;
-  float raised_in = -1.0f, raised_out = -1.0f, in_tap = 0.0f, aout = 0.0f;
-  const auto store_states = [&] {
-    lc1_.s1 = lc1.s1;
-    lc1_.s2 = lc1.s2;
-    lc2_.s1 = lc2.s1;
-    lc2_.s2 = lc2.s2;
-    plos_lp_ = plos_lp;
-    plos_env_ = plos_env;
-    voice_ms_ = voice_ms;
-    gate_env_ = gate_env;
-  };
   for (std::size_t i = 0; i < n; ++i) {
     ChainSample& x = xs[i];
     const bool stereo = x.stereo;
     const auto [l_in, r_in, m, am] = clean_input(x.l, x.r, stereo);
 
-    float v = low_cut(lc1, lc2, am < 1e-15f ? 0.0f : m);
-    if (plosive) v = press_plosive(v, plos_lp, plos_env, press);
-    detect_level(v, voice_ms, gate_env, env_max, c_att, c_rel);
+    float v = low_cut(r.lc1, r.lc2, am < 1e-15f ? 0.0f : m);
+    if (plosive) v = press_plosive(v, r.plos_lp, r.plos_env, r.press);
+    detect_level(v, r.voice_ms, r.gate_env, r.env_max, c_att, c_rel);
 
-    in_tap = am;
-    if (!std::isfinite(v) || !std::isfinite(voice_ms)) [[unlikely]] {
+    r.in_tap = am;
+    if (!std::isfinite(v) || !std::isfinite(r.voice_ms)) [[unlikely]] {
       // Start over as the tick does (see recover), from the stored states.
-      store_states();
-      recover();         // clears the taps and the block's meters, this input's too
-      lc1.s1 = lc1_.s1;  // the start over keeps the designs
-      lc1.s2 = lc1_.s2;
-      lc2.s1 = lc2_.s1;
-      lc2.s2 = lc2_.s2;
-      plos_lp = plos_lp_;
-      plos_env = plos_env_;
-      voice_ms = voice_ms_;
-      gate_env = gate_env_;
-      raised_in = std::max(std::max(raised_in, top_in), 0.0f);
-      raised_out = std::max(raised_out, top_out);
-      top_in = top_out = -1.0f;
-      base_in = blk_in_peak_;
-      base_out = blk_out_peak_;
-      env_max = blk_gate_env_max_;
-      press.thr = plos_thr_;  // the start over forgot the threshold, as it does for the ticks
+      store_cut(r);
+      recover();           // clears the taps and the block's meters, this input's too
+      r.lc1.s1 = lc1_.s1;  // the start over keeps the designs
+      r.lc1.s2 = lc1_.s2;
+      r.lc2.s1 = lc2_.s1;
+      r.lc2.s2 = lc2_.s2;
+      r.plos_lp = plos_lp_;
+      r.plos_env = plos_env_;
+      r.voice_ms = voice_ms_;
+      r.gate_env = gate_env_;
+      r.raised_in = std::max(std::max(r.raised_in, r.top_in), 0.0f);
+      r.raised_out = std::max(r.raised_out, r.top_out);
+      r.top_in = r.top_out = -1.0f;
+      r.base_in = blk_in_peak_;
+      r.base_out = blk_out_peak_;
+      r.env_max = blk_gate_env_max_;
+      r.press.thr = plos_thr_;  // the start over forgot the threshold, as it does for the ticks
       v = m;
-      in_tap = 0.0f;
+      r.in_tap = 0.0f;
     } else {
-      top_in = std::max(top_in, am);
+      r.top_in = std::max(r.top_in, am);
     }
     const float out = m + (v - m) * mix;
-    aout = std::fabs(out);
-    top_out = std::max(top_out, aout);
+    r.aout = std::fabs(out);
+    r.top_out = std::max(r.top_out, r.aout);
     if (stereo) {
       const float side = (l_in - r_in) * 0.5f;
       x.l = out + side;
@@ -525,17 +552,130 @@ void Cleanup::run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) no
       x.l = x.r = out;
     }
   }
-  store_states();
+}
+
+// The same over a pass of at most kCutPass samples, one stage at a time over
+// the whole pass: each stage's loop keeps its few states and coefficients in
+// registers, where the sample-by-sample walk holds too many at once and
+// spills them.  A state that turns non-finite stays so to the pass's end (a
+// non-finite sample makes the mean square so, and that never comes back), so
+// one look at the mean square at the end finds any; then the pass is handed
+// back untouched, false, for cut_each to run from the same states.
+namespace {
+
+// What a pass reads of the block's plan.
+struct PassPlan {
+  bool plosive;
+  float c_att, c_rel, mix;
+};
+
+template <std::size_t N, class Run>
+[[gnu::always_inline]] inline bool cut_pass_body(ChainSample* xs, std::size_t m, Run& run, const PassPlan& p) noexcept {
+  float mid[N], v[N], side[N];
+  Run r = run;
+#pragma GCC unroll 4
+  for (std::size_t k = 0; k < m; ++k) {
+    const bool stereo = xs[k].stereo;
+    const auto [l_in, r_in, md, am] = clean_input(xs[k].l, xs[k].r, stereo);
+    mid[k] = md;
+    v[k] = am < 1e-15f ? 0.0f : md;
+    if (stereo) side[k] = (l_in - r_in) * 0.5f;
+    r.top_in = std::max(r.top_in, am);
+    r.in_tap = am;
+  }
+  low_cut_pass(r.lc1, r.lc2, v, m);
+  if (p.plosive) {
+#pragma GCC unroll 4
+    for (std::size_t k = 0; k < m; ++k) v[k] = press_plosive(v[k], r.plos_lp, r.plos_env, r.press);
+  }
+#pragma GCC unroll 4
+  for (std::size_t k = 0; k < m; ++k) detect_level(v[k], r.voice_ms, r.gate_env, r.env_max, p.c_att, p.c_rel);
+  if (!std::isfinite(r.voice_ms)) [[unlikely]]
+    return false;
+#pragma GCC unroll 4
+  for (std::size_t k = 0; k < m; ++k) {
+    const float out = mid[k] + (v[k] - mid[k]) * p.mix;
+    r.aout = std::fabs(out);
+    r.top_out = std::max(r.top_out, r.aout);
+    ChainSample& x = xs[k];
+    if (x.stereo) {
+      x.l = out + side[k];
+      x.r = out - side[k];
+    } else {
+      x.l = x.r = out;
+    }
+  }
+  run = r;
+  return true;
+}
+
+template <std::size_t N, class Run>
+bool cut_pass_plain(ChainSample* xs, std::size_t m, Run& run, const PassPlan& p) noexcept {
+  return cut_pass_body<N>(xs, m, run, p);
+}
+
+// The same for machines with AVX2: the same operations in the same order
+// (no fused multiply-add), without the register copies the two-operand
+// forms need.
+template <std::size_t N, class Run>
+KAVO_WIDE bool cut_pass_wide(ChainSample* xs, std::size_t m, Run& run, const PassPlan& p) noexcept {
+  return cut_pass_body<N>(xs, m, run, p);
+}
+
+}  // namespace
+
+bool Cleanup::cut_pass(ChainSample* xs, std::size_t m, CutRun& run) noexcept {
+  const PassPlan p{plan_.plosive > 0.001f, c_gate_att_, c_gate_rel_, plan_.mix};
+  return dsp::lanes::wide() ? cut_pass_wide<kCutPass>(xs, m, run, p) : cut_pass_plain<kCutPass>(xs, m, run, p);
+}
+
+void Cleanup::store_cut(const CutRun& r) noexcept {
+  lc1_.s1 = r.lc1.s1;
+  lc1_.s2 = r.lc1.s2;
+  lc2_.s1 = r.lc2.s1;
+  lc2_.s2 = r.lc2.s2;
+  plos_lp_ = r.plos_lp;
+  plos_env_ = r.plos_env;
+  voice_ms_ = r.voice_ms;
+  gate_env_ = r.gate_env;
+}
+
+void Cleanup::run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  if (n == 0) return;
+  CutRun r{lc1_,
+           lc2_,
+           plos_lp_,
+           plos_env_,
+           voice_ms_,
+           gate_env_,
+           blk_in_peak_,
+           blk_out_peak_,
+           blk_gate_env_max_,
+           -1.0f,
+           -1.0f,
+           -1.0f,
+           -1.0f,
+           0.0f,
+           0.0f,
+           {c_plos_lp_, c_plos_att_, c_plos_rel_, plos_thr_}};
+  // A tick is walked; a pass's set-up would cost more than it saves.
+  if (n == 1) {
+    cut_each(xs, 1, r);
+  } else {
+    for (std::size_t i = 0; i < n; i += kCutPass) {
+      const std::size_t m = std::min(kCutPass, n - i);
+      if (!cut_pass(xs + i, m, r)) cut_each(xs + i, m, r);
+    }
+  }
+  store_cut(r);
   gate_gain_ = 1.0f;
-  blk_in_peak_ = std::max(base_in, top_in);
-  blk_out_peak_ = std::max(base_out, top_out);
-  blk_gate_env_max_ = env_max;
-  raised_in = std::max(raised_in, top_in);
-  raised_out = std::max(raised_out, top_out);
-  taps_ = CleanupTaps{in_tap, aout, 0.0f, 1.0f, 0.0f, 0.0f};
+  blk_in_peak_ = std::max(r.base_in, r.top_in);
+  blk_out_peak_ = std::max(r.base_out, r.top_out);
+  blk_gate_env_max_ = r.env_max;
+  taps_ = CleanupTaps{r.in_tap, r.aout, 0.0f, 1.0f, 0.0f, 0.0f};
   namespace hist = dsp::hist;
-  sink.raise(hist::kCleanupIn, raised_in);
-  sink.raise(hist::kCleanupOut, raised_out);
+  sink.raise(hist::kCleanupIn, std::max(r.raised_in, r.top_in));
+  sink.raise(hist::kCleanupOut, std::max(r.raised_out, r.top_out));
   sink.set(hist::kLevelerGain, 0.0f);
 }
 

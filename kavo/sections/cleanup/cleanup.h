@@ -163,6 +163,13 @@ class Cleanup {
   // and that of any other block.
   dsp::StereoPair tick_stages(ChainSample& x, const TickContext& ctx, SectionTaps& sink) noexcept;
   void run_cut_only(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept;
+  // The shorter tick's stretch: sample by sample, or stage by stage over a
+  // pass of samples (false, nothing moved, where a state turned non-finite).
+  struct CutRun;
+  static constexpr std::size_t kCutPass = 64;
+  void cut_each(ChainSample* xs, std::size_t n, CutRun& r) noexcept;
+  bool cut_pass(ChainSample* xs, std::size_t m, CutRun& r) noexcept;
+  void store_cut(const CutRun& r) noexcept;
   void design_low_cut(float hpf) noexcept;
   void design_notches(float hum) noexcept;
   void recover() noexcept;

@@ -198,7 +198,7 @@ struct BandPass {
     float attack = 0.0f, release = 0.0f, pass_a = 1.0f, pass_b = 1.0f;
   };
   [[no_unique_address]] std::conditional_t<kInPlace, std::monostate, Held> held;
-  PassBuf<N> low, high, envs;
+  PassBuf<N> low{}, high{}, envs{};
 
   BandPass(SplitBand& b, const SplitDeesser& d, float threshold_db) noexcept : ds(d), threshold(threshold_db), band(b) {
     load(b);
@@ -423,8 +423,19 @@ class DynRun {
   [[gnu::always_inline]] void comp1_gains(std::size_t m, float* level, float* gain_db, float* gain,
                                           Peak& pass_gr) noexcept {
     if constexpr (Kind != dsp::kCompFeedback) {
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) level[k] = dsp::compressor_level<Kind>(level[k]);
+      // A detector that holds still (the floor under a silent voice, through
+      // every tail) has the level it had: the logarithm runs only where the
+      // detector moved.
+      float from = held_detected_, held = held_level_;
+      for (std::size_t k = 0; k < m; ++k) {
+        if (level[k] != from) {
+          from = level[k];
+          held = dsp::compressor_level<Kind>(from);
+        }
+        level[k] = held;
+      }
+      held_detected_ = from;
+      held_level_ = held;
 #pragma GCC unroll 4
       for (std::size_t k = 0; k < m; ++k) {
         gain_db[k] = dsp::compressor_gain_db<Kind, true>(comp_, plan_, level[k]);
@@ -497,8 +508,23 @@ class DynRun {
       deess_pass.raise(largest);
     }
     const auto mix = [&](auto&& f) __attribute__((always_inline)) {
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) {
+      // Four samples at a time: each lane does the scalar arithmetic, and
+      // neither the check's sum (0 while every sample is finite, else not a
+      // number) nor the largest level depends on the order they are taken in.
+      using namespace dsp::lanes;
+      std::size_t k = 0;
+      if (m >= 4) {
+        F4 checks{}, top{};
+        for (; k + 4 <= m; k += 4) {
+          const F4 o = f(load4(x + k), load4(y + k));
+          store4(z + k, o);
+          checks += o - o;
+          top = max4(top, abs4(o));
+        }
+        check += sum4(checks);
+        out_pass.raise(std::max(std::max(top[0], top[1]), std::max(top[2], top[3])));
+      }
+      for (; k < m; ++k) {
         const float o = f(x[k], y[k]);
         z[k] = o;
         check += o - o;
@@ -506,9 +532,9 @@ class DynRun {
       }
     };
     if (listen_)
-      mix([](float a, float b) { return a - b; });
+      mix([](auto a, auto b) { return a - b; });
     else
-      mix([mix_k = ds_mix_](float a, float b) { return a + (b - a) * mix_k; });
+      mix([mix_k = ds_mix_](auto a, auto b) { return a + (b - a) * mix_k; });
     return z;
   }
 
@@ -626,6 +652,9 @@ class DynRun {
   std::conditional_t<kInPlace, DynBlockMeters&, DynBlockMeters> meters_;
   std::conditional_t<kInPlace, dsp::CompressorState&, dsp::CompressorState> comp_;
   BandPass<kStep> b1_, b2_;
+  // The first compressor's last detector reading and its level in dB (a
+  // reading that is not a number never matches).
+  float held_detected_ = std::numeric_limits<float>::quiet_NaN(), held_level_ = 0.0f;
   Peak in_, comp1_, comp2_peak_, deess_, out_;
   std::array<Peak, 3> mb_peak_;
 };

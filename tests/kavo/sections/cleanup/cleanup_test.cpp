@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -687,6 +689,68 @@ TEST(Cleanup, StretchesMatchTheTicks) {
     s.cleanup = plain();
     c.set(s.cleanup);
     EXPECT_EQ(stretch_test::stretch_vs_ticks<Cleanup>([] { return Cleanup(kFs); }, s), "") << c.name;
+  }
+}
+
+// The shorter tick's stretches run stage by stage over passes of samples.
+// Through a phrase, a loud low burst and the long silence after it (where
+// the low cut's states sink under the cut and become zero) they must give
+// the ticks' bits, history frames, block meters and states.
+TEST(Cleanup, StretchPassesMatchTheTicksIntoSilence) {
+  struct Case {
+    const char* name;
+    float hpf, plosive, mix;
+    bool stereo;
+  };
+  const Case cases[] = {
+      {"low cut, mono", 90.0f, 0.0f, 1.0f, false},
+      {"low cut and plosive, stereo", 140.0f, 0.9f, 1.0f, true},
+      {"low cut and plosive, part mix", 40.0f, 0.5f, 0.6f, false},
+  };
+  std::vector<float> in = vowel(0.4f, 12000);
+  for (std::size_t i = 3000; i < 4000; ++i) in[i] += 0.9f * static_cast<float>(std::sin(2.0 * kPi * 50.0 * i / kFs));
+  in.resize(in.size() + 3 * 48000, 0.0f);
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings::CleanupSettings s = plain();
+    s.hpf = c.hpf;
+    s.plosive = c.plosive;
+    s.clean_mix = c.mix;
+    Cleanup ticked(kFs), stretched(kFs);
+    std::vector<float> frame_t(dsp::hist::kCount, 0.0f), frame_s(dsp::hist::kCount, 0.0f);
+    SectionTaps sink_t, sink_s;
+    sink_t.frame = frame_t.data();
+    sink_s.frame = frame_s.data();
+    // Stretches of 500: whole passes and a shorter last one.
+    constexpr std::size_t kStretch = 500;
+    std::vector<ChainSample> xt, xs;
+    for (std::size_t from = 0; from < in.size(); from += kStretch) {
+      const std::size_t n = std::min(kStretch, in.size() - from);
+      ticked.prepare(s);
+      stretched.prepare(s);
+      xt.assign(n, ChainSample{});
+      for (std::size_t i = 0; i < n; ++i) {
+        xt[i].l = in[from + i];
+        xt[i].r = c.stereo ? 0.5f * in[from + i] : in[from + i];
+        xt[i].stereo = c.stereo;
+      }
+      xs = xt;
+      for (ChainSample& x : xt) ticked.tick(x, TickContext{}, sink_t);
+      stretched.run(xs.data(), n, TickContext{}, sink_s);
+      for (std::size_t i = 0; i < n; ++i)
+        ASSERT_TRUE(bits(xt[i].l) == bits(xs[i].l) && bits(xt[i].r) == bits(xs[i].r)) << from + i;
+      ASSERT_EQ(frame_t, frame_s) << from;
+      const CleanupBlockMeters a = ticked.block(), b = stretched.block();
+      ASSERT_TRUE(a.in_peak == b.in_peak && a.out_peak == b.out_peak && a.gate_level_max_db == b.gate_level_max_db)
+          << from;
+      const CleanupTaps& ta = ticked.taps();
+      const CleanupTaps& tb = stretched.taps();
+      ASSERT_TRUE(ta.in_abs == tb.in_abs && ta.out_abs == tb.out_abs) << from;
+      ASSERT_EQ(bits(ticked.voice_rms()), bits(stretched.voice_rms())) << from;
+    }
+    // The silence came down to exact zeros, so the cut to zero ran.
+    EXPECT_EQ(bits(xs.back().l), 0u);
   }
 }
 }  // namespace
