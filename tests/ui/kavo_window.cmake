@@ -1,5 +1,5 @@
 # Included by the CT KAVO window scripts (cmake -P): the run of one window in a fresh user
-# folder under its own Xvfb display, with what it painted and what the host saved.
+# folder on the test's own Xvfb display, with what it painted and what the host saved.
 set(ENV{CTUI_CAPTURE_TEXT} "${WORK}/painted.txt")
 unset(ENV{APPDATA})
 set(ENV{CTKAVO_UPDATE_URL} "")

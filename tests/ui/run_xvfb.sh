@@ -4,6 +4,14 @@
 # time never race for one, as "xvfb-run -a" can. -noreset: an X server resets when its last
 # client disconnects and refuses connections meanwhile, so a test that probes the display and
 # then opens it again would otherwise find it gone now and then.
+#
+# A test that opens several windows runs its whole script under one call, and the calls inside it
+# reuse that server: CT_XVFB_DISPLAY marks the display as this test's own, and only while DISPLAY
+# still names it, so a command given another display never lands on this one. Each window starts
+# from what a fresh server offers (clap-host gui puts the pointer and the focus back).
+if [ -n "${CT_XVFB_DISPLAY:-}" ] && [ "$CT_XVFB_DISPLAY" = "${DISPLAY:-}" ]; then
+  exec "$@"
+fi
 command -v Xvfb >/dev/null 2>&1 || { echo "run_xvfb.sh: Xvfb is not installed" >&2; exit 1; }
 tmp=$(mktemp -d) || exit 1
 Xvfb -displayfd 3 -screen 0 1600x1200x24 +extension GLX -nolisten tcp -noreset 3>"$tmp/display" \
@@ -28,7 +36,8 @@ while ! grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null; do
   sleep 0.05
 done
 DISPLAY=":$(head -n 1 "$tmp/display")"
-export DISPLAY
+CT_XVFB_DISPLAY=$DISPLAY
+export DISPLAY CT_XVFB_DISPLAY
 unset XAUTHORITY
 "$@"
 rc=$?
