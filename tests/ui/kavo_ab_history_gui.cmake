@@ -1,7 +1,7 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_ab_history_gui.cmake
 # CT KAVO's A / B strip and HISTORY page in a real window: an edit made on B leaves A as it was
-# and comes back with B; HISTORY lists the edit as the current sound. Every run starts its own
-# Xvfb display and user folder.
+# and comes back with B; HISTORY lists the edit as the current sound. Every run has its own user
+# folder, on the test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The top bar's A and B cells are centred at (701, 45) and (743, 45); EQ's power dot in the

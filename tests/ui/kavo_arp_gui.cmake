@@ -2,7 +2,8 @@
 # CT KAVO's KAVO ARP page in a real window: its panels and status; a pattern button, PLAY IN
 # DAW, PLAY and a NOTE FEEL preset reach the state the host saves after the window closes; and
 # with a sung vocal playing through the arp on its own clock the status follows the voice.
-# Every run starts its own Xvfb display and user folder. The page starts at (158, 372) and
+# Every run has its own user folder, on the test's own Xvfb display. The page starts at (158, 372)
+# and
 # ends at x 1017: STEPS at y 610, NOTE FEEL's buttons from (228, 838).
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 

@@ -1,8 +1,8 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_chains_gui.cmake
 # CT KAVO's chain controls in a real window: the CHAIN PRESETS menu with its chains, SAVE and
 # STORE A, SAFE, the chain question's setting, KEEP YOUR CHAIN? after a preset step, the preset
-# compare bar and chains built by the assistant. Every run starts its own Xvfb display and user
-# folder.
+# compare bar and chains built by the assistant. Every run has its own user folder, on the test's
+# own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The strip scrolled right by the wheel at (600, 298) puts CHAIN PRESETS at (940, 298) and SAFE

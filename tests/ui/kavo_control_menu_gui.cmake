@@ -2,7 +2,7 @@
 # CT KAVO's right-click control menu in a real window on the TUNE page: its rows over the
 # DRY / WET fader ("tmix", track x 860-944 at y 350) and over the Retune Speed knob, the
 # MODULATE WITH panel, a picked LFO 1 saved in "mod-cfg", and Reset to default saved in the
-# state the host writes after the window closes. Every run starts its own Xvfb display.
+# state the host writes after the window closes. Every window opens on the test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 # Every frame 1/60 s long, so a scripted press is never read as part of a double-click.
 set(ENV{CTUI_FRAME_STEP} "0.0166667")

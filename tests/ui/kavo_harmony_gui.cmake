@@ -3,8 +3,8 @@
 # CT KAVO's HARMONY page in a real window: the voice panel with the backing singers, the mode
 # strip, the seven voice buttons in their colours, the MIDI CHORD strip and the room; then a
 # backing style from the chooser, a chord shape, a double-click on a voice button and a click
-# on another reach the state the host saves after the window closes. Every run starts its own
-# Xvfb display and user folder.
+# on another reach the state the host saves after the window closes. Every run has its own user
+# folder, on the test's own Xvfb display.
 
 # Every frame 1/60 s long: the scripted double-clicks stay double-clicks on a loaded machine.
 set(ENV{CTUI_FRAME_STEP} "0.0166667")

@@ -1,7 +1,7 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_knobs_gui.cmake
 # CT KAVO's DRY / WET fader on the TUNE page in a real window: a click at its left end, typing
 # into its number, the default word, and a drag taken back by UNDO, each read from the state
-# the host saves after the window closes. Every run starts its own Xvfb display.
+# the host saves after the window closes. Every window opens on the test's own Xvfb display.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/home")
 # A returning user: the guided tour does not cover the editor.

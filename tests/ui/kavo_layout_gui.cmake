@@ -3,7 +3,7 @@
 # CT KAVO's pages, panels and popups at one TEXT SIZE (settings.json "font_scale"), each shown
 # in a real window whose frames write where every text landed (CTUI_CAPTURE_LAYOUT);
 # layout_check fails on a text that leaves its fitted box, is clipped by its panel or is drawn
-# over another text. Every run starts its own Xvfb display and user folder.
+# over another text. Every run has its own user folder, on the test's own Xvfb display.
 unset(ENV{APPDATA})
 set(ENV{CTKAVO_UPDATE_URL} "")
 file(MAKE_DIRECTORY "${WORK}")

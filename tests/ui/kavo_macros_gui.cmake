@@ -1,7 +1,7 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_macros_gui.cmake
 # CT KAVO's macros in a real window: the INPUT panel's strip shows the eight macro knobs with
 # EDIT and MOD, EDIT opens the MACROS page with its cards, and dragging the first knob up
-# reaches the saved state. Every run starts its own Xvfb display.
+# reaches the saved state. Every window opens on the test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The strip sits in the INPUT panel from (22, 276) to (124, 534): EDIT at its top right corner.

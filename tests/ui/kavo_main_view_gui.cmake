@@ -1,7 +1,7 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_main_view_gui.cmake
 # CT KAVO's main view in a real window: it opens on TUNE with the strip scrolling, a click on
 # the EQ tab opens EQ's page, and a click on DYNAMICS' dot and on TUNE's padlock reach the
-# state the host saves after the window closes. Every run starts its own Xvfb display.
+# state the host saves after the window closes. Every window opens on the test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The strip runs from (144, 280) to (1032, 316): 56-point tabs from x 168, 61 apart.

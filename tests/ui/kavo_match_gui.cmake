@@ -1,7 +1,8 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_match_gui.cmake
 # CT KAVO's MATCH page in a real window: the scene bar's MATCH opens it on LISTEN & SET; a
 # reference WAV loads from CTKAVO_REF_WAV, from a stand-in zenity or from a typed path; BEAT
-# POCKET switches on; LISTEN hears the host's playing file. Every run starts its own Xvfb display.
+# POCKET switches on; LISTEN hears the host's playing file. Every window opens on the test's own
+# Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # MATCH on the scene bar (793, 261); the page spans (144, 86)-(1032, 918): its tabs are at

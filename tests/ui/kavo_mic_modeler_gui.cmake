@@ -2,7 +2,7 @@
 # CT KAVO's MIC MODELER in a real window: the INPUT panel's button opens it beside the panel
 # with both lists, the curve and the counted catalogue; a search and a pick reach the saved
 # state, SET AS MY MIC writes the user's file, CLOSE and Escape close it, and the INPUT button
-# names a catalogued mic by its model. Every run starts its own Xvfb display.
+# names a catalogued mic by its model. Every window opens on the test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The INPUT panel's MIC MODELER button (70, 258) opens the window at (142, 86).

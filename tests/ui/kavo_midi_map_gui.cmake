@@ -3,7 +3,7 @@
 # MAPPING BROWSER, a click on the DRY / WET fader ("tmix", track x 860-944 at y 350) learned by
 # CC 74 and saved, a render of that state moved by CC 74, the browser's TAKEOVER and MIN saved,
 # the link removed by a right-click, the learn popup of the DETECT KEY button and the TRACKING
-# button of the top bar. Every run starts its own Xvfb display.
+# button of the top bar. Every window opens on the test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 # Every frame 1/60 s long, so a scripted press is never read as part of a double-click.
 set(ENV{CTUI_FRAME_STEP} "0.0166667")

@@ -2,8 +2,8 @@
 #       -DWORK=folder -P kavo_mixer_gui.cmake
 # CT KAVO's MIXER page in a real window: the strips, the output history and the limiter meters
 # show; SPECTRUM is remembered; SOLO on a strip reaches the status line; a name dragged onto
-# another moves the section in the saved chain order. Every run starts its own Xvfb display
-# and user folder.
+# another moves the section in the saved chain order. Every run has its own user folder, on the
+# test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # MIXER in the scene bar is at (891, 262). The page spans (144, 86)-(1032, 920): with the

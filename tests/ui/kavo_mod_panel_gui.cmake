@@ -3,8 +3,8 @@
 # menu on the TUNE page ("Modulation settings...", row 1 at y 415): its tabs and cards, the
 # routing list with a saved route Tune Mix <- LFO 1 at 0.25, REMOVE ALL, the preset library and
 # SAVE, the GRAPH EDITOR tab, and a SHAPE pick on LFO 1's card saved in "mod-cfg". The panel
-# fills the middle area (144, 86) - (1032, 920); its tabs lie at y 147. Every run starts its own
-# Xvfb display.
+# fills the middle area (144, 86) - (1032, 920); its tabs lie at y 147. Every window opens on the
+# test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 # Every frame 1/60 s long, so a scripted press is never read as part of a double-click.
 set(ENV{CTUI_FRAME_STEP} "0.0166667")

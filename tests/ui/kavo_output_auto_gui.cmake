@@ -1,8 +1,9 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_output_auto_gui.cmake
 # CT KAVO's OUTPUT panel in a real window: AUTO CENTER and AUTO LOUD switch their parameters in
 # the state the host saves; with a vocal playing, a preset step starts a same-loudness compare
-# whose SAME LOUDNESS badge shows by MONITOR, and a click on the badge ends it. Every run starts
-# its own Xvfb display and user folder. The panel's auto row is at y 444..466: AUTO LOUD from
+# whose SAME LOUDNESS badge shows by MONITOR, and a click on the badge ends it. Every run has its
+# own user folder, on the test's own Xvfb display. The panel's auto row is at y 444..466: AUTO
+# LOUD from
 # x 1052, AUTO CENTER from 1158 to 1218; the badge at y 475..493; the preset box's next arrow
 # at (653, 44).
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)

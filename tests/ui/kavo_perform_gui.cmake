@@ -1,7 +1,7 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_perform_gui.cmake
 # CT KAVO's PERFORM page in a real window, opened from the scene bar: what it shows, a pad
-# latched, the morph pad clicked, a kit loaded, a pad set saved and the page closed. Every run
-# starts its own Xvfb display and user folder.
+# latched, the morph pad clicked, a kit loaded, a pad set saved and the page closed. Every run has
+# its own user folder, on the test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # PERFORM in the scene bar is at (725, 261). The page fills (144, 128)-(1032, 920): the morph

@@ -2,7 +2,7 @@
 # CT KAVO's PITCH EDIT page in a real window: the tab shows the first row, TIMING and the
 # empty take's text and status; EDITS reaches the saved state; WORD FX and TIMING open their
 # popups; a take captured from a tone is saved, comes back unchanged and survives CLEAR. Every
-# run starts its own Xvfb display.
+# window opens on the test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The PITCH EDIT tab (510, 298) opens the page; its first row is centred at y 385.

@@ -2,7 +2,7 @@
 # CT KAVO's pitch strip in a real window: the read-out, the menus and the KAVO ASSIST column
 # drawn; TEMPO -> OWN -> 2x and VOCAL BUS -> BACKING saved with the project; a typed request
 # in the chat; the column's open button showing the KAVO ASSIST page.
-# Every run starts its own Xvfb display and user folder.
+# Every run has its own user folder, on the test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # Here the texts are patterns (the cents and pitch figures vary from run to run).

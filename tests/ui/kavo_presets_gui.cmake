@@ -1,8 +1,8 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_presets_gui.cmake
 # CT KAVO's PRESETS page in a real window, opened from the top bar's preset name: its texts,
 # the star, a search with no match, SAVE CURRENT SOUND, NUDGE, the RAP chain, EXPORT and IMPORT,
-# each leaving the files and fields it should. Every run starts its own Xvfb display and user
-# folder. The page fills the middle area (144, 86)-(1032, 920).
+# each leaving the files and fields it should. Every run has its own user folder, on the test's
+# own Xvfb display. The page fills the middle area (144, 86)-(1032, 920).
 set(ENV{CTUI_CAPTURE_TEXT} "${WORK}/painted.txt")
 unset(ENV{APPDATA})
 set(ENV{CTKAVO_UPDATE_URL} "")

@@ -2,7 +2,7 @@
 # CT KAVO's QUICK view in a real window: the scene bar's QUICK switch opens it with its six
 # move knobs and the controller block, AUTO THROW steps the throw and switches the delay on,
 # and BUILD HOOK moves to the HOOK scene with the hook's values and fills the VERSE and HOOK
-# slots. Every run starts its own Xvfb display.
+# slots. Every window opens on the test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The switch sits at (148..202, 250..272) at the left of the scene bar; the page fills the

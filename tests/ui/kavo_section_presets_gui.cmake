@@ -1,8 +1,8 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_section_presets_gui.cmake
 # CT KAVO's section preset picker in a real window: the header's picker reads PRESETS, its ▶
 # applies INIT, its popup finds a preset by search and applies it, INIT on DOUBLER sets the
-# doubles' front / back, and SAVE with a typed name writes the user's file. Every run starts
-# its own Xvfb display and user folder. The section panel starts at (144, 326): the picker
+# doubles' front / back, and SAVE with a typed name writes the user's file. Every run has its own
+# user folder, on the test's own Xvfb display. The section panel starts at (144, 326): the picker
 # spans x 560 to 756 at y 338 to 364 (◀ at 571, the name at 658, ▶ at 745); the popup's
 # content starts at (250, 80).
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)

@@ -1,7 +1,7 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_selectors_gui.cmake
 # CT KAVO's section power button in a real window: on the TUNE page the header's power cell
-# switches "t_on", names itself on the status line, and UNDO takes a switch back. Every run
-# starts its own Xvfb display.
+# switches "t_on", names itself on the status line, and UNDO takes a switch back. Every window
+# opens on the test's own Xvfb display.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/home")
 # A returning user: the guided tour does not cover the editor.

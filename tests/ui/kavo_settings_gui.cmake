@@ -3,7 +3,7 @@
 # CT KAVO's SETTINGS popup and CUSTOM COLORS page in a real window: a theme card stored in the
 # project and settings.json and drawn at once, the popup's texts, CLOSE, and the custom card
 # opening the page where a click on the wheel and SAVE THEME reach the project and the files.
-# Every run starts its own Xvfb display and user folder.
+# Every run has its own user folder, on the test's own Xvfb display.
 set(ENV{CTUI_CAPTURE_TEXT} "${WORK}/painted.txt")
 unset(ENV{APPDATA})
 set(ENV{CTKAVO_UPDATE_URL} "")

@@ -2,7 +2,7 @@
 # CT KAVO's DOUBLER page in a real window: the room plan with its rows and MIRROR, the
 # DETUNE · DELAY field, the cut-filter view and the voice table are drawn, and the 3D switch,
 # MIRROR, a slope button, the DELAY header and a drag in the field reach the state the host
-# saves after the window closes. Every run starts its own Xvfb display.
+# saves after the window closes. Every window opens on the test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The strip's DOUBLER tab (806, 298) opens the page; its panels start at (158, 372).

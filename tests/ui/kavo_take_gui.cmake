@@ -1,8 +1,8 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DTONE=wav_tone -DWORK=folder -P kavo_take_gui.cmake
 # CT KAVO's TAKE strip in a real window: the PITCH EDIT tab shows it as the page's second row
 # with the status line's take word; AT and OUT open their menus and their choices reach the
-# saved state; PLAY and DRAG MIDI without a take write no file. Every run starts
-# its own Xvfb display.
+# saved state; PLAY and DRAG MIDI without a take write no file. Every window opens on the test's
+# own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The PITCH EDIT tab (510, 298) opens the page; the strip's row is centred at y 416.

@@ -2,8 +2,8 @@
 #       -P kavo_top_bar_gui.cmake
 # CT KAVO's editor frame in a real window: the top bar's captions and places, the side panels,
 # the main view and the status line, read back from the text each frame paints
-# (CTUI_CAPTURE_TEXT); clicks on BYPASS, the gear and the preset name. Every run starts its
-# own Xvfb display.
+# (CTUI_CAPTURE_TEXT); clicks on BYPASS, the gear and the preset name. Every window opens on the
+# test's own Xvfb display.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/home")
 # A returning user: the guided tour does not cover the editor.

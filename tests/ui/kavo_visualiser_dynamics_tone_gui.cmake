@@ -1,8 +1,8 @@
 # cmake -DXVFB_RUN=run_xvfb.sh -DHOST=clap-host -DKAVO=CT_KAVO.clap -DWORK=folder -P kavo_visualiser_dynamics_tone_gui.cmake
 # CT KAVO's strip under the DYNAMICS and TONE sections in a real window: the transfer box and
 # side list with nothing made up before any sound, the TONE view with its three parts, and
-# with a voice playing a compressor reading that was measured. Every run starts its own Xvfb
-# display and user folder.
+# with a voice playing a compressor reading that was measured. Every run has its own user folder,
+# on the test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The chain strip's tabs are 56 wide from x 168, 61 apart, at y 298: DYNAMICS (318), TONE (562).

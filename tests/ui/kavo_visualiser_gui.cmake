@@ -2,7 +2,7 @@
 # CT KAVO's strip under the section controls in a real window: TUNE's HARMONY NOTES and the
 # voices that are on, the EQ's BEFORE / AFTER, FX's WHAT'S MOVING and the RACK's activity, none
 # of which changes a saved parameter; then with a voice playing, TUNE's grid names the note and
-# a flat EQ changes nothing. Every run starts its own Xvfb display and user folder.
+# a flat EQ changes nothing. Every run has its own user folder, on the test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The chain strip's tabs are 56 wide from x 168, 61 apart, at y 298: EQ (257), FX (684),

@@ -3,8 +3,8 @@
 # CT KAVO's strip under CLEANUP (the RESTORE panel and the cleanup events) and under IMAGER (the
 # stereo image) in a real window: the panel's captions, clicks on NOISE REMOVER and on FAST 11 ms
 # that save "rnoise" and "rfast", and with audio playing an equal-channel sine that is safe in
-# mono and a noise remover that reports its latency. Every run starts its own Xvfb display and
-# user folder.
+# mono and a noise remover that reports its latency. Every run has its own user folder, on the
+# test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The chain strip's tabs are 56 wide from x 168, 61 apart, at y 298: CLEANUP is the first (196).

@@ -2,7 +2,7 @@
 # CT KAVO's strip under the DOUBLER, DELAY and REVERB pages in a real window: the doubles'
 # message while DOUBLES is at 0, the delay's timeline and rows at the defaults, the reverb's
 # layer and its decay, frozen and with shimmer; then with a voice playing, the doubles' rows.
-# Every run starts its own Xvfb display and user folder.
+# Every run has its own user folder, on the test's own Xvfb display.
 include(${CMAKE_CURRENT_LIST_DIR}/kavo_window.cmake)
 
 # The chain strip's tabs are 56 wide from x 168, 61 apart, at y 298: DOUBLER (806), DELAY
