@@ -386,73 +386,13 @@ KAVO_WIDE void lay_stepwise_grain8(float* acc, float* ws, const float* h, std::s
   }
 }
 
-// The window of four neighbouring positions of a grain, from their offsets
-// from its centre: 0.5 (1 + cos x) taken as cos^2 (x / 2).
-F4 grain_window4(const D4& delta, float half_scale) noexcept {
-  const F4 c_half = dsp::half_turn_cos(__builtin_convertvector(delta, F4) * half_scale);
-  return c_half * c_half;
-}
-
-// Whether n floats are zeros of either sign; every one is read, so the loop
-// vectorises.
-bool zeros(const float* x, std::size_t n) noexcept {
-  std::uint32_t bits = 0;
-  for (std::size_t i = 0; i < n; ++i) bits |= std::bit_cast<std::uint32_t>(x[i]) & 0x7fffffffu;
-  return bits == 0;
-}
-
-// The same for n positions of a ring from output position k0 on.
-bool ring_zeros(const float* ring, std::int64_t k0, std::size_t n) noexcept {
-  const std::size_t at = static_cast<std::uint64_t>(k0) & kRingMask;
-  const std::size_t head = std::min(n, kRingSize - at);
-  return zeros(ring + at, head) && zeros(ring, n - head);
-}
-
-// Lays a kept quiet grain's window at its positions from read_pos on (those
-// before it are read and cleared), in the order and with the very
-// operations of the laying loops, so each sum takes the same bits.
-void lay_quiet_window(ShifterVoice& v, const QuietGrain& q, std::int64_t read_pos) noexcept {
-  if (read_pos - q.k0 >= static_cast<std::int64_t>(q.n)) return;
-  const std::size_t from = read_pos > q.k0 ? static_cast<std::size_t>(read_pos - q.k0) : 0;
-  float* ws = v.wsum.data();
-  const D4 lanes = {0.0, 1.0, 2.0, 3.0};
-  for (std::size_t j = from & ~std::size_t{3}; j < q.n; j += 4) {
-    const F4 w = grain_window4(q.d0 + static_cast<double>(j) + lanes, q.half_scale);
-    for (std::size_t l = 0; l < 4; ++l)
-      if (j + l >= from && j + l < q.n)
-        ws[static_cast<std::uint64_t>(q.k0 + static_cast<std::int64_t>(j + l)) & kRingMask] += w[l];
-  }
-}
-
-// Every quiet grain the voice keeps, laid (before a grain that sounds is
-// laid over them, or a ring is cleared).
-void lay_quiet_grains(ShifterVoice& v, std::int64_t read_pos) noexcept {
-  for (std::size_t k = 0; k < v.quiet_count; ++k) lay_quiet_window(v, v.quiet[k], read_pos);
-  v.quiet_count = 0;
-}
-
-// Keeps a quiet grain instead of laying it; grains read to their end are
-// forgotten, and with no room left the oldest is laid.
-void keep_quiet_grain(ShifterVoice& v, const QuietGrain& q, std::int64_t read_pos) noexcept {
-  std::size_t kept = 0;
-  for (std::size_t k = 0; k < v.quiet_count; ++k)
-    if (v.quiet[k].k0 + static_cast<std::int64_t>(v.quiet[k].n) > read_pos) v.quiet[kept++] = v.quiet[k];
-  v.quiet_count = kept;
-  if (v.quiet_count == kQuietGrains) {
-    lay_quiet_window(v, v.quiet[0], read_pos);
-    std::copy(v.quiet.begin() + 1, v.quiet.end(), v.quiet.begin());
-    --v.quiet_count;
-  }
-  v.quiet[v.quiet_count++] = q;
-}
-
 // One Hann-windowed grain centred on output time c, read from the input
 // around a.  Four output positions at a time: the window 0.5 (1 + cos x) is
 // taken as cos^2 (x / 2); the four history samples of each Catmull-Rom read
 // are one load from the mirrored history, turned into four vectors of
 // neighbours so the interpolation runs on four positions at once.
-void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps, float g, std::int64_t read_pos,
-               bool keep_quiet) noexcept {
+void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps, float g,
+               std::int64_t read_pos) noexcept {
   const double half = ps / g;
   const auto k0 = static_cast<std::int64_t>(std::ceil(c - half));
   const auto k1 = static_cast<std::int64_t>(std::floor(c + half));
@@ -481,14 +421,6 @@ void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps
   const std::size_t s_first = (base_index + static_cast<std::uint64_t>(i_first - 1)) & kRingMask;
   const bool stepwise = g == 1.0f && s_first + ((n + 3) & ~std::size_t{3}) <= kRingSize;
   const float frac_first = static_cast<float>(p_first - static_cast<double>(i_first));
-  // Silence laid over silence (the voice between phrases and after the
-  // take): kept, its window laid only if something sounds over it.  The
-  // stepwise reads of position j are history entries j .. j + 3.
-  if (keep_quiet && stepwise && k0 >= read_pos && zeros(hist + s_first, n + 3) && ring_zeros(acc, k0, n)) {
-    keep_quiet_grain(v, QuietGrain{k0, n, d0, half_scale}, read_pos);
-    return;
-  }
-  lay_quiet_grains(v, read_pos);
   if (stepwise && s_first + ((n + 7) & ~std::size_t{7}) <= kRingSize && lanes::wide()) {
     lay_stepwise_grain8(acc, ws, hist + s_first, n, k0, d0, frac_first, half_scale);
     return;
@@ -523,7 +455,8 @@ void lay_grain(ShifterVoice& v, const float* hist, double c, double a, double ps
                      f +
                  y1;
 
-    const F4 w = grain_window4(delta, half_scale);
+    const F4 c_half = dsp::half_turn_cos(__builtin_convertvector(delta, F4) * half_scale);
+    const F4 w = c_half * c_half;
     const F4 xw = x * w;
     const std::size_t at = static_cast<std::uint64_t>(k0 + static_cast<std::int64_t>(j)) & kRingMask;
     if (j + 4 <= n && at + 4 <= kRingSize) {
@@ -664,7 +597,7 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const TrackerP
           a = t.mark + std::floor((c - t.mark) / ps) * ps;
           if (a > c) a -= ps;
         }
-        lay_grain(v, hist, c, a, ps, g, read_pos, t.keep_quiet_grains);
+        lay_grain(v, hist, c, a, ps, g, read_pos);
         if (e != 0) t.others_laid_until = std::max(t.others_laid_until, v.laid_until);
       }
       v.next_grain += H;
@@ -681,8 +614,6 @@ void lay_grains(PitchTracker& t, const settings::TuneSettings& s, const TrackerP
 double grain_time(const PitchTracker& t) noexcept { return detail::grain_time_now(t); }
 
 void clear_rings(PitchTracker& t, double from, double to) noexcept {
-  // What a kept grain would have laid is cleared with the rest.
-  for (ShifterVoice& v : t.voices) lay_quiet_grains(v, output_position(t));
   for (auto k = static_cast<std::int64_t>(std::floor(from)); k <= static_cast<std::int64_t>(std::ceil(to)); ++k) {
     const std::size_t i = static_cast<std::uint64_t>(k) & kRingMask;
     for (ShifterVoice& v : t.voices) v.acc[i] = v.wsum[i] = 0.0f;
@@ -966,7 +897,6 @@ void reset_tracker_fields(PitchTracker& t) noexcept {
     v.ratio = e == 1 ? 0.5f : e == 2 ? 2.0f : 1.0f;
     v.formant_ratio = 1.0f;
     v.drift = 0.0f;
-    v.quiet_count = 0;
   }
   t.override_kind = 0;
   t.override_correction = 0.0f;

@@ -41,28 +41,10 @@ inline constexpr std::size_t kHistoryMirror = 3;
 inline constexpr std::size_t kVoiceCount = 10;
 inline constexpr std::size_t kHarmonyCount = 7;
 
-// A grain read from silent history over silent output positions: laying it
-// would add zeros to `acc` and only its window to `wsum`, and a window under
-// an `acc` that stays zero changes no sample read.  Such a grain is kept
-// here instead, and its window laid only where a sounding grain is about to
-// be laid over it (or the rings are cleared), so a silent voice costs no
-// windows while every read gives the same bits.
-struct QuietGrain {
-  std::int64_t k0 = 0;  // its first output position
-  std::size_t n = 0;    // its positions
-  double d0 = 0.0;      // the first position's offset from its centre
-  float half_scale = 0.0f;
-};
-inline constexpr std::size_t kQuietGrains = 4;
-
 struct ShifterVoice {
   // Fresh rings are mapped zeros: a voice that never sounds costs no memory.
   dsp::ZeroedVector<float> acc;   // kRingSize
   dsp::ZeroedVector<float> wsum;  // kRingSize
-  // Oldest first; the positions of each not yet read hold their windows
-  // only once they are laid.
-  std::array<QuietGrain, kQuietGrains> quiet{};
-  std::size_t quiet_count = 0;
   double next_grain = 0.0;
   // Last output position that may hold a laid sample not yet read; the
   // rings are all zero from the read position on once it is passed.
@@ -111,9 +93,6 @@ struct PitchTracker {
   // sample leaves it out, while its grain schedule, which the other voices'
   // pitch marks follow, keeps moving.
   bool lead_unread = false;
-  // Cleared, every grain is laid as it comes, quiet or not (the plain form
-  // the kept quiet grains must sound like); a reset leaves it as it is.
-  bool keep_quiet_grains = true;
 
   std::uint64_t mode = 0;
   std::uint64_t write_pos = 0;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -550,74 +548,6 @@ TEST(Shifter, PlannedCallsSoundLikePlainCalls) {
       const float b = tune_process(planned, s, plan, x);
       ASSERT_EQ(a, b) << "sample " << at;
       ASSERT_EQ(plain.harmony_outputs, planned.harmony_outputs) << "sample " << at;
-    }
-  }
-}
-
-// Grains over exact silence are kept rather than laid; the voice must come
-// out with the same bits as when every grain is laid.  Each case runs a
-// tracker of each kind through phrases and silences that start, end and
-// come back at every distance from a grain, with the settings the case sets
-// (a formant shift makes grains read between samples, switched-off
-// stretches rest and wake the shifter, a reset drops what was kept).
-TEST(Shifter, KeptQuietGrainsSoundLikeLaidOnes) {
-  struct Stretch {
-    double hz;  // 0: silence
-    std::size_t n;
-  };
-  struct Case {
-    const char* what;
-    unsigned mode;
-    bool tracking;
-    void (*set)(settings::TuneSettings&);
-    std::vector<Stretch> stretches;
-    std::size_t off_from, off_to;  // TUNE switched off over these samples
-    std::size_t reset_at;          // 0: never
-  };
-  const auto lead = [](settings::TuneSettings&) {};
-  const auto voices = [](settings::TuneSettings& s) {
-    s.harm_enabled = true;
-    s.oct_down = 0.5f;
-    s.harm[1] = {true, 2, 0.0f, 0.7f, std::nullopt};
-  };
-  const auto formant = [](settings::TuneSettings& s) { s.formant = 1.5f; };
-  const auto forced = [](settings::TuneSettings& s) {
-    s.harm_enabled = true;
-    s.force_voices = true;
-    s.arp_notes[0] = 64.0f;
-    s.harm[0] = {true, 0, 0.0f, 0.8f, std::nullopt};
-  };
-  const std::vector<Stretch> phrases = {{0.0, 3000},   {210.0, 6000}, {0.0, 9000},  {180.0, 7},   {0.0, 333},
-                                        {240.0, 2500}, {0.0, 1},      {240.0, 800}, {0.0, 41000}, {200.0, 4000}};
-  const Case cases[] = {
-      {"studio lead", 0, false, lead, phrases, 0, 0, 0},
-      {"live with voices", 1, false, voices, phrases, 0, 0, 0},
-      {"ultra-low formant", 2, false, formant, phrases, 0, 0, 0},
-      {"tracking", 1, true, voices, phrases, 0, 0, 0},
-      {"forced voice", 0, false, forced, phrases, 0, 0, 0},
-      {"switched off in the silence", 0, false, lead, phrases, 15000, 17500, 0},
-      {"switched off across the end of a phrase", 0, false, voices, phrases, 8500, 9500, 0},
-      {"reset in the silence", 0, false, lead, phrases, 0, 0, 19000},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    PitchTracker kept = new_pitch_tracker(c.mode, kFs, c.tracking), laid = new_pitch_tracker(c.mode, kFs, c.tracking);
-    laid.keep_quiet_grains = false;
-    settings::TuneSettings s = c_major();
-    c.set(s);
-    std::size_t at = 0;
-    for (const Stretch& st : c.stretches) {
-      for (std::size_t i = 0; i < st.n; ++i, ++at) {
-        s.enabled = !(at >= c.off_from && at < c.off_to);
-        if (at == c.reset_at && at != 0) {
-          reset_pitch_tracker(kept);
-          reset_pitch_tracker(laid);
-        }
-        const float x = st.hz > 0.0 ? vowel(st.hz, at) : 0.0f;
-        const float a = tune_process(kept, s, x), b = tune_process(laid, s, x);
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b)) << "sample " << at;
-        ASSERT_EQ(kept.harmony_outputs, laid.harmony_outputs) << "sample " << at;
-      }
     }
   }
 }
