@@ -47,21 +47,6 @@ void TuneVoices::write_meters(sections::SectionTaps& sink) const noexcept {
   if (tune_ != nullptr) tune_->write_meters(sink);
 }
 
-dsp::StereoPair TuneVoices::tick(sections::ChainSample& x, const sections::TickContext& ctx,
-                                 sections::SectionTaps& sink) noexcept {
-  // The commonest sample makes no call: the harmony layer at rest (which
-  // also means a tracker is there) and TUNE's lead alone to mix.
-  const dsp::StereoPair in{x.l, x.r};
-  if (harmony_idle_ && ctx.edits.pitch_offset == nullptr && tune_->tick_lead_alone(x)) {
-    // The silent layer raises the harmony level channel by nothing: a peak
-    // channel starts each frame at 0.
-    x.pending = true;
-    x.pending_l = x.pending_r = 0.0f;
-    return in;
-  }
-  return tick_voices(x, ctx, sink);
-}
-
 dsp::StereoPair TuneVoices::tick_voices(sections::ChainSample& x, const sections::TickContext& ctx,
                                         sections::SectionTaps& sink) noexcept {
   if (tune_ == nullptr) return {x.l, x.r};

@@ -41,8 +41,9 @@ class TuneVoices {
   static const Slice& slice(const settings::Settings& s) noexcept { return s; }
   void prepare(const Slice& s) noexcept;
   void reset() noexcept;
-  dsp::StereoPair tick(sections::ChainSample& x, const sections::TickContext& ctx,
-                       sections::SectionTaps& sink) noexcept;
+  // Inline (below): the engine calls it for every sample.
+  inline dsp::StereoPair tick(sections::ChainSample& x, const sections::TickContext& ctx,
+                              sections::SectionTaps& sink) noexcept;
   std::size_t latency() const noexcept { return tune_ != nullptr ? tune_->latency() : 0; }
   void write_meters(sections::SectionTaps& sink) const noexcept;
   // Whether it wrote into the stems since the last call; what it did not
@@ -69,6 +70,21 @@ class TuneVoices {
   bool harmony_idle_ = false;  // a harmony tick in this block would change nothing and give silence
   bool stems_written_ = false;
 };
+
+inline dsp::StereoPair TuneVoices::tick(sections::ChainSample& x, const sections::TickContext& ctx,
+                                        sections::SectionTaps& sink) noexcept {
+  // The commonest sample makes no call: the harmony layer at rest (which
+  // also means a tracker is there) and TUNE's lead alone to mix.
+  const dsp::StereoPair in{x.l, x.r};
+  if (harmony_idle_ && ctx.edits.pitch_offset == nullptr && tune_->tick_lead_alone(x)) {
+    // The silent layer raises the harmony level channel by nothing: a peak
+    // channel starts each frame at 0.
+    x.pending = true;
+    x.pending_l = x.pending_r = 0.0f;
+    return in;
+  }
+  return tick_voices(x, ctx, sink);
+}
 
 // Code 12: apart from TUNE, its own tracker plays the pitch edits back.
 class HarmonySection {

@@ -296,7 +296,7 @@ float switched_off_mix(PitchTracker& t, const settings::TuneSettings& s, float m
   return std::isfinite(out) ? out : 0.0f;
 }
 
-// After a call of tune_process: how far on samples may take
+// After a call of tune_process with TUNE on: how far on samples may take
 // tune_process_lead_alone, each moving the tracker only by one sample.  Up
 // to the next analysis, the next grain due and no further; not at all while
 // voices 1..9 still sound at the output position, while the shifter rests or
@@ -305,10 +305,13 @@ void note_lead_alone(PitchTracker& t) noexcept;
 
 // tune_process for the commonest sample, with TUNE on: no analysis, no grain
 // and only the lead to read, below the mark note_lead_alone left.  Gives
-// false, having changed nothing, for any other sample.
-[[gnu::always_inline]] inline bool tune_process_lead_alone(PitchTracker& t, const settings::TuneSettings& s,
-                                                           const TrackerPlan& plan, float x, float& y) noexcept {
-  if (!(t.write_pos < t.lead_alone_until) || !s.enabled || plan.laying != t.laying) return false;
+// false, having changed nothing, for any other sample.  The mark holds for
+// the settings and plan of the call that left it (TUNE on): a caller that
+// changes either clears it (lead_alone_until = 0), so no sample pays for
+// asking again.
+[[gnu::always_inline]] inline bool tune_process_lead_alone(PitchTracker& t, const TrackerPlan& plan, float x,
+                                                           float& y) noexcept {
+  if (!(t.write_pos < t.lead_alone_until)) return false;
   const std::int64_t read_pos = read_position_now(t);
   take_input(t, x);
   ++t.hop_counter;

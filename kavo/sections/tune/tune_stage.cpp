@@ -85,6 +85,9 @@ void TuneStage::prepare(const Slice& s) noexcept {
   facts_ = facts_of(s);
   plain_ = tracker_.has_value() && !facts_.character;
   settle_flags();
+  // The lead-alone mark was left under the last block's settings: it holds
+  // on only while TUNE stays on with the same voices laying grains.
+  if (tracker_ && (!facts_.tune_on || facts_.plan.laying != tracker_->laying)) tracker_->lead_alone_until = 0;
 }
 
 void TuneStage::settle_flags() noexcept {

@@ -185,10 +185,8 @@ inline bool TuneStage::tick_lead_alone(ChainSample& x) noexcept {
   const VoiceIn in = voice_of(x);
   PitchTracker& t = *tracker_;
   float y;
-  if (!detail::tune_process_lead_alone(t, s_->tune, facts_.plan, in.voice, y)) return false;
-  t.override_kind = 0;
-  t.override_correction = 0.0f;
-  t.override_retarget = false;
+  // The overrides stay as the tick that left the mark cleared them.
+  if (!detail::tune_process_lead_alone(t, facts_.plan, in.voice, y)) return false;
   mix_lead(x, y, in.side);
   return true;
 }
