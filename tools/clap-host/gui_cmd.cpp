@@ -492,20 +492,14 @@ int run_gui_command(int argc, char** argv) {
     if ((*inst)->host().timers().empty()) {
       std::fputs("clap-host gui: note: the plug-in registered no timer\n", stderr);
     }
+    if (player) {
+      if (auto r = player->start(); !r) {
+        status = fail(fmt::format("--play: {}", r.error()));
+        break;
+      }
+    }
     bool quit = false;
     std::size_t next_event = 0;
-    // Ticks as a host's 60 Hz timer: each frame is due one period after the last was, so the
-    // work of a frame is inside its period, and a frame that overran starts the next at once.
-    using clock = std::chrono::steady_clock;
-    constexpr auto kPeriod = std::chrono::milliseconds(16);
-    auto due = clock::now() + kPeriod;
-    // With --play the audio starts once the editor has drawn its first frame, the slow one that
-    // builds what drawing needs, so a script's MIDI meets a window that is up however long a busy
-    // machine takes over it. Each later frame also waits for its period's audio: N frames then
-    // always hold N - 1 periods of sound, however far the audio thread falls behind.
-    bool playing = false;
-    uint64_t heard_at_start = 0;
-    long first_heard = 0;
     // The window frames and the audio frames of --cc and --note run on separate clocks, so the
     // last frame waits for every scheduled message, then gives the editor a few frames to show
     // what they did: a script is then as sure of its MIDI on a slow machine as on a fast one.
@@ -537,17 +531,7 @@ int run_gui_command(int argc, char** argv) {
       // Every frame is a timer tick, so N frames mean N chances to draw whatever the period.
       (*inst)->host().fire_timers();
       (*inst)->host().pump();
-      if (player && !playing && !quit) {
-        if (auto r = player->start(); !r) {
-          status = fail(fmt::format("--play: {}", r.error()));
-          quit = true;
-        } else {
-          playing = true;
-          heard_at_start = player->frames();
-          first_heard = frame;
-        }
-      }
-      if (playing) {
+      if (player) {
         if (auto r = player->service(); !r) {
           status = fail(fmt::format("--play: {}", r.error()));
           quit = true;
@@ -564,19 +548,7 @@ int run_gui_command(int argc, char** argv) {
           }
         }
       }
-      std::this_thread::sleep_until(due);
-      if (playing && !quit) {
-        const uint64_t want =
-            heard_at_start + static_cast<uint64_t>((frame - first_heard) * kPeriod.count()) * play_audio->rate / 1000;
-        // Bounded, so a stalled audio thread shows as a failed check, not a hung test.
-        const auto give_up = clock::now() + std::chrono::seconds(2);
-        while (player->frames() < want && !player->failed() && clock::now() < give_up)
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      // Ticks missed while a frame overran are not made up for, as a timer's are not.
-      const auto now = clock::now();
-      due += kPeriod;
-      if (due <= now) due += ((now - due) / kPeriod + 1) * kPeriod;
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     if (shot) {
       gui->get_size(plugin, &w, &h);
