@@ -89,6 +89,20 @@ inline float follow_off(float env, const ChainSample& x, space::SpaceSample& sv,
   return space::space_duck_step(env, sv, v, source);
 }
 
+// What the off walk moves for every sample, whatever the width does: the duck of a sample no
+// earlier space section followed, the throw glide while it still moves, and no wet.
+template <bool kGlides>
+inline void off_step(ChainSample& x, float& env, float& glide, float target, space::DuckSource source,
+                     bool& followed) noexcept {
+  space::SpaceSample& sv = x.space;
+  if (space::space_duck_unfollowed(sv)) {
+    env = follow_off(env, x, sv, source);
+    followed = true;
+  }
+  if constexpr (kGlides) glide += (target - glide) * 0.003f;
+  sv.delay_wet = 0.0f;
+}
+
 // The walk while the width filter rests: it adds +0 all through the block
 // (its tail is never called), so left are the duck, the throw glide and the
 // +0 that turns -0 into +0.  Once a step of the glide changes nothing, none
@@ -98,13 +112,8 @@ float walk_resting_width(ChainSample* xs, std::size_t n, float env, float& glide
                          space::DuckSource source, bool& followed) noexcept {
   for (std::size_t i = 0; i < n; ++i) {
     ChainSample& x = xs[i];
+    off_step<kGlides>(x, env, glide, target, source, followed);
     space::SpaceSample& sv = x.space;
-    if (space::space_duck_unfollowed(sv)) {
-      env = follow_off(env, x, sv, source);
-      followed = true;
-    }
-    if constexpr (kGlides) glide += (target - glide) * 0.003f;
-    sv.delay_wet = 0.0f;
     sv.acc_l += 0.0f;
     sv.acc_r += 0.0f;
     x.l += 0.0f;
@@ -130,13 +139,8 @@ void Delay::run_off(ChainSample* xs, std::size_t n, space::SpaceDuck& duck, dsp:
   } else {
     for (std::size_t i = 0; i < n; ++i) {
       ChainSample& x = xs[i];
+      off_step<true>(x, env, glide, target, source, followed);
       space::SpaceSample& sv = x.space;
-      if (space::space_duck_unfollowed(sv)) {
-        env = follow_off(env, x, sv, source);
-        followed = true;
-      }
-      glide += (target - glide) * 0.003f;
-      sv.delay_wet = 0.0f;
       dsp::StereoPair w{};
       if (!rest_.width_quiet) {
         duck.env = env;  // width_tail may note the duck's ringing bits, never its envelope
