@@ -1015,10 +1015,33 @@ void stretch_frames(const BlockPlan& p, ChainSample* vs, std::size_t n) noexcept
     }
     return;
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    vs[i].frame_a = sixteenth(vs[i].host_beat, p.frame_delay_a, p.playing);
-    vs[i].frame_b = sixteenth(vs[i].host_beat, p.frame_delay_b, p.playing);
+  if (!(p.beats_per_sample >= 0.0)) {
+    for (std::size_t i = 0; i < n; ++i) {
+      vs[i].frame_a = sixteenth(vs[i].host_beat, p.frame_delay_a, p.playing);
+      vs[i].frame_b = sixteenth(vs[i].host_beat, p.frame_delay_b, p.playing);
+    }
+    return;
   }
+  // A stretch that crosses into the next frame: with the beat moving forward
+  // the frames never fall, so each run of one frame ends where halving finds
+  // the first sample past it.
+  const auto fill = [&](std::int32_t ChainSample::*frame, double delay) {
+    for (std::size_t i = 0; i < n;) {
+      const std::int32_t f = sixteenth(vs[i].host_beat, delay, p.playing);
+      std::size_t lo = i + 1, hi = n;
+      while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (sixteenth(vs[mid].host_beat, delay, p.playing) == f) {
+          lo = mid + 1;
+        } else {
+          hi = mid;
+        }
+      }
+      for (; i < lo; ++i) vs[i].*frame = f;
+    }
+  };
+  fill(&ChainSample::frame_a, p.frame_delay_a);
+  fill(&ChainSample::frame_b, p.frame_delay_b);
 }
 
 // Whether the main engine's input needs nothing but the input gain this block:

@@ -669,36 +669,48 @@ TEST(EngineSections, StretchWalkSoundsAsTheSampleWalk) {
       in.l[2100] = std::numeric_limits<float>::max();
       in.r[5003] = std::numeric_limits<float>::quiet_NaN();
     }
-    const auto walk = [&](DspEngine& e, std::size_t block, analysis::SharedAnalysis* shared) {
+    // The take frame each sample played at comes back with the output.
+    const auto walk = [&](DspEngine& e, const Settings& settings, std::size_t block, analysis::SharedAnalysis* shared,
+                          std::vector<std::int32_t>* frames = nullptr) {
       Stereo x = in;
       double beat = 0.0;
       for (std::size_t off = 0; off < x.l.size(); off += block) {
         const std::size_t len = std::min(block, x.l.size() - off);
         std::optional<Sidechain> sc;
         if (c.sidechained) sc = Sidechain{side.l.data() + off, side.r.data() + off};
-        engine_process(e, x.l.data() + off, x.r.data() + off, len, sc, 120.0, beat, *c.s, c.sidechained, shared);
+        engine_process(e, x.l.data() + off, x.r.data() + off, len, sc, 120.0, beat, settings, c.sidechained, shared);
+        if (frames != nullptr)
+          frames->insert(frames->end(), e.chain_out->frame.begin(), e.chain_out->frame.begin() + len);
         beat += static_cast<double>(len) * 2.0 / 48000.0;
       }
       return x;
     };
     DspEngine by_stretch = testing::make_engine(EngineMode::live);
-    const Stereo want = walk(by_stretch, 512, nullptr);
+    std::vector<std::int32_t> stretch_frames, sample_frames;
+    const Stereo want = walk(by_stretch, *c.s, 512, nullptr, &stretch_frames);
     // While the editor watches, every section is walked sample by sample.
     DspEngine by_sample = testing::make_engine(EngineMode::live);
     const std::shared_ptr<analysis::SharedAnalysis> watched = analysis::new_shared_analysis();
     watched->monitor.store(1);
-    const Stereo got = walk(by_sample, 512, watched.get());
+    const Stereo got = walk(by_sample, *c.s, 512, watched.get());
     for (std::size_t i = 0; i < in.l.size(); ++i) {
       ASSERT_EQ(got.l[i], want.l[i]) << i;
       ASSERT_EQ(got.r[i], want.r[i]) << i;
     }
+    // A section's own options keep the whole walk sample by sample, so each
+    // sample's take frame is worked out on its own.
+    Settings optioned = *c.s;
+    optioned.stage_opts[dsp::kSecTone].trim_db = -1.0f;
+    DspEngine with_options = testing::make_engine(EngineMode::live);
+    walk(with_options, optioned, 512, nullptr, &sample_frames);
+    EXPECT_EQ(stretch_frames, sample_frames);
     EXPECT_EQ(by_stretch.history->built, by_sample.history->built);
     EXPECT_EQ(by_stretch.history->scratch, by_sample.history->scratch);
     EXPECT_EQ(by_stretch.meters.in_peak_l, by_sample.meters.in_peak_l);
     EXPECT_EQ(by_stretch.meters.in_peak_r, by_sample.meters.in_peak_r);
     // Stretches of one sample each.
     DspEngine by_one = testing::make_engine(EngineMode::live);
-    const Stereo one = walk(by_one, 1, nullptr);
+    const Stereo one = walk(by_one, *c.s, 1, nullptr);
     for (std::size_t i = 0; i < in.l.size(); ++i) {
       ASSERT_NEAR(one.l[i], want.l[i], 1e-6f) << i;
       ASSERT_NEAR(one.r[i], want.r[i], 1e-6f) << i;
