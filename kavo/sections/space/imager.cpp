@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #include "kavo/dsp/lanes.h"
+#include "kavo/sections/space/duck_lanes.h"
 #include "kavo/sections/space/safe_values.h"
 
 namespace kavo::sections::space {
@@ -265,8 +265,7 @@ template <bool kUnit>
     float* to_ring = pushed;
     for (; i < end; i += 4) {
       ChainSample* v = xs + i;
-      F4 p01 = {v[0].l, v[0].r, v[1].l, v[1].r};
-      F4 p23 = {v[2].l, v[2].r, v[3].l, v[3].r};
+      F4 p01 = load_pairs(&v[0].l, &v[1].l), p23 = load_pairs(&v[2].l, &v[3].l);
       p01 = lanes::keep4(lanes::finite4(p01), p01);
       p23 = lanes::keep4(lanes::finite4(p23), p23);
       const F4 l = lanes::evens4(p01, p23), r = lanes::odds4(p01, p23);
@@ -309,12 +308,8 @@ template <bool kUnit>
       corr = kc * corr + q2;
       corr = kc * corr + q3;
       const F4 out_l = l + (ol - l) * mix, out_r = r + (orr - r) * mix;
-      const F4 o01 = lanes::interleave_lo4(out_l, out_r), o23 = lanes::interleave_hi4(out_l, out_r);
-      const F4 o1 = lanes::high_half4(o01), o3 = lanes::high_half4(o23);
-      std::memcpy(&v[0].l, &o01, 2 * sizeof(float));
-      std::memcpy(&v[1].l, &o1, 2 * sizeof(float));
-      std::memcpy(&v[2].l, &o23, 2 * sizeof(float));
-      std::memcpy(&v[3].l, &o3, 2 * sizeof(float));
+      store_pairs(&v[0].l, &v[1].l, lanes::interleave_lo4(out_l, out_r));
+      store_pairs(&v[2].l, &v[3].l, lanes::interleave_hi4(out_l, out_r));
       v[0].stereo = v[1].stereo = v[2].stereo = v[3].stereo = true;
     }
     haas_.push_run(pushed, static_cast<std::size_t>(to_ring - pushed));
