@@ -287,6 +287,20 @@ void lean_tails(ReverbNet& net, const F4* in, float* out_l, float* out_r, std::s
 
 // The tails' pair to the network's output: tone and level (no early reflections, gate nor swell).
 void lean_outputs(ReverbNet& net, float* out_l, float* out_r, std::size_t n, const NetStretch& k) noexcept {
+  if (!k.tone) {
+    // No state to carry: four samples to a register, each lane as the loop below.
+    const F4 zero = dsp::lanes::splat4(0.0f), tail = dsp::lanes::splat4(k.tail), gain = dsp::lanes::splat4(k.out_gain);
+    std::size_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+      dsp::lanes::store4(out_l + j, gain * (zero + tail * dsp::lanes::load4(out_l + j)));
+      dsp::lanes::store4(out_r + j, gain * (zero + tail * dsp::lanes::load4(out_r + j)));
+    }
+    for (; j < n; ++j) {
+      out_l[j] = k.out_gain * (0.0f + k.tail * out_l[j]);
+      out_r[j] = k.out_gain * (0.0f + k.tail * out_r[j]);
+    }
+    return;
+  }
   float tone_l = net.tone_l, tone_r = net.tone_r;
   const float cl = net.tone_coeff_l, cr = net.tone_coeff_r;
   for (std::size_t j = 0; j < n; ++j) {
