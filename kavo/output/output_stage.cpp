@@ -329,6 +329,36 @@ void crossfade(const float* dry, float* wet, const float* mix, float mix_now, st
   for (; j < n; ++j) wet[j] = dry[j] + (wet[j] - dry[j]) * (mix != nullptr ? mix[j] : mix_now);
 }
 
+// The settled gains of OutputStage::chunk_gains over runs of four samples
+// where the processor has AVX2: the squares of two samples' pairs in one
+// register of four doubles, added to `sums` (left, right) one sample after
+// the other as the plain loop adds them.  Returns how many samples it did.
+KAVO_WIDE std::size_t settled_gains_wide(float* l, float* r, std::size_t n, float G, float up, float kl, float kr,
+                                         float pl, float pr, lanes::D2& sums) noexcept {
+  const __m128 Gv = _mm_set1_ps(G), upv = _mm_set1_ps(up);
+  const __m128 klv = _mm_set1_ps(kl), krv = _mm_set1_ps(kr), plv = _mm_set1_ps(pl), prv = _mm_set1_ps(pr);
+  __m128d acc = sums;
+  // A square that is not finite adds 0, which leaves a sum of squares as it was.
+  auto add_squares = [&acc](__m128 lr) KAVO_WIDE_STEP {
+    const __m256d v = _mm256_cvtps_pd(lr);
+    const __m256d sq = _mm256_mul_pd(v, v);
+    const __m256d kept = _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(sq, sq), _mm256_setzero_pd(), _CMP_EQ_OQ), sq);
+    acc = _mm_add_pd(acc, _mm256_castpd256_pd128(kept));
+    acc = _mm_add_pd(acc, _mm256_extractf128_pd(kept, 1));
+  };
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const __m128 gl = _mm_mul_ps(Gv, _mm_loadu_ps(l + j));
+    const __m128 gr = _mm_mul_ps(Gv, _mm_loadu_ps(r + j));
+    add_squares(_mm_unpacklo_ps(gl, gr));
+    add_squares(_mm_unpackhi_ps(gl, gr));
+    _mm_storeu_ps(l + j, _mm_mul_ps(upv, _mm_mul_ps(_mm_mul_ps(gl, klv), plv)));
+    _mm_storeu_ps(r + j, _mm_mul_ps(upv, _mm_mul_ps(_mm_mul_ps(gr, krv), prv)));
+  }
+  sums = acc;
+  return j;
+}
+
 }  // namespace
 
 std::size_t output_lookahead(unsigned quality_mode, float fs) noexcept {
@@ -621,7 +651,9 @@ void OutputStage::chunk_gains(Block& b, std::size_t len) noexcept {
     const lanes::F4 Gv = lanes::splat4(G), upv = lanes::splat4(up);
     const lanes::F4 kl = lanes::splat4(ramp_l), kr = lanes::splat4(ramp_r);
     const lanes::F4 pl = lanes::splat4(pan_l), pr = lanes::splat4(pan_r);
-    std::size_t j = 0;
+    std::size_t j = lanes::wide() ? settled_gains_wide(pass_l_.data(), pass_r_.data(), len, G, up, ramp_l, ramp_r,
+                                                       pan_l, pan_r, sums)
+                                  : 0;
     for (; j + 4 <= len; j += 4) {
       const lanes::F4 gl = Gv * lanes::load4(pass_l_.data() + j);
       const lanes::F4 gr = Gv * lanes::load4(pass_r_.data() + j);

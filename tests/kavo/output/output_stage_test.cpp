@@ -320,12 +320,17 @@ TEST(OutputStageBlocks, SoundDoesNotDependOnBlockSize) {
 // same sound and the same followers: the safety curve on a hot limiter, the
 // powers loudness matching follows at full wet (heard once the mix moves),
 // the compare's power followed while it has no reference (heard once it gets
-// one), and the bus envelopes (read in the meters of a last, common block).
+// one), the channel balance's sums of squares after the gain, and
+// the bus envelopes (read in the meters of a last, common block).
 TEST(OutputStageBlocks, RunsOfSamplesMatchOneAtATime) {
   struct Case {
     const char* name;
     bool oversampled;
     float ceiling_db, drive_db;
+  };
+  struct Left {
+    OutputMeters meters;
+    dsp::BalanceState balance;
   };
   const std::size_t n = 3000, tail = 64;
   Signal chain = testing::noise(n + tail, 0.6f, 5);
@@ -367,14 +372,16 @@ TEST(OutputStageBlocks, RunsOfSamplesMatchOneAtATime) {
       out = head;
       out.l.insert(out.l.end(), end.l.begin(), end.l.end());
       out.r.insert(out.r.end(), end.r.begin(), end.r.end());
-      return rig.stage.meters();
+      return Left{rig.stage.meters(), rig.stage.balance()};
     };
     Signal ref;
-    const OutputMeters ref_m = run(1, ref);
+    const Left ref_left = run(1, ref);
+    const OutputMeters& ref_m = ref_left.meters;
     for (const std::size_t block : {3u, 8u, 13u, 256u, 1000u}) {
       SCOPED_TRACE(block);
       Signal out;
-      const OutputMeters m = run(block, out);
+      const Left left = run(block, out);
+      const OutputMeters& m = left.meters;
       EXPECT_EQ(0, std::memcmp(out.l.data(), ref.l.data(), ref.size() * sizeof(float)));
       EXPECT_EQ(0, std::memcmp(out.r.data(), ref.r.data(), ref.size() * sizeof(float)));
       EXPECT_EQ(m.compare_power, ref_m.compare_power);
@@ -382,6 +389,10 @@ TEST(OutputStageBlocks, RunsOfSamplesMatchOneAtATime) {
       EXPECT_EQ(m.bus_level, ref_m.bus_level);
       EXPECT_EQ(m.bus_presence, ref_m.bus_presence);
       EXPECT_EQ(m.limiter_gr, ref_m.limiter_gr);
+      EXPECT_EQ(left.balance.sum_l, ref_left.balance.sum_l);
+      EXPECT_EQ(left.balance.sum_r, ref_left.balance.sum_r);
+      EXPECT_EQ(left.balance.power_l, ref_left.balance.power_l);
+      EXPECT_EQ(left.balance.power_r, ref_left.balance.power_r);
     }
     // The limiter was at work where it was meant to be.
     if (c.drive_db > 0.0f)
