@@ -45,28 +45,38 @@ void clear_limiter(dsp::LimiterState& s) noexcept {
 }
 
 // The curve over eight samples at a time where the processor has AVX2; the
-// rest (fewer than eight) as the caller's loop takes them.
-KAVO_WIDE std::size_t safety_wide(float* x, std::size_t n, float u, float C) noexcept {
+// rest (fewer than eight) as the caller's loop takes them.  Clears `finite`
+// when a sample it leaves is not a finite number.
+KAVO_WIDE std::size_t safety_wide(float* x, std::size_t n, float u, float C, bool& finite) noexcept {
   const __m256 uv = _mm256_set1_ps(u);
+  const __m256 largest = _mm256_set1_ps(std::numeric_limits<float>::max());
   const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+  __m256 ok = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
   std::size_t j = 0;
   for (; j + 8 <= n; j += 8) {
+    __m256 a = _mm256_and_ps(_mm256_loadu_ps(x + j), magnitude);
     // NaN compares false: it is not over, as in safety_curve.
-    const __m256 over = _mm256_cmp_ps(_mm256_and_ps(_mm256_loadu_ps(x + j), magnitude), uv, _CMP_GT_OQ);
-    if (_mm256_movemask_ps(over) == 0) continue;
-    for (std::size_t k = j; k < j + 8; ++k) x[k] = dsp::safety_curve(x[k], u, C);
+    if (_mm256_movemask_ps(_mm256_cmp_ps(a, uv, _CMP_GT_OQ)) != 0) {
+      for (std::size_t k = j; k < j + 8; ++k) x[k] = dsp::safety_curve(x[k], u, C);
+      a = _mm256_and_ps(_mm256_loadu_ps(x + j), magnitude);
+    }
+    ok = _mm256_and_ps(ok, _mm256_cmp_ps(a, largest, _CMP_LE_OQ));
   }
+  finite = finite && _mm256_movemask_ps(ok) == 0xFF;
   return j;
 }
 
 // The safety stage over an array: the curve above u when the limiter is on,
-// else the clamp to +-4 (NaN passes both).
-void safety_block(float* x, std::size_t n, bool lim_on, float u, float C) noexcept {
+// else the clamp to +-4 (NaN passes both).  With `check`, returns whether
+// every sample it leaves is a finite number (without, false).
+bool safety_block(float* x, std::size_t n, bool lim_on, float u, float C, bool check) noexcept {
   if (!lim_on) {
     lanes::clamp(x, n, 4.0f);
-    return;
+    return check && lanes::all_finite(x, n);
   }
-  std::size_t j = lanes::wide() ? safety_wide(x, n, u, C) : 0;
+  bool finite = true;
+  std::size_t j = lanes::wide() ? safety_wide(x, n, u, C, finite) : 0;
+  const std::size_t unchecked = j;
   const lanes::F4 uv = lanes::splat4(u);
   for (; j + 4 <= n; j += 4) {
     // Mostly nothing is over: only then the curve runs, sample by sample.
@@ -74,6 +84,7 @@ void safety_block(float* x, std::size_t n, bool lim_on, float u, float C) noexce
     for (std::size_t k = j; k < j + 4; ++k) x[k] = dsp::safety_curve(x[k], u, C);
   }
   for (; j < n; ++j) x[j] = dsp::safety_curve(x[j], u, C);
+  return check && finite && lanes::all_finite(x + unchecked, n - unchecked);
 }
 
 // Copies n samples out of a power-of-two ring from slot `from` on.
@@ -317,9 +328,23 @@ KAVO_WIDE void follow_bus_wide(BusRun& s, std::size_t n) noexcept {
   follow_bus_body<kFinite, kCompare>(s, n);
 }
 
+// The crossfade below eight samples a round where the processor has AVX2;
+// returns how many it did.
+KAVO_WIDE std::size_t crossfade_wide(const float* dry, float* wet, const float* mix, float mix_now,
+                                     std::size_t n) noexcept {
+  const __m256 mv = _mm256_set1_ps(mix_now);
+  std::size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    const __m256 d = _mm256_loadu_ps(dry + j);
+    const __m256 k = mix != nullptr ? _mm256_loadu_ps(mix + j) : mv;
+    _mm256_storeu_ps(wet + j, _mm256_add_ps(d, _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(wet + j), d), k)));
+  }
+  return j;
+}
+
 // wet := dry + (wet - dry) * mix, the mix per sample or (`mix` null) one for all.
 void crossfade(const float* dry, float* wet, const float* mix, float mix_now, std::size_t n) noexcept {
-  std::size_t j = 0;
+  std::size_t j = lanes::wide() ? crossfade_wide(dry, wet, mix, mix_now, n) : 0;
   const lanes::F4 mv = lanes::splat4(mix_now);
   for (; j + 4 <= n; j += 4) {
     const lanes::F4 d = lanes::load4(dry + j);
@@ -791,13 +816,16 @@ void OutputStage::chunk_out(Block& b, const OutputBlock& io, std::size_t start, 
     }
   }
 
-  safety_block(pass_l_.data(), len, p.lim_on, b.u, b.C);
-  safety_block(pass_r_.data(), len, p.lim_on, b.u, b.C);
-
   // Dry/wet.  The loudness ratio is only read with loudness matching at a
   // mix below full wet; otherwise the powers it comes from are followed
-  // and the mix is a plain crossfade.
-  if (p.lmatch && !(mix_still && mix_now == 1.0f)) {
+  // and the mix is a plain crossfade.  Whether the wet pair is all numbers
+  // comes with the safety stage's pass over it.
+  const bool read_ratio = p.lmatch && !(mix_still && mix_now == 1.0f);
+  const bool follow = !read_ratio && !p.bypass;
+  const bool finite_l = safety_block(pass_l_.data(), len, p.lim_on, b.u, b.C, follow);
+  const bool finite_r = safety_block(pass_r_.data(), len, p.lim_on, b.u, b.C, follow && finite_l);
+
+  if (read_ratio) {
     for (std::size_t j = 0; j < len; ++j) {
       const dsp::StereoPair x = dsp::dry_wet_step_deferred(match, {dry_l_[j], dry_r_[j]}, {pass_l_[j], pass_r_[j]},
                                                            mix_still ? mix_now : mix_[j], p.bypass, p.lmatch);
@@ -805,8 +833,8 @@ void OutputStage::chunk_out(Block& b, const OutputBlock& io, std::size_t start, 
       pass_r_[j] = x.r;
     }
   } else {
-    if (!p.bypass) {
-      if (lanes::all_finite(pass_l_.data(), len) && lanes::all_finite(pass_r_.data(), len))
+    if (follow) {
+      if (finite_l && finite_r)
         follow_powers<true>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
       else
         follow_powers<false>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);

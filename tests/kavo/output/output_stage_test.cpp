@@ -320,13 +320,24 @@ TEST(OutputStageBlocks, SoundDoesNotDependOnBlockSize) {
 // same sound and the same followers: the safety curve on a hot limiter, the
 // powers loudness matching follows at full wet (heard once the mix moves),
 // the compare's power followed while it has no reference (heard once it gets
-// one), the channel balance's sums of squares after the gain, and
-// the bus envelopes (read in the meters of a last, common block).
+// one, and kept clear of a NaN a hook lets in), the channel balance's sums
+// of squares after the gain, and the bus envelopes (read in the meters of a
+// last, common block).
 TEST(OutputStageBlocks, RunsOfSamplesMatchOneAtATime) {
   struct Case {
     const char* name;
     bool oversampled;
     float ceiling_db, drive_db;
+    bool damaged;
+  };
+  // A few NaN on the left, after the stage has taken its input clean.
+  struct Damage : OutputHooks {
+    std::size_t at = 0;
+    dsp::StereoPair perform(std::size_t, dsp::StereoPair x, float) noexcept override {
+      const std::size_t i = at++;
+      if (i >= 1500 && i < 1503) x.l = std::numeric_limits<float>::quiet_NaN();
+      return x;
+    }
   };
   struct Left {
     OutputMeters meters;
@@ -353,8 +364,9 @@ TEST(OutputStageBlocks, RunsOfSamplesMatchOneAtATime) {
     std::copy_n(s.r.begin() + n, tail, part.r.begin());
     return part;
   };
-  for (const Case c : {Case{"oversampled, hot", true, -6.0f, 4.0f}, Case{"oversampled, quiet", true, 0.0f, -12.0f},
-                       Case{"plain, hot", false, -3.0f, 6.0f}}) {
+  for (const Case c :
+       {Case{"oversampled, hot", true, -6.0f, 4.0f, false}, Case{"oversampled, quiet", true, 0.0f, -12.0f, false},
+        Case{"plain, hot", false, -3.0f, 6.0f, false}, Case{"plain, damaged", false, -3.0f, 6.0f, true}}) {
     SCOPED_TRACE(c.name);
     OutputParams p = limiter_params(c.ceiling_db);
     p.lim_drive = c.drive_db;
@@ -367,7 +379,8 @@ TEST(OutputStageBlocks, RunsOfSamplesMatchOneAtATime) {
     after.cmp_ref = 0.02f;
     auto run = [&](std::size_t block, Signal& out) {
       Rig rig(testing::studio());
-      const Signal head = rig.run(first(chain), p, block, first(dry), Signal{}, 32);
+      Damage damage;
+      const Signal head = rig.run(first(chain), p, block, first(dry), Signal{}, 32, c.damaged ? &damage : nullptr);
       const Signal end = rig.run(last(chain), after, tail, last(dry), Signal{}, 32);
       out = head;
       out.l.insert(out.l.end(), end.l.begin(), end.l.end());
