@@ -163,6 +163,23 @@ using lanes::load8;
 using lanes::store4;
 using lanes::store8;
 
+// Every other entry of src into fr, eight at a time for processors with
+// AVX2, while summing their squares in eight lanes: gives how many entries it
+// took (a multiple of eight) and the sum of their squares.
+KAVO_WIDE std::size_t gather_evens8(float* fr, const float* src, std::size_t n, float& squares) noexcept {
+  F8 sums{};
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    // {a0 a2 b0 b2 | a4 a6 b4 b6}, its middle quarters swapped into order.
+    const F8 pairs = _mm256_shuffle_ps(load8(src + 2 * i), load8(src + 2 * i + 8), _MM_SHUFFLE(2, 0, 2, 0));
+    const F8 v = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(pairs), _MM_SHUFFLE(3, 1, 2, 0)));
+    store8(fr + i, v);
+    sums += v * v;
+  }
+  squares = lanes::sum8(sums);
+  return i;
+}
+
 // Takes the analysis frame, n samples of the low-passed input one every d
 // ending at the current sample, and tells whether its RMS is above the
 // silence level.  The level is summed in four lanes; only a frame so near
@@ -175,14 +192,17 @@ bool gather_frame(PitchTracker& t, std::size_t n) noexcept {
   const std::size_t start = (t.write_pos - (n - 1) * d) & kRingMask;
   std::size_t i = 0;
   F4 lanes{};
-  std::size_t j = 0;  // entries whose squares are in the lanes
+  float wide_squares = 0.0f;
+  std::size_t j = 0;  // entries whose squares are in the lanes or wide_squares
   if (start + (n - 1) * d + 1 < kRingSize) {
     const float* src = lp + start;
     if (d == 1) {
       std::memcpy(fr, src, n * sizeof(float));
       i = n;
     } else if (d == 2) {
-      // The level's lanes are summed on the way.
+      // The level's lanes are summed on the way (in whatever order: the
+      // margin below covers any order of a sum of squares this long).
+      if (lanes::wide()) i = gather_evens8(fr, src, n, wide_squares);
       for (; i + 4 <= n; i += 4) {
         const F4 v = lanes::evens4(load4(src + 2 * i), load4(src + 2 * i + 4));
         store4(fr + i, v);
@@ -199,7 +219,7 @@ bool gather_frame(PitchTracker& t, std::size_t n) noexcept {
     const F4 v = load4(fr + j);
     lanes += v * v;
   }
-  float approx = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+  float approx = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]) + wide_squares;
   for (; j < n; ++j) approx += fr[j] * fr[j];
   const float level = kSilence * kSilence * static_cast<float>(n);
   if (approx > level * 1.001f) return true;
@@ -348,6 +368,20 @@ void advance_mark(PitchTracker& t, double next, double ps) noexcept {
   while (t.mark + ps <= next) t.mark += ps;
 }
 
+// dsp::half_turn_cos in eight lanes for wide code (the template's own
+// eight-lane form would pass its vectors outside it), each lane taking the
+// very same steps.
+KAVO_WIDE_INLINE F8 half_turn_cos8(F8 y) noexcept {
+  const F8 y2 = y * y;
+  F8 c = y2 * (-1.0f / 87178291200.0f) + 1.0f / 479001600.0f;
+  c = c * y2 - 1.0f / 3628800.0f;
+  c = c * y2 + 1.0f / 40320.0f;
+  c = c * y2 - 1.0f / 720.0f;
+  c = c * y2 + 1.0f / 24.0f;
+  c = c * y2 - 0.5f;
+  return c * y2 + 1.0f;
+}
+
 // The grain of lay_grain that reads the input sample by sample (grain ratio
 // 1), eight output positions at a time for processors with AVX2.  Each lane
 // forms its position, window and reading with the very operations of the
@@ -365,11 +399,8 @@ KAVO_WIDE void lay_stepwise_grain8(float* acc, float* ws, const float* h, std::s
                   (y2 - y0) * 0.5f) *
                      f +
                  y1;
-    // The window's cosine in two halves: its eight-lane form would be a
-    // function taking eight-lane vectors outside wide code.
-    const F4 c_lo = dsp::half_turn_cos(__builtin_convertvector(delta_lo, F4) * half_scale);
-    const F4 c_hi = dsp::half_turn_cos(__builtin_convertvector(delta_hi, F4) * half_scale);
-    const F8 c_half = lanes::join8(c_lo, c_hi);
+    const F8 c_half = half_turn_cos8(
+        lanes::join8(__builtin_convertvector(delta_lo, F4), __builtin_convertvector(delta_hi, F4)) * half_scale);
     const F8 w = c_half * c_half;
     const F8 xw = x * w;
     const std::size_t at = static_cast<std::uint64_t>(k0 + static_cast<std::int64_t>(j)) & kRingMask;
