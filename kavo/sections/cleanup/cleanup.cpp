@@ -569,6 +569,25 @@ struct PassPlan {
   float c_att, c_rel, mix;
 };
 
+// The plosive band's follower from a zero level: e + (env - e) * k with
+// e = +0 and env >= +0 takes the release and rounds to env * release.
+[[gnu::always_inline]] inline void fall(float& env, float release) noexcept {
+  env *= release;
+  flush(env, kTinyAmp);
+}
+
+// A pass whose samples all enter the low cut as zeros while its states and
+// the plosive band's are zero: the filters then give zeros and stay at zero,
+// the long silence after a take.
+template <class Run>
+[[gnu::always_inline]] inline bool quiet_pass(const float* v, std::size_t m, const Run& r, const PassPlan& p) noexcept {
+  if (!(r.lc1.s1 == 0.0f && r.lc1.s2 == 0.0f && r.lc2.s1 == 0.0f && r.lc2.s2 == 0.0f)) return false;
+  if (p.plosive && !(r.plos_lp == 0.0f)) return false;
+  for (std::size_t k = 0; k < m; ++k)
+    if (v[k] != 0.0f) return false;
+  return true;
+}
+
 template <std::size_t N, class Run>
 [[gnu::always_inline]] inline bool cut_pass_body(ChainSample* xs, std::size_t m, Run& run, const PassPlan& p) noexcept {
   float mid[N], v[N], side[N];
@@ -583,13 +602,37 @@ template <std::size_t N, class Run>
     r.top_in = std::max(r.top_in, am);
     r.in_tap = am;
   }
-  low_cut_pass(r.lc1, r.lc2, v, m);
-  if (p.plosive) {
+  if (quiet_pass(v, m, r, p)) {
+    // Silence through filters that have settled: every stage's output is +0
+    // (the flushes keep the states off -0), so only the followers that still
+    // fall move, from a zero input as the stages would hand them.
+    if (r.voice_ms == 0.0f && r.gate_env == 0.0f && (!p.plosive || r.plos_env == 0.0f)) {
+      r.env_max = std::max(r.env_max, 0.0f);
+    } else {
+      if (p.plosive) {
 #pragma GCC unroll 4
-    for (std::size_t k = 0; k < m; ++k) v[k] = press_plosive(v[k], r.plos_lp, r.plos_env, r.press);
+        for (std::size_t k = 0; k < m; ++k) fall(r.plos_env, r.press.rel);
+      }
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) {
+        // detect_level from a zero sample, as it rounds (the maximum takes
+        // the detector before its flush).
+        r.voice_ms += (0.0f - r.voice_ms) * 0.0005f;
+        flush(r.voice_ms, kTinyPow);
+        r.gate_env *= p.c_rel;
+        r.env_max = std::max(r.env_max, r.gate_env);
+        flush(r.gate_env, kTinyAmp);
+      }
+    }
+  } else {
+    low_cut_pass(r.lc1, r.lc2, v, m);
+    if (p.plosive) {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) v[k] = press_plosive(v[k], r.plos_lp, r.plos_env, r.press);
+    }
+#pragma GCC unroll 4
+    for (std::size_t k = 0; k < m; ++k) detect_level(v[k], r.voice_ms, r.gate_env, r.env_max, p.c_att, p.c_rel);
   }
-#pragma GCC unroll 4
-  for (std::size_t k = 0; k < m; ++k) detect_level(v[k], r.voice_ms, r.gate_env, r.env_max, p.c_att, p.c_rel);
   if (!std::isfinite(r.voice_ms)) [[unlikely]]
     return false;
 #pragma GCC unroll 4
