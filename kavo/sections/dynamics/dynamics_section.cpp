@@ -198,7 +198,9 @@ struct BandPass {
     float attack = 0.0f, release = 0.0f, pass_a = 1.0f, pass_b = 1.0f;
   };
   [[no_unique_address]] std::conditional_t<kInPlace, std::monostate, Held> held;
-  PassBuf<N> low{}, high{}, envs{};
+  // filter fills what finish reads; clearing them would cost every run a
+  // pass of stores.
+  PassBuf<N> low, high, envs;
 
   BandPass(SplitBand& b, const SplitDeesser& d, float threshold_db) noexcept : ds(d), threshold(threshold_db), band(b) {
     load(b);
