@@ -635,17 +635,35 @@ template <std::size_t N, class Run>
   }
   if (!std::isfinite(r.voice_ms)) [[unlikely]]
     return false;
+  // The mix four samples at a time, each lane the scalar arithmetic; the
+  // levels are finite here, so their largest does not depend on the order.
+  float outs[N];
+  std::size_t k = 0;
+  if (m >= 4) {
+    using namespace dsp::lanes;
+    const F4 mix = splat4(p.mix);
+    F4 top = splat4(r.top_out);
+    for (; k + 4 <= m; k += 4) {
+      const F4 md = load4(mid + k);
+      const F4 o = md + (load4(v + k) - md) * mix;
+      store4(outs + k, o);
+      top = max4(top, abs4(o));
+    }
+    r.top_out = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
+  }
+  for (; k < m; ++k) {
+    outs[k] = mid[k] + (v[k] - mid[k]) * p.mix;
+    r.top_out = std::max(r.top_out, std::fabs(outs[k]));
+  }
+  r.aout = std::fabs(outs[m - 1]);
 #pragma GCC unroll 4
-  for (std::size_t k = 0; k < m; ++k) {
-    const float out = mid[k] + (v[k] - mid[k]) * p.mix;
-    r.aout = std::fabs(out);
-    r.top_out = std::max(r.top_out, r.aout);
+  for (k = 0; k < m; ++k) {
     ChainSample& x = xs[k];
     if (x.stereo) {
-      x.l = out + side[k];
-      x.r = out - side[k];
+      x.l = outs[k] + side[k];
+      x.r = outs[k] - side[k];
     } else {
-      x.l = x.r = out;
+      x.l = x.r = outs[k];
     }
   }
   run = r;
