@@ -592,16 +592,38 @@ template <std::size_t N, class Run>
 [[gnu::always_inline]] inline bool cut_pass_body(ChainSample* xs, std::size_t m, Run& run, const PassPlan& p) noexcept {
   float mid[N], v[N], side[N];
   Run r = run;
-#pragma GCC unroll 4
-  for (std::size_t k = 0; k < m; ++k) {
+  const auto take = [&](std::size_t k) __attribute__((always_inline)) {
     const bool stereo = xs[k].stereo;
     const auto [l_in, r_in, md, am] = clean_input(xs[k].l, xs[k].r, stereo);
     mid[k] = md;
     v[k] = am < 1e-15f ? 0.0f : md;
     if (stereo) side[k] = (l_in - r_in) * 0.5f;
     r.top_in = std::max(r.top_in, am);
-    r.in_tap = am;
+  };
+  {
+    // Four mono samples at a time: sane_input and the cut under -300 dB in
+    // the lanes; a group with a stereo sample goes one by one.  The levels
+    // are never NaN, so their largest does not depend on the order.
+    using namespace dsp::lanes;
+    const F4 lo = splat4(-1.0e4f), hi = splat4(1.0e4f), tiny = splat4(1e-15f);
+    F4 top = splat4(r.top_in);
+    std::size_t k = 0;
+    for (; k + 4 <= m; k += 4) {
+      const ChainSample* x = xs + k;
+      if (x[0].stereo || x[1].stereo || x[2].stereo || x[3].stereo) {
+        for (std::size_t j = k; j < k + 4; ++j) take(j);
+        continue;
+      }
+      const F4 md = finite_clamp4(F4{x[0].l, x[1].l, x[2].l, x[3].l}, lo, hi);
+      const F4 am = abs4(md);
+      store4(mid + k, md);
+      store4(v + k, _mm_andnot_ps(_mm_cmplt_ps(am, tiny), md));
+      top = max4(top, am);
+    }
+    for (; k < m; ++k) take(k);
+    r.top_in = std::max(r.top_in, std::max(std::max(top[0], top[1]), std::max(top[2], top[3])));
   }
+  r.in_tap = std::fabs(mid[m - 1]);
   if (quiet_pass(v, m, r, p)) {
     // Silence through filters that have settled: every stage's output is +0
     // (the flushes keep the states off -0), so only the followers that still
