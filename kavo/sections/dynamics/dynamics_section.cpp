@@ -474,8 +474,18 @@ class DynRun {
         gain_db[k] = dsp::compressor_gain_db<Kind, true>(comp_, plan_, level[k]);
         pass_gr.raise(comp_.gr_db);
       }
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) gain[k] = dsp::compressor_gain(gain_db[k]);
+      // Below the threshold the gain is 1 without the exponential: four
+      // samples at a time where all four ask for none.
+      std::size_t k = 0;
+      for (; k + 4 <= m; k += 4) {
+        using namespace dsp::lanes;
+        if (all4(_mm_cmpeq_ps(load4(gain_db + k), F4{}))) {
+          store4(gain + k, splat4(1.0f));
+          continue;
+        }
+        for (std::size_t j = k; j < k + 4; ++j) gain[j] = dsp::compressor_gain(gain_db[j]);
+      }
+      for (; k < m; ++k) gain[k] = dsp::compressor_gain(gain_db[k]);
     }
   }
   [[gnu::always_inline]] float comp1_out(float x, const float* gain_db, const float* gain, std::size_t k,
