@@ -569,40 +569,123 @@ struct PassPlan {
   float c_att, c_rel, mix;
 };
 
+// The plosive band's follower from a zero level: e + (env - e) * k with
+// e = +0 and env >= +0 takes the release and rounds to env * release.
+[[gnu::always_inline]] inline void fall(float& env, float release) noexcept {
+  env *= release;
+  flush(env, kTinyAmp);
+}
+
+// A pass whose samples all enter the low cut as zeros while its states and
+// the plosive band's are zero: the filters then give zeros and stay at zero,
+// the long silence after a take.
+template <class Run>
+[[gnu::always_inline]] inline bool quiet_pass(const float* v, std::size_t m, const Run& r, const PassPlan& p) noexcept {
+  if (!(r.lc1.s1 == 0.0f && r.lc1.s2 == 0.0f && r.lc2.s1 == 0.0f && r.lc2.s2 == 0.0f)) return false;
+  if (p.plosive && !(r.plos_lp == 0.0f)) return false;
+  for (std::size_t k = 0; k < m; ++k)
+    if (v[k] != 0.0f) return false;
+  return true;
+}
+
 template <std::size_t N, class Run>
 [[gnu::always_inline]] inline bool cut_pass_body(ChainSample* xs, std::size_t m, Run& run, const PassPlan& p) noexcept {
   float mid[N], v[N], side[N];
   Run r = run;
-#pragma GCC unroll 4
-  for (std::size_t k = 0; k < m; ++k) {
+  const auto take = [&](std::size_t k) __attribute__((always_inline)) {
     const bool stereo = xs[k].stereo;
     const auto [l_in, r_in, md, am] = clean_input(xs[k].l, xs[k].r, stereo);
     mid[k] = md;
     v[k] = am < 1e-15f ? 0.0f : md;
     if (stereo) side[k] = (l_in - r_in) * 0.5f;
     r.top_in = std::max(r.top_in, am);
-    r.in_tap = am;
+  };
+  {
+    // Four mono samples at a time: sane_input and the cut under -300 dB in
+    // the lanes; a group with a stereo sample goes one by one.  The levels
+    // are never NaN, so their largest does not depend on the order.
+    using namespace dsp::lanes;
+    const F4 lo = splat4(-1.0e4f), hi = splat4(1.0e4f), tiny = splat4(1e-15f);
+    F4 top = splat4(r.top_in);
+    std::size_t k = 0;
+    for (; k + 4 <= m; k += 4) {
+      const ChainSample* x = xs + k;
+      if (x[0].stereo || x[1].stereo || x[2].stereo || x[3].stereo) {
+        for (std::size_t j = k; j < k + 4; ++j) take(j);
+        continue;
+      }
+      const F4 md = finite_clamp4(F4{x[0].l, x[1].l, x[2].l, x[3].l}, lo, hi);
+      const F4 am = abs4(md);
+      store4(mid + k, md);
+      store4(v + k, _mm_andnot_ps(_mm_cmplt_ps(am, tiny), md));
+      top = max4(top, am);
+    }
+    for (; k < m; ++k) take(k);
+    r.top_in = std::max(r.top_in, std::max(std::max(top[0], top[1]), std::max(top[2], top[3])));
   }
-  low_cut_pass(r.lc1, r.lc2, v, m);
-  if (p.plosive) {
+  r.in_tap = std::fabs(mid[m - 1]);
+  if (quiet_pass(v, m, r, p)) {
+    // Silence through filters that have settled: every stage's output is +0
+    // (the flushes keep the states off -0), so only the followers that still
+    // fall move, from a zero input as the stages would hand them.
+    if (r.voice_ms == 0.0f && r.gate_env == 0.0f && (!p.plosive || r.plos_env == 0.0f)) {
+      r.env_max = std::max(r.env_max, 0.0f);
+    } else {
+      if (p.plosive) {
 #pragma GCC unroll 4
-    for (std::size_t k = 0; k < m; ++k) v[k] = press_plosive(v[k], r.plos_lp, r.plos_env, r.press);
+        for (std::size_t k = 0; k < m; ++k) fall(r.plos_env, r.press.rel);
+      }
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) {
+        // detect_level from a zero sample, as it rounds (the maximum takes
+        // the detector before its flush).
+        r.voice_ms += (0.0f - r.voice_ms) * 0.0005f;
+        flush(r.voice_ms, kTinyPow);
+        r.gate_env *= p.c_rel;
+        r.env_max = std::max(r.env_max, r.gate_env);
+        flush(r.gate_env, kTinyAmp);
+      }
+    }
+  } else {
+    low_cut_pass(r.lc1, r.lc2, v, m);
+    if (p.plosive) {
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < m; ++k) v[k] = press_plosive(v[k], r.plos_lp, r.plos_env, r.press);
+    }
+#pragma GCC unroll 4
+    for (std::size_t k = 0; k < m; ++k) detect_level(v[k], r.voice_ms, r.gate_env, r.env_max, p.c_att, p.c_rel);
   }
-#pragma GCC unroll 4
-  for (std::size_t k = 0; k < m; ++k) detect_level(v[k], r.voice_ms, r.gate_env, r.env_max, p.c_att, p.c_rel);
   if (!std::isfinite(r.voice_ms)) [[unlikely]]
     return false;
+  // The mix four samples at a time, each lane the scalar arithmetic; the
+  // levels are finite here, so their largest does not depend on the order.
+  float outs[N];
+  std::size_t k = 0;
+  if (m >= 4) {
+    using namespace dsp::lanes;
+    const F4 mix = splat4(p.mix);
+    F4 top = splat4(r.top_out);
+    for (; k + 4 <= m; k += 4) {
+      const F4 md = load4(mid + k);
+      const F4 o = md + (load4(v + k) - md) * mix;
+      store4(outs + k, o);
+      top = max4(top, abs4(o));
+    }
+    r.top_out = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
+  }
+  for (; k < m; ++k) {
+    outs[k] = mid[k] + (v[k] - mid[k]) * p.mix;
+    r.top_out = std::max(r.top_out, std::fabs(outs[k]));
+  }
+  r.aout = std::fabs(outs[m - 1]);
 #pragma GCC unroll 4
-  for (std::size_t k = 0; k < m; ++k) {
-    const float out = mid[k] + (v[k] - mid[k]) * p.mix;
-    r.aout = std::fabs(out);
-    r.top_out = std::max(r.top_out, r.aout);
+  for (k = 0; k < m; ++k) {
     ChainSample& x = xs[k];
     if (x.stereo) {
-      x.l = out + side[k];
-      x.r = out - side[k];
+      x.l = outs[k] + side[k];
+      x.r = outs[k] - side[k];
     } else {
-      x.l = x.r = out;
+      x.l = x.r = outs[k];
     }
   }
   run = r;

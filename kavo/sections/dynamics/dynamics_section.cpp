@@ -198,7 +198,9 @@ struct BandPass {
     float attack = 0.0f, release = 0.0f, pass_a = 1.0f, pass_b = 1.0f;
   };
   [[no_unique_address]] std::conditional_t<kInPlace, std::monostate, Held> held;
-  PassBuf<N> low{}, high{}, envs{};
+  // filter fills what finish reads; clearing them would cost every run a
+  // pass of stores.
+  PassBuf<N> low, high, envs;
 
   BandPass(SplitBand& b, const SplitDeesser& d, float threshold_db) noexcept : ds(d), threshold(threshold_db), band(b) {
     load(b);
@@ -399,9 +401,11 @@ class DynRun {
   [[gnu::always_inline]] void mids(const ChainSample* v, std::size_t m, float* mid, float* level, float& in_max,
                                    Peak& in_pass) noexcept {
     constexpr bool kAhead = Kind != dsp::kCompFeedback;
+    // The detector that only takes the level of its sample (no filter, no
+    // mean square) can run in lanes.
+    constexpr bool kPlainLevel = Kind != dsp::kCompClean && Kind != dsp::kCompFeedback;
     const auto walk = [&]<bool kFiltered>(bool detect, float hpf) {
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) {
+      const auto one = [&](std::size_t k) __attribute__((always_inline)) {
         const float m_in = v[k].stereo ? (v[k].l + v[k].r) * 0.5f : v[k].l;
         const bool finite = std::isfinite(m_in);
         const float in_abs = finite ? std::fabs(m_in) : 0.0f;
@@ -409,7 +413,36 @@ class DynRun {
         in_pass.raise(in_abs);
         mid[k] = finite ? m_in : 0.0f;
         if (kFiltered || detect) level[k] = dsp::compressor_detect<Kind, true, true>(comp_, mid[k], hpf);
+      };
+      std::size_t k = 0;
+      if constexpr (!kFiltered) {
+        if (kPlainLevel || !detect) {
+          // Four mono samples at a time, each lane the scalar arithmetic; a
+          // group with a stereo sample goes one by one.  The levels are never
+          // NaN, so their largest does not depend on the order.
+          using namespace dsp::lanes;
+          F4 top = splat4(-std::numeric_limits<float>::infinity());
+          const F4 floor = splat4(1e-9f);
+          for (; k + 4 <= m; k += 4) {
+            const ChainSample* x = v + k;
+            if (x[0].stereo || x[1].stereo || x[2].stereo || x[3].stereo) {
+              for (std::size_t j = k; j < k + 4; ++j) one(j);
+              continue;
+            }
+            const F4 l{x[0].l, x[1].l, x[2].l, x[3].l};
+            const F4 md = keep4(finite4(l), l);
+            const F4 in_abs = abs4(md);
+            top = max4(top, in_abs);
+            store4(mid + k, md);
+            if (detect) store4(level + k, max4(in_abs, floor));
+          }
+          const float t = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
+          in_max = std::max(in_max, t);
+          in_pass.raise(t);
+        }
       }
+#pragma GCC unroll 4
+      for (; k < m; ++k) one(k);
     };
     // Built apart for a detector behind its side-chain filter.
     if (!kAhead || !dyn_ || !(sc_hpf_ > 1.0f))
@@ -441,8 +474,18 @@ class DynRun {
         gain_db[k] = dsp::compressor_gain_db<Kind, true>(comp_, plan_, level[k]);
         pass_gr.raise(comp_.gr_db);
       }
-#pragma GCC unroll 4
-      for (std::size_t k = 0; k < m; ++k) gain[k] = dsp::compressor_gain(gain_db[k]);
+      // Below the threshold the gain is 1 without the exponential: four
+      // samples at a time where all four ask for none.
+      std::size_t k = 0;
+      for (; k + 4 <= m; k += 4) {
+        using namespace dsp::lanes;
+        if (all4(_mm_cmpeq_ps(load4(gain_db + k), F4{}))) {
+          store4(gain + k, splat4(1.0f));
+          continue;
+        }
+        for (std::size_t j = k; j < k + 4; ++j) gain[j] = dsp::compressor_gain(gain_db[j]);
+      }
+      for (; k < m; ++k) gain[k] = dsp::compressor_gain(gain_db[k]);
     }
   }
   [[gnu::always_inline]] float comp1_out(float x, const float* gain_db, const float* gain, std::size_t k,

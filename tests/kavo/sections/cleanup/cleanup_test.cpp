@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -751,6 +752,92 @@ TEST(Cleanup, StretchPassesMatchTheTicksIntoSilence) {
     }
     // The silence came down to exact zeros, so the cut to zero ran.
     EXPECT_EQ(bits(xs.back().l), 0u);
+  }
+}
+
+// The passes take mono samples four at a time and skip the filters'
+// arithmetic in silence through settled filters: they must still give the
+// ticks' bits for samples out of range or not numbers, where the followers
+// are still falling, where everything is at zero, where specks under the cut
+// leave the dry path moving, and where a phrase starts again from rest.
+TEST(Cleanup, PassShortcutsMatchTheTicks) {
+  struct Signal {
+    const char* name;
+    std::vector<float> in;
+  };
+  const auto join = [](std::initializer_list<std::vector<float>> parts) {
+    std::vector<float> all;
+    for (const std::vector<float>& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const auto zeros = [](std::size_t n) { return std::vector<float>(n, 0.0f); };
+  std::vector<float> specks = zeros(48000);
+  for (std::size_t i = 0; i < specks.size(); i += 7) specks[i] = (i % 2 != 0 ? -1.0f : 1.0f) * 3e-16f;
+  specks[100] = -0.0f;
+  std::vector<float> wild = vowel(0.3f, 3000);
+  const float odd[] = {std::numeric_limits<float>::quiet_NaN(),
+                       std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity(),
+                       3.0e4f,
+                       -2.0e5f,
+                       -0.0f,
+                       1.0e4f,
+                       -1.0e-20f};
+  for (std::size_t i = 0; i < std::size(odd); ++i) wild[700 + 97 * i] = odd[i];
+  const Signal signals[] = {
+      {"phrase, a silence that settles, phrase again",
+       join({vowel(0.4f, 12000), zeros(4 * 48000 + 37), vowel(0.3f, 6000), zeros(48000)})},
+      {"specks under the cut after a phrase", join({vowel(0.4f, 6000), zeros(3 * 48000), specks, vowel(0.2f, 3000)})},
+      {"silence from the start", join({zeros(10000), vowel(0.5f, 5000), zeros(2000)})},
+      {"samples out of range or not numbers", join({wild, zeros(2000)})},
+  };
+  // Stereo on every sample, on none, or on every fifth (groups of four that
+  // mix mono and stereo samples).
+  struct Setup {
+    float hpf, plosive, mix;
+    std::size_t stereo_every;
+  };
+  const Setup setups[] = {
+      {90.0f, 0.0f, 1.0f, 0}, {140.0f, 0.9f, 0.6f, 0}, {60.0f, 0.5f, 1.0f, 1}, {100.0f, 0.7f, 0.8f, 5}};
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  for (const Signal& sig : signals) {
+    for (const Setup& c : setups) {
+      SCOPED_TRACE(::testing::Message() << sig.name << ", hpf " << c.hpf << ", plosive " << c.plosive);
+      settings::CleanupSettings s = plain();
+      s.hpf = c.hpf;
+      s.plosive = c.plosive;
+      s.clean_mix = c.mix;
+      Cleanup ticked(kFs), stretched(kFs);
+      std::vector<float> frame_t(dsp::hist::kCount, 0.0f), frame_s(dsp::hist::kCount, 0.0f);
+      SectionTaps sink_t, sink_s;
+      sink_t.frame = frame_t.data();
+      sink_s.frame = frame_s.data();
+      constexpr std::size_t kStretch = 333;
+      std::vector<ChainSample> xt, xs;
+      for (std::size_t from = 0; from < sig.in.size(); from += kStretch) {
+        const std::size_t n = std::min(kStretch, sig.in.size() - from);
+        ticked.prepare(s);
+        stretched.prepare(s);
+        xt.assign(n, ChainSample{});
+        for (std::size_t i = 0; i < n; ++i) {
+          const bool stereo = c.stereo_every != 0 && (from + i) % c.stereo_every == 0;
+          xt[i].l = sig.in[from + i];
+          xt[i].r = stereo ? -0.5f * sig.in[from + i] : sig.in[from + i];
+          xt[i].stereo = stereo;
+        }
+        xs = xt;
+        for (ChainSample& x : xt) ticked.tick(x, TickContext{}, sink_t);
+        stretched.run(xs.data(), n, TickContext{}, sink_s);
+        for (std::size_t i = 0; i < n; ++i)
+          ASSERT_TRUE(bits(xt[i].l) == bits(xs[i].l) && bits(xt[i].r) == bits(xs[i].r)) << from + i;
+        ASSERT_EQ(frame_t, frame_s) << from;
+        const CleanupBlockMeters a = ticked.block(), b = stretched.block();
+        ASSERT_TRUE(bits(a.in_peak) == bits(b.in_peak) && bits(a.out_peak) == bits(b.out_peak) &&
+                    bits(a.gate_level_max_db) == bits(b.gate_level_max_db))
+            << from;
+        ASSERT_EQ(bits(ticked.voice_rms()), bits(stretched.voice_rms())) << from;
+      }
+    }
   }
 }
 }  // namespace
