@@ -7,8 +7,10 @@
 
 namespace kavo::dsp {
 
+// In place, so that code built for wider vectors than the default can use it:
+// a vector of eight passed or returned by value would cross the default ABI.
 template <class T>
-inline T half_turn_cos(T y) noexcept {
+[[gnu::always_inline]] inline void half_turn_cos_in_place(T& y) noexcept {
   const T y2 = y * y;
   T c = y2 * (-1.0f / 87178291200.0f) + 1.0f / 479001600.0f;
   c = c * y2 - 1.0f / 3628800.0f;
@@ -16,7 +18,13 @@ inline T half_turn_cos(T y) noexcept {
   c = c * y2 - 1.0f / 720.0f;
   c = c * y2 + 1.0f / 24.0f;
   c = c * y2 - 0.5f;
-  return c * y2 + 1.0f;
+  y = c * y2 + 1.0f;
+}
+
+template <class T>
+inline T half_turn_cos(T y) noexcept {
+  half_turn_cos_in_place(y);
+  return y;
 }
 
 }  // namespace kavo::dsp

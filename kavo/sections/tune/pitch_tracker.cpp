@@ -368,20 +368,6 @@ void advance_mark(PitchTracker& t, double next, double ps) noexcept {
   while (t.mark + ps <= next) t.mark += ps;
 }
 
-// dsp::half_turn_cos in eight lanes for wide code (the template's own
-// eight-lane form would pass its vectors outside it), each lane taking the
-// very same steps.
-KAVO_WIDE_INLINE F8 half_turn_cos8(F8 y) noexcept {
-  const F8 y2 = y * y;
-  F8 c = y2 * (-1.0f / 87178291200.0f) + 1.0f / 479001600.0f;
-  c = c * y2 - 1.0f / 3628800.0f;
-  c = c * y2 + 1.0f / 40320.0f;
-  c = c * y2 - 1.0f / 720.0f;
-  c = c * y2 + 1.0f / 24.0f;
-  c = c * y2 - 0.5f;
-  return c * y2 + 1.0f;
-}
-
 // The grain of lay_grain that reads the input sample by sample (grain ratio
 // 1), eight output positions at a time for processors with AVX2.  Each lane
 // forms its position, window and reading with the very operations of the
@@ -399,8 +385,8 @@ KAVO_WIDE void lay_stepwise_grain8(float* acc, float* ws, const float* h, std::s
                   (y2 - y0) * 0.5f) *
                      f +
                  y1;
-    const F8 c_half = half_turn_cos8(
-        lanes::join8(__builtin_convertvector(delta_lo, F4), __builtin_convertvector(delta_hi, F4)) * half_scale);
+    F8 c_half = lanes::join8(__builtin_convertvector(delta_lo, F4), __builtin_convertvector(delta_hi, F4)) * half_scale;
+    dsp::half_turn_cos_in_place(c_half);
     const F8 w = c_half * c_half;
     const F8 xw = x * w;
     const std::size_t at = static_cast<std::uint64_t>(k0 + static_cast<std::int64_t>(j)) & kRingMask;
