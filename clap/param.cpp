@@ -225,7 +225,12 @@ std::vector<NumberInText> numbers_in_text(std::string_view text) {
 Param::Param(ParamKind k, std::string name, std::uint32_t flags) : kind_(k), name_(std::move(name)), flags_(flags) {}
 
 Param::Param(Param&& o) noexcept
-    : mod_(o.mod_.load()), host_mod_(o.host_mod_.load()), kind_(o.kind_), name_(std::move(o.name_)), flags_(o.flags_) {}
+    : mod_(o.mod_.load()),
+      host_mod_(o.host_mod_.load()),
+      changes_(o.changes_),
+      kind_(o.kind_),
+      name_(std::move(o.name_)),
+      flags_(o.flags_) {}
 
 std::optional<double> Param::host_from_text(std::string_view text) const {
   auto p = plain_from_text(text);
@@ -379,7 +384,7 @@ float FloatParam::constrain(float v) const {
 
 void FloatParam::set_value(float v) {
   if (std::isnan(v)) return;
-  value_.store(constrain(v), std::memory_order_relaxed);
+  store_changed(value_, constrain(v));
 }
 
 void FloatParam::set_plain(double v) { set_value(static_cast<float>(v)); }
@@ -519,7 +524,7 @@ void FloatParam::set_host_modulation(double amount) {
   if (!std::isfinite(amount)) return;
   // Step counts are spread evenly over the travel, as near as a skewed range allows.
   if (host_steps_) amount /= host_hi_ - host_lo_;
-  host_mod_.store(static_cast<float>(amount), std::memory_order_relaxed);
+  store_changed(host_mod_, static_cast<float>(amount));
 }
 
 void FloatParam::smoother_prepare(float sample_rate) {
@@ -591,11 +596,11 @@ std::int32_t IntParam::clamp(double v) const {
   return static_cast<std::int32_t>(r);
 }
 
-void IntParam::set_value(std::int32_t v) { value_.store(std::clamp(v, min_, max_), std::memory_order_relaxed); }
+void IntParam::set_value(std::int32_t v) { store_changed(value_, std::clamp(v, min_, max_)); }
 
 void IntParam::set_plain(double v) {
   if (std::isnan(v)) return;
-  value_.store(clamp(v), std::memory_order_relaxed);
+  store_changed(value_, clamp(v));
 }
 
 double IntParam::normalized() const {
@@ -688,7 +693,7 @@ std::optional<double> IntParam::plain_from_text(std::string_view text) const {
 void IntParam::set_host_modulation(double amount) {
   if (!std::isfinite(amount)) return;
   const double span = static_cast<double>(max_) - min_;
-  host_mod_.store(span > 0 ? static_cast<float>(amount / span) : 0.0f, std::memory_order_relaxed);
+  store_changed(host_mod_, span > 0 ? static_cast<float>(amount / span) : 0.0f);
 }
 
 // ---------------------------------------------------------------- BoolParam
@@ -730,7 +735,7 @@ std::optional<double> BoolParam::plain_from_text(std::string_view text) const {
 
 void BoolParam::set_host_modulation(double amount) {
   if (!std::isfinite(amount)) return;
-  host_mod_.store(static_cast<float>(amount), std::memory_order_relaxed);
+  store_changed(host_mod_, static_cast<float>(amount));
 }
 
 }  // namespace ctclap

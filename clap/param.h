@@ -41,15 +41,23 @@
 // Modulation: set_modulation(offset) sets the product's offset in normalised units
 // (-1..1, added to the normalised value, the sum clamped to 0..1); the host's own
 // modulation is kept apart and added on top.
+//
+// Change counting: a parameter given a counter (count_changes_in) bumps it after every
+// store that changes its value or either modulation (release), so that a reader that
+// loads the counter (acquire) before reading a whole set can tell later whether anything
+// in the set moved since. A write of the value already held stores nothing and counts
+// nothing; every store that happens is counted.
 #pragma once
 
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace ctclap {
@@ -162,20 +170,44 @@ class Param {
   std::string text(bool with_unit = true) const { return plain_text(plain(), with_unit); }
 
   // ---- modulation ----
-  void set_modulation(float normalized_offset) { mod_.store(normalized_offset, std::memory_order_relaxed); }
+  void set_modulation(float normalized_offset) { store_changed(mod_, normalized_offset); }
   float modulation() const { return mod_.load(std::memory_order_relaxed); }
   // The host's modulation amount in host units (CLAP_EVENT_PARAM_MOD).
   virtual void set_host_modulation(double amount) = 0;
   // Normalised value with both modulations added, clamped to 0..1.
   double modulated_normalized() const;
 
+  // ---- change counting (see the header comment) ----
+  // Set before the parameter is shared; null counts nothing.
+  void count_changes_in(std::atomic<std::uint64_t>* counter) { changes_ = counter; }
+
  protected:
   Param(ParamKind k, std::string name, std::uint32_t flags);
   Param(Param&& o) noexcept;
+
+  // Stores `v` unless the cell already holds exactly it (bit for bit: -0 is not 0), and
+  // then counts the change. Skipping the equal store keeps every store counted even when
+  // two threads write at once: the skipped one reads as having come first.
+  template <class T>
+  void store_changed(std::atomic<T>& cell, T v) {
+    if (same_bits(cell.load(std::memory_order_relaxed), v)) return;
+    cell.store(v, std::memory_order_relaxed);
+    if (changes_ != nullptr) changes_->fetch_add(1, std::memory_order_release);
+  }
+
   std::atomic<float> mod_{0.0f};
   std::atomic<float> host_mod_{0.0f};  // normalised units
 
  private:
+  template <class T>
+  static bool same_bits(T a, T b) {
+    if constexpr (std::is_same_v<T, float>)
+      return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    else
+      return a == b;
+  }
+
+  std::atomic<std::uint64_t>* changes_ = nullptr;
   ParamKind kind_;
   std::string name_;
   std::uint32_t flags_ = 0;
@@ -326,7 +358,7 @@ class BoolParam final : public Param {
 
   bool value() const { return value_.load(std::memory_order_relaxed); }
   bool default_value() const { return default_; }
-  void set_value(bool v) { value_.store(v, std::memory_order_relaxed); }
+  void set_value(bool v) { store_changed(value_, v); }
   bool modulated_value() const {
     // Without a finite, non-zero offset the normalised value is the 0 or 1 itself.
     const double m = static_cast<double>(mod_.load(std::memory_order_relaxed)) +

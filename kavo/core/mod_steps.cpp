@@ -127,7 +127,7 @@ void PluginCore::run_chunked(const ctclap::ProcessBlock& block, const MainChanne
         modulation::update_mod_sources(mod_runtime_, *cfg, in, end - start, used);
         apply_route_offsets(route_table_, *cfg, mod_runtime_.values, frozen_mask_, param_index_);
         settings::block_settings(block_inputs_, *params_, &fields_.main().settings_fields(), shared_->settings,
-                                 block_settings_);
+                                 settings_read_, block_settings_);
       }
       give_copy_settings(pos.tempo);
       engine::engine_process(e, main.left + start, right + start, end - start, chunk_sc, pos.tempo, beats,

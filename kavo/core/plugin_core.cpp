@@ -200,7 +200,7 @@ void PluginCore::prepare_engine(engine::DspEngine& e) {
   // makes the host restart the plug-in, whose new engine starts without them again:
   // the instance would be restarted after every first block, forever.
   settings::block_settings(settings::BlockInputs{}, *params_, &fields_.main().settings_fields(), shared_->settings,
-                           block_settings_);
+                           settings_read_, block_settings_);
   e.tone_4x = block_settings_.tone.os_tone == 3;
   e.fx_4x = block_settings_.fx.os_fx == 3;
   const std::size_t arp_delay = block_settings_.arp.on && e.arp_compensate ? e.arp_lookahead : 0;
@@ -397,7 +397,8 @@ void PluginCore::build_block_settings(const BlockPosition& pos) {
   const unsigned held = shared_->held_bypass.load(std::memory_order_relaxed);
   shared_->settings.compare.store(static_cast<std::uint8_t>((held & 1u) | ((held & 4u) != 0 ? 2u : 0u)),
                                   std::memory_order_relaxed);
-  settings::block_settings(bi, *params_, &fields_.main().settings_fields(), shared_->settings, block_settings_);
+  settings::block_settings(bi, *params_, &fields_.main().settings_fields(), shared_->settings, settings_read_,
+                           block_settings_);
 }
 
 std::optional<engine::Sidechain> PluginCore::take_sidechain(const ctclap::ProcessBlock& block) {

@@ -211,7 +211,8 @@ class PluginCore {
   std::optional<PitchEditLists> pitch_edit_cache_;
   CopyLayout copy_layout_cache_;  // the section-copy layout last read from the persisted fields
   settings::Settings block_settings_{};
-  settings::BlockInputs block_inputs_{};  // what the block's settings were built from
+  settings::ParamReadCache settings_read_{};  // the last full parameter read behind block_settings_
+  settings::BlockInputs block_inputs_{};      // what the block's settings were built from
 
   float sample_rate_ = 48000.0f;
   std::uint32_t latency_ = 0;

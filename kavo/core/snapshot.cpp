@@ -325,7 +325,7 @@ namespace {
 
 // ---- the rules that need more than one parameter, a persisted value or a constant ------------
 
-void derive_arp(const params::VocalParams& p, const SettingsFields* fields, ArpSettings& a) {
+void derive_arp_steps(const SettingsFields* fields, ArpSettings& a) {
   a.steps.fill(ArpStep{true, 0.8f, 0, 0, false, false});
   if (fields != nullptr) {
     fields->arp_grid.try_visit([&a](const std::vector<ArpStep>& grid) {
@@ -333,6 +333,10 @@ void derive_arp(const params::VocalParams& p, const SettingsFields* fields, ArpS
       std::copy_n(grid.begin(), n, a.steps.begin());
     });
   }
+}
+
+void derive_arp(const params::VocalParams& p, const SettingsFields* fields, ArpSettings& a) {
+  derive_arp_steps(fields, a);
   a.mask = scale_notes(p);
 }
 
@@ -409,15 +413,19 @@ void derive_stage_opts(const SettingsFields* fields, Settings& s) {
   }
 }
 
+// The placement parameters as they are; "place-off" mutes them afterwards.
+void derive_placement(const Reader& r, Settings& s) {
+  for (std::size_t k = 0; k < s.sec_width.size(); ++k)
+    s.sec_width[k] = width_ids[k] != kNoPlace ? r.pct(width_ids[k]) : 1.0f;
+  for (std::size_t k = 0; k < s.sec_pan.size(); ++k) s.sec_pan[k] = pan_ids[k] != kNoPlace ? r.pct(pan_ids[k]) : 0.0f;
+}
+
 // Widths, then pads, then pans: each placement pass takes its own look at "place-off" (the
 // editor may change it in between; each read stands on its own).
-void derive_widths(const Reader& r, const SettingsFields* fields, Settings& s) {
+void mute_widths(const SettingsFields* fields, Settings& s) {
   const std::uint32_t off = place_off_bits(fields);
-  for (std::size_t k = 0; k < s.sec_width.size(); ++k) {
-    s.sec_width[k] = 1.0f;
-    if (width_ids[k] != kNoPlace) s.sec_width[k] = r.pct(width_ids[k]);
+  for (std::size_t k = 0; k < s.sec_width.size(); ++k)
     if (((off >> k) & 1u) != 0) s.sec_width[k] = 1.0f;
-  }
 }
 
 // Perform pads: built-in, then the stored configurations in order.
@@ -435,12 +443,10 @@ void derive_pads(const SettingsFields* fields, Settings& s) {
   }
 }
 
-void derive_pans(const Reader& r, const SettingsFields* fields, Settings& s) {
+void mute_pans(const SettingsFields* fields, Settings& s) {
   const std::uint32_t off = place_off_bits(fields);
-  for (std::size_t k = 0; k < s.sec_pan.size(); ++k) {
-    s.sec_pan[k] = pan_ids[k] != kNoPlace ? r.pct(pan_ids[k]) : 0.0f;
+  for (std::size_t k = 0; k < s.sec_pan.size(); ++k)
     if (((off >> k) & 1u) != 0) s.sec_pan[k] = 0.0f;
-  }
 }
 
 }  // namespace
@@ -452,17 +458,37 @@ ArpSettings read_arp_settings(const params::VocalParams& p, const SettingsFields
   return a;
 }
 
-void read_params_into_settings(const params::VocalParams& p, const SettingsFields* fields, Settings& s) noexcept {
-  const Reader r(p);
+namespace {
+
+// A full read is these two halves. The first reads the parameters alone and writes every
+// field it touches whatever the record held before, so its result stands while none of
+// them changes.
+void read_params_only(const params::VocalParams& p, const Reader& r, Settings& s) {
   read_record(r, 0, s);
-  derive_stage_opts(fields, s);
   derive_values(r, s);
   derive_places(r, s);
-  derive_widths(r, fields, s);
-  derive_pads(fields, s);
-  derive_pans(r, fields, s);
-  derive_arp(p, fields, s.arp);
+  derive_placement(r, s);
+  s.arp.mask = scale_notes(p);
   derive_tune(p, r, s.tune);
+}
+
+// The second lays the stored values over the first's result, reading no parameter. They
+// are only ever tried, never waited for, so a busy one gives its built-in value for one
+// chunk: this half is taken again for every chunk.
+void read_stored_values(const SettingsFields* fields, Settings& s) {
+  derive_stage_opts(fields, s);
+  mute_widths(fields, s);
+  derive_pads(fields, s);
+  mute_pans(fields, s);
+  derive_arp_steps(fields, s.arp);
+}
+
+}  // namespace
+
+void read_params_into_settings(const params::VocalParams& p, const SettingsFields* fields, Settings& s) noexcept {
+  const Reader r(p);
+  read_params_only(p, r, s);
+  read_stored_values(fields, s);
 }
 
 Settings read_params_into_settings(const params::VocalParams& p, const SettingsFields* fields) noexcept {
@@ -500,9 +526,27 @@ constexpr RateSync rate_syncs[] = {
 
 }  // namespace
 
-void fill_settings(const params::VocalParams& p, const SettingsFields* fields, const SettingsShared& shared,
-                   const SyncMap& sync, double bpm, Settings& s) noexcept {
-  read_params_into_settings(p, fields, s);
+namespace {
+
+static_assert(std::is_trivially_copyable_v<Settings>, "a kept read is copied on the audio thread");
+
+// The parameter read of a chunk, from the kept one while the set's change count still
+// equals the count taken before that read. The count is taken first: a change that lands
+// during the read moves it past the kept count, so the next chunk reads again.
+void read_params_kept(const params::VocalParams& p, const SettingsFields* fields, ParamReadCache& cache, Settings& s) {
+  const std::uint64_t changes = p.changes();
+  if (cache.serial != p.serial() || cache.changes != changes) {
+    read_params_only(p, Reader(p), cache.read);
+    cache.serial = p.serial();
+    cache.changes = changes;
+  }
+  s = cache.read;
+  read_stored_values(fields, s);
+}
+
+// fill_settings after the parameter read.
+void fill_after_read(const params::VocalParams& p, const SettingsFields* fields, const SettingsShared& shared,
+                     const SyncMap& sync, double bpm, Settings& s) {
   const dsp::ChainOrder stored = shared.order();
   s.order = dsp::normalize_chain_order(stored.data(), stored.size());
 
@@ -523,6 +567,14 @@ void fill_settings(const params::VocalParams& p, const SettingsFields* fields, c
   s.capture_at = capture_point(fields, s.order);
 }
 
+}  // namespace
+
+void fill_settings(const params::VocalParams& p, const SettingsFields* fields, const SettingsShared& shared,
+                   const SyncMap& sync, double bpm, Settings& s) noexcept {
+  read_params_into_settings(p, fields, s);
+  fill_after_read(p, fields, shared, sync, bpm, s);
+}
+
 Settings fill_settings(const params::VocalParams& p, const SettingsFields* fields, const SettingsShared& shared,
                        const SyncMap& sync, double bpm) noexcept {
   Settings s;
@@ -530,8 +582,13 @@ Settings fill_settings(const params::VocalParams& p, const SettingsFields* field
   return s;
 }
 
-void block_settings(const BlockInputs& in, const params::VocalParams& main, const SettingsFields* fields,
-                    const SettingsShared& shared, Settings& s) noexcept {
+namespace {
+
+// block_settings with the parameter read given: `read(s)` fills `s` as
+// read_params_into_settings does.
+template <class ReadParams>
+void block_settings_with(const BlockInputs& in, const params::VocalParams& main, const SettingsFields* fields,
+                         const SettingsShared& shared, Settings& s, ReadParams&& read) {
   const Reader r(main);
   double tempo = in.host_tempo;
   double fx_tempo = 0.0;
@@ -540,7 +597,8 @@ void block_settings(const BlockInputs& in, const params::VocalParams& main, cons
   } else if (r.b(pid("tmpown"))) {
     tempo = fx_tempo = r.raw(pid("tmpbpm"));
   }
-  fill_settings(main, fields, shared, shared.sync_map(0), tempo, s);
+  read(s);
+  fill_after_read(main, fields, shared, shared.sync_map(0), tempo, s);
   s.fx_tempo = fx_tempo;
 
   s.cmp_ref = s.lmatch && shared.lmatch_hold.load(std::memory_order_relaxed) == 0
@@ -573,6 +631,19 @@ void block_settings(const BlockInputs& in, const params::VocalParams& main, cons
   s.arp.played_n = std::min<std::uint8_t>(in.played_n, 16);
   s.capture_on = in.capture_on;
   s.cpu_probe = in.stage_timing;
+}
+
+}  // namespace
+
+void block_settings(const BlockInputs& in, const params::VocalParams& main, const SettingsFields* fields,
+                    const SettingsShared& shared, Settings& s) noexcept {
+  block_settings_with(in, main, fields, shared, s,
+                      [&](Settings& out) { read_params_into_settings(main, fields, out); });
+}
+
+void block_settings(const BlockInputs& in, const params::VocalParams& main, const SettingsFields* fields,
+                    const SettingsShared& shared, ParamReadCache& cache, Settings& s) noexcept {
+  block_settings_with(in, main, fields, shared, s, [&](Settings& out) { read_params_kept(main, fields, cache, out); });
 }
 
 void copy_block_settings(const CopyInputs& in, const Settings& main, CopySettings& out) noexcept {

@@ -154,6 +154,19 @@ Settings fill_settings(const params::VocalParams& p, const SettingsFields* field
 void block_settings(const BlockInputs& in, const params::VocalParams& main, const SettingsFields* fields,
                     const SettingsShared& shared, Settings& out) noexcept;
 
+// The last parameter read of a set, before anything else a chunk applies. While none of
+// the set's parameters changes, a chunk copies it instead of reading them all again;
+// everything else (stored values, shared values, tempo, inputs) is applied afresh.
+struct ParamReadCache {
+  std::uint64_t serial = 0;   // of the set it was read from; 0: none yet
+  std::uint64_t changes = 0;  // that set's change count taken before the read
+  Settings read{};
+};
+
+// As above, the parameters read through `cache`; the same record as without it.
+void block_settings(const BlockInputs& in, const params::VocalParams& main, const SettingsFields* fields,
+                    const SettingsShared& shared, ParamReadCache& cache, Settings& out) noexcept;
+
 // One record per section copy, absent for a copy that holds nothing or has no set.
 using CopySettings = std::array<std::optional<Settings>, kCopyCount>;
 void copy_block_settings(const CopyInputs& in, const Settings& main, CopySettings& out) noexcept;

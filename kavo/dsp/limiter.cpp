@@ -261,6 +261,10 @@ struct LimiterRun {
       return lanes::any4(lanes::either4(lanes::either4(lanes::over4(p, uv), lanes::over4(q, uv)),
                                         lanes::either4(lanes::over4(r, uv), lanes::over4(t, uv))));
     };
+    // From this sample on, every pair leaving the ring came in during this
+    // run, found not over the threshold: times a gain of at most 1 it is not
+    // over it either, so the safety curve would leave it as it is.
+    const std::size_t own_from = (delay_n + 1) / 2;
     std::size_t k = 0;
     while (k < n) {
       if (k + 4 <= n && pos + 8 <= delay_n) {
@@ -283,7 +287,7 @@ struct LimiterRun {
           lanes::store4(er + k, yer);
           lanes::store4(ol + k, yol);
           lanes::store4(orr + k, yor);
-          if (over(yel, yer, yol, yor)) {
+          if (k < own_from && over(yel, yer, yol, yor)) {
             for (float* y : {el, er, ol, orr})
               for (std::size_t i = k; i < k + 4; ++i) y[i] = safety_curve(y[i], u, C);
           }

@@ -122,22 +122,31 @@ KAVO_WIDE std::size_t up_pass_wide(const float* src, std::size_t m, const std::a
   std::size_t t = 0;
   for (; t + 8 <= m; t += 8) {
     const float* a = src + kOsHist + t;
+    // The 34 taps do not fit the registers: left to itself the compiler
+    // copies them all to the stack and loads each before its product.  Seen
+    // through a pointer it cannot follow, each tap is read by its product
+    // straight from memory, and each input load serves both phases.
+    const F8* pe = we;
+    const F8* po = wo;
+    asm("" : "+r"(pe), "+r"(po));
     F8 e0{}, e1{}, e2{}, e3{}, o0{}, o1{}, o2{}, o3{};
 #pragma GCC unroll 8
     for (std::size_t k = 0; k + 4 <= 17; k += 4) {
-      const F8 x0 = load8(a - k), x1 = load8(a - k - 1), x2 = load8(a - k - 2), x3 = load8(a - k - 3);
-      e0 += x0 * we[k];
-      e1 += x1 * we[k + 1];
-      e2 += x2 * we[k + 2];
-      e3 += x3 * we[k + 3];
-      o0 += x0 * wo[k];
-      o1 += x1 * wo[k + 1];
-      o2 += x2 * wo[k + 2];
-      o3 += x3 * wo[k + 3];
+      F8 x0 = load8(a - k), x1 = load8(a - k - 1), x2 = load8(a - k - 2), x3 = load8(a - k - 3);
+      asm("" : "+x"(x0), "+x"(x1), "+x"(x2), "+x"(x3));
+      e0 += x0 * pe[k];
+      e1 += x1 * pe[k + 1];
+      e2 += x2 * pe[k + 2];
+      e3 += x3 * pe[k + 3];
+      o0 += x0 * po[k];
+      o1 += x1 * po[k + 1];
+      o2 += x2 * po[k + 2];
+      o3 += x3 * po[k + 3];
     }
-    const F8 x16 = load8(a - 16);
-    e0 += x16 * we[16];
-    o0 += x16 * wo[16];
+    F8 x16 = load8(a - 16);
+    asm("" : "+x"(x16));
+    e0 += x16 * pe[16];
+    o0 += x16 * po[16];
     const F8 ev = (e0 + e1) + (e2 + e3);
     const F8 ov = (o0 + o1) + (o2 + o3);
     store8(even + t, ev);

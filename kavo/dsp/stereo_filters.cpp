@@ -353,4 +353,47 @@ StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, floa
   return width_tick(w, l, r, width, balance);
 }
 
+void stereo_width_run(StereoWidth& w, const float* l, const float* r, float* out_l, float* out_r, std::size_t n,
+                      float width, float balance) noexcept {
+  constexpr std::uint32_t kOne = 0x3f800000u;
+  // Only unity width, centred, has a four-sample form: every sample of it
+  // that sounds within the float's range just waits.  The rest tick one by one.
+  if (((std::bit_cast<std::uint32_t>(width) ^ kOne) | std::bit_cast<std::uint32_t>(balance)) != 0 || w.batch == 0) {
+    for (std::size_t j = 0; j < n; ++j) {
+      const StereoPair o = stereo_width_tick(w, l[j], r[j], width, balance);
+      out_l[j] = o.l;
+      out_r[j] = o.r;
+    }
+    return;
+  }
+  const lanes::F4 half = lanes::splat4(0.5f), big = lanes::splat4(1e30f), zero = lanes::splat4(0.0f);
+  std::size_t j = 0;
+  while (j < n) {
+    // Four in a row that would each wait, with room for them in the batch:
+    // the tick's test on each, and its arithmetic, four to a register.
+    if (n - j >= kLanes && w.batch - w.waiting >= kLanes) {
+      const lanes::F4 lv = lanes::load4(l + j), rv = lanes::load4(r + j);
+      const lanes::F4 side = (lv - rv) * half, mid = (lv + rv) * half;
+      const lanes::I4 in_range = (lanes::abs4(lv) < big) & (lanes::abs4(rv) < big);
+      const lanes::I4 sounds = (side != zero) | ((mid != zero) & (std::bit_cast<lanes::I4>(side) >= 0));
+      if (lanes::all4(std::bit_cast<lanes::F4>(in_range & sounds))) {
+        const std::size_t at = w.waiting;
+        lanes::store4(w.wait_side.data() + at, side);
+        lanes::store4(w.wait_mid.data() + at, mid);
+        lanes::store4(out_l + j, mid + side);
+        lanes::store4(out_r + j, mid - side);
+        w.quiet = 0;
+        w.waiting = at + kLanes;
+        if (w.waiting == w.batch) catch_up(w);
+        j += kLanes;
+        continue;
+      }
+    }
+    const StereoPair o = stereo_width_tick(w, l[j], r[j], width, balance);
+    out_l[j] = o.l;
+    out_r[j] = o.r;
+    ++j;
+  }
+}
+
 }  // namespace kavo::dsp

@@ -118,6 +118,12 @@ StereoWidth new_stereo_width(float fs);
 inline bool stereo_width_at_rest(const StereoWidth& w) noexcept { return w.quiet > w.d3 + 4; }
 // width 0 (mono) .. 1 (unchanged) .. 3, balance -1 (left only) .. 1 (right only).
 StereoPair stereo_width_tick(StereoWidth& w, float l, float r, float width, float balance) noexcept;
+// The tick over a run of n samples at one width and balance: {out_l[j],
+// out_r[j]} is what stereo_width_tick(w, l[j], r[j], width, balance) gives,
+// sample after sample, and the state ends where those ticks leave it.  An
+// output may be its own input.
+void stereo_width_run(StereoWidth& w, const float* l, const float* r, float* out_l, float* out_r, std::size_t n,
+                      float width, float balance) noexcept;
 
 // RBJ peaking section (the EQ's Bell) from a precomputed cos w0 and alpha.
 void write_peak(Biquad& f, float cos_w0, float alpha, float gain_db) noexcept;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <limits>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include "kavo/dsp/lanes.h"
@@ -241,8 +242,8 @@ void clean_block(float* x, std::size_t n) noexcept { dsp::lanes::finite_clamp(x,
 class EngineOutputHooks final : public output::OutputHooks {
  public:
   EngineOutputHooks(DspEngine& e, const Settings& s, bool feed, const analysis::SharedAnalysis* shared, float fx_tempo,
-                    float host_tempo, std::size_t n) noexcept
-      : e_(e), s_(s), feed_(feed), shared_(shared), fx_tempo_(fx_tempo), host_tempo_(host_tempo) {
+                    float host_tempo, bool playing, std::size_t n) noexcept
+      : e_(e), s_(s), feed_(feed), shared_(shared), fx_tempo_(fx_tempo), host_tempo_(host_tempo), playing_(playing) {
     // A block with no pad down, no word effect under it and nothing ringing passes the pads by.
     pads_rest_ = e.pads && output::pads_at_rest(*e.pads, s, words_in_block(n));
     if (pads_rest_) output::pads_rest_block(*e.pads, s, n);
@@ -288,10 +289,18 @@ class EngineOutputHooks final : public output::OutputHooks {
 
   // Whether a word effect of the edited take lies under any sample of the block.
   bool words_in_block(std::size_t n) const noexcept {
-    if (shared_ == nullptr || !s_.pitch_edit_on) return false;
+    // A stopped host gives every sample the frame -1.
+    if (shared_ == nullptr || !s_.pitch_edit_on || !playing_) return false;
     const ChainResult& out = *e_.chain_out;
     std::int32_t seen = -1;
     for (std::size_t i = 0; i < n; ++i) {
+      // A frame lasts many samples: runs of the one last looked at are passed four at a time.
+      while (i + 4 <= n) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out.frame.data() + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, _mm_set1_epi32(seen))) != 0xFFFF) break;
+        i += 4;
+      }
+      if (i == n) break;
       const std::int32_t frame = out.frame[i];
       if (frame == seen || frame < 0 || static_cast<std::size_t>(frame) >= analysis::kTakeFrames) continue;
       seen = frame;
@@ -334,6 +343,7 @@ class EngineOutputHooks final : public output::OutputHooks {
   bool feed_;
   const analysis::SharedAnalysis* shared_;
   float fx_tempo_, host_tempo_;
+  bool playing_;
   bool pads_rest_ = false;
   bool ms_tone_ = true;
 };
@@ -781,7 +791,8 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
 // The (l, r) pairs of two samples side by side: {l_a, r_a, l_b, r_b}.
 [[gnu::always_inline]] inline dsp::lanes::F4 pairs_of(const ChainSample& a, const ChainSample& b) noexcept {
   static_assert(offsetof(ChainSample, r) == offsetof(ChainSample, l) + sizeof(float));
-  const __m128 lo = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&a.l));
+  // movq clears the high half itself, so the pair needs no zeroed register first.
+  const __m128 lo = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&a.l)));
   return _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(&b.l));
 }
 
@@ -789,13 +800,44 @@ void walk_sections(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample&
 // the frame (a not-a-number never counts).
 inline float stretch_peak(const ChainSample* vs, std::size_t n) noexcept {
   namespace lanes = dsp::lanes;
-  // Four samples a step instead of one compare chain per sample. A sample's
-  // peak max4(|r|, |l|) keeps |l| when either is a NaN, as std::max(|l|, |r|)
-  // does, and max4(a, m) keeps m when a is a NaN, as `if (a > m) m = a` does.
-  // No running peak ever holds a NaN, so joining them in any order is exact.
-  lanes::F4 m = lanes::splat4(0.0f);
+  // Without a NaN anywhere in the stretch a sample's max(|l|, |r|) is simply
+  // the larger magnitude, so the peak is the largest |l| or |r| of them all,
+  // gathered in any order. Magnitudes sum to a NaN only when one of them is
+  // one (infinities only add up to infinity), and such a stretch takes the
+  // exact walk below; so the maxima here need not keep a NaN out.
+  lanes::F4 m0 = lanes::splat4(0.0f), m1 = m0, m2 = m0, m3 = m0, s0 = m0, s1 = m0;
   std::size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
+  for (; i + 8 <= n; i += 8) {
+    const ChainSample* v = vs + i;
+    const lanes::F4 a = lanes::abs4(pairs_of(v[0], v[1])), b = lanes::abs4(pairs_of(v[2], v[3]));
+    const lanes::F4 c = lanes::abs4(pairs_of(v[4], v[5])), d = lanes::abs4(pairs_of(v[6], v[7]));
+    m0 = lanes::max4(m0, a);
+    m1 = lanes::max4(m1, b);
+    m2 = lanes::max4(m2, c);
+    m3 = lanes::max4(m3, d);
+    s0 += a + b;
+    s1 += c + d;
+  }
+  for (; i + 2 <= n; i += 2) {
+    const lanes::F4 a = lanes::abs4(pairs_of(vs[i], vs[i + 1]));
+    m0 = lanes::max4(m0, a);
+    s0 += a;
+  }
+  if (!lanes::any4(_mm_cmpunord_ps(s0, s1))) {
+    m0 = lanes::max4(lanes::max4(m0, m1), lanes::max4(m2, m3));
+    float peak = std::max(std::max(m0[0], m0[1]), std::max(m0[2], m0[3]));
+    for (; i < n; ++i) {
+      const float a = std::max(std::fabs(vs[i].l), std::fabs(vs[i].r));
+      if (a > peak) peak = a;
+    }
+    return peak;
+  }
+  // A sample's peak max4(|r|, |l|) keeps |l| when either is a NaN, as
+  // std::max(|l|, |r|) does, and max4(a, m) keeps m when a is a NaN, as
+  // `if (a > m) m = a` does. No running peak ever holds a NaN, so joining them
+  // in any order is exact.
+  lanes::F4 m = lanes::splat4(0.0f);
+  for (i = 0; i + 4 <= n; i += 4) {
     const lanes::F4 a = lanes::abs4(pairs_of(vs[i], vs[i + 1]));
     const lanes::F4 b = lanes::abs4(pairs_of(vs[i + 2], vs[i + 3]));
     m = lanes::max4(lanes::max4(lanes::odds4(a, b), lanes::evens4(a, b)), m);
@@ -973,10 +1015,33 @@ void stretch_frames(const BlockPlan& p, ChainSample* vs, std::size_t n) noexcept
     }
     return;
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    vs[i].frame_a = sixteenth(vs[i].host_beat, p.frame_delay_a, p.playing);
-    vs[i].frame_b = sixteenth(vs[i].host_beat, p.frame_delay_b, p.playing);
+  if (!(p.beats_per_sample >= 0.0)) {
+    for (std::size_t i = 0; i < n; ++i) {
+      vs[i].frame_a = sixteenth(vs[i].host_beat, p.frame_delay_a, p.playing);
+      vs[i].frame_b = sixteenth(vs[i].host_beat, p.frame_delay_b, p.playing);
+    }
+    return;
   }
+  // A stretch that crosses into the next frame: with the beat moving forward
+  // the frames never fall, so each run of one frame ends where halving finds
+  // the first sample past it.
+  const auto fill = [&](std::int32_t ChainSample::*frame, double delay) {
+    for (std::size_t i = 0; i < n;) {
+      const std::int32_t f = sixteenth(vs[i].host_beat, delay, p.playing);
+      std::size_t lo = i + 1, hi = n;
+      while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (sixteenth(vs[mid].host_beat, delay, p.playing) == f) {
+          lo = mid + 1;
+        } else {
+          hi = mid;
+        }
+      }
+      for (; i < lo; ++i) vs[i].*frame = f;
+    }
+  };
+  fill(&ChainSample::frame_a, p.frame_delay_a);
+  fill(&ChainSample::frame_b, p.frame_delay_b);
 }
 
 // Whether the main engine's input needs nothing but the input gain this block:
@@ -1049,12 +1114,119 @@ inline void finish_sample(DspEngine& e, const BlockPlan& p, BlockRun& run, Chain
   }
 }
 
+// Whether a step of the input gain's ramp would leave it as it is (to the
+// bit), so that every sample of the block sees the same gain.
+inline bool input_gain_settled(const DspEngine& e, const BlockPlan& p) noexcept {
+  const float g = e.input_gain_now;
+  const float next = g + (p.input_target - g) * p.ramp;
+  return std::bit_cast<std::uint32_t>(next) == std::bit_cast<std::uint32_t>(g);
+}
+
+// begin_stretch of the first segment of a bare block whose input gain has
+// settled: the voice of each sample worked out four at a time into the
+// result's mono input, and the peaks it raises raised once for the stretch.
+// The input meters and the frame's peaks are maxima, which come out the
+// same in any order; an input meter is never below 0, so lanes that start
+// from 0 never raise it where the samples would not.
+void enter_settled(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left, const float* right, bool last,
+                   std::size_t i0, std::size_t i1) noexcept {
+  namespace lanes = dsp::lanes;
+  ChainSample* vs = e.stretch->data();
+  ChainResult& out = *e.chain_out;
+  float* mono = out.mono_input.data();
+  const float g = e.input_gain_now;
+  const lanes::F4 g4 = lanes::splat4(g), half = lanes::splat4(0.5f), top = lanes::splat4(3.4e38f);
+  lanes::F4 peak_l = lanes::splat4(0.0f), peak_r = peak_l;
+  analysis::HistoryFrame& frame = e.history->chain;
+  // frame_raise over the samples in turn: the frame's own value is the start.
+  float voice = frame[analysis::hist::kVoicePeak];
+  lanes::F4 voice4 = lanes::splat4(voice);
+  std::size_t i = i0;
+  for (; i + 4 <= i1; i += 4) {
+    const lanes::F4 l = lanes::load4(left + i), r = lanes::load4(right + i);
+    const lanes::F4 gl = g4 * lanes::keep4(lanes::finite4(l), l), gr = g4 * lanes::keep4(lanes::finite4(r), r);
+    const lanes::F4 m = (gl + gr) * half;
+    lanes::store4(mono + i, m);
+    const lanes::F4 al = lanes::abs4(gl), ar = lanes::abs4(gr);
+    // a <= top fails for a NaN as well.
+    peak_l = lanes::max4(peak_l, lanes::keep4(_mm_cmple_ps(al, top), al));
+    peak_r = lanes::max4(peak_r, lanes::keep4(_mm_cmple_ps(ar, top), ar));
+    // max4(a, m) keeps m when a is a NaN, as frame_raise does.
+    voice4 = lanes::max4(lanes::abs4(m), voice4);
+  }
+  for (std::size_t j = 0; j < 4; ++j) {
+    if (peak_l[j] > run.in_peak_l) run.in_peak_l = peak_l[j];
+    if (peak_r[j] > run.in_peak_r) run.in_peak_r = peak_r[j];
+    if (voice4[j] > voice) voice = voice4[j];
+  }
+  for (; i < i1; ++i) {
+    const float gl = g * host_sample(left[i]), gr = g * host_sample(right[i]);
+    const float m = (gl + gr) * 0.5f;
+    mono[i] = m;
+    run.in_peak_l = peak_of(run.in_peak_l, gl);
+    run.in_peak_r = peak_of(run.in_peak_r, gr);
+    const float a = std::fabs(m);
+    if (a > voice) voice = a;
+  }
+  frame[analysis::hist::kVoicePeak] = voice;
+  e.mono_input = mono[i1 - 1];
+
+  // The take frames, when the stretch lies in one (see stretch_frames), go in
+  // with the rest of each sample.
+  const double first = p.host_beat + static_cast<double>(i0) * p.beats_per_sample;
+  const double end_beat = p.host_beat + static_cast<double>(i1 - 1) * p.beats_per_sample;
+  std::int32_t frame_a = sixteenth(first, p.frame_delay_a, p.playing);
+  std::int32_t frame_b = sixteenth(first, p.frame_delay_b, p.playing);
+  const bool one_frame = p.beats_per_sample >= 0.0 && sixteenth(end_beat, p.frame_delay_a, p.playing) == frame_a &&
+                         sixteenth(end_beat, p.frame_delay_b, p.playing) == frame_b;
+  if (!one_frame) frame_a = frame_b = -1;
+  float sc_peak = frame[analysis::hist::kSidechainPeak];
+  const auto fill = [&](auto with_sidechain) {
+    // The sample's index as a double, counted up: exact, as every index is far below 2^53.
+    double di = static_cast<double>(i0);
+    for (std::size_t j = i0; j < i1; ++j, di += 1.0) {
+      ChainSample& v = vs[j];
+      v = kFreshSample;
+      v.at = static_cast<std::uint32_t>(j);
+      v.frame_a = frame_a;
+      v.frame_b = frame_b;
+      v.host_beat = p.host_beat + di * p.beats_per_sample;
+      v.fx_beat = p.fx_beat + di * p.fx_beats_per_sample;
+      v.l = v.r = mono[j];
+      if constexpr (with_sidechain) {
+        const float sc_mono = run.sc_mono[j];
+        v.space.sc_level = sc_mono;
+        v.space.has_sidechain = true;
+        const float a = std::fabs(sc_mono);
+        if (a > sc_peak) sc_peak = a;
+      }
+    }
+  };
+  if (run.sc) {
+    fill(std::true_type{});
+  } else {
+    fill(std::false_type{});
+    // Each sample's level is the fresh sample's 0.
+    if (0.0f > sc_peak) sc_peak = 0.0f;
+  }
+  // A stretch that enters and finishes the chain lies in one history frame:
+  // the sidechain's peak goes in as the samples enter.
+  if (last) frame[analysis::hist::kSidechainPeak] = sc_peak;
+  if (!one_frame) stretch_frames(p, vs + i0, i1 - i0);
+}
+
 // The samples i0..i1 of a stretch of segment k as they start it.
 template <bool Bare>
 void begin_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* left, const float* right,
                    std::size_t k, bool last, std::size_t i0, std::size_t i1) noexcept {
   ChainSample* vs = e.stretch->data();
   ChainResult& out = *e.chain_out;
+  if constexpr (Bare) {
+    if (k == 0 && input_gain_settled(e, p)) {
+      enter_settled(e, p, run, left, right, last, i0, i1);
+      return;
+    }
+  }
   for (std::size_t i = i0; i < i1; ++i) {
     ChainSample& v = vs[i];
     v = kFreshSample;
@@ -1066,6 +1238,43 @@ void begin_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, const float*
     if (k == 0 && last)
       analysis::frame_raise(e.history->chain, analysis::hist::kSidechainPeak, std::fabs(v.space.sc_level));
   }
+  if (k == 0) stretch_frames(p, vs + i0, i1 - i0);
+}
+
+// finish_sample over a stretch of the section-by-section walk's last
+// segment. Such a stretch ends at the latest with the sample that closes the
+// history frame, so the samples before its last only count.
+template <bool SidechainRaised = false>
+void finish_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainResult& out, ChainSample* vs, std::size_t i0,
+                    std::size_t i1, std::size_t& reported) noexcept {
+  analysis::HistoryWriter& h = *e.history;
+  const std::size_t i_last = i1 - 1;
+  const auto hand_over = [&](auto chain_tap) {
+    for (std::size_t i = i0; i < i_last; ++i) {
+      ChainSample& v = vs[i];
+      join_pending(v);
+      out.left[i] = v.l;
+      out.right[i] = v.r;
+      if constexpr (chain_tap) {
+        out.tap_in[i] = (v.l + v.r) * 0.5f;
+      } else {
+        out.tap_in[i] = v.tap_in;
+      }
+      out.tap_out[i] = v.tap_out;
+      out.host_beat[i] = v.host_beat;
+      out.fx_beat[i] = v.fx_beat;
+      out.frame[i] = v.frame_a;
+      if constexpr (!SidechainRaised)
+        analysis::frame_raise(h.chain, analysis::hist::kSidechainPeak, std::fabs(sidechain_mono(run, i)));
+    }
+  };
+  if (p.tapped_slot == kChainOutSlot) {
+    hand_over(std::true_type{});
+  } else {
+    hand_over(std::false_type{});
+  }
+  h.chain_samples += static_cast<std::uint32_t>(i_last - i0);
+  finish_sample<SidechainRaised>(e, p, run, out, vs[i_last], i_last, reported);
 }
 
 // The chain pass: the sections up to each copy position, the copies placed
@@ -1117,20 +1326,15 @@ void run_chain(DspEngine& e, const BlockPlan& p, BlockRun& run, const float* lef
         } else {
           begin_stretch<false>(e, p, run, left, right, k, last, i0, i1);
         }
-        if (k == 0) stretch_frames(p, vs + i0, i1 - i0);
         walk_stretch(e, p, run, vs + i0, i1 - i0, start, end, e.sec_pan_now, e.sec_width_now, k != 0, !last);
-        for (std::size_t i = i0; i < i1; ++i) {
-          ChainSample& v = vs[i];
-          if (!last) {
-            store_carry(carry, i, v);
-            continue;
-          }
-          if (k != 0) {
-            out.mono_input[i] = e.mono_input;
-            finish_sample(e, p, run, out, v, i, reported);
-          } else {
-            finish_sample<true>(e, p, run, out, v, i, reported);
-          }
+        if (!last) {
+          for (std::size_t i = i0; i < i1; ++i) store_carry(carry, i, vs[i]);
+        } else if (k != 0) {
+          std::fill(out.mono_input.begin() + static_cast<std::ptrdiff_t>(i0),
+                    out.mono_input.begin() + static_cast<std::ptrdiff_t>(i1), e.mono_input);
+          finish_stretch(e, p, run, out, vs, i0, i1, reported);
+        } else {
+          finish_stretch<true>(e, p, run, out, vs, i0, i1, reported);
         }
         i0 = i1;
       }
@@ -1207,7 +1411,7 @@ void run_output(DspEngine& e, const BlockPlan& p, BlockRun& run, float* left, fl
   e.match_eq->update(s.eq);
   const double host_tempo = p.beats_per_sample * 60.0 * static_cast<double>(e.sample_rate);
   EngineOutputHooks hooks(e, s, run.feed == analysis::AnalysisTap::output, run.shared, static_cast<float>(p.fx_tempo),
-                          host_tempo > 1.0 ? static_cast<float>(host_tempo) : 120.0f, n);
+                          host_tempo > 1.0 ? static_cast<float>(host_tempo) : 120.0f, p.playing, n);
   e.output->process(io, output::output_params(s), &hooks, an);
 
   analysis::SharedAnalysis* shared = run.shared;

@@ -44,14 +44,39 @@ void clear_limiter(dsp::LimiterState& s) noexcept {
   s.at_rest = true;
 }
 
+// The curve over eight samples at a time where the processor has AVX2; the
+// rest (fewer than eight) as the caller's loop takes them.  Clears `finite`
+// when a sample it leaves is not a finite number.
+KAVO_WIDE std::size_t safety_wide(float* x, std::size_t n, float u, float C, bool& finite) noexcept {
+  const __m256 uv = _mm256_set1_ps(u);
+  const __m256 largest = _mm256_set1_ps(std::numeric_limits<float>::max());
+  const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+  __m256 ok = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+  std::size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    __m256 a = _mm256_and_ps(_mm256_loadu_ps(x + j), magnitude);
+    // NaN compares false: it is not over, as in safety_curve.
+    if (_mm256_movemask_ps(_mm256_cmp_ps(a, uv, _CMP_GT_OQ)) != 0) {
+      for (std::size_t k = j; k < j + 8; ++k) x[k] = dsp::safety_curve(x[k], u, C);
+      a = _mm256_and_ps(_mm256_loadu_ps(x + j), magnitude);
+    }
+    ok = _mm256_and_ps(ok, _mm256_cmp_ps(a, largest, _CMP_LE_OQ));
+  }
+  finite = finite && _mm256_movemask_ps(ok) == 0xFF;
+  return j;
+}
+
 // The safety stage over an array: the curve above u when the limiter is on,
-// else the clamp to +-4 (NaN passes both).
-void safety_block(float* x, std::size_t n, bool lim_on, float u, float C) noexcept {
+// else the clamp to +-4 (NaN passes both).  With `check`, returns whether
+// every sample it leaves is a finite number (without, false).
+bool safety_block(float* x, std::size_t n, bool lim_on, float u, float C, bool check) noexcept {
   if (!lim_on) {
     lanes::clamp(x, n, 4.0f);
-    return;
+    return check && lanes::all_finite(x, n);
   }
-  std::size_t j = 0;
+  bool finite = true;
+  std::size_t j = lanes::wide() ? safety_wide(x, n, u, C, finite) : 0;
+  const std::size_t unchecked = j;
   const lanes::F4 uv = lanes::splat4(u);
   for (; j + 4 <= n; j += 4) {
     // Mostly nothing is over: only then the curve runs, sample by sample.
@@ -59,6 +84,7 @@ void safety_block(float* x, std::size_t n, bool lim_on, float u, float C) noexce
     for (std::size_t k = j; k < j + 4; ++k) x[k] = dsp::safety_curve(x[k], u, C);
   }
   for (; j < n; ++j) x[j] = dsp::safety_curve(x[j], u, C);
+  return check && finite && lanes::all_finite(x + unchecked, n - unchecked);
 }
 
 // Copies n samples out of a power-of-two ring from slot `from` on.
@@ -74,19 +100,25 @@ void ring_read(const float* ring, std::size_t mask, std::size_t from, float* out
 // kFinite: every wet sample is a finite number (the dry ones always are),
 // so no power can fail the check.
 template <bool kFinite>
-[[gnu::always_inline]] inline void track_powers(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl,
-                                                const float* wr, std::size_t n) noexcept {
-  using lanes::D2;
-  using lanes::F4;
-  D2 st = {m.dry_power, m.wet_power};
-  D2 due = {m.due_dry, m.due_wet};
-  bool due_set = m.ratio_due;
-  const D2 k = {5e-5, 5e-5}, half = {0.5, 0.5};
-  // lefts = {dry left, wet left, ..}, rights likewise.
-  auto step = [&] [[gnu::always_inline]] (F4 lefts, F4 rights) noexcept {
-    const D2 a = lanes::widen2(lefts), b = lanes::widen2(rights);
-    const D2 pw = half * (a * a + b * b);
-    const D2 moved = st + (pw - st) * k;
+struct PowerRun {
+  lanes::D2 st, due;
+  bool due_set;
+
+  explicit PowerRun(const dsp::DryMatch& m) noexcept
+      : st{m.dry_power, m.wet_power}, due{m.due_dry, m.due_wet}, due_set(m.ratio_due) {}
+
+  void store(dsp::DryMatch& m) const noexcept {
+    m.dry_power = st[0];
+    m.wet_power = st[1];
+    m.due_dry = due[0];
+    m.due_wet = due[1];
+    m.ratio_due = due_set;
+  }
+
+  // One sample's pair powers, {dry, wet}.
+  [[gnu::always_inline]] void take(lanes::D2 pw) noexcept {
+    const lanes::D2 k = {5e-5, 5e-5};
+    const lanes::D2 moved = st + (pw - st) * k;
     if constexpr (kFinite) {
       st = moved;
     } else {
@@ -96,24 +128,76 @@ template <bool kFinite>
       due = st;
       due_set = true;
     }
+  }
+
+  // lefts = {dry left, wet left, ..}, rights likewise.
+  [[gnu::always_inline]] void step(lanes::F4 lefts, lanes::F4 rights) noexcept {
+    const lanes::D2 half = {0.5, 0.5};
+    const lanes::D2 a = lanes::widen2(lefts), b = lanes::widen2(rights);
+    take(half * (a * a + b * b));
+  }
+
+  // The samples from j on, four at a time, then one by one.
+  [[gnu::always_inline]] void rest(const float* dl, const float* dr, const float* wl, const float* wr, std::size_t j,
+                                   std::size_t n) noexcept {
+    using lanes::F4;
+    for (; j + 4 <= n; j += 4) {
+      const F4 d_l = lanes::load4(dl + j), d_r = lanes::load4(dr + j);
+      const F4 w_l = lanes::load4(wl + j), w_r = lanes::load4(wr + j);
+      const F4 lo_l = lanes::interleave_lo4(d_l, w_l), lo_r = lanes::interleave_lo4(d_r, w_r);
+      const F4 hi_l = lanes::interleave_hi4(d_l, w_l), hi_r = lanes::interleave_hi4(d_r, w_r);
+      step(lo_l, lo_r);
+      step(lanes::high_half4(lo_l), lanes::high_half4(lo_r));
+      step(hi_l, hi_r);
+      step(lanes::high_half4(hi_l), lanes::high_half4(hi_r));
+    }
+    for (; j < n; ++j) step(F4{dl[j], wl[j], 0.0f, 0.0f}, F4{dr[j], wr[j], 0.0f, 0.0f});
+  }
+};
+
+template <bool kFinite>
+void track_powers(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl, const float* wr,
+                  std::size_t n) noexcept {
+  PowerRun<kFinite> run(m);
+  run.rest(dl, dr, wl, wr, 0, n);
+  run.store(m);
+}
+
+// The same for machines with AVX2: the powers of two samples at a time in
+// one register of four doubles (the same operations per lane), which then
+// enter the recursion one sample after the other.
+template <bool kFinite>
+KAVO_WIDE void track_powers_wide(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl, const float* wr,
+                                 std::size_t n) noexcept {
+  PowerRun<kFinite> run(m);
+  const __m256d half = _mm256_set1_pd(0.5);
+  auto powers = [half](lanes::F4 lefts, lanes::F4 rights) KAVO_WIDE_STEP {
+    const __m256d a = _mm256_cvtps_pd(lefts), b = _mm256_cvtps_pd(rights);
+    return _mm256_mul_pd(half, _mm256_add_pd(_mm256_mul_pd(a, a), _mm256_mul_pd(b, b)));
   };
   std::size_t j = 0;
   for (; j + 4 <= n; j += 4) {
+    using lanes::F4;
     const F4 d_l = lanes::load4(dl + j), d_r = lanes::load4(dr + j);
     const F4 w_l = lanes::load4(wl + j), w_r = lanes::load4(wr + j);
-    const F4 lo_l = lanes::interleave_lo4(d_l, w_l), lo_r = lanes::interleave_lo4(d_r, w_r);
-    const F4 hi_l = lanes::interleave_hi4(d_l, w_l), hi_r = lanes::interleave_hi4(d_r, w_r);
-    step(lo_l, lo_r);
-    step(lanes::high_half4(lo_l), lanes::high_half4(lo_r));
-    step(hi_l, hi_r);
-    step(lanes::high_half4(hi_l), lanes::high_half4(hi_r));
+    const __m256d p01 = powers(lanes::interleave_lo4(d_l, w_l), lanes::interleave_lo4(d_r, w_r));
+    const __m256d p23 = powers(lanes::interleave_hi4(d_l, w_l), lanes::interleave_hi4(d_r, w_r));
+    run.take(_mm256_castpd256_pd128(p01));
+    run.take(_mm256_extractf128_pd(p01, 1));
+    run.take(_mm256_castpd256_pd128(p23));
+    run.take(_mm256_extractf128_pd(p23, 1));
   }
-  for (; j < n; ++j) step(F4{dl[j], wl[j], 0.0f, 0.0f}, F4{dr[j], wr[j], 0.0f, 0.0f});
-  m.dry_power = st[0];
-  m.wet_power = st[1];
-  m.due_dry = due[0];
-  m.due_wet = due[1];
-  m.ratio_due = due_set;
+  run.rest(dl, dr, wl, wr, j, n);
+  run.store(m);
+}
+
+template <bool kFinite>
+void follow_powers(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl, const float* wr,
+                   std::size_t n) noexcept {
+  if (lanes::wide())
+    track_powers_wide<kFinite>(m, dl, dr, wl, wr, n);
+  else
+    track_powers<kFinite>(m, dl, dr, wl, wr, n);
 }
 
 // The sidechain mono the hooks take: half the sum, silence where that is not
@@ -131,13 +215,42 @@ void side_mono(const float* l, const float* r, float* out, std::size_t n) noexce
 // What the bus followers take of each pair that does not depend on their
 // state: mid[j] = 0.5 (l + r), and, unless `power` is null, the compare's
 // power 0.5 (l^2 + r^2) in double, with compare_step's arithmetic.  Returns
-// whether every mid is a number.
+// whether every mid is a number.  Where the processor has AVX2, eight mids
+// and their powers a round first, in bus_inputs_wide: it returns how many it
+// did, a multiple of eight, and clears `all` when a mid was not a number.
+KAVO_WIDE std::size_t bus_inputs_wide(const float* l, const float* r, float* mid, double* power, std::size_t n,
+                                      bool& all) noexcept {
+  const __m256 half = _mm256_set1_ps(0.5f);
+  const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+  const __m256 largest = _mm256_set1_ps(std::numeric_limits<float>::max());
+  const __m256d dhalf = _mm256_set1_pd(0.5);
+  __m256 finite = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+  std::size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    const __m256 vl = _mm256_loadu_ps(l + j), vr = _mm256_loadu_ps(r + j);
+    const __m256 m = _mm256_mul_ps(half, _mm256_add_ps(vl, vr));
+    _mm256_storeu_ps(mid + j, m);
+    finite = _mm256_and_ps(finite, _mm256_cmp_ps(_mm256_and_ps(m, magnitude), largest, _CMP_LE_OQ));
+    if (power != nullptr) {
+      for (std::size_t h = 0; h < 2; ++h) {
+        const __m256d dl = _mm256_cvtps_pd(_mm_loadu_ps(l + j + 4 * h));
+        const __m256d dr = _mm256_cvtps_pd(_mm_loadu_ps(r + j + 4 * h));
+        const __m256d p = _mm256_mul_pd(dhalf, _mm256_add_pd(_mm256_mul_pd(dl, dl), _mm256_mul_pd(dr, dr)));
+        _mm256_storeu_pd(power + j + 4 * h, p);
+      }
+    }
+  }
+  all = all && _mm256_movemask_ps(finite) == 0xFF;
+  return j;
+}
+
 bool bus_inputs(const float* l, const float* r, float* mid, double* power, std::size_t n) noexcept {
   using lanes::F4;
   const F4 half = lanes::splat4(0.5f);
   const lanes::D2 dhalf = {0.5, 0.5};
   F4 finite = lanes::finite4(F4{});
-  std::size_t j = 0;
+  bool wide_all = true;
+  std::size_t j = lanes::wide() ? bus_inputs_wide(l, r, mid, power, n, wide_all) : 0;
   for (; j + 4 <= n; j += 4) {
     const F4 vl = lanes::load4(l + j), vr = lanes::load4(r + j);
     const F4 m = half * (vl + vr);
@@ -151,7 +264,7 @@ bool bus_inputs(const float* l, const float* r, float* mid, double* power, std::
       std::memcpy(power + j + 2, &p23, sizeof p23);
     }
   }
-  bool all = lanes::all4(finite);
+  bool all = wide_all && lanes::all4(finite);
   for (; j < n; ++j) {
     mid[j] = 0.5f * (l[j] + r[j]);
     all = all && std::isfinite(mid[j]);
@@ -179,7 +292,9 @@ template <bool kFinite, bool kCompare>
   // Level and presence in two lanes of one register.
   lanes::F4 env = {s.level_env, s.presence_env, 0.0f, 0.0f};
   lanes::F4 env_max = {s.level_max, s.presence_max, 0.0f, 0.0f};
-  const lanes::F4 rise = lanes::splat4(s.rise), fall = lanes::splat4(s.fall);
+  // The coefficient is fall, with the bits where rise differs flipped where
+  // the input is above the envelope: rise or fall exactly, in two operations.
+  const lanes::F4 fall = lanes::splat4(s.fall), flip = _mm_xor_ps(lanes::splat4(s.rise), fall);
   double power = s.power;
   const double coeff = s.coeff;
   for (std::size_t j = 0; j < n; ++j) {
@@ -187,7 +302,7 @@ template <bool kFinite, bool kCompare>
     if (kFinite || std::isfinite(mid)) {
       const float pv = std::fabs(dsp::biquad_tick(band, mid));
       const lanes::F4 x = {std::fabs(mid), pv, 0.0f, 0.0f};
-      env += (x - env) * lanes::select4(lanes::greater4(x, env), rise, fall);
+      env += (x - env) * lanes::F4(_mm_xor_ps(fall, _mm_and_ps(lanes::greater4(x, env), flip)));
     }
     env_max = lanes::max4(env_max, env);
     if constexpr (kCompare && kFinite) {
@@ -213,26 +328,23 @@ KAVO_WIDE void follow_bus_wide(BusRun& s, std::size_t n) noexcept {
   follow_bus_body<kFinite, kCompare>(s, n);
 }
 
-// The same for machines with AVX2: the same operations in the same order,
-// without the register copies the two-operand forms need.
-template <bool kFinite>
-KAVO_WIDE void track_powers_wide(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl, const float* wr,
-                                 std::size_t n) noexcept {
-  track_powers<kFinite>(m, dl, dr, wl, wr, n);
-}
-
-template <bool kFinite>
-void follow_powers(dsp::DryMatch& m, const float* dl, const float* dr, const float* wl, const float* wr,
-                   std::size_t n) noexcept {
-  if (lanes::wide())
-    track_powers_wide<kFinite>(m, dl, dr, wl, wr, n);
-  else
-    track_powers<kFinite>(m, dl, dr, wl, wr, n);
+// The crossfade below eight samples a round where the processor has AVX2;
+// returns how many it did.
+KAVO_WIDE std::size_t crossfade_wide(const float* dry, float* wet, const float* mix, float mix_now,
+                                     std::size_t n) noexcept {
+  const __m256 mv = _mm256_set1_ps(mix_now);
+  std::size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    const __m256 d = _mm256_loadu_ps(dry + j);
+    const __m256 k = mix != nullptr ? _mm256_loadu_ps(mix + j) : mv;
+    _mm256_storeu_ps(wet + j, _mm256_add_ps(d, _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(wet + j), d), k)));
+  }
+  return j;
 }
 
 // wet := dry + (wet - dry) * mix, the mix per sample or (`mix` null) one for all.
 void crossfade(const float* dry, float* wet, const float* mix, float mix_now, std::size_t n) noexcept {
-  std::size_t j = 0;
+  std::size_t j = lanes::wide() ? crossfade_wide(dry, wet, mix, mix_now, n) : 0;
   const lanes::F4 mv = lanes::splat4(mix_now);
   for (; j + 4 <= n; j += 4) {
     const lanes::F4 d = lanes::load4(dry + j);
@@ -240,6 +352,36 @@ void crossfade(const float* dry, float* wet, const float* mix, float mix_now, st
     lanes::store4(wet + j, d + (lanes::load4(wet + j) - d) * k);
   }
   for (; j < n; ++j) wet[j] = dry[j] + (wet[j] - dry[j]) * (mix != nullptr ? mix[j] : mix_now);
+}
+
+// The settled gains of OutputStage::chunk_gains over runs of four samples
+// where the processor has AVX2: the squares of two samples' pairs in one
+// register of four doubles, added to `sums` (left, right) one sample after
+// the other as the plain loop adds them.  Returns how many samples it did.
+KAVO_WIDE std::size_t settled_gains_wide(float* l, float* r, std::size_t n, float G, float up, float kl, float kr,
+                                         float pl, float pr, lanes::D2& sums) noexcept {
+  const __m128 Gv = _mm_set1_ps(G), upv = _mm_set1_ps(up);
+  const __m128 klv = _mm_set1_ps(kl), krv = _mm_set1_ps(kr), plv = _mm_set1_ps(pl), prv = _mm_set1_ps(pr);
+  __m128d acc = sums;
+  // A square that is not finite adds 0, which leaves a sum of squares as it was.
+  auto add_squares = [&acc](__m128 lr) KAVO_WIDE_STEP {
+    const __m256d v = _mm256_cvtps_pd(lr);
+    const __m256d sq = _mm256_mul_pd(v, v);
+    const __m256d kept = _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(sq, sq), _mm256_setzero_pd(), _CMP_EQ_OQ), sq);
+    acc = _mm_add_pd(acc, _mm256_castpd256_pd128(kept));
+    acc = _mm_add_pd(acc, _mm256_extractf128_pd(kept, 1));
+  };
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const __m128 gl = _mm_mul_ps(Gv, _mm_loadu_ps(l + j));
+    const __m128 gr = _mm_mul_ps(Gv, _mm_loadu_ps(r + j));
+    add_squares(_mm_unpacklo_ps(gl, gr));
+    add_squares(_mm_unpackhi_ps(gl, gr));
+    _mm_storeu_ps(l + j, _mm_mul_ps(upv, _mm_mul_ps(_mm_mul_ps(gl, klv), plv)));
+    _mm_storeu_ps(r + j, _mm_mul_ps(upv, _mm_mul_ps(_mm_mul_ps(gr, krv), prv)));
+  }
+  sums = acc;
+  return j;
 }
 
 }  // namespace
@@ -534,7 +676,9 @@ void OutputStage::chunk_gains(Block& b, std::size_t len) noexcept {
     const lanes::F4 Gv = lanes::splat4(G), upv = lanes::splat4(up);
     const lanes::F4 kl = lanes::splat4(ramp_l), kr = lanes::splat4(ramp_r);
     const lanes::F4 pl = lanes::splat4(pan_l), pr = lanes::splat4(pan_r);
-    std::size_t j = 0;
+    std::size_t j = lanes::wide() ? settled_gains_wide(pass_l_.data(), pass_r_.data(), len, G, up, ramp_l, ramp_r,
+                                                       pan_l, pan_r, sums)
+                                  : 0;
     for (; j + 4 <= len; j += 4) {
       const lanes::F4 gl = Gv * lanes::load4(pass_l_.data() + j);
       const lanes::F4 gr = Gv * lanes::load4(pass_r_.data() + j);
@@ -672,13 +816,16 @@ void OutputStage::chunk_out(Block& b, const OutputBlock& io, std::size_t start, 
     }
   }
 
-  safety_block(pass_l_.data(), len, p.lim_on, b.u, b.C);
-  safety_block(pass_r_.data(), len, p.lim_on, b.u, b.C);
-
   // Dry/wet.  The loudness ratio is only read with loudness matching at a
   // mix below full wet; otherwise the powers it comes from are followed
-  // and the mix is a plain crossfade.
-  if (p.lmatch && !(mix_still && mix_now == 1.0f)) {
+  // and the mix is a plain crossfade.  Whether the wet pair is all numbers
+  // comes with the safety stage's pass over it.
+  const bool read_ratio = p.lmatch && !(mix_still && mix_now == 1.0f);
+  const bool follow = !read_ratio && !p.bypass;
+  const bool finite_l = safety_block(pass_l_.data(), len, p.lim_on, b.u, b.C, follow);
+  const bool finite_r = safety_block(pass_r_.data(), len, p.lim_on, b.u, b.C, follow && finite_l);
+
+  if (read_ratio) {
     for (std::size_t j = 0; j < len; ++j) {
       const dsp::StereoPair x = dsp::dry_wet_step_deferred(match, {dry_l_[j], dry_r_[j]}, {pass_l_[j], pass_r_[j]},
                                                            mix_still ? mix_now : mix_[j], p.bypass, p.lmatch);
@@ -686,8 +833,8 @@ void OutputStage::chunk_out(Block& b, const OutputBlock& io, std::size_t start, 
       pass_r_[j] = x.r;
     }
   } else {
-    if (!p.bypass) {
-      if (lanes::all_finite(pass_l_.data(), len) && lanes::all_finite(pass_r_.data(), len))
+    if (follow) {
+      if (finite_l && finite_r)
         follow_powers<true>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);
       else
         follow_powers<false>(match, dry_l_.data(), dry_r_.data(), pass_l_.data(), pass_r_.data(), len);

@@ -155,7 +155,9 @@ VocalParams::VocalParams(bool copy, const std::optional<SavedMic>& mic, int copy
 
 VocalParams::VocalParams(bool copy, const std::optional<SavedMic>& mic, int copy_number,
                          std::span<const ParamDesc* const> text_parts)
-    : copy_(copy), copy_number_(copy ? copy_number : 0) {
+    : copy_(copy), copy_number_(copy ? copy_number : 0), changes_(std::make_unique<ChangeCount>()) {
+  static std::atomic<std::uint64_t> last_serial{0};
+  changes_->serial = last_serial.fetch_add(1, std::memory_order_relaxed) + 1;
   auto descs = own_descs(mic);
   // The host sees a copy's parameters beside the main set's, so the name says which copy.
   // Named before the objects exist: the framework's objects keep their names for life.
@@ -175,8 +177,11 @@ VocalParams::VocalParams(bool copy, const std::optional<SavedMic>& mic, int copy
       if (descs[k] && uses_text_part(*descs[k])) parts[k] = kept_text_part(*descs[k]);
     text_parts = parts;
   }
-  for (std::size_t k = 0; k < own_count; ++k)
-    if (descs[k]) own_[k] = make_param_with(*descs[k], text_parts[k]);
+  for (std::size_t k = 0; k < own_count; ++k) {
+    if (!descs[k]) continue;
+    own_[k] = make_param_with(*descs[k], text_parts[k]);
+    own_[k]->count_changes_in(&changes_->count);
+  }
   if (!copy_) {
     auto copies = new_copy_params(mic, text_parts);
     copy_sets_ = std::move(copies.sets);

@@ -10,7 +10,9 @@
 // or `param(index)`; positions are compile-time checked through `pid`.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +70,13 @@ class VocalParams {
   const std::vector<std::shared_ptr<VocalParams>>& copy_sets() const { return copy_sets_; }
   const ctclap::ParamMap& copy_rows() const { return copy_rows_; }
 
+  // A number no other set built in this process has, for telling sets apart where an
+  // address alone could be that of a set built after an earlier one went away.
+  std::uint64_t serial() const { return changes_->serial; }
+  // Goes up after every change to a value or a modulation of the set's own parameters (the
+  // copy sets count their own). Equal counts at two moments: nothing changed in between.
+  std::uint64_t changes() const { return changes_->count.load(std::memory_order_acquire); }
+
  private:
   // `text_parts` holds the kept text part of each own row (nullptr where none is read), as
   // the main set found them; empty to look them up.
@@ -75,8 +84,15 @@ class VocalParams {
               std::span<const ParamDesc* const> text_parts);
   friend CopyParams new_copy_params(const std::optional<SavedMic>& mic, std::span<const ParamDesc* const> text_parts);
 
+  // On the heap: the parameters keep its address while the set moves.
+  struct ChangeCount {
+    std::uint64_t serial = 0;
+    std::atomic<std::uint64_t> count{0};
+  };
+
   bool copy_ = false;
   int copy_number_ = 0;
+  std::unique_ptr<ChangeCount> changes_;
   std::vector<std::unique_ptr<ctclap::Param>> own_;  // own_count entries, in host order
   std::vector<std::shared_ptr<VocalParams>> copy_sets_;
   ctclap::ParamMap copy_rows_;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <limits>
 #include <optional>
 #include <string>
@@ -381,6 +385,75 @@ TEST(ParamMove, BuilderFunctionsCanReturnParams) {
   FloatParam q = make();
   EXPECT_EQ(q.value(), 0.5f);
   EXPECT_EQ(q.text(), "0.5 dB");
+}
+
+// ---- change counting ----------------------------------------------------------------------------
+// Every store that changes what a reader sees counts; a write that leaves the value as it
+// was does not, so repeated writes of the same value let readers keep what they read.
+
+struct CountCase {
+  const char* what;
+  std::function<void(ctclap::Param&)> write;
+  bool counts;
+};
+
+// One of each kind, at its default: Float 0 in -10..10, Int 0 in 0..10, Bool false.
+std::unique_ptr<ctclap::Param> make_kind(ctclap::ParamKind k) {
+  switch (k) {
+    case ctclap::ParamKind::Float:
+      return std::make_unique<FloatParam>("F", 0.0f, FloatRange::linear(-10, 10));
+    case ctclap::ParamKind::Int:
+      return std::make_unique<IntParam>("I", 0, 0, 10);
+    case ctclap::ParamKind::Bool:
+      break;
+  }
+  return std::make_unique<BoolParam>("B", false);
+}
+
+TEST(ParamChanges, StoresThatChangeSomethingAreCounted) {
+  using K = ctclap::ParamKind;
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr float nanf = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<std::pair<K, CountCase>> cases = {
+      {K::Float, {"float set_value", [](auto& p) { static_cast<FloatParam&>(p).set_value(2.5f); }, true}},
+      {K::Float, {"float set_value same", [](auto& p) { static_cast<FloatParam&>(p).set_value(0.0f); }, false}},
+      {K::Float, {"float set_value -0", [](auto& p) { static_cast<FloatParam&>(p).set_value(-0.0f); }, true}},
+      {K::Float, {"float set_value NaN", [](auto& p) { static_cast<FloatParam&>(p).set_value(nanf); }, false}},
+      {K::Float, {"float set_plain", [](auto& p) { p.set_plain(-3.0); }, true}},
+      {K::Float, {"float set_normalized", [](auto& p) { p.set_normalized(0.75); }, true}},
+      {K::Float, {"float set_normalized same", [](auto& p) { p.set_normalized(0.5); }, false}},
+      {K::Float, {"float set_host_value", [](auto& p) { p.set_host_value(0.25); }, true}},
+      {K::Float, {"float host modulation", [](auto& p) { p.set_host_modulation(0.1); }, true}},
+      {K::Float, {"float host modulation none", [](auto& p) { p.set_host_modulation(0.0); }, false}},
+      {K::Float, {"float host modulation NaN", [](auto& p) { p.set_host_modulation(nan); }, false}},
+      {K::Float, {"float modulation", [](auto& p) { p.set_modulation(0.2f); }, true}},
+      {K::Float, {"float modulation none", [](auto& p) { p.set_modulation(0.0f); }, false}},
+      {K::Int, {"int set_value", [](auto& p) { static_cast<IntParam&>(p).set_value(4); }, true}},
+      {K::Int, {"int set_value clamped to held", [](auto& p) { static_cast<IntParam&>(p).set_value(-5); }, false}},
+      {K::Int, {"int set_plain", [](auto& p) { p.set_plain(7.0); }, true}},
+      {K::Int, {"int set_plain rounds to held", [](auto& p) { p.set_plain(0.4); }, false}},
+      {K::Int, {"int set_normalized", [](auto& p) { p.set_normalized(1.0); }, true}},
+      {K::Int, {"int set_host_value", [](auto& p) { p.set_host_value(3.0); }, true}},
+      {K::Int, {"int host modulation", [](auto& p) { p.set_host_modulation(2.0); }, true}},
+      {K::Int, {"int modulation", [](auto& p) { p.set_modulation(-0.5f); }, true}},
+      {K::Bool, {"bool set_value", [](auto& p) { static_cast<BoolParam&>(p).set_value(true); }, true}},
+      {K::Bool, {"bool set_value same", [](auto& p) { static_cast<BoolParam&>(p).set_value(false); }, false}},
+      {K::Bool, {"bool set_plain", [](auto& p) { p.set_plain(1.0); }, true}},
+      {K::Bool, {"bool set_host_value below half", [](auto& p) { p.set_host_value(0.4); }, false}},
+      {K::Bool, {"bool host modulation", [](auto& p) { p.set_host_modulation(0.7); }, true}},
+      {K::Bool, {"bool modulation", [](auto& p) { p.set_modulation(0.7f); }, true}},
+  };
+  for (const auto& [kind, c] : cases) {
+    std::atomic<std::uint64_t> count{0};
+    auto p = make_kind(kind);
+    p->count_changes_in(&count);
+    c.write(*p);
+    EXPECT_EQ(count.load() != 0, c.counts) << c.what;
+    // The same write again changes nothing more.
+    const std::uint64_t after = count.load();
+    c.write(*p);
+    EXPECT_EQ(count.load(), after) << c.what << ", again";
+  }
 }
 
 }  // namespace

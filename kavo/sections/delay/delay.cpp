@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "kavo/dsp/lanes.h"
+#include "kavo/sections/space/duck_lanes.h"
 #include "kavo/sections/space/safe_values.h"
 
 namespace kavo::sections::delay {
@@ -106,20 +108,59 @@ inline void off_step(ChainSample& x, float& env, float& glide, float target, spa
 // The walk while the width filter rests: it adds +0 all through the block
 // (its tail is never called), so left are the duck, the throw glide and the
 // +0 that turns -0 into +0.  Once a step of the glide changes nothing, none
-// will, so a settled glide (kGlides false) is left out.
+// will, so a settled glide (kGlides false) is left out.  Four samples whose
+// ducks an earlier space section followed take their +0s in lanes.
 template <bool kGlides>
-float walk_resting_width(ChainSample* xs, std::size_t n, float env, float& glide, float target,
-                         space::DuckSource source, bool& followed) noexcept {
-  for (std::size_t i = 0; i < n; ++i) {
-    ChainSample& x = xs[i];
+[[gnu::always_inline]] inline float walk_resting_width(ChainSample* xs, std::size_t n, float env, float& glide,
+                                                       float target, space::DuckSource source,
+                                                       bool& followed) noexcept {
+  namespace lanes = dsp::lanes;
+  using lanes::F4;
+  const auto one = [&](ChainSample& x) {
     off_step<kGlides>(x, env, glide, target, source, followed);
     space::SpaceSample& sv = x.space;
     sv.acc_l += 0.0f;
     sv.acc_r += 0.0f;
     x.l += 0.0f;
     x.r += 0.0f;
+  };
+  const F4 zero = lanes::splat4(0.0f);
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    ChainSample* x = xs + i;
+    if (!lanes::all4(space::space_ducks_seen4(x))) {
+      for (std::size_t k = 0; k < 4; ++k) one(x[k]);
+      continue;
+    }
+    if constexpr (kGlides)
+      for (std::size_t k = 0; k < 4; ++k) glide += (target - glide) * 0.003f;
+    using space::load_pairs, space::store_pairs;
+    store_pairs(&x[0].space.acc_l, &x[1].space.acc_l, load_pairs(&x[0].space.acc_l, &x[1].space.acc_l) + zero);
+    store_pairs(&x[2].space.acc_l, &x[3].space.acc_l, load_pairs(&x[2].space.acc_l, &x[3].space.acc_l) + zero);
+    store_pairs(&x[0].l, &x[1].l, load_pairs(&x[0].l, &x[1].l) + zero);
+    store_pairs(&x[2].l, &x[3].l, load_pairs(&x[2].l, &x[3].l) + zero);
+    x[0].space.delay_wet = x[1].space.delay_wet = x[2].space.delay_wet = x[3].space.delay_wet = 0.0f;
   }
+  for (; i < n; ++i) one(xs[i]);
   return env;
+}
+
+// The walk in the processor's widest registers (same arithmetic, fewer moves) or the plain ones.
+template <bool kGlides>
+KAVO_WIDE float walk_resting_wide(ChainSample* xs, std::size_t n, float env, float& glide, float target,
+                                  space::DuckSource source, bool& followed) noexcept {
+  return walk_resting_width<kGlides>(xs, n, env, glide, target, source, followed);
+}
+template <bool kGlides>
+float walk_resting_narrow(ChainSample* xs, std::size_t n, float env, float& glide, float target,
+                          space::DuckSource source, bool& followed) noexcept {
+  return walk_resting_width<kGlides>(xs, n, env, glide, target, source, followed);
+}
+template <bool kGlides>
+float walk_resting(ChainSample* xs, std::size_t n, float env, float& glide, float target, space::DuckSource source,
+                   bool& followed) noexcept {
+  return dsp::lanes::wide() ? walk_resting_wide<kGlides>(xs, n, env, glide, target, source, followed)
+                            : walk_resting_narrow<kGlides>(xs, n, env, glide, target, source, followed);
 }
 }  // namespace
 
@@ -133,9 +174,8 @@ void Delay::run_off(ChainSample* xs, std::size_t n, space::SpaceDuck& duck, dsp:
   float env = duck.env, glide = throw_gain_;
   bool followed = false;
   if (rest_.width_quiet) {
-    env = glide + (target - glide) * 0.003f == glide
-              ? walk_resting_width<false>(xs, n, env, glide, target, source, followed)
-              : walk_resting_width<true>(xs, n, env, glide, target, source, followed);
+    env = glide + (target - glide) * 0.003f == glide ? walk_resting<false>(xs, n, env, glide, target, source, followed)
+                                                     : walk_resting<true>(xs, n, env, glide, target, source, followed);
   } else {
     for (std::size_t i = 0; i < n; ++i) {
       ChainSample& x = xs[i];

@@ -196,6 +196,41 @@ EqStep EqSection::step(float left, float right, bool stereo, const settings::EqS
   return res;
 }
 
+void EqSection::run_flat(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  counter_ += n;
+  // The scope's position stays local while the stretch writes it.
+  const auto walk = [xs, n](auto&& write) noexcept {
+    for (std::size_t i = 0; i < n; ++i) {
+      ChainSample& x = xs[i];
+      const float l = clean_sample(x.l);
+      if (x.stereo) {
+        const float r = clean_sample(x.r);
+        const float out = (l + r) * 0.5f + 0.0f, side = (l - r) * 0.5f;
+        x.l = out + side;
+        x.r = out - side;
+        write(out);
+      } else {
+        const float out = l + 0.0f;
+        x.l = x.r = out;
+        write(out);
+      }
+    }
+  };
+  ScopeRing& scope = sink.eq_scope;
+  if (scope.data == nullptr) {
+    walk([](float) noexcept {});
+    return;
+  }
+  std::atomic<float>* const data = scope.data;
+  const std::uint64_t mask = scope.mask;
+  std::uint64_t pos = *scope.pos;
+  walk([&](float v) noexcept {
+    data[pos & mask].store(v, std::memory_order_relaxed);
+    pos = (pos + 1) & mask;
+  });
+  *scope.pos = pos;
+}
+
 void EqSection::rest(const RestInput& in, SectionTaps& sink) noexcept {
   if (sink.eq_scope.data == nullptr) return;
   for (std::size_t i = 0; i < in.n; ++i) {

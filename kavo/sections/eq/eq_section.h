@@ -130,6 +130,15 @@ class EqSection {
     sink.eq_scope.write(r.mid_out);
     return r.dry;
   }
+  // A stretch of ticks; the flat block (no tick of which changes what makes
+  // it flat) keeps the scope's position in a register.
+  void run(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept {
+    if (!linear_active_ && s_->eq_on && st_.active_count == 0) {
+      run_flat(xs, n, sink);
+      return;
+    }
+    for (std::size_t i = 0; i < n; ++i) tick(xs[i], ctx, sink);
+  }
   void write_meters(SectionTaps& sink) const noexcept { sink.meters->eq_dyn_db = st_.dyn_offset; }
   // Off without linear phase, a block hands every sample back and only feeds
   // the scope its mid.
@@ -177,6 +186,9 @@ class EqSection {
     return {l, r};
   }
 
+  // flat over a stretch.
+  void run_flat(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept;
+
   EqState st_{};
   unsigned mode_ = 0;
   const Slice* s_ = nullptr;  // this block's settings
@@ -193,7 +205,7 @@ class EqSection {
   static constexpr std::size_t kSideMask = 4095;
 };
 
-static_assert(ChainSection<EqSection> && MovesAtRest<EqSection>);
+static_assert(ChainSection<EqSection> && MovesAtRest<EqSection> && RunsStretch<EqSection>);
 
 // The output stage's match EQ: twelve fixed peaking bands (Q 1.6) per channel.
 class MatchEq {

@@ -208,15 +208,25 @@ void Reverb::plain_inputs(ChainSample* xs, std::size_t n, space::SpaceDuck& duck
   float env_v = env_v_, env_s = env_s_;
   for (std::size_t j = 0; j < n; ++j) {
     ChainSample& c = xs[j];
-    c.l = finite_or(c.l, 0.0f);
-    c.r = finite_or(c.r, 0.0f);
     space::SpaceSample& sv = c.space;
-    const float dry = space::space_dry_voice(c.l, c.r, sv);
+    // The usual sample has nothing to make safe: a not-a-number or an
+    // infinity in the pair, the earlier wet or the delay's wet leaves the
+    // input's sum not finite, so one test of it finds them all (an overflow
+    // of the sum itself takes the long way too, to the same input).
+    float dry = space::space_dry_voice(c.l, c.r, sv);
+    float v = dry;
+    float input = dry + 0.3f * sv.delay_wet;
+    if (!std::isfinite(input)) {
+      c.l = finite_or(c.l, 0.0f);
+      c.r = finite_or(c.r, 0.0f);
+      dry = space::space_dry_voice(c.l, c.r, sv);
+      v = finite_or(dry, 0.0f);
+      input = v + 0.3f * finite_or(sv.delay_wet, 0.0f);
+    }
     if (space::space_duck_unfollowed(sv)) space::space_duck_follow(duck, sv, dry, *space_);
     const float sc_level = std::fabs(finite_or(sv.has_sidechain ? sv.sc_level : 0.0f, 0.0f));
-    const float v = finite_or(dry, 0.0f);
     follow_levels(v, sc_level, env_v, env_s);
-    x[j] = v + 0.3f * finite_or(sv.delay_wet, 0.0f);
+    x[j] = input;
   }
   env_v_ = env_v;
   env_s_ = env_s;
@@ -231,27 +241,33 @@ void Reverb::plain_outputs(ChainSample* xs, std::size_t n, const TickContext& ct
   lanes::F4 lc = {f.lc_l, f.lc_r, 0.0f, 0.0f};
   lanes::F4 hc = {f.hc_l, f.hc_r, 0.0f, 0.0f};
   const float gain = plain_gain_, width = plan_.width_a;
-  const float width_now = finite_or(ctx.width, 1.0f), pan_now = finite_or(ctx.pan, 0.0f);
   float wet_peak = 0.0f;
+  alignas(16) std::array<float, kPlainChunk> wl, wr;
   for (std::size_t j = 0; j < n; ++j) {
     filter_step(c_lc, c_hc, lc, hc, lanes::F4{out_l[j], out_r[j], 0.0f, 0.0f});
     dsp::StereoPair y{};
     add_wide(y, {hc[0], hc[1]}, gain, width);
     wet_peak = std::max(std::fabs(y.l), std::fabs(y.r));
     if (wet_peak > peak) peak = wet_peak;
-    const dsp::StereoPair w = dsp::stereo_width_tick(*ctx.width_state, y.l, y.r, width_now, pan_now);
-    ChainSample& c = xs[j];
-    c.space.acc_l += w.l;
-    c.space.acc_r += w.r;
-    c.l += w.l;
-    c.r += w.r;
-    if (w.l != 0.0f || w.r != 0.0f) c.stereo = true;
+    wl[j] = y.l;
+    wr[j] = y.r;
   }
   f.lc_l = lc[0];
   f.lc_r = lc[1];
   f.hc_l = hc[0];
   f.hc_r = hc[1];
   taps_.wet_peak = wet_peak;
+  // One width and pan hold through a run, so the width stage takes the chunk at once.
+  dsp::stereo_width_run(*ctx.width_state, wl.data(), wr.data(), wl.data(), wr.data(), n, finite_or(ctx.width, 1.0f),
+                        finite_or(ctx.pan, 0.0f));
+  for (std::size_t j = 0; j < n; ++j) {
+    ChainSample& c = xs[j];
+    c.space.acc_l += wl[j];
+    c.space.acc_r += wr[j];
+    c.l += wl[j];
+    c.r += wr[j];
+    if (wl[j] != 0.0f || wr[j] != 0.0f) c.stereo = true;
+  }
 }
 
 const std::array<Reverb::RunFn, 3> Reverb::kRuns{&Reverb::run_as<Shape::off>, &Reverb::run_as<Shape::plain>,

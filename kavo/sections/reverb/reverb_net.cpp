@@ -150,9 +150,21 @@ void lean_inputs(ReverbNet& net, const float* x, F4* in, std::size_t n, const Ne
       const float v = net_input(x[j]);
       state = coeff * state + k.in_rest * v;
       u[j] = v - state;
-      in[j] = dsp::lanes::splat4(0.015f * cubic_of(taps[j + 3], taps[j + 2], taps[j + 1], taps[j], frac)) + shim;
     }
     ring.push_run(u.data(), n);
+    // The reads depend on the taps alone: four samples' reads to a register.
+    const float* const p = taps.data();
+    const F4 scale = dsp::lanes::splat4(0.015f);
+    std::size_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+      using dsp::lanes::load4;
+      const F4 y = scale * cubic_of(load4(p + j + 3), load4(p + j + 2), load4(p + j + 1), load4(p + j), frac);
+      in[j] = dsp::lanes::splat4(y[0]) + shim;
+      in[j + 1] = dsp::lanes::splat4(y[1]) + shim;
+      in[j + 2] = dsp::lanes::splat4(y[2]) + shim;
+      in[j + 3] = dsp::lanes::splat4(y[3]) + shim;
+    }
+    for (; j < n; ++j) in[j] = dsp::lanes::splat4(0.015f * cubic_of(p[j + 3], p[j + 2], p[j + 1], p[j], frac)) + shim;
   } else {
     for (std::size_t j = 0; j < n; ++j) {
       const float v = net_input(x[j]);
@@ -275,6 +287,20 @@ void lean_tails(ReverbNet& net, const F4* in, float* out_l, float* out_r, std::s
 
 // The tails' pair to the network's output: tone and level (no early reflections, gate nor swell).
 void lean_outputs(ReverbNet& net, float* out_l, float* out_r, std::size_t n, const NetStretch& k) noexcept {
+  if (!k.tone) {
+    // No state to carry: four samples to a register, each lane as the loop below.
+    const F4 zero = dsp::lanes::splat4(0.0f), tail = dsp::lanes::splat4(k.tail), gain = dsp::lanes::splat4(k.out_gain);
+    std::size_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+      dsp::lanes::store4(out_l + j, gain * (zero + tail * dsp::lanes::load4(out_l + j)));
+      dsp::lanes::store4(out_r + j, gain * (zero + tail * dsp::lanes::load4(out_r + j)));
+    }
+    for (; j < n; ++j) {
+      out_l[j] = k.out_gain * (0.0f + k.tail * out_l[j]);
+      out_r[j] = k.out_gain * (0.0f + k.tail * out_r[j]);
+    }
+    return;
+  }
   float tone_l = net.tone_l, tone_r = net.tone_r;
   const float cl = net.tone_coeff_l, cr = net.tone_coeff_r;
   for (std::size_t j = 0; j < n; ++j) {

@@ -15,12 +15,14 @@ namespace kavo::sections::reverb {
 // that reached their end, and finds how far all lines can step again.
 [[gnu::noinline]] void wrap_lines(ReverbNet& net) noexcept;
 
-// DelayRing::read_cubic's interpolation between y0 and y1 at t, from its four taps.
-[[gnu::always_inline]] inline float cubic_of(float ym1, float y0, float y1, float y2, float t) noexcept {
-  const float c0 = y0;
-  const float c1 = (y1 - ym1) * 0.5f;
-  const float c2 = ym1 - 2.5f * y0 + 2.0f * y1 - 0.5f * y2;
-  const float c3 = 1.5f * (y0 - y1) + 0.5f * (y2 - ym1);
+// DelayRing::read_cubic's interpolation between y0 and y1 at t, from its
+// four taps; on four lanes (V a lane type) each lane does the same arithmetic.
+template <typename V>
+[[gnu::always_inline]] inline V cubic_of(V ym1, V y0, V y1, V y2, float t) noexcept {
+  const V c0 = y0;
+  const V c1 = (y1 - ym1) * 0.5f;
+  const V c2 = ym1 - 2.5f * y0 + 2.0f * y1 - 0.5f * y2;
+  const V c3 = 1.5f * (y0 - y1) + 0.5f * (y2 - ym1);
   return ((c3 * t + c2) * t + c1) * t + c0;
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "kavo/dsp/lanes.h"
 #include "kavo/dsp/timing.h"
+#include "kavo/sections/space/duck_lanes.h"
 #include "kavo/sections/space/safe_values.h"
 
 namespace kavo::sections::space {
@@ -346,32 +348,89 @@ void Doubler::loose_doubles(float v, float rand_ms) noexcept {
 }
 
 namespace {
-// The off doubler's walk while its width filter rests: that filter then adds
-// +0, so the sample keeps only the duck's step (when this is the sample's
-// first space section) and the +0 that still turns a -0 into +0.  A duck
-// listening to the voice alone (kVoice) takes the step's choice of source out
-// of the loop.
+namespace lanes = dsp::lanes;
+using lanes::F4;
+
+// One sample of the off doubler's walk while its width filter rests: that
+// filter then adds +0, so the sample keeps only the duck's step (when this is
+// the sample's first space section) and the +0 that still turns a -0 into +0.
+inline float follow_resting_sample(ChainSample& x, float env, DuckSource source, bool& followed) noexcept {
+  // Both channels' finite_or in one register: a lane that is not finite becomes +0.
+  F4 lr = {x.l, x.r, 0.0f, 0.0f};
+  lr = lanes::keep4(lanes::finite4(lr), lr);
+  SpaceSample& sv = x.space;
+  if (space_duck_unfollowed(sv)) {
+    env = space_duck_step(env, sv, space_dry_voice(lr[0], lr[1], sv), source);
+    followed = true;
+  }
+  sv.acc_l += 0.0f;
+  sv.acc_r += 0.0f;
+  lr += lanes::splat4(0.0f);
+  x.l = lr[0];
+  x.r = lr[1];
+  return env;
+}
+
+// The same walk, four samples at a time.  The duck's steps stay one after
+// the other, but its input, the finite checks and the +0s go in lanes.  A
+// duck listening to the voice alone (kVoice) takes the step's choice of
+// source out of the loop; four samples whose ducks are not all followed here,
+// or all left alone, go one by one.
 template <bool kVoice>
-float follow_resting_width(ChainSample* xs, std::size_t n, float env, DuckSource source, bool& followed) noexcept {
+[[gnu::always_inline]] inline float follow_resting_width(ChainSample* xs, std::size_t n, float env, DuckSource source,
+                                                         bool& followed) noexcept {
   if constexpr (kVoice) source.off = source.from_sc = false;
-  const dsp::lanes::F4 zero = dsp::lanes::splat4(0.0f);
-  for (std::size_t i = 0; i < n; ++i) {
-    ChainSample& x = xs[i];
-    // Both channels' finite_or in one register: a lane that is not finite becomes +0.
-    dsp::lanes::F4 lr = {x.l, x.r, 0.0f, 0.0f};
-    lr = dsp::lanes::keep4(dsp::lanes::finite4(lr), lr);
-    SpaceSample& sv = x.space;
-    if (space_duck_unfollowed(sv)) {
-      env = space_duck_step(env, sv, space_dry_voice(lr[0], lr[1], sv), source);
+  const F4 zero = lanes::splat4(0.0f), half = lanes::splat4(0.5f);
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    ChainSample* x = xs + i;
+    const F4 seen = space_ducks_seen4(x);
+    const bool none_seen = !lanes::any4(seen);
+    if (!lanes::all4(seen) && !(kVoice && none_seen)) {
+      for (std::size_t k = 0; k < 4; ++k) env = follow_resting_sample(x[k], env, source, followed);
+      continue;
+    }
+    F4 p01 = load_pairs(&x[0].l, &x[1].l), p23 = load_pairs(&x[2].l, &x[3].l);
+    p01 = lanes::keep4(lanes::finite4(p01), p01);
+    p23 = lanes::keep4(lanes::finite4(p23), p23);
+    const F4 a01 = load_pairs(&x[0].space.acc_l, &x[1].space.acc_l);
+    const F4 a23 = load_pairs(&x[2].space.acc_l, &x[3].space.acc_l);
+    if (kVoice && none_seen) {
+      // The dry voice of each sample, then its level.
+      const F4 d01 = p01 - a01, d23 = p23 - a23;
+      const F4 e = lanes::abs4((lanes::evens4(d01, d23) + lanes::odds4(d01, d23)) * half);
+      // An envelope in [0, max] that steps toward finite levels stays there,
+      // so its finite_or is then the envelope itself.
+      if (lanes::all4(lanes::finite4(e)) && env >= 0.0f && env <= std::numeric_limits<float>::max()) {
+#pragma GCC unroll 4
+        for (std::size_t k = 0; k < 4; ++k) {
+          env += (e[k] - env) * (e[k] > env ? 0.05f : 0.0004f);
+          x[k].space.duck_env = env;
+          x[k].space.duck = kDuckPending;
+        }
+      } else {
+        for (std::size_t k = 0; k < 4; ++k) env = space_duck_step(env, x[k].space, e[k], source);
+      }
       followed = true;
     }
-    sv.acc_l += 0.0f;
-    sv.acc_r += 0.0f;
-    lr += zero;
-    x.l = lr[0];
-    x.r = lr[1];
+    store_pairs(&x[0].space.acc_l, &x[1].space.acc_l, a01 + zero);
+    store_pairs(&x[2].space.acc_l, &x[3].space.acc_l, a23 + zero);
+    store_pairs(&x[0].l, &x[1].l, p01 + zero);
+    store_pairs(&x[2].l, &x[3].l, p23 + zero);
   }
+  for (; i < n; ++i) env = follow_resting_sample(xs[i], env, source, followed);
   return env;
+}
+
+// The walk in the processor's widest registers (same arithmetic, fewer moves) or the plain ones.
+KAVO_WIDE float follow_resting_wide(ChainSample* xs, std::size_t n, float env, DuckSource source,
+                                    bool& followed) noexcept {
+  return source.off || source.from_sc ? follow_resting_width<false>(xs, n, env, source, followed)
+                                      : follow_resting_width<true>(xs, n, env, source, followed);
+}
+float follow_resting_narrow(ChainSample* xs, std::size_t n, float env, DuckSource source, bool& followed) noexcept {
+  return source.off || source.from_sc ? follow_resting_width<false>(xs, n, env, source, followed)
+                                      : follow_resting_width<true>(xs, n, env, source, followed);
 }
 }  // namespace
 
@@ -392,8 +451,8 @@ void Doubler::run_off(ChainSample* xs, std::size_t n, SpaceDuck& duck, dsp::Ster
   // A resting width filter stays at rest through the block (its tail is
   // never called), so the block takes the short walk.
   if (rest_.width_quiet) {
-    env = source.off || source.from_sc ? follow_resting_width<false>(xs, n, env, source, followed)
-                                       : follow_resting_width<true>(xs, n, env, source, followed);
+    env = lanes::wide() ? follow_resting_wide(xs, n, env, source, followed)
+                        : follow_resting_narrow(xs, n, env, source, followed);
     duck.env = env;
     if (followed) duck.followed = true;
     return;

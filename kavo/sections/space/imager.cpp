@@ -1,9 +1,11 @@
 #include "kavo/sections/space/imager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "kavo/dsp/lanes.h"
+#include "kavo/sections/space/duck_lanes.h"
 #include "kavo/sections/space/safe_values.h"
 
 namespace kavo::sections::space {
@@ -242,12 +244,103 @@ SpacePair Imager::step(float l, float r, const Plan& p) noexcept {
   return {x.l, x.r, true};
 }
 
+template <bool kUnit>
+[[gnu::always_inline]] inline std::size_t Imager::plain_quads(ChainSample* xs, std::size_t n) noexcept {
+  const Plan& p = plan_;
+  const F4 cl = lanes::splat4(c_low_), ch = lanes::splat4(c_high_);
+  const F4 cl1 = lanes::splat4(1.0f - c_low_), ch1 = lanes::splat4(1.0f - c_high_);
+  const F4 wl = {p.low_w, 1.0f, 1.0f, 1.0f}, wm = {p.mid_w, 1.0f, 1.0f, 1.0f};
+  const F4 wh = {p.high_w, 1.0f, 1.0f, 1.0f};
+  constexpr float kP = 0.9992f;
+  const F4 kp = lanes::splat4(kP), kq = lanes::splat4(1.0f - kP), kc = lanes::splat4(0.9995f);
+  const F4 half = lanes::splat4(0.5f), mix = lanes::splat4(p.mix), zero = lanes::splat4(0.0f);
+  F4 zlo = lanes::load4(split_lo_.data()), zmi = lanes::load4(split_mi_.data());
+  F4 pa = lanes::load4(power_a_.data()), pb = lanes::load4(power_b_.data()), corr = lanes::load4(corr_.data());
+  // The right channels wait here for the Haas ring, pushed a chunk at a time.
+  constexpr std::size_t kChunk = 64;
+  alignas(16) float pushed[kChunk];
+  std::size_t i = 0;
+  while (i + 4 <= n) {
+    const std::size_t end = i + std::min(kChunk, (n - i) & ~std::size_t{3});
+    float* to_ring = pushed;
+    for (; i < end; i += 4) {
+      ChainSample* v = xs + i;
+      F4 p01 = load_pairs(&v[0].l, &v[1].l), p23 = load_pairs(&v[2].l, &v[3].l);
+      p01 = lanes::keep4(lanes::finite4(p01), p01);
+      p23 = lanes::keep4(lanes::finite4(p23), p23);
+      const F4 l = lanes::evens4(p01, p23), r = lanes::odds4(p01, p23);
+      const F4 mid = (l + r) * half, side = (l - r) * half;
+      // Sample k's (side, mid) in lanes 0 and 1; what its lanes 2 and 3
+      // carry through the splits is never read, and never stored.
+      const F4 x01 = lanes::interleave_lo4(side, mid), x23 = lanes::interleave_hi4(side, mid);
+      const F4 c01 = cl1 * x01, c23 = cl1 * x23;
+      const F4 xk[4] = {x01, lanes::high_half4(x01), x23, lanes::high_half4(x23)};
+      const F4 ck[4] = {c01, lanes::high_half4(c01), c23, lanes::high_half4(c23)};
+      F4 ak[4], hk[4];
+#pragma GCC unroll 4
+      for (std::size_t k = 0; k < 4; ++k) {
+        const F4 lo = cl * zlo + ck[k];
+        zlo = lo;
+        const F4 up = xk[k] - lo;
+        const F4 mi = ch * zmi + ch1 * up;
+        zmi = mi;
+        const F4 hi = up - mi;
+        const F4 bl = kUnit ? lo : lo * wl, bm = kUnit ? mi : mi * wm, bh = kUnit ? hi : hi * wh;
+        const F4 a = lanes::interleave_lo4(bl, bm);  // {s_lo, s_mid, m_lo, m_mid}
+        pa = kp * pa + kq * a * a;
+        pb = kp * pb + kq * bh * bh;
+        ak[k] = a;
+        hk[k] = bh;
+      }
+      // The side's three bands of the four samples, each in time lanes.
+      F4 s_lo = ak[0], s_mid = ak[1], m_lo = ak[2], m_mid = ak[3];
+      lanes::transpose4(s_lo, s_mid, m_lo, m_mid);
+      const F4 s_hi = lanes::low_halves4(lanes::interleave_lo4(hk[0], hk[1]), lanes::interleave_lo4(hk[2], hk[3]));
+      const F4 sd = (s_lo + s_mid) + s_hi;
+      const F4 ol = mid + sd, orr = mid - sd;
+      lanes::store4(to_ring, orr);
+      to_ring += 4;
+      // Correlation terms {l r, l l, r r, 0} of each sample, then their sums in order.
+      F4 q0 = ol * orr, q1 = ol * ol, q2 = orr * orr, q3 = zero;
+      lanes::transpose4(q0, q1, q2, q3);
+      corr = kc * corr + q0;
+      corr = kc * corr + q1;
+      corr = kc * corr + q2;
+      corr = kc * corr + q3;
+      const F4 out_l = l + (ol - l) * mix, out_r = r + (orr - r) * mix;
+      store_pairs(&v[0].l, &v[1].l, lanes::interleave_lo4(out_l, out_r));
+      store_pairs(&v[2].l, &v[3].l, lanes::interleave_hi4(out_l, out_r));
+      v[0].stereo = v[1].stereo = v[2].stereo = v[3].stereo = true;
+    }
+    haas_.push_run(pushed, static_cast<std::size_t>(to_ring - pushed));
+  }
+  // Lanes 2 and 3 of these stay as the one-sample walk keeps them: zero.
+  lanes::store4(split_lo_.data(), lanes::low_halves4(zlo, zero));
+  lanes::store4(split_mi_.data(), lanes::low_halves4(zmi, zero));
+  lanes::store4(power_a_.data(), pa);
+  lanes::store4(power_b_.data(), lanes::low_halves4(pb, zero));
+  lanes::store4(corr_.data(), corr);
+  return i;
+}
+
+KAVO_WIDE std::size_t Imager::plain_quads_wide(ChainSample* xs, std::size_t n, bool unit) noexcept {
+  return unit ? plain_quads<true>(xs, n) : plain_quads<false>(xs, n);
+}
+
+std::size_t Imager::plain_quads_narrow(ChainSample* xs, std::size_t n, bool unit) noexcept {
+  return unit ? plain_quads<true>(xs, n) : plain_quads<false>(xs, n);
+}
+
 void Imager::run_plain(ChainSample* xs, std::size_t n) noexcept {
   if (n == 0) return;
-  if (plan_.low_w == 1.0f && plan_.mid_w == 1.0f && plan_.high_w == 1.0f)
-    walk<true, true>(xs, n, plan_);
+  solo_ = 0;
+  const bool unit = plan_.low_w == 1.0f && plan_.mid_w == 1.0f && plan_.high_w == 1.0f;
+  const std::size_t done = lanes::wide() ? plain_quads_wide(xs, n, unit) : plain_quads_narrow(xs, n, unit);
+  if (done == n) return;
+  if (unit)
+    walk<true, true>(xs + done, n - done, plan_);
   else
-    walk<true>(xs, n, plan_);
+    walk<true>(xs + done, n - done, plan_);
 }
 
 bool Imager::ms_tone_active(const settings::ImagerSettings& s) noexcept {

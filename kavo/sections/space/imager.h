@@ -125,6 +125,13 @@ class Imager {
   // ring's push: no spread, widening, solo, Haas delay or auto-pan.
   bool plain_ = false;
   void run_plain(ChainSample* xs, std::size_t n) noexcept;
+  // The plain walk four samples at a time: only the splits and the meters'
+  // smoothing run sample by sample, the rest of the arithmetic in time lanes.
+  // Gives how many samples it took (a multiple of four).
+  template <bool kUnit>
+  std::size_t plain_quads(ChainSample* xs, std::size_t n) noexcept;
+  std::size_t plain_quads_wide(ChainSample* xs, std::size_t n, bool unit) noexcept;
+  std::size_t plain_quads_narrow(ChainSample* xs, std::size_t n, bool unit) noexcept;
   template <bool kPlain, bool kUnit = false>
   void walk(ChainSample* xs, std::size_t n, const Plan& p) noexcept;
 

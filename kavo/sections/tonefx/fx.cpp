@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kavo/dsp/lanes.h"
+
 namespace kavo::sections {
 namespace {
 
@@ -127,6 +129,108 @@ void FxSection::clear_oversamplers() noexcept {
 float FxSection::distort(dsp::FxVoicingFilters& v, float x) noexcept {
   const Core& c = c_;
   return dsp::distortion_tick(v, c.type_a, c.type_b, x, c.dist_blend, c.dist_drive, c.dist_tone, c.dist_mix).out;
+}
+
+namespace {
+
+// safe_in on four lanes: not a number to 0, anything past +-1e6 held there.
+[[gnu::always_inline]] inline dsp::lanes::F4 safe_in4(dsp::lanes::F4 v) noexcept {
+  using namespace dsp::lanes;
+  const F4 number = greater4(abs4(v), splat4(-1.0f));
+  return keep4(number, min4(max4(v, splat4(-1e6f)), splat4(1e6f)));
+}
+
+}  // namespace
+
+// tick_off over a stretch, the same arithmetic.  Every tick pushes both
+// rings, so they share one position.  Four samples of one kind (all stereo
+// or all mono) go through together once the position sits on a multiple of
+// four, so neither the four new entries nor the four delayed ones wrap.  No
+// level can be a NaN (safe_in gives none), so the block peak and the frame's
+// peak follow from the stretch's largest.
+template <bool kDelayed, bool kOn>
+void FxSection::run_off_as(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  using namespace dsp::lanes;
+  Core& c = c_;
+  const std::size_t d = c.delay;
+  float* const dry = c.dry_ring.buf.data();
+  float* const sides = c.side_ring.buf.data();
+  std::size_t at = c.dry_ring.pos;
+  float lo = last_out, top = -1.0f;
+  F4 top4 = splat4(-1.0f);
+  const bool lanes_fit = !kDelayed || (d & 3u) == 0;
+  std::size_t i = 0;
+  while (i < n) {
+    if (lanes_fit && ((at + 1) & 3u) == 0 && n - i >= 4) {
+      ChainSample* const x = xs + i;
+      const bool stereo = x[0].stereo;
+      if (x[1].stereo == stereo && x[2].stereo == stereo && x[3].stereo == stereo) {
+        const F4 l = safe_in4(F4{x[0].l, x[1].l, x[2].l, x[3].l});
+        F4 m = l, side = splat4(0.0f);
+        if (stereo) {
+          const F4 r = safe_in4(F4{x[0].r, x[1].r, x[2].r, x[3].r});
+          m = 0.5f * (l + r);
+          side = 0.5f * (l - r);
+        }
+        const std::size_t p = (at + 1) & 63u;
+        store4(dry + p, m);
+        store4(sides + p, side);
+        const std::size_t q = (p - d) & 63u;
+        const F4 x_dry = kDelayed ? load4(dry + q) : m;
+        const F4 sd = kDelayed && stereo ? load4(sides + q) : side;
+        const F4 y = kOn ? x_dry + 0.0f : x_dry;
+        const F4 out_l = y + sd, out_r = y - sd;
+        const F4 level = max4(abs4(out_l), abs4(out_r));
+        top4 = max4(top4, level);
+        lo = level[3];
+        const F4 lr01 = interleave_lo4(out_l, out_r), lr23 = interleave_hi4(out_l, out_r);
+        x[0].l = lr01[0];
+        x[0].r = lr01[1];
+        x[1].l = lr01[2];
+        x[1].r = lr01[3];
+        x[2].l = lr23[0];
+        x[2].r = lr23[1];
+        x[3].l = lr23[2];
+        x[3].r = lr23[3];
+        if (kOn) x[0].stereo = x[1].stereo = x[2].stereo = x[3].stereo = true;
+        at = (at + 4) & 63u;
+        i += 4;
+        continue;
+      }
+    }
+    ChainSample& x = xs[i++];
+    const bool stereo = x.stereo;
+    const float l = safe_in(x.l);
+    const float r = stereo ? safe_in(x.r) : l;
+    const float m = stereo ? 0.5f * (l + r) : l;
+    const float side = stereo ? 0.5f * (l - r) : 0.0f;
+    at = (at + 1) & 63u;
+    dry[at] = m;
+    sides[at] = side;
+    const float x_dry = kDelayed ? dry[(at - d) & 63u] : m;
+    const float sd = kDelayed && stereo ? sides[(at - d) & 63u] : side;
+    const float y = kOn ? x_dry + 0.0f : x_dry;
+    x.l = y + sd;
+    x.r = y - sd;
+    x.stereo = stereo || kOn;
+    lo = std::max(std::fabs(x.l), std::fabs(x.r));
+    top = std::max(top, lo);
+  }
+  top = std::max(top, std::max(std::max(top4[0], top4[1]), std::max(top4[2], top4[3])));
+  c.dry_ring.pos = at;
+  c.side_ring.pos = at;
+  last_out = lo;
+  out_peak = std::max(out_peak, top);
+  sink.raise(dsp::hist::kFxOut, top);
+}
+
+void FxSection::run_off(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  // The delay is 0 exactly when the mode has no oversampling latency.
+  if (c_.delay != 0) {
+    c_.on ? run_off_as<true, true>(xs, n, sink) : run_off_as<true, false>(xs, n, sink);
+  } else {
+    c_.on ? run_off_as<false, true>(xs, n, sink) : run_off_as<false, false>(xs, n, sink);
+  }
 }
 
 SectionOut FxSection::tick_shaped(float left, float right, bool stereo) noexcept { return tick(left, right, stereo); }

@@ -67,6 +67,16 @@ class FxSection {
   dsp::StereoPair tick(ChainSample& x, const TickContext& /*ctx*/, SectionTaps& sink) noexcept {
     return hand_over(at_rest() ? tick_off(x.l, x.r, x.stereo) : tick_shaped(x.l, x.r, x.stereo), x, sink);
   }
+  // A stretch of ticks; at rest (which no resting tick changes) the rings'
+  // position and the level stay in registers and the frame's peak is raised
+  // once.
+  void run(ChainSample* xs, std::size_t n, const TickContext& ctx, SectionTaps& sink) noexcept {
+    if (!at_rest()) {
+      for (std::size_t i = 0; i < n; ++i) tick(xs[i], ctx, sink);
+      return;
+    }
+    if (n != 0) run_off(xs, n, sink);
+  }
   std::size_t latency() const noexcept { return c_.delay; }
   void write_meters(SectionTaps& /*sink*/) const noexcept {}
 
@@ -152,6 +162,9 @@ class FxSection {
   // rings and the level move.
   bool at_rest() const noexcept { return (!c_.on || c_.idle) && !c_.fade.active; }
   SectionOut tick_off(float left, float right, bool stereo) noexcept;
+  void run_off(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept;
+  template <bool kDelayed, bool kOn>
+  void run_off_as(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept;
 };
 
 inline SectionOut FxSection::tick_off(float left, float right, bool stereo) noexcept {
@@ -177,6 +190,6 @@ inline SectionOut FxSection::tick_off(float left, float right, bool stereo) noex
   return o;
 }
 
-static_assert(ChainSection<FxSection>);
+static_assert(ChainSection<FxSection> && RunsStretch<FxSection>);
 
 }  // namespace kavo::sections

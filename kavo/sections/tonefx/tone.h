@@ -153,6 +153,8 @@ class ToneSection {
   bool at_rest() const noexcept { return (!on_ || idle_) && !fade_.active && dc_z_ == 0.0f; }
   SectionOut tick_off(float left, float right, bool stereo) noexcept;
   void run_off(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept;
+  template <bool kDelayed>
+  void run_off_as(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept;
   // The side goes round the mid through a ring of its own, so a stereo voice
   // comes out as wide as it went in, delayed like the mid.
   SectionOut around_side(float y, float x_dry, float side, bool stereo) noexcept {
@@ -189,16 +191,18 @@ inline SectionOut ToneSection::tick_off(float left, float right, bool stereo) no
   return around_side(y, x_dry, stereo ? 0.5f * (l - r) : 0.0f, stereo);
 }
 
-// tick_off over a stretch, the same arithmetic, the rings' positions in
-// registers.  Neither level can be a NaN (safe_in gives none), so the block
-// peaks and the frame's peaks all follow from the stretch's largest values.
-inline void ToneSection::run_off(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+// tick_off over a stretch, the same arithmetic, the rings' position in a
+// register (every tick pushes both rings, so they share one).  Neither level
+// can be a NaN (safe_in gives none), so the block peaks and the frame's peaks
+// all follow from the stretch's largest values.
+template <bool kDelayed>
+inline void ToneSection::run_off_as(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
   float li = last_in, lo = last_out;
   float top_in = -1.0f, top_out = -1.0f;
   const std::size_t d = delay_;
   float* const dry = dry_ring_.buf.data();
   float* const sides = side_ring_.buf.data();
-  std::size_t at = dry_ring_.pos, side_at = side_ring_.pos;
+  std::size_t at = dry_ring_.pos;
   for (std::size_t i = 0; i < n; ++i) {
     ChainSample& x = xs[i];
     const bool stereo = x.stereo;
@@ -209,16 +213,15 @@ inline void ToneSection::run_off(ChainSample* xs, std::size_t n, SectionTaps& si
     top_in = std::max(top_in, li);
     at = (at + 1) & 63u;
     dry[at] = m;
-    const float x_dry = d != 0 ? dry[(at - d) & 63u] : m;
+    const float x_dry = kDelayed ? dry[(at - d) & 63u] : m;
     const float y = x_dry + 0.0f;
     lo = std::fabs(y);
     top_out = std::max(top_out, lo);
     // around_side's steps; the stereo flag stays as it came.
     const float side = stereo ? 0.5f * (l - r) : 0.0f;
-    side_at = (side_at + 1) & 63u;
-    sides[side_at] = side;
+    sides[at] = side;
     if (stereo) {
-      const float sd = d != 0 ? sides[(side_at - d) & 63u] : side;
+      const float sd = kDelayed ? sides[(at - d) & 63u] : side;
       x.l = y + sd;
       x.r = y - sd;
     } else {
@@ -226,13 +229,17 @@ inline void ToneSection::run_off(ChainSample* xs, std::size_t n, SectionTaps& si
     }
   }
   dry_ring_.pos = at;
-  side_ring_.pos = side_at;
+  side_ring_.pos = at;
   in_peak = std::max(in_peak, top_in);
   out_peak = std::max(out_peak, top_out);
   last_in = li;
   last_out = lo;
   sink.raise(dsp::hist::kToneIn, top_in);
   sink.raise(dsp::hist::kToneOut, top_out);
+}
+
+inline void ToneSection::run_off(ChainSample* xs, std::size_t n, SectionTaps& sink) noexcept {
+  delay_ != 0 ? run_off_as<true>(xs, n, sink) : run_off_as<false>(xs, n, sink);
 }
 
 static_assert(ChainSection<ToneSection> && RunsStretch<ToneSection>);

@@ -21,6 +21,7 @@
 #include <limits>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -327,6 +328,47 @@ TEST(KavoSettings, LoadedAndEditedFieldsReachTheNextBlocksSnapshot) {
   cttest::run_process(k.plugin, b, 0, 64);
   EXPECT_EQ(k.impl().core().last_settings().pad_fx[0].effect, 5u);
   EXPECT_FLOAT_EQ(k.impl().core().last_settings().sec_pan[11], 0.5f);
+}
+
+// Each way a parameter reaches the plug-in shows in the very next block's settings, and a
+// block after it with nothing new keeps it.
+TEST(KavoSettings, EveryWayAParameterChangesReachesTheNextBlock) {
+  struct Way {
+    const char* name;
+    std::function<void(Instance&, cttest::EventList&)> apply;
+  };
+  const Way ways[] = {
+      {"host value event", [](Instance&, cttest::EventList& ev) { ev.add_param(0, ctclap::param_clap_id("in"), 0.8); }},
+      {"host modulation event",
+       [](Instance&, cttest::EventList& ev) {
+         clap_event_param_mod_t m{};
+         m.header = {sizeof(m), 0, CLAP_CORE_EVENT_SPACE_ID, CLAP_EVENT_PARAM_MOD, 0};
+         m.param_id = ctclap::param_clap_id("in");
+         m.note_id = m.port_index = m.channel = m.key = -1;
+         m.amount = -0.25;
+         ev.push(&m.header);
+       }},
+      {"editor write", [](Instance& k, cttest::EventList&) { k.param("in").set_plain(-7.5); }},
+      {"state load",
+       [](Instance& k, cttest::EventList&) {
+         ASSERT_TRUE(load(k, fields_state({}, {{"in", ctclap::StateValue::of_f32(6.0f)}})));
+       }},
+  };
+  for (const Way& w : ways) {
+    Instance k;
+    k.activate();
+    auto b = buffers(1, 64);
+    cttest::run_process(k.plugin, b, 0, 64);
+    const float before = k.impl().core().last_settings().input_db;
+    cttest::EventList ev;
+    w.apply(k, ev);
+    cttest::run_process(k.plugin, b, 0, 64, &ev);
+    const float want = static_cast<float>(k.impl().vocal_params()->find("in")->modulated_plain());
+    EXPECT_NE(want, before) << w.name;
+    EXPECT_EQ(k.impl().core().last_settings().input_db, want) << w.name;
+    cttest::run_process(k.plugin, b, 0, 64);
+    EXPECT_EQ(k.impl().core().last_settings().input_db, want) << w.name << ", a block later";
+  }
 }
 
 TEST(KavoLifecycle, TenInstancesComeAndGo) {

@@ -398,6 +398,62 @@ TEST(ClipAndLimit, PhasesHeldApartMatchPairByPairCalls) {
   }
 }
 
+// Switched off, the limiter fills its ring with whatever passes; switched on
+// again it is settled at once, and the phases held apart take the quiet road
+// from the first sample: the loud pairs still in the ring must leave through
+// the safety curve, the quiet ones after them as they came, as pair-by-pair
+// calls give them, wherever in the ring the run starts.
+TEST(ClipAndLimit, PhasesHeldApartEmptyALoudRing) {
+  struct Case {
+    std::size_t lookahead;  // at the doubled rate
+    std::size_t loud;       // pairs pushed while off
+    std::size_t len;        // samples per run
+  };
+  for (const Case c : {Case{2 * kLook, 2 * kLook, 256}, Case{2 * kLook, 2 * kLook + 6, 256}, Case{132, 140, 67},
+                       Case{8, 10, 5}, Case{2, 2, 3}}) {
+    SCOPED_TRACE(c.lookahead);
+    LimiterState a, b;
+    new_limiter(a, c.lookahead, 2.0f * kFs);
+    new_limiter(b, c.lookahead, 2.0f * kFs);
+    ClipAndLimit one{.lim_on = false, .ceiling_db = -1.0f, .meter_each = false, .limiter = &a};
+    ClipAndLimit apart{.lim_on = false, .ceiling_db = -1.0f, .meter_each = false, .limiter = &b};
+    for (std::size_t k = 0; k < c.loud; ++k) {
+      const StereoPair loud{1.8f - 0.001f * float(k), -2.5f};
+      one(loud);
+      apart(loud);
+    }
+    one.lim_on = apart.lim_on = true;
+    const std::size_t samples = 3 * c.lookahead + 40;
+    auto quiet = [](std::size_t k, bool right) {  // k at the doubled rate
+      return right ? -0.2f * std::sin(0.013f * float(k)) : 0.3f * std::sin(0.029f * float(k));
+    };
+    std::vector<float> el(samples), ol(samples), er(samples), orr(samples), gains(samples);
+    for (std::size_t k = 0; k < samples; ++k) {
+      el[k] = quiet(2 * k, false);
+      ol[k] = quiet(2 * k + 1, false);
+      er[k] = quiet(2 * k, true);
+      orr[k] = quiet(2 * k + 1, true);
+    }
+    for (std::size_t at = 0; at < samples; at += c.len) {
+      const std::size_t len = std::min(c.len, samples - at);
+      ASSERT_EQ(apart.run_quiet_phases(el.data() + at, ol.data() + at, er.data() + at, orr.data() + at, len,
+                                       gains.data() + at),
+                len);
+    }
+    const float ceiling = std::pow(10.0f, -1.0f / 20.0f);
+    for (std::size_t k = 0; k < samples; ++k) {
+      const StereoPair e = one({quiet(2 * k, false), quiet(2 * k, true)});
+      const StereoPair o = one({quiet(2 * k + 1, false), quiet(2 * k + 1, true)});
+      ASSERT_EQ(std::memcmp(&e.l, &el[k], sizeof(float)), 0) << k;
+      ASSERT_EQ(std::memcmp(&e.r, &er[k], sizeof(float)), 0) << k;
+      ASSERT_EQ(std::memcmp(&o.l, &ol[k], sizeof(float)), 0) << k;
+      ASSERT_EQ(std::memcmp(&o.r, &orr[k], sizeof(float)), 0) << k;
+      ASSERT_LE(std::max({std::fabs(el[k]), std::fabs(er[k]), std::fabs(ol[k]), std::fabs(orr[k])}), ceiling) << k;
+    }
+    expect_same_state(a, b);
+  }
+}
+
 TEST(Balance, AutoCenterSettlesAtThreeDb) {
   BalanceState b;
   const std::size_t n = 480;

@@ -644,36 +644,73 @@ TEST(EngineSections, StretchWalkSoundsAsTheSampleWalk) {
   echoing.order = {dsp::kSecCleanup, dsp::kSecEq,     dsp::kSecDynamics, dsp::kSecTune,    dsp::kSecHarmony,
                    dsp::kSecArp,     dsp::kSecFx,     dsp::kSecRack,     dsp::kSecDoubler, dsp::kSecDelay,
                    dsp::kSecTone,    dsp::kSecReverb, dsp::kSecImager};
+  // An input gain that ramps through most of the take and settles mid-block.
+  Settings gained = working;
+  gained.input_db = -6.0f;
   const struct {
     const char* name;
     const Settings* s;
+    bool broken = false;       // input samples that are not numbers, or too loud for the input meters
+    bool sidechained = false;  // a sidechain, while the host plays
   } cases[] = {{"every section working", &working},
                {"sections at rest between", &gappy},
-               {"a section between two space sections", &echoing}};
-  const Stereo in = voice(12000, 48000.0f);
+               {"a section between two space sections", &echoing},
+               {"input gain ramping, then settled", &gained},
+               {"broken input samples", &working, true},
+               {"a sidechain while the host plays", &working, false, true}};
+  const Stereo clean = voice(12000, 48000.0f);
+  const Stereo side = noise(12000, 9);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    Stereo in = clean;
+    if (c.broken) {
+      in.l[700] = std::numeric_limits<float>::quiet_NaN();
+      in.r[1500] = -std::numeric_limits<float>::infinity();
+      in.l[2100] = std::numeric_limits<float>::max();
+      in.r[5003] = std::numeric_limits<float>::quiet_NaN();
+    }
+    // The take frame each sample played at comes back with the output.
+    const auto walk = [&](DspEngine& e, const Settings& settings, std::size_t block, analysis::SharedAnalysis* shared,
+                          std::vector<std::int32_t>* frames = nullptr) {
+      Stereo x = in;
+      double beat = 0.0;
+      for (std::size_t off = 0; off < x.l.size(); off += block) {
+        const std::size_t len = std::min(block, x.l.size() - off);
+        std::optional<Sidechain> sc;
+        if (c.sidechained) sc = Sidechain{side.l.data() + off, side.r.data() + off};
+        engine_process(e, x.l.data() + off, x.r.data() + off, len, sc, 120.0, beat, settings, c.sidechained, shared);
+        if (frames != nullptr)
+          frames->insert(frames->end(), e.chain_out->frame.begin(), e.chain_out->frame.begin() + len);
+        beat += static_cast<double>(len) * 2.0 / 48000.0;
+      }
+      return x;
+    };
     DspEngine by_stretch = testing::make_engine(EngineMode::live);
-    const Stereo want = testing::run(by_stretch, in, *c.s, 512);
+    std::vector<std::int32_t> stretch_frames, sample_frames;
+    const Stereo want = walk(by_stretch, *c.s, 512, nullptr, &stretch_frames);
     // While the editor watches, every section is walked sample by sample.
     DspEngine by_sample = testing::make_engine(EngineMode::live);
     const std::shared_ptr<analysis::SharedAnalysis> watched = analysis::new_shared_analysis();
     watched->monitor.store(1);
-    Stereo got = in;
-    for (std::size_t off = 0; off < in.l.size(); off += 512) {
-      const std::size_t len = std::min<std::size_t>(512, in.l.size() - off);
-      engine_process(by_sample, got.l.data() + off, got.r.data() + off, len, std::nullopt, 120.0, 0.0, *c.s, false,
-                     watched.get());
-    }
+    const Stereo got = walk(by_sample, *c.s, 512, watched.get());
     for (std::size_t i = 0; i < in.l.size(); ++i) {
       ASSERT_EQ(got.l[i], want.l[i]) << i;
       ASSERT_EQ(got.r[i], want.r[i]) << i;
     }
+    // A section's own options keep the whole walk sample by sample, so each
+    // sample's take frame is worked out on its own.
+    Settings optioned = *c.s;
+    optioned.stage_opts[dsp::kSecTone].trim_db = -1.0f;
+    DspEngine with_options = testing::make_engine(EngineMode::live);
+    walk(with_options, optioned, 512, nullptr, &sample_frames);
+    EXPECT_EQ(stretch_frames, sample_frames);
     EXPECT_EQ(by_stretch.history->built, by_sample.history->built);
     EXPECT_EQ(by_stretch.history->scratch, by_sample.history->scratch);
+    EXPECT_EQ(by_stretch.meters.in_peak_l, by_sample.meters.in_peak_l);
+    EXPECT_EQ(by_stretch.meters.in_peak_r, by_sample.meters.in_peak_r);
     // Stretches of one sample each.
     DspEngine by_one = testing::make_engine(EngineMode::live);
-    const Stereo one = testing::run(by_one, in, *c.s, 1);
+    const Stereo one = walk(by_one, *c.s, 1, nullptr);
     for (std::size_t i = 0; i < in.l.size(); ++i) {
       ASSERT_NEAR(one.l[i], want.l[i], 1e-6f) << i;
       ASSERT_NEAR(one.r[i], want.r[i], 1e-6f) << i;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -312,6 +313,106 @@ TEST(OutputStageBlocks, SoundDoesNotDependOnBlockSize) {
   EXPECT_LT(ref_rig.stage.bus_carve_db(), -0.05f);
   EXPECT_GT(ref_rig.stage.balance().correction_db, 0.5f);
   EXPECT_NE(ref_rig.stage.auto_loud_db(), 0.0f);
+}
+
+// A block of one sample runs every pass of the stage on its one-at-a-time
+// tail; longer blocks take the runs of four and eight.  Both must leave the
+// same sound and the same followers: the safety curve on a hot limiter, the
+// powers loudness matching follows at full wet (heard once the mix moves),
+// the compare's power followed while it has no reference (heard once it gets
+// one, and kept clear of a NaN a hook lets in), the channel balance's sums
+// of squares after the gain, and the bus envelopes (read in the meters of a
+// last, common block).
+TEST(OutputStageBlocks, RunsOfSamplesMatchOneAtATime) {
+  struct Case {
+    const char* name;
+    bool oversampled;
+    float ceiling_db, drive_db;
+    bool damaged;
+  };
+  // A few NaN on the left, after the stage has taken its input clean.
+  struct Damage : OutputHooks {
+    std::size_t at = 0;
+    dsp::StereoPair perform(std::size_t, dsp::StereoPair x, float) noexcept override {
+      const std::size_t i = at++;
+      if (i >= 1500 && i < 1503) x.l = std::numeric_limits<float>::quiet_NaN();
+      return x;
+    }
+  };
+  struct Left {
+    OutputMeters meters;
+    dsp::BalanceState balance;
+  };
+  const std::size_t n = 3000, tail = 64;
+  Signal chain = testing::noise(n + tail, 0.6f, 5);
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    // Swells and drops, so the envelopes both rise and fall.
+    const float swell = 0.3f + 1.2f * std::fabs(std::sin(0.004f * float(i)));
+    chain.l[i] *= swell;
+    chain.r[i] *= 0.7f * swell;
+  }
+  const Signal dry = testing::noise(n + tail, 0.2f, 9);
+  auto first = [&](const Signal& s) {
+    Signal part(n);
+    std::copy_n(s.l.begin(), n, part.l.begin());
+    std::copy_n(s.r.begin(), n, part.r.begin());
+    return part;
+  };
+  auto last = [&](const Signal& s) {
+    Signal part(tail);
+    std::copy_n(s.l.begin() + n, tail, part.l.begin());
+    std::copy_n(s.r.begin() + n, tail, part.r.begin());
+    return part;
+  };
+  for (const Case c :
+       {Case{"oversampled, hot", true, -6.0f, 4.0f, false}, Case{"oversampled, quiet", true, 0.0f, -12.0f, false},
+        Case{"plain, hot", false, -3.0f, 6.0f, false}, Case{"plain, damaged", false, -3.0f, 6.0f, true}}) {
+    SCOPED_TRACE(c.name);
+    OutputParams p = limiter_params(c.ceiling_db);
+    p.lim_drive = c.drive_db;
+    p.true_peak = c.oversampled;
+    p.lmatch = true;
+    p.bus_duck_db = 6.0f;
+    p.bus_lead = 0.05f;
+    OutputParams after = p;
+    after.mix = 0.5f;
+    after.cmp_ref = 0.02f;
+    auto run = [&](std::size_t block, Signal& out) {
+      Rig rig(testing::studio());
+      Damage damage;
+      const Signal head = rig.run(first(chain), p, block, first(dry), Signal{}, 32, c.damaged ? &damage : nullptr);
+      const Signal end = rig.run(last(chain), after, tail, last(dry), Signal{}, 32);
+      out = head;
+      out.l.insert(out.l.end(), end.l.begin(), end.l.end());
+      out.r.insert(out.r.end(), end.r.begin(), end.r.end());
+      return Left{rig.stage.meters(), rig.stage.balance()};
+    };
+    Signal ref;
+    const Left ref_left = run(1, ref);
+    const OutputMeters& ref_m = ref_left.meters;
+    for (const std::size_t block : {3u, 8u, 13u, 256u, 1000u}) {
+      SCOPED_TRACE(block);
+      Signal out;
+      const Left left = run(block, out);
+      const OutputMeters& m = left.meters;
+      EXPECT_EQ(0, std::memcmp(out.l.data(), ref.l.data(), ref.size() * sizeof(float)));
+      EXPECT_EQ(0, std::memcmp(out.r.data(), ref.r.data(), ref.size() * sizeof(float)));
+      EXPECT_EQ(m.compare_power, ref_m.compare_power);
+      EXPECT_EQ(m.compare_gain, ref_m.compare_gain);
+      EXPECT_EQ(m.bus_level, ref_m.bus_level);
+      EXPECT_EQ(m.bus_presence, ref_m.bus_presence);
+      EXPECT_EQ(m.limiter_gr, ref_m.limiter_gr);
+      EXPECT_EQ(left.balance.sum_l, ref_left.balance.sum_l);
+      EXPECT_EQ(left.balance.sum_r, ref_left.balance.sum_r);
+      EXPECT_EQ(left.balance.power_l, ref_left.balance.power_l);
+      EXPECT_EQ(left.balance.power_r, ref_left.balance.power_r);
+    }
+    // The limiter was at work where it was meant to be.
+    if (c.drive_db > 0.0f)
+      EXPECT_GT(ref_m.limiter_gr, 0.5f);
+    else
+      EXPECT_EQ(ref_m.limiter_gr, 0.0f);
+  }
 }
 
 TEST(OutputStageBlocks, DamagedSamplesNeitherEscapeNorStick) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "kavo/dsp/scales.h"
 #include "kavo/dsp/timing.h"
 #include "kavo/core/snapshot.h"
+#include "kavo/settings/settings_text.h"
 #include "test_support.h"
 
 namespace kavo::settings {
@@ -591,6 +593,206 @@ TEST(SettingsBlock, OutputIsFiniteAtRangeEnds) {
                             s.dynamics.mb_xhi, s.dynamics.sm.xhi,     s.tune.harm[0].level};
     for (const float v : values) EXPECT_TRUE(std::isfinite(v));
   }
+}
+
+// ---- kept parameter read ----------------------------------------------------------------------
+// A chunk whose parameters did not change copies the last parameter read. Each case changes
+// one thing a chunk reads; the chunk after it must give what a full read gives.
+
+struct KeptReadCase {
+  const char* name;
+  std::vector<const char*> ids;                     // parameters the case needs
+  std::function<void(Chain&, BlockInputs&)> setup;  // before the first chunk (may be empty)
+  std::function<void(Chain&, BlockInputs&)> change;
+};
+void PrintTo(const KeptReadCase& c, std::ostream* os) { *os << c.name; }
+
+ctclap::Param& param_of(Chain& c, const char* id) { return *c.params.find(id); }
+
+// Placement away from centre and full width, so that muting it shows.
+void placed(Chain& c, BlockInputs&) {
+  c.set("wdcl", 50.0);
+  c.set("pncl", 30.0);
+}
+
+class KeptRead : public ::testing::TestWithParam<KeptReadCase> {};
+
+TEST_P(KeptRead, AChangeReachesTheNextChunkAndAnUnchangedChunkEqualsAFullRead) {
+  const KeptReadCase& kc = GetParam();
+  Chain c;
+  for (const char* id : kc.ids) KS_REQUIRE_PARAMS(c.params, id);
+  BlockInputs in;
+  SyncMap m = kAllFree;
+  m[0] = 8;  // the reverb pre-delay follows the tempo
+  c.shared.set_sync_map(0, m);
+  if (kc.setup) kc.setup(c, in);
+
+  ParamReadCache cache;
+  Settings kept;
+  const auto full = [&] {
+    Settings s;
+    block_settings(in, c.params, &c.fields, c.shared, s);
+    return debug_settings(s);
+  };
+  for (int chunk = 0; chunk < 2; ++chunk) {
+    block_settings(in, c.params, &c.fields, c.shared, cache, kept);
+    EXPECT_EQ(debug_settings(kept), full()) << "unchanged chunk " << chunk;
+  }
+  const std::string before = debug_settings(kept);
+
+  kc.change(c, in);
+  const std::string want = full();
+  ASSERT_NE(want, before) << "the change does not show in the record";
+  for (int chunk = 0; chunk < 2; ++chunk) {
+    block_settings(in, c.params, &c.fields, c.shared, cache, kept);
+    EXPECT_EQ(debug_settings(kept), want) << "chunk " << chunk << " after the change";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, KeptRead,
+    ::testing::Values(
+        KeptReadCase{"host_value_float", {"in"}, {}, [](Chain& c, BlockInputs&) { param_of(c, "in").set_host_value(0.8); }},
+        KeptReadCase{"host_value_choice", {"key"}, {}, [](Chain& c, BlockInputs&) { param_of(c, "key").set_host_value(5); }},
+        KeptReadCase{"editor_value_switch", {"h_on"}, {},
+                     [](Chain& c, BlockInputs&) { auto& on = c.params.b(params::pid("h_on"));
+                       on.set_value(!on.value()); }},
+        KeptReadCase{"editor_plain", {"hlead"}, {}, [](Chain& c, BlockInputs&) { c.set("hlead", -6.0); }},
+        KeptReadCase{"normalized", {"mix"}, {}, [](Chain& c, BlockInputs&) { param_of(c, "mix").set_normalized(0.25); }},
+        KeptReadCase{"host_modulation", {"in"}, {},
+                     [](Chain& c, BlockInputs&) { param_of(c, "in").set_host_modulation(0.25); }},
+        KeptReadCase{"host_modulation_ended", {"in"},
+                     [](Chain& c, BlockInputs&) { param_of(c, "in").set_host_modulation(0.25); },
+                     [](Chain& c, BlockInputs&) { param_of(c, "in").set_host_modulation(0.0); }},
+        KeptReadCase{"product_modulation", {"mix"}, {},
+                     [](Chain& c, BlockInputs&) { param_of(c, "mix").set_modulation(-0.3f); }},
+        KeptReadCase{"product_modulation_ended", {"key"},
+                     [](Chain& c, BlockInputs&) { param_of(c, "key").set_modulation(0.5f); },
+                     [](Chain& c, BlockInputs&) { param_of(c, "key").set_modulation(0.0f); }},
+        KeptReadCase{"own_tempo", {"tmpown", "tmpbpm"}, {},
+                     [](Chain& c, BlockInputs&) {
+                       c.set("tmpown", 1);
+                       c.set("tmpbpm", 90.0);
+                     }},
+        KeptReadCase{"rate_sync", {"chosync", "chodiv"}, {}, [](Chain& c, BlockInputs&) { c.set("chosync", 1); }},
+        KeptReadCase{"field_place_off", {"wdcl", "pncl"}, placed,
+                     [](Chain& c, BlockInputs&) { c.fields.place_off.write(0x3FFF); }},
+        KeptReadCase{"field_section_opts", {}, {},
+                     [](Chain& c, BlockInputs&) {
+                       presets::SectionOpt o;
+                       o.code = 2;
+                       o.opt.level = 0.9f;
+                       c.fields.section_opts.write({o});
+                     }},
+        KeptReadCase{"field_pad_cfg", {}, {},
+                     [](Chain& c, BlockInputs&) {
+                       presets::PadConfig p;
+                       p.a = 0.5f;
+                       c.fields.pad_cfg.write({p});
+                     }},
+        KeptReadCase{"field_arp_grid", {}, {},
+                     [](Chain& c, BlockInputs&) {
+                       c.fields.arp_grid.write({ArpStep{false, 0.1f, 1, 2, true, true}});
+                     }},
+        KeptReadCase{"field_poisoned", {"wdcl", "pncl"},
+                     [](Chain& c, BlockInputs& in) {
+                       placed(c, in);
+                       c.fields.place_off.write(0x3FFF);
+                     },
+                     [](Chain& c, BlockInputs&) { c.fields.place_off.edit([](auto&) { throw 1; }); }},
+        KeptReadCase{"shared_section_mask", {}, {},
+                     [](Chain& c, BlockInputs&) { c.shared.section_mask.store(std::uint64_t{1}); }},
+        KeptReadCase{"shared_section_mask_cleared", {"c_on"},
+                     [](Chain& c, BlockInputs&) {
+                       c.set("c_on", 1);
+                       c.shared.section_mask.store(~std::uint64_t{1});
+                     },
+                     [](Chain& c, BlockInputs&) { c.shared.section_mask.store(0); }},
+        KeptReadCase{"shared_sync_map", {}, {},
+                     [](Chain& c, BlockInputs&) {
+                       SyncMap m = kAllFree;
+                       m[0] = 14;
+                       c.shared.set_sync_map(0, m);
+                     }},
+        KeptReadCase{"shared_order", {}, {},
+                     [](Chain& c, BlockInputs&) {
+                       dsp::ChainOrder o = dsp::kStandardChainOrder;
+                       std::swap(o[0], o[1]);
+                       c.shared.set_order(o);
+                     }},
+        KeptReadCase{"shared_compare_and_solo", {}, {},
+                     [](Chain& c, BlockInputs&) {
+                       c.shared.compare.store(3);
+                       c.shared.mb_solo.store(2);
+                     }},
+        KeptReadCase{"shared_arp_stop", {"arp_on"}, [](Chain& c, BlockInputs&) { c.set("arp_on", 1); },
+                     [](Chain& c, BlockInputs&) { c.shared.arp_stop.store(1); }},
+        KeptReadCase{"host_tempo", {}, {}, [](Chain&, BlockInputs& in) { in.host_tempo = 90.0; }},
+        KeptReadCase{"lead_tempo", {}, {}, [](Chain&, BlockInputs& in) { in.lead_tempo = 100.0; }},
+        KeptReadCase{"lead_on_the_bus", {"buskey"},
+                     [](Chain& c, BlockInputs&) { c.set("buskey", 1); },
+                     [](Chain&, BlockInputs& in) {
+                       in.lead_present = true;
+                       in.lead_key = 7;
+                       in.lead_level = -9.0f;
+                     }},
+        KeptReadCase{"lead_left_the_bus", {"buskey"},
+                     [](Chain& c, BlockInputs& in) {
+                       c.set("buskey", 1);
+                       in.lead_present = true;
+                       in.lead_key = 7;
+                       in.lead_level = -9.0f;
+                     },
+                     [](Chain&, BlockInputs& in) { in.lead_present = false; }},
+        KeptReadCase{"held_notes", {}, {}, [](Chain&, BlockInputs& in) { in.tune_held.set(64); }}),
+    [](const ::testing::TestParamInfo<KeptReadCase>& i) { return std::string(i.param.name); });
+
+// The kept read belongs to one set: another set, even one built where an earlier one
+// stood and changed as often, is read afresh.
+TEST(KeptReadSets, AnotherSetIsReadAfresh) {
+  Chain a;
+  KS_REQUIRE_PARAMS(a.params, "mix");
+  a.set("mix", 40.0);
+  ParamReadCache cache;
+  Settings kept;
+  block_settings(BlockInputs{}, a.params, &a.fields, a.shared, cache, kept);
+  ASSERT_NE(kept.mix, 1.0f);
+
+  std::optional<params::VocalParams> b;
+  for (const double mix : {70.0, 55.0}) {
+    b.emplace(false, std::nullopt);  // the second one in the first one's place
+    b->find("mix")->set_plain(mix);
+    ASSERT_EQ(b->changes(), a.params.changes());
+    block_settings(BlockInputs{}, *b, &a.fields, a.shared, cache, kept);
+    Settings full;
+    block_settings(BlockInputs{}, *b, &a.fields, a.shared, full);
+    EXPECT_EQ(debug_settings(kept), debug_settings(full)) << mix;
+  }
+}
+
+// A stored value that is busy gives its built-in value for that chunk only.
+TEST(KeptReadSets, BusyStoredValueCountsForOneChunk) {
+  Chain c;
+  KS_REQUIRE_PARAMS(c.params, "wdcl");
+  c.set("wdcl", 50.0);
+  c.fields.place_off.write(0x3FFF);
+  ParamReadCache cache;
+  Settings kept;
+  block_settings(BlockInputs{}, c.params, &c.fields, c.shared, cache, kept);
+  ASSERT_EQ(kept.sec_width[0], 1.0f);
+  std::string busy;
+  c.fields.place_off.edit([&](std::uint32_t&) {
+    block_settings(BlockInputs{}, c.params, &c.fields, c.shared, cache, kept);
+    Settings full;
+    block_settings(BlockInputs{}, c.params, &c.fields, c.shared, full);
+    EXPECT_EQ(debug_settings(kept), debug_settings(full));
+    busy = debug_settings(kept);
+  });
+  block_settings(BlockInputs{}, c.params, &c.fields, c.shared, cache, kept);
+  Settings full;
+  block_settings(BlockInputs{}, c.params, &c.fields, c.shared, full);
+  EXPECT_EQ(debug_settings(kept), debug_settings(full));
+  EXPECT_NE(debug_settings(kept), busy);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "tests/kavo/sections/space/off_walk_rig.h"
 #include "tests/kavo/sections/space/rest_rig.h"
 #include "tests/kavo/sections/stretch_vs_ticks.h"
 
@@ -493,5 +494,35 @@ TEST(DelaySection, StretchesMatchTheTicks) {
   }
 }
 
+// The off walk over fours of samples whose ducks an earlier section followed
+// or measured, and over runs that mix them with samples it follows itself,
+// with the throw glide moving and at rest.
+TEST(DelaySection, OffWalkKeepsTheTicksOverFollowedDucks) {
+  struct Case {
+    const char* name;
+    void (*shape)(ChainSample&, std::size_t);
+  };
+  const Case cases[] = {
+      {"every duck followed before", [](ChainSample& x, std::size_t) { x.space.duck = space::kDuckPending; }},
+      {"every duck measured before", [](ChainSample& x, std::size_t) { x.space.duck = 0.3f; }},
+      {"followed and unfollowed in runs",
+       [](ChainSample& x, std::size_t i) { x.space.duck = i % 11 < 6 ? space::kDuckPending : -1.0f; }},
+      {"a duck that is not a number",
+       [](ChainSample& x, std::size_t i) {
+         x.space.duck = i % 9 == 0 ? std::numeric_limits<float>::quiet_NaN() : space::kDuckPending;
+       }},
+  };
+  for (const bool held : {false, true}) {
+    for (const Case& c : cases) {
+      settings::Settings s = echo_only();
+      s.space.duck_off = false;
+      s.delay.delay_mix = 0.0f;
+      s.delay.throw_mode = held;
+      s.delay.throw_ = false;
+      EXPECT_EQ(space::test::off_walk_parting<Delay>([] { return Delay::create(kFs); }, s, c.shape), "")
+          << c.name << (held ? ", throw held back" : "");
+    }
+  }
+}
 }  // namespace
 }  // namespace kavo::sections::delay

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -268,6 +270,110 @@ TEST(StereoWidth, StateMovesAlikeAtEveryWidth) {
     }
   }
   EXPECT_GT(wide_samples, 1000u);
+}
+
+// A run at one width and balance must leave and give exactly what its ticks
+// would, whatever it starts from and however it ends: within a batch, across
+// batch ends, from a part-filled batch, at rest, and through the samples that
+// must tick on their own (silence, mono, a side rounding to a negative zero,
+// values near the float's end and non-finite ones).  The state is compared
+// by what wide ticks give after the run, which reads all of it.
+TEST(StereoWidth, RunMatchesItsTicks) {
+  constexpr float kTiny = std::numeric_limits<float>::denorm_min();
+  enum class Start { fresh, part_batch, at_rest };
+  enum class Feed { noise, mono, silence_then_noise, odd_samples, near_the_end };
+  struct RunCase {
+    const char* name;
+    std::size_t n;
+    float width, balance;
+    Start start;
+    Feed feed;
+    float fs = kFs;
+  };
+  const RunCase cases[] = {
+      {"one sample", 1, 1.0f, 0.0f, Start::fresh, Feed::noise},
+      {"three", 3, 1.0f, 0.0f, Start::fresh, Feed::noise},
+      {"one batch", 16, 1.0f, 0.0f, Start::fresh, Feed::noise},
+      {"past a batch", 17, 1.0f, 0.0f, Start::fresh, Feed::noise},
+      {"long", 333, 1.0f, 0.0f, Start::fresh, Feed::noise},
+      {"from a part batch", 64, 1.0f, 0.0f, Start::part_batch, Feed::noise},
+      {"mono", 64, 1.0f, 0.0f, Start::part_batch, Feed::mono},
+      {"at rest, silence then sound", 400, 1.0f, 0.0f, Start::at_rest, Feed::silence_then_noise},
+      {"silence, then sound from a part batch", 64, 1.0f, 0.0f, Start::part_batch, Feed::silence_then_noise},
+      {"odd samples", 64, 1.0f, 0.0f, Start::part_batch, Feed::odd_samples},
+      {"near the float's end", 1500, 1.0f, 0.0f, Start::fresh, Feed::near_the_end},
+      {"wide", 64, 2.5f, 0.2f, Start::part_batch, Feed::noise},
+      {"narrow", 64, 0.5f, 0.0f, Start::part_batch, Feed::noise},
+      {"negative zero balance", 64, 1.0f, -0.0f, Start::part_batch, Feed::noise},
+      {"non-finite width", 64, std::numeric_limits<float>::quiet_NaN(), 0.0f, Start::part_batch, Feed::noise},
+      {"delays too short to batch", 64, 1.0f, 0.0f, Start::fresh, Feed::noise, 300.0f},
+  };
+  const auto noise_l = ct_test::lcg_noise(2000, 0.5f, 5), noise_r = ct_test::lcg_noise(2000, 0.5f, 6);
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<float> l(c.n), r(c.n);
+    for (std::size_t i = 0; i < c.n; ++i) {
+      l[i] = noise_l[i];
+      r[i] = noise_r[i];
+      if (c.feed == Feed::mono) r[i] = l[i];
+      if (c.feed == Feed::silence_then_noise && i < c.n / 2) l[i] = r[i] = i % 2 == 0 ? 0.0f : -0.0f;
+      if (c.feed == Feed::near_the_end && i < 400) {
+        // Sign flipping near the float's end: the filters overflow a while
+        // after, on ordinary samples that wait in a batch.
+        l[i] = (i / 150) % 2 == 1 ? 3.4e38f : -3.4e38f;
+        r[i] = 0.0f;
+      }
+    }
+    if (c.feed == Feed::odd_samples) {
+      l[5] = std::numeric_limits<float>::quiet_NaN();
+      l[9] = std::numeric_limits<float>::infinity();
+      r[20] = 1e30f;
+      l[21] = 9.9e29f;
+      r[33] = -std::numeric_limits<float>::infinity();
+      l[40] = kTiny;  // the side rounds to -0 while the mid sounds
+      r[40] = 2.0f * kTiny;
+      l[41] = 0.0f;  // and to -0 with both silent
+      r[41] = kTiny;
+    }
+
+    StereoWidth ticked = new_stereo_width(c.fs);
+    if (c.start == Start::part_batch)
+      for (std::size_t i = 0; i < 5; ++i) stereo_width_tick(ticked, noise_r[i], noise_l[i], 1.0f, 0.0f);
+    if (c.start == Start::at_rest) {
+      for (std::size_t i = 0; i < 50; ++i) stereo_width_tick(ticked, noise_r[i], noise_l[i], 2.0f, 0.0f);
+      for (std::size_t i = 0; i < 48000; ++i) stereo_width_tick(ticked, 0.0f, 0.0f, 1.0f, 0.0f);
+      ASSERT_TRUE(stereo_width_at_rest(ticked));
+    }
+    StereoWidth run = ticked;
+
+    std::vector<float> out_l(c.n), out_r(c.n);
+    stereo_width_run(run, l.data(), r.data(), out_l.data(), out_r.data(), c.n, c.width, c.balance);
+    for (std::size_t i = 0; i < c.n; ++i) {
+      const StereoPair o = stereo_width_tick(ticked, l[i], r[i], c.width, c.balance);
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(out_l[i]), std::bit_cast<std::uint32_t>(o.l)) << i;
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(out_r[i]), std::bit_cast<std::uint32_t>(o.r)) << i;
+    }
+    ASSERT_EQ(stereo_width_at_rest(run), stereo_width_at_rest(ticked));
+    for (std::size_t i = 0; i < 700; ++i) {
+      const StereoPair a = stereo_width_tick(run, noise_l[i], noise_r[i], 3.0f, 0.0f);
+      const StereoPair b = stereo_width_tick(ticked, noise_l[i], noise_r[i], 3.0f, 0.0f);
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(a.l), std::bit_cast<std::uint32_t>(b.l)) << "after, " << i;
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(a.r), std::bit_cast<std::uint32_t>(b.r)) << "after, " << i;
+    }
+  }
+}
+
+// In place, as the sections call it.
+TEST(StereoWidth, RunInPlace) {
+  const auto l = ct_test::lcg_noise(100, 0.5f, 7), r = ct_test::lcg_noise(100, 0.5f, 8);
+  StereoWidth ticked = new_stereo_width(kFs), run = new_stereo_width(kFs);
+  std::vector<float> io_l = l, io_r = r;
+  stereo_width_run(run, io_l.data(), io_r.data(), io_l.data(), io_r.data(), l.size(), 1.0f, 0.0f);
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    const StereoPair o = stereo_width_tick(ticked, l[i], r[i], 1.0f, 0.0f);
+    ASSERT_EQ(io_l[i], o.l) << i;
+    ASSERT_EQ(io_r[i], o.r) << i;
+  }
 }
 
 TEST(StereoWidth, NonFiniteInputDoesNotStick) {

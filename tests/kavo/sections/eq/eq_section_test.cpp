@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "eq_fixture.h"
 #include "tests/kavo/sections/rest_vs_ticks.h"
+#include "tests/kavo/sections/stretch_vs_ticks.h"
 
 namespace kavo::sections::eq {
 namespace {
@@ -437,6 +440,85 @@ TEST(EqSection, RestingStandsForOffTicks) {
   eq->switch_linear(lin.eq);
   eq->prepare(EqSection::slice(lin));
   EXPECT_FALSE(eq->resting());
+}
+
+// A stretch run must leave what the ticks leave: the samples, every scope
+// value and the scope's position, and a dynamic grid that still counts the
+// same samples when a band comes in afterwards.
+TEST(EqSection, StretchesMatchTheTicks) {
+  struct Case {
+    const char* name;
+    void (*set)(settings::EqSettings&);
+  };
+  const Case cases[] = {
+      {"on and flat", [](settings::EqSettings& e) { e.bands[5] = band(dsp::kBandBell, 2500.0f, 0.0f, 1.4f); }},
+      {"on and flat, half wet", [](settings::EqSettings& e) { e.eq_mix = 0.5f; }},
+      {"a dynamic bell",
+       [](settings::EqSettings& e) {
+         e.bands[5] = band(dsp::kBandBell, 2500.0f, 3.0f, 1.4f);
+         e.bands[5].dyn_on = true;
+         e.bands[5].dyn_thr = -40.0f;
+       }},
+      {"off", [](settings::EqSettings& e) { e.eq_on = false; }},
+  };
+  settings::Settings later = eq_settings();
+  later.eq.bands[2] = band(dsp::kBandBell, 1900.0f, 4.0f, 1.0f);
+  later.eq.bands[2].dyn_on = true;
+  later.eq.bands[2].dyn_thr = -50.0f;
+  static constexpr std::array<std::size_t, 5> kLengths = {1, 37, 5, 120, 64};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings::Settings s = eq_settings();
+    c.set(s.eq);
+    struct Copy {
+      std::unique_ptr<EqSection> eq = EqSection::create(kFs, 0);
+      std::array<std::atomic<float>, 1024> scope{};
+      std::uint64_t pos = 0;
+      std::vector<ChainSample> out;
+      void block(const settings::Settings& set, std::size_t from, std::size_t n, bool stretches) {
+        std::vector<ChainSample> xs(n);
+        for (std::size_t i = 0; i < n; ++i) xs[i] = stretch_test::stretch_sample(from + i);
+        SectionTaps taps;
+        taps.eq_scope = {scope.data(), &pos, scope.size() - 1};
+        eq->switch_linear(set.eq);
+        eq->prepare(EqSection::slice(set));
+        for (std::size_t i = 0, k = 0; i < n;) {
+          const std::size_t len = stretches ? std::min(kLengths[k++ % kLengths.size()], n - i) : 1;
+          if (stretches) {
+            eq->run(xs.data() + i, len, TickContext{}, taps);
+          } else {
+            eq->tick(xs[i], TickContext{}, taps);
+          }
+          i += len;
+        }
+        out.insert(out.end(), xs.begin(), xs.end());
+      }
+    };
+    Copy ticked, stretched;
+    std::size_t from = 0;
+    for (std::size_t b = 0; b < 5; ++b) {
+      const std::size_t n = 300 + 211 * b % 512;
+      ticked.block(s, from, n, false);
+      stretched.block(s, from, n, true);
+      from += n;
+    }
+    // A dynamic band comes in: its updates must fall on the same samples.
+    ticked.block(later, from, 512, false);
+    stretched.block(later, from, 512, false);
+    ASSERT_EQ(ticked.out.size(), stretched.out.size());
+    for (std::size_t i = 0; i < ticked.out.size(); ++i) {
+      const ChainSample &a = ticked.out[i], &b = stretched.out[i];
+      ASSERT_TRUE(stretch_test::same_float(a.l, b.l) && stretch_test::same_float(a.r, b.r) && a.stereo == b.stereo)
+          << "sample " << i;
+    }
+    EXPECT_EQ(ticked.pos, stretched.pos);
+    for (std::size_t i = 0; i < ticked.scope.size(); ++i)
+      ASSERT_TRUE(stretch_test::same_float(ticked.scope[i].load(), stretched.scope[i].load())) << "scope " << i;
+    EXPECT_EQ(ticked.eq->dyn_offsets(), stretched.eq->dyn_offsets());
+  }
+  // The same through the shared check, whose taps carry no scope.
+  settings::Settings flat = eq_settings();
+  EXPECT_EQ(stretch_test::stretch_vs_ticks<EqSection>([] { return std::move(*EqSection::create(kFs, 0)); }, flat), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "fixture.h"
@@ -341,14 +342,16 @@ TEST(ReverbSectionTick, CommonStartAndEnd) {
 // Driven by the chain a block at a time, the section decides once per block
 // what its samples have in common; it must sound exactly as the step that
 // decides it every sample, whichever way the block goes: the usual block,
-// a toned kind, early reflections, ducking, a layer, and the first blocks
-// after a freeze whose fade has settled; a sample at a time and in stretches
-// of several lengths.
+// a toned kind, early reflections, ducking, a layer, the first blocks after
+// a freeze whose fade has settled, a widened, panned section, and samples
+// that are not numbers; a sample at a time and in stretches of several lengths.
 TEST(ReverbSectionTick, BlockDecisionsMatchTheFullStep) {
   struct Case {
     const char* name;
     void (*set)(settings::Settings&, std::size_t block);
     std::size_t blocks;
+    float width = 1.0f, pan = 0.0f;  // the section's width stage
+    bool damaged = false;            // a pair or a delay wet that is not finite, now and then
   };
   const Case cases[] = {
       {"usual", [](settings::Settings&, std::size_t) {}, 120},
@@ -357,6 +360,9 @@ TEST(ReverbSectionTick, BlockDecisionsMatchTheFullStep) {
       {"ducked", [](settings::Settings& s, std::size_t) { s.reverb.rev_duck = 0.5f; }, 30},
       {"layer", [](settings::Settings& s, std::size_t b) { s.reverb.rev_layers[0].on = b % 20 < 10; }, 60},
       {"freeze let go", [](settings::Settings& s, std::size_t b) { s.reverb.freeze = b < 10; }, 520},
+      {"widened and panned", [](settings::Settings&, std::size_t) {}, 30, 1.7f, -0.3f},
+      {"narrowed", [](settings::Settings&, std::size_t) {}, 30, 0.4f},
+      {"damaged samples", [](settings::Settings&, std::size_t) {}, 30, 1.0f, 0.0f, true},
   };
   const std::vector<std::size_t> one_by_one(512, 1), stretches = {1, 63, 64, 65, 319};
   for (const Case& c : cases)
@@ -383,20 +389,28 @@ TEST(ReverbSectionTick, BlockDecisionsMatchTheFullStep) {
           vs[j] = (b / 40) % 2 == 0 ? 0.3f * n.next() : 0.0f;
           xs[j].l = xs[j].r = vs[j];
           xs[j].space.delay_wet = 0.1f * vs[j];
+          if (!c.damaged) continue;
+          if (j % 101 == 7) xs[j].l = std::numeric_limits<float>::quiet_NaN();
+          if (j % 101 == 40) xs[j].r = -std::numeric_limits<float>::infinity();
+          if (j % 101 == 77) xs[j].space.delay_wet = std::numeric_limits<float>::infinity();
         }
+        const std::vector<ChainSample> fed = xs;
         std::size_t i = 0;
         for (const std::size_t len : *runs) {
           TickContext ctx;
           ctx.duck = &d_chain;
           ctx.width_state = &w_chain;
+          ctx.width = c.width;
+          ctx.pan = c.pan;
           SectionTaps taps;
           taps.frame = frame.data();
           chain.run(xs.data() + i, len, ctx, taps);
           for (const std::size_t end = i + len; i < end; ++i) {
             const ChainSample& x = xs[i];
             space::SpaceSample sv;
-            sv.delay_wet = 0.1f * vs[i];
-            const space::SpacePair o = step.tick(vs[i], vs[i], sv, d_step, w_step, 1.0f, 0.0f, s.reverb, s.space);
+            sv.delay_wet = fed[i].space.delay_wet;
+            const space::SpacePair o =
+                step.tick(fed[i].l, fed[i].r, sv, d_step, w_step, c.width, c.pan, s.reverb, s.space);
             ASSERT_EQ(std::bit_cast<std::uint32_t>(x.l), std::bit_cast<std::uint32_t>(o.l)) << b << " " << i;
             ASSERT_EQ(std::bit_cast<std::uint32_t>(x.r), std::bit_cast<std::uint32_t>(o.r)) << b << " " << i;
             ASSERT_EQ(x.stereo, o.stereo);

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "fixture.h"
+#include "off_walk_rig.h"
 #include "rest_rig.h"
 #include "tests/kavo/sections/stretch_vs_ticks.h"
 #include "kavo/dsp/timing.h"
@@ -412,6 +414,59 @@ TEST(Doubler, StretchesMatchTheTicks) {
     s.doubler.dbl_hc = 12000.0f;
     c.set(s);
     EXPECT_EQ(stretch_test::stretch_vs_ticks<Doubler>([] { return Doubler::create(kFs); }, s), "") << c.name;
+  }
+}
+
+// The off walk away from the table above: fours of samples whose ducks an
+// earlier section followed, mixed runs, dry voices and accumulators past the
+// float range, envelopes no tick leaves.  The walk must follow as the ticks.
+TEST(Doubler, OffWalkFollowsTheDuckAsTheTicksDo) {
+  struct Case {
+    const char* name;
+    void (*shape)(ChainSample&, std::size_t);
+    std::optional<float> env;
+    bool from_sc = false;
+  };
+  const Case cases[] = {
+      {"every duck followed before", [](ChainSample& x, std::size_t) { x.space.duck = kDuckPending; }, {}},
+      {"ducks measured before, in runs",
+       [](ChainSample& x, std::size_t i) { x.space.duck = i % 11 < 6 ? 0.5f : -1.0f; },
+       {}},
+      {"no duck followed", [](ChainSample& x, std::size_t) { x.space.duck = -1.0f; }, {}},
+      {"a duck that is not a number",
+       [](ChainSample& x, std::size_t i) {
+         x.space.duck = i % 7 == 0 ? std::numeric_limits<float>::quiet_NaN() : -1.0f;
+       },
+       {}},
+      {"a dry voice past the float range",
+       [](ChainSample& x, std::size_t i) {
+         x.space.duck = -1.0f;
+         if (i % 50 == 7) {
+           x.l = 3.0e38f;
+           x.space.acc_l = -3.0e38f;
+         }
+       },
+       {}},
+      {"accumulators that are not finite",
+       [](ChainSample& x, std::size_t i) {
+         x.space.duck = -1.0f;
+         if (i % 40 == 3)
+           x.space.acc_r =
+               i % 80 == 3 ? std::numeric_limits<float>::infinity() : std::numeric_limits<float>::quiet_NaN();
+       },
+       {}},
+      {"an envelope below zero", [](ChainSample& x, std::size_t) { x.space.duck = -1.0f; }, -0.5f},
+      {"an envelope that is not a number", [](ChainSample& x, std::size_t) { x.space.duck = -1.0f; },
+       std::numeric_limits<float>::quiet_NaN()},
+      {"an envelope at infinity", [](ChainSample& x, std::size_t) { x.space.duck = -1.0f; },
+       std::numeric_limits<float>::infinity()},
+      {"ducked from the sidechain", [](ChainSample& x, std::size_t) { x.space.duck = -1.0f; }, {}, true},
+  };
+  for (const Case& c : cases) {
+    settings::Settings s{};
+    s.space.space_on = true;
+    s.space.duck_from_sc = c.from_sc;
+    EXPECT_EQ(test::off_walk_parting<Doubler>([] { return Doubler::create(kFs); }, s, c.shape, c.env), "") << c.name;
   }
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rig.h"
+#include "tests/kavo/sections/stretch_vs_ticks.h"
 
 namespace kavo::sections {
 namespace {
@@ -341,6 +342,56 @@ TEST(FxSection, OutputPeakTakesTheLouderChannel) {
   EXPECT_NEAR(f.last_out, 0.5f, 1e-6f);
   EXPECT_NEAR(f.take_peak(), 0.5f, 1e-6f);
   EXPECT_EQ(f.take_peak(), 0.0f);
+}
+
+// A stretch run through the section must leave what its ticks leave, at
+// rest and shaping, with and without latency: the samples, the frame's peak,
+// the latest level and the block's peak.
+TEST(FxSection, StretchesMatchTheTicks) {
+  struct Case {
+    const char* name;
+    unsigned mode;
+    void (*set)(settings::FxSettings&);
+  };
+  const Case cases[] = {
+      {"off", 0, [](settings::FxSettings& f) { f.fx_on = false; }},
+      {"on and idle", 0, [](settings::FxSettings&) {}},
+      {"on and idle, 4x", 0, [](settings::FxSettings& f) { f.os_fx = 3; }},
+      {"distorted", 0,
+       [](settings::FxSettings& f) {
+         f.dist_type = 0;
+         f.dist_mix = 0.6f;
+         f.dist_drive = 0.5f;
+       }},
+      {"chorus", 0,
+       [](settings::FxSettings& f) {
+         f.chorus_mix = 0.4f;
+         f.chorus_depth = 0.5f;
+         f.chorus_rate = 1.5f;
+       }},
+      {"off, tracking mode", 3, [](settings::FxSettings& f) { f.fx_on = false; }},
+      {"on, tracking mode", 3, [](settings::FxSettings&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings s = quiet_fx();
+    c.set(s.fx);
+    stretch_test::StretchCopy<FxSection> ticked{FxSection::create(48000.0f, c.mode)};
+    stretch_test::StretchCopy<FxSection> stretched{FxSection::create(48000.0f, c.mode)};
+    std::size_t from = 0;
+    for (std::size_t b = 0; b < 6; ++b) {
+      const std::size_t n = 300 + 211 * b % 512;
+      ticked.block(s, from, n, false);
+      stretched.block(s, from, n, true);
+      from += n;
+      ASSERT_EQ(stretch_test::stretch_parting(ticked, stretched), "") << "block " << b;
+      EXPECT_EQ(ticked.sec.last_out, stretched.sec.last_out) << "block " << b;
+      EXPECT_EQ(ticked.sec.take_peak(), stretched.sec.take_peak()) << "block " << b;
+    }
+    ticked.block(s, from, 512, false);
+    stretched.block(s, from, 512, false);
+    EXPECT_EQ(stretch_test::stretch_parting(ticked, stretched), "") << "after";
+  }
 }
 
 }  // namespace
