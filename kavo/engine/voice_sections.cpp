@@ -67,6 +67,28 @@ void TuneVoices::run(sections::ChainSample* xs, std::size_t n, const sections::T
   }
 }
 
+std::size_t TuneVoices::run_to_reading(sections::ChainSample* xs, std::size_t n, const sections::TickContext& ctx,
+                                       sections::SectionTaps& sink) noexcept {
+  // Lead-alone samples take no reading (the tracker's next analysis lies
+  // beyond them), so only a tick can leave one.
+  std::size_t i = 0;
+  while (i < n) {
+    if (!sink.pitch.analysed && harmony_idle_ && ctx.edits.pitch_offset == nullptr) {
+      const std::size_t k = tune_->run_lead_alone(xs + i, n - i);
+      for (std::size_t j = i; j < i + k; ++j) {
+        xs[j].pending = true;
+        xs[j].pending_l = xs[j].pending_r = 0.0f;
+      }
+      i += k;
+      if (i == n) break;
+    }
+    tick(xs[i], ctx, sink);
+    ++i;
+    if (sink.pitch.analysed) break;
+  }
+  return i;
+}
+
 dsp::StereoPair TuneVoices::tick_voices(sections::ChainSample& x, const sections::TickContext& ctx,
                                         sections::SectionTaps& sink) noexcept {
   if (tune_ == nullptr) return {x.l, x.r};

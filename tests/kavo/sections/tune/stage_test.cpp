@@ -354,6 +354,15 @@ TEST(TuneVoices, StretchesSoundLikeTicks) {
     }
   };
   Side ticked, run;
+  // And as the engine notes readings: one ticked and cleared after each
+  // reading, one run up to each reading; both must find them at the same samples.
+  Side noted, stopped;
+  struct Reading {
+    std::size_t at;
+    float note;
+    bool operator==(const Reading&) const = default;
+  };
+  std::vector<Reading> noted_at, stopped_at;
   std::size_t at = 0;
   for (const Phase& ph : phases) {
     SCOPED_TRACE(ph.name);
@@ -375,11 +384,23 @@ TEST(TuneVoices, StretchesSoundLikeTicks) {
         x.at = static_cast<std::uint32_t>(i);
       }
       std::vector<ChainSample> ys = xs;
-      for (Side* side : {&ticked, &run}) side->voices->prepare(engine::TuneVoices::slice(s));
+      std::vector<ChainSample> zs = xs, ws = xs;
+      for (Side* side : {&ticked, &run, &noted, &stopped}) side->voices->prepare(engine::TuneVoices::slice(s));
       for (std::size_t i0 = 0; i0 < n; i0 += ph.stretch) {
         const std::size_t m = std::min(ph.stretch, n - i0);
         for (std::size_t i = i0; i < i0 + m; ++i) ticked.voices->tick(xs[i], ctx, ticked.taps);
         run.voices->run(ys.data() + i0, m, ctx, run.taps);
+        for (std::size_t i = i0; i < i0 + m; ++i) {
+          noted.voices->tick(zs[i], ctx, noted.taps);
+          if (noted.taps.pitch.analysed) noted_at.push_back({at - n + i, noted.taps.pitch.measured_note});
+          noted.taps.pitch = {};
+        }
+        for (std::size_t i = i0; i < i0 + m;) {
+          i += stopped.voices->run_to_reading(ws.data() + i, i0 + m - i, ctx, stopped.taps);
+          if (stopped.taps.pitch.analysed) stopped_at.push_back({at - n + i - 1, stopped.taps.pitch.measured_note});
+          stopped.taps.pitch = {};
+        }
+        ASSERT_EQ(stopped_at, noted_at) << at;
         for (std::size_t i = i0; i < i0 + m; ++i) {
           ASSERT_EQ(ys[i].l, xs[i].l) << at - n + i;
           ASSERT_EQ(ys[i].r, xs[i].r) << at - n + i;
@@ -387,15 +408,20 @@ TEST(TuneVoices, StretchesSoundLikeTicks) {
           ASSERT_EQ(ys[i].pending, xs[i].pending) << at - n + i;
           ASSERT_EQ(ys[i].pending_l, xs[i].pending_l) << at - n + i;
           ASSERT_EQ(ys[i].pending_r, xs[i].pending_r) << at - n + i;
+          ASSERT_EQ(ws[i].l, zs[i].l) << at - n + i;
+          ASSERT_EQ(ws[i].r, zs[i].r) << at - n + i;
+          ASSERT_EQ(ws[i].pending, zs[i].pending) << at - n + i;
         }
         ASSERT_EQ(run.taps.pitch.analysed, ticked.taps.pitch.analysed) << at;
         ASSERT_EQ(run.taps.pitch.measured_note, ticked.taps.pitch.measured_note) << at;
         ASSERT_EQ(run.frame, ticked.frame) << at;
         ASSERT_EQ(run.stage.tracker().harmony_outputs, ticked.stage.tracker().harmony_outputs) << at;
         ASSERT_EQ(run.stage.lead_gain(), ticked.stage.lead_gain()) << at;
+        ASSERT_EQ(stopped.stage.lead_gain(), noted.stage.lead_gain()) << at;
       }
     }
   }
+  EXPECT_FALSE(noted_at.empty());  // the take must have had readings to find
 }
 
 }  // namespace
