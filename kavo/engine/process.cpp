@@ -906,11 +906,23 @@ void walk_stretch(DspEngine& e, const BlockPlan& p, BlockRun& run, ChainSample* 
       run.ctx.pan = pan[c];
       run.ctx.width = width[c];
       run.ctx.width_state = &e.width_rec[c];
-      for (std::size_t i = 0; i < n; ++i) {
-        sec.tick(sec.self, vs[i], run.ctx, run.taps);
-        if (run.taps.pitch.analysed) {
-          note_pitch(e, run, run.taps.pitch, vs[i].frame_a);
-          run.taps.pitch = {};
+      if (c == dsp::kSecTune && e.tune_voices != nullptr && sec.self == e.tune_voices.get()) {
+        // TUNE runs up to each reading and stops there, so the reading is
+        // noted at its sample and before the next sample is ticked.
+        for (std::size_t i = 0; i < n;) {
+          i += e.tune_voices->run_to_reading(vs + i, n - i, run.ctx, run.taps);
+          if (run.taps.pitch.analysed) {
+            note_pitch(e, run, run.taps.pitch, vs[i - 1].frame_a);
+            run.taps.pitch = {};
+          }
+        }
+      } else {
+        for (std::size_t i = 0; i < n; ++i) {
+          sec.tick(sec.self, vs[i], run.ctx, run.taps);
+          if (run.taps.pitch.analysed) {
+            note_pitch(e, run, run.taps.pitch, vs[i].frame_a);
+            run.taps.pitch = {};
+          }
         }
       }
       if (st.peak_channel >= 0)

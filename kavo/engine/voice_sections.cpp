@@ -47,6 +47,48 @@ void TuneVoices::write_meters(sections::SectionTaps& sink) const noexcept {
   if (tune_ != nullptr) tune_->write_meters(sink);
 }
 
+void TuneVoices::run(sections::ChainSample* xs, std::size_t n, const sections::TickContext& ctx,
+                     sections::SectionTaps& sink) noexcept {
+  // Neither the resting harmony layer nor the edits change within a stretch
+  // of lead-alone samples; a tick that wakes either ends the run it is in.
+  std::size_t i = 0;
+  while (i < n) {
+    if (harmony_idle_ && ctx.edits.pitch_offset == nullptr) {
+      const std::size_t k = tune_->run_lead_alone(xs + i, n - i);
+      for (std::size_t j = i; j < i + k; ++j) {
+        xs[j].pending = true;
+        xs[j].pending_l = xs[j].pending_r = 0.0f;
+      }
+      i += k;
+      if (i == n) break;
+    }
+    tick(xs[i], ctx, sink);
+    ++i;
+  }
+}
+
+std::size_t TuneVoices::run_to_reading(sections::ChainSample* xs, std::size_t n, const sections::TickContext& ctx,
+                                       sections::SectionTaps& sink) noexcept {
+  // Lead-alone samples take no reading (the tracker's next analysis lies
+  // beyond them), so only a tick can leave one.
+  std::size_t i = 0;
+  while (i < n) {
+    if (!sink.pitch.analysed && harmony_idle_ && ctx.edits.pitch_offset == nullptr) {
+      const std::size_t k = tune_->run_lead_alone(xs + i, n - i);
+      for (std::size_t j = i; j < i + k; ++j) {
+        xs[j].pending = true;
+        xs[j].pending_l = xs[j].pending_r = 0.0f;
+      }
+      i += k;
+      if (i == n) break;
+    }
+    tick(xs[i], ctx, sink);
+    ++i;
+    if (sink.pitch.analysed) break;
+  }
+  return i;
+}
+
 dsp::StereoPair TuneVoices::tick_voices(sections::ChainSample& x, const sections::TickContext& ctx,
                                         sections::SectionTaps& sink) noexcept {
   if (tune_ == nullptr) return {x.l, x.r};

@@ -44,6 +44,15 @@ class TuneVoices {
   // Inline (below): the engine calls it for every sample.
   inline dsp::StereoPair tick(sections::ChainSample& x, const sections::TickContext& ctx,
                               sections::SectionTaps& sink) noexcept;
+  // tick over a stretch: the runs of lead-alone samples go through TUNE's
+  // stretch, every other sample through tick.
+  void run(sections::ChainSample* xs, std::size_t n, const sections::TickContext& ctx,
+           sections::SectionTaps& sink) noexcept;
+  // run up to and including the first sample that leaves a pitch reading in
+  // sink.pitch (the first sample, when one is there already): how many it
+  // took. A caller that notes each reading at its sample clears it and goes on.
+  std::size_t run_to_reading(sections::ChainSample* xs, std::size_t n, const sections::TickContext& ctx,
+                             sections::SectionTaps& sink) noexcept;
   std::size_t latency() const noexcept { return tune_ != nullptr ? tune_->latency() : 0; }
   void write_meters(sections::SectionTaps& sink) const noexcept;
   // Whether it wrote into the stems since the last call; what it did not
@@ -157,6 +166,7 @@ class ArpSection {
 };
 
 static_assert(sections::ChainSection<TuneVoices>);
+static_assert(sections::RunsStretch<TuneVoices>);
 static_assert(sections::ChainSection<HarmonySection>);
 static_assert(sections::ChainSection<ArpSection>);
 static_assert(sections::Rests<HarmonySection>);

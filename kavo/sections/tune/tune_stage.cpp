@@ -169,10 +169,66 @@ TuneStageOut TuneStage::run(const TuneStageIn& in, const settings::Settings& s, 
   }
 
   out.harmony_on = f.harmony_on;
-  const dsp::StereoPair o = lead_out(v, side, in.stereo, f.lead_goal);
+  const dsp::StereoPair o = lead_out(v, side, in.stereo, f.lead_goal, lead_gain_);
   out.l = o.l;
   out.r = o.r;
   return out;
+}
+
+std::size_t TuneStage::run_lead_alone(ChainSample* xs, std::size_t n) noexcept {
+  if (!lead_alone_) return 0;
+  PitchTracker& t = *tracker_;
+  const std::uint64_t start = t.write_pos;
+  if (!(start < t.lead_alone_until) || n == 0) return 0;
+  const auto k = static_cast<std::size_t>(std::min<std::uint64_t>(n, t.lead_alone_until - start));
+  // Up to the mark no analysis, no grain and no other voice comes: the
+  // tracker's positions, the low-pass state and the lead level stay in
+  // registers, and the counters move once for the whole stretch.
+  float* hist = t.history.data();
+  float* lp = t.lp_history.data();
+  ShifterVoice& lead = t.voices[0];
+  float* acc = lead.acc.data();
+  float* wsum = lead.wsum.data();
+  const std::int64_t laid_until = lead.laid_until;
+  const auto delay = static_cast<std::int64_t>(t.output_delay);
+  const std::uint64_t lookahead = t.lookahead;
+  const float pole = t.lp_pole, lp_gain = t.lp_gain;
+  const float silent_down = facts_.plan.silent_down, silent_up = facts_.plan.silent_up;
+  const float mix = facts_.tune_mix, goal = facts_.lead_goal;
+  float lp_state = t.lp_state;
+  float gain = lead_gain_;
+  for (std::size_t i = 0; i < k; ++i) {
+    ChainSample& x = xs[i];
+    const VoiceIn in = voice_of(x);
+    const std::uint64_t wp = start + i;
+    const std::size_t idx = wp & kRingMask;
+    hist[idx] = in.voice;
+    if (idx < kHistoryMirror) hist[kRingSize + idx] = in.voice;
+    lp_state = pole * lp_state + lp_gain * in.voice;
+    lp[idx] = lp_state;
+    const std::int64_t read_pos = static_cast<std::int64_t>(wp) - delay;
+    float y0 = 0.0f;
+    if (read_pos <= laid_until) {
+      const std::size_t o = static_cast<std::uint64_t>(read_pos) & kRingMask;
+      const float w = wsum[o];
+      y0 = w > 1.0f ? acc[o] / w : acc[o];
+      acc[o] = 0.0f;
+      wsum[o] = 0.0f;
+    }
+    const float m = y0 + silent_down + silent_up;
+    const float y = std::isfinite(m) ? m : 0.0f;
+    const float dry = hist[(wp - lookahead) & kRingMask];
+    const dsp::StereoPair o = lead_out(dry + (y - dry) * mix, in.side, x.stereo, goal, gain);
+    x.l = o.l;
+    x.r = o.r;
+  }
+  t.lp_state = lp_state;
+  t.hop_counter += k;
+  t.last_grain_pos = start + k - 1;
+  t.write_pos = start + k;
+  t.harmony_outputs = facts_.plan.silent_outputs;
+  lead_gain_ = gain;
+  return k;
 }
 
 TuneStageOut TuneStage::process(const TuneStageIn& in, const settings::Settings& s) noexcept {

@@ -93,6 +93,11 @@ class TuneStage {
   // context) and nothing but the mix.  Gives false, having changed nothing,
   // for any other sample, which then takes tick().
   [[gnu::always_inline]] inline bool tick_lead_alone(ChainSample& x) noexcept;
+  // The lead-alone ticks that follow one another from xs[0], as one stretch
+  // with the block's facts and the tracker's positions held at hand: how many
+  // it took (none when xs[0] is not one).  The samples and the stage come out
+  // as that many tick_lead_alone calls would leave them.
+  std::size_t run_lead_alone(ChainSample* xs, std::size_t n) noexcept;
   void write_meters(SectionTaps& sink) const noexcept { sink.meters->tune_confidence = confidence_; }
 
   std::size_t latency() const noexcept { return tracker_ ? tracker_->lookahead : 0; }
@@ -130,8 +135,9 @@ class TuneStage {
   // The tracker's lead y mixed with the dry voice at the edit gain 1, under
   // the lead level, with the side in time, into x.
   [[gnu::always_inline]] inline void mix_lead(ChainSample& x, float y, float side) noexcept;
-  // The lead's level following its goal, kept finite, with the voice's side put back.
-  [[gnu::always_inline]] inline dsp::StereoPair lead_out(float v, float side, bool stereo, float goal) noexcept;
+  // The lead's level (`gain`) following its goal, kept finite, with the voice's side put back.
+  [[gnu::always_inline]] inline dsp::StereoPair lead_out(float v, float side, bool stereo, float goal,
+                                                         float& gain) noexcept;
   // The flags that follow the edit gain.
   void settle_flags() noexcept;
   void design_character(float throat, float nasal) noexcept;
@@ -165,14 +171,14 @@ inline void TuneStage::mix_lead(ChainSample& x, float y, float side) noexcept {
   const PitchTracker& t = *tracker_;
   const float dry = tracker_dry(t);
   // The edit gain is 1 here: run()'s product with it changes nothing.
-  const dsp::StereoPair o = lead_out(dry + (y - dry) * facts_.tune_mix, side, x.stereo, facts_.lead_goal);
+  const dsp::StereoPair o = lead_out(dry + (y - dry) * facts_.tune_mix, side, x.stereo, facts_.lead_goal, lead_gain_);
   x.l = o.l;
   x.r = o.r;
 }
 
-inline dsp::StereoPair TuneStage::lead_out(float v, float side, bool stereo, float goal) noexcept {
-  if (lead_gain_ != goal) lead_gain_ += 0.002f * (goal - lead_gain_);
-  v *= lead_gain_;
+inline dsp::StereoPair TuneStage::lead_out(float v, float side, bool stereo, float goal, float& gain) noexcept {
+  if (gain != goal) gain += 0.002f * (goal - gain);
+  v *= gain;
   if (!std::isfinite(v)) v = 0.0f;
   if (!stereo) return {v, v};
   side_.push(side);

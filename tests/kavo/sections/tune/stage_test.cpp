@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "kavo/dsp/scales.h"
 #include "kavo/engine/engine.h"
+#include "kavo/engine/voice_sections.h"
 #include "kavo/sections/tune/tune_stage.h"
 
 namespace kavo::sections::tune {
@@ -299,6 +302,126 @@ TEST(TuneStage, ChainTicksSoundLikeProcess) {
       ASSERT_EQ(chain.edit_gain(), ref.edit_gain()) << at;
     }
   }
+}
+
+// TUNE with its harmony voices over stretches, as the engine walks it, must
+// leave every sample, the pending layer, the taps and the stage as one tick
+// per sample does: through lead-alone runs cut at analyses and grains,
+// stretches of one sample and of a whole block, a lead level still
+// climbing back, silence, a broken sample, edits and waking harmony voices.
+TEST(TuneVoices, StretchesSoundLikeTicks) {
+  struct Phase {
+    const char* name;
+    void (*set)(settings::Settings&);
+    bool stereo, edits, silent;
+    std::size_t stretch, n;
+  };
+  const Phase phases[] = {
+      {"lead", [](settings::Settings&) {}, false, false, false, 256, 6000},
+      {"lead, short stretches", [](settings::Settings&) {}, false, false, false, 7, 3000},
+      {"stereo shifted", [](settings::Settings& s) { s.tune.shift = 3.0f; }, true, false, false, 100, 3000},
+      {"harmony under the lead",
+       [](settings::Settings& s) {
+         s.tune.harm[2] = {true, 4, 0.0f, 0.6f, std::nullopt};
+         s.harm_sec = 1.0f;
+         s.harm_lead = 0.3f;
+       },
+       false, false, false, 64, 3000},
+      {"lead level climbing back", [](settings::Settings&) {}, true, false, false, 256, 4000},
+      {"one sample at a time", [](settings::Settings&) {}, false, false, false, 1, 1000},
+      {"silence", [](settings::Settings&) {}, false, false, true, 256, 12000},
+      {"edits", [](settings::Settings&) {}, false, true, false, 128, 2000},
+      {"off", [](settings::Settings& s) { s.tune.enabled = false; }, true, false, false, 256, 2000},
+      {"lead again", [](settings::Settings&) {}, false, false, false, 33, 4000},
+  };
+  constexpr std::size_t kBlock = 256, kFrames = 64;
+  std::vector<std::atomic<float>> offsets(kFrames), levels(kFrames);
+  for (std::size_t f = 0; f < kFrames; ++f) {
+    offsets[f] = f % 4 == 1 ? 1.5f : std::numeric_limits<float>::quiet_NaN();
+    levels[f] = f % 8 == 1 ? -6.0f : std::numeric_limits<float>::quiet_NaN();
+  }
+  // Two of each: one ticked sample by sample, one run by stretches.
+  struct Side {
+    TuneStage stage = TuneStage::create(kFs, 0);
+    std::unique_ptr<engine::TuneVoices> voices = engine::TuneVoices::create(kFs, 0);
+    std::array<float, dsp::hist::kCount> frame{};
+    SectionMeters meters{};
+    SectionTaps taps;
+    Side() {
+      voices->attach(&stage);
+      taps.frame = frame.data();
+      taps.meters = &meters;
+    }
+  };
+  Side ticked, run;
+  // And as the engine notes readings: one ticked and cleared after each
+  // reading, one run up to each reading; both must find them at the same samples.
+  Side noted, stopped;
+  struct Reading {
+    std::size_t at;
+    float note;
+    bool operator==(const Reading&) const = default;
+  };
+  std::vector<Reading> noted_at, stopped_at;
+  std::size_t at = 0;
+  for (const Phase& ph : phases) {
+    SCOPED_TRACE(ph.name);
+    settings::Settings s = base_settings();
+    s.pitch_edit_on = true;
+    ph.set(s);
+    TickContext ctx;
+    if (ph.edits) ctx.edits = {offsets.data(), levels.data(), nullptr, kFrames};
+    for (std::size_t b0 = 0; b0 < ph.n; b0 += kBlock) {
+      const std::size_t n = std::min(kBlock, ph.n - b0);
+      std::vector<ChainSample> xs(n);
+      for (std::size_t i = 0; i < n; ++i, ++at) {
+        ChainSample& x = xs[i];
+        x.l = ph.silent ? 0.0f : tone(200.0 + 30.0 * static_cast<double>(at / 5000), at);
+        x.r = ph.stereo ? 0.5f * tone(310.0, at) : x.l;
+        if (at == 20011) x.l = std::numeric_limits<float>::quiet_NaN();
+        x.stereo = ph.stereo;
+        x.frame_a = static_cast<std::int32_t>(at / 100 % kFrames);
+        x.at = static_cast<std::uint32_t>(i);
+      }
+      std::vector<ChainSample> ys = xs;
+      std::vector<ChainSample> zs = xs, ws = xs;
+      for (Side* side : {&ticked, &run, &noted, &stopped}) side->voices->prepare(engine::TuneVoices::slice(s));
+      for (std::size_t i0 = 0; i0 < n; i0 += ph.stretch) {
+        const std::size_t m = std::min(ph.stretch, n - i0);
+        for (std::size_t i = i0; i < i0 + m; ++i) ticked.voices->tick(xs[i], ctx, ticked.taps);
+        run.voices->run(ys.data() + i0, m, ctx, run.taps);
+        for (std::size_t i = i0; i < i0 + m; ++i) {
+          noted.voices->tick(zs[i], ctx, noted.taps);
+          if (noted.taps.pitch.analysed) noted_at.push_back({at - n + i, noted.taps.pitch.measured_note});
+          noted.taps.pitch = {};
+        }
+        for (std::size_t i = i0; i < i0 + m;) {
+          i += stopped.voices->run_to_reading(ws.data() + i, i0 + m - i, ctx, stopped.taps);
+          if (stopped.taps.pitch.analysed) stopped_at.push_back({at - n + i - 1, stopped.taps.pitch.measured_note});
+          stopped.taps.pitch = {};
+        }
+        ASSERT_EQ(stopped_at, noted_at) << at;
+        for (std::size_t i = i0; i < i0 + m; ++i) {
+          ASSERT_EQ(ys[i].l, xs[i].l) << at - n + i;
+          ASSERT_EQ(ys[i].r, xs[i].r) << at - n + i;
+          ASSERT_TRUE(std::isfinite(ys[i].l) && std::isfinite(ys[i].r)) << at - n + i;
+          ASSERT_EQ(ys[i].pending, xs[i].pending) << at - n + i;
+          ASSERT_EQ(ys[i].pending_l, xs[i].pending_l) << at - n + i;
+          ASSERT_EQ(ys[i].pending_r, xs[i].pending_r) << at - n + i;
+          ASSERT_EQ(ws[i].l, zs[i].l) << at - n + i;
+          ASSERT_EQ(ws[i].r, zs[i].r) << at - n + i;
+          ASSERT_EQ(ws[i].pending, zs[i].pending) << at - n + i;
+        }
+        ASSERT_EQ(run.taps.pitch.analysed, ticked.taps.pitch.analysed) << at;
+        ASSERT_EQ(run.taps.pitch.measured_note, ticked.taps.pitch.measured_note) << at;
+        ASSERT_EQ(run.frame, ticked.frame) << at;
+        ASSERT_EQ(run.stage.tracker().harmony_outputs, ticked.stage.tracker().harmony_outputs) << at;
+        ASSERT_EQ(run.stage.lead_gain(), ticked.stage.lead_gain()) << at;
+        ASSERT_EQ(stopped.stage.lead_gain(), noted.stage.lead_gain()) << at;
+      }
+    }
+  }
+  EXPECT_FALSE(noted_at.empty());  // the take must have had readings to find
 }
 
 }  // namespace
