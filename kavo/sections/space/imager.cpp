@@ -28,6 +28,22 @@ inline float lp(float& z, float c, float x) noexcept {
   return z;
 }
 
+// The constants of a walk in lanes: the band splits' coefficients, the bands' widths (the
+// mid lane is scaled by exactly 1), and the meters' decays, P = kP P + (1 - kP) x x for the
+// three side and three mid bands and the correlation's.
+struct WalkLanes {
+  F4 cl, ch, cl1, ch1, wl, wm, wh, kp, kq, kc;
+};
+
+[[gnu::always_inline]] inline WalkLanes walk_lanes(float c_low, float c_high, float low_w, float mid_w,
+                                                   float high_w) noexcept {
+  constexpr float kP = 0.9992f;
+  return {lanes::splat4(c_low),         lanes::splat4(c_high),       lanes::splat4(1.0f - c_low),
+          lanes::splat4(1.0f - c_high), F4{low_w, 1.0f, 1.0f, 1.0f}, F4{mid_w, 1.0f, 1.0f, 1.0f},
+          F4{high_w, 1.0f, 1.0f, 1.0f}, lanes::splat4(kP),           lanes::splat4(1.0f - kP),
+          lanes::splat4(0.9995f)};
+}
+
 }  // namespace
 
 Imager Imager::create(float fs) {
@@ -142,14 +158,7 @@ template <bool kPlain, bool kUnit>
   solo_ = kPlain ? 0 : p.solo;
   const bool spread = !kPlain && p.spread > 0.001f;
   const bool enhance = !kPlain && p.e_low + p.e_mid + p.e_high > 0.001f;
-  const F4 cl = lanes::splat4(c_low_), ch = lanes::splat4(c_high_);
-  const F4 cl1 = lanes::splat4(1.0f - c_low_), ch1 = lanes::splat4(1.0f - c_high_);
-  // The side bands take their widths; the mid lane is scaled by exactly 1.
-  const F4 wl = {p.low_w, 1.0f, 1.0f, 1.0f}, wm = {p.mid_w, 1.0f, 1.0f, 1.0f};
-  const F4 wh = {p.high_w, 1.0f, 1.0f, 1.0f};
-  // Meters: P = kP P + (1 - kP) x x for the three side and three mid bands.
-  constexpr float kP = 0.9992f;
-  const F4 kp = lanes::splat4(kP), kq = lanes::splat4(1.0f - kP), kc = lanes::splat4(0.9995f);
+  const auto [cl, ch, cl1, ch1, wl, wm, wh, kp, kq, kc] = walk_lanes(c_low_, c_high_, p.low_w, p.mid_w, p.high_w);
   const float mix = p.mix;
   F4 zlo = lanes::load4(split_lo_.data()), zmi = lanes::load4(split_mi_.data());
   F4 pa = lanes::load4(power_a_.data()), pb = lanes::load4(power_b_.data()), corr = lanes::load4(corr_.data());
@@ -247,12 +256,7 @@ SpacePair Imager::step(float l, float r, const Plan& p) noexcept {
 template <bool kUnit>
 [[gnu::always_inline]] inline std::size_t Imager::plain_quads(ChainSample* xs, std::size_t n) noexcept {
   const Plan& p = plan_;
-  const F4 cl = lanes::splat4(c_low_), ch = lanes::splat4(c_high_);
-  const F4 cl1 = lanes::splat4(1.0f - c_low_), ch1 = lanes::splat4(1.0f - c_high_);
-  const F4 wl = {p.low_w, 1.0f, 1.0f, 1.0f}, wm = {p.mid_w, 1.0f, 1.0f, 1.0f};
-  const F4 wh = {p.high_w, 1.0f, 1.0f, 1.0f};
-  constexpr float kP = 0.9992f;
-  const F4 kp = lanes::splat4(kP), kq = lanes::splat4(1.0f - kP), kc = lanes::splat4(0.9995f);
+  const auto [cl, ch, cl1, ch1, wl, wm, wh, kp, kq, kc] = walk_lanes(c_low_, c_high_, p.low_w, p.mid_w, p.high_w);
   const F4 half = lanes::splat4(0.5f), mix = lanes::splat4(p.mix), zero = lanes::splat4(0.0f);
   F4 zlo = lanes::load4(split_lo_.data()), zmi = lanes::load4(split_mi_.data());
   F4 pa = lanes::load4(power_a_.data()), pb = lanes::load4(power_b_.data()), corr = lanes::load4(corr_.data());
