@@ -49,22 +49,8 @@ void TuneVoices::write_meters(sections::SectionTaps& sink) const noexcept {
 
 void TuneVoices::run(sections::ChainSample* xs, std::size_t n, const sections::TickContext& ctx,
                      sections::SectionTaps& sink) noexcept {
-  // Neither the resting harmony layer nor the edits change within a stretch
-  // of lead-alone samples; a tick that wakes either ends the run it is in.
-  std::size_t i = 0;
-  while (i < n) {
-    if (harmony_idle_ && ctx.edits.pitch_offset == nullptr) {
-      const std::size_t k = tune_->run_lead_alone(xs + i, n - i);
-      for (std::size_t j = i; j < i + k; ++j) {
-        xs[j].pending = true;
-        xs[j].pending_l = xs[j].pending_r = 0.0f;
-      }
-      i += k;
-      if (i == n) break;
-    }
-    tick(xs[i], ctx, sink);
-    ++i;
-  }
+  // A stretch keeps only its last reading, so each one may stand until a later tick replaces it.
+  for (std::size_t i = 0; i < n;) i += run_to_reading(xs + i, n - i, ctx, sink);
 }
 
 std::size_t TuneVoices::run_to_reading(sections::ChainSample* xs, std::size_t n, const sections::TickContext& ctx,
