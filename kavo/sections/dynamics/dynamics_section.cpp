@@ -198,11 +198,14 @@ struct BandPass {
     float attack = 0.0f, release = 0.0f, pass_a = 1.0f, pass_b = 1.0f;
   };
   [[no_unique_address]] std::conditional_t<kInPlace, std::monostate, Held> held;
-  // filter fills what finish reads; clearing them would cost every run a
-  // pass of stores.
+  // filter fills what finish reads; clearing a long pass would cost every run
+  // a pass of stores. The one-sample pass is cleared, which costs nothing and
+  // spares an optimising build (-O3) a read it cannot follow through the band
+  // flags and warns about.
   PassBuf<N> low, high, envs;
 
   BandPass(SplitBand& b, const SplitDeesser& d, float threshold_db) noexcept : ds(d), threshold(threshold_db), band(b) {
+    if constexpr (kInPlace) low = high = envs = PassBuf<N>{};
     load(b);
   }
 
